@@ -624,6 +624,11 @@ CString CheckFileMismatch(CFile& file, const CString& checkPath) {
 int LoadResultArchive(const wchar_t* name, const std::function<void(CArchive&)>& body) {
   const CString path = ResultArchivePath(name);
   if (path.IsEmpty()) return 0;
+  return LoadArchiveFile(path, ResultArchiveCheckName(name), body);
+}
+
+int LoadArchiveFile(const CString& path, const wchar_t* checkName, const std::function<void(CArchive&)>& body) {
+  if (path.IsEmpty()) return 0;
   CFile file;
   if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) {
     // One not there is no result; one there that cannot be read (a folder, pipe or device at its
@@ -632,8 +637,9 @@ int LoadResultArchive(const wchar_t* name, const std::function<void(CArchive&)>&
     Report(QGetLanguageCode() == 1 ? L"the file %s cannot be opened: not read" : L"文件%s不能打开，未读取", path);
     return -1;
   }
-  if (const wchar_t* checkName = ResultArchiveCheckName(name)) {
-    const CString why = CheckFileMismatch(file, ResultArchivePath(checkName));
+  if (checkName != nullptr) {
+    const int slash = path.ReverseFind(L'\\');
+    const CString why = CheckFileMismatch(file, path.Left(slash + 1) + checkName);
     if (!why.IsEmpty()) {
       file.Close();
       CString line;

@@ -90,4 +90,6 @@ void StoreRecordRuns(CArchive& ar, int n, const std::function<void(CArchive&, in
 /// from its check file (reported; an archive without a check file is read unchecked).
 /// The body must change nothing outside itself until it has read all it needs.
 int LoadResultArchive(const wchar_t* name, const std::function<void(CArchive&)>& body);
+/// The same for the file at path (its check file checkName beside it, null for none).
+int LoadArchiveFile(const CString& path, const wchar_t* checkName, const std::function<void(CArchive&)>& body);
 

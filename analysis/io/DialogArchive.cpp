@@ -5,6 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "classlib/CFile.h"
+#include "framework/CommandFunc.h"
+#include "hostapi/VezaHost.h"
 #include "session/AnalysisDriverState.h"
 #include "io/AnalysisArchives.h"
 #include "io/ArchiveFiles.h"
@@ -16,6 +19,7 @@
 #include "model/CPlateLoadDef.h"
 #include "model/CPlateThickDef.h"
 #include "model/CSlabGroup.h"
+#include "session/ProjectFiles.h"
 
 namespace {
 
@@ -192,9 +196,98 @@ void SaveJcdlgPre() {
   });
 }
 
+namespace {
+
+// The parameter rows of params checked against their ranges (source names the file) and put in use.
+void ApplyParams(CBaseModel& model, DialogParams& params, int version, const CString& source) {
+  CheckAdvancedParams(params.para, params.threePileTolerance, source);
+  for (int i = 0; i < kStageSwitchCount; ++i) {
+    CString name;
+    name.Format(L"g_nStageSwitches[%d]", i);
+    CheckParamInt(params.stages[i], 0, 1, 1, name.GetString(), source);
+  }
+  CheckParamInt(params.superBaseModel, 0, 1, 0, L"g_bSuperBaseModel", source);
+  if (version < kOldOptionBitsBefore) params.para.nCalOption |= kOldOptionBits;
+  *model.m_pCalPara = params.para;
+  std::copy(std::begin(params.stages), std::end(params.stages), g_nStageSwitches);
+  g_bSuperBaseModel = params.superBaseModel;
+  g_dThreePileTolerance = params.threePileTolerance;
+}
+
+// This edition's result folder holds no "jcdlg.pre": the parameters (not the attribute tables, which
+// name the plates of that folder's mesh) of the newest one another edition's folder holds, with a line
+// saying so; 1 taken, 0 none.
+int TakeOtherEditionParams(CBaseModel& model) {
+  static const wchar_t* const zh[3] = {L"中国规范", L"欧洲规范EC2", L"ACI 318M-14"};
+  static const wchar_t* const en[3] = {L"the Chinese codes", L"Eurocode 2", L"ACI 318M-14"};
+  const int edition = CurrentEdition();
+  if (g_strProjectPath.IsEmpty() || edition < 0 || edition > 2) return 0;
+  int from = -1;
+  CString source;
+  CTime newest;
+  for (int e = 0; e < 3; ++e) {
+    if (e == edition) continue;
+    const CString path = ResultFolderOf(g_strProjectPath, e) + L"\\jcdlg.pre";
+    CFileStatus status;
+    if (!CFile::GetStatus(path, status) || (status.m_attribute & CFile::directory) != 0) continue;
+    if (from < 0 || status.m_mtime > newest) {
+      from = e;
+      source = path;
+      newest = status.m_mtime;
+    }
+  }
+  if (from < 0) return 0;
+  auto params = std::make_unique<DialogParams>();
+  params->para = *model.m_pCalPara;
+  CaptureGlobals(*params);
+  bool paramsRead = false;
+  int version = 0;
+  LoadArchiveFile(source, nullptr, [&](CArchive& ar) {
+    ar >> version;
+    if (version < kFirstParamVersion || version > kArchiveVersion) return;
+    Staged<CPileKDef> pileK;
+    Staged<CSoilKDef> soilK;
+    Staged<CSoilGDef> soilG;
+    Staged<CPlateLoadDef> plateLoad;
+    Staged<CSlabGroup> slabGroup;
+    Staged<CPlateThickDef> thick;
+    ReadTable(ar, version, pileK);
+    ReadTable(ar, version, soilK);
+    ReadTable(ar, version, soilG);
+    ReadTable(ar, version, plateLoad);
+    ReadTable(ar, version, slabGroup);
+    if (version > kThickTableAfter) ReadTable(ar, version, thick);
+    ParamRows(ar, version, *params);
+    paramsRead = true;
+  });
+  if (!paramsRead) return 0;
+  ApplyParams(model, *params, version, source);
+  // Said once a session for each folder: the data generation reads the archive twice.
+  static CString said;
+  const CString target = ResultArchivePath(L"jcdlg.pre");
+  if (said != target) {
+    said = target;
+    CString line;
+    if (QGetLanguageCode() == 1)
+      line.Format(L"The result folder of %s holds no advanced parameters yet (jcdlg.pre): those set under %s are "
+                  L"taken (%s); each edition keeps its advanced parameters in its own result folder",
+                  en[edition], en[from], source.GetString());
+    else
+      line.Format(L"%s的结果文件夹中尚无高级参数（jcdlg.pre），已取用按%s设置的高级参数（%s）；各规范的高级参数分别保存在各自的结果文件夹中",
+                  zh[edition], zh[from], source.GetString());
+    CommandFunc::RefPrint(line.GetString());
+  }
+  return 1;
+}
+
+}  // namespace
+
 int LoadJcdlgPre() {
   CBaseModel* model = g_pCurModel;
   if (model == nullptr || model->m_pCalPara == nullptr) return 0;
+  if (const CString own = ResultArchivePath(L"jcdlg.pre");
+      !own.IsEmpty() && GetFileAttributesW(own) == INVALID_FILE_ATTRIBUTES)
+    return TakeOtherEditionParams(*model);
   Staged<CPileKDef> pileK;
   Staged<CSoilKDef> soilK;
   Staged<CSoilGDef> soilG;
@@ -227,20 +320,6 @@ int LoadJcdlgPre() {
   StoreTable(model->m_mapPlateLoadDef, plateLoad);
   StoreTable(model->m_mapSlabGroup, slabGroup);
   StoreTable(model->m_mapPlateThickDef, thick);
-  if (paramsRead) {
-    const CString source = ResultArchivePath(L"jcdlg.pre");
-    CheckAdvancedParams(params->para, params->threePileTolerance, source);
-    for (int i = 0; i < kStageSwitchCount; ++i) {
-      CString name;
-      name.Format(L"g_nStageSwitches[%d]", i);
-      CheckParamInt(params->stages[i], 0, 1, 1, name.GetString(), source);
-    }
-    CheckParamInt(params->superBaseModel, 0, 1, 0, L"g_bSuperBaseModel", source);
-    if (version < kOldOptionBitsBefore) params->para.nCalOption |= kOldOptionBits;
-    *model->m_pCalPara = params->para;
-    std::copy(std::begin(params->stages), std::end(params->stages), g_nStageSwitches);
-    g_bSuperBaseModel = params->superBaseModel;
-    g_dThreePileTolerance = params->threePileTolerance;
-  }
+  if (paramsRead) ApplyParams(*model, *params, version, ResultArchivePath(L"jcdlg.pre"));
   return 1;
 }

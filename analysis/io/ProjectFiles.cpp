@@ -95,21 +95,28 @@ int GetProjectPath(CString& path) {
 }
 
 void GetResultPath(CString& path) {
-  const int edition = g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : QGetBuildingCodeType();
-  GetResultPath(g_strProjectPath, edition, path);
+  GetResultPath(g_strProjectPath, CurrentEdition(), path);
 }
 
-void GetResultPath(const CString& project, int edition, CString& path) {
-  if (project.IsEmpty()) return;
-  path = project;
+CString ResultFolderOf(const CString& project, int edition) {
+  CString path = project;
+  if (project.IsEmpty()) return path;
   switch (edition) {
     case 0: path += L"\\基础计算及结果输出"; break;
     case 1: path += L"\\基础计算及结果输出EU"; break;
     case 2: path += L"\\基础计算及结果输出US"; break;
     default: break;
   }
+  return path;
+}
+
+void GetResultPath(const CString& project, int edition, CString& path) {
+  if (project.IsEmpty()) return;
+  path = ResultFolderOf(project, edition);
   EnsureFolder(path);
 }
+
+int CurrentEdition() { return g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : QGetBuildingCodeType(); }
 
 void GetMidDataPath(CString& path) {
   if (g_strProjectPath.IsEmpty()) return;

@@ -1,6 +1,7 @@
 #pragma once
 // Functions defined in higher layers (scripts/layer-check --halves):
 //   CommitModelDatabase: io/ProjectFiles.cpp
+//   CurrentEdition: io/ProjectFiles.cpp
 //   DeleteOldResults: io/ProjectFiles.cpp
 //   DeleteResultDrawingFiles: io/ProjectFiles.cpp
 //   DeleteStaleResults: io/ProjectFiles.cpp
@@ -21,6 +22,7 @@
 //   LoadGeneratedProject: io/ProjectFiles.cpp
 //   MarkResultsStale: io/ProjectFiles.cpp
 //   ReadStatusFile: io/ProjectFiles.cpp
+//   ResultFolderOf: io/ProjectFiles.cpp
 //   SaveResultDrawing: io/ProjectFiles.cpp
 //   SetProjectPath: io/ProjectFiles.cpp
 //   StoredResultsAnalysed: io/ProjectFiles.cpp
@@ -43,6 +45,10 @@ void GetResultPath(CString& path);
 /// Result folder of an edition in the project folder project, created when missing; path unchanged when
 /// project is empty.
 void GetResultPath(const CString& project, int edition, CString& path);
+/// The same name without creating the folder; project itself for an edition other than 0-2.
+CString ResultFolderOf(const CString& project, int edition);
+/// Edition whose result folder GetResultPath gives: the current model's, else the host's.
+int CurrentEdition();
 /// Intermediate-data folder of the result folder, both created when missing.
 void GetMidDataPath(CString& path);
 /// Drawing folder of the project (one for every code edition), created when missing.

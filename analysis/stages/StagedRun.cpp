@@ -423,11 +423,18 @@ void SavingStage(bool classic) {
   CloseStage();
 }
 
-// The run refused or failed: its reason ends it on the command line and the command fails.
+// The run refused or failed: its reason ends it on the command line and the command fails. The stored
+// results stay as they were; after a data generation (or once this run began to replace them) the status
+// file marks them not calculated: then there are none to keep.
 bool EndFailed(const CString& reason) {
-  CommandFunc::FailCommand(EnglishRun() ? CString(L"The analysis did not finish: ") + reason +
-                                           L"; the last results are unchanged"
-                                     : CString(L"计算未完成：") + reason + L"；上次的计算结果未改动");
+  const bool kept = StoredResultsAnalysed();
+  if (EnglishRun())
+    CommandFunc::FailCommand(CString(L"The analysis did not finish: ") + reason +
+                             (kept ? L"; the last results are unchanged"
+                                   : L"; no results of an analysis are left: the analysis must be run again"));
+  else
+    CommandFunc::FailCommand(CString(L"计算未完成：") + reason +
+                             (kept ? L"；上次的计算结果未改动" : L"；已没有可用的计算结果，须重新计算"));
   g_bRunFromOptions = 0;
   return false;
 }

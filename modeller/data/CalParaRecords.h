@@ -15,6 +15,7 @@
 //   InitMemberMaterialTableOfEdition: tables/CalParaTables.cpp
 //   InitSteelStrengthKTable: tables/CalParaTables.cpp
 //   InitSteelStrengthTable: tables/CalParaTables.cpp
+//   IsEditionDefaultMaterialTable: tables/CalParaTables.cpp
 //   MaterialKeyOfName: tables/CalParaTables.cpp
 //   MaterialRowOfName: tables/CalParaTables.cpp
 //   ResetGlobalParameters: tables/CalParaTables.cpp
@@ -99,6 +100,8 @@ struct KeptMaterialTables {
 /// The edition of the material table changes from `from` to `to`: the table in use (g_MaterialRows) is kept
 /// for `from`; the one kept for `to` is taken back (true), else the defaults of `to` stand in (false).
 bool SwitchMaterialEdition(KeptMaterialTables& kept, int from, int to);
+/// True when the first kMaterialRows rows are those a new model takes under edition 0, 1 or 2.
+bool IsEditionDefaultMaterialTable(const MemberMaterialRow* rows, int edition);
 
 /// Index of the first of the first g_nMaterialRows rows whose key is that of the member kind's
 /// display name ("独基" "DJ" ... "条基" "TJ"); -1 for another name or when no row has the key.

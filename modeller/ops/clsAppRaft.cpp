@@ -206,7 +206,7 @@ void clsAppRaft::DrawRaftOutline(int shape) {
         CString line;
         line.Format(QGetLanguageCode() == 1 ? L"A polygon may have at most %d vertices!" : L"多边形顶点数不能超过%d个!",
                     kMaxRaftPolygonVertices);
-        Say(line);
+        CommandFunc::FailCommand(line);
       } else if (n < 3) {
         RefusePlacement(L"轮廓至少需要3个点，未布置", L"An outline needs at least 3 points: nothing placed");
       } else {

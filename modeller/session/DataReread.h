@@ -8,13 +8,16 @@
 //   RemoveSuperstructureImports: shell/DataReread.cpp
 //   RereadData: shell/DataReread.cpp
 
+struct KeptMaterialTables;
+
 /// kind 1, 2 or 3; 1 when the drawing was rebuilt, 0 otherwise (a box says why).
 int RereadData(int kind, int bWriteCombFactors);
 /// Says that the material table of edition `from` (0 Chinese codes, 1 Eurocode 2, 2 ACI) gave way to the
 /// defaults of edition `to`.
 void PrintMaterialDefaultsTaken(int from, int to);
-/// The line after SwitchMaterialEdition: the table kept for `to` taken back, or its defaults standing in.
-void PrintMaterialEditionChange(int from, int to, bool takenBack);
+/// The line after SwitchMaterialEdition: the table kept for `to` taken back, or its defaults standing in (a
+/// table taken back that holds the defaults of `to` is said to be them, and so is the one kept for `from`).
+void PrintMaterialEditionChange(const KeptMaterialTables& kept, int from, int to, bool takenBack);
 /// RereadData for modes 1 and 3; any other mode 0 at once.
 int ReloadUpperData(int mode, int bWriteCombFactors);
 /// 1 when the superstructure's design results ".\中间数据\dsnjc.data" (or their text form "dsnjc.txt") exist, else 0; in the

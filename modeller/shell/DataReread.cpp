@@ -180,34 +180,45 @@ bool RefuseMissingColumns(const CString& path) {
 
 }  // namespace
 
-// The material table of a model made under another edition replaced by this edition's defaults: none was
-// set for it; the other edition's table is kept for it.
-void PrintMaterialDefaultsTaken(int from, int to) {
-  static const wchar_t* const zh[3] = {L"中国规范", L"欧洲规范EC2", L"ACI 318M-14"};
-  static const wchar_t* const en[3] = {L"the Chinese codes", L"Eurocode 2", L"ACI 318M-14"};
+namespace {
+
+const wchar_t* const kEditionZh[3] = {L"中国规范", L"欧洲规范EC2", L"ACI 318M-14"};
+const wchar_t* const kEditionEn[3] = {L"the Chinese codes", L"Eurocode 2", L"ACI 318M-14"};
+
+// The defaults of `to` taken in place of the table of `from` (its defaults when fromDefaults).
+void PrintDefaultsTaken(int from, int to, bool fromDefaults) {
   static const wchar_t* const grade[3] = {L"HRB400", L"B500", L"G60"};
   static const wchar_t* const ratio[3] = {L"0.15%", L"0", L"0"};
   if (from < 0 || from > 2 || to < 0 || to > 2) return;
   CString text;
   if (QGetLanguageCode() == 1)
     text.Format(L"The material table of the model belonged to %s: the defaults of %s are taken (bars and stirrups "
-                L"%s, minimum ratio %s), no materials having been set for it; the table of %s is kept and comes "
+                L"%s, minimum ratio %s), no materials having been set for it; the table of %s%s is kept and comes "
                 L"back under it; set them again with the parameters if other values are meant",
-                en[from], en[to], grade[to], ratio[to], en[from]);
+                kEditionEn[from], kEditionEn[to], grade[to], ratio[to], kEditionEn[from],
+                fromDefaults ? L" (its defaults)" : L"");
   else
     text.Format(L"模型的材料表是按%s设置的，已改为%s的默认材料（主筋、箍筋%s，最小配筋率%s），此前未按%s设置过材料；"
-                L"按%s设置的材料已保留，改回该规范时取回；如需其他材料请在参数中重新设置",
-                zh[from], zh[to], grade[to], ratio[to], zh[to], zh[from]);
+                L"%s%s已保留，改回该规范时取回；如需其他材料请在参数中重新设置",
+                kEditionZh[from], kEditionZh[to], grade[to], ratio[to], kEditionZh[to],
+                fromDefaults ? kEditionZh[from] : (CString(L"按") + kEditionZh[from]).GetString(),
+                fromDefaults ? L"的材料表（其默认材料）" : L"设置的材料");
   CommandFunc::RefPrint(text.GetString());
 }
 
-void PrintMaterialEditionChange(int from, int to, bool takenBack) {
-  if (!takenBack) {
-    PrintMaterialDefaultsTaken(from, to);
+}  // namespace
+
+// The material table of a model made under another edition replaced by this edition's defaults: none was
+// set for it; the other edition's table is kept for it.
+void PrintMaterialDefaultsTaken(int from, int to) { PrintDefaultsTaken(from, to, false); }
+
+void PrintMaterialEditionChange(const KeptMaterialTables& kept, int from, int to, bool takenBack) {
+  const bool fromDefaults = from >= 0 && from <= 2 && IsEditionDefaultMaterialTable(kept.rows[from], from);
+  // A table kept for `to` that holds its defaults was never set: said as the defaults.
+  if (!takenBack || IsEditionDefaultMaterialTable(g_MaterialRows, to)) {
+    PrintDefaultsTaken(from, to, fromDefaults);
     return;
   }
-  static const wchar_t* const zh[3] = {L"中国规范", L"欧洲规范EC2", L"ACI 318M-14"};
-  static const wchar_t* const en[3] = {L"the Chinese codes", L"Eurocode 2", L"ACI 318M-14"};
   if (from < 0 || from > 2 || to < 0 || to > 2) return;
   // The raft's row as the example of what came back: its concrete as the edition names it, its main bars.
   const MemberMaterialRow& raft = g_MaterialRows[4];
@@ -217,11 +228,14 @@ void PrintMaterialEditionChange(int from, int to, bool takenBack) {
   CString text;
   if (QGetLanguageCode() == 1)
     text.Format(L"The material table of the model belonged to %s: the table set earlier for %s is taken back (raft "
-                L"%s, main bars %s); the table of %s is kept",
-                en[from], en[to], concrete.GetString(), bars.GetString(), en[from]);
+                L"%s, main bars %s); the table of %s%s is kept",
+                kEditionEn[from], kEditionEn[to], concrete.GetString(), bars.GetString(), kEditionEn[from],
+                fromDefaults ? L" (its defaults)" : L"");
   else
-    text.Format(L"模型的材料表是按%s设置的，已取回此前按%s设置的材料（筏板%s，主筋%s）；按%s设置的材料已保留",
-                zh[from], zh[to], concrete.GetString(), bars.GetString(), zh[from]);
+    text.Format(L"模型的材料表是按%s设置的，已取回此前按%s设置的材料（筏板%s，主筋%s）；%s%s已保留",
+                kEditionZh[from], kEditionZh[to], concrete.GetString(), bars.GetString(),
+                fromDefaults ? kEditionZh[from] : (CString(L"按") + kEditionZh[from]).GetString(),
+                fromDefaults ? L"的材料表（其默认材料）" : L"设置的材料");
   CommandFunc::RefPrint(text.GetString());
 }
 
@@ -461,7 +475,10 @@ int RereadData(int kind, int bWriteCombFactors) {
   // The table of another edition is kept for it, and one kept for this edition comes back.
   const bool knownEdition = edition >= 0 && edition <= 2;
   if (heldMaterials && knownEdition && materialEdition != edition)
-    PrintMaterialEditionChange(materialEdition, edition, SwitchMaterialEdition(keptMaterials, materialEdition, edition));
+  {
+    const bool takenBack = SwitchMaterialEdition(keptMaterials, materialEdition, edition);
+    PrintMaterialEditionChange(keptMaterials, materialEdition, edition, takenBack);
+  }
   if (HasNodes()) db.WriteDefRaftY();
   SetWorkFolder(folder);
   ClearDrawingState();

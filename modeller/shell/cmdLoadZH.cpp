@@ -136,7 +136,7 @@ bool RunLoadCombinationSettings() {
     db.ReadKeptMaterials(kept);
     const bool takenBack = SwitchMaterialEdition(kept, materialEdition, edition);
     if (db.WriteMaterialPara() && db.WriteKeptMaterials(kept) && db.WriteMaterialEdition(edition))
-      PrintMaterialEditionChange(materialEdition, edition, takenBack);
+      PrintMaterialEditionChange(kept, materialEdition, edition, takenBack);
   }
   db.Close();
   g_HasLoadCombinations = 1;

@@ -762,6 +762,19 @@ bool SwitchMaterialEdition(KeptMaterialTables& kept, int from, int to) {
   return true;
 }
 
+bool IsEditionDefaultMaterialTable(const MemberMaterialRow* rows, int edition) {
+  if (edition < 0 || edition > 2) return false;
+  MemberMaterialRow defaults[kMaterialRows];
+  InitMemberMaterialTableOfEdition(defaults, edition);
+  for (int i = 0; i < kMaterialRows; ++i) {
+    const MemberMaterialRow &a = rows[i], &b = defaults[i];
+    if (a.strName != b.strName || a.nBetonLevel != b.nBetonLevel || a.nSteelLevel != b.nSteelLevel ||
+        a.nGJLevel != b.nGJLevel || a.nBHC[0] != b.nBHC[0] || a.nBHC[1] != b.nBHC[1] || a.MinGJ != b.MinGJ)
+      return false;
+  }
+  return true;
+}
+
 bool clsJcModelDb::ReadDataSource(JCData_DataSource& source) {
   bool found = false;
   for (const Row& r : Rows(m_db.get(), SectionQuery(L"DataSource"))) {

@@ -68,7 +68,8 @@ Outcome RoadAndReadBack(const std::string& example, const char* code, const Swit
   if (out.find("模型中没有可计算的基础构件") != std::string::npos) return Outcome::NothingToCompute;
   // A model that floats off its springs under the anti-floating water (no pile holds it) or tips off its
   // compression springs is refused with that reason and writes no results to read.
-  if (status != 0 && out.find("上次的计算结果未改动") != std::string::npos &&
+  // The data generated again, no results of an analysis are left to keep.
+  if (status != 0 && out.find("；已没有可用的计算结果，须重新计算") != std::string::npos &&
       (out.find("没有竖向支承") != std::string::npos || out.find("非线性迭代无平衡解") != std::string::npos))
     return Outcome::Unsupported;
   EXPECT_EQ(status, 0) << out;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -375,6 +376,73 @@ TEST_F(DialogArchiveTest, KeyPresentAlreadyTakesTheStoredDefinition) {
   ASSERT_TRUE(m_model.m_mapPileKDef.Lookup(2, k));
   EXPECT_EQ(k->m_dKc, 1000.0);
   EXPECT_EQ(m_model.m_mapPileKDef.GetCount(), 2);  // the table is not emptied first
+}
+
+// An edition whose result folder holds no file yet takes the parameters (not the attribute tables, which
+// name that folder's plates) of another edition's file, and says so in the session's language; a file of
+// its own is read as it is.
+TEST_F(DialogArchiveTest, EditionWithoutItsOwnFileTakesTheParametersOfAnother) {
+  const struct {
+    int language, edition;
+    const char *line, *folder;
+  } cases[] = {
+      {0, 1, "欧洲规范EC2的结果文件夹中尚无高级参数（jcdlg.pre），已取用按中国规范设置的高级参数", "基础计算及结果输出EU/"},
+      {1, 2, "The result folder of ACI 318M-14 holds no advanced parameters yet (jcdlg.pre): those set under the Chinese "
+             "codes are taken", "基础计算及结果输出US/"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.edition);
+    TempDir project;
+    SetProjectPath(project.win().c_str());
+    VezaSetLanguageCode(c.language);
+    CBaseModel gb;
+    gb.m_nCodeType = 0;
+    g_pCurModel = &gb;
+    SourceValues v;
+    *gb.m_pCalPara = v.p;
+    std::copy(std::begin(v.stages), std::end(v.stages), g_nStageSwitches);
+    g_bSuperBaseModel = v.coupling;
+    g_dThreePileTolerance = v.tolerance;
+    auto* k = new CPileKDef;
+    k->m_nId = 2;
+    gb.m_mapPileKDef.SetAt(2, k);
+    SaveJcdlgPre();
+
+    CBaseModel other;
+    other.m_nCodeType = c.edition;
+    g_pCurModel = &other;
+    std::fill(std::begin(g_nStageSwitches), std::end(g_nStageSwitches), 1);
+    g_bSuperBaseModel = 0;
+    g_dThreePileTolerance = 10.0;
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(LoadJcdlgPre(), 1);
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find(c.line), std::string::npos) << out;
+    EXPECT_EQ(other.m_pCalPara->nCalOption, v.p.nCalOption);
+    EXPECT_EQ(other.m_pCalPara->dSupportSpanRatio, v.p.dSupportSpanRatio);
+    EXPECT_EQ(g_nStageSwitches[0], 0);
+    EXPECT_EQ(g_bSuperBaseModel, 1);
+    EXPECT_EQ(g_dThreePileTolerance, 12.5);
+    EXPECT_EQ(other.m_mapPileKDef.GetCount(), 0);
+    EXPECT_FALSE(std::filesystem::exists(project.native() + "/" + c.folder + "jcdlg.pre"));  // nothing written
+
+    // The edition's own file (the defaults) stands, without a line.
+    CBaseModel own;
+    own.m_nCodeType = c.edition;
+    g_pCurModel = &own;
+    SaveJcdlgPre();
+    ASSERT_TRUE(std::filesystem::exists(project.native() + "/" + c.folder + "jcdlg.pre"));
+    CBaseModel again;
+    again.m_nCodeType = c.edition;
+    g_pCurModel = &again;
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(LoadJcdlgPre(), 1);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout().find("jcdlg.pre"), std::string::npos);
+    EXPECT_EQ(again.m_pCalPara->nCalOption, CCalPara().nCalOption);
+    g_pCurModel = &m_model;
+    SetProjectPath(m_project.win().c_str());
+  }
+  VezaSetLanguageCode(0);
 }
 
 TEST_F(DialogArchiveTest, DamagedFileChangesNothing) {

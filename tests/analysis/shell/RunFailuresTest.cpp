@@ -315,6 +315,14 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
        .script = "BaseAnalysis\n",
        .message = "基本模型计算失败!",
        .mayChange = kStatusAndEngineInput},
+      // The data generated again before the failed run cleared the last results: none are left to keep.
+      {.name = "engine-missing-after-generation", .prepare = Nothing, .script = "BaseGenData\nBaseAnalysis\n",
+       .message = "No such file or directory）；已没有可用的计算结果，须重新计算", .mayChange = {kResult},
+       .withoutEngine = true, .tally = "veza: 2 command(s) run, 1 failed or unknown"},
+      {.name = "engine-missing-after-generation-en", .prepare = Nothing, .script = "BaseGenData\nBaseAnalysis\n",
+       .message = "No such file or directory); no results of an analysis are left: the analysis must be run again",
+       .mayChange = {kResult},
+       .options = "--lang en", .withoutEngine = true, .tally = "veza: 2 command(s) run, 1 failed or unknown"},
       {.name = "archive-unwritable",
        .prepare =
            [](const fs::path& p, fs::path&) {

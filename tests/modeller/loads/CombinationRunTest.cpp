@@ -260,8 +260,9 @@ TEST(CombinationRun, MaterialsSetForAnEditionComeBackAfterReadsUnderTheOthers) {
     const char* line;
   } steps[] = {
       {"ec", 30, 10, "已改为欧洲规范EC2的默认材料（主筋、箍筋B500，最小配筋率0），此前未按欧洲规范EC2设置过材料；按中国规范设置的材料已保留"},
-      {"aci", 30, 13, "已改为ACI 318M-14的默认材料（主筋、箍筋G60，最小配筋率0），此前未按ACI 318M-14设置过材料；按欧洲规范EC2设置的材料已保留"},
-      {"gb", 35, 5, "模型的材料表是按ACI 318M-14设置的，已取回此前按中国规范设置的材料（筏板C35，主筋HRB500）；按ACI 318M-14设置的材料已保留"},
+      // The tables kept for Eurocode 2 and ACI are their defaults, and said to be.
+      {"aci", 30, 13, "已改为ACI 318M-14的默认材料（主筋、箍筋G60，最小配筋率0），此前未按ACI 318M-14设置过材料；欧洲规范EC2的材料表（其默认材料）已保留"},
+      {"gb", 35, 5, "模型的材料表是按ACI 318M-14设置的，已取回此前按中国规范设置的材料（筏板C35，主筋HRB500）；ACI 318M-14的材料表（其默认材料）已保留"},
   };
   int status = -1;
   for (const Step& st : steps) {
@@ -284,11 +285,25 @@ TEST(CombinationRun, MaterialsSetForAnEditionComeBackAfterReadsUnderTheOthers) {
   EXPECT_EQ(book, ReadAll(alone / "基础计算及结果输出" / "QEL-F计算参数.out"));
   for (const char* steel : {"Asux.data", "Asuy.data", "Asdx.data", "Asdy.data"})
     EXPECT_EQ(ReadAll(roam / "基础计算及结果输出" / steel), ReadAll(alone / "基础计算及结果输出" / steel)) << steel;
-  // Eurocode 2 again: its kept table (the defaults it took) comes back with its line.
+  // Eurocode 2 again: its kept table, the defaults it took, comes back and is said to be its defaults (nobody
+  // set it), in both languages.
+  const fs::path english = fs::path(dir.native()) / "english";
+  fs::copy(roam, english, fs::copy_options::recursive);
   out = RunVeza("--project " + roam.string() + " --code ec --label DRAVO_BUILDING dravo_read", status);
   ASSERT_EQ(status, 0) << out;
-  EXPECT_NE(out.find("已取回此前按欧洲规范EC2设置的材料（筏板fck 30，主筋B500）；按中国规范设置的材料已保留"), std::string::npos)
+  EXPECT_NE(out.find("模型的材料表是按中国规范设置的，已改为欧洲规范EC2的默认材料（主筋、箍筋B500，最小配筋率0），此前未按欧洲规范"
+                     "EC2设置过材料；按中国规范设置的材料已保留"),
+            std::string::npos)
       << out;
+  EXPECT_EQ(out.find("已取回"), std::string::npos) << out;
+  out = RunVeza("--project " + english.string() + " --code ec --lang en --label DRAVO_BUILDING dravo_read", status);
+  ASSERT_EQ(status, 0) << out;
+  EXPECT_NE(out.find("The material table of the model belonged to the Chinese codes: the defaults of Eurocode 2 are "
+                     "taken (bars and stirrups B500, minimum ratio 0), no materials having been set for it"),
+            std::string::npos)
+      << out;
+  EXPECT_EQ(out.find("taken back"), std::string::npos) << out;
+  EXPECT_EQ(raft(english), std::make_pair(30.0, 10.0));
   EXPECT_EQ(raft(roam), std::make_pair(30.0, 10.0));
 }
 

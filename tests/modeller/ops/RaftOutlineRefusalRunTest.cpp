@@ -4,6 +4,7 @@
 // leaves the model database as the read wrote it, byte for byte.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -53,12 +54,25 @@ TEST(RaftOutlineRefusalRun, OutlinesThatPlaceNothingOrLieOffTheRaftFailWithTheir
   // The circle panel as it opened (inscribed in the box of the two points): r = 100 mm.
   const std::string small = "answer 2000,2000\nanswer 2200,2200\n";
   const std::string en = "--lang en";
+  // A raft drawn with 501 vertices on a circle of 5 m beside the raft: one more than a polygon may have.
+  std::vector<std::string> round;
+  for (int i = 0; i < 501; ++i) {
+    const double a = 2.0 * 3.14159265358979 * i / 501;
+    round.push_back(std::to_string(static_cast<int>(std::lround(30000 + 5000 * std::cos(a)))) + "," +
+                    std::to_string(static_cast<int>(std::lround(30000 + 5000 * std::sin(a)))));
+  }
+  std::vector<const char*> roundPoints;
+  for (const std::string& p : round) roundPoints.push_back(p.c_str());
+  const std::string manyVertices =
+      "dravo_raft_app\ndialog 13036=1 13033=1 3063=600 13032=1 3062=-1.6 IDOK\n" + Points(roundPoints);
   const struct {
     const char* name;
     std::string script;
     const char* reason;
     std::string options;
   } cases[] = {
+      {"raft of 501 vertices", manyVertices, "多边形顶点数不能超过500个!", ""},
+      {"raft of 501 vertices, English", manyVertices, "A polygon may have at most 500 vertices!", en},
       {"opening on one line", kHoleDrawn + line, "The outline encloses 0 mm², less than 50 mm × 50 mm: nothing placed", en},
       {"zone on one line", kZoneDrawn + line, "The outline encloses 0 mm², less than 50 mm × 50 mm: nothing placed", en},
       {"opening of 1 mm", kHoleDrawn + Box(2000, 2000, 2001, 2001),

@@ -122,5 +122,8 @@ TEST(StripReports, EurocodeAndAciDesignOfTheExample) {
     EXPECT_NE(book.find(c.row), std::string::npos) << book;
     EXPECT_NE(book.find(c.clause), std::string::npos);
     EXPECT_EQ(book.find("GB50007-2011第8.2.10条"), std::string::npos);
+    // The base-overlap option set in the Chinese codes' folder holds here too: 47 of 48 m².
+    EXPECT_NE(book.find("A'=11.750 m^2   A = 12.000 m^2   考虑底面积重叠率，A'/A = 98%"), std::string::npos) << book;
+    EXPECT_NE(ex.output.find("已取用按中国规范设置的高级参数"), std::string::npos) << ex.output;
   }
 }
