@@ -154,6 +154,9 @@ struct DujiBearingRow {
 std::string DujiPressCell(const DujiBearingRow& row, double value, int width);
 /// The note under a bearing table that holds an overturning row (nothing when none does).
 void WriteDujiOverturnNote(FILE* f, bool any, bool en);
+/// The line of a settlement chapter whose footing overturns under the quasi-permanent combination (e > b/2):
+/// no settlement is computed on a pressure that cannot exist. False, writing nothing, when it does not.
+bool WriteDujiSettleOverturns(const RunContext& run, FILE* f, const CDuji& footing, bool en);
 template <class Rows>
 bool DujiAnyOverturns(const Rows& rows) {
   for (const auto& r : rows)
