@@ -505,10 +505,10 @@ void ClsCal_Pile_CZL::WriteTrialLengthBook(int kind, double d, double D, double 
     const bool last = i == n - 1;
     const int k = m_Layers[i].kind;
     if (!last && k >= 1 && k <= 3) continue;
-    double top = std::max(topLevel - levels[i], 0.0);
+    // The shortest trial in a layer enters it by the least embedment (from the pile top in the layer that
+    // holds it): a tip on the layer's top bears on it without entering it.
+    const double top = std::max(topLevel - levels[i], 0.0) + LeastEmbedment(k) * d;
     const double bottom = topLevel - levels[i + 1];
-    // In the layer that holds the pile top the shortest trial is a pile that stands: its embedment.
-    if (levels[i] >= topLevel - 1e-9) top = std::max(top, LeastEmbedment(k) * d);
     if (bottom < 0.0 || top > bottom) continue;
     int weak = 0;
     HasWeakLayerBelow(i, d, levels, weak);
