@@ -2,6 +2,10 @@
 // book, the required length and the edge cases of the layer walk.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "hostapi/VezaHost.h"
+
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -340,6 +344,41 @@ TEST(PileResistance, EveryTrialTipEntersItsLayerByItsEmbedment) {
   for (const char* line : {"1.试算桩长1.60m位置", "2.试算桩长9.70m位置", "3.试算桩长17.30m位置"})
     EXPECT_NE(book.find(line), std::string::npos) << line << book;
   for (const char* line : {"试算桩长8.50m位置", "试算桩长16.50m位置"}) EXPECT_EQ(book.find(line), std::string::npos) << line;
+}
+
+// The trial book under English: the same rows and numbers as the Chinese one, no Chinese line.
+TEST(PileResistance, TrialBookInEnglishHoldsTheChineseBooksRowsAndNumbers) {
+  std::string books[2];
+  for (int lang : {0, 1}) {
+    TestSoil s;
+    BookFolder folder(s.dir);
+    VezaSetLanguageCode(lang);
+    s.calc.AllocTrialTable();
+    s.calc.CalcTrialLengths(2, 600, 600, -1.5, 30, 3, 6.0, 6.0, 0);
+    s.calc.FreeTrialTable();
+    VezaSetLanguageCode(0);
+    books[lang] = s.dir.read("桩承载力计算书.TXT");
+  }
+  const std::string& en = books[1];
+  for (const char* line : {"1.Trial pile length 1.20m", "2.Trial pile length 9.40m", "3.Trial pile length 28.50m",
+                           "    Levels 0.00 to -10.00m", "Clay  Liquidity index IL=0.40  qsk=76kPa(Table 5.3.5-1)",
+                           "Medium sand  Standard penetration count N=20  qsk=62kPa(Table 5.3.5-1)  qpk=950kPa(Table 5.3.5-2)",
+                           "    By the code's 5.2.2 Ra="})
+    EXPECT_NE(en.find(line), std::string::npos) << line << "\n" << en;
+  for (unsigned char c : en) EXPECT_LT(c, 0xE4) << en;  // no CJK character (UTF-8 lead bytes E4-E9)
+  // Line for line the same numbers.
+  const auto numbers = [](const std::string& text) {
+    std::vector<std::string> v;
+    std::string cur;
+    for (char c : text) {
+      if ((c >= '0' && c <= '9') || c == '.' || c == '-') cur += c;
+      else if (!cur.empty()) v.push_back(cur), cur.clear();
+    }
+    return v;
+  };
+  const std::size_t lines0 = std::count(books[0].begin(), books[0].end(), '\n');
+  EXPECT_EQ(std::count(en.begin(), en.end(), '\n'), static_cast<std::ptrdiff_t>(lines0));
+  EXPECT_EQ(numbers(en), numbers(books[0]));
 }
 
 }  // namespace pile_resistance_test
