@@ -557,6 +557,38 @@ std::vector<UnsupportedMember> FindUnsupportedMembers(const CBaseModel& m) {
   return out;
 }
 
+namespace {
+
+template <class A>
+bool InOutlineApprox(const A& members, const gePoint2d& p) {
+  for (const auto* e : members)
+    if (e != nullptr && e->IsPointInOutline(p.x, p.y, xTol::kTolApprox) != 0) return true;
+  return false;
+}
+
+// The nodes added under a wall's free part do not count as members.
+bool EndOnNoMember(const CBaseModel& m, int node, const gePoint2d& p) {
+  if (node >= 0 && node < m.m_aZivNode.GetSize() && m.m_aZivNode[node] != nullptr) {
+    const CElemOnNode* on = m.m_aZivNode[node]->GetElemOnNode();
+    if (on != nullptr && on->m_aDiliang.GetSize() > 0) return false;
+  }
+  return !InOutlineApprox(m.m_aDais, p) && !InOutlineApprox(m.m_aDuji, p) && !InOutlineApprox(m.m_aTiaoji, p) &&
+         !InOutlineApprox(m.m_aRaft, p);
+}
+
+}  // namespace
+
+bool WallCarriedWhole(const CBaseModel& m, const CBaseEle& member, bool fea, const CLineLoad& l) {
+  if (!fea || l.nLine < 0 || l.nLine >= m.m_aZivLine.GetSize() || m.m_aZivLine[l.nLine] == nullptr) return false;
+  const CElemOnGrid* on = m.m_aZivLine[l.nLine]->GetElemOnGrid();
+  if (on == nullptr || on->m_nWall < 0 || on->m_nDiliang >= 0) return false;
+  const gePoint2d a = l.line.Point1(), b = l.line.Point2();
+  const bool inA = member.IsPointInOutline(a.x, a.y, xTol::kTolApprox) != 0;
+  const bool inB = member.IsPointInOutline(b.x, b.y, xTol::kTolApprox) != 0;
+  if (inA == inB) return false;
+  return inA ? EndOnNoMember(m, l.nEndNode, b) : EndOnNoMember(m, l.nStartNode, a);
+}
+
 CString UnsupportedMemberText(const CBaseModel&, const UnsupportedMember& u, bool english) {
   CString t;
   if (u.wall && english)

@@ -77,13 +77,16 @@ double jcdb::RecompressSettle(double sc, double p, double pc, double ratio0, dou
 
 jcdb::SettleRow jcdb::DujiSettleRowOf(const RunContext& run, cjModel* cj, cjDispPoint* point, CDuji& d, int quasi) {
   SettleRow v;
-  v.s = d.CalcuSettleRun({*point, cj, run.soil.model, run.para});
-  if (point != nullptr) {
+  // A footing that overturns under the combination has no base pressure: no settlement, its pressures kept.
+  const bool over = d.OverturnsUnder(quasi);
+  if (over) d.m_dSettle = 0.0;
+  if (!over) v.s = d.CalcuSettleRun({*point, cj, run.soil.model, run.para});
+  if (point != nullptr && !over) {
     v.es = point->m_dEsEq;
     v.zn = point->m_dDepth;
     v.sumS = point->m_dSettle;
   }
-  v.psi = v.sumS > 1e-9 ? v.s / v.sumS : 1.0;
+  v.psi = over ? 0.0 : (v.sumS > 1e-9 ? v.s / v.sumS : 1.0);
   const CDujiDef* def = d.FindDef(run.model);
   v.area = def != nullptr ? def->m_dS[0] * def->m_dB[0] * 1e-6 : 0.0;
   const CDujiResult* r = d.GetResult(quasi, 1);
@@ -214,7 +217,7 @@ int JcSQLiteDB::SaveDujiSettle() {
         continue;
       }
       v = jcdb::DujiSettleRowOf(run, scope.Model(), &scope.Point(), d, quasi);
-      WriteShallowSettleRow(w, static_cast<int>(i), v, 2, false);
+      WriteShallowSettleRow(w, static_cast<int>(i), v, d.OverturnsUnder(quasi) ? 3 : 2, false);
     }
   });
 }

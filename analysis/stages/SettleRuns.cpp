@@ -295,6 +295,11 @@ void CalcuAllSettlement() {
     for (CDuji* d : m.m_aDuji) {
       if (d == nullptr || PlatesStandFor(d->IsFea(m), d->m_nRegion)) continue;
       QProcessUI_StepIt();
+      // No settlement on the pressure of a footing that overturns under the quasi-permanent combination.
+      if (d->OverturnsUnder(context.quasiComb)) {
+        d->m_dSettle = 0.0;
+        continue;
+      }
       d->CalcuSettleRun({run.Point(), run.Model(), g_pSoilModel, CurCalPara()});
     }
   }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "entities/PluginGlobals.h"
+#include "hostapi/VezaHost.h"
 #include "precalc/CalcWorkPath.h"
 #include "precalc/PileHelpers.h"
 #include "common/ReportFile.h"
@@ -78,6 +79,9 @@ bool IsCobble(int k) { return k == 78 || k == 79 || k == 90 || k == 91; }
 // Layers whose end resistance the tables give (JGJ 94-2008 Tables 5.3.5-2, 5.3.6-1).
 bool HasTableEndResistance(int k) { return k == 4 || k == 6 || IsSandOrGravel(k) || IsRock(k); }
 
+// The books' lines in the session's language.
+const char* Tr(const char* zh, const char* en) { return QGetLanguageCode() == 1 ? en : zh; }
+
 // JGJ 94-2008 3.3.3(5): the least full-section embedment into the bearing layer, in pile diameters: clay and
 // silt 2d, sand 1.5d, gravel and cobbles 1d (rock as gravel).
 double LeastEmbedment(int k) {
@@ -112,6 +116,36 @@ const wchar_t* SoilName(int k) {
     default: return L"";
   }
 }
+
+const wchar_t* SoilNameEn(int k) {
+  switch (k) {
+    case 1: return L"Fill";
+    case 2: return L"Mud";
+    case 3: return L"Muddy soil";
+    case 4: return L"Clay";
+    case 5: return L"Red clay";
+    case 6: return L"Silt";
+    case 71: return L"Silty sand";
+    case 72: return L"Fine sand";
+    case 73: return L"Medium sand";
+    case 74: return L"Coarse sand";
+    case 75: return L"Gravelly sand";
+    case 76: return L"Angular gravel";
+    case 77: return L"Round gravel";
+    case 78: return L"Crushed stone";
+    case 79: return L"Cobbles";
+    case 90: return L"Block stone";
+    case 91: return L"Boulders";
+    case 81: return L"Weathered rock";
+    case 82: return L"Moderately weathered rock";
+    case 83: return L"Slightly weathered rock";
+    case 84: return L"Fresh rock";
+    default: return L"";
+  }
+}
+
+// The soil's name in the session's language.
+std::string SoilNameText(int k) { return ReportText(QGetLanguageCode() == 1 ? SoilNameEn(k) : SoilName(k)); }
 
 // JGJ 94-2008 Table 5.3.10: βsi, βp.
 void GroutFactors(int k, double& bs, double& bp) {
@@ -205,8 +239,8 @@ void ClsCal_Pile_CZL::CalcUltimateResistance(const double* levels, int kind, int
   const int n = m_nLayers;
   if (n <= 0) {
     if (book) {
-      ReportPrintf(file, "    计算得到总极限侧阻力标准值QSK=%.2fkN\n", Qsk);
-      ReportPrintf(file, "    计算得到总极限端阻力标准值QPK=%.2fkN\n", Qpk);
+      ReportPrintf(file, Tr("    计算得到总极限侧阻力标准值QSK=%.2fkN\n", "    Total ultimate side resistance, standard value QSK=%.2fkN\n"), Qsk);
+      ReportPrintf(file, Tr("    计算得到总极限端阻力标准值QPK=%.2fkN\n", "    Total ultimate end resistance, standard value QPK=%.2fkN\n"), Qpk);
     }
     return;
   }
@@ -239,7 +273,7 @@ void ClsCal_Pile_CZL::CalcUltimateResistance(const double* levels, int kind, int
     const SoilLayerRecord& layer = m_Layers[i];
     const int k = layer.kind;
     const double x = layer.state;
-    if (book) ReportPrintf(file, "    计算深度%.2f——%.2fm\n", levels[i], isTip ? Z : levels[i + 1]);
+    if (book) ReportPrintf(file, Tr("    计算深度%.2f——%.2fm\n", "    Levels %.2f to %.2fm\n"), levels[i], isTip ? Z : levels[i + 1]);
 
     double psiS = 1.0, qsk = 0.0;
     psiP = 1.0;
@@ -299,33 +333,40 @@ void ClsCal_Pile_CZL::CalcUltimateResistance(const double* levels, int kind, int
 
     const bool endLayer = isTip;
     if (book) {
-      const std::string name = ReportText(SoilName(k));
+      const std::string name = SoilNameText(k);
       const char* nm = name.c_str();
       // The state index by soil, qsk and, in the tip layer, the one qpk the end resistance takes: Table
       // 5.3.6-1 for a large-diameter dry-bored pile (5.3.6), else Table 5.3.5-2; given values without a table.
       const bool largeBored = K == 3 && d > 0.799;
-      const std::string qskText = ReportFormat(ownQsk ? "qsk=%.0fkPa" : "qsk=%.0fkPa(表5.3.5-1)", qsk);
+      const std::string qskText = ReportFormat(ownQsk ? "qsk=%.0fkPa" : Tr("qsk=%.0fkPa(表5.3.5-1)", "qsk=%.0fkPa(Table 5.3.5-1)"), qsk);
       const std::string qpkText = ownQpk       ? ReportFormat("  qpk=%.0fkPa", qpk)
-                                  : largeBored ? ReportFormat("  qpk=%.0fkPa(表5.3.6-1)", qpk6)
-                                               : ReportFormat("  qpk=%.0fkPa(表5.3.5-2)", qpk);
-      const char* index = k == 4 ? "液性指数IL=%.2f  " : k == 5 ? "含水比aw=%.2f  " : k == 6 ? "孔隙比e=%.2f  "
-                          : k >= 76 ? "重型动力触探击数N63.5=%.0f  " : "标准贯入击数N=%.0f  ";
+                                  : largeBored ? ReportFormat(Tr("  qpk=%.0fkPa(表5.3.6-1)", "  qpk=%.0fkPa(Table 5.3.6-1)"), qpk6)
+                                               : ReportFormat(Tr("  qpk=%.0fkPa(表5.3.5-2)", "  qpk=%.0fkPa(Table 5.3.5-2)"), qpk);
+      const char* index = k == 4   ? Tr("液性指数IL=%.2f  ", "Liquidity index IL=%.2f  ")
+                          : k == 5 ? Tr("含水比aw=%.2f  ", "Water content ratio aw=%.2f  ")
+                          : k == 6 ? Tr("孔隙比e=%.2f  ", "Void ratio e=%.2f  ")
+                          : k >= 76 ? Tr("重型动力触探击数N63.5=%.0f  ", "Heavy dynamic penetration count N63.5=%.0f  ")
+                                    : Tr("标准贯入击数N=%.0f  ", "Standard penetration count N=%.0f  ");
+      const char* soil = Tr("    土的名称%10s  ", "    Soil %14s  ");
       if (k >= 1 && k <= 3) {
-        ReportPrintf(file, "    土的名称%10s  %s\n", nm, qskText.c_str());
+        ReportPrintf(file, "%s%s\n", ReportFormat(soil, nm).c_str(), qskText.c_str());
       } else if (k == 4 || k == 5 || k == 6 || IsSandOrGravel(k)) {
         const bool end = endLayer && k != 5;
-        ReportPrintf(file, "    土的名称%10s  %s%s%s\n", nm, ReportFormat(index, x).c_str(), qskText.c_str(),
+        ReportPrintf(file, "%s%s%s%s\n", ReportFormat(soil, nm).c_str(), ReportFormat(index, x).c_str(), qskText.c_str(),
                      end ? qpkText.c_str() : "");
       } else if (IsRock(k)) {
         if (endLayer) {
-          if (ownQpk) ReportPrintf(file, "    土的名称%10s  qpk=%.0fkPa\n", nm, layer.qpk);
-          else ReportPrintf(file, "    土的名称%10s  frk=%.0fkPa\n", nm, frk);
+          if (ownQpk) ReportPrintf(file, "%sqpk=%.0fkPa\n", ReportFormat(soil, nm).c_str(), layer.qpk);
+          else ReportPrintf(file, "%sfrk=%.0fkPa\n", ReportFormat(soil, nm).c_str(), frk);
         } else {
           ReportPrintf(file,
-                         ownQsk || ownQpk ? "    土的名称%10s  单轴抗压强度=%.0fkPa  qsk=%.0fkPa  qpk=%.0fkPa\n"
-                                          : "    土的名称%10s  单轴抗压强度=%.0fkPa  qsk=%.0fkPa(表5.3.5-1)  "
-                                            "qpk=%.0fkPa(表5.3.5-2)\n",
-                         nm, frk, qsk, qpk);
+                         ownQsk || ownQpk
+                             ? Tr("%s单轴抗压强度=%.0fkPa  qsk=%.0fkPa  qpk=%.0fkPa\n",
+                                  "%sUniaxial compressive strength=%.0fkPa  qsk=%.0fkPa  qpk=%.0fkPa\n")
+                             : Tr("%s单轴抗压强度=%.0fkPa  qsk=%.0fkPa(表5.3.5-1)  qpk=%.0fkPa(表5.3.5-2)\n",
+                                  "%sUniaxial compressive strength=%.0fkPa  qsk=%.0fkPa(Table 5.3.5-1)  "
+                                  "qpk=%.0fkPa(Table 5.3.5-2)\n"),
+                         ReportFormat(soil, nm).c_str(), frk, qsk, qpk);
         }
       }
     }
@@ -347,12 +388,14 @@ void ClsCal_Pile_CZL::CalcUltimateResistance(const double* levels, int kind, int
     const double ui = a < 5.0 * d + 0.001 && D > d + 0.001 ? kPiResistance * D : u;
     Tuk += qsk * ui * li * lambda;  // 5.4.6-1: Σ λi·qsik·ui·li, no side size factor
     if (book)
-      ReportPrintf(file, "    桩周长ui=%.2fm  桩长li=%.2fm  抗拔系数λ=%.2f  Tuik(公式 5.4.6-1)=%.2fkN\n", ui, li, lambda,
+      ReportPrintf(file, Tr("    桩周长ui=%.2fm  桩长li=%.2fm  抗拔系数λ=%.2f  Tuik(公式 5.4.6-1)=%.2fkN\n",
+                      "    Perimeter ui=%.2fm  Length li=%.2fm  Uplift coefficient λ=%.2f  Tuik(Formula 5.4.6-1)=%.2fkN\n"), ui, li, lambda,
                      Tuk);
     if (D > d) {
       const double ring = li * layer.gamma * kPiResistance * (D * D - d * d) / 4.0;
       Tuk += ring;
-      if (book) ReportPrintf(file, "    考虑了扩孔桩孔区域外面的土重5.4.5-1%.2fkN\n", ring);
+      if (book) ReportPrintf(file, Tr("    考虑了扩孔桩孔区域外面的土重5.4.5-1%.2fkN\n",
+                                "    Soil weight outside the enlarged base bore (5.4.5-1) %.2fkN\n"), ring);
     }
 
     // Compression (5.3.5, 5.3.6), side grouting (5.3.10).
@@ -374,17 +417,21 @@ void ClsCal_Pile_CZL::CalcUltimateResistance(const double* levels, int kind, int
     Qsk += W;
     if (book) {
       if (inGroutZone && d > 0.799)
-        ReportPrintf(file, "    桩周长u=%.2fm  桩长li=%.2fm  βsi=%.2f  ψsi=%.2f  Qgsk(公式5.3.10)=%.2fkN\n", u, li, betaS,
+        ReportPrintf(file, Tr("    桩周长u=%.2fm  桩长li=%.2fm  βsi=%.2f  ψsi=%.2f  Qgsk(公式5.3.10)=%.2fkN\n",
+                        "    Perimeter u=%.2fm  Length li=%.2fm  βsi=%.2f  ψsi=%.2f  Qgsk(Formula 5.3.10)=%.2fkN\n"), u, li, betaS,
                        psiS, W);
       else if (inGroutZone)
-        ReportPrintf(file, "    桩周长u=%.2fm  桩长li=%.2fm  βsi=%.2f  Qgsk(公式5.3.10)=%.2fkN\n", u, li, betaS, W);
+        ReportPrintf(file, Tr("    桩周长u=%.2fm  桩长li=%.2fm  βsi=%.2f  Qgsk(公式5.3.10)=%.2fkN\n",
+                        "    Perimeter u=%.2fm  Length li=%.2fm  βsi=%.2f  Qgsk(Formula 5.3.10)=%.2fkN\n"), u, li, betaS, W);
       else if (bored && d > 0.799)
-        ReportPrintf(file, "    桩周长u=%.2fm  桩长li=%.2fm  ψsi=%.2f  Qsk(公式5.3.6)=%.2fkN\n", u, li, psiS, W);
+        ReportPrintf(file, Tr("    桩周长u=%.2fm  桩长li=%.2fm  ψsi=%.2f  Qsk(公式5.3.6)=%.2fkN\n",
+                        "    Perimeter u=%.2fm  Length li=%.2fm  ψsi=%.2f  Qsk(Formula 5.3.6)=%.2fkN\n"), u, li, psiS, W);
       else
-        ReportPrintf(file, "    桩周长u=%.2fm  桩长li=%.2fm  Qsk(公式5.3.5)=%.2fkN\n", u, li, W);
+        ReportPrintf(file, Tr("    桩周长u=%.2fm  桩长li=%.2fm  Qsk(公式5.3.5)=%.2fkN\n",
+                        "    Perimeter u=%.2fm  Length li=%.2fm  Qsk(Formula 5.3.5)=%.2fkN\n"), u, li, W);
     }
   }
-  if (book) ReportPrintf(file, "    计算得到总极限侧阻力标准值QSK=%.2fkN\n", Qsk);
+  if (book) ReportPrintf(file, Tr("    计算得到总极限侧阻力标准值QSK=%.2fkN\n", "    Total ultimate side resistance, standard value QSK=%.2fkN\n"), Qsk);
 
   // 5. End resistance by the kind of the tip layer.
   psiP = std::min(psiP, 1.0);
@@ -393,7 +440,8 @@ void ClsCal_Pile_CZL::CalcUltimateResistance(const double* levels, int kind, int
   if (!HasTableEndResistance(tk) && !(tipLayer.qpk > 1.0 && tk >= 4)) {
     // A tip in fill, mud or red clay has no end resistance of its own; a layer above must not lend it.
     Qpk = 0.0;
-    if (book) ReportPrintf(file, "    桩端土层%s无端阻力，取Qpk=0\n", ReportText(SoilName(tk)).c_str());
+    if (book) ReportPrintf(file, Tr("    桩端土层%s无端阻力，取Qpk=0\n", "    The tip layer %s has no end resistance: Qpk=0\n"),
+                           SoilNameText(tk).c_str());
   } else if (IsRock(tk)) {
     const double ratio = d > 0.0 ? hr / d : 0.0;
     const double soft = SocketFactor(ratio, 0), hard = SocketFactor(ratio, 1);
@@ -405,16 +453,20 @@ void ClsCal_Pile_CZL::CalcUltimateResistance(const double* levels, int kind, int
     if (gb) Qpk *= betaP;
     if (book) {
       if (gb && d > 0.799)
-        ReportPrintf(file, "    桩嵌岩段侧阻和端阻综合系数ζr(表5.3.9)=%.2f  βp=%.2f  ψp=%.2f  Ap=%.2fm2  Qrk(公式5.3.9)=%.2fkN\n",
+        ReportPrintf(file, Tr("    桩嵌岩段侧阻和端阻综合系数ζr(表5.3.9)=%.2f  βp=%.2f  ψp=%.2f  Ap=%.2fm2  Qrk(公式5.3.9)=%.2fkN\n",
+                          "    Socket side and end resistance factor ζr(Table 5.3.9)=%.2f  βp=%.2f  ψp=%.2f  Ap=%.2fm2  Qrk(Formula 5.3.9)=%.2fkN\n"),
                        zeta, betaP, psiP, Ap, Qpk);
       else if (gb)
-        ReportPrintf(file, "    桩嵌岩段侧阻和端阻综合系数ζr(表5.3.9)=%.2f  βp=%.2f  Ap=%.2fm2  Qrk(公式5.3.9)=%.2fkN\n", zeta,
+        ReportPrintf(file, Tr("    桩嵌岩段侧阻和端阻综合系数ζr(表5.3.9)=%.2f  βp=%.2f  Ap=%.2fm2  Qrk(公式5.3.9)=%.2fkN\n",
+                          "    Socket side and end resistance factor ζr(Table 5.3.9)=%.2f  βp=%.2f  Ap=%.2fm2  Qrk(Formula 5.3.9)=%.2fkN\n"), zeta,
                        betaP, Ap, Qpk);
       else if (bored && d > 0.799)
-        ReportPrintf(file, "    桩嵌岩段侧阻和端阻综合系数ζr(表5.3.9)=%.2f  ψp=%.2f  Ap=%.2fm2  Qrk(公式5.3.9)=%.2fkN\n", zeta,
+        ReportPrintf(file, Tr("    桩嵌岩段侧阻和端阻综合系数ζr(表5.3.9)=%.2f  ψp=%.2f  Ap=%.2fm2  Qrk(公式5.3.9)=%.2fkN\n",
+                          "    Socket side and end resistance factor ζr(Table 5.3.9)=%.2f  ψp=%.2f  Ap=%.2fm2  Qrk(Formula 5.3.9)=%.2fkN\n"), zeta,
                        psiP, Ap, Qpk);
       else
-        ReportPrintf(file, "    桩嵌岩段侧阻和端阻综合系数ζr(表5.3.9)=%.2f  Ap=%.2fm2  Qrk(公式5.3.9)=%.2fkN\n", zeta, Ap, Qpk);
+        ReportPrintf(file, Tr("    桩嵌岩段侧阻和端阻综合系数ζr(表5.3.9)=%.2f  Ap=%.2fm2  Qrk(公式5.3.9)=%.2fkN\n",
+                          "    Socket side and end resistance factor ζr(Table 5.3.9)=%.2f  Ap=%.2fm2  Qrk(Formula 5.3.9)=%.2fkN\n"), zeta, Ap, Qpk);
     }
   } else if (bored && d > 0.799) {
     // JGJ 94-2008 5.3.6: qpk of Table 5.3.6-1 for dry-bored piles only, the others of Table 5.3.5-2; ψp for both.
@@ -422,10 +474,14 @@ void ClsCal_Pile_CZL::CalcUltimateResistance(const double* levels, int kind, int
     if (grouted) Qpk *= betaP;
     if (book) {
       if (grouted)
-        ReportPrintf(file, "    大直径灌注桩端阻力尺寸效应系数ψp(表5.3.6-2)=%.2f βp=%.2f  Ap=%.2fm2  Qgpk(公式5.3.10)=%.2fkN\n",
+        ReportPrintf(file, Tr("    大直径灌注桩端阻力尺寸效应系数ψp(表5.3.6-2)=%.2f βp=%.2f  Ap=%.2fm2  Qgpk(公式5.3.10)=%.2fkN\n",
+                          "    End resistance size factor of a large bored pile ψp(Table 5.3.6-2)=%.2f βp=%.2f  Ap=%.2fm2  "
+                          "Qgpk(Formula 5.3.10)=%.2fkN\n"),
                        psiP, betaP, Ap, Qpk);
       else
-        ReportPrintf(file, "    大直径灌注桩端阻力尺寸效应系数ψp(表5.3.6-2)=%.2f Ap=%.2fm2  Qpk(公式5.3.6)=%.2fkN\n", psiP, Ap,
+        ReportPrintf(file, Tr("    大直径灌注桩端阻力尺寸效应系数ψp(表5.3.6-2)=%.2f Ap=%.2fm2  Qpk(公式5.3.6)=%.2fkN\n",
+                          "    End resistance size factor of a large bored pile ψp(Table 5.3.6-2)=%.2f Ap=%.2fm2  "
+                          "Qpk(Formula 5.3.6)=%.2fkN\n"), psiP, Ap,
                        Qpk);
     }
   } else {
@@ -434,14 +490,15 @@ void ClsCal_Pile_CZL::CalcUltimateResistance(const double* levels, int kind, int
     if (gb) Qpk *= betaP;
     if (book) {
       if (gb && D > 0.799)
-        ReportPrintf(file, "    Ap=%.2fm2  βp=%.2f  ψp=%.2f  Qgpk(公式5.3.10)=%.2fkN\n", Ap, betaP, psiP, Qpk);
+        ReportPrintf(file, Tr("    Ap=%.2fm2  βp=%.2f  ψp=%.2f  Qgpk(公式5.3.10)=%.2fkN\n",
+                           "    Ap=%.2fm2  βp=%.2f  ψp=%.2f  Qgpk(Formula 5.3.10)=%.2fkN\n"), Ap, betaP, psiP, Qpk);
       else if (gb)
-        ReportPrintf(file, "    Ap=%.2fm2  βp=%.2f  Qgpk(公式5.3.10)=%.2fkN\n", Ap, betaP, Qpk);
+        ReportPrintf(file, Tr("    Ap=%.2fm2  βp=%.2f  Qgpk(公式5.3.10)=%.2fkN\n", "    Ap=%.2fm2  βp=%.2f  Qgpk(Formula 5.3.10)=%.2fkN\n"), Ap, betaP, Qpk);
       else
-        ReportPrintf(file, "    Ap=%.2fm2  Qpk(公式5.3.5)=%.2fkN\n", Ap, Qpk);
+        ReportPrintf(file, Tr("    Ap=%.2fm2  Qpk(公式5.3.5)=%.2fkN\n", "    Ap=%.2fm2  Qpk(Formula 5.3.5)=%.2fkN\n"), Ap, Qpk);
     }
   }
-  if (book) ReportPrintf(file, "    计算得到总极限端阻力标准值QPK=%.2fkN\n", Qpk);
+  if (book) ReportPrintf(file, Tr("    计算得到总极限端阻力标准值QPK=%.2fkN\n", "    Total ultimate end resistance, standard value QPK=%.2fkN\n"), Qpk);
 }
 
 void ClsCal_Pile_CZL::CalcTrialLengths(int kind, double d, double D, double topLevel, int concreteGrade,
@@ -477,16 +534,19 @@ void ClsCal_Pile_CZL::WriteTrialLengthBook(int kind, double d, double D, double 
   CReportFile report;
   if (!report.OpenPath(path)) return;
   FILE* file = report.Fp();
-  ReportPrintf(file, "\n    以下过程计算极限侧阻力标准值、极限端阻力标准值，对话框内为特征值!\n");
+  ReportPrintf(file, Tr("\n    以下过程计算极限侧阻力标准值、极限端阻力标准值，对话框内为特征值!\n",
+                        "\n    The steps below compute the standard values of the ultimate side and end resistances; the dialog "
+                        "shows the characteristic values!\n"));
   const double De = std::max(d, D);
   int number = 0;
   auto block = [&](double length, double& Ra, double& Tua) {
-    ReportPrintf(file, "\n%d.试算桩长%.2fm位置\n", ++number, length);
+    ReportPrintf(file, Tr("\n%d.试算桩长%.2fm位置\n", "\n%d.Trial pile length %.2fm\n"), ++number, length);
     double Qsk = 0, Qpk = 0, Tuk = 0;
     CalcUltimateResistance(levels, kind, groutMode, d, De, length, topLevel, Qsk, Qpk, Tuk, 1, file);
     Ra = Qsk / 2 + Qpk / 2;
     Tua = Tuk / 2;
-    ReportPrintf(file, "    按照规范5.2.2得到Ra=(%.2f+%.2f)/2=%.2fkN\n", Qsk, Qpk, Ra);
+    ReportPrintf(file, Tr("    按照规范5.2.2得到Ra=(%.2f+%.2f)/2=%.2fkN\n", "    By the code's 5.2.2 Ra=(%.2f+%.2f)/2=%.2fkN\n"), Qsk, Qpk,
+                 Ra);
     ReportPrintf(file, "                     Tuk=%.2f/2=%.2fkN\n", Tuk, Tua);
   };
   auto quiet = [&](double length, double& Ra, double& Tua) {
@@ -505,10 +565,10 @@ void ClsCal_Pile_CZL::WriteTrialLengthBook(int kind, double d, double D, double 
     const bool last = i == n - 1;
     const int k = m_Layers[i].kind;
     if (!last && k >= 1 && k <= 3) continue;
-    double top = std::max(topLevel - levels[i], 0.0);
+    // The shortest trial in a layer enters it by the least embedment (from the pile top in the layer that
+    // holds it): a tip on the layer's top bears on it without entering it.
+    const double top = std::max(topLevel - levels[i], 0.0) + LeastEmbedment(k) * d;
     const double bottom = topLevel - levels[i + 1];
-    // In the layer that holds the pile top the shortest trial is a pile that stands: its embedment.
-    if (levels[i] >= topLevel - 1e-9) top = std::max(top, LeastEmbedment(k) * d);
     if (bottom < 0.0 || top > bottom) continue;
     int weak = 0;
     HasWeakLayerBelow(i, d, levels, weak);

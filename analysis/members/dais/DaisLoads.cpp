@@ -30,6 +30,7 @@
 #include "model/CZivLine.h"
 #include "model/CZivNode.h"
 #include "model/WallChainLoads.h"
+#include "loads/LoadTotals.h"
 
 namespace {
 
@@ -122,42 +123,11 @@ void AddPointLoad(const CBaseModel& model, const CDais& d, const CPointLoad& p, 
   }
 }
 
-// A line load with both ends inside the outline.
-template <class A>
-bool InOutlineOf(const A& members, const gePoint2d& p) {
-  for (const auto* e : members)
-    if (e != nullptr && e->IsPointInOutline(p.x, p.y, xTol::kTolApprox) != 0) return true;
-  return false;
-}
-
-// The end of a wall standing on nothing: no foundation beam at its node, no cap, footing, strip or raft
-// under it (the nodes added under a wall's free part do not count).
-bool EndOnNoMember(const CBaseModel& model, int node, const gePoint2d& p) {
-  if (node >= 0 && node < model.m_aZivNode.GetSize() && model.m_aZivNode[node] != nullptr) {
-    const CElemOnNode* on = model.m_aZivNode[node]->GetElemOnNode();
-    if (on != nullptr && on->m_aDiliang.GetSize() > 0) return false;
-  }
-  return !InOutlineOf(model.m_aDais, p) && !InOutlineOf(model.m_aDuji, p) && !InOutlineOf(model.m_aTiaoji, p) &&
-         !InOutlineOf(model.m_aRaft, p);
-}
-
-// A wall from inside the outline of a cap of the finite-element model to a point on no member: the model
-// carries the wall whole on the cap (nodes are added under its free part), so does the cap's load.
-bool WallCarriedWhole(const CBaseModel& model, const CDais& d, const CLineLoad& l) {
-  if (d.IsFea(model) == 0 || l.nLine < 0 || l.nLine >= model.m_aZivLine.GetSize() || model.m_aZivLine[l.nLine] == nullptr)
-    return false;
-  const CElemOnGrid* on = model.m_aZivLine[l.nLine]->GetElemOnGrid();
-  if (on == nullptr || on->m_nWall < 0 || on->m_nDiliang >= 0) return false;
-  const gePoint2d a = l.line.Point1(), b = l.line.Point2();
-  const bool inA = d.IsPointInOutline(a.x, a.y, xTol::kTolApprox) != 0, inB = d.IsPointInOutline(b.x, b.y, xTol::kTolApprox) != 0;
-  if (inA == inB) return false;
-  return inA ? EndOnNoMember(model, l.nEndNode, b) : EndOnNoMember(model, l.nStartNode, a);
-}
-
+// A line load with both ends inside the outline, or a wall the model carries whole on the cap.
 void AddLineLoad(const CBaseModel& model, const CDais& d, const CLineLoad& l, Sum& s) {
   const gePoint2d a = l.line.Point1(), b = l.line.Point2();
   if ((d.IsPointInOutline(a.x, a.y, xTol::kTolApprox) == 0 || d.IsPointInOutline(b.x, b.y, xTol::kTolApprox) == 0) &&
-      !WallCarriedWhole(model, d, l))
+      !WallCarriedWhole(model, d, d.IsFea(model) != 0, l))
     return;
   const double L = l.line.Length() * 0.001;
   if (L < 1e-9) return;

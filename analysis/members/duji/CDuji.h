@@ -294,4 +294,9 @@ class CDuji : public CBaseEle {
   void GetFeaMinMoment(const CBaseModel& model, int index, int set, double& m1, double& m2) const;
   /// Set 0 load case, 1 combination; null outside the array or for an empty slot.
   CDujiResult* GetResult(int index, int set) const;
+  /// The footing overturns under the combination (e > b/2): no base pressure exists, none to settle on.
+  bool OverturnsUnder(int comb) const {
+    const CDujiResult* r = comb >= 0 ? GetResult(comb, 1) : nullptr;
+    return r != nullptr && r->Overturns();
+  }
 };

@@ -13,6 +13,7 @@
 #include "members/duji/CDuji.h"
 #include "members/duji/DujiFsb.h"
 #include "fea/CFsbModel.h"
+#include "loads/LoadTotals.h"
 #include "members/laliang/NodeTieBeams.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"
@@ -121,6 +122,18 @@ void AddUpper(const CBaseModel& model, const CDuji& d, const CLoad& lc, Sum& s) 
     if (w == nullptr || IsLineOnStrip(model, w->ngrid)) continue;  // the strip under the wall carries it
     const CLineLoad* l = lc.FindLineLoad(w->ngrid);
     if (l != nullptr) AddLineLoad(model, d, *l, s);
+  }
+  // A wall that leaves the outline of a footing of the model for a point on no member: the model carries it
+  // whole on the footing.
+  const bool fea = d.IsFea(model) != 0;
+  for (const CLineLoad* l : lc.m_aLineLoad2) {
+    if (!fea || l == nullptr || IsLineOnStrip(model, l->nLine) || !WallCarriedWhole(model, d, true, *l)) continue;
+    bool listed = false;
+    for (INT_PTR i = 0; i < d.m_aWall.GetSize() && !listed; ++i) {
+      const CShearWall* w = model.m_aShearWall.GetAt(d.m_aWall[i]);
+      listed = w != nullptr && w->ngrid == l->nLine;
+    }
+    if (!listed) AddLineLoad(model, d, *l, s);
   }
   for (INT_PTR i = 0; i < model.m_aLoad.GetSize(); ++i)
     if (model.m_aLoad[i] == &lc) d.AddLaliangEndForce(model, static_cast<int>(i), s.n);

@@ -71,6 +71,17 @@ void WriteDujiSeismicBearingNote(FILE* f, const std::vector<DujiBearingRow>& row
                           "(GB 50011-2010 4.2.3、4.2.4)。");
 }
 
+bool WriteDujiSettleOverturns(const RunContext& run, FILE* f, const CDuji& footing, bool en) {
+  if (!footing.OverturnsUnder(run.quasiComb)) return false;
+  const int comb = run.quasiComb + 1;
+  WriteReportLine(f, en ? ReportFormat("Overturns under the quasi-permanent combination (%d) (e>b/2: the load's resultant falls "
+                                       "outside the base); no base pressure exists, the settlement is not calculated.",
+                                       comb)
+                        : ReportFormat("准永久组合(%d)下荷载合力落在基础底面之外(e>b/2)，基础倾覆，基底压力无解，不计算沉降。", comb));
+  std::fputc('\n', f);
+  return true;
+}
+
 int CountNonFeaDuji(const CBaseModel& model) {
   int n = 0;
   for (const CDuji* d : model.m_aDuji)

@@ -158,6 +158,9 @@ void WriteDujiOverturnNote(FILE* f, bool any, bool en);
 /// The note under a bearing table whose seismic rows stand against faE beside rows against fak (nothing when
 /// it holds none).
 void WriteDujiSeismicBearingNote(FILE* f, const std::vector<DujiBearingRow>& rows, bool en);
+/// The line of a settlement chapter whose footing overturns under the quasi-permanent combination (e > b/2):
+/// no settlement is computed on a pressure that cannot exist. False, writing nothing, when it does not.
+bool WriteDujiSettleOverturns(const RunContext& run, FILE* f, const CDuji& footing, bool en);
 template <class Rows>
 bool DujiAnyOverturns(const Rows& rows) {
   for (const auto& r : rows)

@@ -194,6 +194,7 @@ void DujiSettleRows(const RunContext& run, FILE* f, const CDuji& footing, bool e
     std::fputc('\n', f);
     return;
   }
+  if (WriteDujiSettleOverturns(run, f, footing, en)) return;
   auto d = std::make_unique<CSettleDetail>();
   DujiSettleDetail(run, footing, *d);
   const double area = footing.m_poly.Area() * 1e-6;

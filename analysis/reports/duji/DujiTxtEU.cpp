@@ -230,6 +230,7 @@ void CDujiTxtEU::WriteDujiSettleSectionEU(const RunContext& run, FILE* f, const 
     std::fputc('\n', f);
     return;
   }
+  if (WriteDujiSettleOverturns(run, f, footing, false)) return;
   auto d = std::make_unique<CSettleDetail>();
   if (DujiSettleDetailOfQuasi(run, footing, *d)) WriteDujiSettleRows(run, f, footing, *d);
 }
@@ -383,6 +384,7 @@ void CDujiTxtEU_EN::WriteDujiSettleSectionEU_EN(const RunContext& run, FILE* f, 
     std::fputc('\n', f);
     return;
   }
+  if (WriteDujiSettleOverturns(run, f, footing, true)) return;
   auto d = std::make_unique<CSettleDetail>();
   if (DujiSettleDetailOfQuasi(run, footing, *d)) WriteDujiSettleRows_EN(run, f, footing, *d);
 }

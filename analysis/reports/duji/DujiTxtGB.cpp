@@ -538,6 +538,7 @@ void CDujiTxt::WriteDujiSettleSection(const RunContext& run, FILE* f, const CDuj
     std::fputc('\n', f);
     return;
   }
+  if (WriteDujiSettleOverturns(run, f, footing, false)) return;
   auto d = std::make_unique<CSettleDetail>();
   DujiSettleDetail(run, footing, *d);
   if (run.quasiComb >= 0) WriteDujiSettleRows(run, f, footing, *d);

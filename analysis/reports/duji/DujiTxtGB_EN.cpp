@@ -594,6 +594,7 @@ void CDujiTxt_EN::WriteDujiSettleSection_EN(const RunContext& run, FILE* f, cons
     std::fputc('\n', f);
     return;
   }
+  if (WriteDujiSettleOverturns(run, f, footing, true)) return;
   auto d = std::make_unique<CSettleDetail>();
   DujiSettleDetail(run, footing, *d);
   if (run.quasiComb >= 0) WriteDujiSettleRows_EN(run, f, footing, *d);

@@ -275,6 +275,7 @@ void CDujiTxtUS_EN::WriteDujiSettleSectionUS_EN(const RunContext& run, FILE* f, 
     std::fputc('\n', f);
     return;
   }
+  if (WriteDujiSettleOverturns(run, f, footing, true)) return;
   auto d = std::make_unique<CSettleDetail>();
   if (!DujiSettleDetailOfQuasi(run, footing, *d)) return;
   const CDujiDef* def = footing.FindDef(run.model);

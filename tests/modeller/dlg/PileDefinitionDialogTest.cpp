@@ -111,12 +111,12 @@ TEST_F(PileDefinitionDialog, TrialOfABoredPileListsTheLayerLengthsAndLeavesItsBo
   headless::PushAnswer(headless::Kind::Dialog, L"1687[5,1]=600 1687[2,1]=1000 3107=-1.5 3001=6 3061=6 3046 IDOK");
   ASSERT_EQ(dlg.DoModal(), IDOK);
   EXPECT_EQ(dlg.m_work.B, 600);
-  // Top −1.5 m; clay to −10 m and sand to −30 m: candidate lengths 1.20-8.50 m (the clay holds the pile top:
-  // from its least embedment 2d, JGJ 94-2008 3.3.3(5)) and 8.50-28.50 m.
+  // Top −1.5 m; clay to −10 m and sand to −30 m: candidate lengths 1.20-8.50 m and 9.40-28.50 m, each from
+  // the least embedment into its layer (JGJ 94-2008 3.3.3(5): clay 2d, sand 1.5d).
   ASSERT_EQ(dlg.rows.size(), 2u);
   std::printf("piledlg.rows = %d\n", static_cast<int>(dlg.rows.size()));
   EXPECT_EQ(dlg.rows[0][0], L"1.20，\t8.50");
-  EXPECT_EQ(dlg.rows[1][0], L"8.50，\t28.50");
+  EXPECT_EQ(dlg.rows[1][0], L"9.40，\t28.50");
   // Ra at the bottom of the clay (8.499 m): (π·0.6·76·L + 850·π·0.6²/4)/2 = 728.94 kN, qsik 76 and
   // qpk 850 kPa of the clay the soil model gives (JGJ 94-2008 5.3.5, 5.2.2).
   double ra0 = 0, ra8 = 0;

@@ -77,20 +77,20 @@ TEST_F(PileCalculationsExample, BoredPileBooksAndLength) {
   EXPECT_NE(ReadAll(bookPath).find("计算得到总极限侧阻力标准值QSK=1983.44kN"), std::string::npos);
 
   // The trial book of the pile definition: one row per candidate layer, 1.20-8.50 m in the clay (from its
-  // least embedment 2d, JGJ 94-2008 3.3.3(5): no pile of 0 m) and 8.50-28.50 m in the sand.
+  // least embedment 2d, JGJ 94-2008 3.3.3(5): no pile of 0 m) and 9.40-28.50 m in the sand (1.5d into it).
   calc.AllocTrialTable();
   calc.CalcTrialLengths(2, 600, 600, -1.5, 30, 3, 6.0, 6.0, 0);
   ASSERT_EQ(calc.m_nTrialRows, 2);
   EXPECT_NEAR(calc.m_pTrialRows[0].lengthTop, 1.2, 1e-9);
   EXPECT_NEAR(calc.m_pTrialRows[0].lengthBottom, 8.5, 0.0011);
-  EXPECT_NEAR(calc.m_pTrialRows[1].lengthTop, 8.5, 1e-9);
+  EXPECT_NEAR(calc.m_pTrialRows[1].lengthTop, 9.4, 1e-9);
   EXPECT_NEAR(calc.m_pTrialRows[1].lengthBottom, 28.5, 0.0011);
   calc.FreeTrialTable();
   const std::string trial = ReadAll(project / "桩承载力计算书.TXT");
   EXPECT_NE(trial.find("以下过程计算极限侧阻力标准值、极限端阻力标准值，对话框内为特征值!"), std::string::npos);
   EXPECT_NE(trial.find("1.试算桩长1.20m位置"), std::string::npos);
   EXPECT_EQ(trial.find("试算桩长0.00m"), std::string::npos);
-  EXPECT_NE(trial.find("2.试算桩长8.50m位置"), std::string::npos);
+  EXPECT_NE(trial.find("2.试算桩长9.40m位置"), std::string::npos);
   EXPECT_NE(trial.find("3.试算桩长28.50m位置"), std::string::npos);
 
   // The length that carries F1 1000 kN: 12.02 m, rounded to 12.0 m.

@@ -2,6 +2,10 @@
 // book, the required length and the edge cases of the layer walk.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "hostapi/VezaHost.h"
+
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -287,10 +291,16 @@ TEST(PileResistance, TrialBookRowsPerCandidateLayer) {
   // 1.2 m, not a pile of 0 m: Ra = (π·0.6·76·1.2 + 850·π·0.3²)/2.
   EXPECT_NEAR(s.calc.m_pTrialRows[0].lengthTop, 1.2, 1e-9);
   EXPECT_NEAR(s.calc.m_pTrialRows[0].lengthBottom, 8.499, 1e-9);
-  EXPECT_NEAR(s.calc.m_pTrialRows[1].lengthTop, 8.5, 1e-9);
+  // The sand's shortest trial enters it by 1.5d = 0.9 m: 8.5 + 0.9 = 9.4 m, not a tip on its top at 8.5 m.
+  // l 9.4 < 10, medium sand N 20: qpk 850-1050 → 950 (Table 5.3.5-2), qsk 62.5 over 0.9 m; uplift λ 0.7 in the
+  // clay, 0.5 in the sand (l/d < 20, Table 5.4.6-2).
+  EXPECT_NEAR(s.calc.m_pTrialRows[1].lengthTop, 9.4, 1e-9);
   EXPECT_NEAR(s.calc.m_pTrialRows[1].lengthBottom, 28.499, 1e-9);
   EXPECT_NEAR(s.calc.m_pTrialRows[0].RaTop, (kPi * 0.6 * 76 * 1.2 + 850 * kPi * 0.09) / 2, 1e-6);
-  EXPECT_NEAR(s.calc.m_pTrialRows[1].TuaTop, kPi * 0.6 * 76 * 8.5 * 0.7 / 2, 1e-6);
+  const double raSand = (kPi * 0.6 * (76 * 8.5 + 62.5 * 0.9) + 950 * kPi * 0.09) / 2;
+  EXPECT_NEAR(raSand, 796.16, 0.005);
+  EXPECT_NEAR(s.calc.m_pTrialRows[1].RaTop, raSand, 1e-6);
+  EXPECT_NEAR(s.calc.m_pTrialRows[1].TuaTop, kPi * 0.6 * (76 * 8.5 * 0.7 + 62.5 * 0.9 * 0.5) / 2, 1e-6);
   EXPECT_GT(s.calc.m_pTrialRows[1].RhaBottom, 0.0);
   s.calc.FreeTrialTable();
   EXPECT_EQ(s.calc.m_pTrialRows, nullptr);
@@ -313,6 +323,62 @@ TEST(PileResistance, TrialInTheLayerHoldingThePileTopStartsAtItsEmbedment) {
     EXPECT_EQ(book.find("试算桩长0.00m"), std::string::npos);
     EXPECT_NE(book.find("1.试算桩长2.00m位置"), std::string::npos);
   }
+}
+
+// JGJ 94-2008 3.3.3(5): every trial tip enters its bearing layer by 2d in clay, 1.5d in sand, 1d in gravel.
+// An 800 pile from −1.5 m in clay to −10, medium sand to −18, cobbles to −40: the shortest trials 2 · 0.8 =
+// 1.6 m, 8.5 + 1.5 · 0.8 = 9.7 m and 16.5 + 0.8 = 17.3 m (tips at −3.1, −11.2 and −18.8), none on a layer's top.
+TEST(PileResistance, EveryTrialTipEntersItsLayerByItsEmbedment) {
+  TempDir dir;
+  dir.write("geology.txt", "1 0 3 0.0 0 0 0\n4 73 79\n1 6 6 0 -50\n1 -10 0 19 0.4 0 0\n2 -18 0 20 20 0 0\n3 -40 0 21 20 0 0\n");
+  BookFolder folder(dir);
+  ClsCal_Pile_CZL calc;
+  ASSERT_TRUE(calc.ReadBoreholeFile(CString(dir.win(L"geology.txt").c_str())));
+  calc.AllocTrialTable();
+  calc.CalcTrialLengths(2, 800, 800, -1.5, 30, 3, 6.0, 6.0, 0);
+  ASSERT_EQ(calc.m_nTrialRows, 3);
+  const double tops[] = {1.6, 9.7, 17.3};
+  for (int r = 0; r < 3; ++r) EXPECT_NEAR(calc.m_pTrialRows[r].lengthTop, tops[r], 1e-9) << r;
+  calc.FreeTrialTable();
+  const std::string book = dir.read("桩承载力计算书.TXT");
+  for (const char* line : {"1.试算桩长1.60m位置", "2.试算桩长9.70m位置", "3.试算桩长17.30m位置"})
+    EXPECT_NE(book.find(line), std::string::npos) << line << book;
+  for (const char* line : {"试算桩长8.50m位置", "试算桩长16.50m位置"}) EXPECT_EQ(book.find(line), std::string::npos) << line;
+}
+
+// The trial book under English: the same rows and numbers as the Chinese one, no Chinese line.
+TEST(PileResistance, TrialBookInEnglishHoldsTheChineseBooksRowsAndNumbers) {
+  std::string books[2];
+  for (int lang : {0, 1}) {
+    TestSoil s;
+    BookFolder folder(s.dir);
+    VezaSetLanguageCode(lang);
+    s.calc.AllocTrialTable();
+    s.calc.CalcTrialLengths(2, 600, 600, -1.5, 30, 3, 6.0, 6.0, 0);
+    s.calc.FreeTrialTable();
+    VezaSetLanguageCode(0);
+    books[lang] = s.dir.read("桩承载力计算书.TXT");
+  }
+  const std::string& en = books[1];
+  for (const char* line : {"1.Trial pile length 1.20m", "2.Trial pile length 9.40m", "3.Trial pile length 28.50m",
+                           "    Levels 0.00 to -10.00m", "Clay  Liquidity index IL=0.40  qsk=76kPa(Table 5.3.5-1)",
+                           "Medium sand  Standard penetration count N=20  qsk=62kPa(Table 5.3.5-1)  qpk=950kPa(Table 5.3.5-2)",
+                           "    By the code's 5.2.2 Ra="})
+    EXPECT_NE(en.find(line), std::string::npos) << line << "\n" << en;
+  for (unsigned char c : en) EXPECT_LT(c, 0xE4) << en;  // no CJK character (UTF-8 lead bytes E4-E9)
+  // Line for line the same numbers.
+  const auto numbers = [](const std::string& text) {
+    std::vector<std::string> v;
+    std::string cur;
+    for (char c : text) {
+      if ((c >= '0' && c <= '9') || c == '.' || c == '-') cur += c;
+      else if (!cur.empty()) v.push_back(cur), cur.clear();
+    }
+    return v;
+  };
+  const std::size_t lines0 = std::count(books[0].begin(), books[0].end(), '\n');
+  EXPECT_EQ(std::count(en.begin(), en.end(), '\n'), static_cast<std::ptrdiff_t>(lines0));
+  EXPECT_EQ(numbers(en), numbers(books[0]));
 }
 
 }  // namespace pile_resistance_test
