@@ -82,9 +82,5 @@ struct UnsupportedMember {
 std::vector<UnsupportedMember> FindUnsupportedMembers(const CBaseModel& m);
 /// The warning that names the column or wall, its position and the length standing on no member.
 CString UnsupportedMemberText(const CBaseModel& m, const UnsupportedMember& u, bool english);
-/// A wall from inside the outline of a member of the finite-element model (`fea`) to an end on no member
-/// (no foundation beam at its node, no cap, footing, strip or raft under it): the model carries the wall
-/// whole on the member (nodes are added under its free part), so does the member's load.
-bool WallCarriedWhole(const CBaseModel& m, const CBaseEle& member, bool fea, const CLineLoad& l);
 /// The strip footing refers to a definition of the model.
 bool StripHasDef(const CBaseModel& m, const CTiaoji& t);

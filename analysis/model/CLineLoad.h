@@ -2,8 +2,11 @@
 // Line load record `CLineLoad` of a load case along a grid line.
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   CLineLoad: drawing/model/LoadDrawing.cpp
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   WallCarriedWhole: loads/LoadTotals.cpp
 #include "geometry/geLine2d.h"
 
+class CBaseEle;
 class CBaseModel;
 class CZivNode;
 class CZiziRedave;
@@ -63,3 +66,8 @@ class CLineLoad {
   double dQy = 0.0;      ///< t2
   int nFlags = 0;        ///< bit 0 mean load-point factor applies
 };
+
+/// A wall from inside the outline of a member of the finite-element model (`fea`) to an end on no member
+/// (no foundation beam at its node, no cap, footing, strip or raft under it): the model carries the wall
+/// whole on the member (nodes are added under its free part), so does the member's load.
+bool WallCarriedWhole(const CBaseModel& m, const CBaseEle& member, bool fea, const CLineLoad& l);

@@ -30,7 +30,6 @@
 #include "model/CZivLine.h"
 #include "model/CZivNode.h"
 #include "model/WallChainLoads.h"
-#include "loads/LoadTotals.h"
 
 namespace {
 

@@ -13,7 +13,6 @@
 #include "members/duji/CDuji.h"
 #include "members/duji/DujiFsb.h"
 #include "fea/CFsbModel.h"
-#include "loads/LoadTotals.h"
 #include "members/laliang/NodeTieBeams.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"
