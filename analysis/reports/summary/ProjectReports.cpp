@@ -22,6 +22,7 @@
 #include "common/ReportText.h"
 #include "reports/dais/DaisReportTxt.h"
 #include "reports/diliang/CDiliangTxt.h"
+#include "reports/duji/DujiBookFrame.h"
 #include "reports/duji/DujiReportTxt.h"
 #include "reports/tiaoji/CTiaojiTxt.h"
 #include "reports/members/CLaliangTxt.h"
@@ -275,9 +276,17 @@ void WriteBearingReport(const RunContext& run, bool english, int show) {
       "TJ-%d", 66, kEvery,
       [&](const CTiaoji& s) { english ? tjEn.WriteTiaojiBearingTable_EN(run, file, s) : tj.WriteTiaojiBearingTable(run, file, s); });
   MemberSection(
-      file, t("五、独立基础", "5 Footing"), [&] { english ? WriteDujiBearingLegend_EN(run, file) : WriteDujiBearingLegend(run, file); },
+      file, t("五、独立基础", "5 Footing"),
+      [&] {
+        // The ACI rows are the book's: ξa·fak for the combinations with one lateral action.
+        if (run.edition == 2) return DujiBookPartsOf(2, english).bearingLegend(run, file);
+        english ? WriteDujiBearingLegend_EN(run, file) : WriteDujiBearingLegend(run, file);
+      },
       m->m_aDuji, "DJ-%d", 66, kEvery,
-      [&](const CDuji& d) { english ? WriteDujiBearingSection_EN(run, file, d) : WriteDujiBearingSection(run, file, d); });
+      [&](const CDuji& d) {
+        if (run.edition == 2) return DujiBookPartsOf(2, english).bearing(run, file, d);
+        english ? WriteDujiBearingSection_EN(run, file, d) : WriteDujiBearingSection(run, file, d);
+      });
   StandardAppendix(run, file, english);
   progress.Finish();
   CloseProjectReport(file, show);
