@@ -114,6 +114,9 @@ bool SpotPunch(const PunchInput& in, CPunchMember& member, SpotRecord& out, doub
   return true;
 }
 
+// A body that presses on the cap under no combination gives a record with no force: nothing checked.
+bool NoPunchForce(const SpotRecord& s) { return s.force <= 1e-6 && s.ratio >= 49.995; }
+
 int CompressNotes(double ratio) {
   if (ratio < 0.995) return 0;
   return ratio < 1.6 - 0.005 ? 1 : 2;
@@ -144,7 +147,7 @@ DaisPunchRow DaisPunchRowOf(const CBaseModel& m, const CDaisSect* sect, int pile
       others = true;
       if (!NamesMember(*p, capId)) continue;
       SpotRecord s;
-      if (!spot(*p, s) || !(s.ratio < ratio)) continue;
+      if (!spot(*p, s) || NoPunchForce(s) || !(s.ratio < ratio)) continue;
       ratio = s.ratio;
       found = true;
       r.columnComb = s.comb;
@@ -215,7 +218,7 @@ DaisPunchRow DaisPunchRowOf(const CBaseModel& m, const CDaisSect* sect, int pile
     if (p->m_bCheck == 0) continue;
     needed = true;
     SpotRecord s;
-    if (spot(*p, s)) take(s.comb, s.force, s.ratio, s.ratio < 0.995 ? 9 : 10);
+    if (spot(*p, s) && !NoPunchForce(s)) take(s.comb, s.force, s.ratio, s.ratio < 0.995 ? 9 : 10);
   }
   if (!governed) r.pileNotes = !named || n1 > 0 ? 6 : (!needed ? 7 : 8);
   return r;

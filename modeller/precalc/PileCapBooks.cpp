@@ -107,6 +107,28 @@ void ClsCal_CT_JXW_Guifan::SanitizeCapResults() {
   }
 }
 
+namespace {
+
+// A factor column of the all-caps table: the factor, or "不需验算" for a check no combination made.
+bool CapCheckMade(double factor) { return factor < kCapNoFactor - 1e-9; }
+std::string CapFactorCell(double factor) { return CapCheckMade(factor) ? ReportFormat("  %8.2f", factor) : "  不需验算"; }
+
+// The reasons of the checks of one cap that were not made (JGJ 94-2008 5.9.7, 5.9.8, 5.9.10).
+std::string CapNotCheckedLines(int number, const CapCheckResult& r) {
+  std::string t;
+  const bool few = r.npile <= 2;
+  if (!CapCheckMade(r.minPilePunch))
+    t += ReportFormat("    %d: 桩冲切不需验算，", number) +
+         (few ? "单桩、两桩承台不验算桩冲切\n" : "冲切破坏锥体以外无受压的桩\n");
+  if (!CapCheckMade(r.minColumnPunch))
+    t += ReportFormat("    %d: 柱冲切不需验算，", number) +
+         (few ? "单桩、两桩承台不验算柱冲切\n" : "冲切破坏锥体以外无受压的桩(冲切力Fl≤0)\n");
+  if (!CapCheckMade(r.minShear)) t += ReportFormat("    %d: 剪切不需验算，截面以外无受压的桩(V≤0)\n", number);
+  return t;
+}
+
+}  // namespace
+
 std::string ClsCal_CT_JXW_Guifan::AllCapsBookText() {
   std::string t;
   t += "\n";
@@ -116,12 +138,17 @@ std::string ClsCal_CT_JXW_Guifan::AllCapsBookText() {
   t += "一、冲切、剪切计算\n";
   t += "    序号  截面号    桩冲切    柱冲切    剪切      结论\n";
   int number = 0;
+  std::string reasons;
   for (const CapCheckResult& r : m_results) {
     const int def = r.cap >= 0 && r.cap < g_nCalCaps ? g_CalCaps[static_cast<std::size_t>(r.cap)].kind : 0;
     const bool fails = r.minPilePunch < 1.0 || r.minColumnPunch < 1.0 || r.minShear < 1.0;
-    t += ReportFormat("    %4d  %4d  %8.2f  %8.2f  %8.2f  %8s\n", ++number, ClipInt(def), r.minPilePunch,
-                      r.minColumnPunch, r.minShear, fails ? "不满足" : "满足");
+    const bool none = !CapCheckMade(r.minPilePunch) && !CapCheckMade(r.minColumnPunch) && !CapCheckMade(r.minShear);
+    ++number;
+    t += ReportFormat("    %4d  %4d", number, ClipInt(def)) + CapFactorCell(r.minPilePunch) + CapFactorCell(r.minColumnPunch) +
+         CapFactorCell(r.minShear) + ReportFormat("  %8s\n", fails ? "不满足" : none ? "不需验算" : "满足");
+    reasons += CapNotCheckedLines(number, r);
   }
+  t += reasons;
   t += "\n";
   t += "二、桩承载力计算\n";
   t += "    序号      水平承载力(kN)  竖向承载力(kN)  抗拔承载力(kN)  最大反力(kN)  最小反力(kN)    平均反力(kN)  "
@@ -194,7 +221,14 @@ std::string StrengthLines(const CapCheckResult& r, int slot, double& F) {
   return t;
 }
 
+// A check no combination made (its factor left at 50) is not required, never a pass.
 std::string Verdict(const char* pass, const char* fail, double factor) {
+  if (factor >= kCapNoFactor - 1e-9) {
+    const std::string text(pass);
+    const std::size_t indent = text.find_first_not_of(' ');
+    return text.compare(indent, 4, "%.2f") == 0 ? "不需验算(荷载为0)。\n"
+                                                : text.substr(0, indent) + "各组合下冲切或剪切荷载为0，不需验算。\n";
+  }
   return ReportFormat(factor < 1.0 ? fail : pass, factor);
 }
 
@@ -308,8 +342,9 @@ std::string ClsCal_CT_JXW_Guifan::SingleCapBookText(const CapCheckResult& r) {
     t += "        序号      h1(mm)     βx       Ay(m2)     βy       Ax(m2)     Na(kN)       Nl(kN)    安全系数\n";
     for (int q = 0; q < 4; ++q) {
       const CapCornerRow& c = pp.corner[q];
-      t += ReportFormat("       %4d    %10.0f  %10.2f  %8.2f  %10.2f  %8.2f  %10.2f  %10.2f  %10.2f\n", q + 1, c.h0,
-                        c.beta1x, c.Ay, c.beta1y, c.Ax, c.Na, c.Nl, c.used ? c.factor : kCapNoFactor);
+      t += ReportFormat("       %4d    %10.0f  %10.2f  %8.2f  %10.2f  %8.2f  %10.2f  %10.2f", q + 1, c.h0, c.beta1x, c.Ay,
+                        c.beta1y, c.Ax, c.Na, c.Nl) +
+           (c.used && c.factor < kCapNoFactor - 1e-9 ? ReportFormat("  %10.2f\n", c.factor) : std::string("    不需验算\n"));
     }
     t += Verdict("       桩冲切计算最不利安全系数%.2f满足规范要求。\n", "       桩冲切计算最不利安全系数%.2f不满足规范要求。\n",
                  r.minPilePunch);

@@ -239,6 +239,7 @@ std::vector<DaisEuPunchRow> DaisEuRecalcRows(const RunContext& run, const CDais&
     if (std::fabs(rec.dFl) >= 1e-6) CalcuPunchBeta_EC2(0, rec, w, &r.beta, std::fabs(rec.dFl));
     r.fck = p.GetConcreteStrength(run.model);
     r.rho = DaisEc2RhoMin(run.model.m_pCalPara, p.GetConcreteStrength(run.model), p.GetSteelGrade(run.model));
+    r.required = !DaisBodyNotRequired(r.V, r.rs);
     rows.push_back(r);
   });
   return rows;
@@ -252,6 +253,7 @@ std::vector<DaisUsPunchRow> DaisUsRecalcRows(const RunContext& run, const CDais&
     r.label = label;
     r.comb = rec.nComb, r.V = rec.dFl, r.rs = rec.dRatio;
     r.P = w.dUm, r.d = w.dH0, r.Ap = w.dUm * w.dH0 * 1e-6, r.fc = p.GetConcreteStrength(run.model);
+    r.required = !DaisBodyNotRequired(r.V, r.rs);
     rows.push_back(r);
   });
   return rows;

@@ -50,6 +50,7 @@ struct DaisEuPunchRow {
   int comb = 0, formula = 0;
   double V = 0, Mx = 0, My = 0, P = 0, d = 0, beta = 0, k = 0, rho = 0, fck = 0, a = 0, rs = 0;
   double c1 = 0, c2 = 0, a1x = 0, a1y = 0, DP = 0, theta = 0;
+  bool required = true;  ///< false: a body on the cap that presses on it under no combination, no ratio
 };
 /// Stored column punching (direct: column direct shear); records no combination governed are left out.
 std::vector<DaisEuPunchRow> DaisEuColumnRows(const RunContext& run, const CDais& cap, bool direct);
@@ -86,6 +87,7 @@ struct DaisUsPunchRow {
   std::string label;
   int comb = 0, formula = 0;
   double V = 0, P = 0, d = 0, Ap = 0, fc = 0, Cp = 0, rs = 0, c1 = 0, c2 = 0, a1x = 0, a1y = 0, DP = 0, theta = 0;
+  bool required = true;  ///< false: a body on the cap that presses on it under no combination, no ratio
 };
 std::vector<DaisUsPunchRow> DaisUsColumnRows(const RunContext& run, const CDais& cap);
 std::vector<DaisUsPunchRow> DaisUsCornerRows(const RunContext& run, const CDais& cap, int list);

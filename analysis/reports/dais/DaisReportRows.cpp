@@ -258,9 +258,20 @@ std::vector<DaisRecalcRow> DaisRecalcPunchRows(const RunContext& run, const CDai
     r.h0 = w.dH0;
     r.bp = std::min(w.dBc, w.dHc);
     r.rs = rec.dRatio;
+    r.required = !DaisBodyNotRequired(r.Fl, r.rs);
     rows.push_back(r);
   }
   return rows;
+}
+
+std::string DaisBodyNotRequiredNote(const std::string& name, bool pile, const char* force, bool en) {
+  if (en)
+    return pile ? ReportFormat("%s: the pile carries no compression under any basic combination, %s <= 0: not required",
+                               name.c_str(), force)
+                : ReportFormat("%s: no punching force on the cap under any basic combination, %s <= 0: not required",
+                               name.c_str(), force);
+  return pile ? ReportFormat("%s: 各基本组合下桩均不受压，%s≤0，不需验算", name.c_str(), force)
+              : ReportFormat("%s: 各基本组合下均无冲切力，%s≤0，不需验算", name.c_str(), force);
 }
 
 DaisCornerPunch DaisCornerPunchRows(const RunContext& run, const CDais& cap) {

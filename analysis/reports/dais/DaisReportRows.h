@@ -77,7 +77,13 @@ struct DaisRecalcRow {
   int index = 0;
   int comb = 0;
   double Fl = 0, bhp = 0, beta0 = 0, um = 0, ft = 0, h0 = 0, bp = 0, rs = 0;
+  bool required = true;  ///< false: the body presses on the cap under no basic combination, no ratio
 };
+/// A punching body whose governing record carries no force (Fl ≤ 0, ratio left at 50): nothing checked.
+inline bool DaisBodyNotRequired(double Fl, double rs) { return Fl <= 1e-6 && rs >= 49.995; }
+/// The line that says why a punching body's row is not required; force names the printed force
+/// ("Nl", "Fl", "VEd").
+std::string DaisBodyNotRequiredNote(const std::string& name, bool pile, const char* force, bool en);
 struct DaisColumnPunch {
   int state = kDaisPunchRows;
   std::vector<DaisColPunchRow> rows;

@@ -309,6 +309,7 @@ void EuRecalcTable(FILE* f, const std::vector<DaisEuPunchRow>& rows, bool en, bo
   head += DaisTxtLine({{"R/S", 8}, {en ? "Result" : "验算结果", 12}});
   WriteReportLine(f, head);
   const char* ok = !piles && !direct ? "OK" : "YES";
+  std::vector<std::string> skipped;
   for (const DaisEuPunchRow& r : rows) {
     const std::string label = !r.label.empty() ? r.label : en ? "Composite wall" : "组合墙";
     std::string line = PadRight(label, first) + DaisTxtLine({{DaisTxtComb(r.comb), 8}, {EuN("%.1f", r.V), 10},
@@ -318,9 +319,13 @@ void EuRecalcTable(FILE* f, const std::vector<DaisEuPunchRow>& rows, bool en, bo
     if (!direct) line += DaisTxtLine({{EuN("%.2f", r.k), 6}, {EuN("%.4f", piles ? r.rho : r.rho * 100.0), 8}});
     line += PadLeft(EuN("%.1f", r.fck), 6);
     if (!direct) line += PadLeft(EuN("%.0f", r.a), 6);
-    line += DaisTxtLine({{EuN("%.2f", r.rs), 8}, {EuVerdict(en, r.rs, ok), 12}});
+    line += DaisTxtLine({{r.required ? EuN("%.2f", r.rs) : std::string("-"), 8},
+                         {r.required ? std::string(EuVerdict(en, r.rs, ok)) : std::string(en ? "Not required" : "不需验算"),
+                          !r.required && en ? 14 : 12}});
     WriteReportLine(f, line);
+    if (!r.required) skipped.push_back(DaisBodyNotRequiredNote(label, piles, direct ? "VEd" : "VEd2", en));
   }
+  for (const std::string& line : skipped) WriteReportLine(f, "  " + line);
   std::fputc('\n', f);
 }
 

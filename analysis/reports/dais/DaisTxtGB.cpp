@@ -270,14 +270,18 @@ void DaisGbRecalcRows(FILE* f, const std::vector<DaisRecalcRow>& rows) {
   if (rows.empty()) return;
   WriteReportLine(f, DaisTxtLine({{"柱墙号", -6}, {"Comb", 8}, {"FL", 10}, {"βhp", 8}, {"β0", 8}, {"um", 8}, {"ft", 8},
                                  {"h0", 8}, {"R/S", 8}, {"验算结果", 12}}));
+  std::vector<std::string> skipped;
   for (const DaisRecalcRow& r : rows) {
     const std::string name = r.kind == 0   ? ReportFormat("Z-%d", r.index + 1)
                              : r.kind == 2 ? ReportFormat("W-%d", r.index + 1)
                                            : std::string("组合墙");
     WriteReportLine(f, DaisTxtLine({{name, -6}, {DaisTxtComb(r.comb), 8}, {DaisTxtNum("%.1f", r.Fl), 10}, {DaisTxtNum("%.2f", r.bhp), 8},
                                    {DaisTxtNum("%.2f", r.beta0), 8}, {DaisTxtNum("%.0f", r.um), 8}, {DaisTxtNum("%.2f", r.ft), 8},
-                                   {DaisTxtNum("%.0f", r.h0), 8}, {DaisTxtNum("%.2f", r.rs), 8}, {DaisGbVerdict(r.rs), 12}}));
+                                   {DaisTxtNum("%.0f", r.h0), 8}, {r.required ? DaisTxtNum("%.2f", r.rs) : std::string("-"), 8},
+                                   {r.required ? std::string(DaisGbVerdict(r.rs)) : std::string("不需验算"), 12}}));
+    if (!r.required) skipped.push_back(DaisBodyNotRequiredNote(name, false, "Fl", false));
   }
+  for (const std::string& line : skipped) WriteReportLine(f, "  " + line);
   std::fputc('\n', f);
 }
 
@@ -395,10 +399,15 @@ void WriteDaisCornerPunchTables(const RunContext& run, FILE* f, const CDais& cap
   const int first = en ? 8 : 6;
   WriteReportLine(f, DaisTxtLine({{en ? "Pile No." : "桩编号", -first}, {"Comb", 6}, {"Nl", 8}, {"bp", 8}, {"βhp", 6}, {"ft", 6},
                                  {"h0", 6}, {"RS", 6}, {en ? "Result" : "验算结果", 12}}));
-  for (const DaisRecalcRow& r : p.piles)
+  std::vector<std::string> skipped;
+  for (const DaisRecalcRow& r : p.piles) {
     WriteReportLine(f, DaisTxtLine({{ReportFormat("%d", r.index + 1), -first}, {DaisTxtComb(r.comb), 6}, {DaisTxtNum("%.1f", r.Fl), 8},
                                    {DaisTxtNum("%.1f", r.bp), 8}, {DaisTxtNum("%.2f", r.bhp), 6}, {DaisTxtNum("%.2f", r.ft), 6},
-                                   {DaisTxtNum("%.0f", r.h0), 6}, {DaisTxtNum("%.2f", r.rs), 6}, {verdict(r.rs), 12}}));
+                                   {DaisTxtNum("%.0f", r.h0), 6}, {r.required ? DaisTxtNum("%.2f", r.rs) : std::string("-"), 6},
+                                   {r.required ? std::string(verdict(r.rs)) : std::string(en ? "Not required" : "不需验算"), !r.required && en ? 14 : 12}}));
+    if (!r.required) skipped.push_back(DaisBodyNotRequiredNote(ReportFormat("ZH-%d", r.index + 1), true, "Nl", en));
+  }
+  for (const std::string& line : skipped) WriteReportLine(f, "  " + line);
   std::fputs(en ? "\n" : "\n\n", f);
 }
 

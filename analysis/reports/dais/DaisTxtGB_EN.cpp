@@ -305,14 +305,18 @@ void DaisEnRecalcRows(FILE* f, const std::vector<DaisRecalcRow>& rows) {
   if (rows.empty()) return;
   WriteReportLine(f, DaisTxtLine({{"No. of Column and Wall", -6}, {"Comb", 8}, {"FL", 10}, {"βhp", 8}, {"β0", 8}, {"um", 8},
                                  {"ft", 8}, {"h0", 8}, {"R/S", 8}, {"Result", 12}}));
+  std::vector<std::string> skipped;
   for (const DaisRecalcRow& r : rows) {
     const std::string name = r.kind == 0   ? ReportFormat("Z-%d", r.index + 1)
                              : r.kind == 2 ? ReportFormat("W-%d", r.index + 1)
                                            : std::string("Union Wall");
     WriteReportLine(f, DaisTxtLine({{name, -6}, {DaisTxtComb(r.comb), 8}, {DaisTxtNum("%.1f", r.Fl), 10}, {DaisTxtNum("%.2f", r.bhp), 8},
                                    {DaisTxtNum("%.2f", r.beta0), 8}, {DaisTxtNum("%.0f", r.um), 8}, {DaisTxtNum("%.2f", r.ft), 8},
-                                   {DaisTxtNum("%.0f", r.h0), 8}, {DaisTxtNum("%.2f", r.rs), 8}, {DaisEnVerdict(r.rs), 12}}));
+                                   {DaisTxtNum("%.0f", r.h0), 8}, {r.required ? DaisTxtNum("%.2f", r.rs) : std::string("-"), 8},
+                                   {r.required ? std::string(DaisEnVerdict(r.rs)) : std::string("Not required"), r.required ? 12 : 14}}));
+    if (!r.required) skipped.push_back(DaisBodyNotRequiredNote(name, false, "Fl", true));
   }
+  for (const std::string& line : skipped) WriteReportLine(f, "  " + line);
   std::fputc('\n', f);
 }
 

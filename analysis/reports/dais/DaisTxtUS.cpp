@@ -221,12 +221,18 @@ void UsRecalcTable(FILE* f, const std::vector<DaisUsPunchRow>& rows, bool en, bo
                                  : "承台上柱(墙)冲切体的冲切验算结果(ACI318M-14第22.6.5.2条，临界截面距构件边缘d/2):"));
   WriteReportLine(f, DaisTxtLine({{piles ? (en ? "Pile No." : "桩编号") : (en ? "No." : "柱墙号"), -8}, {"Comb", 6}, {"VEd", 10},
                                  {"Pcr", 10}, {"d", 6}, {"Ap", 8}, {"fc'", 8}, {"R/S", 8}, {en ? "Result" : "验算结果", 10}}));
+  std::vector<std::string> skipped;
   for (const DaisUsPunchRow& r : rows) {
     const std::string label = !r.label.empty() ? r.label : en ? "Composite wall" : "组合墙";
     WriteReportLine(f, DaisTxtLine({{label, -8}, {DaisTxtComb(r.comb), 6}, {UsN("%.1f", r.V), 10}, {UsN("%.0f", r.P), 10},
                                    {UsN("%.0f", r.d), 6}, {UsN("%.4f", r.Ap), 8}, {UsN("%.1f", r.fc), 8},
-                                   {UsN("%.2f", r.rs), 8}, {UsVerdict(en, r.rs, piles ? "YES" : "OK"), 10}}));
+                                   {r.required ? UsN("%.2f", r.rs) : std::string("-"), 8},
+                                   {r.required ? std::string(UsVerdict(en, r.rs, piles ? "YES" : "OK"))
+                                               : std::string(en ? "Not required" : "不需验算"),
+                                    !r.required && en ? 14 : 10}}));
+    if (!r.required) skipped.push_back(DaisBodyNotRequiredNote(label, piles, "VEd", en));
   }
+  for (const std::string& line : skipped) WriteReportLine(f, "  " + line);
   std::fputc('\n', f);
 }
 

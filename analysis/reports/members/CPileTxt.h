@@ -63,6 +63,11 @@ class CPileTxtUS_EN : public CPileTxt_EN {
 /// "QEL-F沉降(桩N).out" / "QEL-F Settlement (PileN).out": header box, two empty lines, the settlement.
 void WritePileSettleSheet(const RunContext& run, const CPile& pile, bool english);
 
+/// A pile pulled (N < 0) under one of the standard combinations.
+bool PileCarriesTension(const RunContext& run, const CPile& pile);
+/// JGJ 94-2008 5.4.5 uplift check of one pile, legend and rows, as the pile's own report prints it.
+void WritePileUpliftTable(const RunContext& run, FILE* file, const CPile& pile, bool english);
+
 /// Pile report into an open file (the body of WriteReport).
 void WritePileReport(const RunContext& run, FILE* file, const CPile& pile, int index, bool english);
 

@@ -508,6 +508,17 @@ void PileAciReportFile(const RunContext& run, const CPile& pile, bool en) {
 
 }  // namespace
 
+bool PileCarriesTension(const RunContext& run, const CPile& pile) {
+  for (int comb : PileList(run.combs.StandCombs))
+    if (PileForcesOf(run, pile, comb).n < -1e-6) return true;
+  return false;
+}
+
+void WritePileUpliftTable(const RunContext& run, FILE* file, const CPile& pile, bool english) {
+  const CPileDef* def = pile.GetDefPtr(run.model);
+  if (file != nullptr && def != nullptr) PileUplift(run, file, pile, *def, english);
+}
+
 void WritePileReport(const RunContext& run, FILE* file, const CPile& pile, int index, bool english) {
   const CPileDef* def = pile.GetDefPtr(run.model);
   if (file == nullptr || def == nullptr) return;

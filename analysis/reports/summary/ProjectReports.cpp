@@ -1,6 +1,8 @@
 #include "reports/summary/ProjectReports.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "members/dais/CDais.h"
 #include "members/diliang/CDiliang.h"
@@ -20,6 +22,7 @@
 #include "common/ReportText.h"
 #include "reports/dais/DaisReportTxt.h"
 #include "reports/diliang/CDiliangTxt.h"
+#include "reports/duji/DujiBookFrame.h"
 #include "reports/duji/DujiReportTxt.h"
 #include "reports/tiaoji/CTiaojiTxt.h"
 #include "reports/members/CLaliangTxt.h"
@@ -273,9 +276,17 @@ void WriteBearingReport(const RunContext& run, bool english, int show) {
       "TJ-%d", 66, kEvery,
       [&](const CTiaoji& s) { english ? tjEn.WriteTiaojiBearingTable_EN(run, file, s) : tj.WriteTiaojiBearingTable(run, file, s); });
   MemberSection(
-      file, t("五、独立基础", "5 Footing"), [&] { english ? WriteDujiBearingLegend_EN(run, file) : WriteDujiBearingLegend(run, file); },
+      file, t("五、独立基础", "5 Footing"),
+      [&] {
+        // The ACI rows are the book's: ξa·fak for the combinations with one lateral action.
+        if (run.edition == 2) return DujiBookPartsOf(2, english).bearingLegend(run, file);
+        english ? WriteDujiBearingLegend_EN(run, file) : WriteDujiBearingLegend(run, file);
+      },
       m->m_aDuji, "DJ-%d", 66, kEvery,
-      [&](const CDuji& d) { english ? WriteDujiBearingSection_EN(run, file, d) : WriteDujiBearingSection(run, file, d); });
+      [&](const CDuji& d) {
+        if (run.edition == 2) return DujiBookPartsOf(2, english).bearing(run, file, d);
+        english ? WriteDujiBearingSection_EN(run, file, d) : WriteDujiBearingSection(run, file, d);
+      });
   StandardAppendix(run, file, english);
   progress.Finish();
   CloseProjectReport(file, show);
@@ -307,6 +318,23 @@ void WritePileBearingReport(const RunContext& run, bool english, int show) {
       file, t("三、承台群桩承载力", "3 Pile bearing capacity under pile cap"),
       [&] { english ? WriteDaisPileLegend_EN(run, file) : WriteDaisPileLegend(run, file); }, m->m_aDais, "CT-%d", 66, kEvery,
       [&](const CDais& c) { english ? WriteDaisPileSection_EN(run, file, c) : WriteDaisPileSection(run, file, c); });
+  // JGJ 94-2008 5.4.5: every pile pulled under a standard combination, as its own report checks it (the
+  // ACI reports check the vertical capacity only).
+  if (run.edition != 2) {
+    std::vector<const CPile*> pulled;
+    for (int i = 0; i < m->m_aPile.GetSize(); ++i) {
+      const CPile* p = m->m_aPile[i];
+      pulled.push_back(p != nullptr && p->GetDefPtr(run.model) != nullptr && PileCarriesTension(run, *p) ? p : nullptr);
+    }
+    if (std::any_of(pulled.begin(), pulled.end(), [](const CPile* p) { return p != nullptr; })) {
+      Heading(file, t("四、桩抗拔承载力", "4 Tension capacity of pile"));
+      for (std::size_t i = 0; i < pulled.size(); ++i) {
+        if (pulled[i] == nullptr) continue;
+        MemberLabel(file, "ZH-%d", static_cast<int>(i), 56);
+        WritePileUpliftTable(run, file, *pulled[i], english);
+      }
+    }
+  }
   StandardAppendix(run, file, english);
   progress.Finish();
   CloseProjectReport(file, show);

@@ -1640,6 +1640,17 @@ TEST_F(ResultDbTest, CapPunchingSidesByRecordsMembersAndCornerLists) {
   EXPECT_EQ(r.pileComb, 7);
   EXPECT_EQ(r.pileText, L"FALSE");
   EXPECT_EQ(r.pileNotes, 9);
+  // A pile that presses on the cap under no combination gives a record with no force (ratio left at
+  // 50): nothing was checked, so it takes no pass over (notes 8, checked but no record).
+  const auto pulled = [](CPunchMember&, jcdb::SpotRecord& s) {
+    s.comb = 3;
+    s.force = 0.0;
+    s.ratio = 50.0;
+    return true;
+  };
+  r = jcdb::DaisPunchRowOf(M(), &none, 4, false, false, 0, pulled);
+  EXPECT_EQ(r.pileComb, 0);
+  EXPECT_EQ(r.pileNotes, 8);
   // A column member naming another cap: checked members exist but none names this one (3); a column
   // member on cap 0 by its second id governs the column side (type 2, notes 6).
   AddPunchMember(M(), kPunchColumn, 10001, 1);

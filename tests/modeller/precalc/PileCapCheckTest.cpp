@@ -350,7 +350,8 @@ TEST(PileCapCheck, TriangularCapEdgesWhicheverEdgeComesFirst) {
   }
 }
 
-// Printed values beyond ±10,000,000 are 0; one least factor below 1 fails the cap.
+// Printed values beyond ±10,000,000 are 0; one least factor below 1 fails the cap; a check no combination
+// made (its factor left at 50) is not required, with the reason, never a pass.
 TEST(PileCapCheck, AllCapsBookSanitisesAndFailsOnOneFactor) {
   ClsCal_CT_JXW_Guifan check;
   check.m_results.resize(2);
@@ -360,8 +361,11 @@ TEST(PileCapCheck, AllCapsBookSanitisesAndFailsOnOneFactor) {
   check.SanitizeCapResults();
   EXPECT_DOUBLE_EQ(check.m_results[0].envMax, 0.0);
   const std::string text = check.AllCapsBookText();
-  EXPECT_NE(text.find("       1     0     50.00     50.00     50.00      满足\n"), std::string::npos) << text;
-  EXPECT_NE(text.find("       2     0     50.00     50.00      0.80    不满足\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("       1     0  不需验算  不需验算  不需验算  不需验算\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("       2     0  不需验算  不需验算      0.80    不满足\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("    2: 桩冲切不需验算，单桩、两桩承台不验算桩冲切\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("    1: 剪切不需验算，截面以外无受压的桩(V≤0)\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("50.00"), std::string::npos) << text;
   EXPECT_NE(text.find("            0.00(  0)"), std::string::npos) << text;
 }
 
