@@ -1,6 +1,15 @@
 #pragma once
 // Calls of the member-design library shared by the foundation-beam design steps.
 
+class CDiliangDef;
+
+/// Bending section of a foundation beam (mm): the web b × h and its flange, on the top under the
+/// definition's raft flag, else on the bottom (thickness the mean of the root and edge depths).
+struct DiliangBendSection {
+  float b = 0, h = 0, topB = 0, topT = 0, botB = 0, botT = 0;
+};
+DiliangBendSection DiliangWebSection(const CDiliangDef& def);
+
 /// Inputs of the GB 50010-2010 bending design (mm, N/mm², kN·m).
 struct GbBendingIn {
   float b = 0, h = 0, topB = 0, topT = 0, botB = 0, botT = 0, as = 0, length = 0, grade = 0, fy = 0, M = 0;

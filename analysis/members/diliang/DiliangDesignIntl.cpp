@@ -25,22 +25,7 @@ float Fyk(const CCalPara& p, int grade, bool second) {
   return second ? b : a;
 }
 
-struct Section {
-  float b = 0, h = 0, topB = 0, topT = 0, botB = 0, botT = 0;
-};
-
-// Web section: the flange goes to the top under a raft flag, else to the bottom.
-Section WebSection(const CDiliangDef& def) {
-  Section s;
-  s.b = static_cast<float>(def.m_nB);
-  s.h = static_cast<float>(def.m_nH);
-  if (def.m_nB + 0.001 <= def.m_nBf) {
-    const float t = (def.m_nHf1 + def.m_nHf2) * 0.5f;
-    if ((def.m_nFlags & 1u) != 0) s.topB = static_cast<float>(def.m_nBf), s.topT = t;
-    else s.botB = static_cast<float>(def.m_nBf), s.botT = t;
-  }
-  return s;
-}
+using Section = DiliangBendSection;
 
 struct BendOut {
   float as = 0, rho = 0, gov = 0, comp = 0, rhoGov = 0, aux = 0, d = 0;
@@ -162,6 +147,18 @@ Section FlangeStrip(const CDiliangDef& def) {
 
 }  // namespace
 
+DiliangBendSection DiliangWebSection(const CDiliangDef& def) {
+  DiliangBendSection s;
+  s.b = static_cast<float>(def.m_nB);
+  s.h = static_cast<float>(def.m_nH);
+  if (def.m_nB + 0.001 <= def.m_nBf) {
+    const float t = (def.m_nHf1 + def.m_nHf2) * 0.5f;
+    if ((def.m_nFlags & 1u) != 0) s.topB = static_cast<float>(def.m_nBf), s.topT = t;
+    else s.botB = static_cast<float>(def.m_nBf), s.botT = t;
+  }
+  return s;
+}
+
 double FlangeShearResistance_ACI(double d, double fc) { return d * 1000.0 * 0.1275 * std::sqrt(fc) * 0.001; }
 
 double FlangeShearResistance_EC2(double d, double rhoL, double fck) {
@@ -178,7 +175,7 @@ static void DesignBendingAci(const CBaseModel& model, const CArray<int, int>& ba
   const CDiliangDef& def = beam.GetDef(model);
   // A flange on the tension side adds no strength, and in a member continuous on its soil the minimum of
   // ACI 318M-14 9.6.1.2 takes the web's bw (the wider bw of 9.6.1.3 is for statically determinate ones).
-  Section sec = WebSection(def);
+  Section sec = DiliangWebSection(def);
   if (top) sec.topB = sec.topT = 0.0f;
   else sec.botB = sec.botT = 0.0f;
   const float a = static_cast<float>(p.nBHC[kMk] + 10), fc = static_cast<float>(p.ConcreteStrength(kMk));
@@ -317,7 +314,7 @@ void CDiliang::CheckFlangeShear_ACI(const CBaseModel& model, const CCombKindList
 static void DesignBendingEc2(const CBaseModel& model, const CArray<int, int>& basic, CDiliang& beam, bool top) {
   const CCalPara& p = CalParaOf(model);
   const CDiliangDef& def = beam.GetDef(model);
-  const Section sec = WebSection(def);
+  const Section sec = DiliangWebSection(def);
   const float a = static_cast<float>(p.nBHC[kMk] + 10), fck = static_cast<float>(p.ConcreteStrength(kMk));
   const float fyk = Fyk(p, p.nSteelLevel[kMk], false);
   if (basic.GetSize() == 0) return;

@@ -49,6 +49,25 @@ double CDujiDef::GetVolumn() const {
   return v;
 }
 
+double CDujiDef::GetVolumnBelow(double depth) const {
+  const int n = StepCount();
+  const bool sloped = n >= 2 && IsPyramidKind(m_nKind);
+  double v = 0.0, z = 0.0;
+  for (int i = 0; i < n && z < depth; z += m_dH[i], ++i) {
+    const double t = std::fmin(m_dH[i], depth - z);
+    if (i != 1 || !sloped || m_dH[1] <= 0.0) {
+      v += m_dS[i] * m_dB[i] * t;
+      continue;
+    }
+    // The frustum from the base of step 2 up to t, its plan growing linearly to the step's top.
+    const double k = t / m_dH[1];
+    const double a0 = m_dS[0] * m_dB[0];
+    const double at = (m_dS[0] + (m_dS[1] - m_dS[0]) * k) * (m_dB[0] + (m_dB[1] - m_dB[0]) * k);
+    v += t / 3.0 * (a0 + at + std::sqrt(std::fmax(0.0, a0 * at)));
+  }
+  return v;
+}
+
 void CDujiDef::GetZuofa(CString& name) const {
   if (m_nKind >= 0 && m_nKind <= 9) name = kNames[m_nKind];
 }

@@ -38,6 +38,8 @@ class CDujiDef {
   double GetTotH() const;
   /// Concrete volume, mm³; the second step of a pyramid kind is a frustum.
   double GetVolumn() const;
+  /// Concrete volume within depth (mm) above the base, mm³: GetVolumn() from the full height on.
+  double GetVolumnBelow(double depth) const;
   /// Kind name; the string is left as it was for an unknown kind.
   void GetZuofa(CString& name) const;
   void GetZuofa_EN(CString& name) const;

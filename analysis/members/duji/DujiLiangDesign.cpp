@@ -547,6 +547,17 @@ int DujiLiangEdition(const CBaseModel& model) { return model.m_nCodeType == 1 ||
 
 }  // namespace
 
+DujiLiangMaterial DujiLiangMaterialOf(const CBaseModel& model) {
+  const CCalPara& p = CalParaOf(model);
+  const int k = CCalPara::kFBEAM, edition = DujiLiangEdition(model);
+  DujiLiangMaterial m;
+  m.concrete = ConcreteOfEdition(model, k);
+  m.fy = edition != 0 ? DujiLiangFyk(model.m_pCalPara, p.nSteelLevel[k]) : GetRebarDesignFy(model.m_pCalPara, p.nSteelLevel[k]);
+  m.fyv = edition != 0 ? DujiLiangFyk(model.m_pCalPara, p.nGJLevel[k]) : GetRebarDesignFy(model.m_pCalPara, p.nGJLevel[k]);
+  m.cover = p.nBHC[k];
+  return m;
+}
+
 void CDujiLiang::DesignBeam1_Asu(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& c) { DesignBend(model, combs, 1, true, DujiLiangEdition(model), comb, c); }
 void CDujiLiang::DesignBeam1_Asd(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& c) { DesignBend(model, combs, 1, false, DujiLiangEdition(model), comb, c); }
 void CDujiLiang::DesignBeam1_Asv(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& c) { DesignShear(model, combs, 1, DujiLiangEdition(model), comb, c); }

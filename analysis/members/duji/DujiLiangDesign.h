@@ -39,6 +39,14 @@ struct DujiLiangShearAt {
 /// Where the shear of section i (0 I, 1 middle, 2 J) of beam 1 or 2 acts under a combination, by the same
 /// statics as the design.
 DujiLiangShearAt DujiLiangShearSection(const CBaseModel& model, const CDujiLiang& beams, int beam, int i, int comb);
+/// Materials the footing beams are designed with (the foundation-beam group, not the footing's): the
+/// concrete as the edition's design takes it (grade under GB, fck or fc' otherwise), the main and stirrup
+/// yield strengths (design values under GB, characteristic otherwise, N/mm²) and the cover (mm).
+struct DujiLiangMaterial {
+  double concrete = 0, fy = 0, fyv = 0;
+  int cover = 0;
+};
+DujiLiangMaterial DujiLiangMaterialOf(const CBaseModel& model);
 /// Resets the beam records and designs the beams of every beam-type footing for every basic combination.
 void DesignAllDujiLiang(CBaseModel& model, const CCombKindLists& combs);
 

@@ -188,7 +188,14 @@ double Uplift(const CBaseModel& model, const CDuji& d, int type) {
   in.area = BaseArea(model, d);
   in.baseElevation = d.m_dBotElev;
   in.depth = d.GetTotH(model) / 1000;
-  return MemberUplift(model, in, type);
+  const CDujiDef* def = d.GetDefPtr(model);
+  const CCalPara* para = model.m_pCalPara;
+  if (in.slab || in.byPlates || type == 108 || def == nullptr || para == nullptr) return MemberUplift(model, in, type);
+  // The water displaced by the footing's own shape below the level: the volume its self weight takes.
+  const double level = type == 111 ? para->HEADW1 : para->HEADWK;
+  if (level <= in.baseElevation) return 0.0;
+  const double head = std::min(level - in.baseElevation, in.depth);
+  return para->dWaterVolumeWeight * def->GetVolumnBelow(head * 1000.0) * 1e-9;
 }
 
 // The parts of a case load that the variants with and without self weight, cover and uplift share.

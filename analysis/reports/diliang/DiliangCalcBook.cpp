@@ -9,6 +9,7 @@
 #include "framework/CommandFunc.h"
 #include "model/CCalPara.h"
 #include "members/diliang/CDiliang.h"
+#include "members/diliang/DiliangDesign.h"
 #include "members/diliang/RkArgs.h"
 #include "reports/diliang/CDiliangTxt.h"
 #include "memberdesign/RK_C.h"
@@ -36,21 +37,32 @@ TiXmlElement* BookEntry(CalcBookXml& book, const std::string& title) {
   return book.current;
 }
 
+// The section the design took: the web with its flange (DiliangWebSection).
 struct BookSection {
   float b = 0, h = 0, a = 0, fck = 0, fyk = 0;
+  DiliangBendSection bend;
 };
 
 // One bending entry: the library's design of the section for M, and the values it gave back.
 void BendingEntry(const RunContext& run, CalcBookXml& book, const BookSection& x, float M) {
   RkArgs r;
-  r.F(4, x.b), r.F(5, x.h), r.F(10, x.a), r.F(11, x.a), r.F(12, x.fck), r.F(13, x.fyk), r.F(14, M), r.F(15, 1.0f),
-      r.F(16, BookAlphaCc(run)), r.F(17, 0.85f);
+  r.F(4, x.b), r.F(5, x.h), r.F(6, x.bend.topB), r.F(7, x.bend.topT), r.F(8, x.bend.botB), r.F(9, x.bend.botT);
+  r.F(10, x.a), r.F(11, x.a), r.F(12, x.fck), r.F(13, x.fyk), r.F(14, M), r.F(15, 1.0f), r.F(16, BookAlphaCc(run)),
+      r.F(17, 0.85f);
   void* q[30];
   for (int n = 1; n <= 29; ++n) q[n] = r.P(n);
   q[28] = &book;
   ec2_beam_moment(q[1], q[2], q[3], q[4], q[5], q[6], q[7], q[8], q[9], q[10], q[11], q[12], q[13], q[14], q[15], q[16],
                   q[17], q[18], q[19], q[20], q[21], q[22], q[23], q[24], q[25], q[26], q[27], q[28], q[29]);
   BookLine(book, ReportFormat("b = %.0f mm, h = %.0f mm, a = %.0f mm, d = %.0f mm", x.b, x.h, x.a, r.Out(18)));
+  // A flange on the compressed face takes part; one on the tension face does not.
+  const bool topFlange = x.bend.topB > 0.0f, bottomFlange = x.bend.botB > 0.0f;
+  if (topFlange || bottomFlange) {
+    const bool compressed = (M < 0.0f) == bottomFlange;
+    BookLine(book, ReportFormat("%s flange: bf = %.0f mm, hf = %.0f mm, %s", topFlange ? "Top" : "Bottom",
+                                topFlange ? x.bend.topB : x.bend.botB, topFlange ? x.bend.topT : x.bend.botT,
+                                compressed ? "in compression" : "in tension, not counted"));
+  }
   BookLine(book, ReportFormat("fck = %.1f MPa, fyk = %.0f MPa", x.fck, x.fyk));
   BookLine(book, ReportFormat("MEd = %.1f kN·m", M));
   BookLine(book, ReportFormat("As,calc = %.0f mm², As' = %.0f mm², z/d = %.3f", r.Out(24), r.Out(25), r.Out(23)));
@@ -94,7 +106,7 @@ void CDiliangTxtEU_EN::WriteDiliangCalcBookBody(const RunContext& run, CalcBookX
   beam->GetZoneGoverningSections(run.model, endV, midV, top, bottom);
   const CDiliangDef& def = beam->GetDef(run.model);
   BookSection x;
-  x.b = static_cast<float>(def.m_nB), x.h = static_cast<float>(def.m_nH);
+  x.b = static_cast<float>(def.m_nB), x.h = static_cast<float>(def.m_nH), x.bend = DiliangWebSection(def);
   x.a = static_cast<float>(p.nBHC[kBookMaterial] + 10), x.fck = static_cast<float>(p.ConcreteStrength(kBookMaterial));
   float fyk = 0.0f, fyw = 0.0f, second = 0.0f;
   GetRebarFyk(run.model.m_pCalPara, p.nSteelLevel[kBookMaterial], &fyk, &second);

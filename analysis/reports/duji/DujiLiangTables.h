@@ -23,6 +23,10 @@ struct DujiLiangBeamStyle {
 /// The table of beam n (1 or 2); nothing when the footing has fewer beams.
 void WriteDujiLiangBeamTable(const RunContext& run, FILE* f, const CDuji& footing, int n, const DujiLiangBeamStyle& style);
 
+/// The line under the beam legend naming the materials the beams are designed with (the foundation-beam
+/// group, which may differ from the plate's), in the edition's symbols.
+void WriteDujiLiangBeamMaterial(const RunContext& run, FILE* f, bool en);
+
 /// The writers of one beam-type footing book in its chapter order; the headings of chapters two to eight
 /// are the book's own.
 struct DujiLiangBookParts {

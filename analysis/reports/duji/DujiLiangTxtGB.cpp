@@ -178,6 +178,22 @@ void LiangBarTable(const RunContext& run, FILE* f, const CDuji& footing, const S
 
 }  // namespace
 
+void WriteDujiLiangBeamMaterial(const RunContext& run, FILE* f, bool en) {
+  const DujiLiangMaterial m = DujiLiangMaterialOf(run.model);
+  const int edition = run.model.m_nCodeType;
+  const char* sep = en ? ", " : "，";
+  std::string line = en ? "  Footing beams designed with the foundation-beam materials: " : "  地基梁按地基梁材料设计：";
+  if (edition == 1)
+    line += ReportFormat("fck=%.1f N/mm2%sfyk=%.0f N/mm2%sfywk=%.0f N/mm2", m.concrete, sep, m.fy, sep, m.fyv);
+  else if (edition == 2)
+    line += ReportFormat("fc'=%.0f N/mm2%sfy=%.0f N/mm2%sfyt=%.0f N/mm2", m.concrete, sep, m.fy, sep, m.fyv);
+  else
+    line += ReportFormat("RC=%.0f%sfy=%.0f N/mm2%sfyv=%.0f N/mm2", m.concrete, sep, m.fy, sep, m.fyv);
+  line += ReportFormat(en ? ", cover Cov=%d mm" : "，保护层厚度Cov=%d mm", m.cover);
+  WriteReportLine(f, line);
+  std::fputc('\n', f);
+}
+
 void WriteDujiLiangNote(FILE* f, const char* text) {
   WriteReportLine(f, text);
   std::fputc('\n', f);
@@ -232,7 +248,10 @@ void CDujiLiangTxt::WriteDujiLiangBook(const RunContext& run, FILE* f, const CDu
       [](R run, F f, D d) { CDujiLiangTxt().WriteDujiLiangPlateTable(run, f, d); },
       [](R run, F f) { CDujiLiangTxt().WriteDujiLiangAsLegend(f); },
       [](R run, F f, D d) { CDujiLiangTxt().WriteDujiLiangAsTable(run, f, d); },
-      [](R run, F f) { CDujiLiangTxt().WriteDujiLiangBeamLegend(f); },
+      [](R run, F f) {
+        CDujiLiangTxt().WriteDujiLiangBeamLegend(f);
+        WriteDujiLiangBeamMaterial(run, f, false);
+      },
       [](R run, F f, D d) { CDujiLiangTxt().WriteDujiLiangBeam1Table(run, f, d); },
       [](R run, F f, D d) { CDujiLiangTxt().WriteDujiLiangBeam2Table(run, f, d); },
       [](R, F f, D) { WriteDujiLiangNote(f, "多柱梁式独基，地基梁为主要受力构件，不验算底板冲切"); },
@@ -370,7 +389,10 @@ void CDujiLiangTxt_EN::WriteDujiLiangBook_EN(const RunContext& run, FILE* f, con
       [](R run, F f, D d) { CDujiLiangTxt_EN().WriteDujiLiangPlateTable_EN(run, f, d); },
       [](R run, F f) { CDujiLiangTxt_EN().WriteDujiLiangAsLegend_EN(f); },
       [](R run, F f, D d) { CDujiLiangTxt_EN().WriteDujiLiangAsTable_EN(run, f, d); },
-      [](R run, F f) { CDujiLiangTxt_EN().WriteDujiLiangBeamLegend_EN(f); },
+      [](R run, F f) {
+        CDujiLiangTxt_EN().WriteDujiLiangBeamLegend_EN(f);
+        WriteDujiLiangBeamMaterial(run, f, true);
+      },
       [](R run, F f, D d) { CDujiLiangTxt_EN().WriteDujiLiangBeam1Table_EN(run, f, d); },
       [](R run, F f, D d) { CDujiLiangTxt_EN().WriteDujiLiangBeam2Table_EN(run, f, d); },
       [](R, F f, D) {
@@ -512,7 +534,10 @@ void CDujiLiangTxtEU::WriteDujiLiangBookEU(const RunContext& run, FILE* f, const
       [](R run, F f, D d) { CDujiLiangTxtEU().WriteDujiLiangPlateTableEU(run, f, d); },
       [](R run, F f) { CDujiLiangTxtEU().WriteDujiLiangAsLegendEU(f); },
       [](R run, F f, D d) { CDujiLiangTxtEU().WriteDujiLiangAsTableEU(run, f, d); },
-      [](R run, F f) { CDujiLiangTxtEU().WriteDujiLiangBeamLegendEU(f); },
+      [](R run, F f) {
+        CDujiLiangTxtEU().WriteDujiLiangBeamLegendEU(f);
+        WriteDujiLiangBeamMaterial(run, f, false);
+      },
       [](R run, F f, D d) { CDujiLiangTxtEU().WriteDujiLiangBeam1TableEU(run, f, d); },
       [](R run, F f, D d) { CDujiLiangTxtEU().WriteDujiLiangBeam2TableEU(run, f, d); },
       [](R, F f, D) { WriteDujiLiangNote(f, "多柱梁式独基，地基梁为主要受力构件，不验算底板冲切"); },
@@ -648,7 +673,10 @@ void CDujiLiangTxtEU_EN::WriteDujiLiangBookEU_EN(const RunContext& run, FILE* f,
       [](R run, F f, D d) { LiangPlateTable(run, f, d, DujiSectRowsEU(run, d), "d", "Rs'", "Rs,min", 10, true); },
       [](R run, F f) { CDujiLiangTxtEU_EN().WriteDujiLiangAsLegendEU_EN(f); },
       [](R run, F f, D d) { LiangBarTable(run, f, d, d.m_pSectEU, 12, true); },
-      [](R run, F f) { CDujiLiangTxtEU_EN().WriteDujiLiangBeamLegendEU_EN(f); },
+      [](R run, F f) {
+        CDujiLiangTxtEU_EN().WriteDujiLiangBeamLegendEU_EN(f);
+        WriteDujiLiangBeamMaterial(run, f, true);
+      },
       [](R run, F f, D d) { LiangBeamTable(run, f, d, 1, "No.1 Beam Section", false, 3, true); },
       [](R run, F f, D d) { LiangBeamTable(run, f, d, 2, "No.2 Beam Section", false, 2, true); },
       [](R, F f, D) {

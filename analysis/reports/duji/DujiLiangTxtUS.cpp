@@ -87,7 +87,10 @@ void CDujiLiangTxtUS::WriteDujiLiangBookUS(const RunContext& run, FILE* f, const
       [](R run, F f, D d) { CDujiLiangTxtUS().WriteDujiLiangPlateTableUS(run, f, d); },
       [](R run, F f) { CDujiLiangTxtUS().WriteDujiLiangAsLegendUS(f); },
       [](R run, F f, D d) { CDujiLiangTxtUS().WriteDujiLiangAsTableUS(run, f, d); },
-      [](R run, F f) { CDujiLiangTxt().WriteDujiLiangBeamLegend(f); },
+      [](R run, F f) {
+        CDujiLiangTxt().WriteDujiLiangBeamLegend(f);
+        WriteDujiLiangBeamMaterial(run, f, false);
+      },
       [](R run, F f, D d) { CDujiLiangTxtEU().WriteDujiLiangBeam1TableEU(run, f, d); },
       [](R run, F f, D d) { CDujiLiangTxtUS().WriteDujiLiangBeam2TableUS(run, f, d); },
       [](R, F f, D) { WriteDujiLiangNote(f, "多柱梁式独基，地基梁为主要受力构件，不验算底板冲切"); },
@@ -173,7 +176,10 @@ void CDujiLiangTxtUS_EN::WriteDujiLiangBookUS_EN(const RunContext& run, FILE* f,
       [](R run, F f, D d) { CDujiLiangTxtUS_EN().WriteDujiLiangPlateTableUS_EN(run, f, d); },
       [](R run, F f) { CDujiLiangTxtUS_EN().WriteDujiLiangAsLegendUS_EN(f); },
       [](R run, F f, D d) { CDujiLiangTxtUS_EN().WriteDujiLiangAsTableUS_EN(run, f, d); },
-      [](R run, F f) { CDujiLiangTxtUS_EN().WriteDujiLiangBeamLegendUS_EN(f); },
+      [](R run, F f) {
+        CDujiLiangTxtUS_EN().WriteDujiLiangBeamLegendUS_EN(f);
+        WriteDujiLiangBeamMaterial(run, f, true);
+      },
       [](R run, F f, D d) { CDujiLiangTxtUS_EN().WriteDujiLiangBeam1TableUS_EN(run, f, d); },
       [](R run, F f, D d) { CDujiLiangTxtUS_EN().WriteDujiLiangBeam2TableUS_EN(run, f, d); },
       [](R, F f, D) { CDujiLiangTxtUS_EN().WriteDujiLiangPunchNoteUS_EN(f); },

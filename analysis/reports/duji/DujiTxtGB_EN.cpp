@@ -109,7 +109,10 @@ void CDujiTxt_EN::WriteDujiLoadLegend_EN(FILE* f) {
               "*  M include increment by horizon load (ΔMx=-Qy*d, ΔMy=Qx*d, d=‘elevation     *",
               "*  of column bottom’-‘elevation of base’)                                     *",
               "*  Footing + waterproof plate, independent basis of water buoyancy within        *",
-              "*  calculation is not repeated                                                   *", kEnFrame});
+              "*  calculation is not repeated                                                   *",
+              "*  Buoyancy: γw times the footing's concrete volume below the water level,      *",
+              "*  the volume its self weight takes; a footing meshed into plates: each plate's  *",
+              "*  area times the head, at most its thickness                                    *", kEnFrame});
 }
 
 void CDujiTxt_EN::WriteDujiLoadTable_EN(const RunContext& run, FILE* f, const CDuji& footing) {

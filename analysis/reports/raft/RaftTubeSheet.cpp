@@ -848,14 +848,16 @@ void CRaftTxtUS::WriteTubeShear_ACI(const RunContext& run, const SheetPen& pen, 
 namespace {
 
 // Sections with their titles; the EC2 titles name the three checks and its edge numbers follow the edges.
+// The punching title sits at a corner of titleAt when given (the mitred section about a rounded one).
 void TbDrawTubeSections(const SheetPen& pen, const gePolygon2d& outline, const gePolygon2d& punch,
-                        const gePolygon2d& shear, bool en, bool ec2 = false) {
+                        const gePolygon2d& shear, bool en, bool ec2 = false, const gePolygon2d* titleAt = nullptr) {
   UseSheetVerdictLayer(pen, true);
   GraphicFunc::AddPolyCurve2d(outline.Vertices(), nullptr, 1);
   DrawSectionTitle(pen, outline, en ? L"External contour" : ec2 ? L"直剪" : L"内筒外轮廓线");
   GraphicFunc::SetOverrideColor(huxColor(255, 255, 0));
   GraphicFunc::AddPolyCurve2d(punch.Vertices(), nullptr, 1);
-  DrawSectionTitle(pen, punch, en ? L"Critical section of punching shear" : ec2 ? L"冲切" : L"冲切临界截面");
+  DrawSectionTitle(pen, titleAt != nullptr ? *titleAt : punch,
+                   en ? L"Critical section of punching shear" : ec2 ? L"冲切" : L"冲切临界截面");
   GraphicFunc::AddPolyCurve2d(shear.Vertices(), nullptr, 1);
   DrawSectionTitle(pen, shear, en ? L"Shear checking cross section" : ec2 ? L"剪切" : L"剪切验算截面");
   for (int i = 0; i < shear.GetCount(); ++i) {
@@ -879,8 +881,10 @@ void TbTubeCommandEc2(const RunContext& run, const SheetPen& pen) {
   const double h0 = hmin - (TbRaftCover(run) + 10);
   const gePolygon2d punch = OffsetTubeOutline(outline, 2.0 * h0);
   const gePolygon2d shear = OffsetTubeOutline(outline, h0);
+  // The control perimeter drawn as the sheet takes it, its corners rounded (EN 1992-1-1 6.4.2(1)).
+  const gePolygon2d rounded = RoundedOffset(outline, 2.0 * h0);
   GraphicFunc::OpenCurrentDB(1);
-  TbDrawTubeSections(pen, outline, punch, shear, false, true);
+  TbDrawTubeSections(pen, outline, rounded.GetCount() >= 3 ? rounded : punch, shear, false, true, &punch);
   GraphicFunc::CloseCurrentDB();
   CReportFile file;
   if (!file.Open(L"QEL-F内筒冲剪验算.out")) return;

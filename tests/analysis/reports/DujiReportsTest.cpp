@@ -1668,6 +1668,18 @@ TEST(DujiReports, BeamFootingExampleBooksOfEveryEdition) {
     const std::string nameEn = e.edition == 2 ? "QEL-F Beam Isolate Footing 1.out" : "QEL-F Beam Independent Foundation 1.out";
     const std::string cn = WithFixedReportDate(ex.copy.read(ex.Folder() + name));
     const std::string en = WithFixedReportDate(ex.copy.read(ex.Folder() + nameEn));
+    // The beams are designed with the foundation-beam group the project sets (C20, grade 4 and stirrup
+    // grade 2: design 360 / 270, characteristic 400 / 300 N/mm², cover 40), the plate with the footing's C25.
+    const char* beamMaterials[3][2] = {
+        {"地基梁按地基梁材料设计：RC=20，fy=360 N/mm2，fyv=270 N/mm2，保护层厚度Cov=40 mm",
+         "Footing beams designed with the foundation-beam materials: RC=20, fy=360 N/mm2, fyv=270 N/mm2, cover Cov=40 mm"},
+        {"地基梁按地基梁材料设计：fck=20.0 N/mm2，fyk=400 N/mm2，fywk=300 N/mm2，保护层厚度Cov=40 mm",
+         "Footing beams designed with the foundation-beam materials: fck=20.0 N/mm2, fyk=400 N/mm2, fywk=300 N/mm2, cover Cov=40 mm"},
+        {"地基梁按地基梁材料设计：fc'=20 N/mm2，fy=400 N/mm2，fyt=300 N/mm2，保护层厚度Cov=40 mm",
+         "Footing beams designed with the foundation-beam materials: fc'=20 N/mm2, fy=400 N/mm2, fyt=300 N/mm2, cover Cov=40 mm"}};
+    EXPECT_NE(cn.find(beamMaterials[e.edition][0]), std::string::npos) << cn;
+    EXPECT_NE(en.find(beamMaterials[e.edition][1]), std::string::npos) << en;
+    EXPECT_NE(cn.find(e.edition == 0 ? "RC=25" : e.edition == 1 ? "fck=25.0" : "fc'=25"), std::string::npos);
     ExpectGolden("beam-footing-" + std::string(e.code) + "-" + name, cn);
     ExpectGolden("beam-footing-" + std::string(e.code) + "-" + nameEn, en);
     const char* enBeams[2][3] = {{"No.1 Beam Section", "No.2 Beam Section"}, {"No.1 beam section", "No.2 beam section"}};

@@ -36,6 +36,7 @@
 #include "reports/raft/RaftSheetRows.h"
 #include "reports/raft/RaftPunchSheet.h"
 #include "reports/raft/RaftTubeSheet.h"
+#include "graphics/DrawingExport.h"
 #include "codes/MaterialStrength.h"
 #include "reports/raft/CShearMember.h"
 #include "drawing/CBasePrinter.h"
@@ -1009,6 +1010,34 @@ TEST(RaftCheckSheets, CoreTubeSheetsUnderEc2AndAci) {
       ++rows;
     }
   EXPECT_EQ(rows, 4);
+  {
+    // The picture draws the control perimeter the sheet takes: the closed path 5200 wide (3000 + 2 × 1100)
+    // whose corners are arcs of 1100 about the tube's corners (chords of 10°: 8 inner vertices each), no
+    // vertex at the mitred corner √2 × 2600 = 3677.0 from the centre.
+    const std::string svg = CurrentDrawingSvg();
+    bool found = false;
+    for (std::size_t at = 0; (at = svg.find(" d=\"M", at)) != std::string::npos; ++at) {
+      const std::string d = svg.substr(at + 5, svg.find('"', at + 5) - at - 5);
+      if (d.back() != 'Z' || d.find('A') != std::string::npos) continue;
+      std::vector<std::pair<double, double>> pts;
+      std::istringstream in(d);
+      for (std::string w; in >> w;)
+        if (w[0] == 'M' || w[0] == 'L') pts.push_back({std::stod(w.substr(1)), std::stod(w.substr(w.find(',') + 1))});
+      double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
+      for (const auto& [x, y] : pts) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+      if (std::fabs(x1 - x0 - 5200) > 1 || std::fabs(y1 - y0 - 5200) > 1) continue;
+      int onArcs = 0;
+      for (const auto& [x, y] : pts) {
+        const double ax = std::fabs(x - (x0 + x1) / 2) - 1500, ay = std::fabs(y - (y0 + y1) / 2) - 1500;
+        if (ax < 1 || ay < 1) continue;
+        EXPECT_NEAR(std::hypot(ax, ay), 1100, 0.01) << d;
+        ++onArcs;
+      }
+      EXPECT_EQ(onArcs, 32) << d;
+      found = true;
+    }
+    EXPECT_TRUE(found) << svg;
+  }
   ExpectGolden("raft-tube-ec2.out", WithFixedReportDate(ex.copy.read("基础计算及结果输出EU/QEL-F内筒冲剪验算.out")));
 
   const std::vector<std::string> aci = run(2);

@@ -6,6 +6,7 @@
 
 #include "analysis/drawing/TestRun.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -122,6 +123,22 @@ TEST_F(BeamsExampleReports, ReportsOfBeamOneAndOfAllBeams) {
   const std::string xml((std::istreambuf_iterator<char>(in)), {});
   EXPECT_NE(xml.find("<title1 xml:space=\"preserve\">Beam-N1-Top"), std::string::npos);
   EXPECT_NE(xml.find("<title1 xml:space=\"preserve\">Beam-N1-V"), std::string::npos);
+  // The book designs the section the design took: the hogging entries on the 2000 mm bottom flange,
+  // hf = (400 + 250) / 2 = 325, fcd = 20 / 1.5, fyd = 400 / 1.15, d = 950 (EN 1992-1-1 3.1.7, λ = 0.8):
+  // 0.8 x in the flange, fcd bf 0.8 x (d − 0.4 x) = MEd, As = MEd / (fyd (d − 0.4 x)).
+  int hogging = 0;
+  for (std::size_t at = 0; (at = xml.find("-Top(Section-", at)) != std::string::npos; ++at) {
+    const std::size_t m = xml.find("MEd = ", at), as = xml.find("As,calc = ", at);
+    ASSERT_NE(as, std::string::npos);
+    EXPECT_NE(xml.find("Bottom flange: bf = 2000 mm, hf = 325 mm, in compression", at), std::string::npos);
+    EXPECT_NE(xml.find("fck = 20.0 MPa, fyk = 400 MPa", at), std::string::npos);
+    const double M = -std::stod(xml.substr(m + 6)) * 1e6, fcd = 20.0 / 1.5, fyd = 400.0 / 1.15, d = 950.0;
+    const double x = (d - std::sqrt(d * d - 4.0 * 0.4 * M / (fcd * 2000.0 * 0.8))) / 0.8;
+    ASSERT_LT(0.8 * x, 325.0);
+    EXPECT_NEAR(std::stod(xml.substr(as + 10)), M / (fyd * (d - 0.4 * x)), 1.0) << xml.substr(at, 400);
+    ++hogging;
+  }
+  EXPECT_EQ(hogging, 3);
 
   // The ACI 318M-14 edition in its own folder, under the Chinese file name.
   g_pCurModel->m_nCodeType = 2;

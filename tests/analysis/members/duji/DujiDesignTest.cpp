@@ -68,9 +68,16 @@ TEST(DujiLoads, ColumnOffsetWeightAndUplift) {
   EXPECT_NEAR(my, 1000 * -500 * 0.001, 1e-9);
   EXPECT_NEAR(mx, -1000 * 300 * 0.001, 1e-9);
 
-  // Water 5 m above the base of a 700 mm footing: buoyancy of the footing body only.
+  // Water 5 m above the base of a 700 mm footing: buoyancy of the footing body only, on the volume its self
+  // weight takes: 2.4² × 0.4 + 0.3/3 × (2.4² + 1.2² + 2.4 × 1.2) = 2.304 + 1.008 = 3.312 m³ (the base area
+  // times the height, 4.032 m³, counted the sloped step's empty corners).
   m.m_pCalPara->HEADW1 = 3.5;
-  EXPECT_NEAR(GetDujiLowWaterUplift(t.s.M(), 0), 9.806 * 0.7 * 2.4 * 2.4, 1e-9);
+  EXPECT_NEAR(GetDujiLowWaterUplift(t.s.M(), 0), 9.806 * 3.312, 1e-9);
+  EXPECT_NEAR(t.f->GetDefPtr(m)->GetVolumn() * 1e-9, 3.312, 1e-12);
+  // Water 0.55 m above the base: the base step and the frustum's lower half, up to a plan 1.8 × 1.8:
+  // 2.304 + 0.15/3 × (2.4² + 1.8² + 2.4 × 1.8) = 2.304 + 0.666 = 2.970 m³.
+  m.m_pCalPara->HEADW1 = -1.5 + 0.55;
+  EXPECT_NEAR(GetDujiLowWaterUplift(t.s.M(), 0), 9.806 * 2.970, 1e-9);
   m.m_pCalPara->HEADW1 = -2.0;
   EXPECT_EQ(GetDujiLowWaterUplift(t.s.M(), 0), 0.0);
 }
