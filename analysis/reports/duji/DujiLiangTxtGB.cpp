@@ -611,24 +611,37 @@ void CDujiLiangTxtEU::WriteDujiLiangShearLegendEU(FILE* f) {
                  "*  R/S:     受剪安全系数，小于1.0时不满足要求                                    *", kLiangFrame});
 }
 
-void CDujiLiangTxtEU::WriteDujiLiangShearTableEU(const RunContext& run, FILE* f, const CDuji& footing) {
-  WriteReportLine(f, ReportFormat("%-8s%8s%8s%8s%10s%10s%8s%6s%8s%8s%8s%10s", "截面号", "STEP", "Direct", "Comb", "VEd1", "B", "d", "k",
-                                  "ρ1(%)", "fck", "R/S", "验算结果"));
+namespace {
+
+// The EC2 shear table of a beam-type footing's plate, in either language.
+void WriteLiangShearTableEU(const RunContext& run, FILE* f, const CDuji& footing, bool en) {
+  WriteReportLine(f, ReportFormat("%-8s%8s%8s%8s%10s%10s%8s%6s%8s%8s%8s%10s", en ? "No." : "截面号", "STEP", "Direct", "Comb", "VEd1",
+                                  "B", "d", "k", "ρ1(%)", "fck", "R/S", en ? "Result" : "验算结果"));
   const double fck = DujiFck(run.para);
   std::vector<std::string> skipped;
   for (const DujiEcShearRow& r : DujiLiangShearRowsEU(run, footing)) {
     // No shear across the section (VEd1 0): nothing to check.
     const bool none = r.VEd <= 1e-6 && r.rs >= 49.995;
+    const std::string notRequired = en ? PadLeft("Not required", 14) : PadLeft("不需验算", 10);
+    const char* verdict = DujiCheckOk(r.rs) ? (en ? "OK" : "满足") : (en ? "NO" : "不满足");
     WriteReportLine(f, PadRight(ReportFormat("No.%d", r.no), 8) + PadLeft(ReportFormat("%d", r.step), 8) + PadLeft(r.dir, 8) +
                            PadLeft(ReportFormat("(%2d)", r.comb + 1), 8) + LiangNum("%.1f", r.VEd, 10) + LiangNum("%.0f", r.B, 10) +
                            LiangNum("%.0f", r.d, 8) + LiangNum("%.2f", r.k, 6) + LiangNum("%.4f", r.rho1 * 100.0, 8) +
                            LiangNum("%.1f", fck, 8) +
-                           (none ? PadLeft("-", 8) + PadLeft("不需验算", 10)
-                                 : LiangNum("%.2f", r.rs, 8) + PadLeft(DujiCheckOk(r.rs) ? "满足" : "不满足", 10)));
-    if (none) skipped.push_back(ReportFormat("No.%d: 截面外无地基净反力，VEd1=0，不需验算", r.no));
+                           (none ? PadLeft("-", 8) + notRequired : LiangNum("%.2f", r.rs, 8) + PadLeft(verdict, 10)));
+    if (none)
+      skipped.push_back(ReportFormat(en ? "No.%d: no net soil reaction beyond the section, VEd1=0: not required"
+                                        : "No.%d: 截面外无地基净反力，VEd1=0，不需验算",
+                                     r.no));
   }
   for (const std::string& line : skipped) WriteReportLine(f, "  " + line);
   std::fputc('\n', f);
+}
+
+}  // namespace
+
+void CDujiLiangTxtEU::WriteDujiLiangShearTableEU(const RunContext& run, FILE* f, const CDuji& footing) {
+  WriteLiangShearTableEU(run, f, footing, false);
 }
 
 void CDujiLiangTxtEU::WriteDujiLiangBeamLegendEU(FILE* f) {
@@ -750,23 +763,7 @@ void CDujiLiangTxtEU_EN::WriteDujiLiangShearLegendEU_EN(FILE* f) {
 }
 
 void CDujiLiangTxtEU_EN::WriteDujiLiangShearTableEU_EN(const RunContext& run, FILE* f, const CDuji& footing) {
-  WriteReportLine(f, ReportFormat("%-8s%8s%8s%8s%10s%10s%8s%6s%8s%8s%8s%10s", "No.", "STEP", "Direct", "Comb", "VEd1", "B", "d", "k",
-                                  "ρ1(%)", "fck", "R/S", "Result"));
-  const double fck = DujiFck(run.para);
-  std::vector<std::string> skipped;
-  for (const DujiEcShearRow& r : DujiLiangShearRowsEU(run, footing)) {
-    // No shear across the section (VEd1 0): nothing to check.
-    const bool none = r.VEd <= 1e-6 && r.rs >= 49.995;
-    WriteReportLine(f, PadRight(ReportFormat("No.%d", r.no), 8) + PadLeft(ReportFormat("%d", r.step), 8) + PadLeft(r.dir, 8) +
-                           PadLeft(ReportFormat("(%2d)", r.comb + 1), 8) + LiangNum("%.1f", r.VEd, 10) + LiangNum("%.0f", r.B, 10) +
-                           LiangNum("%.0f", r.d, 8) + LiangNum("%.2f", r.k, 6) + LiangNum("%.4f", r.rho1 * 100.0, 8) +
-                           LiangNum("%.1f", fck, 8) +
-                           (none ? PadLeft("-", 8) + PadLeft("Not required", 14)
-                                 : LiangNum("%.2f", r.rs, 8) + PadLeft(DujiCheckOk(r.rs) ? "OK" : "NO", 10)));
-    if (none) skipped.push_back(ReportFormat("No.%d: no net soil reaction beyond the section, VEd1=0: not required", r.no));
-  }
-  for (const std::string& line : skipped) WriteReportLine(f, "  " + line);
-  std::fputc('\n', f);
+  WriteLiangShearTableEU(run, f, footing, true);
 }
 
 void CDujiLiangTxtEU_EN::WriteDujiLiangBeamLegendEU_EN(FILE* f) {
