@@ -271,6 +271,11 @@ void Cmd_ReCalcuSteelBar() {
 }
 
 void Cmd_DRAVO_Result_Save() {
+  // Results of a model a tool changed since are not saved over, nor is the save passed in silence.
+  if (const CString stale = g_bModelChanged == 0 ? StaleResultsReason() : CString(); !stale.IsEmpty()) {
+    CommandFunc::FailCommand(stale);
+    return;
+  }
   if (g_pCurModel == nullptr) return;
   // Only a model whose data were generated or loaded is saved: the empty model that the result label
   // makes for a changed project must not overwrite the last stored results.
