@@ -19,15 +19,22 @@
 inline const char* const kResult = "基础计算及结果输出/";
 
 // The example analysed by the host, then loaded here as the current model (edition 1 EC2, 2 ACI 318M-14).
+// The edition's own combinations are those the host generates for it, else the example's are kept.
 struct AnalysedExample {
-  explicit AnalysedExample(const char* name, int edition = 0) : edition(edition) {
+  explicit AnalysedExample(const char* name, int edition = 0, bool editionCombinations = false) : edition(edition) {
     std::filesystem::copy(ExampleProject(name), copy.native(), std::filesystem::copy_options::recursive);
-    // The hand values of these tests are worked from the example's own combinations.
-    if (edition != 0) TakeCombinationsAsMadeFor(copy.native(), edition);
+    const char* code = edition == 1 ? "--code ec " : edition == 2 ? "--code aci " : "";
+    int status = -1;
+    if (editionCombinations) {
+      output = RunVeza(std::string(code) + "--project " + copy.native() + " --label DRAVO_BUILDING dravo_read dravo_setloadzhuhe",
+                       status);
+      if (status != 0) return;
+    } else if (edition != 0) {
+      // The hand values of these tests are worked from the example's own combinations.
+      TakeCombinationsAsMadeFor(copy.native(), edition);
+    }
     const std::string script = copy.native() + "/run.vzs";
     std::ofstream(script) << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\n";
-    int status = -1;
-    const char* code = edition == 1 ? "--code ec " : edition == 2 ? "--code aci " : "";
     output = RunVeza(std::string(code) + "--project " + copy.native() + " --script " + script, status);
     VezaSetBuildingCodeType(edition);
     // As the host does when the result label is entered, with the host's installation folder.

@@ -399,6 +399,42 @@ TEST(RaftExampleReports, PileVerdictsOfBookSummaryAndDatabaseAreOneRuleUnderEver
   }
 }
 
+// "pileraft" under ACI 318M-14 with the combinations the host generates for it (wind among them): its sixteen
+// piles of Ra 2000 kN are held to JGJ 94-2008 5.2.1, so a wind row prints R = 2000 (not ACI's ξa·2000 = 2660
+// of the soil bearing) and passes on γ0·Nk,avg <= 2000, γ0·Nk,max <= 1.2·2000 = 2400, in the book (both
+// languages) as in the pile summary.
+TEST(RaftExampleReports, AciWindRowsOfThePileRaftPrintTheRTheirVerdictUses) {
+  AnalysedExample ex("pileraft", 2, true);
+  ASSERT_TRUE(ex.loaded) << ex.output;
+  const double g0 = g_pCurModel->m_pCalPara->dPileImportant;
+  const CRaft& raft = *g_pCurModel->m_aRaft[0];
+  const auto windRows = [&](const std::vector<std::string>& lines, bool english) {
+    int n = 0;
+    for (const std::string& l : lines) {
+      if (l.rfind("  W(", 0) != 0) continue;
+      ++n;
+      const double avg = std::stod(l.substr(8, 10)), max = std::stod(l.substr(18, 10));
+      EXPECT_DOUBLE_EQ(std::stod(l.substr(38, 10)), 2000.0) << l;
+      const std::vector<std::string> w = Words(l.substr(48));
+      EXPECT_EQ(w.size(), 2u) << l;
+      if (w.size() != 2) continue;
+      EXPECT_EQ(w[0], g0 * avg <= 2000.0 ? (english ? "OK" : "满足") : (english ? "NO" : "不满足")) << l;
+      EXPECT_EQ(w[1], g0 * max <= 2400.0 ? (english ? "OK" : "满足") : (english ? "NO" : "不满足")) << l;
+    }
+    return n;
+  };
+  CRaftTxt cn;
+  cn.WriteReport(ExampleRun(), raft);
+  const int wind = windRows(PileRows(SplitCrLf(ex.copy.read(ex.Folder() + "QEL-F筏板1.out"))), false);
+  EXPECT_GT(wind, 0);
+  CRaftTxt_EN en;
+  en.WriteReport(ExampleRun(), raft);
+  EXPECT_EQ(windRows(PileRows(SplitCrLf(ex.copy.read(ex.Folder() + "QEL-F Raft 1.out"))), true), wind);
+  MemFile summary;
+  WriteRaftPileTable(ExampleRun(), summary.fp(), raft);
+  EXPECT_EQ(windRows(SplitLf(summary.text()), false), wind);
+}
+
 // "raft" (14 m square, 600 mm) with a 1000 × 1000 opening stored as the modeller stores it (a level-1
 // sub-region of thickness 0): the settlement's base is the net 196 − 1 = 195 m², its load the example's 13320 kN
 // less the opening's slab 1·0.6·25 = 15 kN: p0 = 13305/195 − Pc, where the outline's 196 gave 13305/196 − Pc

@@ -305,10 +305,6 @@ AGREE = [
 
 # Disagreements known and handed back, listed by the run and not failing it: (pattern of the line, why).
 KNOWN = [
-    (r"^[a-z-]+-aci-(zh|en), pile raft piles FB-\d+, combination W\d+: the book prints \[[^]]*\] (fails|passes), "
-     r"the summary \[[^]]*\] \2$",
-     "ACI pile raft, rows of wind and seismic combinations: the book prints the pile's R raised by a third (2660.0), "
-     "the summary the unraised R (2000.0), beside the same verdict"),
     (r"^[a-z-]+-aci-(zh|en), isolated footing bearing DJ-\d+, combination W\d+: the book prints \[[^]]*\] (fails|passes), "
      r"the summary \[[^]]*\] (fails|passes)$",
      "ACI isolated footing, rows of wind and seismic combinations: the book checks against 1.33·fak (239.4), the "
