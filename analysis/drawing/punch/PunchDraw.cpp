@@ -1,6 +1,7 @@
 // Punching ratios and local-compression ratios on the result drawing.
 #include "drawing/punch/PunchDraw.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cwchar>
@@ -33,7 +34,7 @@ void UseLayer(const PunchDrawContext& ctx, bool fail) {
 
 void Text(const PunchDrawContext& ctx, const wchar_t* s, const gePoint2d& p, int align, double factor, double angle) {
   GraphicFunc::AddText(s, p.x, p.y, nullptr, align, ctx.layers != nullptr ? ctx.layers->textStyle : 0,
-                       ctx.textSize * factor, angle);
+                       std::max(ctx.textSize * factor, ctx.leastText), angle);
 }
 
 // Closed outline of a workspace buffer with h0 under the key.
@@ -64,6 +65,8 @@ gePoint2d FirstHullVertex(const PunchWorkspace& w) {
 }
 
 }  // namespace punchdraw
+
+double PlanRatioTextHeight(double span) { return span > 0.0 ? span / 100.0 : 0.0; }
 
 void FormatPunchRatio(double ratio, bool rigid, wchar_t* buf, int size) {
   std::swprintf(buf, static_cast<size_t>(size), rigid ? L"%.2f(刚)" : L"%.2f", ratio);

@@ -15,6 +15,7 @@ struct PunchDrawContext {
   int drawKind = 0;                  ///< 601-604, 921, 922 (607 local compression)
   const CBaseLayer* layers = nullptr;  ///< satisfied and failed result layers, text style
   double textSize = 500.0;           ///< base text height, mm
+  double leastText = 0.0;            ///< least height of a ratio text, mm (readable on the whole plan's picture)
   /// Offers a ratio of the body m_nNo at a point to the title of the drawing (null: no title).
   void (*offer)(void* user, double ratio, const gePoint2d& at, int no) = nullptr;
   void* user = nullptr;
@@ -29,5 +30,8 @@ void DrawCompressRatioText(CCompressMember& member, const PunchDrawContext& ctx)
 /// "P1", "P2", ... at the check points of the workspace's critical section (a vertex touching a counting
 /// side), in the failure colour where the check point's record is below 0.995.
 void DrawPunchPointLabels(const PunchDrawContext& ctx, const CPunchWorkspace& w);
+/// Least height of a ratio text on a plan whose larger side is span (mm): a hundredth of it, so that a
+/// picture of the whole plan 1600 pixels across prints it some 13 pixels high.
+double PlanRatioTextHeight(double span);
 /// Text of a punching ratio, "(刚)" appended when rigid.
 void FormatPunchRatio(double ratio, bool rigid, wchar_t* buf, int size);

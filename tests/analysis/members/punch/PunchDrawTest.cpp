@@ -74,6 +74,28 @@ TEST_F(PunchDrawing, AciColumnRatioOnTheSatisfiedLayer) {
   EXPECT_TRUE(Texts().empty());
 }
 
+// A picture 1600 px across a plan's frame: the plan grown by its axis bubbles and the 5 % margins,
+// 22 613 mm over the 18 m raft example (1.26 of its span).
+TEST_F(PunchDrawing, RatioTextReadableOnThePicturesOfLargePlans) {
+  Setup(2);
+  ColumnBody(Column(0, 0, 1000));
+  Combine();
+  struct Case {
+    double span, height;
+  };
+  // 18 m: 200 mm prints 14 px, kept; 52 m: 200 mm would print 4.9 px, 520 mm prints 12.7 px.
+  for (const Case c : {Case{18000.0, 200.0}, Case{52000.0, 520.0}}) {
+    GraphicFunc::ClearCurrentMdl();
+    PunchDrawContext ctx = Context(601);
+    ctx.leastText = PlanRatioTextHeight(c.span);
+    DrawPunchResult(body, ctx);
+    const auto texts = Texts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_DOUBLE_EQ(texts[0].height, c.height) << c.span;
+    EXPECT_GE(texts[0].height * 1600.0 / (1.26 * c.span), 12.0) << c.span;
+  }
+}
+
 class PunchDrawingLimit : public PunchDrawing, public ::testing::WithParamInterface<double> {};
 
 // ACI: φvc = 0.75·0.33·√30 against V / (4600·550), loads giving R/S just above and just below 0.995.
