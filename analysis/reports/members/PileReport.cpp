@@ -477,7 +477,8 @@ void PileAciSettleLegend(const RunContext& run, FILE* f) {
   std::fputc('\n', f);
 }
 
-// Report of the ACI edition: Chinese or English header, basic data, the ACI check, settlement, appendix.
+// Report of the ACI edition: Chinese or English header, basic data, the ACI check and the uplift, settlement,
+// appendix.
 void PileAciReportFile(const RunContext& run, const CPile& pile, bool en) {
   const CPileDef* def = pile.GetDefPtr(run.model);
   int index = -1;
@@ -494,6 +495,7 @@ void PileAciReportFile(const RunContext& run, const CPile& pile, bool en) {
   WriteSectionHeading(f, en ? "2 Calculation of Vertical Bearing Capacity of Pile" : "二、桩基承载力验算");
   PileAciBearingLegend(f, en);
   PileAciBearingTable(run, f, pile, en);
+  PileUplift(run, f, pile, *def, en);
   WriteSectionHeading(f, en ? "3 Settlement Calculation" : "三、沉降计算");
   if (en) {
     PileSettleLegend(run, f, true);

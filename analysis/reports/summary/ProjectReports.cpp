@@ -318,9 +318,8 @@ void WritePileBearingReport(const RunContext& run, bool english, int show) {
       file, t("三、承台群桩承载力", "3 Pile bearing capacity under pile cap"),
       [&] { english ? WriteDaisPileLegend_EN(run, file) : WriteDaisPileLegend(run, file); }, m->m_aDais, "CT-%d", 66, kEvery,
       [&](const CDais& c) { english ? WriteDaisPileSection_EN(run, file, c) : WriteDaisPileSection(run, file, c); });
-  // JGJ 94-2008 5.4.5: every pile pulled under a standard combination, as its own report checks it (the
-  // ACI reports check the vertical capacity only).
-  if (run.edition != 2) {
+  // JGJ 94-2008 5.4.5: every pile pulled under a standard combination, as its own report checks it.
+  {
     std::vector<const CPile*> pulled;
     for (int i = 0; i < m->m_aPile.GetSize(); ++i) {
       const CPile* p = m->m_aPile[i];

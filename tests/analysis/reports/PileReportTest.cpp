@@ -183,8 +183,8 @@ TEST(PileReport, AciCheckAgainstRaOrTheAdjustedLimit) {
   }
 }
 
-// The Chinese class hands an ACI-edition pile to the ACI report: time line of the edition, the ACI check
-// and no uplift or horizontal check.
+// The Chinese class hands an ACI-edition pile to the ACI report: time line of the edition, the ACI check,
+// the uplift check by JGJ 94-2008 5.4.5 and no horizontal check.
 TEST(PileReport, AciEditionReportFile) {
   PileModel m;
   m.scope.M().m_nCodeType = 2;
@@ -200,11 +200,15 @@ TEST(PileReport, AciEditionReportFile) {
   EXPECT_TRUE(PileHas(cn, "美国规范版")) << cn;
   EXPECT_FALSE(PileHas(cn, "Nk<1.5*Ra"));
   EXPECT_TRUE(PileHas(cn, "以下输出单桩的最终沉降量(桩身压缩+桩端沉降)"));
-  EXPECT_FALSE(PileHas(cn, "依据规范: 建筑桩基技术规范"));
+  EXPECT_TRUE(PileHas(cn, "依据规范: 建筑桩基技术规范(JGJ94-2008)第5.4.5条")) << cn;
+  EXPECT_TRUE(PileHas(cn, "Nk<Rt+Gp")) << cn;
+  EXPECT_FALSE(PileHas(cn, "第5.7.1条"));
   const std::string en = dir.read("基础计算及结果输出US/QEL-F Pile 1.out");
   EXPECT_TRUE(PileHas(en, "2 Calculation of Vertical Bearing Capacity of Pile")) << en;
   EXPECT_TRUE(PileHas(en, "Nk<ξa*Ra"));
   EXPECT_TRUE(PileHas(en, "3 Settlement Calculation"));
+  EXPECT_TRUE(PileHas(en, "According to China code JGJ94-2008, 5.4.5")) << en;
+  EXPECT_FALSE(PileHas(en, "JGJ94-2008, 5.7.1"));
 }
 
 }  // namespace

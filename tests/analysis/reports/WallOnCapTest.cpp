@@ -130,17 +130,17 @@ TEST(WallOnCap, PilesInTensionAreNotPassedByChecksNotMadeAndTheirUpliftFails) {
     const char* code;
     const char* folder;
     int notes;  // pile rows not required: punching, and under EC2 the direct shear too
-    bool uplift;  // the pile report and the summary check the uplift (not the ACI edition)
+    const char* combine;  // the ACI edition takes its own combinations
   };
-  for (const Edition& e : {Edition{"gb", "基础计算及结果输出", 1, true}, Edition{"ec", "基础计算及结果输出EU", 2, true},
-                           Edition{"aci", "基础计算及结果输出US", 1, false}})
+  for (const Edition& e : {Edition{"gb", "基础计算及结果输出", 1, ""}, Edition{"ec", "基础计算及结果输出EU", 2, ""},
+                           Edition{"aci", "基础计算及结果输出US", 1, "dravo_setloadzhuhe\n"}})
     for (const bool en : {false, true}) {
       SCOPED_TRACE(std::string(e.code) + (en ? " en" : " zh"));
       TempDir dir;
       const fs::path project = fs::path(dir.native()) / "caps";
       fs::copy(ExampleProject("caps"), project, fs::copy_options::recursive);
-      std::ofstream(project / "run.vzs") << "label DRAVO_BUILDING\ndravo_read\n"
-                                            "dravo_line_load_edit\ndialog 3114=200\npick at 9000,12000\npick enter\n"
+      std::ofstream(project / "run.vzs") << "label DRAVO_BUILDING\ndravo_read\n" << e.combine
+                                         << "dravo_line_load_edit\ndialog 3114=200\npick at 9000,12000\npick enter\n"
                                             "dravo_save\nlabel DRAVO_RESULT\nBaseGenData\nBaseAnalysis\nTxt_jczhuang\n"
                                             "OutputMemberInfoTxt\npick xdata:qz_Dais=4\npick cancel\n"
                                             "OutputMemberInfoTxt\npick xdata:qz_Pile=14\npick cancel\n";
@@ -188,7 +188,6 @@ TEST(WallOnCap, PilesInTensionAreNotPassedByChecksNotMadeAndTheirUpliftFails) {
       ASSERT_EQ(punch.size(), 2u);
       EXPECT_GT(std::stod(punch[0]), 1000.0);
       EXPECT_LT(std::stod(punch[1]), 49.0);
-      if (!e.uplift) continue;
       // The summary's uplift rows of ZH-15 are those of its own report: the database's largest Nk, the
       // first combination's −Nk,min of the cap's book, Rt + Gp, and not satisfied.
       const std::vector<std::string> summary =
@@ -211,6 +210,8 @@ TEST(WallOnCap, PilesInTensionAreNotPassedByChecksNotMadeAndTheirUpliftFails) {
       for (std::size_t k = 0; k < rows.size(); ++k) {
         EXPECT_EQ(rows[k].comb, ownRows[k].comb);
         EXPECT_EQ(rows[k].nk, ownRows[k].nk);
+        EXPECT_EQ(rows[k].limit, ownRows[k].limit);
+        EXPECT_EQ(rows[k].verdict, ownRows[k].verdict);
         EXPECT_NEAR(rows[k].limit, gp, 0.05);
         EXPECT_EQ(rows[k].verdict, en ? "Not" : "不满足!");
         largest = std::max(largest, rows[k].nk);
