@@ -338,6 +338,15 @@ bool CDuji::CalcuCombPress(const DujiCombPass& pass, const double mat[9], double
       sumVAx += v * a * x;
       sumVAy += v * a * y;
     }
+    // The plate model takes the columns' shears as no load: their moment about the base joins the
+    // resultant, as on a rigid footing.
+    if (m_pLoads != nullptr && pass.comb >= 0 && static_cast<size_t>(pass.comb) < m_pLoads->combs.size()) {
+      const DujiLoad& load = DujiCombLoad(*m_pLoads, pass.comb, 1);
+      double c = std::cos(m_dAng), s = std::sin(m_dAng);
+      if (std::fabs(m_dAng) <= 1e-10) c = 1, s = 0;
+      sumVAx += (c * load.shearMy - s * load.shearMx) * 1e3;
+      sumVAy -= (s * load.shearMy + c * load.shearMx) * 1e3;
+    }
     // The plates' pressures are the load's: their resultant outside the base (e > b/2) needs tension.
     if (sumVA > 1e-9 && sumA > 0 &&
         (std::fabs(sumVAx / sumVA) > halfB + 1e-6 || std::fabs(sumVAy / sumVA) > halfL + 1e-6)) {

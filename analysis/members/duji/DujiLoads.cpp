@@ -30,7 +30,13 @@ namespace {
 
 struct Sum {
   double qx = 0, qy = 0, n = 0, mx = 0, my = 0;
+  double shearMx = 0, shearMy = 0;  // the shears' moment the plate model's loads leave out
 };
+
+// Whether the plate model's loads take the shears' moment about the base themselves.
+bool PlatesTakeShearMoment(const CBaseModel& model) {
+  return model.m_pCalPara != nullptr && (model.m_pCalPara->nCalOption & 0x400) != 0;
+}
 
 const CDuji& DujiAt(const CBaseModel& model, int duji) {
   const CDuji* d = model.m_aDuji.GetAt(duji);
@@ -88,6 +94,10 @@ void AddLineLoad(const CBaseModel& model, const CDuji& d, const CLineLoad& l, Su
     const double arm = (NodeZ(model, l.nStartNode) + NodeZ(model, l.nEndNode)) / 2 * 0.001 - d.m_dBotElev;
     s.mx -= hy * lm * arm;
     s.my += hx * lm * arm;
+    if (!PlatesTakeShearMoment(model)) {
+      s.shearMx -= hy * lm * arm;
+      s.shearMy += hx * lm * arm;
+    }
   }
 }
 
@@ -111,6 +121,10 @@ void AddUpper(const CBaseModel& model, const CDuji& d, const CLoad& lc, Sum& s) 
       GetColumnMomentWithTieBeams(model, p, *c, d.m_nNode, mx, my);
     } else {
       p.GetGlobalMomentWithShear(model, mx, my, 1);
+      double mx0 = 0.0, my0 = 0.0;
+      p.GetGlobalMomentWithShear(model, mx0, my0, 0);
+      s.shearMx += mx - mx0;
+      s.shearMy += my - my0;
     }
     s.mx += mx;
     s.my += my;
@@ -161,6 +175,10 @@ void AddExtra(const CBaseModel& model, const CDuji& d, const CLoad& lc, Sum& s) 
       const double arm = NodeZ(model, p->nNode) * 0.001 - d.m_dBotElev;
       s.mx -= arm * qy;
       s.my += arm * qx;
+      if (!PlatesTakeShearMoment(model)) {
+        s.shearMx -= arm * qy;
+        s.shearMy += arm * qx;
+      }
     }
   }
   for (const CLineLoad* l : lc.m_aLineLoad3) {
@@ -229,7 +247,7 @@ DujiLoad CaseVariant(const CaseParts& p, int addWeight, int addUplift) {
   if (addWeight != 0 && p.hasWeight) s.n += p.weight;
   if (addUplift != 0 && p.hasUplift) s.n -= p.uplift;
   s.n += p.beyond;
-  return DujiLoad{s.qx, s.qy, s.n, s.mx, s.my};
+  return DujiLoad{s.qx, s.qy, s.n, s.mx, s.my, s.shearMx, s.shearMy};
 }
 
 // A combination from the footing's case parts: the cases times their coefficients (self weight and
@@ -247,6 +265,8 @@ DujiLoad CombFromCases(const CBaseModel& model, const CLoadComb& c, const std::v
     s.n += k * v.n;
     s.mx += k * v.mx;
     s.my += k * v.my;
+    s.shearMx += k * v.shearMx;
+    s.shearMy += k * v.shearMy;
   }
   // Waterproof-slab reactions: standard combinations (basic ones only under the force-line option, off
   // here) holding a water or civil-defence term, or always under nWaterLoad 1.
@@ -258,7 +278,7 @@ DujiLoad CombFromCases(const CBaseModel& model, const CLoadComb& c, const std::v
     if (std::fabs(e) < 1e-6 || loads.fsbHeld[j] == 0) continue;
     s.n += e * loads.fsb[j];
   }
-  return DujiLoad{s.qx, s.qy, s.n, s.mx, s.my};
+  return DujiLoad{s.qx, s.qy, s.n, s.mx, s.my, s.shearMx, s.shearMy};
 }
 
 }  // namespace
@@ -276,7 +296,7 @@ std::optional<DujiLoad> GetDujiUpperCaseLoad(const CBaseModel& model, int duji, 
   if (lc == nullptr) return std::nullopt;
   Sum s;
   AddUpper(model, d, *lc, s);
-  return DujiLoad{s.qx, s.qy, s.n, s.mx, s.my};
+  return DujiLoad{s.qx, s.qy, s.n, s.mx, s.my, s.shearMx, s.shearMy};
 }
 
 std::optional<DujiLoad> GetDujiExtraCaseLoad(const CBaseModel& model, int duji, int caseIndex) {
@@ -285,7 +305,7 @@ std::optional<DujiLoad> GetDujiExtraCaseLoad(const CBaseModel& model, int duji, 
   if (lc == nullptr) return std::nullopt;
   Sum s;
   AddExtra(model, d, *lc, s);
-  return DujiLoad{s.qx, s.qy, s.n, s.mx, s.my};
+  return DujiLoad{s.qx, s.qy, s.n, s.mx, s.my, s.shearMx, s.shearMy};
 }
 
 double GetDujiSoilWeight(const CBaseModel& model, int duji) {

@@ -13,6 +13,9 @@ class CFsbModel;
 /// Load of one case or combination at the footing's reference point.
 struct DujiLoad {
   double qx = 0, qy = 0, n = 0, mx = 0, my = 0;
+  /// The part of mx, my that is the shears' moment about the base where the plate model's loads leave it out
+  /// (kN·m, plan axes; zero when the model takes it).
+  double shearMx = 0, shearMy = 0;
 };
 
 /// The loads of one footing in a run, worked out once by CalcuDujiLoads and read by the design, the book,

@@ -98,4 +98,47 @@ TEST(CombinedFootingRun, TheSizedFootingPassesItsOwnCheckUnderEveryEdition) {
   }
 }
 
+// The plate model takes the columns' shears as no load; the bearing's resultant still carries their moment
+// about the base. "piles" X wind: three columns of My 50 and Qx 20 kN, 1.5 m over the base, so the footing's My is
+// 3·50 + 60·1.5 = 240 kN·m. Row (7) D + L + 0.6Wx, GB 50007-2011 5.2.2-2: pk,max = pk + 0.6·240 / (b·l²/6).
+TEST(CombinedFootingRun, TheBearingOfThePlatesCarriesTheColumnsShearMoment) {
+  TempDir dir;
+  const fs::path project = fs::path(dir.native()) / "combined";
+  CopyExample("piles", project);
+  std::ofstream(project / "size.vzs") << "dravo_read\ndravo_dj_multical\ndialog -\nanswer -500,-500\nanswer 12500,-500\n"
+                                         "answer 12500,500\nanswer -500,500\nanswer c\ndravo_save\n";
+  std::ofstream(project / "run.vzs") << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\n";
+  int status = -1;
+  std::string out = RunVeza("--code gb --project " + project.string() + " --script " + (project / "size.vzs").string(), status);
+  ASSERT_EQ(status, 0) << out;
+  out = RunVeza("--code gb --project " + project.string() + " --script " + (project / "run.vzs").string(), status);
+  ASSERT_EQ(status, 0) << out;
+  double s = 0, b = 0;
+  {
+    ModelDbQuery model(project / "Dravo_0.MDB");
+    s = model.Number(L"select s0 from DEF_DJ");
+    b = model.Number(L"select b0 from DEF_DJ");
+    ASSERT_NEAR(model.Number(L"select XiShu_1_2 from LoadZhuHe where ID = 7"), 0.6, 1e-9);
+  }
+  ASSERT_EQ(s, 14100.0);
+  ASSERT_EQ(b, 2100.0);
+  ModelDbQuery result(project / "基础计算及结果输出" / "dravo_1.vdb");
+  EXPECT_NEAR(ListValue(result.Text(L"select My from tblDuji_Load"), 2), 240.0, 1e-3);
+  EXPECT_NEAR(ListValue(result.Text(L"select Qx from tblDuji_Load"), 2), 60.0, 1e-3);
+  const double w = 2.1 * 14.1 * 14.1 / 6;  // m³, the base's section modulus for My
+  const double pk = result.Number(L"select pkavg from tblDuji_CZL");
+  EXPECT_NEAR(pk, 175.19, 0.01);
+  // Rows (7) and (8), D + L with the X wind one way and the other, mirror each other: either governs.
+  const double governing = result.Number(L"select iCombMax from tblDuji_CZL");
+  EXPECT_TRUE(governing == 6 || governing == 7) << governing;
+  EXPECT_NEAR(result.Number(L"select pkmax from tblDuji_CZL"), pk + 0.6 * 240.0 / w, 0.01);  // 177.26
+  // The footing's book, row (7): pk,max 177.26 and pk,min 175.19 − 2.07 = 173.12.
+  std::ofstream(project / "book.vzs") << "label DRAVO_RESULT\nBaseReadData\nOutputMemberInfoTxt\npick xdata:qz_Duji=0\n"
+                                         "pick cancel\n";
+  out = RunVeza("--code gb --project " + project.string() + " --script " + (project / "book.vzs").string(), status);
+  ASSERT_EQ(status, 0) << out;
+  const std::string book = Read(project / "基础计算及结果输出" / "QEL-F独立基础1.out");
+  EXPECT_NE(book.find("   (  7)     175.2     177.3     173.1         180.0"), std::string::npos) << book;
+}
+
 }  // namespace combined_footing_run_test
