@@ -332,21 +332,31 @@ void CDujiLiangTxt::WriteDujiLiangShearLegend(const RunContext& run, FILE* f) {
                  "*  依据混凝土结构设计规范11.1.6条规定，地震组合下斜截面受剪承载力除以0.85        *", kLiangFrame});
 }
 
-void CDujiLiangTxt::WriteDujiLiangShearTable(const RunContext& run, FILE* f, const CDuji& footing) {
-  WriteReportLine(f, ReportFormat("%-8s%8s%8s%8s%10s%8s%10s%8s%8s%10s%8s%10s", "截面号", "STEP", "Direct", "Comb", "Vs", "βhs", "A0",
-                                  "h0", "ft", "Dist/h0", "R/S", "验算结果"));
+namespace {
+
+// The GB shear table of a beam-type footing's plate at the beam-plate junction, in either language.
+void WriteLiangShearTableGB(const RunContext& run, FILE* f, const CDuji& footing, bool en) {
+  WriteReportLine(f, ReportFormat("%-8s%8s%8s%8s%10s%8s%10s%8s%8s%10s%8s%10s", en ? "No." : "截面号", "STEP", "Direct", "Comb", "Vs",
+                                  "βhs", "A0", "h0", "ft", "Dist/h0", "R/S", en ? "Result" : "验算结果"));
   std::vector<std::string> skipped;
   for (const DujiShearRow& r : DujiLiangShearRows(run, footing)) {
+    const std::string notRequired = en ? PadLeft("Not required", 14) : PadLeft("不需验算", 10);
+    const char* verdict = DujiCheckOk(r.rs) ? (en ? "OK" : "满足") : (en ? "NO" : "不满足");
     WriteReportLine(f, PadRight(ReportFormat("No.%d", r.no), 8) + PadLeft(ReportFormat("%d", r.step), 8) + PadLeft(r.dir, 8) +
                            PadLeft(ReportFormat("(%2d)", r.comb + 1), 8) + LiangNum("%.1f", r.Vs, 10) + LiangNum("%.2f", r.bhs, 8) +
                            LiangNum("%.0f", r.A0, 10) + LiangNum("%.0f", r.h0, 8) + LiangNum("%.2f", r.ft, 8) +
                            LiangNum("%.2f", r.distH0, 10) +
-                           (r.skip != 0 ? PadLeft("-", 8) + PadLeft("不需验算", 10)
-                                        : LiangNum("%.2f", r.rs, 8) + PadLeft(DujiCheckOk(r.rs) ? "满足" : "不满足", 10)));
-    if (r.skip != 0) skipped.push_back(DujiShearNotRequiredNote(r, false));
+                           (r.skip != 0 ? PadLeft("-", 8) + notRequired : LiangNum("%.2f", r.rs, 8) + PadLeft(verdict, 10)));
+    if (r.skip != 0) skipped.push_back(DujiShearNotRequiredNote(r, en));
   }
   for (const std::string& line : skipped) WriteReportLine(f, "  " + line);
   std::fputc('\n', f);
+}
+
+}  // namespace
+
+void CDujiLiangTxt::WriteDujiLiangShearTable(const RunContext& run, FILE* f, const CDuji& footing) {
+  WriteLiangShearTableGB(run, f, footing, false);
 }
 
 void CDujiLiangTxt::WriteDujiLiangBeamLegend(FILE* f) {
@@ -441,20 +451,7 @@ void CDujiLiangTxt_EN::WriteDujiLiangShearLegend_EN(const RunContext& run, FILE*
 }
 
 void CDujiLiangTxt_EN::WriteDujiLiangShearTable_EN(const RunContext& run, FILE* f, const CDuji& footing) {
-  WriteReportLine(f, ReportFormat("%-8s%8s%8s%8s%10s%8s%10s%8s%8s%10s%8s%10s", "No.", "STEP", "Direct", "Comb", "Vs", "βhs", "A0",
-                                  "h0", "ft", "Dist/h0", "R/S", "Result"));
-  std::vector<std::string> skipped;
-  for (const DujiShearRow& r : DujiLiangShearRows(run, footing)) {
-    WriteReportLine(f, PadRight(ReportFormat("No.%d", r.no), 8) + PadLeft(ReportFormat("%d", r.step), 8) + PadLeft(r.dir, 8) +
-                           PadLeft(ReportFormat("(%2d)", r.comb + 1), 8) + LiangNum("%.1f", r.Vs, 10) + LiangNum("%.2f", r.bhs, 8) +
-                           LiangNum("%.0f", r.A0, 10) + LiangNum("%.0f", r.h0, 8) + LiangNum("%.2f", r.ft, 8) +
-                           LiangNum("%.2f", r.distH0, 10) +
-                           (r.skip != 0 ? PadLeft("-", 8) + PadLeft("Not required", 14)
-                                        : LiangNum("%.2f", r.rs, 8) + PadLeft(DujiCheckOk(r.rs) ? "OK" : "NO", 10)));
-    if (r.skip != 0) skipped.push_back(DujiShearNotRequiredNote(r, true));
-  }
-  for (const std::string& line : skipped) WriteReportLine(f, "  " + line);
-  std::fputc('\n', f);
+  WriteLiangShearTableGB(run, f, footing, true);
 }
 
 void CDujiLiangTxt_EN::WriteDujiLiangPlateLegend_EN(FILE* f) {
