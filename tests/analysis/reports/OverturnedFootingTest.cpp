@@ -51,20 +51,6 @@ std::vector<std::vector<double>> Query(const fs::path& file, const std::string& 
   return rows;
 }
 
-// N, Mx, My after a case's name in a footing book's load table.
-std::vector<double> CaseRow(const std::string& book, const std::string& name) {
-  std::vector<double> v;
-  const std::size_t at = book.find("\r\n  " + name + " ");
-  if (at == std::string::npos) return v;
-  const char* p = book.c_str() + at + 4 + name.size();
-  for (int k = 0; k < 3; ++k) {
-    char* end = nullptr;
-    v.push_back(std::strtod(p, &end));
-    p = end;
-  }
-  return v;
-}
-
 std::string After(const std::string& text, const std::string& from, const std::string& to) {
   const std::size_t a = text.find(from);
   if (a == std::string::npos) return "";
@@ -109,8 +95,8 @@ TEST(OverturnedFooting, TheWallIsListedAndNoSettlementIsComputedOnAPressureThatC
   const std::string bookEn = ReadFile(results / "QEL-F Footing 4.out");
   const std::string summary = After(ReadFile(results / "QEL-F沉降.out"), "  DJ-4 ", "  DJ-5 ");
   for (const auto& [text, dead, live] : {std::tuple{&book, "恒载", "活载"}, std::tuple{&bookEn, "Dead", "Live"}}) {
-    EXPECT_EQ(CaseRow(*text, dead), (std::vector<double>{950.0, 0.0, 2700.0})) << text->substr(0, 4000);
-    EXPECT_EQ(CaseRow(*text, live), (std::vector<double>{180.0, 0.0, 540.0}));
+    EXPECT_EQ(BookLoadRow(*text, dead), (std::vector<double>{950.0, 0.0, 2700.0})) << text->substr(0, 4000);
+    EXPECT_EQ(BookLoadRow(*text, live), (std::vector<double>{180.0, 0.0, 540.0}));
   }
   const std::string cn = "准永久组合(4)下荷载合力落在基础底面之外(e>b/2)，基础倾覆，基底压力无解，不计算沉降。";
   const std::string en = "Overturns under the quasi-permanent combination (4) (e>b/2: the load's resultant falls outside the base); "

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -55,4 +56,19 @@ inline std::map<std::string, std::string> FolderFiles(const std::filesystem::pat
     out[std::filesystem::relative(e.path(), folder).string()] = FileBytes(e.path());
   }
   return out;
+}
+
+// N, Mx, My after a case's name in a member book's load table ("  恒载   2544.0  0.0 ..."); empty when the
+// book has no such row.
+inline std::vector<double> BookLoadRow(const std::string& book, const std::string& name) {
+  std::vector<double> v;
+  const std::size_t at = book.find("\r\n  " + name + " ");
+  if (at == std::string::npos) return v;
+  const char* p = book.c_str() + at + 4 + name.size();
+  for (int k = 0; k < 3; ++k) {
+    char* end = nullptr;
+    v.push_back(std::strtod(p, &end));
+    p = end;
+  }
+  return v;
 }

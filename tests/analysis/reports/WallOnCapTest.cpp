@@ -27,20 +27,6 @@ std::string ReadFile(const fs::path& f) {
   return s.str();
 }
 
-// The numbers after a case's name in a cap book's load table ("  恒载   2544.0  0.0 ..."): N, Mx, My.
-std::vector<double> CaseRow(const std::string& book, const std::string& name) {
-  std::vector<double> v;
-  const std::size_t at = book.find("\r\n  " + name + " ");
-  if (at == std::string::npos) return v;
-  const char* p = book.c_str() + at + 4 + name.size();
-  for (int k = 0; k < 3; ++k) {
-    char* end = nullptr;
-    v.push_back(std::strtod(p, &end));
-    p = end;
-  }
-  return v;
-}
-
 // Hand values: the cap's column 1200 kN dead, 400 live; the wall 200 × 6 = 1200 kN at its middle (9000, 12000),
 // 3 m on the −x side of the cap's centre: My = N · dx = −3600 kN·m; the cap 2.4 × 2.4 × 1.0 × 25 = 144 kN.
 // Dead 1200 + 1200 + 144 = 2544 kN; the four piles under 1.0 dead + 1.0 live: Nk,avg = (2544 + 400) / 4 = 736.0.
@@ -60,12 +46,12 @@ TEST(WallOnCap, TheCapsBookListsTheWallItCarriesAndTheFreePartIsNamed) {
   const fs::path results = project / "基础计算及结果输出";
   EXPECT_NE(ReadFile(results / "QEL-F平衡校核.out").find(warning), std::string::npos);
   const std::string book = ReadFile(results / "QEL-F承台5.out");
-  const std::vector<double> dead = CaseRow(book, "恒载");
+  const std::vector<double> dead = BookLoadRow(book, "恒载");
   ASSERT_EQ(dead.size(), 3u) << book.substr(0, 4000);
   EXPECT_NEAR(dead[0], 2544.0, 0.05);
   EXPECT_NEAR(dead[1], 0.0, 0.05);
   EXPECT_NEAR(dead[2], -3600.0, 0.05);
-  EXPECT_NEAR(CaseRow(book, "活载").at(0), 400.0, 0.05);
+  EXPECT_NEAR(BookLoadRow(book, "活载").at(0), 400.0, 0.05);
   EXPECT_NE(book.find("   (  2)     736.0"), std::string::npos) << book;
 }
 
