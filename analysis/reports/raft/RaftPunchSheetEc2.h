@@ -1,0 +1,46 @@
+#pragma once
+// Parts the Eurocode 2 punching sheets of a member and of a pile share (EN 1992-1-1 6.4): the check by its
+// selector, the moment line, the β notes, the drawn ratio, the result rows and the English notes.
+#include <cstdio>
+
+struct RunContext;
+struct SheetPen;
+struct CPunchWorkspace;
+class CPunchMember;
+class CBaseModel;
+
+namespace punchsheet {
+
+/// Words of a body kind in the EC2 titles and file names: "单柱" …
+inline constexpr const char* kEc2Words[] = {"单柱", "柱墩", "单墙", "短肢墙", "长肢墙", "单桩", "独基", "承台", "加厚区"};
+inline constexpr const char* kEc2BetaLines[] = {"β:     考虑不平衡力矩时的剪应力提高系数", "        按单向受弯模式，β = 1 + k*MEd*Pcr/W1",
+                                                "        本程序扩充为双向受弯模式，β=1+kx*MEd,x*Pcr/W1x+ky*MEd,y*Pcr/W1y"};
+inline constexpr const char* kEc2ShearBetaLines[] = {"β:      考虑不平衡力矩时的剪应力提高系数", "         按单向受弯模式，β = 1 + k*MEd*Pcr/W1",
+                                                     "         本程序扩充为双向受弯模式，β=1+kx*MEd,x*Pcr/W1x+ky*MEd,y*Pcr/W1y"};
+inline constexpr const char* kEc2VrdMax = "vRd,max: 直剪承载力设计值(MPa)，vRd,max = 0.5*(αcc*fck/1.5)*[0.6*(1-fck/250)]";
+
+/// The direct-shear check of a sheet (selector 0), else punching (−1).
+bool DirectShear(double selector);
+/// "考虑" when the moments take part: not a pile, and a wall body only with the wall-moment option.
+bool Ec2MomentShown(const CBaseModel& model, const CPunchMember& body, const CPunchWorkspace& w);
+void DrawEc2Ratio(const SheetPen& pen, const CPunchWorkspace& w, const char* format, bool shear);
+
+/// Result header and the governing row; the pile sheets print k and ρ1 in both checks and a only at 2d.
+/// The English column and wall sheets add the POINT column, list every record on a pile raft and print a as 2d.
+struct Ec2RowForm {
+  bool english = false;
+  bool point = false;
+  bool allRecords = false;
+  bool aTwoD = false;
+};
+void WriteEc2ResultRow(const RunContext& run, FILE* f, const CPunchMember& body, const CPunchWorkspace& w, bool shear,
+                       bool pile, const Ec2RowForm& form = {});
+
+/// The boxed banner line of an English EC2 sheet by body kind and check; null for another kind.
+const char* Ec2EnTitle(int kind, bool shear);
+/// Punching notes (EN 1992-1-1 6.4); `pile` swaps the distance and numbering lines for the pile sheet.
+void WriteEc2EnPunchNotes(FILE* f, bool pileRaft, bool pile);
+void WriteEc2EnShearNotes(FILE* f, bool pile);
+void WriteEc2EnResultBox(FILE* f, const CPunchWorkspace& w, bool shear, bool pile);
+
+}  // namespace punchsheet
