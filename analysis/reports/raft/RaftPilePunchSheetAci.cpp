@@ -55,7 +55,7 @@ void AciPilePunchSheet(const RunContext& run, const SheetPen& pen, FILE* f, CPun
   key("桩编号", ReportFormat("ZH-%d", pile + 1));
   key("冲切锥形成方法", "向外偏移0.5倍有效高度d");
   std::fputs("\n", f);
-  WritePileGeometry(f, w, false);
+  WritePileGeometry(f, w, kPileGeometryCn, 0.0);
   WriteSectionHeading(f, "三、荷载信息");
   Rule(f);
   Line(f, Note("以下输出各基本组合下的桩净反力Nl(kN)"));

@@ -64,20 +64,16 @@ void WriteAciNotes(FILE* f, const CPunchWorkspace& w) {
   std::fputs("\n", f);
 }
 
-void WriteAciLoads(const RunContext& run, FILE* f, const CPunchMember& body, const CPunchWorkspace& w) {
-  const std::vector<PunchLoadRow> rows = PunchSheetLoadRowsOf(RaftPunchInput(run, w), body, PunchRowsFor::kEc2Aci);
-  WriteCentroidLoadRows(f, rows);
-  Rule(f);
-  Notes(f, {"竖向冲切力VEd2 = 上部荷载Fz - 桩土反力R", "VEd2:    竖向冲切力(kN)", "Msc,x:   绕x轴的不平衡弯矩(kN-m)",
-            "Msc,y:   绕y轴的不平衡弯矩(kN-m)", "竖向冲切力VEd2 = 上部荷载Fz - 桩土反力R"});
-  Rule(f);
-  std::fputs("\n", f);
-  Line(f, L("组合号", 6) + R("VEd2", 8) + R("Msc,x", 10) + R("Msc,y", 10));
-  for (const PunchLoadRow& r : rows)
-    Line(f, L(ReportFormat("(%2d)", r.comb + 1), 6) + R(Num("%.1f", std::max(r.Fl, 0.0)), 8) + R(Num("%.1f", r.MunbX), 10) +
-                R(Num("%.1f", r.MunbY), 10));
-  std::fputs("\n", f);
-}
+constexpr LoadTexts kAciLoads = {"三、荷载信息",
+                                 kCentroidLoadKeyCn,
+                                 "组合号",
+                                 {{"竖向冲切力VEd2 = 上部荷载Fz - 桩土反力R", "VEd2:    竖向冲切力(kN)", "Msc,x:   绕x轴的不平衡弯矩(kN-m)",
+                                   "Msc,y:   绕y轴的不平衡弯矩(kN-m)", "竖向冲切力VEd2 = 上部荷载Fz - 桩土反力R"}},
+                                 "VEd2",
+                                 "Msc,x",
+                                 "Msc,y",
+                                 true,
+                                 true};
 
 void WriteAciResults(const RunContext& run, FILE* f, const CPunchMember& body, const CPunchWorkspace& w,
                      const PunchSheetData& d) {
@@ -96,7 +92,7 @@ void WriteAciResults(const RunContext& run, FILE* f, const CPunchMember& body, c
   }
   std::fputs("\n", f);
   const bool dirs = w.bFourDir != 0;
-  if (dirs) WriteDirectionTable(f, w, d, false);
+  if (dirs) WriteDirectionTable(f, w, d, "方向", 6, false);
   // Without moments the table still shows the check, its moments zero.
   std::string head = L("POINT", 6) + R("Comb", 6) + R("VEd2", 8) + R("Msc,x", 8) + R("Msc,y", 8);
   if (!dirs) head += R("Pcr", 8) + R("d", 6);
@@ -131,19 +127,18 @@ void AciPunchSheet(const RunContext& run, const SheetPen& pen, FILE* f, CPunchMe
   DrawAciSections(pen, run.model, body, w, !rigidEnd);
   WriteBanner(f, KindTitle(k), 2);
   WriteAciNotes(f, w);
-  WriteKeyLines(run, f, body, w);
-  WriteHullBlock(f, w);
+  WriteKeyLines(f, kKeysCn, PunchTypeText(run, body, w, kPunchTypeCn), body, PunchMomentShown(run.model, body, w));
+  WriteHullBlock(f, w, kHullCn);
   if (rigidEnd) {
-    Line(f, d.state == 1 ? "【柱】对【刚性上柱墩+筏板】不形成冲切破坏锥，冲切安全系数R/S=50"
-                         : "【刚性下柱墩】对【筏板】不形成冲切破坏锥，冲切安全系数R/S=50");
+    Line(f, d.state == 1 ? kRigidUpperCn : kRigidLowerCn);
     std::fputs("\n", f);
     DrawRatioLabel(pen, run.model, w, "R/S=%.2f(刚)", AciLabelAngle(w), false, true);
     return;
   }
   WriteSectionBlock(f, w, kSectionAci);
-  WriteAciLoads(run, f, body, w);
+  WriteLoadTables(f, kAciLoads, PunchSheetLoadRowsOf(RaftPunchInput(run, w), body, PunchRowsFor::kEc2Aci));
   WriteAciResults(run, f, body, w, d);
-  if (w.fAsv > 1e-6) WriteStirrups(run, f, body, w, true);
+  if (w.fAsv > 1e-6) WriteStirrups(run, f, body, w, kStirrupsAci);
   DrawRatioLabel(pen, run.model, w, "R/S=%.2f", AciLabelAngle(w));
 }
 

@@ -34,12 +34,6 @@ namespace punchsheet {
 
 bool DirectShear(double selector) { return std::fabs(selector) < 1e-6; }
 
-bool Ec2MomentShown(const CBaseModel& model, const CPunchMember& body, const CPunchWorkspace& w) {
-  const bool wallKind = body.m_nKind >= kPunchWall && body.m_nKind <= kPunchLongLimbGroup;
-  const CCalPara* para = model.m_pCalPara;
-  return w.bUnbalMoment != 0 && body.m_nKind != kPunchPile && (!wallKind || (para != nullptr && para->IsWallPunchMoment()));
-}
-
 void DrawEc2Ratio(const SheetPen& pen, const CPunchWorkspace& w, const char* format, bool shear) {
   const int k = FindMinPunchRatio(w);
   if (k < 0) return;
@@ -213,6 +207,29 @@ void WriteEc2EnResultBox(FILE* f, const CPunchWorkspace& w, bool shear, bool pil
 
 namespace {
 
+// One language and check of the sheet (punching at 2d, direct shear at the loaded perimeter): its texts and
+// the rows they write apart. The English notes and result key are those the pile sheets share.
+struct Ec2SheetForm {
+  bool english;
+  const char* titleWord;  // after the body's word in the Chinese banner
+  const char* general;
+  NoteBox notes;
+  const PunchTypeTexts* types;
+  KeyTexts keys;
+  HullTexts hull;
+  // A rigid step that forms no cone: its line and ratio; the English sheet ends there, the Chinese one goes on
+  // without a section.
+  const char* upperEnd;
+  const char* lowerEnd;
+  const char* rigidFormat;
+  bool rigidEnds;
+  const SectionBlockTexts* section;
+  LoadTexts loads;
+  const char* results;
+  NoteBox resultKey;
+  const char* ratioFormat;
+};
+
 constexpr SectionBlockTexts kSectionEc2 = {"整体坐标系下，冲切临界截面坐标(凸多边形向外偏移2倍有效高度):",
                                            kSectionCn.centroid,
                                            kSectionCn.direction,
@@ -233,135 +250,6 @@ constexpr SectionBlockTexts kSectionEc2Shear = {"整体坐标系下，直剪破�
                                                 nullptr,
                                                 "c1 = %.0f",
                                                 "c2 = %.0f"};
-
-std::string Ec2TypeText(const RunContext& run, const CPunchMember& body, const CPunchWorkspace& w, bool shear) {
-  const char* suffix = shear ? "直剪" : "冲板";
-  switch (body.m_nKind) {
-    case kPunchColumn: {
-      const int pos = body.GetPosType(RaftPunchInput(run, w));
-      std::string t = pos == 1 ? std::string("中柱") + suffix : pos == 2 ? std::string("边柱") + suffix
-                                                           : pos == 3 ? std::string("角柱") + suffix
-                                                                      : std::string("未知类型");
-      return CircularColumn(run.model, body) ? t + "(圆柱)" : t;
-    }
-    case kPunchColumnPier: return std::string("柱墩") + suffix;
-    case kPunchWall: return std::string("单墙肢") + suffix;
-    case kPunchShortLimbGroup: return shear ? "短肢墙直剪" : "短肢墙冲板(交互指定)";
-    case kPunchLongLimbGroup: return shear ? "长肢墙直剪" : "长肢墙冲板(交互指定)";
-    case kPunchDuji: return std::string("独基") + suffix;
-    case kPunchDais: return std::string("承台") + suffix;
-    case kPunchThickArea: return std::string("加厚区") + suffix;
-    default: return "";
-  }
-}
-
-void WriteEc2Basics(const RunContext& run, FILE* f, const CPunchMember& body, const CPunchWorkspace& w, bool shear) {
-  WriteSectionHeading(f, "一、基本说明");
-  Rule(f);
-  if (!shear) {
-    Notes(f, {"以下输出筏板的单柱、单墙肢或组合墙肢冲切验算结果", "注: 1.平板式筏基的冲切，需考虑不平衡弯矩的影响",
-              "    2.桩筏基础，当柱周边没有桩时，也考虑不平衡弯矩的影响", "    3.除上述两类，其他情形都不考虑不平衡弯矩的影响",
-              "依据规范: EC2-6.2.2", "验算公式: v <= MAX(vRd,c , vmin)", "v = β*VEd2/(Pcr*d)",
-              "vRd,c = CRd,c * k * power(100*ρ1*fck,1/3) * (2d/a)", "VEd2:   冲切力设计值(kN)", "Pcr:    临界截面周长(mm)",
-              "d  :    有效高度(mm)", kEc2BetaLines[0], kEc2BetaLines[1], kEc2BetaLines[2], "CRd,c:  计算系数，=0.18/γc，γc取1.5",
-              "k:      计算系数，=1+sqrt(200/d)<=2.0", "ρ1:    底部受拉钢筋的配筋率(<=0.02)，双向板按ρ1=sqrt(ρ1x*ρ1y)计算",
-              "fck:    混凝土抗压强度标准值(MPa)", "a:      柱边缘到冲切临界截面距离(mm)", "构件编号: Z-*表示柱，W-*表示墙"});
-  } else {
-    Notes(f, {"以下输出筏板的单柱、单墙肢或组合墙肢直剪验算结果", "依据规范: EC2 第6.2.2(1)条、6.2.2(6)条、6.4.3(3)条",
-              "验算公式: β*VEd/(u0*d) <= vRd,max", "VEd:     柱轴力设计值(kN)", "u0:      柱截面周长(mm)", "d:       有效高度(mm)",
-              kEc2ShearBetaLines[0], kEc2ShearBetaLines[1], kEc2ShearBetaLines[2], kEc2VrdMax, "fck:     混凝土抗压强度标准值(MPa)",
-              "构件编号: Z-*表示柱，W-*表示墙"});
-  }
-  Rule(f);
-  std::fputs("\n", f);
-  const auto key = [&](const char* k, const std::string& v) { Line(f, L(k, 20) + L(v, 20)); };
-  const bool direct = body.m_nKind == kPunchLongLimbGroup;
-  key(shear ? "直剪类型" : "冲切类型", Ec2TypeText(run, body, w, shear));
-  key("构件编号", PunchSheetMemberLabels(body));
-  key(shear ? "破坏面形成方法" : "冲切锥形成方法",
-      shear ? (direct ? "直接取柱(墙)外轮廓线(简图参见屏幕)" : "按柱(墙)外轮廓线形成凸包(简图参见屏幕)")
-            : (direct ? "直接偏移(简图参见屏幕)" : "先凸包后偏移(简图参见屏幕)"));
-  key("是否考虑不平衡弯矩", Ec2MomentShown(run.model, body, w) ? "考虑" : "不考虑");
-  std::fputs("\n", f);
-}
-
-void WriteEc2Geometry(const SheetPen& pen, FILE* f, const CPunchMember& body, const CPunchWorkspace& w, int state,
-                      bool shear) {
-  WriteSectionHeading(f, "二、几何信息");
-  Line(f, shear ? "整体坐标系下，直剪构件(柱、柱墩、单墙肢、组合墙肢、多柱)外轮廓凸多边形的坐标:"
-                : "整体坐标系下，冲切体(柱、柱墩、单墙肢、组合墙肢、多柱)外轮廓凸多边形的坐标:");
-  PointTable(f, w.nHullCount, w.pHullX, w.pHullY, "X(mm)", "Y(mm)");
-  Line(f, "凸多边形重心G的坐标:");
-  Line(f, Num("XG = %.0f", w.ptHullCentroid.x));
-  Line(f, Num("YG = %.0f", w.ptHullCentroid.y));
-  std::fputs("\n", f);
-  const int k = body.m_nKind;
-  const bool lower = k == kPunchColumnPier || k == kPunchDuji || k == kPunchDais || k == kPunchThickArea;
-  if ((state == 1 && k == kPunchColumn) || (state == 2 && lower)) {
-    Line(f, state == 1 ? "【柱】对【刚性上柱墩+筏板】不形成冲切破坏锥，冲切安全系数R/S=50"
-                       : "【刚性下柱墩】对【筏板】不形成冲切破坏锥，冲切安全系数R/S=50");
-    std::fputs("\n", f);
-    DrawEc2Ratio(pen, w, "R/S=%.2f(刚)", shear);
-    return;
-  }
-  WriteSectionBlock(f, w, shear ? kSectionEc2Shear : kSectionEc2);
-}
-
-void WriteEc2Loads(const RunContext& run, FILE* f, const CPunchMember& body, const CPunchWorkspace& w, bool shear) {
-  const std::vector<PunchLoadRow> rows = PunchSheetLoadRowsOf(RaftPunchInput(run, w), body, PunchRowsFor::kEc2);
-  WriteCentroidLoadRows(f, rows);
-  Rule(f);
-  if (shear)
-    Notes(f, {"以下输出直剪截面局部坐标系下的竖向冲切力和不平衡弯矩(重心g处的合力)", "VEd:     竖向冲切力(kN)",
-              "MEd,x:   绕x轴的不平衡弯矩(kN-m)", "MEd,y:   绕y轴的不平衡弯矩(kN-m)", "轴力设计值VEd = 上部荷载Fz - 桩土反力R"});
-  else
-    Notes(f, {"以下输出冲切临界截面局部坐标系下的竖向冲切力和不平衡弯矩(重心g处的合力)", "VEd2:    竖向冲切力(kN)",
-              "MEd,x:   绕x轴的不平衡弯矩(kN-m)", "MEd,y:   绕y轴的不平衡弯矩(kN-m)", "竖向冲切力VEd2 = 上部荷载Fz - 桩土反力R"});
-  Rule(f);
-  std::fputs("\n", f);
-  Line(f, L("组合号", 6) + R(shear ? "VEd" : "VEd2", 8) + R("MEd,x", 10) + R("MEd,y", 10));
-  for (const PunchLoadRow& r : rows)
-    Line(f, L(ReportFormat("(%2d)", r.comb + 1), 6) + R(Num("%.1f", r.Fl), 8) + R(Num("%.1f", r.MunbX), 10) +
-                R(Num("%.1f", r.MunbY), 10));
-  std::fputs("\n", f);
-}
-
-void WriteEc2Result(const RunContext& run, FILE* f, const CPunchMember& body, const CPunchWorkspace& w, bool shear) {
-  WriteSectionHeading(f, "四、验算结果");
-  Rule(f);
-  Notes(f, {"以下输出剪应力验算结果", "Comb:      最不利组合号",
-            shear ? "VEd:       相应于最不利组合的直剪力(kN)" : "VEd2:      相应于最不利组合的冲切力(kN)",
-            "MEd,x:     绕x轴不平衡弯矩设计值(kN-m)", "MEd,y:     绕y轴不平衡弯矩设计值(kN-m)",
-            shear ? "u0:        柱截面周长(mm)" : "Pcr:       冲切临界截面周长(mm)，距柱边缘2d", "d:         冲切锥体的有效高度(mm)",
-            "β:        考虑不平衡力矩时的剪应力提高系数"});
-  if (!shear)
-    Notes(f, {"k:         计算系数，=1+sqrt(200/d)<=2.0", "ρ1:       底部受拉钢筋的配筋率(<=0.02)，双向板按ρ1=sqrt(ρ1x*ρ1y)计算"});
-  Line(f, Note("fck:       混凝土抗压强度标准值(MPa)"));
-  if (!shear) Line(f, Note("a:         柱边缘到冲切临界截面距离(mm)"));
-  Line(f, Note("R/S:       冲切安全系数，小于1.0时不满足要求"));
-  Rule(f);
-  std::fputs("\n", f);
-  WriteEc2ResultRow(run, f, body, w, shear, false);
-}
-
-std::string Ec2EnType(const RunContext& run, const CPunchMember& body, const CPunchWorkspace& w) {
-  switch (body.m_nKind) {
-    case kPunchColumn: {
-      const int pos = body.GetPosType(RaftPunchInput(run, w));
-      std::string t = pos == 1 ? "Inner column" : pos == 2 ? "Boundary column" : pos == 3 ? "Corner column" : "Unknown Type";
-      return CircularColumn(run.model, body) ? t + "(Circle column)" : t;
-    }
-    case kPunchColumnPier: return "Column Pier Punching Raft";
-    case kPunchWall: return "Wall Punching Raft";
-    case kPunchShortLimbGroup:
-    case kPunchLongLimbGroup: return "Combine Wall Punching Raft";
-    case kPunchDuji: return "Footing Punching Raft";
-    case kPunchDais: return "Pile Cap Punching Raft";
-    case kPunchThickArea: return "Over-thickening Area Punching Raft";
-    default: return "";
-  }
-}
-
 constexpr SectionBlockTexts kSectionEc2En = {"Punching cut the critical section coordinates (global coordinate system):",
                                              "Coordinates of the center of gravity:",
                                              "Direction according to tan(2θ)=2Ixy/(Iy-Ix):",
@@ -373,105 +261,149 @@ constexpr SectionBlockTexts kSectionEc2En = {"Punching cut the critical section 
                                              "c1 = %.0f",
                                              "c2 = %.0f"};
 
-void WriteEc2EnLoads(const RunContext& run, FILE* f, const CPunchMember& body, const CPunchWorkspace& w) {
-  const std::vector<PunchLoadRow> rows = PunchSheetLoadRowsOf(RaftPunchInput(run, w), body, PunchRowsFor::kEc2);
-  WriteSectionHeading(f, "3. Load");
-  Rule(f);
-  Notes(f, {"Following  outputs overall load and reaction forces in the coordinate system", "Fz:      Vertical Load (kN)",
-            "Mx:      Unbalanced bending moment around the X axis (kN-m)", "My:      Unbalanced bending moment around the Y axis (kN-m)",
-            "R:       Punching cone pile reaction (kN)"});
-  Rule(f);
-  std::fputs("\n", f);
-  Line(f, L("Comb  ", 6) + R("Fz", 8) + R("Mx", 10) + R("My", 10) + R("R", 10));
-  for (const PunchLoadRow& r : rows)
-    Line(f, L(ReportFormat("(%2d)", r.comb + 1), 6) + R(Num("%.1f", r.Fz), 8) + R(Num("%.1f", r.Mx), 10) +
-                R(Num("%.1f", r.My), 10) + R(Num("%.1f", r.R), 10));
-  std::fputs("\n", f);
-  Rule(f);
-  Notes(f, {"The calculation results of Following  output raft punching result.", "VEd:     Vertical Load (kN)",
-            "Munb,x:  Unbalanced bending moment around the X axis (kN-m)", "Munb,y:  Unbalanced bending moment around the Y axis (kN-m)"});
-  Rule(f);
-  std::fputs("\n", f);
-  Line(f, L("Comb  ", 6) + R("VEd", 8) + R("MEd,x", 10) + R("MEd,y", 10));
-  for (const PunchLoadRow& r : rows)
-    Line(f, L(ReportFormat("(%2d)", r.comb + 1), 6) + R(Num("%.1f", r.Fl), 8) + R(Num("%.1f", r.MunbX), 10) +
-                R(Num("%.1f", r.MunbY), 10));
-  std::fputs("\n", f);
-}
+constexpr PunchTypeTexts kPunchTypeCnShear = {
+    {"中柱直剪", "边柱直剪", "角柱直剪", "未知类型"},
+    "(圆柱)",
+    {"", "柱墩直剪", "单墙肢直剪", "短肢墙直剪", "长肢墙直剪", "", "独基直剪", "承台直剪", "加厚区直剪"}};
+constexpr PunchTypeTexts kPunchTypeEc2En = {
+    {"Inner column", "Boundary column", "Corner column", "Unknown Type"},
+    "(Circle column)",
+    {"", "Column Pier Punching Raft", "Wall Punching Raft", "Combine Wall Punching Raft", "Combine Wall Punching Raft", "",
+     "Footing Punching Raft", "Pile Cap Punching Raft", "Over-thickening Area Punching Raft"}};
 
-void Ec2PunchSheet(const RunContext& run, const SheetPen& pen, FILE* f, CPunchMember& body,
-                                     double selector) {
+constexpr KeyTexts kKeysEc2En = {40,    "Element Type", "Element No.", "Punching cone forming method", "First convex package after the offset",
+                                 "Direct offset", "Whether to consider unbalanced moment", "No", "Yes"};
+
+constexpr LoadTexts kLoadsEc2En = {"3. Load",
+                                   {{"Following  outputs overall load and reaction forces in the coordinate system", "Fz:      Vertical Load (kN)",
+                                     "Mx:      Unbalanced bending moment around the X axis (kN-m)",
+                                     "My:      Unbalanced bending moment around the Y axis (kN-m)", "R:       Punching cone pile reaction (kN)"}},
+                                   "Comb  ",
+                                   {{"The calculation results of Following  output raft punching result.", "VEd:     Vertical Load (kN)",
+                                     "Munb,x:  Unbalanced bending moment around the X axis (kN-m)",
+                                     "Munb,y:  Unbalanced bending moment around the Y axis (kN-m)"}},
+                                   "VEd",
+                                   "MEd,x",
+                                   "MEd,y"};
+
+const Ec2SheetForm kEc2Forms[2][2] = {
+    {{false,
+      "冲板计算书",
+      "一、基本说明",
+      {{"以下输出筏板的单柱、单墙肢或组合墙肢冲切验算结果", "注: 1.平板式筏基的冲切，需考虑不平衡弯矩的影响",
+        "    2.桩筏基础，当柱周边没有桩时，也考虑不平衡弯矩的影响", "    3.除上述两类，其他情形都不考虑不平衡弯矩的影响", "依据规范: EC2-6.2.2",
+        "验算公式: v <= MAX(vRd,c , vmin)", "v = β*VEd2/(Pcr*d)", "vRd,c = CRd,c * k * power(100*ρ1*fck,1/3) * (2d/a)",
+        "VEd2:   冲切力设计值(kN)", "Pcr:    临界截面周长(mm)", "d  :    有效高度(mm)", kEc2BetaLines[0], kEc2BetaLines[1], kEc2BetaLines[2],
+        "CRd,c:  计算系数，=0.18/γc，γc取1.5", "k:      计算系数，=1+sqrt(200/d)<=2.0",
+        "ρ1:    底部受拉钢筋的配筋率(<=0.02)，双向板按ρ1=sqrt(ρ1x*ρ1y)计算", "fck:    混凝土抗压强度标准值(MPa)",
+        "a:      柱边缘到冲切临界截面距离(mm)", "构件编号: Z-*表示柱，W-*表示墙"}},
+      &kPunchTypeCn,
+      kKeysCn,
+      kHullCn,
+      kRigidUpperCn,
+      kRigidLowerCn,
+      "R/S=%.2f(刚)",
+      false,
+      &kSectionEc2,
+      {"三、荷载信息",
+       kCentroidLoadKeyCn,
+       "组合号",
+       {{"以下输出冲切临界截面局部坐标系下的竖向冲切力和不平衡弯矩(重心g处的合力)", "VEd2:    竖向冲切力(kN)", "MEd,x:   绕x轴的不平衡弯矩(kN-m)",
+         "MEd,y:   绕y轴的不平衡弯矩(kN-m)", "竖向冲切力VEd2 = 上部荷载Fz - 桩土反力R"}},
+       "VEd2",
+       "MEd,x",
+       "MEd,y"},
+      "四、验算结果",
+      kEc2PunchKeyCn,
+      "R1/S1=%.2f"},
+     {false,
+      "直剪计算书",
+      "一、基本说明",
+      {{"以下输出筏板的单柱、单墙肢或组合墙肢直剪验算结果", "依据规范: EC2 第6.2.2(1)条、6.2.2(6)条、6.4.3(3)条",
+        "验算公式: β*VEd/(u0*d) <= vRd,max", "VEd:     柱轴力设计值(kN)", "u0:      柱截面周长(mm)", "d:       有效高度(mm)", kEc2ShearBetaLines[0],
+        kEc2ShearBetaLines[1], kEc2ShearBetaLines[2], kEc2VrdMax, "fck:     混凝土抗压强度标准值(MPa)", "构件编号: Z-*表示柱，W-*表示墙"}},
+      &kPunchTypeCnShear,
+      {20, "直剪类型", "构件编号", "破坏面形成方法", "按柱(墙)外轮廓线形成凸包(简图参见屏幕)", "直接取柱(墙)外轮廓线(简图参见屏幕)",
+       "是否考虑不平衡弯矩", "不考虑", "考虑"},
+      {"二、几何信息", "整体坐标系下，直剪构件(柱、柱墩、单墙肢、组合墙肢、多柱)外轮廓凸多边形的坐标:", "凸多边形重心G的坐标:"},
+      kRigidUpperCn,
+      kRigidLowerCn,
+      "R/S=%.2f(刚)",
+      false,
+      &kSectionEc2Shear,
+      {"三、荷载信息",
+       kCentroidLoadKeyCn,
+       "组合号",
+       {{"以下输出直剪截面局部坐标系下的竖向冲切力和不平衡弯矩(重心g处的合力)", "VEd:     竖向冲切力(kN)", "MEd,x:   绕x轴的不平衡弯矩(kN-m)",
+         "MEd,y:   绕y轴的不平衡弯矩(kN-m)", "轴力设计值VEd = 上部荷载Fz - 桩土反力R"}},
+       "VEd",
+       "MEd,x",
+       "MEd,y"},
+      "四、验算结果",
+      {{"以下输出剪应力验算结果", "Comb:      最不利组合号", "VEd:       相应于最不利组合的直剪力(kN)", "MEd,x:     绕x轴不平衡弯矩设计值(kN-m)",
+        "MEd,y:     绕y轴不平衡弯矩设计值(kN-m)", "u0:        柱截面周长(mm)", "d:         冲切锥体的有效高度(mm)",
+        "β:        考虑不平衡力矩时的剪应力提高系数", "fck:       混凝土抗压强度标准值(MPa)", "R/S:       冲切安全系数，小于1.0时不满足要求"}},
+      "R2/S2=%.2f"}},
+    {{true, nullptr, "1. General", {}, &kPunchTypeEc2En, kKeysEc2En, kHullEn, kRigidUpperEn, kRigidLowerEn, "R/S=%.2f(RIGID)", true,
+      &kSectionEc2En, kLoadsEc2En, nullptr, {}, "R1/S1=%.2f"},
+     {true, nullptr, "1. General", {}, &kPunchTypeEc2En, kKeysEc2En, kHullEn, kRigidUpperEn, kRigidLowerEn, "R/S=%.2f(RIGID)", true,
+      &kSectionEc2En, kLoadsEc2En, nullptr, {}, "R2/S2=%.2f"}}};
+
+void WriteEc2PunchSheet(const RunContext& run, const SheetPen& pen, FILE* f, CPunchMember& body, double selector,
+                        bool english) {
   const bool shear = DirectShear(selector);
+  const Ec2SheetForm& t = kEc2Forms[english][shear];
   PunchWorkspaceOwner own;
   const CPunchWorkspace& w = CheckForSheet(run, own.ws, body, selector);
   const PunchSheetData d = PunchSheetDataOf(run, body, w);
   const int k = body.m_nKind;
   const bool rigidEnd = RigidEnd(d, k);
   DrawAciSections(pen, run.model, body, w, !rigidEnd);
-  if (k < 0 || k > kPunchThickArea || k == kPunchPile) {
+  const char* title = english && k != kPunchPile ? Ec2EnTitle(k, shear) : nullptr;
+  if (english ? title == nullptr : (k < 0 || k > kPunchThickArea || k == kPunchPile)) {
     std::fputs("\n", f);
     return;
   }
-  WriteBanner(f, (std::string(kEc2Words[k]) + (shear ? "直剪计算书" : "冲板计算书")).c_str(), 1,
-              k == kPunchShortLimbGroup || k == kPunchLongLimbGroup || k == kPunchThickArea ? 29 : 30);
-  WriteEc2Basics(run, f, body, w, shear);
-  WriteEc2Geometry(pen, f, body, w, d.state, shear);
-  WriteEc2Loads(run, f, body, w, shear);
-  WriteEc2Result(run, f, body, w, shear);
-  if (w.fAsv > 1e-6) WriteStirrups(run, f, body, w, true);
-  DrawEc2Ratio(pen, w, shear ? "R2/S2=%.2f" : "R1/S1=%.2f", shear);
-}
-
-void Ec2PunchSheetEn(const RunContext& run, const SheetPen& pen, FILE* f, CPunchMember& body,
-                                           double selector) {
-  const bool shear = DirectShear(selector);
-  PunchWorkspaceOwner own;
-  const CPunchWorkspace& w = CheckForSheet(run, own.ws, body, selector);
-  const PunchSheetData d = PunchSheetDataOf(run, body, w);
-  const int k = body.m_nKind;
-  const bool rigidEnd = RigidEnd(d, k);
-  DrawAciSections(pen, run.model, body, w, !rigidEnd);
-  const char* title = k == kPunchPile ? nullptr : Ec2EnTitle(k, shear);
-  if (title == nullptr) {
+  if (english)
+    WriteEnBanner(f, title, 1);
+  else
+    WriteBanner(f, (std::string(kEc2Words[k]) + t.titleWord).c_str(), 1,
+                k == kPunchShortLimbGroup || k == kPunchLongLimbGroup || k == kPunchThickArea ? 29 : 30);
+  WriteSectionHeading(f, t.general);
+  if (english) {
+    shear ? WriteEc2EnShearNotes(f, false) : WriteEc2EnPunchNotes(f, w.bPileRaft != 0, false);
+  } else {
+    Rule(f);
+    WriteNotes(f, t.notes);
+    Rule(f);
     std::fputs("\n", f);
-    return;
   }
-  Rule(f);
-  Line(f, title);
-  Rule(f);
-  std::fputs("\n", f);
-  WriteReportTimeEU(f);
-  WriteSectionHeading(f, "1. General");
-  shear ? WriteEc2EnShearNotes(f, false) : WriteEc2EnPunchNotes(f, w.bPileRaft != 0, false);
-  const auto key = [&](const char* label, const std::string& v) { Line(f, L(label, 40) + L(v, 20)); };
-  key("Element Type", Ec2EnType(run, body, w));
-  key("Element No.", PunchSheetMemberLabels(body));
-  key("Punching cone forming method", k == kPunchLongLimbGroup ? "Direct offset" : "First convex package after the offset");
-  key("Whether to consider unbalanced moment", Ec2MomentShown(run.model, body, w) ? "Yes" : "No");
-  std::fputs("\n", f);
-  WriteSectionHeading(f, "2. Geometric information");
-  Line(f, "Coordinates of punching body");
-  PointTable(f, w.nHullCount, w.pHullX, w.pHullY, "X(mm)", "Y(mm)");
-  Line(f, "Coordinates of Barycenter Point G");
-  Line(f, Num("XG = %.0f", w.ptHullCentroid.x));
-  Line(f, Num("YG = %.0f", w.ptHullCentroid.y));
-  std::fputs("\n", f);
+  WriteKeyLines(f, t.keys, PunchTypeText(run, body, w, *t.types), body, PunchMomentShown(run.model, body, w));
+  WriteHullBlock(f, w, t.hull);
   if (rigidEnd) {
-    Line(f, d.state == 1 ? "No punch damage between column and raft for rigid upper pier, R/S=50"
-                         : "No damage between pier and raft for rigid lower pier, R/S=50");
+    Line(f, d.state == 1 ? t.upperEnd : t.lowerEnd);
     std::fputs("\n", f);
-    DrawEc2Ratio(pen, w, "R/S=%.2f(RIGID)", shear);
-    return;
+    DrawEc2Ratio(pen, w, t.rigidFormat, shear);
+    if (t.rigidEnds) return;
+  } else {
+    WriteSectionBlock(f, w, *t.section);
   }
-  WriteSectionBlock(f, w, kSectionEc2En);
-  WriteEc2EnLoads(run, f, body, w);
-  WriteEc2EnResultBox(f, w, shear, false);
+  WriteLoadTables(f, t.loads, PunchSheetLoadRowsOf(RaftPunchInput(run, w), body, PunchRowsFor::kEc2));
   Ec2RowForm form;
-  form.english = form.point = form.aTwoD = true;
-  form.allRecords = w.bPileRaft != 0;
+  if (english) {
+    WriteEc2EnResultBox(f, w, shear, false);
+    form.english = form.point = form.aTwoD = true;
+    form.allRecords = w.bPileRaft != 0;
+  } else {
+    WriteSectionHeading(f, t.results);
+    Rule(f);
+    WriteNotes(f, t.resultKey);
+    Rule(f);
+    std::fputs("\n", f);
+  }
   WriteEc2ResultRow(run, f, body, w, shear, false, form);
-  if (w.fAsv > 1e-6) WriteStirrups(run, f, body, w, true);
-  DrawEc2Ratio(pen, w, shear ? "R2/S2=%.2f" : "R1/S1=%.2f", shear);
+  if (w.fAsv > 1e-6) WriteStirrups(run, f, body, w, kStirrupsAci);
+  DrawEc2Ratio(pen, w, t.ratioFormat, shear);
 }
 
 }  // namespace
@@ -479,10 +411,10 @@ void Ec2PunchSheetEn(const RunContext& run, const SheetPen& pen, FILE* f, CPunch
 
 void CRaftTxtEU::WritePunchSheet_EC2(const RunContext& run, const SheetPen& pen, FILE* f, CPunchMember& body,
                                      double selector) {
-  punchsheet::Ec2PunchSheet(run, pen, f, body, selector);
+  punchsheet::WriteEc2PunchSheet(run, pen, f, body, selector, false);
 }
 
 void CRaftTxtEU_EN::WritePunchSheet_EC2_EN(const RunContext& run, const SheetPen& pen, FILE* f, CPunchMember& body,
                                            double selector) {
-  punchsheet::Ec2PunchSheetEn(run, pen, f, body, selector);
+  punchsheet::WriteEc2PunchSheet(run, pen, f, body, selector, true);
 }

@@ -3,6 +3,8 @@
 // selector, the moment line, the β notes, the drawn ratio, the result rows and the English notes.
 #include <cstdio>
 
+#include "reports/raft/RaftPunchSheetParts.h"
+
 struct RunContext;
 struct SheetPen;
 struct CPunchWorkspace;
@@ -19,10 +21,16 @@ inline constexpr const char* kEc2ShearBetaLines[] = {"β:      考虑不平衡�
                                                      "         本程序扩充为双向受弯模式，β=1+kx*MEd,x*Pcr/W1x+ky*MEd,y*Pcr/W1y"};
 inline constexpr const char* kEc2VrdMax = "vRd,max: 直剪承载力设计值(MPa)，vRd,max = 0.5*(αcc*fck/1.5)*[0.6*(1-fck/250)]";
 
+/// The Chinese result key of the punching check at 2d, of a member and of a pile.
+inline constexpr NoteBox kEc2PunchKeyCn = {
+    {"以下输出剪应力验算结果", "Comb:      最不利组合号", "VEd2:      相应于最不利组合的冲切力(kN)", "MEd,x:     绕x轴不平衡弯矩设计值(kN-m)",
+     "MEd,y:     绕y轴不平衡弯矩设计值(kN-m)", "Pcr:       冲切临界截面周长(mm)，距柱边缘2d", "d:         冲切锥体的有效高度(mm)",
+     "β:        考虑不平衡力矩时的剪应力提高系数", "k:         计算系数，=1+sqrt(200/d)<=2.0",
+     "ρ1:       底部受拉钢筋的配筋率(<=0.02)，双向板按ρ1=sqrt(ρ1x*ρ1y)计算", "fck:       混凝土抗压强度标准值(MPa)",
+     "a:         柱边缘到冲切临界截面距离(mm)", "R/S:       冲切安全系数，小于1.0时不满足要求"}};
+
 /// The direct-shear check of a sheet (selector 0), else punching (−1).
 bool DirectShear(double selector);
-/// "考虑" when the moments take part: not a pile, and a wall body only with the wall-moment option.
-bool Ec2MomentShown(const CBaseModel& model, const CPunchMember& body, const CPunchWorkspace& w);
 void DrawEc2Ratio(const SheetPen& pen, const CPunchWorkspace& w, const char* format, bool shear);
 
 /// Result header and the governing row; the pile sheets print k and ρ1 in both checks and a only at 2d.

@@ -77,9 +77,6 @@ void Notes(FILE* f, std::initializer_list<std::string_view> lines) {
 std::string L(std::string_view s, int w) { return PadRight(s, w); }
 std::string R(std::string_view s, int w) { return PadLeft(s, w); }
 std::string Num(const char* format, double v) { return ReportFormat(format, v); }
-void EnBox(FILE* f, std::initializer_list<std::string_view> lines) {
-  for (std::string_view l : lines) Line(f, l);
-}
 
 void PointTable(FILE* f, int n, const double* x, const double* y, const char* xh, const char* yh) {
   Line(f, L("POINT", 8) + R(xh, 10) + R(yh, 10));
@@ -217,7 +214,12 @@ double AciLabelAngle(const CPunchWorkspace& w) {
 
 // ---- sections of the sheets ----
 
-// Banner and time line of the edition (0 Chinese codes, 1 EC2, 2 ACI).
+void WriteNote(FILE* f, const char* text, bool asIs) { asIs ? Line(f, text) : Line(f, Note(text)); }
+
+void WriteNotes(FILE* f, const NoteBox& box) {
+  for (const char* l : box.lines) WriteNote(f, l, box.asIs);
+}
+
 void WriteBanner(FILE* f, const char* title, int edition, int blanks) {
   Rule(f);
   Line(f, PadRight(std::string("*") + std::string(blanks, ' ') + "qel-F " + title, kReportBoxWidth - 1) + "*");
@@ -226,129 +228,167 @@ void WriteBanner(FILE* f, const char* title, int edition, int blanks) {
   edition == 2 ? WriteReportTimeUS(f) : edition == 1 ? WriteReportTimeEU(f) : WriteReportTimeCN(f);
 }
 
-const char* KindTitle(int kind) {
-  static const char* const kTitles[] = {"单柱冲板计算书", "柱墩冲板计算书", "单墙冲板计算书", "短肢墙冲板计算书", "长肢墙冲板计算书",
-                                        "单桩冲板计算书", "独基冲板计算书", "承台冲板计算书", "加厚区冲板计算书"};
-  return kind >= 0 && kind <= kPunchThickArea ? kTitles[kind] : "";
+void WriteEnBanner(FILE* f, const char* titleLine, int edition) {
+  Rule(f);
+  Line(f, titleLine);
+  Rule(f);
+  std::fputs("\n", f);
+  edition == 1 ? WriteReportTimeEU(f) : WriteReportTimeCN(f);
 }
 
-std::string PunchTypeText(const RunContext& run, const CPunchMember& body, const CPunchWorkspace& w) {
-  switch (body.m_nKind) {
-    case kPunchColumn: {
-      const int pos = body.GetPosType(RaftPunchInput(run, w));
-      std::string t = pos == 1 ? "中柱冲板" : pos == 2 ? "边柱冲板" : pos == 3 ? "角柱冲板" : "未知类型";
-      return CircularColumn(run.model, body) ? t + "(圆柱)" : t;
-    }
-    case kPunchColumnPier: return "柱墩冲板";
-    case kPunchWall: return "单墙肢冲板";
-    case kPunchShortLimbGroup: return "短肢墙冲板(交互指定)";
-    case kPunchLongLimbGroup: return "长肢墙冲板(交互指定)";
-    case kPunchDuji: return "独基冲板";
-    case kPunchDais: return "承台冲板";
-    case kPunchThickArea: return "加厚区冲板";
-    default: return "";
+const char* KindTitle(int kind) { return kind >= 0 && kind <= kPunchThickArea ? kKindTitles[kind] : ""; }
+
+std::string PunchTypeText(const RunContext& run, const CPunchMember& body, const CPunchWorkspace& w,
+                          const PunchTypeTexts& t) {
+  const int k = body.m_nKind;
+  if (k == kPunchColumn) {
+    const int pos = body.GetPosType(RaftPunchInput(run, w));
+    const std::string s = t.column[pos >= 1 && pos <= 3 ? pos - 1 : 3];
+    return CircularColumn(run.model, body) ? s + t.circular : s;
   }
+  return k > kPunchColumn && k <= kPunchThickArea ? t.kinds[k] : "";
 }
 
-void WriteKeyLines(const RunContext& run, FILE* f, const CPunchMember& body, const CPunchWorkspace& w) {
-  const bool wallKind = body.m_nKind >= kPunchWall && body.m_nKind <= kPunchLongLimbGroup;
-  const CCalPara* para = run.model.m_pCalPara;
-  const bool noMoment = w.bUnbalMoment == 0 || (wallKind && (para == nullptr || para->IsWallPunchMoment() == 0));
-  const auto key = [&](const char* k, const std::string& v) { Line(f, L(k, 20) + L(v, 20)); };
-  key("冲切类型", PunchTypeText(run, body, w));
-  key("构件编号", PunchSheetMemberLabels(body));
-  key("冲切锥形成方法", body.m_nKind == kPunchLongLimbGroup ? "直接偏移(简图参见屏幕)" : "先凸包后偏移(简图参见屏幕)");
-  key("是否考虑不平衡弯矩", noMoment ? "不考虑" : "考虑");
+void WriteKeyLines(FILE* f, const KeyTexts& t, const std::string& type, const CPunchMember& body, bool moment) {
+  const auto key = [&](const char* k, const std::string& v) { Line(f, L(k, t.width) + L(v, 20)); };
+  key(t.type, type);
+  key(t.members, PunchSheetMemberLabels(body));
+  key(t.method, body.m_nKind == kPunchLongLimbGroup ? t.offset : t.hull);
+  key(t.moment, moment ? t.yes : t.no);
   std::fputs("\n", f);
 }
 
-void WriteHullBlock(FILE* f, const CPunchWorkspace& w) {
-  WriteSectionHeading(f, "二、几何信息");
-  Line(f, "整体坐标系下，冲切体(柱、柱墩、单墙肢、组合墙肢、多柱)外轮廓凸多边形的坐标:");
+void WriteKeyLine(FILE* f, const KeyLine& k, const std::string& value) {
+  Line(f, L(k.key, k.keyWidth) + L(value, k.valueWidth));
+}
+
+const char* PileTypeText(int pos, const char* const (&texts)[5]) { return texts[pos >= 1 && pos <= 4 ? pos : 0]; }
+
+bool PunchMomentShown(const CBaseModel& model, const CPunchMember& body, const CPunchWorkspace& w) {
+  const bool wallKind = body.m_nKind >= kPunchWall && body.m_nKind <= kPunchLongLimbGroup;
+  const CCalPara* para = model.m_pCalPara;
+  return w.bUnbalMoment != 0 && body.m_nKind != kPunchPile && (!wallKind || (para != nullptr && para->IsWallPunchMoment()));
+}
+
+void WriteHullBlock(FILE* f, const CPunchWorkspace& w, const HullTexts& t) {
+  WriteSectionHeading(f, t.heading);
+  Line(f, t.hull);
   PointTable(f, w.nHullCount, w.pHullX, w.pHullY, "X(mm)", "Y(mm)");
-  Line(f, "凸多边形重心G的坐标:");
+  Line(f, t.centroid);
   Line(f, Num("XG = %.0f", w.ptHullCentroid.x));
   Line(f, Num("YG = %.0f", w.ptHullCentroid.y));
   std::fputs("\n", f);
 }
 
-void WriteCentroidLoadRows(FILE* f, const std::vector<PunchLoadRow>& rows) {
-  WriteSectionHeading(f, "三、荷载信息");
+void WriteLoadTables(FILE* f, const LoadTexts& t, const std::vector<PunchLoadRow>& rows) {
+  WriteSectionHeading(f, t.heading);
   Rule(f);
-  Notes(f, {"以下输出整体坐标系下的荷载和反力(凸多边形重心G处的合力)", "Fz:      竖向力(kN)", "Mx:      绕X轴的不平衡弯矩(kN-m)",
-            "My:      绕Y轴的不平衡弯矩(kN-m)", "R:       冲切锥桩土反力(kN)"});
+  WriteNotes(f, t.centroidKey);
   Rule(f);
   std::fputs("\n", f);
-  Line(f, L("组合号", 6) + R("Fz", 8) + R("Mx", 10) + R("My", 10) + R("R", 10));
+  Line(f, L(t.comb, 6) + R("Fz", 8) + R("Mx", 10) + R("My", 10) + R("R", 10));
   for (const PunchLoadRow& r : rows)
     Line(f, L(ReportFormat("(%2d)", r.comb + 1), 6) + R(Num("%.1f", r.Fz), 8) + R(Num("%.1f", r.Mx), 10) +
                 R(Num("%.1f", r.My), 10) + R(Num("%.1f", r.R), 10));
   std::fputs("\n", f);
+  Rule(f);
+  WriteNotes(f, t.sectionKey);
+  Rule(f);
+  std::fputs("\n", f);
+  Line(f, L(t.comb, 6) + R(t.fl, 8) + R(t.mx, 10) + R(t.my, 10));
+  for (const PunchLoadRow& r : rows)
+    Line(f, L(ReportFormat("(%2d)", r.comb + 1), 6) + R(Num("%.1f", t.clampFl ? std::max(r.Fl, 0.0) : r.Fl), 8) +
+                R(Num("%.1f", r.MunbX), 10) + R(Num("%.1f", r.MunbY), 10));
+  if (t.blankAfter) std::fputs("\n", f);
 }
 
-void WriteDirectionTable(FILE* f, const CPunchWorkspace& w, const PunchSheetData& d, bool pileBeta0) {
-  const bool beta0 = pileBeta0 && w.bPileRaft;
-  std::string head = L("方向", 6) + R("βhp", 8);
-  if (beta0) head += R("β0", 8);
-  Line(f, head + R("um", 8) + R("h0", 8));
+void WriteDirectionTable(FILE* f, const CPunchWorkspace& w, const PunchSheetData& d, const char* head, int width,
+                         bool beta0) {
+  std::string top = L(head, width) + R("βhp", 8);
+  if (beta0) top += R("β0", 8);
+  Line(f, top + R("um", 8) + R("h0", 8));
   static const char* const kDir[] = {"", "x+", "y+", "x-", "y-"};
   for (int k = 1; k <= 4; ++k) {
     const bool used = PunchSheetDirectionUsed(w, k);
     const auto cell = [&](const char* format, double v) { return R(used ? Num(format, v) : "-", 8); };
-    std::string row = L(kDir[k], 6) + cell("%.2f", CalcuBetaHp_GB50010(d.cover + w.dDirH0[k]));
+    std::string row = L(kDir[k], width) + cell("%.2f", CalcuBetaHp_GB50010(d.cover + w.dDirH0[k]));
     if (beta0) row += cell("%.2f", w.dDirBeta0[k]);
     Line(f, row + cell("%.0f", w.dDirUm[k]) + cell("%.0f", w.dDirH0[k]));
   }
   std::fputs("\n", f);
 }
 
-void WritePileGeometry(FILE* f, const CPunchWorkspace& w, bool side) {
-  WriteSectionHeading(f, "二、几何信息");
-  Line(f, "整体坐标系下，正方形角点坐标:");
+void WritePileGeometry(FILE* f, const CPunchWorkspace& w, const PileGeometryTexts& t, double side) {
+  WriteSectionHeading(f, t.heading);
+  Line(f, t.square);
   PointTable(f, w.nHullCount, w.pHullX, w.pHullY, "X(mm)", "Y(mm)");
-  Line(f, "桩心G的坐标:");
+  Line(f, t.centre);
   Line(f, Num("XG = %.0f", w.ptHullCentroid.x));
   Line(f, Num("YG = %.0f", w.ptHullCentroid.y));
   std::fputs("\n", f);
-  Line(f, "整体坐标系下，冲切临界截面坐标(正方形向外偏移0.5*h0):");
+  Line(f, t.section);
   PointTable(f, w.nSectCount, w.pSectX, w.pSectY, "X(mm)", "Y(mm)");
-  if (!side) return;
-  Line(f, "正方形边长:");
-  Line(f, Num("bp = %.0f", w.dBc));
+  if (t.side == nullptr) return;
+  Line(f, t.side);
+  Line(f, Num("bp = %.0f", side));
   std::fputs("\n", f);
 }
+
+void WritePileLoadRows(const RunContext& run, FILE* f, const CPunchMember& body, const CPunchWorkspace& w,
+                       const char* comb, const char* head) {
+  Line(f, L(comb, 6) + R(head, 8));
+  const CArray<int, int>& basic = run.combs.BasicCombs;
+  for (INT_PTR i = 0; i < basic.GetSize(); ++i) {
+    double n = 0.0, mx = 0.0, my = 0.0;
+    body.GetBodyLoad(run.model, basic[i], w.ptHullCentroid, &n, &mx, &my);
+    Line(f, L(ReportFormat("(%2d)", basic[i] + 1), 6) + R(Num("%.1f", n > 0.0 ? n : 0.0), 8));
+  }
+  std::fputs("\n", f);
+}
+
+namespace {
+
+constexpr NoteBox kStirrupFormulasCn = {{"以下输出抗冲切箍筋面积计算过程",
+                                         "依据规范: 混凝土结构设计规范(GB50010-2010)第6.5.1条，第6.5.3条，第6.5.4条",
+                                         "          混凝土结构设计规范(GB50010-2010)附录F",
+                                         "          人民防空地下室设计规范(GB50038-2005)附录D",
+                                         "验算公式: (1) Fl,eq <= 1.2*ft*η*um*h0",
+                                         "          (2) Fl,eq <= 0.5*ft*η*um*h0 + 0.8*fyv*Asvu (非人防荷载控制)",
+                                         "          (3) Fl,eq <= 0.5**ftd*η*um*h0 + 1.0*fyd*Asvu (人防荷载控制)",
+                                         "式中 Fl,eq 按GB50010-2010附录F公式(F.0.1-5)、(F.0.1-6)计算",
+                                         "    η取η1,η2的较小值，η1 = 0.4 + 1.2/βs，η2 = 0.5 + αs*h0/(4*um)",
+                                         "    ftd 为调整后的混凝土抗拉强度设计值(MPa)",
+                                         "    fyd 为调整后的箍筋抗拉强度设计值(MPa)，不执行fyd=240MPa的要求"}};
+constexpr NoteBox kStirrupMoreCn = {{"式中n为与45度斜截面相交的箍筋肢数，中柱n=4*h0/s，边柱n=3*h0/s，角柱n=2*h0/s",
+                                     "依据混凝土结构设计规范11.1.6条规定，地震组合下受冲切承载力除以0.85",
+                                     "依据人民防空地下室设计规范4.2.3条规定，人防组合下混凝土强度设计值予以调整"}};
+constexpr NoteBox kStirrupSymbolsCn = {{"Fl,eq: 等效冲切荷载设计值(kN)", "βs:   局部荷载或集中反力作用面的长边与短边之比，βs不大于4且不小于2",
+                                        "αs:   中柱取40，边柱取30，角柱取20", "fyv:   箍筋强度设计值(MPa)", "Asvu:  抗冲切箍筋总面积(mm*mm)",
+                                        "s:     箍筋间距(mm)", "n:     与45度斜截面相交的箍筋肢数"}};
+
+}  // namespace
+
+const StirrupTexts kStirrupsCn = {kStirrupFormulasCn, "箍筋面积按下式计算: Asv = Asvu / n", kStirrupMoreCn, kStirrupSymbolsCn,
+                                  "Asv:   配置在同一截面内箍筋各肢的全部截面面积(mm*mm)", false};
+const StirrupTexts kStirrupsAci = {kStirrupFormulasCn, "单肢箍面积按下式计算: Asv1 = Asvu / n", kStirrupMoreCn, kStirrupSymbolsCn,
+                                   "Asv1:  单肢箍面积(mm*mm)", true};
 
 void WriteStirrups(const RunContext& run, FILE* f, const CPunchMember& body, const CPunchWorkspace& w,
-                   bool aci) {
+                   const StirrupTexts& t) {
+  const bool asIs = t.formulas.asIs;
   Rule(f);
-  Notes(f, {"以下输出抗冲切箍筋面积计算过程", "依据规范: 混凝土结构设计规范(GB50010-2010)第6.5.1条，第6.5.3条，第6.5.4条"});
-  Line(f, Note("混凝土结构设计规范(GB50010-2010)附录F", 12));
-  Line(f, Note("人民防空地下室设计规范(GB50038-2005)附录D", 12));
-  Line(f, Note("验算公式: (1) Fl,eq <= 1.2*ft*η*um*h0"));
-  Line(f, Note("(2) Fl,eq <= 0.5*ft*η*um*h0 + 0.8*fyv*Asvu (非人防荷载控制)", 12));
-  Line(f, Note("(3) Fl,eq <= 0.5**ftd*η*um*h0 + 1.0*fyd*Asvu (人防荷载控制)", 12));
-  Line(f, Note("式中 Fl,eq 按GB50010-2010附录F公式(F.0.1-5)、(F.0.1-6)计算"));
-  Line(f, Note("η取η1,η2的较小值，η1 = 0.4 + 1.2/βs，η2 = 0.5 + αs*h0/(4*um)", 6));
-  Line(f, Note("ftd 为调整后的混凝土抗拉强度设计值(MPa)", 6));
-  Line(f, Note("fyd 为调整后的箍筋抗拉强度设计值(MPa)，不执行fyd=240MPa的要求", 6));
-  Notes(f, {aci ? "单肢箍面积按下式计算: Asv1 = Asvu / n" : "箍筋面积按下式计算: Asv = Asvu / n", "式中n为与45度斜截面相交的箍筋肢数，中柱n=4*h0/s，边柱n=3*h0/s，角柱n=2*h0/s",
-            "依据混凝土结构设计规范11.1.6条规定，地震组合下受冲切承载力除以0.85",
-            "依据人民防空地下室设计规范4.2.3条规定，人防组合下混凝土强度设计值予以调整"});
+  WriteNotes(f, t.formulas);
+  WriteNote(f, t.area, asIs);
+  WriteNotes(f, t.more);
   Rule(f);
-  Notes(f, {"Fl,eq: 等效冲切荷载设计值(kN)", "βs:   局部荷载或集中反力作用面的长边与短边之比，βs不大于4且不小于2",
-            "αs:   中柱取40，边柱取30，角柱取20", "fyv:   箍筋强度设计值(MPa)", "Asvu:  抗冲切箍筋总面积(mm*mm)", "s:     箍筋间距(mm)",
-            "n:     与45度斜截面相交的箍筋肢数",
-            aci ? "Asv1:  单肢箍面积(mm*mm)" : "Asv:   配置在同一截面内箍筋各肢的全部截面面积(mm*mm)"});
+  WriteNotes(f, t.symbols);
+  WriteNote(f, t.areaSymbol, asIs);
   Rule(f);
   std::fputs("\n", f);
-  WriteStirrupRow(run, f, body, w, aci);
-}
-
-void WriteStirrupRow(const RunContext& run, FILE* f, const CPunchMember& body, const CPunchWorkspace& w, bool aci) {
   Line(f, L("Comb", 8) + R("Fl,eq", 8) + R("βs", 6) + R("αs", 6) + R("η1", 6) + R("η2", 6) + R("η", 6) + R("fyv", 6) +
-              R("Asvu", 10) + R("s", 6) + R("n", 6) + R(aci ? "Asv1" : "Asv", 10));
+              R("Asvu", 10) + R("s", 6) + R("n", 6) + R(t.aci ? "Asv1" : "Asv", 10));
   PunchStirrupRow s;
-  if (!PunchStirrupRowOf(run, body, w, s, aci)) return;
+  if (!PunchStirrupRowOf(run, body, w, s, t.aci)) return;
   Line(f, L(ReportFormat("(%2d)", s.comb + 1), 8) + R(Num("%.1f", s.flEq), 8) + R(Num("%.1f", s.betaS), 6) +
               R(Num("%.0f", s.alphaS), 6) + R(Num("%.2f", s.eta1), 6) + R(Num("%.2f", s.eta2), 6) + R(Num("%.2f", s.eta), 6) +
               R(Num("%.0f", s.fyv), 6) + R(Num("%.0f", s.asvu), 10) + R(Num("%.0f", s.s), 6) + R(Num("%.1f", s.n), 6) +

@@ -10,14 +10,12 @@
 #include <vector>
 
 #include "classlib/CArray.h"
+#include "model/CPunchMember.h"
 
 struct RunContext;
 struct SheetPen;
 struct PunchSheetData;
-struct PunchSectRec;
-struct CPunchWorkspace;
 struct PunchLoadRow;
-class CPunchMember;
 class CBaseModel;
 class CColumn;
 
@@ -37,8 +35,6 @@ std::string Note(std::string_view text, int blanks = 2);
 void Line(FILE* f, std::string_view s);
 void Rule(FILE* f);
 void Notes(FILE* f, std::initializer_list<std::string_view> lines);
-/// A boxed line written as given (the English boxes keep their own widths).
-void EnBox(FILE* f, std::initializer_list<std::string_view> lines);
 std::string L(std::string_view s, int w);
 std::string R(std::string_view s, int w);
 std::string Num(const char* format, double v);
@@ -96,25 +92,140 @@ double AciLabelAngle(const CPunchWorkspace& w);
 
 // ---- sections of the sheets ----
 
+/// Lines of a note box: a Chinese line is padded into the box ("*  " text … "*", its own leading blanks
+/// indenting it), an English line is written as given (the English boxes keep their own widths).
+struct NoteBox {
+  std::initializer_list<const char*> lines;
+  bool asIs = false;
+};
+void WriteNotes(FILE* f, const NoteBox& box);
+/// One line in the manner of a box.
+void WriteNote(FILE* f, const char* text, bool asIs);
+
 /// Banner and time line of the edition (0 Chinese codes, 1 EC2, 2 ACI).
 void WriteBanner(FILE* f, const char* title, int edition = 0, int blanks = 30);
-/// Sheet title of a body kind: "单柱冲板计算书" …
+/// The banner of the English sheets: their own boxed title line, then the time line of the edition.
+void WriteEnBanner(FILE* f, const char* titleLine, int edition);
+/// Sheet titles by body kind: "单柱冲板计算书" …
+inline constexpr const char* kKindTitles[kPunchThickArea + 1] = {
+    "单柱冲板计算书", "柱墩冲板计算书", "单墙冲板计算书", "短肢墙冲板计算书", "长肢墙冲板计算书",
+    "单桩冲板计算书", "独基冲板计算书", "承台冲板计算书", "加厚区冲板计算书"};
+/// The title of a body kind; empty for another kind.
 const char* KindTitle(int kind);
-std::string PunchTypeText(const RunContext& run, const CPunchMember& body, const CPunchWorkspace& w);
-void WriteKeyLines(const RunContext& run, FILE* f, const CPunchMember& body, const CPunchWorkspace& w);
-/// Section two up to the hull's centroid.
-void WriteHullBlock(FILE* f, const CPunchWorkspace& w);
-/// The loads and pile and soil reactions at the hull's centroid G before the sheet's loads in its section.
-void WriteCentroidLoadRows(FILE* f, const std::vector<PunchLoadRow>& rows);
-void WriteDirectionTable(FILE* f, const CPunchWorkspace& w, const PunchSheetData& d, bool pileBeta0 = true);
-/// The pile's square, its centre and the critical section (with the side bp on the Chinese-code sheet).
-void WritePileGeometry(FILE* f, const CPunchWorkspace& w, bool side);
-/// The stirrup notes and row (GB 50010-2010 6.5.3); the ACI sheet names the single-leg area Asv1.
+
+/// Words of the punching type: the column by its position (interior, edge, corner, unknown), the circular
+/// column's suffix, the other bodies by kind.
+struct PunchTypeTexts {
+  const char* column[4];
+  const char* circular;
+  const char* kinds[kPunchThickArea + 1];
+};
+inline constexpr PunchTypeTexts kPunchTypeCn = {
+    {"中柱冲板", "边柱冲板", "角柱冲板", "未知类型"},
+    "(圆柱)",
+    {"", "柱墩冲板", "单墙肢冲板", "短肢墙冲板(交互指定)", "长肢墙冲板(交互指定)", "", "独基冲板", "承台冲板", "加厚区冲板"}};
+std::string PunchTypeText(const RunContext& run, const CPunchMember& body, const CPunchWorkspace& w,
+                          const PunchTypeTexts& t);
+
+/// The key lines of section one: type, members, how the cone is formed (the long-leg wall is offset as
+/// drawn), whether the unbalanced moments take part.
+struct KeyTexts {
+  int width;
+  const char* type;
+  const char* members;
+  const char* method;
+  const char* hull;
+  const char* offset;
+  const char* moment;
+  const char* no;
+  const char* yes;
+};
+inline constexpr KeyTexts kKeysCn = {20,       "冲切类型", "构件编号", "冲切锥形成方法", "先凸包后偏移(简图参见屏幕)",
+                                     "直接偏移(简图参见屏幕)", "是否考虑不平衡弯矩", "不考虑", "考虑"};
+void WriteKeyLines(FILE* f, const KeyTexts& t, const std::string& type, const CPunchMember& body, bool moment);
+/// A key line of its own widths.
+struct KeyLine {
+  const char* key;
+  int keyWidth;
+  int valueWidth;
+};
+void WriteKeyLine(FILE* f, const KeyLine& k, const std::string& value);
+/// The type of a pile's punching by its position (1 interior, 2 interior with λ < 1 or a < 2d, 3 edge, 4 corner),
+/// else the first text.
+const char* PileTypeText(int pos, const char* const (&texts)[5]);
+/// Whether the unbalanced moments take part in a member's check: a wall body only with the wall-moment option.
+bool PunchMomentShown(const CBaseModel& model, const CPunchMember& body, const CPunchWorkspace& w);
+
+/// The lines of a rigid step that forms no cone: a column on a rigid upper pier, a rigid lower pier.
+inline constexpr const char* kRigidUpperCn = "【柱】对【刚性上柱墩+筏板】不形成冲切破坏锥，冲切安全系数R/S=50";
+inline constexpr const char* kRigidLowerCn = "【刚性下柱墩】对【筏板】不形成冲切破坏锥，冲切安全系数R/S=50";
+inline constexpr const char* kRigidUpperEn = "No punch damage between column and raft for rigid upper pier, R/S=50";
+inline constexpr const char* kRigidLowerEn = "No damage between pier and raft for rigid lower pier, R/S=50";
+
+/// Section two up to the hull's centroid: heading, hull corners, centroid G.
+struct HullTexts {
+  const char* heading;
+  const char* hull;
+  const char* centroid;
+};
+inline constexpr HullTexts kHullCn = {"二、几何信息", "整体坐标系下，冲切体(柱、柱墩、单墙肢、组合墙肢、多柱)外轮廓凸多边形的坐标:",
+                                      "凸多边形重心G的坐标:"};
+inline constexpr HullTexts kHullEn = {"2. Geometric information", "Coordinates of punching body", "Coordinates of Barycenter Point G"};
+void WriteHullBlock(FILE* f, const CPunchWorkspace& w, const HullTexts& t);
+
+/// Section three: the loads and pile and soil reactions at the hull's centroid G, then the sheet's own
+/// loads at the section's centroid g (the ACI sheet prints no negative punching force).
+struct LoadTexts {
+  const char* heading;
+  NoteBox centroidKey;
+  const char* comb;
+  NoteBox sectionKey;
+  const char* fl;
+  const char* mx;
+  const char* my;
+  bool clampFl = false;
+  bool blankAfter = true;
+};
+inline constexpr NoteBox kCentroidLoadKeyCn = {{"以下输出整体坐标系下的荷载和反力(凸多边形重心G处的合力)", "Fz:      竖向力(kN)",
+                                                "Mx:      绕X轴的不平衡弯矩(kN-m)", "My:      绕Y轴的不平衡弯矩(kN-m)",
+                                                "R:       冲切锥桩土反力(kN)"}};
+void WriteLoadTables(FILE* f, const LoadTexts& t, const std::vector<PunchLoadRow>& rows);
+
+/// The four directions of an asymmetric cone: βhp, β0 (when asked), um and h0.
+void WriteDirectionTable(FILE* f, const CPunchWorkspace& w, const PunchSheetData& d, const char* head, int width,
+                         bool beta0);
+
+/// Section two of a pile sheet: the pile's square, its centre, the critical section and, where the sheet
+/// prints it, the square's side.
+struct PileGeometryTexts {
+  const char* heading;
+  const char* square;
+  const char* centre;
+  const char* section;
+  const char* side;
+};
+/// The Chinese texts at h0/2, without the side (the ACI sheet).
+inline constexpr PileGeometryTexts kPileGeometryCn = {"二、几何信息", "整体坐标系下，正方形角点坐标:", "桩心G的坐标:",
+                                                      "整体坐标系下，冲切临界截面坐标(正方形向外偏移0.5*h0):", nullptr};
+void WritePileGeometry(FILE* f, const CPunchWorkspace& w, const PileGeometryTexts& t, double side);
+/// The pile's load of each basic combination at its centre, not below 0.
+void WritePileLoadRows(const RunContext& run, FILE* f, const CPunchMember& body, const CPunchWorkspace& w,
+                       const char* comb, const char* head);
+
+/// The stirrup notes (GB 50010-2010 6.5.3, appendix F): the formulas around the stirrup area's line, the
+/// symbols and that of the area; the ACI sheet names the single-leg area Asv1.
+struct StirrupTexts {
+  NoteBox formulas;
+  const char* area;
+  NoteBox more;
+  NoteBox symbols;
+  const char* areaSymbol;
+  bool aci;
+};
+extern const StirrupTexts kStirrupsCn;
+extern const StirrupTexts kStirrupsAci;
 void WriteStirrups(const RunContext& run, FILE* f, const CPunchMember& body, const CPunchWorkspace& w,
-                   bool aci = false);
-/// Header and the row of the governing record (none without one).
-void WriteStirrupRow(const RunContext& run, FILE* f, const CPunchMember& body, const CPunchWorkspace& w,
-                     bool aci = false);
+                   const StirrupTexts& t);
 
 const char* Verdict(double rs);
 const char* EnVerdict(double rs);
