@@ -167,14 +167,7 @@ void WriteEc2PilePunchSheet(const RunContext& run, const SheetPen& pen, FILE* f,
   DrawAciSections(pen, run.model, body, w, true);
   english ? WriteEnBanner(f, t.title, 1) : WriteBanner(f, t.title, 1);
   WriteSectionHeading(f, t.general);
-  if (english) {
-    shear ? WriteEc2EnShearNotes(f, true) : WriteEc2EnPunchNotes(f, true, true);
-  } else {
-    Rule(f);
-    WriteNotes(f, t.notes);
-    Rule(f);
-    std::fputs("\n", f);
-  }
+  WriteEc2Notes(f, w, shear, true, english, t.notes);
   const int pos = body.GetPilePosType(RaftPunchInput(run, w));
   const int pile = body.m_aPile.GetSize() > 0 ? body.m_aPile[0] : -1;
   WriteKeyLine(f, t.type, PileTypeText(pos, t.types));
@@ -189,18 +182,7 @@ void WriteEc2PilePunchSheet(const RunContext& run, const SheetPen& pen, FILE* f,
   Rule(f);
   std::fputs("\n", f);
   WritePileLoadRows(run, f, body, w, t.comb, t.force);
-  Ec2RowForm form;
-  if (english) {
-    WriteEc2EnResultBox(f, w, shear, true);
-    form.english = true;
-  } else {
-    WriteSectionHeading(f, t.results);
-    Rule(f);
-    WriteNotes(f, t.resultKey);
-    Rule(f);
-    std::fputs("\n", f);
-  }
-  WriteEc2ResultRow(run, f, body, w, shear, true, form);
+  WriteEc2Results(run, f, body, w, shear, true, english, t.results, t.resultKey);
   DrawEc2Ratio(pen, w, t.ratioFormat, shear);
 }
 

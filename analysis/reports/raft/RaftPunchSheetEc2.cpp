@@ -46,41 +46,6 @@ void DrawEc2Ratio(const SheetPen& pen, const CPunchWorkspace& w, const char* for
   GraphicFunc::CloseCurrentDB();
 }
 
-void WriteEc2ResultRow(const RunContext& run, FILE* f, const CPunchMember& body, const CPunchWorkspace& w, bool shear,
-                       bool pile, const Ec2RowForm& form) {
-  const bool kRho = !shear || pile;
-  std::string head = form.point ? L("POINT", 6) + R("Comb", 6) : L("Comb", 6);
-  head += R(shear ? "VEd" : "VEd2", 8) + R("MEd,x", 8) + R("MEd,y", 8) + R(shear && !pile ? "u0" : "Pcr", 8) + R("d", 6) +
-          R("β", 6);
-  if (kRho) head += R("k", 6) + R("ρ1", 8);
-  head += R("fck", 6);
-  if (!shear) head += R("a", 6);
-  Line(f, head + R("R/S", 6) + R(form.english ? "Result" : "验算结果", 12));
-  std::vector<int> records;
-  if (form.allRecords) {
-    for (int i = 0; i < w.nSectRecCount; ++i) records.push_back(i);
-  } else if (const int k = FindMinPunchRatio(w); k >= 0 && k < w.nSectRecCount) {
-    records.push_back(k);
-  }
-  SkipNotes notes(run.model, form.english);
-  for (const int k : records) {
-    const PunchSectRec& r = w.pSectRec[k];
-    const PunchEc2Values v = PunchEc2ValuesOf(run, body, w, r);
-    const std::string comb = ReportFormat("(%2d)", r.nComb + 1);
-    std::string row = form.point ? L(ReportFormat("%d", k + 1), 6) + R(comb, 6) : L(comb, 6);
-    row += R(Num("%.1f", r.dFl), 8) + R(Num("%.1f", r.dMunbX), 8) + R(Num("%.1f", r.dMunbY), 8) + R(Num("%.0f", w.dUm), 8) +
-           R(Num("%.0f", w.dH0), 6) + R(Num("%.2f", v.beta), 6);
-    if (kRho) row += R(Num("%.2f", v.k), 6) + R(Num("%.4f", v.rho1), 8);
-    row += R(Num("%.1f", v.fck), 6);
-    if (!shear) row += R(Num("%.0f", form.aTwoD ? 2.0 * w.dH0 : v.a), 6);
-    const bool fails = r.dRatio < kPass;
-    Line(f, row + notes.Cells(w, r, form.point ? ReportFormat("%d", k + 1) : "", 6,
-                              form.english ? (fails ? "NO" : "OK") : Verdict(r.dRatio)));
-  }
-  notes.Write(f);
-  std::fputs("\n", f);
-}
-
 const char* Ec2EnTitle(int kind, bool shear) {
   switch (kind) {
     case kPunchColumn:
@@ -133,8 +98,7 @@ constexpr const char* kEc2EnRho[] = {"ρ1:    Reinforcement ratio of bottom tens
                                      "        calculated as ρ1=sqrt(ρ1x*ρ1y) for Two-way slab"};
 constexpr const char* kEc2EnFck = "fck:    Characteristic compressive cylinder strength of concrete (MPa)";
 
-}  // namespace
-
+// Punching notes (EN 1992-1-1 6.4); `pile` swaps the distance and numbering lines for the pile sheet.
 void WriteEc2EnPunchNotes(FILE* f, bool pileRaft, bool pile) {
   Rule(f);
   Notes(f, {pile ? "Following output pile punching raft test results" : "Following output raft punching test results"});
@@ -203,6 +167,83 @@ void WriteEc2EnResultBox(FILE* f, const CPunchWorkspace& w, bool shear, bool pil
   }
   Rule(f);
   std::fputs("\n", f);
+}
+
+// Result header and the governing row; the pile sheets print k and ρ1 in both checks and a only at 2d.
+// The English column and wall sheets add the POINT column, list every record on a pile raft and print a as 2d.
+struct Ec2RowForm {
+  bool english = false;
+  bool point = false;
+  bool allRecords = false;
+  bool aTwoD = false;
+};
+
+void WriteEc2ResultRow(const RunContext& run, FILE* f, const CPunchMember& body, const CPunchWorkspace& w, bool shear,
+                       bool pile, const Ec2RowForm& form) {
+  const bool kRho = !shear || pile;
+  std::string head = form.point ? L("POINT", 6) + R("Comb", 6) : L("Comb", 6);
+  head += R(shear ? "VEd" : "VEd2", 8) + R("MEd,x", 8) + R("MEd,y", 8) + R(shear && !pile ? "u0" : "Pcr", 8) + R("d", 6) +
+          R("β", 6);
+  if (kRho) head += R("k", 6) + R("ρ1", 8);
+  head += R("fck", 6);
+  if (!shear) head += R("a", 6);
+  Line(f, head + R("R/S", 6) + R(form.english ? "Result" : "验算结果", 12));
+  std::vector<int> records;
+  if (form.allRecords) {
+    for (int i = 0; i < w.nSectRecCount; ++i) records.push_back(i);
+  } else if (const int k = FindMinPunchRatio(w); k >= 0 && k < w.nSectRecCount) {
+    records.push_back(k);
+  }
+  SkipNotes notes(run.model, form.english);
+  for (const int k : records) {
+    const PunchSectRec& r = w.pSectRec[k];
+    const PunchEc2Values v = PunchEc2ValuesOf(run, body, w, r);
+    const std::string comb = ReportFormat("(%2d)", r.nComb + 1);
+    std::string row = form.point ? L(ReportFormat("%d", k + 1), 6) + R(comb, 6) : L(comb, 6);
+    row += R(Num("%.1f", r.dFl), 8) + R(Num("%.1f", r.dMunbX), 8) + R(Num("%.1f", r.dMunbY), 8) + R(Num("%.0f", w.dUm), 8) +
+           R(Num("%.0f", w.dH0), 6) + R(Num("%.2f", v.beta), 6);
+    if (kRho) row += R(Num("%.2f", v.k), 6) + R(Num("%.4f", v.rho1), 8);
+    row += R(Num("%.1f", v.fck), 6);
+    if (!shear) row += R(Num("%.0f", form.aTwoD ? 2.0 * w.dH0 : v.a), 6);
+    const bool fails = r.dRatio < kPass;
+    Line(f, row + notes.Cells(w, r, form.point ? ReportFormat("%d", k + 1) : "", 6,
+                              form.english ? (fails ? "NO" : "OK") : Verdict(r.dRatio)));
+  }
+  notes.Write(f);
+  std::fputs("\n", f);
+}
+
+}  // namespace
+
+void WriteEc2Notes(FILE* f, const CPunchWorkspace& w, bool shear, bool pile, bool english, const NoteBox& notes) {
+  if (english) {
+    shear ? WriteEc2EnShearNotes(f, pile) : WriteEc2EnPunchNotes(f, pile || w.bPileRaft != 0, pile);
+    return;
+  }
+  Rule(f);
+  WriteNotes(f, notes);
+  Rule(f);
+  std::fputs("\n", f);
+}
+
+void WriteEc2Results(const RunContext& run, FILE* f, const CPunchMember& body, const CPunchWorkspace& w, bool shear,
+                     bool pile, bool english, const char* heading, const NoteBox& key) {
+  Ec2RowForm form;
+  if (english) {
+    WriteEc2EnResultBox(f, w, shear, pile);
+    form.english = true;
+    if (!pile) {
+      form.point = form.aTwoD = true;
+      form.allRecords = w.bPileRaft != 0;
+    }
+  } else {
+    WriteSectionHeading(f, heading);
+    Rule(f);
+    WriteNotes(f, key);
+    Rule(f);
+    std::fputs("\n", f);
+  }
+  WriteEc2ResultRow(run, f, body, w, shear, pile, form);
 }
 
 namespace {
@@ -370,14 +411,7 @@ void WriteEc2PunchSheet(const RunContext& run, const SheetPen& pen, FILE* f, CPu
     WriteBanner(f, (std::string(kEc2Words[k]) + t.titleWord).c_str(), 1,
                 k == kPunchShortLimbGroup || k == kPunchLongLimbGroup || k == kPunchThickArea ? 29 : 30);
   WriteSectionHeading(f, t.general);
-  if (english) {
-    shear ? WriteEc2EnShearNotes(f, false) : WriteEc2EnPunchNotes(f, w.bPileRaft != 0, false);
-  } else {
-    Rule(f);
-    WriteNotes(f, t.notes);
-    Rule(f);
-    std::fputs("\n", f);
-  }
+  WriteEc2Notes(f, w, shear, false, english, t.notes);
   WriteKeyLines(f, t.keys, PunchTypeText(run, body, w, *t.types), body, PunchMomentShown(run.model, body, w));
   WriteHullBlock(f, w, t.hull);
   if (rigidEnd) {
@@ -389,19 +423,7 @@ void WriteEc2PunchSheet(const RunContext& run, const SheetPen& pen, FILE* f, CPu
     WriteSectionBlock(f, w, *t.section);
   }
   WriteLoadTables(f, t.loads, PunchSheetLoadRowsOf(RaftPunchInput(run, w), body, PunchRowsFor::kEc2));
-  Ec2RowForm form;
-  if (english) {
-    WriteEc2EnResultBox(f, w, shear, false);
-    form.english = form.point = form.aTwoD = true;
-    form.allRecords = w.bPileRaft != 0;
-  } else {
-    WriteSectionHeading(f, t.results);
-    Rule(f);
-    WriteNotes(f, t.resultKey);
-    Rule(f);
-    std::fputs("\n", f);
-  }
-  WriteEc2ResultRow(run, f, body, w, shear, false, form);
+  WriteEc2Results(run, f, body, w, shear, false, english, t.results, t.resultKey);
   if (w.fAsv > 1e-6) WriteStirrups(run, f, body, w, kStirrupsAci);
   DrawEc2Ratio(pen, w, t.ratioFormat, shear);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Parts the Eurocode 2 punching sheets of a member and of a pile share (EN 1992-1-1 6.4): the check by its
-// selector, the moment line, the β notes, the drawn ratio, the result rows and the English notes.
+// selector, the β notes, the drawn ratio, the notes and result sections, the English banners.
 #include <cstdio>
 
 #include "reports/raft/RaftPunchSheetParts.h"
@@ -33,22 +33,15 @@ inline constexpr NoteBox kEc2PunchKeyCn = {
 bool DirectShear(double selector);
 void DrawEc2Ratio(const SheetPen& pen, const CPunchWorkspace& w, const char* format, bool shear);
 
-/// Result header and the governing row; the pile sheets print k and ρ1 in both checks and a only at 2d.
-/// The English column and wall sheets add the POINT column, list every record on a pile raft and print a as 2d.
-struct Ec2RowForm {
-  bool english = false;
-  bool point = false;
-  bool allRecords = false;
-  bool aTwoD = false;
-};
-void WriteEc2ResultRow(const RunContext& run, FILE* f, const CPunchMember& body, const CPunchWorkspace& w, bool shear,
-                       bool pile, const Ec2RowForm& form = {});
+/// Section one's notes after its heading: the Chinese box, or the English notes of a member (their Pcr line
+/// narrower off a pile raft) or of a pile.
+void WriteEc2Notes(FILE* f, const CPunchWorkspace& w, bool shear, bool pile, bool english, const NoteBox& notes);
+/// Section four: the key (the Chinese box under its heading, or the English one) and the result rows; the
+/// English member sheet lists its points with a at 2d, every record on a pile raft.
+void WriteEc2Results(const RunContext& run, FILE* f, const CPunchMember& body, const CPunchWorkspace& w, bool shear,
+                     bool pile, bool english, const char* heading, const NoteBox& key);
 
 /// The boxed banner line of an English EC2 sheet by body kind and check; null for another kind.
 const char* Ec2EnTitle(int kind, bool shear);
-/// Punching notes (EN 1992-1-1 6.4); `pile` swaps the distance and numbering lines for the pile sheet.
-void WriteEc2EnPunchNotes(FILE* f, bool pileRaft, bool pile);
-void WriteEc2EnShearNotes(FILE* f, bool pile);
-void WriteEc2EnResultBox(FILE* f, const CPunchWorkspace& w, bool shear, bool pile);
 
 }  // namespace punchsheet

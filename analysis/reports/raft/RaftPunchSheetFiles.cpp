@@ -25,10 +25,6 @@
 
 namespace {
 
-bool MemberIndexValid(const char* label, int index, INT_PTR size) {
-  return PunchSheetIndexValid(label, index, size, false);
-}
-
 // False, with the reason on the command line, when the body's check forms no critical section (no slab
 // under it: it stands in an opening or off the raft); no sheet is written then.
 bool SectionFormsOrSay(const RunContext& run, CPunchMember& body) {
@@ -93,148 +89,54 @@ void CopyPileBody(const CBaseModel& model, CPunchMember& body, int pile) {
 
 }  // namespace
 
-void CRaftTxt::WriteFsbLoadCombAppendix_GB(const RunContext& run, FILE* f) {
-  ReportPrintf(f, "%s\n", "附: 荷载组合表");
-  std::fputs("\n", f);
-  ReportPrintf(f, "  %-10s%-20s%-50s\n", "编号", "类型", "组合项");
-  ReportPrintf(f, "  %s\n", BoxBorder(80).c_str());
-  if (run.fsb == nullptr) return;
-  const CResultArray& results = run.fsb->m_aCombResult;
-  static const char* const kKind[] = {"", "基本组合", "标准组合", "准永久组合"};
-  for (int kind : {3, 2, 1})
-    for (INT_PTR i = 0; i < results.GetSize(); ++i) {
-      const CResult* r = results[i];
-      if (r == nullptr || r->nType != kind) continue;
-      ReportPrintf(f, "  %-10s%-20s%-50s\n", ReportFormat("(%-2d)", static_cast<int>(i) + 1).c_str(), kKind[kind],
-                   ReportText(r->strName).c_str());
-    }
-}
-
-void CRaftTxt_EN::WriteFsbLoadCombAppendix_EN(const RunContext& run, FILE* f) {
-  ReportPrintf(f, "%s\n", "Appendix: List of Load Combination");
-  std::fputs("\n", f);
-  ReportPrintf(f, "  %-10s%-35s%-50s\n", "No.", "Type", "Comb  ");
-  ReportPrintf(f, "  %s\n", BoxBorder(80).c_str());
-  if (run.fsb == nullptr) return;
-  const CResultArray& results = run.fsb->m_aCombResult;
-  static const char* const kKind[] = {"", "Basic combination", "Standard combination", "Quasi-permanent combination"};
-  for (int kind : {3, 2, 1})
-    for (INT_PTR i = 0; i < results.GetSize(); ++i) {
-      const CResult* r = results[i];
-      if (r == nullptr || r->nType != kind) continue;
-      ReportPrintf(f, "  %-10s%-35s%-50s\n", ReportFormat("(%-2d)", static_cast<int>(i) + 1).c_str(), kKind[kind],
-                   ReportText(r->strName).c_str());
-    }
-}
-
-void CRaftTxt::PilePunchTxt_GB(const RunContext& run, const SheetPen& pen, int pile) {
-  CBaseModel* m = &run.model;
-  if (m == nullptr || !MemberIndexValid("ZH-", pile, m->m_aPile.GetSize())) return;
-  CPunchMember body;
-  NewBody(body, kPunchPile);
-  CopyPileBody(run.model, body, pile);
-  RunGbSheet(run, pen, *this, body, 0, punchsheet::KindTitle(kPunchPile), false);
-}
-
-// ---- per-member operations ----
-
-void CRaftTxt::ColumnPunchTxt_GB(const RunContext& run, const SheetPen& pen, int column) {
-  if (!MemberIndexValid("Z-", column, run.model.m_aColumn.GetSize())) return;
-  CPunchMember body;
-  NewBody(body, kPunchColumn).m_aColumn.Add(column);
-  RunGbSheet(run, pen, *this, body, 0, punchsheet::KindTitle(kPunchColumn), true);
-}
-
-void CRaftTxt::PierPunchTxt_GB(const RunContext& run, const SheetPen& pen, int column, int reverse) {
-  if (!MemberIndexValid("Z-", column, run.model.m_aColumn.GetSize())) return;
-  CPunchMember body;
-  NewBody(body, kPunchColumnPier);
-  if (CheckColumnPierNoPunch(run.model, column, body) == 0) return;
-  NewBody(body, kPunchColumnPier);
-  RunGbSheet(run, pen, *this, body, reverse, punchsheet::KindTitle(kPunchColumnPier), false);
-}
-
-void CRaftTxt::FootingPunchTxt_GB(const RunContext& run, const SheetPen& pen, int footing, int reverse) {
-  if (!MemberIndexValid("DJ-", footing, run.model.m_aDuji.GetSize())) return;
-  CPunchMember body;
-  NewBody(body, kPunchDuji).m_aDuji.Add(footing);
-  RunGbSheet(run, pen, *this, body, reverse, punchsheet::KindTitle(kPunchDuji), false);
-}
-
-void CRaftTxt::CapPunchTxt_GB(const RunContext& run, const SheetPen& pen, int cap, int reverse) {
-  if (!MemberIndexValid("CT-", cap, run.model.m_aDais.GetSize())) return;
-  CPunchMember body;
-  NewBody(body, kPunchDais).m_aDais.Add(cap);
-  RunGbSheet(run, pen, *this, body, reverse, punchsheet::KindTitle(kPunchDais), false);
-}
-
-void CRaftTxt::ThickAreaPunchTxt_GB(const RunContext& run, const SheetPen& pen, int region, int reverse) {
-  if (!MemberIndexValid("FB-", region, run.model.m_aRaft.GetSize())) return;
-  CPunchMember body;
-  NewBody(body, kPunchThickArea).m_aRaft.Add(region);
-  RunGbSheet(run, pen, *this, body, reverse, punchsheet::KindTitle(kPunchThickArea), false);
-}
-
-void CRaftTxt::WallPunchTxt_GB(const RunContext& run, const SheetPen& pen, int wall) {
-  if (!MemberIndexValid("W-", wall, run.model.m_aShearWall.GetSize())) return;
-  CPunchMember body;
-  NewBody(body, kPunchWall).m_aWall.Add(wall);
-  RunGbSheet(run, pen, *this, body, 0, punchsheet::KindTitle(kPunchWall), false);
-}
-
 namespace {
-void CombinedWallSheet(const RunContext& run, const SheetPen& pen, CRaftTxt& txt, int kind, const CIntArray& walls,
-                       const CIntArray& columns) {
-  const CBaseModel* m = &run.model;
-  if (m == nullptr) return;
-  for (INT_PTR i = 0; i < walls.GetSize(); ++i)
-    if (!MemberIndexValid("W-", walls[i], m->m_aShearWall.GetSize())) return;
-  for (INT_PTR i = 0; i < columns.GetSize(); ++i)
-    if (!MemberIndexValid("Z-", columns[i], m->m_aColumn.GetSize())) return;
-  CPunchMember body;
-  NewBody(body, kind);
-  body.m_aWall.Copy(walls);
-  body.m_aColumn.Copy(columns);
-  AddWallsInsideColumns(run.model, body.m_aWall, body.m_aColumn);
-  RunGbSheet(run, pen, txt, body, 0, punchsheet::KindTitle(kind), false);
+
+// The combination appendix of the waterproof-slab model: its combinations, quasi-permanent first.
+struct FsbAppendixTexts {
+  const char* title;
+  const char* format;  // number, type, name
+  const char* heads[3];
+  const char* kinds[4];  // by combination type (1 basic, 2 standard, 3 quasi-permanent)
+};
+constexpr FsbAppendixTexts kFsbAppendixCn = {"附: 荷载组合表", "  %-10s%-20s%-50s\n", {"编号", "类型", "组合项"},
+                                             {"", "基本组合", "标准组合", "准永久组合"}};
+constexpr FsbAppendixTexts kFsbAppendixEn = {"Appendix: List of Load Combination",
+                                             "  %-10s%-35s%-50s\n",
+                                             {"No.", "Type", "Comb  "},
+                                             {"", "Basic combination", "Standard combination", "Quasi-permanent combination"}};
+
+void WriteFsbAppendix(const RunContext& run, FILE* f, const FsbAppendixTexts& t) {
+  ReportPrintf(f, "%s\n", t.title);
+  std::fputs("\n", f);
+  ReportPrintf(f, t.format, t.heads[0], t.heads[1], t.heads[2]);
+  ReportPrintf(f, "  %s\n", BoxBorder(80).c_str());
+  if (run.fsb == nullptr) return;
+  const CResultArray& results = run.fsb->m_aCombResult;
+  for (int kind : {3, 2, 1})
+    for (INT_PTR i = 0; i < results.GetSize(); ++i) {
+      const CResult* r = results[i];
+      if (r == nullptr || r->nType != kind) continue;
+      ReportPrintf(f, t.format, ReportFormat("(%-2d)", static_cast<int>(i) + 1).c_str(), t.kinds[kind],
+                   ReportText(r->strName).c_str());
+    }
 }
+
 }  // namespace
 
-void CRaftTxt::ShortLegWallPunchTxt_GB(const RunContext& run, const SheetPen& pen, CIntArray& walls,
-                                       CIntArray& columns) {
-  CombinedWallSheet(run, pen, *this, kPunchShortLimbGroup, walls, columns);
-}
+void CRaftTxt::WriteFsbLoadCombAppendix_GB(const RunContext& run, FILE* f) { WriteFsbAppendix(run, f, kFsbAppendixCn); }
 
-void CRaftTxt::LongLegWallPunchTxt_GB(const RunContext& run, const SheetPen& pen, CIntArray& walls,
-                                      CIntArray& columns) {
-  CombinedWallSheet(run, pen, *this, kPunchLongLimbGroup, walls, columns);
-}
+void CRaftTxt_EN::WriteFsbLoadCombAppendix_EN(const RunContext& run, FILE* f) { WriteFsbAppendix(run, f, kFsbAppendixEn); }
 
-void CRaftTxt::FootingFsbPunchTxt_GB(const RunContext& run, const SheetPen& pen, int footing, int reverse) {
-  if (!MemberIndexValid("DJ-", footing, run.model.m_aDuji.GetSize())) return;
-  CPunchMember body;
-  NewBody(body, kPunchDuji).m_aDuji.Add(footing);
-  body.m_bFsb = 1;
-  RunGbSheet(run, pen, *this, body, reverse, "独基冲防水板计算书", false);
-}
-
-void CRaftTxt::CapFsbPunchTxt_GB(const RunContext& run, const SheetPen& pen, int cap, int reverse) {
-  if (!MemberIndexValid("CT-", cap, run.model.m_aDais.GetSize())) return;
-  CPunchMember body;
-  NewBody(body, kPunchDais).m_aDais.Add(cap);
-  body.m_bFsb = 1;
-  RunGbSheet(run, pen, *this, body, reverse, "承台冲防水板计算书", false);
-}
-
-// ---- bodies of the picked members for the sheets of the other editions ----
+// ---- bodies of the picked members ----
 
 namespace {
 
-// A sheet runner of a report class: bearing search, file, writer and combinations for the body of a kind.
-using SheetRunner = void (*)(const RunContext& run, const SheetPen& pen, CPunchMember& body, int kind);
+// A sheet runner of a report class, called as (run, pen, body, kind): bearing search, file, writer and
+// combinations for the body of a kind.
 
 // Column, wall, footing, cap or thickened area: the index checked (one line naming a member the model lacks),
 // then the body of that one member.
+template <class SheetRunner>
 void MemberBodySheet(const RunContext& run, const SheetPen& pen, int kind, int index, bool english, SheetRunner sheet) {
   const CBaseModel* m = &run.model;
   if (m == nullptr) return;
@@ -256,6 +158,7 @@ void MemberBodySheet(const RunContext& run, const SheetPen& pen, int kind, int i
 }
 
 // The pier under a column; nothing when the pier needs no check.
+template <class SheetRunner>
 void PierBodySheet(const RunContext& run, const SheetPen& pen, int column, bool english, SheetRunner sheet) {
   if (!PunchSheetIndexValid("Z-", column, run.model.m_aColumn.GetSize(), english)) return;
   CPunchMember body;
@@ -265,6 +168,7 @@ void PierBodySheet(const RunContext& run, const SheetPen& pen, int column, bool 
   sheet(run, pen, body, kPunchColumnPier);
 }
 
+template <class SheetRunner>
 void PileBodySheet(const RunContext& run, const SheetPen& pen, int pile, bool english, SheetRunner sheet) {
   if (!PunchSheetIndexValid("ZH-", pile, run.model.m_aPile.GetSize(), english)) return;
   CPunchMember body;
@@ -274,6 +178,7 @@ void PileBodySheet(const RunContext& run, const SheetPen& pen, int pile, bool en
 }
 
 // Walls and columns of a combined wall; `inside` adds the short walls inside the picked columns.
+template <class SheetRunner>
 void CombinedWallBodySheet(const RunContext& run, const SheetPen& pen, int kind, const CIntArray& walls,
                            const CIntArray& columns, bool english, bool inside, SheetRunner sheet) {
   const CBaseModel* m = &run.model;
@@ -289,6 +194,19 @@ void CombinedWallBodySheet(const RunContext& run, const SheetPen& pen, int kind,
   if (inside) AddWallsInsideColumns(run.model, body.m_aWall, body.m_aColumn);
   sheet(run, pen, body, kind);
 }
+
+// The Chinese-code sheet of a body: punched from below when reverse, on the waterproof slab with its own title
+// (else the kind's); a column's sheet is written without a bearing member too.
+struct GbSheet {
+  CRaftTxt& txt;
+  int reverse = 0;
+  const char* fsbTitle = nullptr;
+  void operator()(const RunContext& run, const SheetPen& pen, CPunchMember& body, int kind) const {
+    if (fsbTitle != nullptr) body.m_bFsb = 1;
+    RunGbSheet(run, pen, txt, body, reverse, fsbTitle != nullptr ? fsbTitle : punchsheet::KindTitle(kind),
+               kind == kPunchColumn);
+  }
+};
 
 // The single-member sheets of EC2 and ACI 318M-14: the file of a body kind, the writers of a member's and of a
 // pile's sheet, how many checks they write (1 punching; 2 punching, then direct shear) and the combinations.
@@ -316,6 +234,43 @@ void RunIntlSheets(const RunContext& run, const SheetPen& pen, CPunchMember& bod
 }
 
 }  // namespace
+
+void CRaftTxt::ColumnPunchTxt_GB(const RunContext& run, const SheetPen& pen, int column) {
+  MemberBodySheet(run, pen, kPunchColumn, column, false, GbSheet{*this});
+}
+void CRaftTxt::WallPunchTxt_GB(const RunContext& run, const SheetPen& pen, int wall) {
+  MemberBodySheet(run, pen, kPunchWall, wall, false, GbSheet{*this});
+}
+void CRaftTxt::FootingPunchTxt_GB(const RunContext& run, const SheetPen& pen, int footing, int reverse) {
+  MemberBodySheet(run, pen, kPunchDuji, footing, false, GbSheet{*this, reverse});
+}
+void CRaftTxt::CapPunchTxt_GB(const RunContext& run, const SheetPen& pen, int cap, int reverse) {
+  MemberBodySheet(run, pen, kPunchDais, cap, false, GbSheet{*this, reverse});
+}
+void CRaftTxt::ThickAreaPunchTxt_GB(const RunContext& run, const SheetPen& pen, int region, int reverse) {
+  MemberBodySheet(run, pen, kPunchThickArea, region, false, GbSheet{*this, reverse});
+}
+void CRaftTxt::PierPunchTxt_GB(const RunContext& run, const SheetPen& pen, int column, int reverse) {
+  PierBodySheet(run, pen, column, false, GbSheet{*this, reverse});
+}
+void CRaftTxt::PilePunchTxt_GB(const RunContext& run, const SheetPen& pen, int pile) {
+  PileBodySheet(run, pen, pile, false, GbSheet{*this});
+}
+// The short walls inside the picked columns are added.
+void CRaftTxt::ShortLegWallPunchTxt_GB(const RunContext& run, const SheetPen& pen, CIntArray& walls,
+                                       CIntArray& columns) {
+  CombinedWallBodySheet(run, pen, kPunchShortLimbGroup, walls, columns, false, true, GbSheet{*this});
+}
+void CRaftTxt::LongLegWallPunchTxt_GB(const RunContext& run, const SheetPen& pen, CIntArray& walls,
+                                      CIntArray& columns) {
+  CombinedWallBodySheet(run, pen, kPunchLongLimbGroup, walls, columns, false, true, GbSheet{*this});
+}
+void CRaftTxt::FootingFsbPunchTxt_GB(const RunContext& run, const SheetPen& pen, int footing, int reverse) {
+  MemberBodySheet(run, pen, kPunchDuji, footing, false, GbSheet{*this, reverse, "独基冲防水板计算书"});
+}
+void CRaftTxt::CapFsbPunchTxt_GB(const RunContext& run, const SheetPen& pen, int cap, int reverse) {
+  MemberBodySheet(run, pen, kPunchDais, cap, false, GbSheet{*this, reverse, "承台冲防水板计算书"});
+}
 
 // The nine member sheets of a report class: the picked column, wall, footing, cap, thickened area, pier under a
 // column and pile, and the short-leg and long-leg walls (inside: with the short walls inside the picked columns).

@@ -319,13 +319,7 @@ void WriteDirectionTable(FILE* f, const CPunchWorkspace& w, const PunchSheetData
 }
 
 void WritePileGeometry(FILE* f, const CPunchWorkspace& w, const PileGeometryTexts& t, double side) {
-  WriteSectionHeading(f, t.heading);
-  Line(f, t.square);
-  PointTable(f, w.nHullCount, w.pHullX, w.pHullY, "X(mm)", "Y(mm)");
-  Line(f, t.centre);
-  Line(f, Num("XG = %.0f", w.ptHullCentroid.x));
-  Line(f, Num("YG = %.0f", w.ptHullCentroid.y));
-  std::fputs("\n", f);
+  WriteHullBlock(f, w, {t.heading, t.square, t.centre});
   Line(f, t.section);
   PointTable(f, w.nSectCount, w.pSectX, w.pSectY, "X(mm)", "Y(mm)");
   if (t.side == nullptr) return;
