@@ -1,5 +1,6 @@
-// Punching sheet of one member under the Chinese codes, in Chinese and in English: basic notes, geometry,
-// loads, results, stirrups, and its drawing.
+// Punching sheet of one member under the Chinese codes (GB 50007-2011 8.4.7; JGJ 94-2008 5.9.7 on a pile raft),
+// in Chinese and in English from one table of texts per language: basic notes, geometry, loads, results,
+// stirrups, and its drawing.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
