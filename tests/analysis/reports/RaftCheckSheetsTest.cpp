@@ -670,6 +670,77 @@ TEST(RaftCheckSheets, WallSheetWithoutPunchingForceSaysWhy) {
   EXPECT_TRUE((head + 6)->empty()) << *(head + 6);
 }
 
+// Wall W-1 of "raft" (6000 × 300 on axis A at y = 0, the slab edge 1000 mm off its face; 600 mm C30 slab, h0 550)
+// by edition and language. GB 50007-2011 8.4.7: the section h0/2 off the wall runs to the slab edge, um = (6000 + 550)
+// + 2 × (150 + 275 + 1000) = 9400, c1 1425, c2 6550, αsx = 1 − 1/(1 + 2/3 √(c1/c2)) = 0.24, αsy = 0.59, βs = 6000/300
+// taken at 4, so τmax = 0.7 (0.4 + 1.2/4) 1.43 = 0.7007 MPa against τ = FL/(um h0) + αs M c/Is at each point.
+// ACI 318M-14 22.6.4.1: the same perimeter at d/2, αs 30 for an edge (22.6.5.3), fc' 30. EN 1992-1-1 6.4.2: u1 at
+// 2d = 7000 + π·1100/2 + 1150 = 9877.9 with its lines on the slab edges left out, k = 1 + √(200/550) = 1.60, a 1100.
+// The English sheet of the Chinese codes prints the rows of the Chinese one.
+TEST(RaftCheckSheets, EdgeWallSheetsByEditionAndLanguage) {
+  AnalysedExample ex("raft");
+  ASSERT_TRUE(ex.loaded) << ex.output;
+  BuildCombKindLists();
+  const struct {
+    int language, edition;
+    const char* file;
+    const char* golden;
+  } cases[] = {
+      {0, 0, "基础计算及结果输出/QEL-F单墙冲板计算书.out", "raft-punch-wall-gb.out"},
+      {1, 0, "基础计算及结果输出/QEL-F Result of Wall Punching Raft.out", "raft-punch-wall-en.out"},
+      {0, 1, "基础计算及结果输出EU/QEL-F单墙冲切、直剪计算书.out", "raft-punch-wall-ec2.out"},
+      {1, 1, "基础计算及结果输出EU/QEL-F单墙冲板计算书.out", "raft-punch-wall-ec2-en.out"},
+      {0, 2, "基础计算及结果输出US/QEL-F单墙冲板计算书.out", "raft-punch-wall-aci.out"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    g_pCurModel->m_nCodeType = c.edition;
+    VezaSetLanguageCode(c.language);
+    ShowPicture(301);
+    headless::ClearAnswers();
+    headless::PushAnswer(headless::Kind::Pick, L"xdata:STPLAN=1/1");
+    Cmd_OneWallPunchTxt();
+    const std::vector<std::string> sheet = SplitCrLf(ex.copy.read(c.file));
+    ASSERT_FALSE(sheet.empty());
+    if (c.edition == 1) {
+      const std::string head = c.language == 1 ? "  POINT   Comb" : "  Comb      VEd2";
+      const auto it = std::find_if(sheet.begin(), sheet.end(), [&](const std::string& l) { return l.rfind(head, 0) == 0; });
+      ASSERT_TRUE(it != sheet.end() && it + 1 != sheet.end()) << JoinLines(sheet);
+      std::vector<double> p = SheetNumbers(*(it + 1));
+      if (c.language == 1 && !p.empty()) p.erase(p.begin());  // POINT
+      ASSERT_EQ(p.size(), 12u) << JoinLines(sheet);
+      EXPECT_NEAR(p[4], 7000 + std::numbers::pi * 1100 / 2 + 1150, 0.5);
+      EXPECT_EQ(p[5], 550);
+      EXPECT_EQ(p[7], 1.60);
+      EXPECT_EQ(p[10], 1100);
+    } else {
+      const std::vector<std::vector<double>> rows = ResultRows(sheet);
+      ASSERT_EQ(rows.size(), 4u) << JoinLines(sheet);
+      for (const std::vector<double>& v : rows) {
+        ASSERT_EQ(v.size(), 17u) << JoinLines(sheet);
+        EXPECT_EQ(v[5], 9400);
+        EXPECT_EQ(v[6], 550);
+        if (c.edition == 2) {
+          EXPECT_EQ(v[13], 30);
+          EXPECT_EQ(v[15], 30.0);
+          continue;
+        }
+        EXPECT_EQ(v[7], 0.24);
+        EXPECT_EQ(v[8], 0.59);
+        EXPECT_EQ(v[13], 4.00);
+        const double tau = v[2] * 1000 / (9400 * 550) + v[7] * v[3] * 1e6 * v[9] / (v[11] * 1e12) +
+                           v[8] * v[4] * 1e6 * v[10] / (v[12] * 1e12);
+        EXPECT_NEAR(v[16], std::min(50.0, 0.7 * (0.4 + 1.2 / 4) * 1.43 / tau), 0.015 * v[16]);
+      }
+      if (c.language == 1)
+        EXPECT_EQ(rows, ResultRows(SplitCrLf(ex.copy.read("基础计算及结果输出/QEL-F单墙冲板计算书.out"))));
+    }
+    ExpectGolden(c.golden, WithFixedReportDate(ex.copy.read(c.file)));
+  }
+  VezaSetLanguageCode(0);
+  g_pCurModel->m_nCodeType = 0;
+}
+
 // The same pile ZH-6 of "pileraft" in the other sheets. English, Chinese codes: the check of the Chinese
 // sheet (same R/S, βhp, h0), one value per combination (Nl = max(N, 0)). ACI 318M-14: one row, d = h0 of the
 // check, fc' 30.0, Cp ≥ 1. EC2 in Chinese: punching then direct shear in one file, β 1.00 and no moments for
