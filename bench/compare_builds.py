@@ -2,14 +2,15 @@
 """Two builds (or more) side by side: the engine's phases and the strips' design, runs alternated.
 
     bench/compare_builds.py [--runs N] [--cores LIST] [--threads T] [--size N] [--strip-rounds R]
-                            [--examples DIR] [--skip fea|strip] BIN_A BIN_B [BIN_C ...]
+                            [--strip-editions LIST] [--examples DIR] [--skip fea|strip] BIN_A BIN_B [BIN_C ...]
 
 BIN_x is a build's bin folder (fea_bench and strip_bench in it). Each round runs every build's
 `fea_bench SIZE 1` (one case, a fresh process each: the first analysis) and `strip_bench`, one build
 after the other, pinned to the cores by taskset, with VEZA_THREADS=T. The strips' example is that of
 the first build's tree unless --examples names one, so both design the same strip. Prints each run with
 the load average (1 min) beside it, then per build the medians and ranges, and each later build's
-medians over the first's.
+medians over the first's. --strip-editions (e.g. "aci") is handed to strip_bench, which then designs
+those editions alone (a build whose strip_bench takes no such argument designs all three).
 
 A worktree of an older commit for BIN_A:
     git worktree add /tmp/base COMMIT && cmake -S /tmp/base -B /tmp/base/build -G Ninja ... &&
@@ -50,9 +51,9 @@ def run_fea(bin_dir, size, cores, threads, folder):
     return fig
 
 
-def run_strip(bin_dir, examples, rounds, cores):
+def run_strip(bin_dir, examples, rounds, cores, editions):
     cmd = ["taskset", "-c", cores.split(",")[0].split("-")[0], os.path.join(bin_dir, "strip_bench"),
-           examples, str(rounds)]
+           examples, str(rounds)] + ([editions] if editions else [])
     out = subprocess.run(cmd, capture_output=True, text=True, check=True).stdout
     fig = {}
     for line in out.splitlines():
@@ -70,6 +71,7 @@ def main():
     ap.add_argument("--threads", type=int, default=8)
     ap.add_argument("--size", type=int, default=300)
     ap.add_argument("--strip-rounds", type=int, default=30)
+    ap.add_argument("--strip-editions", default="")
     ap.add_argument("--examples", default="")
     ap.add_argument("--skip", action="append", default=[])
     a = ap.parse_args()
@@ -85,7 +87,7 @@ def main():
                 if "fea" not in a.skip:
                     fig.update(run_fea(b, a.size, a.cores, a.threads, os.path.join(scratch, "fea%d" % i)))
                 if "strip" not in a.skip:
-                    fig.update(run_strip(b, examples, a.strip_rounds, a.cores))
+                    fig.update(run_strip(b, examples, a.strip_rounds, a.cores, a.strip_editions))
                 load = load_average()
                 for k, v in fig.items():
                     figs[i].setdefault(k, []).append(v)

@@ -1,7 +1,9 @@
 // Strip footing design under each edition: the first reinforced strip of the "strips" example under
 // forty basic combinations (its first combination with the loads scaled by 1 + k/40, k = 0 … 39),
 // designed under GB, Eurocode 2 and ACI 318M-14; the least of R rounds.
-// Usage: strip_bench [example folder] [rounds]   (default: the examples beside this program's folder, 3)
+// Usage: strip_bench [example folder] [rounds] [editions]   (default: the examples beside this program's
+//        folder, 3, "gb,ec,aci"); editions names those designed, in the order gb, ec, aci (one alone: a
+//        process whose heap only that edition's rounds have used).
 
 #include <algorithm>
 #include <chrono>
@@ -60,8 +62,13 @@ int main(int argc, char** argv) {
   SetProjectPath(CString(ToWindowsPath(fs::absolute(folder).string()).c_str()));
   std::printf("one strip of %s x %d combinations, least of %d rounds\n", folder.string().c_str(), kCombs, rounds);
   const char* names[] = {"gb", "ec", "aci"};
+  const std::string editions = argc > 3 ? argv[3] : "gb,ec,aci";
+  bool chosen[3] = {};
+  for (int code = 0; code < 3; ++code)
+    chosen[code] = ("," + editions + ",").find("," + std::string(names[code]) + ",") != std::string::npos;
   double seconds[3] = {};
   for (int code = 0; code < 3; ++code) {
+    if (!chosen[code]) continue;
     double best = 1e300;
     float ratio = 0, as = 0;
     for (int r = 0; r < rounds; ++r) {
@@ -83,7 +90,8 @@ int main(int argc, char** argv) {
     std::printf("  %-4s %9.3f ms  last combination: shear ratio %.4f, steel %.1f mm2/m\n", names[code], best * 1e3, ratio,
                 as);
   }
-  std::printf("  ec / gb %.2f, aci / gb %.2f\n", seconds[1] / seconds[0], seconds[2] / seconds[0]);
+  if (chosen[0] && chosen[1] && chosen[2])
+    std::printf("  ec / gb %.2f, aci / gb %.2f\n", seconds[1] / seconds[0], seconds[2] / seconds[0]);
   DeleteMainModel();
   return 0;
 }

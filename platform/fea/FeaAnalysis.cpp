@@ -271,6 +271,15 @@ void FeaAnalysis::ReportMemory(const char* point, const SparseCholesky* chol) co
                  "their own %.0f; free in the heap %.0f); input %.0f, system %.0f, factor's values %.0f, kept analyses %.0f, results %.0f MiB\n",
                  point, resident * page * mib, fileKiB / 1024.0, (heap.uordblks + heap.hblkhd) * mib, heap.hblkhd * mib, heap.fordblks * mib, input * mib,
                  system * mib, factor * mib, SparseCholesky::KeptBytes() * mib, results * mib);
+    if (chol != nullptr) {
+        const SparseCholesky::HeldParts p = chol->HeldBytes();
+        std::fprintf(stderr,
+                     "[memory] engine, %s, beside the factor's values: symbolic factor %.0f, entry places %.0f, "
+                     "numeric scratch %.0f, solves' structure %.0f MiB; the factor's values stored %.0f MiB, of them the "
+                     "unused upper triangles of the supernodes laid whole %.0f\n",
+                     point, p.symbolic * mib, p.places * mib, p.scratch * mib, p.solver * mib, p.stored * mib,
+                     p.unusedTriangles * mib);
+    }
 }
 
 bool FeaAnalysis::DetectPlanar() const

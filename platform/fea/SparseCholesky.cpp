@@ -2873,6 +2873,19 @@ private:
         }
     }
 
+public:
+    size_t Bytes() const
+    {
+        auto of = [](const auto& v) { return v.capacity() * sizeof(v[0]); };
+        size_t into = of(m_into);
+        for (const auto& i : m_into) into += of(i);
+        size_t ranges = of(m_ranges);
+        for (const auto& r : m_ranges) ranges += of(r);
+        return of(m_trees) + of(m_top) + of(m_topSlot) + of(m_topCol) + into + ranges + of(m_forwardLevel) +
+               of(m_backwardLevel);
+    }
+
+private:
     const cholmod_factor& m_L;
     std::shared_ptr<const FactorLayout> m_layout;
     int m_lanes = 1;
@@ -4284,6 +4297,46 @@ double SparseCholesky::StoredValues() const
     const cholmod_factor* L = m_impl->factor;
     return L && L->is_super ? static_cast<double>(L->xsize) : 0.0;
 }
+SparseCholesky::HeldParts SparseCholesky::HeldBytes() const
+{
+    const Impl& d = *m_impl;
+    auto of = [](const auto& v) { return static_cast<double>(v.capacity() * sizeof(v[0])); };
+    HeldParts out;
+    if (const cholmod_factor* L = d.factor) {
+        const double n = static_cast<double>(L->n), ns = static_cast<double>(L->nsuper) + 1.0;
+        out.symbolic = 8.0 * ((L->Perm ? n : 0.0) + (L->ColCount ? n : 0.0) + (L->IPerm ? n : 0.0) +
+                              (L->is_super ? 3.0 * ns + static_cast<double>(L->ssize) : 0.0));
+    }
+    auto layout = [&](const FactorLayout& f) { return of(f.start) + of(f.whole) + of(f.parent) + of(f.work); };
+    if (const EntryPlaces* e = d.places.get()) {
+        out.places = 4.0 * static_cast<double>(e->entry.size() + e->place.size()) +
+                     static_cast<double>(e->blocks.size() * sizeof(EntryPlaces::Block)) + of(e->start) +
+                     of(e->updateStart) + static_cast<double>(e->updates.size() * sizeof(EntryPlaces::Update)) +
+                     of(e->parent) + of(e->work);
+        if (e->layout) out.places += layout(*e->layout);
+    } else if (d.layout) {
+        out.places = layout(*d.layout);
+    }
+    out.places += of(d.diagonal) + of(d.loadedDiagonal);
+    for (const NumericScratch& t : d.scratch)
+        out.scratch += static_cast<double>(t.mapSize * sizeof(int) + t.capacity * sizeof(double)) + of(t.rel) +
+                       of(t.runs) + of(t.square);
+    const bool solverMade = !d.preparer.joinable();   // else being made aside: not read here
+    if (solverMade && d.solver) out.solver = static_cast<double>(d.solver->Bytes());
+    if (const cholmod_factor* L = d.factor; L && L->is_super && d.layout) {
+        out.stored = 8.0 * static_cast<double>(L->xsize);
+        const int64_t* super = static_cast<const int64_t*>(L->super);
+        for (size_t s = 0; s < L->nsuper; ++s)
+            if (d.layout->whole[s]) {
+                const double nscol = static_cast<double>(super[s + 1] - super[s]);
+                out.unusedTriangles += 8.0 * nscol * (nscol - 1.0) / 2.0;
+            }
+    }
+    if (solverMade) out.solver += of(d.cycles);
+    out.solver += of(d.column);
+    return out;
+}
+
 double SparseCholesky::FactorNonZeros() const { return m_impl->common.lnz; }
 double SparseCholesky::FactorFlops() const { return m_impl->common.fl; }
 

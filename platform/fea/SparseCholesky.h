@@ -100,6 +100,14 @@ public:
     double StoredValues() const;
     /// Floating-point operations of the last factorisation.
     double FactorFlops() const;
+    /// Bytes held beside the factor's values, for the memory report: the symbolic factor's arrays, A's
+    /// entry places (with their layout and update lists), the numeric phase's scratch and the solves'
+    /// structure (the permutation's cycles with it).
+    struct HeldParts {
+        double symbolic = 0, places = 0, scratch = 0, solver = 0;
+        double stored = 0, unusedTriangles = 0;   // the factor's values: all, and the whole supernodes' upper triangles
+    };
+    HeldParts HeldBytes() const;
     /// The BLAS that serves the dense kernels and the processor kind it runs for, for the log.
     static std::string KernelName();
 

@@ -1417,8 +1417,9 @@ public:
 // supernode whole, on supernodes of one column, of many, node blocks and a large factor's top
 // beside its subtrees; for one solve and several sets, A's values kept and given away, new values
 // on the same pattern, and a second factor on the kept analysis. A dense block of n unknowns (one
-// supernode) stores n(n + 1)/2 values instead of n², unknowns alone n either way; A·x = b; and the
-// library's numeric phase, chosen after the analysis, still factorises.
+// supernode) stores n(n + 1)/2 values instead of n², unknowns alone n either way (the memory report
+// counting n(n - 1)/2 unused when whole); A·x = b; and the library's numeric phase, chosen after the
+// analysis, still factorises.
 TEST(SparseCholesky, TheFactorWithoutUpperTrianglesKeepsTheBitsOfWholeSupernodes)
 {
     struct System : NamedSystem {
@@ -1462,6 +1463,7 @@ TEST(SparseCholesky, TheFactorWithoutUpperTrianglesKeepsTheBitsOfWholeSupernodes
         struct Run {
             std::vector<std::vector<double>> x;
             double stored = 0.0;
+            double unused = 0.0;   // the memory report's unused upper triangles, in values
         };
         auto run = [&](bool whole) {
             std::unique_ptr<WholeSupernodes> laid(whole ? new WholeSupernodes : nullptr);
@@ -1474,6 +1476,9 @@ TEST(SparseCholesky, TheFactorWithoutUpperTrianglesKeepsTheBitsOfWholeSupernodes
             int64_t bad = -1;
             EXPECT_TRUE(chol.Analyze(s.p, &err, s.groups.empty() ? nullptr : &s.groups)) << err;
             out.stored = chol.StoredValues();
+            const SparseCholesky::HeldParts held = chol.HeldBytes();
+            EXPECT_EQ(held.stored, 8.0 * out.stored);
+            out.unused = held.unusedTriangles / 8.0;
             for (int round = 0; round < 2; ++round) {
                 if (round == 0) {
                     EXPECT_TRUE(chol.Factorize(s.values, bad, &err)) << err;
@@ -1518,9 +1523,13 @@ TEST(SparseCholesky, TheFactorWithoutUpperTrianglesKeepsTheBitsOfWholeSupernodes
         ASSERT_EQ(packed.x.size(), whole.x.size());
         for (size_t k = 0; k < whole.x.size(); ++k) EXPECT_EQ(packed.x[k], whole.x[k]) << "solution " << k;
         EXPECT_LE(packed.stored, whole.stored);
+        // The two layouts differ by the upper triangles of the supernodes only the first lays whole.
+        EXPECT_EQ(whole.stored - packed.stored, whole.unused - packed.unused);
         if (s.stored > 0.0) {
             EXPECT_EQ(packed.stored, s.stored);
             EXPECT_EQ(whole.stored, s.whole);
+            EXPECT_EQ(packed.unused, 0.0);
+            EXPECT_EQ(whole.unused, s.whole - s.stored);
         }
         // A·x = b for every column of the first round.
         std::vector<double> r(n);
