@@ -32,13 +32,7 @@ KEYS = re.compile(r"Floate_dbkf|Flotage")
 # Books whose two languages still differ in their table numbers (a number printed in one language only,
 # or with other digits), by (example, Chinese book): each is a fault left to mend; a pair that comes to
 # agree is named so that it leaves the list, and a pair not listed that differs fails.
-NUMBER_GAPS = {
-    ('caps', 'QEL-F承台1.out'): "ec aci",
-    ('footings', 'QEL-F承台1.out'): "gb",
-    ('pileraft', 'QEL-F筏板1.out'): "gb ec",
-    ('tiebeams', 'QEL-F承台1.out'): "gb",
-    ('waterproof', 'QEL-F承台1.out'): "gb",
-}
+NUMBER_GAPS = {}
 failures = []
 notes = []
 
