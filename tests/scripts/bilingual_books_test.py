@@ -145,6 +145,12 @@ def run(example, code, root):
         if ("筏板下无桩" in text or "No pile under the raft" in text) and re.search(
                 r"Nk,avg\s+Nk,max", text):
             found.append(f"{tag}: '{name}' says the raft has no pile and prints a pile table")
+    # The pile raft's base at -1.6 m under soil of 19 kN/m³ above the water: Pc = 1.6 × 19 = 30.4 kPa in the
+    # settlement of both books (the thickened zone's -2.0 m would give 38.0).
+    if example == "pileraft" and code == "gb":
+        for name, lines in list(zh.items()) + list(en.items()):
+            if ("筏板" in name or "Raft" in name) and not any("Pc=30.4" in l for l in lines):
+                found.append(f"{tag}: '{name}' does not print the settlement's Pc=30.4")
     if example == "raft":
         for name, lines in list(zh.items()) + list(en.items()):
             if "筏板" in name or "Raft" in name:
