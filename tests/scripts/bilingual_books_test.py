@@ -33,6 +33,12 @@ KEYS = re.compile(r"Floate_dbkf|Flotage")
 # or with other digits), by (example, Chinese book): each is a fault left to mend; a pair that comes to
 # agree is named so that it leaves the list, and a pair not listed that differs fails.
 NUMBER_GAPS = {}
+# The summaries "OutputResult_script" writes in the session's language, Chinese and English names.
+SUMMARIES = [("QEL-F混凝土构件正截面配筋设计.out", "QEL-F Reinforcement Design for Normal Section of Concrete.out"),
+             ("QEL-F构件内力.out", "QEL-F Internal Force of Members.out"),
+             ("QEL-F地基承载力验算.out", "QEL-F calculation of foundation bearing capacity.out"),
+             ("QEL-F桩承载力验算.out", "QEL-F calculation of pile bearing capacity.out"),
+             ("QEL-F沉降.out", "QEL-F settlement.out")]
 failures = []
 notes = []
 
@@ -98,7 +104,7 @@ def run(example, code, root):
         return [f"{example}-{code}: the analysis failed: {out[-500:]}"]
     script = os.path.join(root, f"{example}-{code}.vzs")
     with open(script, "w", encoding="utf-8") as f:
-        f.write("BaseReadData\n")
+        f.write("BaseReadData\nOutputResult_script\n")
         for tag in TAGS:
             f.write("OutputMemberInfoTxt\npick xdata:%s=0\npick cancel\n" % tag)
     folder = FOLDERS[code]
@@ -109,9 +115,21 @@ def run(example, code, root):
         shutil.copytree(base, project)
         veza("--lang", lang, "--code", code, "--project", project, "--keep-going", "--script", script)
         written[lang] = {n: l for n, l in books(os.path.join(project, folder)).items() if n not in before}
+    tag = f"{example}-{code}"
+    # The summaries of the script command, in the session's language with the same numbers.
+    for zname, ename in SUMMARIES:
+        a, b = written["zh"].pop(zname, None), written["en"].pop(ename, None)
+        if a is None or b is None:
+            found.append(f"{tag}: the summary '{zname if a is None else ename}' was not written")
+            continue
+        na, nb = table_numbers(a, False), table_numbers(b, True)
+        if na != nb:
+            found.append(f"{tag}: '{zname}' and '{ename}' differ in their numbers: only Chinese "
+                         f"{sorted((na - nb).elements())[:8]}, only English {sorted((nb - na).elements())[:8]}")
+        if zname in written["en"]:
+            found.append(f"{tag}: the English session wrote the Chinese summary '{zname}'")
     zh = {n: l for n, l in written["zh"].items() if CJK.search(n)}
     en = {n: l for n, l in written["en"].items() if not CJK.search(n)}
-    tag = f"{example}-{code}"
     for name, lines in en.items():
         bad = [l for l in lines if CJK.search(l)]
         if bad:
