@@ -120,7 +120,9 @@ void CDaisTxt::WriteLoadLegend(FILE* f) {
                      "My:  绕y轴弯矩(kN-m)", "Qx:  x向剪力(kN)", "Qy:  y向剪力(kN)", "恒载和平面恒载下的竖向力包括覆土重和自重",
                      "活载和平面活载下的轴力、弯矩、剪力都是折减后的结果",
                      "弯矩包含水平力引起的弯矩增量(ΔMx=-Qy*d，ΔMy=Qx*d，d=柱底标高-基底标高)",
-                     "对于“桩承台+防水板”，承台范围内的水浮力不重复计算"});
+                     "对于“桩承台+防水板”，承台范围内的水浮力不重复计算",
+                     "水浮力：γw乘以承台在水位以下的混凝土体积，与自重取同一体积；",
+                     "划分为板单元的承台取各单元面积乘水头(不超过单元厚度)"});
 }
 
 void CDaisTxt::WriteLoadTable(const RunContext& run, FILE* f, const CDais& cap) {

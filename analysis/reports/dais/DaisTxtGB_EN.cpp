@@ -122,7 +122,10 @@ void CDaisTxt_EN::WriteLoadLegend(FILE* f) {
                      "Mx:  Bending moment around the x axis(kN-m)", "My:  Bending moment around the y axis(kN-m)",
                      "Qx:  Shear force in X axis (kN)", "Qy:  Shear force in y axis (kN)", "Dead load", "Live load",
                      "Additional moment(ΔMx=-Qy*d, ΔMy=Qx*d, d=column bottom - base elevation)",
-                     "Buoyancy within bearing cap is not repeated in raft and waterproof area"});
+                     "Buoyancy within bearing cap is not repeated in raft and waterproof area",
+                     "Buoyancy: γw times the cap's concrete volume below the water level, the",
+                     "volume its self weight takes; a cap meshed into plates: each plate's area",
+                     "times the head, at most its thickness"});
 }
 
 void CDaisTxt_EN::WriteLoadTable(const RunContext& run, FILE* f, const CDais& cap) {
