@@ -122,7 +122,7 @@ void CDaisTxt::WriteLoadLegend(FILE* f) {
                      "弯矩包含水平力引起的弯矩增量(ΔMx=-Qy*d，ΔMy=Qx*d，d=柱底标高-基底标高)",
                      "对于“桩承台+防水板”，承台范围内的水浮力不重复计算",
                      "水浮力：γw乘以承台在水位以下的混凝土体积，与自重取同一体积；",
-                     "划分为板单元的承台取各单元面积乘水头(不超过单元厚度)"});
+                     "划分为板单元的承台按同一体积分到各单元"});
 }
 
 void CDaisTxt::WriteLoadTable(const RunContext& run, FILE* f, const CDais& cap) {

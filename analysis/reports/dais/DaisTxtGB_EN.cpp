@@ -124,8 +124,7 @@ void CDaisTxt_EN::WriteLoadLegend(FILE* f) {
                      "Additional moment(ΔMx=-Qy*d, ΔMy=Qx*d, d=column bottom - base elevation)",
                      "Buoyancy within bearing cap is not repeated in raft and waterproof area",
                      "Buoyancy: γw times the cap's concrete volume below the water level, the",
-                     "volume its self weight takes; a cap meshed into plates: each plate's area",
-                     "times the head, at most its thickness"});
+                     "volume its self weight takes, spread over its plates when it is meshed"});
 }
 
 void CDaisTxt_EN::WriteLoadTable(const RunContext& run, FILE* f, const CDais& cap) {

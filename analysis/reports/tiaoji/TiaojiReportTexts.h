@@ -13,7 +13,7 @@ inline constexpr std::array<const char*, 12> kStripLoadLegend = {
     "*  不考虑面内弯矩，仅考虑面外弯矩                                                *",
     "*  面外弯矩已包括剪力引起的弯矩增量                                              *",
     "*  条基两端有柱集中荷载时，按等效平均原则将柱的竖向荷载转化为线荷载              *",
-    "*  水浮力：每延米取γw乘以条基宽度乘以其在水位以下的高度                          *",
+    "*  水浮力：每延米取γw乘以条基宽度乘以其在水位以下的高度                         *",
     "*--------------------------------------------------------------------------------*",
 };
 inline constexpr std::array<const char*, 10> kStripSectLegend = {
@@ -86,7 +86,7 @@ inline constexpr std::array<const char*, 13> kStripLoadLegendEn = {
     "*  Out-of-plane bending moment                                                   *",
     "*  Total out-of-plane bending moment                                             *",
     "*  Vertical load of the column is transformed into the line load by the equivalent average principle when basis of the principle of equivalent average.               *",
-    "*  Buoyancy per metre: γw times the strip's width times its height below the     *",
+    "*  Buoyancy per metre: γw times the strip's width times its height below the    *",
     "*  water level                                                                   *",
     "*--------------------------------------------------------------------------------*",
 };
