@@ -128,6 +128,9 @@ def run(example, code, root):
                          f"{sorted((na - nb).elements())[:8]}, only English {sorted((nb - na).elements())[:8]}")
         if zname in written["en"]:
             found.append(f"{tag}: the English session wrote the Chinese summary '{zname}'")
+        bad = [l for l in b if CJK.search(l) or KEYS.search(l)]
+        if bad:
+            found.append(f"{tag}: '{ename}' has {len(bad)} Chinese lines or case keys, the first: {bad[0].strip()[:100]}")
     zh = {n: l for n, l in written["zh"].items() if CJK.search(n)}
     en = {n: l for n, l in written["en"].items() if not CJK.search(n)}
     for name, lines in en.items():
