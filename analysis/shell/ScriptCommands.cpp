@@ -19,6 +19,7 @@
 #include "members/pile/CPile.h"
 #include "members/pile/CSettlePoint.h"
 #include "stages/SettleRuns.h"
+#include "stages/UnsupportedRegions.h"
 #include "model/CBaseModel.h"
 #include "model/PlanQueries.h"
 #include "reports/ReportClass.h"
@@ -282,4 +283,5 @@ void PrintModelStatistics() {
   for (const BalanceMismatch& b : FindBalanceMismatches(*m, g_pFsbModel)) PrintLine(BalanceMismatchText(*m, b, english));
   for (const UncarriedLoad& u : FindUncarriedLoads(*m)) PrintLine(UncarriedLoadText(*m, u, english));
   for (const StaticsFault& s : FindStaticsFaults(*m)) PrintLine(StaticsFaultText(s, english));
+  for (const UnsupportedRegion& r : FindUnsupportedRegions(*m)) PrintLine(UnsupportedRegionText(r, english));
 }

@@ -172,6 +172,14 @@ def run(example, code, root):
         for name, lines in list(zh.items()) + list(en.items()):
             if ("筏板" in name or "Raft" in name) and not any("Pc=30.4" in l for l in lines):
                 found.append(f"{tag}: '{name}' does not print the settlement's Pc=30.4")
+    # The raft's bearing takes the bearing parameters' depth, 0 unless set (the raft lies 1.6 m deep):
+    # fak 180.0 uncorrected, and the book says so in both languages.
+    if example == "raft" and code == "gb":
+        for name, lines in list(zh.items()) + list(en.items()):
+            if ("筏板" in name or "Raft" in name) and not any(
+                    "d=0.00m计算(取地基承载力参数的默认值0)" in l or "d = 0.00 m (the bearing parameters' default 0)" in l
+                    for l in lines):
+                found.append(f"{tag}: '{name}' does not name the embedment depth its fa takes")
     if example == "raft":
         for name, lines in list(zh.items()) + list(en.items()):
             if "筏板" in name or "Raft" in name:
