@@ -221,7 +221,8 @@ void RaftBearingLegendCn(const RunContext& run, FILE* f, bool english) {
 void RaftEmbedmentNote(const RunContext& run, FILE* f, const CRaft& raft, bool english) {
   const CCalPara& p = run.para;
   const int method = p.istander;
-  if (raft.pDijiCap == nullptr || method == 2 || method < 0 || method > 5) return;
+  // EC2 and ACI take fak as it stands (no correction, no depth).
+  if (run.edition != 0 || raft.pDijiCap == nullptr || method == 2 || method < 0 || method > 5) return;
   const double d = raft.pDijiCap->dd;
   const bool page = p.bSoilCapOption != 0 || std::fabs(d - p.fk_dd) < 1e-9;
   const char* source = english ? (!page ? "the raft's own bearing property"
