@@ -1,5 +1,6 @@
 // Every dialog of the analysis plug-in made once for "veza --dialogs" (namesakes: audit/ui, modeller/shell).
 #include "ui/CDialog.h"
+#include "shell/ControlNotes.h"
 #include "shell/AttributePanels.h"
 #include "shell/BearingPanels.h"
 #include "shell/CDllDialog.h"
@@ -75,6 +76,7 @@ void MakeAll() {
   ui::DialogCatalogue::Make<CDllDialog>(L"CDllDialog");
   ui::DialogCatalogue::Make<CResultPanelBase>(L"CResultPanelBase");
   ui::DialogCatalogue::Make<CdlgFeaWarning>(L"CdlgFeaWarning");
+  NoteAnalysisControls();
 }
 
 const ui::DialogCatalogue g_catalogue(&MakeAll);

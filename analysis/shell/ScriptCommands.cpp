@@ -19,8 +19,10 @@
 #include "members/pile/CPile.h"
 #include "members/pile/CSettlePoint.h"
 #include "stages/SettleRuns.h"
+#include "stages/UnsupportedRegions.h"
 #include "model/CBaseModel.h"
 #include "model/PlanQueries.h"
+#include "reports/ReportClass.h"
 #include "reports/summary/BalanceReport.h"
 #include "loads/BalanceCheck.h"
 #include "loads/LoadTotals.h"
@@ -202,13 +204,14 @@ void Cmd_OutputResult_script() {
     ShowCalcuParaReport(*run, 0);
     ShowBalanceCheckReport(*run, 0);
   }
-  // The summaries rebuild the combination lists first.
+  // The summaries rebuild the combination lists first; they are written in the session's language.
   if (const auto run = ReportRunContext(true)) {
-    ShowReinforceReport(*run, false, 0);
-    ShowInnerForceReport(*run, false, 0);
-    ShowBearingReport(*run, false, 0);
-    ShowPileBearingReport(*run, false, 0);
-    ShowSettleReport(*run, false, 0);
+    const bool english = IsEnglishReport();
+    ShowReinforceReport(*run, english, 0);
+    ShowInnerForceReport(*run, english, 0);
+    ShowBearingReport(*run, english, 0);
+    ShowPileBearingReport(*run, english, 0);
+    ShowSettleReport(*run, english, 0);
   }
   PrintModelStatistics();
 }
@@ -280,4 +283,5 @@ void PrintModelStatistics() {
   for (const BalanceMismatch& b : FindBalanceMismatches(*m, g_pFsbModel)) PrintLine(BalanceMismatchText(*m, b, english));
   for (const UncarriedLoad& u : FindUncarriedLoads(*m)) PrintLine(UncarriedLoadText(*m, u, english));
   for (const StaticsFault& s : FindStaticsFaults(*m)) PrintLine(StaticsFaultText(s, english));
+  for (const UnsupportedRegion& r : FindUnsupportedRegions(*m)) PrintLine(UnsupportedRegionText(r, english));
 }

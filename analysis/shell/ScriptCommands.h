@@ -9,7 +9,7 @@ void Cmd_SetMeshSize_script();
 void Cmd_SetMethod_script();
 void Cmd_SetFEAELementMethod_script();
 /// Command "OutputResult_script" (acts always): the seven summary reports written without being
-/// opened, then PrintModelStatistics.
+/// opened (the five member summaries in the session's language), then PrintModelStatistics.
 void Cmd_OutputResult_script();
 
 /// Member counts, element counts, mean spring stiffness before and after the iteration, plate

@@ -67,6 +67,44 @@ void WeighFootingPlatesByShape(CBaseModel& m) {
   }
 }
 
+// Scales the buoyancy of a member's plates at a level (m) to the water its own shape displaces there,
+// volumeBelow(head, m) in m³, when every plate is the member's own: the volume its weight takes.
+template <class VolumeBelow>
+void FloatPlatesByShape(CBaseModel& m, const CIntArray& plates, int lo, int hi, double base, double depth,
+                        VolumeBelow volumeBelow) {
+  const CCalPara* para = m.m_pCalPara;
+  if (para == nullptr) return;
+  const auto scale = [&](double level, double CFeaPlate::*load) {
+    if (!(level > base)) return;
+    double total = 0.0;  // kN
+    for (INT_PTR k = 0; k < plates.GetSize(); ++k) {
+      const CFeaPlate* p = plates[k] >= 0 && plates[k] < m.m_aFeaPlate.GetSize() ? m.m_aFeaPlate[plates[k]] : nullptr;
+      if (p == nullptr || p->m_nOwner < lo || p->m_nOwner >= hi) return;
+      total += p->*load * p->m_dArea * 1e-6;
+    }
+    const double target = para->dWaterVolumeWeight * volumeBelow(std::min(level - base, depth));
+    if (total < 1e-9 || target <= 0.0) return;
+    for (INT_PTR k = 0; k < plates.GetSize(); ++k) m.m_aFeaPlate[plates[k]]->*load *= target / total;
+  };
+  scale(para->HEADW1, &CFeaPlate::m_dLowWater);
+  scale(para->HEADWK, &CFeaPlate::m_dHighWater);
+}
+
+void FloatMemberPlatesByShape(CBaseModel& m) {
+  for (const CDuji* f : m.m_aDuji) {
+    const CDujiDef* d = f != nullptr && f->m_nDef >= 0 && f->m_nDef < m.m_aDujiDef.GetSize() ? m.m_aDujiDef[f->m_nDef] : nullptr;
+    if (d == nullptr || d->IsBeamKind() || f->m_aFsbPlate.GetSize() > 0) continue;
+    FloatPlatesByShape(m, f->m_aPlate, 20000, 30000, f->m_dBotElev, d->GetTotH() * 0.001,
+                       [d](double head) { return d->GetVolumnBelow(head * 1000.0) * 1e-9; });
+  }
+  for (const CDais* c : m.m_aDais) {
+    if (c == nullptr || c->m_pDef == nullptr || c->m_aFsbPlate.GetSize() > 0) continue;
+    const CDaisDef* d = c->m_pDef;
+    FloatPlatesByShape(m, c->m_aPlate, 10000, 20000, c->m_dBotElevat, (d->m_nHeight1 + d->m_nHeight2) * 0.001,
+                       [d](double head) { return d->GetVolumeBelow(head * 1000.0) * 1e-9; });
+  }
+}
+
 void WeighCapPlatesByShape(CBaseModel& m) {
   for (const CDais* c : m.m_aDais)
     if (c != nullptr && c->m_pDef != nullptr) WeighPlatesByShape(m, c->m_aPlate, 10000, 20000, c->m_pDef->CalcuVolumn() * 1e-9);
@@ -203,6 +241,8 @@ void CBaseModel::ApplyMaterialsAndPlateLoads() {
     lift(para.HEADW1, p.m_dLowWater);
     lift(para.HEADWK, p.m_dHighWater);
   });
+  // A stepped or sloped cap or footing meshed into plates floats on the volume its weight takes.
+  FloatMemberPlatesByShape(*this);
 
   // 5. Civil defence.
   ForPlates(*this, [&](CFeaPlate& p) {

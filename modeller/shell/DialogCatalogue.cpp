@@ -1,5 +1,6 @@
 // Every dialog of the modeller made once for "veza --dialogs" (namesakes: analysis/shell, audit/ui).
 #include "ui/CDialog.h"
+#include "shell/ControlNotes.h"
 #include "data/CalcParameterEdit.h"
 #include "data/clsJcModelDb.h"
 #include "hostapi/VezaHost.h"
@@ -245,6 +246,7 @@ void MakeAll() {
   ui::DialogCatalogue::Make<V_Dlg_VerifyNode>(L"V_Dlg_VerifyNode");
   ui::DialogCatalogue::Make<V_Dlg_VerifyPile>(L"V_Dlg_VerifyPile");
   ui::DialogCatalogue::Make<V_Dlg_Verify_Raft>(L"V_Dlg_Verify_Raft");
+  NoteModellerControls();
 }
 
 const ui::DialogCatalogue g_catalogue(&MakeAll);

@@ -32,13 +32,13 @@ KEYS = re.compile(r"Floate_dbkf|Flotage")
 # Books whose two languages still differ in their table numbers (a number printed in one language only,
 # or with other digits), by (example, Chinese book): each is a fault left to mend; a pair that comes to
 # agree is named so that it leaves the list, and a pair not listed that differs fails.
-NUMBER_GAPS = {
-    ('caps', 'QEL-F承台1.out'): "ec aci",
-    ('footings', 'QEL-F承台1.out'): "gb",
-    ('pileraft', 'QEL-F筏板1.out'): "gb ec",
-    ('tiebeams', 'QEL-F承台1.out'): "gb",
-    ('waterproof', 'QEL-F承台1.out'): "gb",
-}
+NUMBER_GAPS = {}
+# The summaries "OutputResult_script" writes in the session's language, Chinese and English names.
+SUMMARIES = [("QEL-F混凝土构件正截面配筋设计.out", "QEL-F Reinforcement Design for Normal Section of Concrete.out"),
+             ("QEL-F构件内力.out", "QEL-F Internal Force of Members.out"),
+             ("QEL-F地基承载力验算.out", "QEL-F calculation of foundation bearing capacity.out"),
+             ("QEL-F桩承载力验算.out", "QEL-F calculation of pile bearing capacity.out"),
+             ("QEL-F沉降.out", "QEL-F settlement.out")]
 failures = []
 notes = []
 
@@ -104,7 +104,7 @@ def run(example, code, root):
         return [f"{example}-{code}: the analysis failed: {out[-500:]}"]
     script = os.path.join(root, f"{example}-{code}.vzs")
     with open(script, "w", encoding="utf-8") as f:
-        f.write("BaseReadData\n")
+        f.write("BaseReadData\nOutputResult_script\n")
         for tag in TAGS:
             f.write("OutputMemberInfoTxt\npick xdata:%s=0\npick cancel\n" % tag)
     folder = FOLDERS[code]
@@ -115,9 +115,24 @@ def run(example, code, root):
         shutil.copytree(base, project)
         veza("--lang", lang, "--code", code, "--project", project, "--keep-going", "--script", script)
         written[lang] = {n: l for n, l in books(os.path.join(project, folder)).items() if n not in before}
+    tag = f"{example}-{code}"
+    # The summaries of the script command, in the session's language with the same numbers.
+    for zname, ename in SUMMARIES:
+        a, b = written["zh"].pop(zname, None), written["en"].pop(ename, None)
+        if a is None or b is None:
+            found.append(f"{tag}: the summary '{zname if a is None else ename}' was not written")
+            continue
+        na, nb = table_numbers(a, False), table_numbers(b, True)
+        if na != nb:
+            found.append(f"{tag}: '{zname}' and '{ename}' differ in their numbers: only Chinese "
+                         f"{sorted((na - nb).elements())[:8]}, only English {sorted((nb - na).elements())[:8]}")
+        if zname in written["en"]:
+            found.append(f"{tag}: the English session wrote the Chinese summary '{zname}'")
+        bad = [l for l in b if CJK.search(l) or KEYS.search(l)]
+        if bad:
+            found.append(f"{tag}: '{ename}' has {len(bad)} Chinese lines or case keys, the first: {bad[0].strip()[:100]}")
     zh = {n: l for n, l in written["zh"].items() if CJK.search(n)}
     en = {n: l for n, l in written["en"].items() if not CJK.search(n)}
-    tag = f"{example}-{code}"
     for name, lines in en.items():
         bad = [l for l in lines if CJK.search(l)]
         if bad:
@@ -151,6 +166,20 @@ def run(example, code, root):
         if ("筏板下无桩" in text or "No pile under the raft" in text) and re.search(
                 r"Nk,avg\s+Nk,max", text):
             found.append(f"{tag}: '{name}' says the raft has no pile and prints a pile table")
+    # The pile raft's base at -1.6 m under soil of 19 kN/m³ above the water: Pc = 1.6 × 19 = 30.4 kPa in the
+    # settlement of both books (the thickened zone's -2.0 m would give 38.0).
+    if example == "pileraft" and code == "gb":
+        for name, lines in list(zh.items()) + list(en.items()):
+            if ("筏板" in name or "Raft" in name) and not any("Pc=30.4" in l for l in lines):
+                found.append(f"{tag}: '{name}' does not print the settlement's Pc=30.4")
+    # The raft's bearing takes the bearing parameters' depth, 0 unless set (the raft lies 1.6 m deep):
+    # fak 180.0 uncorrected, and the book says so in both languages.
+    if example == "raft" and code == "gb":
+        for name, lines in list(zh.items()) + list(en.items()):
+            if ("筏板" in name or "Raft" in name) and not any(
+                    "d=0.00m计算(取地基承载力参数的默认值0)" in l or "d = 0.00 m (the bearing parameters' default 0)" in l
+                    for l in lines):
+                found.append(f"{tag}: '{name}' does not name the embedment depth its fa takes")
     if example == "raft":
         for name, lines in list(zh.items()) + list(en.items()):
             if "筏板" in name or "Raft" in name:

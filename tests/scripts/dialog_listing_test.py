@@ -72,6 +72,11 @@ for lang in ("en", "zh"):
     status, whole = run("--lang", lang, "--dialogs")
     bare = [l.strip() for l in whole.splitlines() if "no label; answer it by its number" in l]
     check(status == 0 and not bare, "%s: no control listed without what it holds: %s" % (lang, bare[:5]))
+    # Nor named only by its group box or its dialog: each list, table, tree, tab, choice or value says what
+    # it holds.
+    generic = [l.strip() for l in whole.splitlines()
+               if re.search(r'\(the (list|table|tree|tabs|progress bar|choices|value) of (dialog|group) ', l)]
+    check(not generic, "%s: no control named only by its group or dialog: %s" % (lang, generic[:5]))
 status, loads = run("--lang", "en", "--dialogs", "3006")
 check(re.search(r'^    3003  edit  ""  \(row "Dead Stand", column "My\(kN\*m\)"\)$', loads, re.M) is not None
       and re.search(r'^    3008  edit  ""  \(row "Live Stand", column "Vy\(kN\)"\)$', loads, re.M) is not None,

@@ -417,9 +417,18 @@ with tempfile.TemporaryDirectory() as root:
     check(not asked, "the hidden commands ask in English: %s" % asked[:5])
     for what in ("Least settlement calculation depth", "Pile punching mode", "Choose the load case number"):
         check(what in out, f"the hidden commands' log says \"{what}\"\n" + out[-1500:])
-    # Every summary is Chinese throughout: a combination reads 1.3恒+1.5活, not 1.3Dead+1.5Live.
-    summaries = [f for f in os.listdir(folder) if f.endswith(".out") and CJK.search(f)]
-    check(len(summaries) == 7, f"seven Chinese summaries: {summaries}")
+    # The parameter and balance summaries are Chinese throughout: a combination reads 1.3恒+1.5活, not
+    # 1.3Dead+1.5Live; the five member summaries are written in English, without a Chinese line.
+    summaries = sorted(f for f in os.listdir(folder) if f.endswith(".out") and CJK.search(f))
+    check(summaries == ["QEL-F平衡校核.out", "QEL-F计算参数.out"], f"two Chinese summaries: {summaries}")
+    for name in ("QEL-F Reinforcement Design for Normal Section of Concrete.out", "QEL-F Internal Force of Members.out",
+                 "QEL-F calculation of foundation bearing capacity.out", "QEL-F calculation of pile bearing capacity.out",
+                 "QEL-F settlement.out"):
+        path = os.path.join(folder, name)
+        check(os.path.exists(path), f"the English summary {name} is written")
+        if os.path.exists(path):
+            chinese = [l for l in open(path, encoding="utf-8") if CJK.search(l)]
+            check(not chinese, f"{name} holds no Chinese line: {chinese[:2]}")
     for name in summaries:
         text = open(os.path.join(folder, name), encoding="utf-8").read()
         latin = re.findall(r"\d(?:Dead|Live|WindX|WindY|EX|EY|EV|RF|PmDead|DeadEx)\b", text)

@@ -71,6 +71,19 @@ double CDaisDef::GetVolume() const {
   return v;
 }
 
+double CDaisDef::GetVolumeBelow(double depth) const {
+  const double a1 = GetArea();
+  double v = a1 * std::clamp(depth, 0.0, static_cast<double>(m_nHeight1));
+  const double t = std::min(depth - m_nHeight1, static_cast<double>(m_nHeight2));
+  if (nstep <= 1 || t <= 0.0) return v;
+  const double a2 = StepArea(m_aStep[1], m_dD2, ns == 0);
+  if (Step2IsConical() == 0 || m_nHeight2 <= 0) return v + a2 * t;
+  // The frustum from the base of step 2 up to t, its outline shrinking linearly to the step's top.
+  const double r = std::sqrt(a1) + (std::sqrt(a2) - std::sqrt(a1)) * t / m_nHeight2;
+  const double at = r * r;
+  return v + (a1 + at + std::sqrt(a1 * at)) * t / 3;
+}
+
 void CDaisResult::Serialize(CArchive& ar) {
   ArchiveValue(ar, m_nKind);
   ArchiveValues<float>(ar, {&Mx, &My, &Mx_top, &My_top, &Asx, &Asy, &Asx_top, &Asy_top, &V, &Nmax, &Nmin,

@@ -612,6 +612,8 @@ class CDaisDef {
   double GetArea() const;
   double GetVolume() const;
   double CalcuVolumn() const { return GetVolume(); }
+  /// Concrete volume within depth (mm) above the base, mm³: GetVolume() from the full height on.
+  double GetVolumeBelow(double depth) const;
   /// Construction name: "阶形预制" (0), "锥形预制" (1), "阶形现浇" (10), "锥形现浇" (11), else "未知".
   const char* GetZuofaA() const;
   const char* GetZuofaA_EN() const;

@@ -162,7 +162,13 @@ double Uplift(const CBaseModel& model, const CDais& d, int type) {
   in.area = CapArea(d);
   in.baseElevation = d.m_dBotElevat;
   in.depth = (d.m_nHeight1 + d.m_nHeight2) / 1000.0;
-  return MemberUplift(model, in, type);
+  const CCalPara* para = model.m_pCalPara;
+  if (in.slab || in.byPlates || type == 108 || d.m_pDef == nullptr || para == nullptr) return MemberUplift(model, in, type);
+  // The water displaced by the cap's own shape below the level: the volume its self weight takes.
+  const double level = type == 111 ? para->HEADW1 : para->HEADWK;
+  if (level <= in.baseElevation) return 0.0;
+  const double head = std::min(level - in.baseElevation, in.depth);
+  return para->dWaterVolumeWeight * d.m_pDef->GetVolumeBelow(head * 1000.0) * 1e-9;
 }
 
 // Point and line loads of the upper structure (second pair).

@@ -9,6 +9,7 @@
 #include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "reports/dais/CDaisTxt.h"
+#include "reports/dais/DaisGbBendTables.h"
 #include "reports/dais/DaisReportRows.h"
 #include "reports/dais/DaisTxtCells.h"
 #include "reports/dais/DaisTxtChapters.h"
@@ -119,7 +120,9 @@ void CDaisTxt::WriteLoadLegend(FILE* f) {
                      "My:  绕y轴弯矩(kN-m)", "Qx:  x向剪力(kN)", "Qy:  y向剪力(kN)", "恒载和平面恒载下的竖向力包括覆土重和自重",
                      "活载和平面活载下的轴力、弯矩、剪力都是折减后的结果",
                      "弯矩包含水平力引起的弯矩增量(ΔMx=-Qy*d，ΔMy=Qx*d，d=柱底标高-基底标高)",
-                     "对于“桩承台+防水板”，承台范围内的水浮力不重复计算"});
+                     "对于“桩承台+防水板”，承台范围内的水浮力不重复计算",
+                     "水浮力：γw乘以承台在水位以下的混凝土体积，与自重取同一体积；",
+                     "划分为板单元的承台按同一体积分到各单元"});
 }
 
 void CDaisTxt::WriteLoadTable(const RunContext& run, FILE* f, const CDais& cap) {
@@ -164,16 +167,19 @@ std::string DaisGbTypeName(const DaisBendRow& r) {
   return t;
 }
 
-void DaisGbSectTable(const RunContext& run, FILE* f, const CDais& cap, bool fea) {
+}  // namespace
+
+void WriteDaisGbSectTable(const RunContext& run, FILE* f, const CDais& cap, bool fea, bool en) {
   const bool rect = fea || DaisLayoutClass(cap) == 0;
-  std::string head = PadRight("截面号", 6) + PadLeft("Type", 10);
+  const int first = en ? 12 : 6;
+  std::string head = PadRight(en ? "Section No." : "截面号", first) + PadLeft("Type", 10);
   if (rect) head += PadLeft("θn", 10) + (fea ? "" : PadLeft("b", 10));
   head += DaisTxtLine({{"b0", 10}, {"h0", 10}, {fea ? "M" : "+M", 10}, {"Comb", 10}, {"As'", 10}, {"Rs'(%)", 10},
                       {"As,min", 10}, {"Rs,min(%)", 12}});
   WriteReportLine(f, head);
   int i = 0;
   for (const DaisBendRow& r : DaisBendRows(run, cap, fea)) {
-    std::string line = PadRight(ReportFormat("No.%d", ++i), 6) + PadLeft(DaisGbTypeName(r), 10);
+    std::string line = PadRight(ReportFormat("No.%d", ++i), first) + PadLeft(DaisGbTypeName(r), 10);
     if (rect) line += PadLeft(DaisTxtNum("%.0f", r.theta), 10) + (fea ? "" : PadLeft(DaisTxtNum("%.0f", r.b), 10));
     line += DaisTxtLine({{DaisTxtNum("%.0f", r.b0), 10}, {DaisTxtNum("%.0f", r.h0), 10}, {DaisTxtNum("%.1f", r.M), 10},
                         {DaisTxtComb(r.comb), 10}, {DaisTxtNum("%.1f", r.As), 10}, {DaisTxtNum("%.4f", r.Rs), 10},
@@ -183,24 +189,27 @@ void DaisGbSectTable(const RunContext& run, FILE* f, const CDais& cap, bool fea)
   std::fputc('\n', f);
 }
 
-void DaisGbBarTable(const RunContext& run, FILE* f, const CDais& cap, bool fea) {
+void WriteDaisGbBarTable(const RunContext& run, FILE* f, const CDais& cap, bool fea, bool en) {
   const int cls = DaisLayoutClass(cap);
   const std::vector<DaisBarRow> rows = DaisBarRows(run, cap, fea);
   if (rows.empty()) {
     std::fputc('\n', f);
     return;
   }
-  WriteReportLine(f, DaisTxtLine({{"配筋方向", -10}, {"控制截面", 10}, {"As", 10}, {"Rs(%)", 10}, {"Rs1(%)", 10}, {"Rs1>Rs,max", 15}}));
+  WriteReportLine(f, DaisTxtLine({{en ? "Direction" : "配筋方向", -10}, {en ? "Section" : "控制截面", 10}, {"As", 10},
+                                  {"Rs(%)", 10}, {"Rs1(%)", 10}, {"Rs1>Rs,max", 15}}));
   for (const DaisBarRow& r : rows) {
-    const char* label = fea ? (r.dir == 0 ? "x_bot" : r.dir == 1 ? "y_bot" : r.dir == 2 ? "x_top" : "y_top")
-                        : cls == 1 ? "等边"
-                        : cls == 2 ? (r.dir == 0 ? "腰" : "底")
-                                   : (r.dir == 0 ? "x向" : "y向");
+    const char* label = fea        ? (r.dir == 0 ? "x_bot" : r.dir == 1 ? "y_bot" : r.dir == 2 ? "x_top" : "y_top")
+                        : cls == 1 ? (en ? "Equilateral" : "等边")
+                        : cls == 2 ? (r.dir == 0 ? (en ? "Waist" : "腰") : (en ? "Bottom" : "底"))
+                                   : (r.dir == 0 ? (en ? "x" : "x向") : (en ? "y" : "y向"));
     WriteReportLine(f, DaisTxtLine({{label, -10}, {ReportFormat("No.%d", r.section), 10}, {DaisTxtNum("%.1f", r.As), 10},
                                    {DaisTxtNum("%.4f", r.Rs), 10}, {DaisTxtNum("%.4f", r.Rs1), 10}, {r.over ? "YES" : "NO", 15}}));
   }
   std::fputc('\n', f);
 }
+
+namespace {
 
 void DaisGbMomentTable(const RunContext& run, FILE* f, const CDais& cap, int columns) {
   WriteReportLine(f, columns == 4 ? "组合号     Mx(+)     My(+)     Mx(-)     My(-)" : "组合号     Mx(+)     My(+)");
@@ -224,7 +233,7 @@ void CDaisTxt::WriteBendLegend(const RunContext& run, FILE* f) {
                 "As':    计算配筋面积(mm*mm)，按As'=M/(0.9*fy*h0)计算", "Rs':    计算配筋率(%)，按As'/(b0*h0)计算",
                 "As,min: 构造配筋面积(mm*mm)，按As,min=Rs,min*b0*h计算", DaisGbRsMinLine(run.para)});
 }
-void CDaisTxt::WriteDaisSectTable(const RunContext& run, FILE* f, const CDais& cap) { DaisGbSectTable(run, f, cap, false); }
+void CDaisTxt::WriteDaisSectTable(const RunContext& run, FILE* f, const CDais& cap) { WriteDaisGbSectTable(run, f, cap, false, false); }
 void CDaisTxt::WriteFinalRebarLegend(FILE* f) {
   WriteLegendBox(f, {"以下输出按计算、构造取大的配筋量", "矩形承台，按x向和y向正交配筋", "等边三角形承台，按三向均匀配筋",
                      "等腰三角形承台，按三向不均匀配筋，两腰方向和底边方向分别输出",
@@ -232,7 +241,7 @@ void CDaisTxt::WriteFinalRebarLegend(FILE* f) {
                      "Rs:     底筋配筋率(%)，按控制截面确定，Rs=max(As',Asmin)/(b0*h)", "Rs1:    一阶配筋率(%)，用于验算是否超筋",
                      "Rs,max: 最大配筋率(取4%)，当 Rs1>Rs,max时，截面超筋，尺寸太小，不符合要求"});
 }
-void CDaisTxt::WriteFinalRebarTable(const RunContext& run, FILE* f, const CDais& cap) { DaisGbBarTable(run, f, cap, false); }
+void CDaisTxt::WriteFinalRebarTable(const RunContext& run, FILE* f, const CDais& cap) { WriteDaisGbBarTable(run, f, cap, false, false); }
 void CDaisTxt::WriteMomentLegend(FILE* f) {
   WriteLegendBox(f, {"以下按局部坐标系输出承台底板各基本组合下的弯矩", "Mx(+):     绕y向正弯矩设计值(kN-m/m)，用于计算x向底筋面积",
                      "My(+):     绕x向正弯矩设计值(kN-m/m)，用于计算y向底筋面积"});
@@ -247,13 +256,13 @@ void CDaisTxt::WriteFeaBendLegend(const RunContext& run, FILE* f) {
                 "Comb:   设计弯矩对应的组合号", "As':    每延米的计算配筋面积(mm*mm/m)", "Rs':    计算配筋率(%)，按As'/(b0*h0)计算",
                 "As,min: 构造配筋面积(mm*mm)，按As,min=Rs,min*b0*h计算", DaisGbRsMinLine(run.para)});
 }
-void CDaisTxt::WriteFeaBendSectTable(const RunContext& run, FILE* f, const CDais& cap) { DaisGbSectTable(run, f, cap, true); }
+void CDaisTxt::WriteFeaBendSectTable(const RunContext& run, FILE* f, const CDais& cap) { WriteDaisGbSectTable(run, f, cap, true, false); }
 void CDaisTxt::WriteFeaFinalRebarLegend(FILE* f) {
   WriteLegendBox(f, {"以下输出按计算、构造取大的配筋量", "As:     每延米的底筋面积(mm*mm/m)，按控制截面确定，As=max(As',Asmin)/b0",
                      "Rs:     配筋率(%)，按控制截面确定，Rs=max(As',Asmin)/(b0*h)", "Rs1:    一阶配筋率(%)，用于验算是否超筋",
                      "Rs,max: 最大配筋率(取4%)，当 Rs1>Rs,max时，截面超筋，尺寸太小，不符合要求"});
 }
-void CDaisTxt::WriteFeaFinalRebarTable(const RunContext& run, FILE* f, const CDais& cap) { DaisGbBarTable(run, f, cap, true); }
+void CDaisTxt::WriteFeaFinalRebarTable(const RunContext& run, FILE* f, const CDais& cap) { WriteDaisGbBarTable(run, f, cap, true, false); }
 void CDaisTxt::WriteFeaMomentLegend(FILE* f) {
   WriteLegendBox(f, {"以下按局部坐标系输出承台板各基本组合下的弯矩", "Mx(+):     绕Y向正弯矩设计值(kN-m/m)，用于计算x向底筋面积",
                      "My(+):     绕X向正弯矩设计值(kN-m/m)，用于计算y向底筋面积",

@@ -9,6 +9,7 @@
 #include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "reports/dais/CDaisTxt.h"
+#include "reports/dais/DaisGbBendTables.h"
 #include "reports/dais/DaisReportRows.h"
 #include "reports/dais/DaisTxtCells.h"
 #include "reports/dais/DaisTxtChapters.h"
@@ -121,7 +122,9 @@ void CDaisTxt_EN::WriteLoadLegend(FILE* f) {
                      "Mx:  Bending moment around the x axis(kN-m)", "My:  Bending moment around the y axis(kN-m)",
                      "Qx:  Shear force in X axis (kN)", "Qy:  Shear force in y axis (kN)", "Dead load", "Live load",
                      "Additional moment(ΔMx=-Qy*d, ΔMy=Qx*d, d=column bottom - base elevation)",
-                     "Buoyancy within bearing cap is not repeated in raft and waterproof area"});
+                     "Buoyancy within bearing cap is not repeated in raft and waterproof area",
+                     "Buoyancy: γw times the cap's concrete volume below the water level, the",
+                     "volume its self weight takes, spread over its plates when it is meshed"});
 }
 
 void CDaisTxt_EN::WriteLoadTable(const RunContext& run, FILE* f, const CDais& cap) {
@@ -161,46 +164,6 @@ void CDaisTxt_EN::WriteCombTableAppendix(const CBaseModel& model, FILE* f) {
 
 namespace {
 
-std::string DaisEnTypeName(const DaisBendRow& r) {
-  std::string t = CStringA(CDaisSectBase::GetSecMType(r.type)).GetString();
-  if (r.type == 2) t += r.face != 0 ? "(-)" : "(+)";
-  return t;
-}
-
-void DaisEnSectTable(const RunContext& run, FILE* f, const CDais& cap, bool fea) {
-  WriteReportLine(f, DaisTxtLine({{"Section No.", -12}, {"Type", 10}, {"θn", 10}, {"b0", 10}, {"h0", 10}, {fea ? "M" : "+M", 10},
-                                 {"Comb", 10}, {"As'", 10}}));
-  int i = 0;
-  for (const DaisBendRow& r : DaisBendRows(run, cap, fea))
-    WriteReportLine(f, DaisTxtLine({{ReportFormat("No.%d", ++i), -12}, {DaisEnTypeName(r), 10}, {DaisTxtNum("%.0f", r.theta), 10},
-                                   {DaisTxtNum("%.0f", r.b0), 10}, {DaisTxtNum("%.0f", r.h0), 10}, {DaisTxtNum("%.1f", r.M), 10},
-                                   {DaisTxtComb(r.comb), 10}, {DaisTxtNum("%.1f", r.As), 10}}));
-  std::fputc('\n', f);
-}
-
-// The English final table prints the section's width and gross area; the verdict is the Chinese book's.
-void DaisEnBarTable(const RunContext& run, FILE* f, const CDais& cap, bool fea) {
-  const int cls = DaisLayoutClass(cap);
-  const CDaisSect& s = *cap.m_pSect;
-  const double rhoMin = run.para.MINGJ[CCalPara::kDAIS] * 100.0;
-  WriteReportLine(f, DaisTxtLine({{"Direction", -12}, {"As", 10}, {"b", 10}, {"Area", 10}, {"Rs", 10}, {"Rs,min", 10}, {"Rs>Rs,max", 15}}));
-  std::vector<DaisBarRow> rows = DaisBarRows(run, cap, fea);
-  if (fea && cls != 0) rows = DaisBarRows(run, cap, false);  // the English table is written for every layout
-  for (const DaisBarRow& r : rows) {
-    const bool y = r.dir == 1 || r.dir == 3;
-    const char* label = cls == 1 ? (fea ? "Side" : "Equilateral")
-                        : cls == 2 ? (r.dir == 0 ? (fea ? "Waist" : "Side") : "Bottom")
-                        : fea      ? (r.dir == 0 ? "x_bot" : r.dir == 1 ? "y_bot" : r.dir == 2 ? "x_top" : "y_top")
-                                   : (r.dir == 0 ? "x" : "y");
-    const char* verdict = r.dir == 3 ? (r.over ? "Over-reinforcement" : "OK") : r.over ? "Over-reinforcement" : "NO";
-    WriteReportLine(f, DaisTxtLine({{label, r.dir == 3 ? -10 : -12}, {DaisTxtNum("%.1f", r.As), 10},
-                                   {DaisTxtNum("%.3f", (y ? s.by : s.bx) * 0.001), 10}, {DaisTxtNum("%.0f", y ? s.Areay : s.Areax), 10},
-                                   {DaisTxtNum("%.2f", r.Rs), 10},
-                                   {DaisTxtNum("%.2f", rhoMin), 10}, {verdict, 15}}));
-  }
-  std::fputc('\n', f);
-}
-
 void DaisEnMomentTable(const RunContext& run, FILE* f, const CDais& cap, int columns) {
   WriteReportLine(f, columns == 4 ? "No.        Mx(+)     My(+)     Mx(-)     My(-)" : "Comb       Mx(+)     My(+)");
   for (const DaisMomentRow& r : DaisMomentRows(run, cap)) {
@@ -213,41 +176,36 @@ void DaisEnMomentTable(const RunContext& run, FILE* f, const CDais& cap, int col
 
 }  // namespace
 
+std::string DaisEnRsMinLine(const CCalPara& p) {
+  return ReportFormat("Rs,min: Minimum reinforcement ratio(%.2f%%)", p.MINGJ[CCalPara::kDAIS] * 100.0);
+}
+
 void CDaisTxt_EN::WriteBendLegend(const RunContext& run, FILE* f) {
-  DaisEnLines(f, {"*--------------------------------------------------------------------------------*",
-                  "*  Code: According to China code--JGJ94-2008,5.9.1 and 5.9.2                     *",
-                  "*            According to China code--GB50010-2010,6.2.10                        *",
-                  "*   GB50010-2010 11.1.6: seismic bending capacity divided by 0.75                *",
-                  "*   GB50038-2005 4.2.3: concrete strengths adjusted under civil defence          *",
-                  "*--------------------------------------------------------------------------------*",
-                  "*  Pile cap reinforcement design information for normal section                  *",
-                  "* Type: Type of section, COL:bottom section of column and wall, STEP:step section*",
-                  "*  TRI is equal-sided triangular podium by three-way uniform reinforcement       *",
-                  "* TRI_1,TRI_2:Reinforcement in direction of waist and bottom                     *",
-                  "*  θn:    The normal angle of the cross section to the x axis (degree)          *",
-                  "*  b0:     Width(mm)                                                             *",
-                  "*  h0:     Effective height (mm), [Section Height-Cover Thickness-10mm]          *",
-                  "*  +M:     Bending moment(kN-m)                                                  *",
-                  "*  Comb:   Design the corresponding combination number of bending moment         *",
-                  "*  As':    Reinforcement area (mm*mm), As=M/(0.9*fy*h0)                          *",
-                  "*--------------------------------------------------------------------------------*"});
+  DaisTxtBox(f, {"Code: According to China code--JGJ94-2008,5.9.1 and 5.9.2",
+                "          According to China code--GB50010-2010,6.2.10",
+                "GB50010-2010 11.1.6: seismic bending capacity divided by 0.75",
+                "GB50038-2005 4.2.3: concrete strengths adjusted under civil defence", "-",
+                "Pile cap reinforcement design information for normal section",
+                "Type:   Section type, COL: at the column or wall root, STEP: at a step",
+                "        TRI: equilateral triangular cap, bars evenly in three directions",
+                "        TRI_1,TRI_2: isosceles triangular cap, sides and base apart",
+                "θn:    Angle of the section's normal to the x axis (degree)", "b:      Actual width(mm)",
+                "b0:     Calculation width(mm)", "h0:     Effective depth(mm), [Section height-Cover thickness-10mm]",
+                "+M:     Positive design moment(kN-m), bottom in tension", "Comb:   Combination of the design moment",
+                "As':    Calculated bar area(mm*mm), As'=M/(0.9*fy*h0)", "Rs':    Calculated bar ratio(%), As'/(b0*h0)",
+                "As,min: Minimum bar area(mm*mm), As,min=Rs,min*b0*h", DaisEnRsMinLine(run.para)});
 }
-void CDaisTxt_EN::WriteDaisSectTable_EN(const RunContext& run, FILE* f, const CDais& cap) { DaisEnSectTable(run, f, cap, false); }
+void CDaisTxt_EN::WriteDaisSectTable_EN(const RunContext& run, FILE* f, const CDais& cap) { WriteDaisGbSectTable(run, f, cap, false, true); }
 void CDaisTxt_EN::WriteFinalRebarLegend(FILE* f) {
-  DaisEnLines(f, {"*--------------------------------------------------------------------------------*",
-                  "*  Following output according to maximum of calculation are and minimum area     *",
-                  "*  Rectangular bearing, reinforcement output according to x and y direction      *",
-                  "*  Equilateral triangular cap, according to three-way uniform reinforcement      *",
-                  "*  Isosceles triangle cap,three non-uniform rein, two waist and bottom direction *",
-                  "*  As:     Bottom bar area by metre(mm*mm/m), As = max(As'/b , Rs,min*Area/b)    *",
-                  "*  b:      Section width(m)                                                      *",
-                  "*  Area:   Section area(mm*mm)                                                   *",
-                  "*  Rs:     Reinforcement ratio of bottom, As*b/Area                              *",
-                  "*  Rs,max: Maximum reinforcement ratio is 4%                                     *",
-                  "*  Rs,min: Minimum reinforcement ratio                                           *",
-                  "*--------------------------------------------------------------------------------*"});
+  WriteLegendBox(f, {"The larger of the calculated and the minimum bars", "Rectangular cap: bars in x and y",
+                     "Equilateral triangular cap: bars evenly in three directions",
+                     "Isosceles triangular cap: sides and base output apart",
+                     "As:     Bottom bars per metre(mm*mm/m), governing section, max(As',Asmin)/b",
+                     "Rs:     Bottom bar ratio(%), governing section, Rs=max(As',Asmin)/(b0*h)",
+                     "Rs1:    Bar ratio of the first step(%), for the over-reinforcement check",
+                     "Rs,max: Maximum bar ratio(4%); Rs1>Rs,max: over-reinforced, section too small"});
 }
-void CDaisTxt_EN::WriteFinalRebarTable(const RunContext& run, FILE* f, const CDais& cap) { DaisEnBarTable(run, f, cap, false); }
+void CDaisTxt_EN::WriteFinalRebarTable(const RunContext& run, FILE* f, const CDais& cap) { WriteDaisGbBarTable(run, f, cap, false, true); }
 void CDaisTxt_EN::WriteMomentLegend(FILE* f) {
   DaisEnLines(f, {"*--------------------------------------------------------------------------------*",
                   "*  The bending moments in local coordinate system                                *",
@@ -257,35 +215,27 @@ void CDaisTxt_EN::WriteMomentLegend(FILE* f) {
 }
 void CDaisTxt_EN::WriteMomentTable(const RunContext& run, FILE* f, const CDais& cap) { DaisEnMomentTable(run, f, cap, 2); }
 void CDaisTxt_EN::WriteFeaBendLegend(const RunContext& run, FILE* f) {
-  DaisEnLines(f, {"*--------------------------------------------------------------------------------*",
-                  "*  Code: According to China code--JGJ94-2008,5.9.1 and 5.9.3                     *",
-                  "*            According to China code--GB50010-2010,6.2.10                        *",
-                  "*  GB50010-2010 11.1.6: seismic bending capacity divided by 0.75                 *",
-                  "*  GB50038-2005 4.2.3: concrete strengths adjusted under civil defence           *",
-                  "*--------------------------------------------------------------------------------*",
-                  "*  Reinforcement of pile cap top and bottom (Using finite element method)        *",
-                  "*  Type: Type of section, FEA is bar area by meter. (+) is bottom and (-) is top *",
-                  "*  θn: angle between normal section and the x-axis (degrees,LCS)                 *",
-                  "*  b0:     width is 1000mm                                                       *",
-                  "*  h0:     Effective height(mm), [ Total height-Cover thickness-10mm ]           *",
-                  "*  M:      Design value of bending moment(kN-m/m) (Using finite element method)  *",
-                  "*  Comb:   Design the corresponding combination number of bending moment         *",
-                  "*  As':    Bar area by meter (mm*mm/m)                                           *",
-                  "*--------------------------------------------------------------------------------*"});
+  DaisTxtBox(f, {"Code: According to China code--JGJ94-2008,5.9.1 and 5.9.3",
+                "          According to China code--GB50010-2010,6.2.10",
+                "GB50010-2010 11.1.6: seismic bending capacity divided by 0.75",
+                "GB50038-2005 4.2.3: concrete strengths adjusted under civil defence", "-",
+                "Bars of the cap's top and bottom (cap by the finite-element method)",
+                "Type:   Section type, FEA: per metre strip, (+) bottom bars, (-) top bars",
+                "θn:    Angle of the section's normal to the local x axis (degree)", "b0:     Calculation width(mm), 1000mm",
+                "h0:     Effective depth(mm), [Section height-Cover thickness-10mm]",
+                "M:      Design moment(kN-m/m) of the finite-element analysis", "Comb:   Combination of the design moment",
+                "As':    Calculated bar area per metre(mm*mm/m)", "Rs':    Calculated bar ratio(%), As'/(b0*h0)",
+                "As,min: Minimum bar area(mm*mm), As,min=Rs,min*b0*h", DaisEnRsMinLine(run.para)});
 }
-void CDaisTxt_EN::WriteFeaBendSectTable(const RunContext& run, FILE* f, const CDais& cap) { DaisEnSectTable(run, f, cap, true); }
+void CDaisTxt_EN::WriteFeaBendSectTable(const RunContext& run, FILE* f, const CDais& cap) { WriteDaisGbSectTable(run, f, cap, true, true); }
 void CDaisTxt_EN::WriteFeaFinalRebarLegend(FILE* f) {
-  DaisEnLines(f, {"*--------------------------------------------------------------------------------*",
-                  "*  The final reinforcement is output as follows                                  *",
-                  "*  As:     Bar area by meter(mm*mm/m), max(As', Rs,min*Area/b)                   *",
-                  "*  b:      Width of section (m)                                                  *",
-                  "*  Area:   Area of section (mm*mm)                                               *",
-                  "*  Rs:     Rinforcement ratio，按As*b/Area计算                                   *",
-                  "*  Rs,max: Maximum reinforcement ratio is 4%                                     *",
-                  "*  Rs,min: Minimum reinforcement ratio                                           *",
-                  "*--------------------------------------------------------------------------------*"});
+  WriteLegendBox(f, {"The larger of the calculated and the minimum bars",
+                     "As:     Bars per metre(mm*mm/m), governing section, As=max(As',Asmin)/b0",
+                     "Rs:     Bar ratio(%), governing section, Rs=max(As',Asmin)/(b0*h)",
+                     "Rs1:    Bar ratio of the first step(%), for the over-reinforcement check",
+                     "Rs,max: Maximum bar ratio(4%); Rs1>Rs,max: over-reinforced, section too small"});
 }
-void CDaisTxt_EN::WriteFeaFinalRebarTable(const RunContext& run, FILE* f, const CDais& cap) { DaisEnBarTable(run, f, cap, true); }
+void CDaisTxt_EN::WriteFeaFinalRebarTable(const RunContext& run, FILE* f, const CDais& cap) { WriteDaisGbBarTable(run, f, cap, true, true); }
 void CDaisTxt_EN::WriteFeaMomentLegend(FILE* f) {
   const int w = 114;
   WriteReportLine(f, BoxBorder(w));

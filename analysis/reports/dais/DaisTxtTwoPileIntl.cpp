@@ -172,7 +172,7 @@ void TpBeamTables(const RunContext& run, FILE* f, const CDais& cap, bool en, boo
                                           {TpN("%.1f", t.d > 0 ? t.L0 * 0.5 * t.N / (2.0 * t.d) : 0.0), 8}, {TpN("%.0f", t.b), 8},
                                           {TpN("%.0f", t.d), 8}, {TpN("%.1f", fyd), 8}, {TpN("%.1f", t.Ascal), 10}}));
   } else {
-    std::string head = PadRight(no, first) + DaisTxtLine({{"θ", 8}, {"M", 8}, {"CombM", 8}, {"b", 8}, {en ? "h0" : "d", 8}});
+    std::string head = PadRight(no, first) + DaisTxtLine({{"θ", 8}, {"M", 8}, {"CombM", 8}, {"b", 8}, {"d", 8}});
     head += aci ? PadLeft("As", 8) : PadLeft("fyd", 8) + PadLeft("As", 10);
     WriteReportLine(f, head);
     int i = 0;
@@ -190,7 +190,7 @@ void TpBeamTables(const RunContext& run, FILE* f, const CDais& cap, bool en, boo
     return;
   }
   WriteReportLine(f, PadRight(no, first) + DaisTxtLine({{"θ", 8}, {"V", 8}, {"CombV", 8}, {"Vmax", 8}, {"V>Vmax", 8},
-                                                        {aci || en ? "fc'" : "fck", 8}, {"b", 8}, {"d", 8}, {"s", 8}, {"Asv", 8}}));
+                                                        {aci ? "fc'" : "fck", 8}, {"b", 8}, {"d", 8}, {"s", 8}, {"Asv", 8}}));
   int i = 0;
   for (const TpSect& t : sects)
     WriteReportLine(f, PadRight(ReportFormat("No.%d", ++i), first) +
@@ -209,8 +209,8 @@ void TpFinalRebarLegend(FILE* f, const CDais& cap, bool en, bool aci) {
   }
   if (!en && !aci)
     return DaisTxtFrame(f, {"  以下输出计算配筋与构造配筋取大的结果", "  柱边缘两侧断面分别计算，取大后通长配筋", "  Ascal:  计算底筋面积(mm*mm)",
-                            "  Rsmin:  最小配筋率(%)", "  b:      截面宽度(mm)", "  h:      截面高度(mm)", "  Asmin:  最小底筋面积(mm*mm) Asmin=Rsmin * b * h",
-                            "  As:     底筋面积(mm*mm)，Ascal与Asmin相比取大", "  Rs:     配筋率(%)，Rs=As/(b*h)", "  Asvcal: 计算箍筋面积(mm*mm)",
+                            "  Rsmin:  最小配筋率(%)", "  b:      截面宽度(mm)", "  h:      截面高度(mm)", "  Asmin:  最小底筋面积(mm*mm) Asmin=Rsmin * b * d",
+                            "  As:     底筋面积(mm*mm)，Ascal与Asmin相比取大", "  Rs:     配筋率(%)，Rs=As/(b*d)", "  Asvcal: 计算箍筋面积(mm*mm)",
                             "  Rsvmin: 最小配箍率(%)", "  Asvmin: 最小箍筋面积(mm*mm)  Asvmin = Rsvmin*b*s  b为截面宽度 s为实际箍筋间距",
                             "  Asv:    箍筋面积(mm*mm) Asvcal与Asvmin相比取大"});
   if (!en)
@@ -244,9 +244,9 @@ void TpFinalRebarLegend(FILE* f, const CDais& cap, bool en, bool aci) {
                 "  The sections on both sides of the column edge are calculated separately",
                 "  Ascal:  Bottom reinforcement area used for calculation(mm*mm)", "  Rsmin:  Minimum reinforcement ratio(%) of EC2",
                 "  b:      Section width(mm)", "  h:      Section height(mm)",
-                "  Asmin:  Minimum bottom reinforcement area(mm*mm),Asmin=Rsmin * b * h",
+                "  Asmin:  Minimum bottom reinforcement area(mm*mm),Asmin=Rsmin * b * d",
                 "  As:     Bottom reinforcement area(mm*mm),takes the larger of Ascal and Asmin",
-                "  Rs:     Reinforcement ratio,Rs=As/(b*h) (%)", "  Asvcal: Stirrup area used for calculation(mm*mm)",
+                "  Rs:     Reinforcement ratio,Rs=As/(b*d) (%)", "  Asvcal: Stirrup area used for calculation(mm*mm)",
                 "  Rsvmin: Minimum stirrup ratio(%) of EC2",
                 "  Asvmin: Minimum stirrup area(mm*mm),Asvmin = Rsvmin*b*s,where b is the section width and",
                 "          s is the actual stirrup spacing", "  Asv:    Stirrup area(mm*mm),takes the larger of Asvcal and Asvmin"},
@@ -258,33 +258,33 @@ void TpFinalRebarTable(const RunContext& run, FILE* f, const CDais& cap, bool en
   const CCalPara& p = run.para;
   const double s = p.m_nFBeamSteelSpace;
   const int first = en ? 12 : 8;
-  const char* r4 = en ? "%.2f" : "%.4f";
+  const char* r4 = "%.4f";
   const std::string no = en ? "Section No." : "截面号";
   const std::vector<TpSect> sects = TpSects(cap, aci);
   const bool beam = TpBeamLayout(cap, aci);
-  WriteReportLine(f, PadRight(no, first) + DaisTxtLine({{"Ascal", 10}, {aci ? "Rsmin" : (en ? "Rsmin" : "Rsmin(%)"), aci || en ? 8 : 10},
+  WriteReportLine(f, PadRight(no, first) + DaisTxtLine({{"Ascal", 10}, {aci ? "Rsmin" : "Rsmin(%)", aci ? 8 : 10},
                                                         {"b", 8}, {"h", 8}, {"Asmin", 10}, {"As", 10},
-                                                        {aci || en ? "Rs" : "Rs(%)", aci || en ? 8 : 10}}));
+                                                        {aci ? "Rs" : "Rs(%)", aci ? 8 : 10}}));
   int i = 0;
   for (const TpSect& t : sects) {
     const double asmin = t.Rsmin * t.b * t.d;
     const double rs = std::max(t.b * (aci ? t.h : t.d) > 0 ? t.Ascal / (t.b * (aci ? t.h : t.d)) : 0.0, t.Rsmin);
     WriteReportLine(f, PadRight(ReportFormat("No.%d", ++i), first) +
-                           DaisTxtLine({{TpN("%.0f", t.Ascal), 10}, {TpN(r4, t.Rsmin * 100.0), aci || en ? 8 : 10},
+                           DaisTxtLine({{TpN("%.0f", t.Ascal), 10}, {TpN(r4, t.Rsmin * 100.0), aci ? 8 : 10},
                                         {TpN("%.0f", t.b), 8}, {TpN("%.0f", t.h), 8}, {TpN("%.0f", asmin), 10},
-                                        {TpN("%.0f", std::max(t.Ascal, asmin)), 10}, {TpN(r4, rs * 100.0), aci || en ? 8 : 10}}));
+                                        {TpN("%.0f", std::max(t.Ascal, asmin)), 10}, {TpN(r4, rs * 100.0), aci ? 8 : 10}}));
   }
   std::fputc('\n', f);
   if (beam || !aci) {
     if (beam || !en) {
-      WriteReportLine(f, PadRight(no, first) + DaisTxtLine({{"Asvcal", 10}, {aci || en ? "Rsvmin" : "Rsvmin(%)", aci || en ? 8 : 12},
-                                                            {"Asvmin", 10}, {"Asv", 10}, {aci || en ? "Rsv" : "Rsv(%)", 12}}));
+      WriteReportLine(f, PadRight(no, first) + DaisTxtLine({{"Asvcal", 10}, {aci ? "Rsvmin" : "Rsvmin(%)", aci ? 8 : 12},
+                                                            {"Asvmin", 10}, {"Asv", 10}, {aci ? "Rsv" : "Rsv(%)", 12}}));
       i = 0;
       for (const TpSect& t : sects) {
         const double asvmin = t.Rsvmin * t.b * s, asv = std::max(t.Asvcal, asvmin);
         const double rsv = std::fabs(asv) > 99998 ? 999.99 : std::max(t.b * s > 0 ? t.Asvcal / (t.b * s) : 0.0, t.Rsvmin);
         WriteReportLine(f, PadRight(ReportFormat("No.%d", ++i), first) +
-                               DaisTxtLine({{TpN("%.0f", t.Asvcal), 10}, {TpN(r4, t.Rsvmin * 100.0), aci || en ? 8 : 12},
+                               DaisTxtLine({{TpN("%.0f", t.Asvcal), 10}, {TpN(r4, t.Rsvmin * 100.0), aci ? 8 : 12},
                                             {TpN("%.0f", asvmin), 10}, {TpN("%.0f", asv), 10}, {TpN(r4, rsv * 100.0), 12}}));
       }
     }
@@ -333,11 +333,24 @@ void TpShearLegend(FILE* f, bool en, bool aci) {
         line(t);
     else
       for (const char* t : {"  Code:    Article 6.2.3 of EC2", "  Formula: VEd1 <= min(VRd,s , VRd,max)", "           VRd,s=Asw/s*z*fywd*cotθ",
-                            "           VRd,max=αcw*bw*z*fcd/(cotθ+tanθ)", "           z=0.9*d, αcw=1.0, 1<=cotθ<=2.5"})
+                            "           VRd,max=αcw*bw*z*fcd/(cotθ+tanθ)", "  VEd1:     Design shear force(kN)",
+                            "  VRd,s:    Shear resistance of the stirrups(kN)", "  VRd,max:  Largest shear force of the section(kN)",
+                            "  Asw:      Stirrup area(mm*mm)", "  s:        Stirrup spacing(mm)", "  z:        0.9*d(mm)",
+                            "  bw:       Calculation width(mm)", "  d:        Effective depth(mm)",
+                            "  αcw:     Coefficient of the axial force, 1.0", "  fywd:     Design yield strength of the stirrups(MPa)",
+                            "  fcd:      Design compressive strength of concrete(MPa)",
+                            "  θ:       Angle of the concrete strut to the horizontal(degree), 1<=cotθ<=2.5"})
         line(t);
-    for (const char* t : {"  fc':     Concrete axial compressive strength(MPa)", "  bw:      Section width(mm)", "  d:       Effective height(mm)",
-                          "  fyv:     Tensile strength of stirrup(MPa)", "  Asv:     Stirrup area(mm*mm)", "  s:       stirrup spacing (mm)"})
-      line(t);
+    if (aci)
+      for (const char* t : {"  fc':     Concrete axial compressive strength(MPa)", "  bw:      Section width(mm)", "  d:       Effective height(mm)",
+                            "  fyv:     Tensile strength of stirrup(MPa)", "  Asv:     Stirrup area(mm*mm)", "  s:       stirrup spacing (mm)"})
+        line(t);
+    else {
+      WriteReportLine(f, BoxBorder(93));
+      for (const char* t : {"  Other symbols", "  θn:      Normal of the shear section", "  Comb:     Combination of the largest shear force",
+                            "  R/S:      Shear safety factor, not satisfied when R/S < 1.0"})
+        line(t);
+    }
     if (aci) line("  φ:      According to Article 21.2.1 of ACI318M-14, the φ is 0.75 when it is sheared.");
     WriteReportLine(f, BoxBorder(93));
     std::fputc('\n', f);
@@ -365,19 +378,19 @@ void TpShearTable(const RunContext& run, FILE* f, const CDais& cap, bool en, boo
   const int stirrup = p.nGJLevel[CCalPara::kDAIS];
   const int first = en ? 12 : 8;
   const char* result = en ? "Result" : "验算结果";
-  if (aci || en)
+  if (aci)
     WriteReportLine(f, PadRight(en ? "Section No." : "截面号", first) +
                            DaisTxtLine({{"θn", 8}, {"Comb", 8}, {"V", 10}, {"fc'", 8}, {"bw", 8}, {"d", 8}, {"fyv", 8}, {"Asv", 10},
                                         {"s", 8}, {"R/S", 8}, {result, 10}}));
   else
-    WriteReportLine(f, DaisTxtLine({{"截面号", -8}, {"θn", 8}, {"Comb", 8}, {"VEd1", 10}, {"bw", 8}, {"d", 8}, {"Asw", 10}, {"s", 8},
+    WriteReportLine(f, DaisTxtLine({{en ? "Section No." : "截面号", -first}, {"θn", 8}, {"Comb", 8}, {"VEd1", 10}, {"bw", 8}, {"d", 8}, {"Asw", 10}, {"s", 8},
                                    {"fcd", 8}, {"fywd", 8}, {"θ", 8}, {"R/S", 8}, {result, 10}}));
   int i = 0;
   for (const TpShear& q : TpShears(cap, aci)) {
     const std::string verdict = DaisCheckOk(q.rs) ? (en ? "YES" : "满足") : (en ? "NO" : "不满足");
     const std::string head = PadRight(ReportFormat("No.%d", ++i), first) + DaisTxtLine({{TpN("%.0f", q.theta), 8}, {DaisTxtComb(q.comb), 8},
                                                                                          {TpN("%.1f", q.V), 10}});
-    if (aci || en)
+    if (aci)
       WriteReportLine(f, head + DaisTxtLine({{TpN("%.1f", fck), 8}, {TpN("%.0f", q.bw), 8}, {TpN("%.0f", q.d), 8},
                                              {TpN("%.0f", TpFyk(run.model.m_pCalPara, stirrup)), 8}, {TpN("%.0f", asw), 10}, {TpN("%.0f", s), 8},
                                              {TpN("%.2f", q.rs), 8}, {verdict, 10}}));

@@ -140,7 +140,7 @@ void CDujiTxt::WriteDujiLoadLegend(FILE* f) { GbBox(f, {"*  以下按独立基�
         "*  弯矩已包括水平力引起的弯矩增量(ΔMx=-Qy*d，ΔMy=Qx*d，d=柱底标高-基底标高)    *",
         "*  对于“独立基础+防水板”，独立基础范围内的水浮力不重复计算                     *",
         "*  水浮力：γw乘以基础在水位以下的混凝土体积，与自重取同一体积；                 *",
-        "*  划分为板单元的独立基础取各单元面积乘水头(不超过单元厚度)                      *"}); }
+        "*  划分为板单元的独立基础按同一体积分到各单元                                    *"}); }
 
 void CDujiTxt::WriteDujiLoadTable(const RunContext& run, FILE* f, const CDuji& footing) {
   WriteReportLine(f, ReportFormat("%-30s%10s%10s%10s%10s%10s", "工况", "N", "Mx", "My", "Qx", "Qy"));

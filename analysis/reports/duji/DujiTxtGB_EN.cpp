@@ -111,8 +111,7 @@ void CDujiTxt_EN::WriteDujiLoadLegend_EN(FILE* f) {
               "*  Footing + waterproof plate, independent basis of water buoyancy within        *",
               "*  calculation is not repeated                                                   *",
               "*  Buoyancy: γw times the footing's concrete volume below the water level,      *",
-              "*  the volume its self weight takes; a footing meshed into plates: each plate's  *",
-              "*  area times the head, at most its thickness                                    *", kEnFrame});
+              "*  the volume its self weight takes, spread over its plates when it is meshed    *", kEnFrame});
 }
 
 void CDujiTxt_EN::WriteDujiLoadTable_EN(const RunContext& run, FILE* f, const CDuji& footing) {

@@ -262,8 +262,8 @@ void WriteWhole(const RunContext& run, Txt& txt, const CRaft& raft, int edition,
           txt.WriteShearLegend(file);
           txt.WriteShearTable(run, file, raft);
         }
-        // Single piles: Chinese codes in both languages, EC2 in Chinese with the pile-face shear.
-        if (edition == 0 || (edition == 1 && !english)) {
+        // Single piles: Chinese codes and EC2 (with the pile-face shear), in both languages.
+        if (edition == 0 || edition == 1) {
           txt.WritePilePunchLegend(file);
           txt.WritePilePunchTable(run, file, raft);
         }

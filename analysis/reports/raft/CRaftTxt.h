@@ -308,6 +308,11 @@ class CRaftTxtEU_EN : public CRaftTxt_EN {
   void WritePunchTable(const RunContext& run, FILE* file, const CRaft& raft);
   void WriteShearLegend(FILE* file);
   void WriteShearTable(const RunContext& run, FILE* file, const CRaft& raft);
+  /// Single piles punching the raft and the pile-face shear, as the Chinese book prints them.
+  void WritePilePunchLegend(FILE* file);
+  void WritePilePunchTable(const RunContext& run, FILE* file, const CRaft& raft);
+  void WritePileShearLegend(FILE* file);
+  void WritePileShearTable(const RunContext& run, FILE* file, const CRaft& raft);
 
   void CheckColumnPunch_EC2_EN(const RunContext& run, const SheetPen& pen);
   void CheckColumnPierPunch_EC2_EN(const RunContext& run, const SheetPen& pen);

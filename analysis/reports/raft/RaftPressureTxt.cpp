@@ -4,6 +4,7 @@
 #include "codes/PileCheckFactors.h"
 #include "fea/CFsbModel.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -215,6 +216,27 @@ void RaftBearingLegendCn(const RunContext& run, FILE* f, bool english) {
 
 // ---- soil-bearing tables ----
 
+// The embedment depth fa was corrected by, and where it came from: the raft's own bearing property, else
+// the bearing parameters' value (0 unless set); no depth correction up to the formula's reference depth.
+void RaftEmbedmentNote(const RunContext& run, FILE* f, const CRaft& raft, bool english) {
+  const CCalPara& p = run.para;
+  const int method = p.istander;
+  // EC2 and ACI take fak as it stands (no correction, no depth).
+  if (run.edition != 0 || raft.pDijiCap == nullptr || method == 2 || method < 0 || method > 5) return;
+  const double d = raft.pDijiCap->dd;
+  const bool page = p.bSoilCapOption != 0 || std::fabs(d - p.fk_dd) < 1e-9;
+  const char* source = english ? (!page ? "the raft's own bearing property"
+                                        : d == 0.0 ? "the bearing parameters' default 0" : "the bearing parameters' value")
+                               : (!page ? "筏板的地基承载力属性" : d == 0.0 ? "地基承载力参数的默认值0" : "地基承载力参数的值");
+  const double reference = method == 4 ? 1.5 : 0.5;
+  std::string line = ReportFormat(english ? "fa takes the embedment depth d = %.2f m (%s)" : "fa按基础埋置深度d=%.2fm计算(取%s)",
+                                  d, source);
+  if (method != 1 && method != 3 && d <= reference)
+    line += ReportFormat(english ? "; d not above %.1f m: no depth correction" : "，d不大于%.1fm，不作深度修正", reference);
+  WriteReportLine(f, line);
+  std::fputs("\n", f);
+}
+
 void RaftBearingTableCn(const RunContext& run, FILE* f, const CRaft& raft, bool english) {
   const int method = run.para.istander;
   const bool shanghai = method == 2 || method == 3;
@@ -235,6 +257,7 @@ void RaftBearingTableCn(const RunContext& run, FILE* f, const CRaft& raft, bool 
     }
   }
   std::fputs("\n", f);
+  RaftEmbedmentNote(run, f, raft, english);
 }
 
 // EC2 (aci false) and ACI tables over all standard combinations.

@@ -315,10 +315,8 @@ void AddRaftBodyRow(const RunContext& run, PunchList& first, PunchList& second, 
         AddPunchRow(first, lc, v, GbMomentCells(run, v, body));
       break;
     case RaftPunchStyle::kEC2:
-      AddPunchRow(first, lc, v, Ec2Cells(run, v, body, w, rec, shear, false));
-      break;
     case RaftPunchStyle::kEC2En:
-      AddPunchRow(v.pile ? second : first, lc, v, Ec2Cells(run, v, body, w, rec, shear, false));
+      AddPunchRow(first, lc, v, Ec2Cells(run, v, body, w, rec, shear, false));
       break;
     case RaftPunchStyle::kACI:
       if (v.moment)
@@ -364,14 +362,14 @@ int PilePunchCover(const RunContext& run, const CPunchMember& body) {
 // Row of a single pile punching the slab (and the pile-face shear under EC2), labelled by its number.
 void AddRaftPileRow(const RunContext& run, PunchList& list, const CPunchMember& body, CPunchWorkspace& w,
                     const PunchSectRec& rec, RaftPunchStyle style, bool shear) {
-  const PunchLabelCols lc = style == RaftPunchStyle::kGBEn ? PunchLabelCols{"Pile No.", 8, "OK", "NO"}
-                                                            : PunchLabelCols{"桩编号", 6, "满足", "不满足"};
+  const bool english = style == RaftPunchStyle::kGBEn || style == RaftPunchStyle::kEC2En;
+  const PunchLabelCols lc = english ? PunchLabelCols{"Pile No.", 8, "OK", "NO"} : PunchLabelCols{"桩编号", 6, "满足", "不满足"};
   PunchRowValues v;
   v.label = ReportFormat("%d", FirstPunchId(body.m_aPile) + 1);
   v.comb = rec.nComb, v.F = rec.dFl, v.Mx = rec.dMunbX, v.My = rec.dMunbY, v.rs = rec.dRatio;
   v.u = w.dUm, v.h0 = w.dH0, v.beta0 = w.dBeta0;
-  v.skipped = PunchSkipReason(run.model, w, rec, style == RaftPunchStyle::kGBEn);
-  if (style == RaftPunchStyle::kEC2) {
+  v.skipped = PunchSkipReason(run.model, w, rec, english);
+  if (style == RaftPunchStyle::kEC2 || style == RaftPunchStyle::kEC2En) {
     AddPunchRow(list, lc, v, Ec2Cells(run, v, body, w, rec, shear, true));
     return;
   }
@@ -846,4 +844,53 @@ void CRaftTxtEU::WritePileShearLegend(FILE* f) {
 
 void CRaftTxtEU::WritePileShearTable(const RunContext& run, FILE* f, const CRaft& raft) {
   RaftPilePunchTable(run, f, raft, RaftPunchStyle::kEC2, true);
+}
+
+void CRaftTxtEU_EN::WritePilePunchLegend(FILE* f) {
+  RaftPunchLegend(f, {"Following output raft punching test results of single piles",
+                      "PS: 1.Consider imbalance moment for pile punching on the raft",
+                      "Code: EC2-6.2.2",
+                      "Formula: v <= MAX(vRd,c , vmin)",
+                      "v = β*VEd2/(Pcr*d)",
+                      "vRd,c = CRd,c * k * power(100*ρ1*fck,1/3) * (2d/a)",
+                      "vmin = 0.035 * power(k,3/2) * sqrt(fck) * (2d/a)",
+                      "VEd2:   Design value of punching force (kN)",
+                      "Pcr:    Perimeter of the critical section (mm)",
+                      "d  :    Effective depth (mm)",
+                      "β :    Shear stress enhancement factor considering unbalanced moment",
+                      "        According to one-way bending mode, β = 1 + k*MEd*Pcr/W1",
+                      "        This program is extended to two-way bending mode,",
+                      "        β=1+kx*MEd,x*Pcr/W1x+ky*MEd,y*Pcr/W1y",
+                      "CRd,c:  Calculation coefficient, =0.18/γc, γc is 1.5",
+                      "k:      Calculation coefficient, =1+sqrt(200/d)<=2.0",
+                      "ρ1:    Reinforcement ratio of bottom tensile reinforcement bars(<=0.02),",
+                      "        calculated as ρ1=sqrt(ρ1x*ρ1y) for Two-way slab",
+                      "fck:    Characteristic compressive cylinder strength of concrete (MPa)",
+                      "a:      Distance from pile boundary to critical section (mm)",
+                      "Element No.: ZH-* means pile"});
+}
+
+void CRaftTxtEU_EN::WritePilePunchTable(const RunContext& run, FILE* f, const CRaft& raft) {
+  RaftPilePunchTable(run, f, raft, RaftPunchStyle::kEC2En, false);
+}
+
+void CRaftTxtEU_EN::WritePileShearLegend(FILE* f) {
+  RaftPunchLegend(f, {"Following output pile face direct shear test results",
+                      "Code: EC2 6.2.2(1), 6.2.2(6), 6.4.3(3)",
+                      "Formula: β*VEd/(u0*d) <= vRd,max",
+                      "VEd:     Pile axial force (kN)",
+                      "u0:      Perimeter of the pile (mm)",
+                      "d:       Effective depth (mm)",
+                      "β:      Shear stress enhancement factor considering unbalanced moment",
+                      "         According to one-way bending mode, β = 1 + k*MEd*Pcr/W1",
+                      "         This program is extended to two-way bending mode,",
+                      "         β=1+kx*MEd,x*Pcr/W1x+ky*MEd,y*Pcr/W1y",
+                      "vRd,max: Capacity of direct shear (MPa)",
+                      "         vRd,max = 0.5*(αcc*fck/1.5)*[0.6*(1-fck/250)]",
+                      "fck:     Characteristic compressive cylinder strength of concrete (MPa)",
+                      "Element No.: ZH-* means pile"});
+}
+
+void CRaftTxtEU_EN::WritePileShearTable(const RunContext& run, FILE* f, const CRaft& raft) {
+  RaftPilePunchTable(run, f, raft, RaftPunchStyle::kEC2En, true);
 }

@@ -110,9 +110,9 @@ void RaftSettleBody(const RunContext& run, FILE* f, const CRaft& raft, RaftSettl
                                ? run.model.m_aLoadComb[run.quasiComb]
                                : nullptr;
   const SettleWater water = SettleWaterOf(p, quasi, run.soil, poly->m_ptCenter);
-  const double pc = kind == RaftSettleKind::kCn
-                        ? SettleOverburden(run.model.m_pCalPara, run.soil, poly->m_dBaseElev, poly->m_ptCenter, water)
-                        : SettleOverburden(run.model.m_pCalPara, run.soil, raft.dBotElevat, raft.m_pt, water);
+  // The overburden at the raft's own base, the one the pile raft's p0 takes off and the database stores (the
+  // region's level is its last plate's, a thickened zone's where one lies there).
+  const double pc = SettleOverburden(run.model.m_pCalPara, run.soil, raft.dBotElevat, raft.m_pt, water);
   double p0 = raft.dNetPressure;
   if (kind == RaftSettleKind::kCn || (kind == RaftSettleKind::kCnEn && piles >= 1))
     p0 = raft.GetSettleP0(run.model, run.fsb, run.quasiComb, run.soil);
@@ -136,7 +136,7 @@ void RaftSettleBody(const RunContext& run, FILE* f, const CRaft& raft, RaftSettl
   {
     const double polyArea = poly->m_dArea * 1e-6;
     const double pw = water.inComb ? (polyArea > 0.0 ? poly->GetQuasiBuoyancy(run) / polyArea : 0.0)
-                                   : SettleBuoyancyNotInComb(p, water, kind == RaftSettleKind::kCn ? poly->m_dBaseElev : raft.dBotElevat);
+                                   : SettleBuoyancyNotInComb(p, water, raft.dBotElevat);
     if (pw > 1e-6)
       RaftSettleLabel(f, chinese ? (water.inComb ? "低水荷载(kPa)" : "水浮力(kPa)") : "Buoyancy(kPa)", narrow,
                       ReportFormat("Pw=%.1f", pw));

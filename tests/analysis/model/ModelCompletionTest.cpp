@@ -18,6 +18,7 @@
 #include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/diliang/CDiliang.h"
+#include "members/duji/CDuji.h"
 #include "members/pile/CPile.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseMap.h"
@@ -100,12 +101,15 @@ TEST(ModelAttributes, SelfWeightsByMaterialAndBuoyancyLimitedUnderCaps) {
 // A 2400 × 2400 cap, 600 high, under a 1200 × 1200 step 400 high, in the model on four plates of its own that
 // carry its full 1000 mm: cap and plates weigh its shape at 25 kN/m³. Stepped: 2.4² × 0.6 + 1.2² × 0.4 =
 // 4.032 m³, 100.8 kN; sloped, a frustum over the lower step: 3.456 + 0.4 / 3 × (5.76 + 1.44 + √(5.76 × 1.44))
-// = 4.8 m³, 120 kN; one step 2.4² × 1.0 = 5.76 m³, 144 kN (the prism the plates hold).
+// = 4.8 m³, 120 kN; one step 2.4² × 1.0 = 5.76 m³, 144 kN (the prism the plates hold). The plates float on
+// the same volume: the high water over the cap's top γw × 4.032, 4.8, 5.76; the low water 0.8 m over its base
+// γw × (3.456 + 1.44 × 0.2) = 3.744, γw × (3.456 + 0.2 / 3 × (5.76 + 3.24 + √(5.76 × 3.24))) = 4.344 (the slope
+// 1.8 m wide there), γw × 5.76 × 0.8 = 4.608.
 TEST(ModelAttributes, CapPlatesWeighTheCapsShape) {
   const struct Case {
     int steps, means;
-    double weight;
-  } cases[] = {{2, 10, 100.8}, {2, 11, 120.0}, {1, 10, 144.0}};
+    double weight, low;
+  } cases[] = {{2, 10, 100.8, 3.744}, {2, 11, 120.0, 4.344}, {1, 10, 144.0, 4.608}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.means * 10 + c.steps);
     MainModelScope s;
@@ -121,6 +125,7 @@ TEST(ModelAttributes, CapPlatesWeighTheCapsShape) {
     m.m_aDaisDef.Add(def);
     auto* cap = new CDais();
     cap->m_pDef = def;
+    cap->m_dBotElevat = -2.0;
     m.m_aDais.Add(cap);
     for (int k = 0; k < 4; ++k) {
       CFeaPlate* p = AddPlate(m, 10000, 1000.0, -2.0);
@@ -128,12 +133,59 @@ TEST(ModelAttributes, CapPlatesWeighTheCapsShape) {
       cap->m_aPlate.Add(p->m_nIndex);
     }
     AddMaterial(m, 1, 25.0);
+    m.m_pCalPara->dWaterVolumeWeight = 10.0;
+    m.m_pCalPara->HEADW1 = -1.2;
+    m.m_pCalPara->HEADWK = 0.0;
     m.ApplyMaterialsAndPlateLoads();
     EXPECT_NEAR(cap->m_dSelfWeight, c.weight, 1e-6);
-    double plates = 0.0;
-    for (const CFeaPlate* p : m.m_aFeaPlate) plates += p->m_dSelfWeight * p->m_dArea * 1e-6;
+    double plates = 0.0, low = 0.0, high = 0.0;
+    for (const CFeaPlate* p : m.m_aFeaPlate) {
+      plates += p->m_dSelfWeight * p->m_dArea * 1e-6;
+      low += p->GetLowWaterLoad() * p->m_dArea * 1e-6;
+      high += p->GetHighWaterLoad() * p->m_dArea * 1e-6;
+    }
     EXPECT_NEAR(plates, c.weight, 1e-6);
+    EXPECT_NEAR(high, 10.0 * c.weight / 25.0, 1e-6);
+    EXPECT_NEAR(low, 10.0 * c.low, 1e-6);
   }
+}
+
+// A footing meshed into four plates of its own, 2.4 × 2.4 × 0.4 m under a 0.3 m slope up to 1.2 × 1.2 m, water
+// over its top: its plates weigh and float on its volume 2.304 + 0.3 / 3 × (5.76 + 1.44 + 2.88) = 3.312 m³,
+// not on the prism 2.4² × 0.7 = 4.032 m³ they hold.
+TEST(ModelAttributes, FootingPlatesFloatOnTheFootingsShape) {
+  MainModelScope s;
+  CBaseModel& m = s.M();
+  auto* def = new CDujiDef();
+  def->m_nKind = 0;
+  def->m_nSteps = 2;
+  def->m_dS[0] = def->m_dB[0] = 2400;
+  def->m_dH[0] = 400;
+  def->m_dS[1] = def->m_dB[1] = 1200;
+  def->m_dH[1] = 300;
+  m.m_aDujiDef.Add(def);
+  auto* f = new CDuji();
+  f->m_nDef = 0;
+  f->m_dBotElev = -1.5;
+  m.m_aDuji.Add(f);
+  for (int k = 0; k < 4; ++k) {
+    CFeaPlate* p = AddPlate(m, 20000, 700.0, -1.5);
+    p->m_dArea = 1200.0 * 1200.0;
+    f->m_aPlate.Add(p->m_nIndex);
+  }
+  AddMaterial(m, 5, 25.0);
+  m.m_pCalPara->dWaterVolumeWeight = 10.0;
+  m.m_pCalPara->HEADW1 = m.m_pCalPara->HEADWK = 0.0;
+  m.ApplyMaterialsAndPlateLoads();
+  double weight = 0.0, low = 0.0, high = 0.0;
+  for (const CFeaPlate* p : m.m_aFeaPlate) {
+    weight += p->m_dSelfWeight * p->m_dArea * 1e-6;
+    low += p->GetLowWaterLoad() * p->m_dArea * 1e-6;
+    high += p->GetHighWaterLoad() * p->m_dArea * 1e-6;
+  }
+  EXPECT_NEAR(weight, 25.0 * 3.312, 1e-6);
+  EXPECT_NEAR(low, 10.0 * 3.312, 1e-6);
+  EXPECT_NEAR(high, 10.0 * 3.312, 1e-6);
 }
 
 // Raft surface loads over more plates than one piece, side by side: a plate takes its raft's loads, an

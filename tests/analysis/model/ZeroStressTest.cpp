@@ -8,7 +8,9 @@
 #include "fea/CFeaResults.h"
 #include "model/CBaseMap.h"
 #include "model/CZivPoly.h"
+#include "members/pile/CPile.h"
 #include "stages/RigidPressure.h"
+#include "stages/UnsupportedRegions.h"
 #include "ModelFixture.h"
 
 namespace {
@@ -82,6 +84,33 @@ TEST(ZeroStress, NoStandardCombinationLeavesTheRegionAlone) {
   r.poly->m_nWorstComb = 7;
   r.poly->CalcuZeroStress();
   EXPECT_EQ(r.poly->m_nWorstComb, 7);
+}
+
+// A raft region with neither a soil spring under its plates nor a pile is named with its area; a spring
+// of 1 kN/m³ or more under one plate, or one bearing pile in the region, carries it.
+TEST(UnsupportedRegions, ARaftRegionWithNeitherSoilNorPile) {
+  Region r;
+  r.poly->m_nOwner = 0;
+  CFeaPlate* a = r.Plate(4.0, 0.0, 0.0);
+  r.Plate(2.5, 0.5, 0.0);
+  std::vector<UnsupportedRegion> found = FindUnsupportedRegions(r.scope.M());
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].raft, 0);
+  EXPECT_NEAR(found[0].area, 6.5, 1e-9);
+  EXPECT_NE(UnsupportedRegionText(found[0], true).Find(L"raft FB-1, region 1 (6.5 m²)"), -1);
+  a->m_dSoilK = 1.0;
+  EXPECT_TRUE(FindUnsupportedRegions(r.scope.M()).empty());
+  a->m_dSoilK = 0.0;
+  CPileDef* d = new CPileDef;
+  d->means = 2;
+  r.scope.M().m_aPileDef.Add(d);
+  CPile* pile = new CPile;
+  pile->m_nDef = 0;
+  r.scope.M().m_aPile.Add(pile);
+  r.scope.M().m_pBaseMap->m_mapZivPolyPile.Append(r.poly, pile);
+  EXPECT_TRUE(FindUnsupportedRegions(r.scope.M()).empty());
+  r.poly->m_nOwner = 10000;  // a cap's region is the cap's
+  EXPECT_TRUE(FindUnsupportedRegions(r.scope.M()).empty());
 }
 
 }  // namespace

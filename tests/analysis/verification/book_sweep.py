@@ -285,19 +285,23 @@ def db_rows(path, table, key=None):
 # and the largest value with their combinations and verdicts).
 AGREE = [
     {"what": "isolated footing bearing", "book": r"^QEL-F ?(独立基础|Footing) ?(\d+)\.out$",
-     "section": r"地基承载力验算|Bearing Capacity", "summary": "QEL-F地基承载力验算.out", "sum_section": r"独立基础|[Ff]ooting",
+     "section": r"地基承载力验算|Bearing Capacity", "summary": "QEL-F地基承载力验算.out", "summary_en": "QEL-F calculation of foundation bearing capacity.out",
+     "sum_section": r"独立基础|[Ff]ooting",
      "prefix": "DJ", "table": "tblDuji_CZL", "cap": "fa", "avg": ("iCombAvg", "pkavg", "AVG"),
      "max": ("iCombMax", "pkmax", "MAX")},
     {"what": "strip footing bearing", "book": r"^QEL-F ?(条形基础|Strip Foundation) ?(\d+)\.out$",
      "section": r"地基承载力验算|[Bb]earing [Cc]apacity", "summary": "QEL-F地基承载力验算.out",
+     "summary_en": "QEL-F calculation of foundation bearing capacity.out",
      "sum_section": r"条形基础|[Ss]trip", "prefix": "TJ", "table": "tblTiaoji_CZL", "cap": "fa",
      "avg": ("iCombAvg", "pkavg", "AVG"), "max": ("iCombMax", "pkmax", "MAX")},
     {"what": "pile cap piles", "book": r"^QEL-F ?(承台|Platform) ?(\d+)\.out$",
-     "section": r"桩承载力验算|Pile Bearing", "summary": "QEL-F桩承载力验算.out", "sum_section": r"承台群桩|[Cc]ap",
+     "section": r"桩承载力验算|Pile Bearing", "summary": "QEL-F桩承载力验算.out",
+     "summary_en": "QEL-F calculation of pile bearing capacity.out", "sum_section": r"承台群桩|under pile cap",
      "prefix": "CT", "table": "tblDais_PileCZL", "cap": "R", "avg": ("iCombAvg", "Nkavg", "AVG"),
      "max": ("iCombMax", "Nkmax", "MAX")},
     {"what": "pile raft piles", "book": r"^QEL-F ?(筏板|Raft) ?(\d+)\.out$",
-     "section": r"桩承载力验算|[Pp]ile [Bb]earing", "summary": "QEL-F桩承载力验算.out", "sum_section": r"筏板群桩|[Rr]aft",
+     "section": r"桩承载力验算|[Pp]ile [Bb]earing", "summary": "QEL-F桩承载力验算.out",
+     "summary_en": "QEL-F calculation of pile bearing capacity.out", "sum_section": r"筏板群桩|[Rr]aft",
      "prefix": "FB", "table": "tblRaft_PileCZL", "key": "RaftID", "cap": "R", "avg": ("iCombAvg", "Nkavg", "AVG"),
      "max": ("iCombMax", "Nkmax", "MAX")},
 ]
@@ -377,7 +381,9 @@ def agreement(runs):
         db = os.path.join(folder, "dravo_1.vdb")
         for a in AGREE:
             table = db_rows(db, a["table"], a.get("key"))
-            summary = section_lines(read(os.path.join(folder, a["summary"])), a["sum_section"])
+            # The summary of the session's language (an English session writes it under its English name).
+            name = a["summary"] if os.path.exists(os.path.join(folder, a["summary"])) else a["summary_en"]
+            summary = section_lines(read(os.path.join(folder, name)), a["sum_section"])
             for name in sorted(os.listdir(folder)):
                 m = re.match(a["book"], name)
                 if not m:

@@ -149,6 +149,39 @@ TEST(DaisLoads, PointLoadBesideTheReferencePoint) {
   EXPECT_NEAR(n, 1225, 1e-9);
 }
 
+// A cap's buoyancy is the water its own shape displaces, the volume its self weight takes: a 3 × 3 × 0.6 m
+// base step under a 0.4 m slope up to 1 × 1 m holds 5.4 + 0.4/3 × (9 + 1 + 3) = 7.1333 m³ (its area
+// times its height, 9.0 m³, counted the slope's empty corners).
+TEST(DaisLoads, BuoyancyOnTheCapsOwnVolumeBelowTheWater) {
+  OneCap t(3000, 3000, 600, 600, {{1000, 1000}, {-1000, 1000}, {-1000, -1000}, {1000, -1000}}, 400, false);
+  CDaisDef& def = *t.def;
+  def.nstep = 2;
+  def.means = 11;
+  def.m_nHeight2 = 400;
+  def.m_aStep[1] = gePolygon2d({{500, -500}, {500, 500}, {-500, 500}, {-500, -500}});
+  t.cap->m_nHeight2 = 400;
+  t.cap->m_dBotElevat = -2.0;
+  CCalPara& p = *g_pMainModel->m_pCalPara;
+  p.dWaterVolumeWeight = 10.0;
+  const struct {
+    int means;
+    double level, volume;
+  } rows[] = {
+      {11, 0.0, 5.4 + 0.4 / 3 * 13},          // above the top: the whole cap
+      {11, -1.2, 5.4 + 0.2 / 3 * (9 + 4 + 6)},  // halfway up the slope, its plan 2 × 2 m there
+      {11, -1.7, 9 * 0.3},                      // within the base step
+      {10, -1.2, 5.4 + 1 * 0.2},                // a second step of 1 × 1 m, not sloped
+      {11, -2.5, 0.0},                          // below the base
+  };
+  for (const auto& r : rows) {
+    def.means = r.means;
+    p.HEADW1 = p.HEADWK = r.level;
+    EXPECT_NEAR(GetDaisLowWaterUplift(*g_pMainModel, 0), 10.0 * r.volume, 1e-9) << r.means << " " << r.level;
+    EXPECT_NEAR(GetDaisHighWaterUplift(*g_pMainModel, 0), 10.0 * r.volume, 1e-9) << r.means << " " << r.level;
+  }
+  EXPECT_NEAR(def.GetVolume() * 1e-9, 5.4 + 0.4 / 3 * 13, 1e-12);
+}
+
 // While a pass keeps the case loads, every flag pair and combination reads what a fresh sum gives (the
 // hand values of the test above), bit for bit; a load changed after the pass is read again.
 TEST(DaisLoads, KeptCaseLoadsMatchFreshOnesAndEndWithTheirPass) {

@@ -1,0 +1,6 @@
+#pragma once
+// What each control that the analysis dialogs and panels show without a label of their own holds,
+// noted for the dialog listing in the session's language.
+
+/// Notes the controls (after the dialogs registered their templates).
+void NoteAnalysisControls();
