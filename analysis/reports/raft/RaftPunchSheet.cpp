@@ -14,6 +14,7 @@
 
 #include "codes/Ec2AciFormulas.h"
 #include "codes/MaterialStrength.h"
+#include "codes/SeismicResistanceFactors.h"
 #include "common/CommonGeom.h"
 #include "drawing/CBaseLayer.h"
 #include "drawing/CZiziRedave.h"
@@ -722,7 +723,7 @@ bool PunchStirrupRowOf(const RunContext& run, const CPunchMember& body, const CP
   if (body.m_bFsb) {
     if (InList(run.combs.FsbBasicRenfangCombs, r.nComb)) factor = renfang;
   } else if (InList(run.combs.BasicSeismicCombs, r.nComb) || InList(run.combs.StandSeismicCombs, r.nComb)) {
-    factor = 1.1764705882;
+    factor = kSeismicShearFactor;
   } else if (InList(run.combs.BasicRenfangCombs, r.nComb)) {
     factor = renfang;
   }
