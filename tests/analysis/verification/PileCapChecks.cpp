@@ -297,7 +297,7 @@ Check CapIntlChecks() {
     const CDaisResult& r = t.Run(0, 0, 8000);
     const double fyd = t.Fyk() / 1.15, fcd = 30 / 1.5, M = 2800, mu = M * 1e6 / (3000 * 940.0 * 940 * fcd);
     const double as = (1 - std::sqrt(1 - 2 * mu)) * 3000 * 940 * fcd / fyd;
-    c.rows.push_back({"T1", "ec", "four piles, bending at the column face", in + ", αcc 1.0, fyk " + Num(t.Fyk()),
+    c.rows.push_back({"CT1", "ec", "four piles, bending at the column face", in + ", αcc 1.0, fyk " + Num(t.Fyk()),
                       "M = 2·2000·0.7 = 2800; μ = " + Num(mu) + ", per metre of b0 3000", as / 3.0, r.Asx, 2e-3});
   }
   {
@@ -305,7 +305,7 @@ Check CapIntlChecks() {
     const CDaisResult& r = t.Run(0, 0, 8000);
     const double fy = t.Fyk(), k = 0.85 * 30 * 3000;
     const double as = (940 - std::sqrt(940.0 * 940 - 2 * 2800e6 / (0.9 * k))) * k / fy;
-    c.rows.push_back({"T2", "aci", "four piles, bending at the column face", in + ", fy " + Num(fy),
+    c.rows.push_back({"CT2", "aci", "four piles, bending at the column face", in + ", fy " + Num(fy),
                       "M = 2800; Whitney block, φ 0.9, b 3000, per metre", as / 3.0, r.Asx, 2e-3});
   }
   {
@@ -315,7 +315,7 @@ Check CapIntlChecks() {
       const char* name;
       const char* variant;
       double mx;  // load 900 kN at (0, 1000) beside the 3000 kN column load
-    } rows[] = {{"T3", "three piles, centric", 0}, {"T4", "three piles, 900 kN at (0, 1000)", 900}};
+    } rows[] = {{"CT3", "three piles, centric", 0}, {"CT4", "three piles, 900 kN at (0, 1000)", 900}};
     for (const auto& k : rows) {
       Cap t(1, {{0, 2 * H / 3}, {-800, -H / 3}, {800, -H / 3}}, 400, true);
       std::vector<gePoint2d> poly;
@@ -351,7 +351,7 @@ Check CapIntlChecks() {
     Cap t(2, kFourPiles);
     const CDaisResult& r = t.Run(0, 0, 8000);
     const double phiVc = 0.75 * 0.33 * std::sqrt(30.0) * 6160 * 940 / 1e3;
-    c.rows.push_back({"T5", "aci", "four piles, column punching", in,
+    c.rows.push_back({"CT5", "aci", "four piles, column punching", in,
                       "bo 6160, φVc = 0.75·0.33·√30·6160·940 = " + Num(phiVc) + "; Vu = 8000", phiVc / 8000,
                       r.RS_ColPunch, 2e-3});
   }
@@ -382,9 +382,9 @@ Check PileCapacityChecks() {
     const std::string in =
         "3600 kN at the centre of four piles at (±1000, ±1000): two D600 (R 1500) east, two D400 (R 800) west";
     // Equal stiffness assumed by the rigid cap: 900 kN each.
-    c.rows.push_back({"G1", EditionName(code), "piles of two sizes, largest Nk/R", in, "900/800 on a D400 pile",
+    c.rows.push_back({"PV1", EditionName(code), "piles of two sizes, largest Nk/R", in, "900/800 on a D400 pile",
                       900.0 / 800, k.max / k.maxR, 1e-3});
-    c.rows.push_back({"G1", EditionName(code), "piles of two sizes, R of that pile", in, "R of the D400 piles", 800.0,
+    c.rows.push_back({"PV1", EditionName(code), "piles of two sizes, R of that pile", in, "R of the D400 piles", 800.0,
                       k.maxR, 1e-6});
   }
   return c;
@@ -405,9 +405,9 @@ Check PileUpliftWeight() {
   // D600 round, 15 m from −2.0 (tip −17.0), γ 25, γw 9.806: Ap = 0.28274 m².
   const double ap = kPiValue * 0.09;
   const In cases[] = {
-      {"U1", "dry (water below the tip)", -30, "25·0.28274·15", 25 * ap * 15},
-      {"U2", "wholly below water (level −0.1 m)", -0.1, "(25 − 9.806)·0.28274·15", (25 - 9.806) * ap * 15},
-      {"U3", "partly below water (level −8 m: 9 m submerged)", -8, "25·0.28274·15 − 9.806·0.28274·9",
+      {"UP1", "dry (water below the tip)", -30, "25·0.28274·15", 25 * ap * 15},
+      {"UP2", "wholly below water (level −0.1 m)", -0.1, "(25 − 9.806)·0.28274·15", (25 - 9.806) * ap * 15},
+      {"UP3", "partly below water (level −8 m: 9 m submerged)", -8, "25·0.28274·15 − 9.806·0.28274·9",
        25 * ap * 15 - 9.806 * ap * 9},
   };
   for (const In& k : cases) {
@@ -1002,35 +1002,35 @@ Check TeeBeamChecks() {
     TeeBeam f(0);
     f.Design(1, 0);
     const double as = M / (14.3 * b * d * d), need = (1 - std::sqrt(1 - 2 * as)) * 14.3 * b * d / 360;
-    c.rows.push_back({"TB1", "gb", "flange in tension", in + ", fy 360", "αs = " + Num(as) + ", 14.3·500·ξ·950/360, once",
+    c.rows.push_back({"IT1", "gb", "flange in tension", in + ", fy 360", "αs = " + Num(as) + ", 14.3·500·ξ·950/360, once",
                       need, f.Bottom(4), 3e-3});
-    c.rows.push_back({"TB2", "gb", "minimum, no moment", in, "0.2 %·987,500 (8.5.1: the tension flange counts)",
+    c.rows.push_back({"IT2", "gb", "minimum, no moment", in, "0.2 %·987,500 (8.5.1: the tension flange counts)",
                       0.002 * 987500, f.Bottom(0), 3e-3});
   }
   {
     TeeBeam f(1);
     f.Design(1, 0);
     const double fcd = 0.85 * 30 / 1.5, x = (d - std::sqrt(d * d - 4 * 0.4 * M / (0.8 * b * fcd))) / 0.8;
-    c.rows.push_back({"TB3", "ec", "flange in tension", in + ", αcc 0.85, fyk 420",
+    c.rows.push_back({"IT3", "ec", "flange in tension", in + ", αcc 0.85, fyk 420",
                       "x = " + Num(x) + ", M/(fyd·(d − 0.4x)), once", M / (420 / 1.15 * (d - 0.4 * x)), f.Bottom(4), 3e-3});
     const double fctm = 0.30 * std::pow(30.0, 2.0 / 3.0);
-    c.rows.push_back({"TB4", "ec", "minimum, no moment", in, "max(0.26·" + Num(fctm) + "/420, 0.0013)·500·950 on d",
+    c.rows.push_back({"IT4", "ec", "minimum, no moment", in, "max(0.26·" + Num(fctm) + "/420, 0.0013)·500·950 on d",
                       std::max(0.26 * fctm / 420, 0.0013) * b * d, f.Bottom(0), 3e-3});
   }
   {
     TeeBeam f(2);
     f.Design(1, 0);
     const double k = 0.85 * 30 * b;
-    c.rows.push_back({"TB5", "aci", "flange in tension", in + ", fy 420", "Whitney block on the web, φ 0.9, once",
+    c.rows.push_back({"IT5", "aci", "flange in tension", in + ", fy 420", "Whitney block on the web, φ 0.9, once",
                       (d - std::sqrt(d * d - 2 * M / (0.9 * k))) * k / 420, f.Bottom(4), 3e-3});
-    c.rows.push_back({"TB6", "aci", "minimum, no moment", in, "1.4/420·500·950 (bw the web's)", 1.4 / 420 * b * d,
+    c.rows.push_back({"IT6", "aci", "minimum, no moment", in, "1.4/420·500·950 (bw the web's)", 1.4 / 420 * b * d,
                       f.Bottom(0), 3e-3});
   }
   {
     TeeBeam f(0);
     f.Design(-1, 0);
     const double x = d - std::sqrt(d * d - 2 * M / (14.3 * 2000));
-    c.rows.push_back({"TB7", "gb", "flange in compression", in + " turned, fy 360",
+    c.rows.push_back({"IT7", "gb", "flange in compression", in + " turned, fy 360",
                       "x = " + Num(x) + " in the 2000 flange, 14.3·2000·x/360", 14.3 * 2000 * x / 360,
                       f.beam->m_pSect[4]->GetAsu(), 3e-3});
   }
@@ -1040,7 +1040,7 @@ Check TeeBeamChecks() {
     TeeBeam f(0);
     f.Design(1, 100);
     const double m = 28.125 - relief;
-    c.rows.push_back({"TB8", "gb", "flange steel", "outstand 0.75 m, 100 kPa, h0 350, fy 360",
+    c.rows.push_back({"IT8", "gb", "flange steel", "outstand 0.75 m, 100 kPa, h0 350, fy 360",
                       "M = 28.125 − " + Num(relief) + "; M/(0.9·360·350)", m * 1e6 / (0.9 * 360 * 350),
                       f.beam->m_pSect[4]->m_fFlg4, 3e-3});
   }
@@ -1049,7 +1049,7 @@ Check TeeBeamChecks() {
     f.Design(1, 100);
     const double dd = 280, kk = 1 + std::sqrt(200 / dd);
     const double v = std::max(0.035 * std::pow(kk, 1.5) * std::sqrt(30.0), 0.12 * kk * std::cbrt(100 * 0.0015 * 30));
-    c.rows.push_back({"TB9", "ec", "flange shear at d", "outstand 0.75 m, 100 kPa, section 350 from the web",
+    c.rows.push_back({"IT9", "ec", "flange shear at d", "outstand 0.75 m, 100 kPa, section 350 from the web",
                       "330 thick there, d 280, k " + Num(kk) + ": vmin·280/(100·0.40)", v * dd / 40.0,
                       f.beam->m_pSect[4]->m_fFlg7, 3e-3});
   }

@@ -495,16 +495,16 @@ Check PileLateral() {
                   "W0 %.5f m³, EI = 0.85·Ec·W0·0.6/2 = %.2f MN·m², α = (24.5·1.26/EI)^0.2 = %.4f, αh %.2f → νM 0.768; "
                   "An %.4f m²; ×(1 + 0.5·1000/(2·1430·An)) (I0 = W0·d0/2: %.2f kN)",
                   s6.W0, s6.EI, a, a * 15, s6.An, bored(15, 1000, s6.EIclause, m6));
-    c.rows.push_back({"H1", "gb", "bored, compression N 1000 kN", in6 + ", L 15 m", steps, bored(15, 1000, s6.EI, m6),
+    c.rows.push_back({"PH1", "gb", "bored, compression N 1000 kN", in6 + ", L 15 m", steps, bored(15, 1000, s6.EI, m6),
                       soil.Rha(2, 0.6, 15, 1000), 1e-3});
-    std::snprintf(steps, sizeof steps, "as H1 with ×(1 − 1.0·300/(2·1430·An)) (I0 = W0·d0/2: %.2f kN)",
+    std::snprintf(steps, sizeof steps, "as PH1 with ×(1 − 1.0·300/(2·1430·An)) (I0 = W0·d0/2: %.2f kN)",
                   bored(15, -300, s6.EIclause, m6));
-    c.rows.push_back({"H2", "gb", "bored, tension N −300 kN", in6 + ", L 15 m", steps, bored(15, -300, s6.EI, m6),
+    c.rows.push_back({"PH2", "gb", "bored, tension N −300 kN", in6 + ", L 15 m", steps, bored(15, -300, s6.EI, m6),
                       soil.Rha(2, 0.6, 15, -300), 1e-3});
     const double ah = std::pow(m6 * b06 / s6.EI, 0.2) * 5;
-    std::snprintf(steps, sizeof steps, "as H1, αh = %.4f·5 = %.3f: νM = 0.750 + 0.018·(αh − 3.5)/0.5 = %.4f",
+    std::snprintf(steps, sizeof steps, "as PH1, αh = %.4f·5 = %.3f: νM = 0.750 + 0.018·(αh − 3.5)/0.5 = %.4f",
                   a, ah, PinnedTopCoefficient(ah, true));
-    c.rows.push_back({"H3", "gb", "bored, short pile (αh below 4)", in6 + ", L 5 m, N 1000 kN", steps,
+    c.rows.push_back({"PH3", "gb", "bored, short pile (αh below 4)", in6 + ", L 5 m, N 1000 kN", steps,
                       bored(5, 1000, s6.EI, m6), soil.Rha(2, 0.6, 5, 1000), 1e-3});
   }
   {
@@ -516,10 +516,10 @@ Check PileLateral() {
     const auto rha = [&](double m) { return bored(15, 1000, s6.EI, m); };
     char steps[300];
     std::snprintf(steps, sizeof steps,
-                  "m = (24.5·1.6² + 20·(3.2 + 1.6)·1.6)/3.2² = %.3f MN/m⁴, then as H1 (the sand at Table 5.7.5's 67.5: "
+                  "m = (24.5·1.6² + 20·(3.2 + 1.6)·1.6)/3.2² = %.3f MN/m⁴, then as PH1 (the sand at Table 5.7.5's 67.5: "
                   "m %.2f, %.2f kN)",
                   mOf(20), mOf(67.5), rha(mOf(67.5)));
-    c.rows.push_back({"H5", "gb", "bored, two layers within hm", "as H1 with the top at −8.4 m, 1.6 m above the sand",
+    c.rows.push_back({"PH5", "gb", "bored, two layers within hm", "as PH1 with the top at −8.4 m, 1.6 m above the sand",
                       steps, rha(mOf(20)), soil.Rha(2, 0.6, 15, 1000, -8.4), 1e-3});
   }
   {
@@ -539,7 +539,7 @@ Check PileLateral() {
                   "(8·1.1/EI)^0.2 = %.4f, αh %.2f → νx 2.441; 0.75·α³·EI/2.441·0.010 (before, the round pile of its "
                   "area: EI %.2f, %.2f kN)",
                   W0, EI, a, a * 15, round.EI, rhaRound);
-    c.rows.push_back({"H4", "gb", "precast square 400, displacement", "precast 400 × 400, top −1.5 m, L 15 m, C30, m 8 MN/m⁴",
+    c.rows.push_back({"PH4", "gb", "precast square 400, displacement", "precast 400 × 400, top −1.5 m, L 15 m, C30, m 8 MN/m⁴",
                       steps, rha, soil.Rha(1, 0.4, 15, 1000), 1e-3});
   }
   return c;

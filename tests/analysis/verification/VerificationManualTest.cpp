@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -602,10 +603,10 @@ Check PileEndShare() {
   // 600 mm round pile, top at −2 m, 15 m long (tip −17 m): u = 1.885 m, Ap = 0.2827 m², qpk 2000 kPa at the tip.
   const double u = kPi * 0.6, ap = kPi * 0.09, qp = 2000 * ap;
   const In cases[] = {
-      {"Q1", "one layer", {{-40, 50, 2000}}, "Qsk = 1.885·15·50 = 1413.7; Qpk = 2000·0.2827 = 565.5", u * 15 * 50, false},
-      {"Q2", "two layers, boundary at −8 m", {{-8, 40, 0}, {-40, 60, 2000}},
+      {"PE1", "one layer", {{-40, 50, 2000}}, "Qsk = 1.885·15·50 = 1413.7; Qpk = 2000·0.2827 = 565.5", u * 15 * 50, false},
+      {"PE2", "two layers, boundary at −8 m", {{-8, 40, 0}, {-40, 60, 2000}},
        "li 6.0 m (qsik 40), 9.0 m (qsik 60): Qsk = 1.885·(240 + 540) = 1470.3", u * (6 * 40 + 9 * 60), false},
-      {"Q3", "two layers, boundary at −7.5 m", {{-7.5, 40, 0}, {-40, 60, 2000}},
+      {"PE3", "two layers, boundary at −7.5 m", {{-7.5, 40, 0}, {-40, 60, 2000}},
        "li 5.5 m (qsik 40), 9.5 m (qsik 60): Qsk = 1.885·(220 + 570) = 1489.2", u * (5.5 * 40 + 9.5 * 60), false},
   };
   for (const In& k : cases) {
@@ -848,7 +849,7 @@ Check FootingSeismicBearing() {
     cap.fk = 180, cap.amb = 0.3, cap.amd = 1.6, cap.dd = 2.0;
     t.f->CalcuBearingCapacity(m);
     const std::string in = "3600 × 3600 base, fak 180, ηb 0.3, ηd 1.6, γ 18, γm 17, d 2.0 m, ζa not typed";
-    const std::string name = "K" + std::to_string(code + 1);
+    const std::string name = "FA" + std::to_string(code + 1);
     if (code == 0) {
       c.rows.push_back({name, "gb", "b and d corrected", in, "180 + 0.3·18·0.6 + 1.6·17·1.5", 224.04, cap.fa, 1e-6});
       c.rows.push_back({name, "gb", "seismic, 150 ≤ fak < 300", in, "ζa 1.3: 1.3·224.04", 1.3 * 224.04, cap.faE, 1e-6});
@@ -1124,7 +1125,7 @@ Check FootingPressureEditions() {
       Footing t(code, 2400, 700);
       t.SetNodeLoad(0, 0, 1200, 0, 200);
       t.Run({{2, {1.0, 1.0}}});
-      c.rows.push_back({"F2", EditionName(code), "load moment",
+      c.rows.push_back({"FE1", EditionName(code), "load moment",
                         "2400 × 2400, Fk = 1600 kN, Mk = 200 kN·m about y, e = 0.125 m < b/6",
                         "277.78 + 200/2.304", 1600 / 5.76 + 200 / 2.304, t.R(0).m_fPmax, 1e-3});
     }
@@ -1133,7 +1134,7 @@ Check FootingPressureEditions() {
       t.SetNodeLoad(0, 0, 1000, 0, 500);
       t.SetNodeLoad(1, 0, 0, 0, 0);
       t.Run({{2, {1.0, 0.0}}});
-      c.rows.push_back({"F4", EditionName(code), "lift-off", "2000 × 2000, Fk = 1000 kN, Mk = 500 kN·m, e = 0.5 m > b/6",
+      c.rows.push_back({"FE2", EditionName(code), "lift-off", "2000 × 2000, Fk = 1000 kN, Mk = 500 kN·m, e = 0.5 m > b/6",
                         "a = 0.5; 2·1000/(3·2.0·0.5)", 2000.0 / 3, t.R(0).m_fPmax, 1e-3});
     }
   }
@@ -1309,18 +1310,18 @@ std::string Render(const std::vector<Check>& checks) {
       "A changed clause constant fails a row: every tolerance is at most 1 % (most 0.1 %, the verdicts exact) and "
       "the verdict cases lie within 5 % of their limits, so a change of 5 % in a constant a row depends on moves "
       "the row out. Checked on a scratch build (not kept), each change failing the rows named: ζa 1.3 → 1.365 "
-      "(E3, E4, K1); the footing's punching factor 0.7 → 0.735 (V1, T2, T3); 0.26 of EN 1992-1-1 9.2.1.1 → "
+      "(E3, E4, FA1); the footing's punching factor 0.7 → 0.735 (V1, T2, T3); 0.26 of EN 1992-1-1 9.2.1.1 → "
       "0.273 in the plates' minimum (W3, W4); 0.0018 of ACI 318M-14 7.6.1.1 → 0.00189 (W6, W7); ψs 1.0 → 1.05 "
       "at Es 7 (Z2, Z4, Z5); γG,stb 0.9 → 0.945 (U1 to U6 under ec); the GB anti-floating limit 1.05 → 1.1025 "
       "(U2) and → 0.9975 (U1); the ACI limit 1.3 → 1.365 (U5) and → 1.235 (U4); γs;t 1.4 → 1.33 (U6). Lowering "
       "the footing's EC2 minimum ratio (0.078·fck^(2/3)/fyk) by 5 % leaves M2 within (the bending routine of the "
       "member library keeps its own copy of the minimum, which holds M2) and fails D1, D2, Y1 and Y2. The same 5 % change failed rows of each "
-      "later check: CRd,c 0.12 (EP, EQ), EC2's vRd,max 0.5 (EP2, EP3, RT4) and vmin 0.035 (RW2, RT3, T3), the moment "
-      "factor k 0.60 (EP9), ACI's 0.17 (AQ, RW3, H) and 0.083 (RT5, T4, T5), the bearing φ 0.65 (OP3, RL6, RL7), "
+      "later check: CRd,c 0.12 (EP, EQ), EC2's vRd,max 0.5 (EP2, EP3, RT4) and vmin 0.035 (RW2, RT3, TZ3), the moment "
+      "factor k 0.60 (EP9), ACI's 0.17 (AQ, RW3, H) and 0.083 (RT5, TZ4, TZ5), the bearing φ 0.65 (OP3, RL6, RL7), "
       "GB 50010's 1.35 (OP3, OP4, RL), EC2's 3.0 (RL5), the GB edge and corner factors 1.1 and 1.2 (Q1 to Q5), "
       "ACI's edge and corner limits 0.75 and 0.5 (Q7, Q9, Q12), 1.2/βs (RW1, RW4), η 1.25 (RT1), the raft's "
       "shear 0.7 (RS, RT2), the deformation ratio 0.025 (SL6), the stress ratio 0.2 (PG1), the 0.75 of JGJ 94 5.7.2 "
-      "(H1 to H4), 1.2·fa of the raft (RB5), EC2's 0.078 in the beam and plate routines (G, D, Y), 0.002 of GB "
+      "(PH1 to PH4), 1.2·fa of the raft (RB5), EC2's 0.078 in the beam and plate routines (G, D, Y), 0.002 of GB "
       "50010 8.5.1 (G), ACI's 1.4/fy (G, OP2), αcv 1.75 (H), z 0.9d and ν1 0.6 (H). The factors the checks, the "
       "books, the review tables and the result database share are kept once, each changed by 5 % up and down: "
       "the seismic 1.25 of JGJ 94-2008 5.7.2 item 7 on Rh → 1.3125 and → 1.1875 (PHS2); the seismic 1.25 of 5.2.1 "
@@ -1459,6 +1460,14 @@ TEST(VerificationManual, EveryRowWithinItsToleranceAndTheManualCurrent) {
       if (!r.open)
         EXPECT_TRUE(Within(r) || Reads(r)) << c.title << " " << r.caseName << " (" << r.edition << ", " << r.variant
                                << "): hand " << r.hand << ", program " << r.program;
+  // A case name names one case in the whole manual, so a checker finds it once.
+  std::map<std::string, std::string> owner;
+  for (const Check& c : checks)
+    for (const Row& r : c.rows) {
+      const auto [at, fresh] = owner.emplace(r.caseName, c.title);
+      EXPECT_TRUE(fresh || at->second == c.title)
+          << "the case name " << r.caseName << " names cases in \"" << at->second << "\" and in \"" << c.title << "\"";
+    }
   for (const BookVerdict& v : kBookVerdicts)
     if (v.check != nullptr)
       for (const std::string& e : Editions(v.editions))
