@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -315,6 +316,18 @@ Check FootingSteel() {
       }
     }
   }
+  {
+    // GB 50010-2010 11.1.6: under a seismic combination the steel takes γRE 0.75 on the moment.
+    Footing t(0, 2400, 700);
+    AddCases(t.s.M(), {106});
+    t.Run({{1, {1.0, 0.5, 1.3}}});
+    const double fy = t.Fy(), M = 0.9 * 0.9 / 12 * (2 * 2.4 + 0.6) * 2 * (1400 / 5.76);
+    const std::string in = "2400 × 2400 × 700, column 600, h0 650, C25, fy " + Num(fy) +
+                           ", seismic basic combination 1.0D + 0.5L + 1.3E (E no load): N = 1200 + 200 = 1400 kN, p 243.06 kPa";
+    c.rows.push_back({"S7", "gb", "seismic combination, moment, kN·m", in, "0.81/12·5.4·2·243.06", M, t.R(0).m_fMxMax, 1e-3});
+    c.rows.push_back({"S7", "gb", "seismic combination, steel, mm²/m", in, "γRE 0.75: 0.75·M·1e6/(0.9·fy·650) over 2.4 m",
+                      0.75 * M * 1e6 / (0.9 * fy * 650) / 2.4, t.R(0).m_fAsx, 1e-3});
+  }
   return c;
 }
 
@@ -459,6 +472,17 @@ Check FootingShear() {
                       t.R(0).m_fPunchRatio, 1e-3});
     c.rows.push_back({"V5", "aci", "one-way shear at d", in + ", fc' 25",
                       "Vu = 225; φVc = 0.75·0.17·5·2400·650 = 994.5", 994.5 / 225, t.R(0).m_fShearRatio, 1e-3});
+  }
+  {
+    // GB 50010-2010 11.1.6: the punching resistance of a seismic combination over γRE 0.85.
+    Footing t(0, 2400, 700);
+    AddCases(t.s.M(), {106});
+    t.Run({{1, {1.0, 0.5, 1.3}}});
+    const double fl = 1400 / 5.76 * 0.5375, R = 0.7 * 1.27 * 1250 * 650 * 1e-3 / 0.85;
+    c.rows.push_back({"V6", "gb", "punching, seismic combination",
+                      "2400 × 2400 × 700, column 600, h0 650, C25 (ft 1.27), seismic basic combination 1.0D + 0.5L + 1.3E (E no "
+                      "load): N 1400 kN, p 243.06 kPa",
+                      "Fl = 243.06·0.5375 = 130.64; R = 0.7·1.27·1250·650/0.85 = 849.8", R / fl, t.R(0).m_fPunchRatio, 1e-3});
   }
   return c;
 }
@@ -1268,6 +1292,69 @@ std::string Escape(std::string s) {
   return s;
 }
 
+// The parts of a check's clause that bind a row's edition ("GB …; EN …; ACI …"); the whole clause where
+// no part names the edition.
+std::string ClauseOf(const Check& c, const Row& r) {
+  const std::vector<std::string> marks = r.edition == "gb"   ? std::vector<std::string>{"GB", "JGJ"}
+                                         : r.edition == "ec" ? std::vector<std::string>{"EN"}
+                                                             : std::vector<std::string>{"ACI"};
+  std::string out;
+  for (std::size_t from = 0; from < c.clause.size();) {
+    std::size_t end = c.clause.find("; ", from);
+    if (end == std::string::npos) end = c.clause.size();
+    const std::string part = c.clause.substr(from, end - from);
+    for (const std::string& m : marks)
+      if (part.compare(0, m.size(), m) == 0) {
+        out += (out.empty() ? "" : "; ") + part;
+        break;
+      }
+    from = end + 2;
+  }
+  return out.empty() ? c.clause : out;
+}
+
+// The inputs of a row whole: "as X" (another case) and "as above" (the row before) bring that row's
+// inputs along in brackets, so no row leans on another.
+std::string Expanded(const std::string& in, const std::map<std::string, std::string>& own, const std::string& above,
+                     int depth = 0) {
+  std::string out;
+  std::size_t copied = 0;
+  for (std::size_t hit = in.find("as "); hit != std::string::npos; hit = in.find("as ", hit + 1)) {
+    const bool word = hit == 0 || in[hit - 1] == ' ' || in[hit - 1] == '(' || in[hit - 1] == ';';
+    std::size_t e = hit + 3;
+    while (e < in.size() && std::isupper(static_cast<unsigned char>(in[e])) != 0 && e - hit - 3 < 3) ++e;
+    const std::size_t letters = e - hit - 3;
+    while (e < in.size() && std::isdigit(static_cast<unsigned char>(in[e])) != 0) ++e;
+    const bool name = word && letters > 0 && e > hit + 3 + letters &&
+                      (e == in.size() || std::isalnum(static_cast<unsigned char>(in[e])) == 0);
+    const bool prior = word && in.compare(hit, 8, "as above") == 0;
+    if (!name && !prior) continue;
+    const auto found = name ? own.find(in.substr(hit + 3, e - hit - 3)) : own.end();
+    const std::string from = name ? (found != own.end() ? found->second : std::string()) : above;
+    if (from.empty() || from == in || depth > 3) continue;
+    const std::size_t stop = name ? e : hit + 8;
+    out += in.substr(copied, stop - copied) + " (" + Expanded(from, own, above, depth + 1) + ")";
+    copied = stop;
+    hit = stop - 1;
+  }
+  return out + in.substr(copied);
+}
+
+std::vector<Check> Completed(std::vector<Check> checks) {
+  std::map<std::string, std::string> own;
+  for (const Check& c : checks)
+    for (const Row& r : c.rows) own.emplace(r.caseName, r.inputs);
+  for (Check& c : checks) {
+    std::string above;
+    for (Row& r : c.rows) {
+      const std::string was = r.inputs;
+      r.inputs = Expanded(r.inputs, own, above);
+      above = was;
+    }
+  }
+  return checks;
+}
+
 std::string Render(const std::vector<Check>& checks) {
   int rows = 0, open = 0, failing = 0, readings = 0;
   std::vector<std::string> cases;
@@ -1279,8 +1366,8 @@ std::string Render(const std::vector<Check>& checks) {
                                             "books\")")
                               : c.source) +
             "\n\n";
-    body += "| Case | Edition | Variant | Inputs | Hand steps | Hand | Program | Difference | Tolerance | Status |\n";
-    body += "|---|---|---|---|---|---|---|---|---|---|\n";
+    body += "| Case | Edition | Clause | Variant | Inputs | Hand steps | Hand | Program | Difference | Tolerance | Status |\n";
+    body += "|---|---|---|---|---|---|---|---|---|---|---|\n";
     for (const Row& r : c.rows) {
       ++rows;
       const std::string key = c.title + r.caseName;
@@ -1293,7 +1380,8 @@ std::string Render(const std::vector<Check>& checks) {
       char diff[32], tol[32];
       std::snprintf(diff, sizeof diff, "%+.3f %%", 100 * RelDiff(r));
       std::snprintf(tol, sizeof tol, "%.3g %%", 100 * r.tol);
-      body += "| " + r.caseName + " | " + r.edition + " | " + r.variant + " | " + Escape(r.inputs) + " | " +
+      body += "| " + r.caseName + " | " + r.edition + " | " + Escape(ClauseOf(c, r)) + " | " + r.variant + " | " +
+              Escape(r.inputs) + " | " +
               Escape(r.steps) + " | " + Num(r.hand) + " | " + Num(r.program) + " | " + diff + " | " + tol + " | " +
               (r.open ? (ok ? "open fault (now within)" : "open fault")
                       : ok ? "pass"
@@ -1326,8 +1414,13 @@ std::string Render(const std::vector<Check>& checks) {
       "books, the review tables and the result database share are kept once, each changed by 5 % up and down: "
       "the seismic 1.25 of JGJ 94-2008 5.7.2 item 7 on Rh → 1.3125 and → 1.1875 (PHS2); the seismic 1.25 of 5.2.1 "
       "on R → 1.3125 (CPS2) and → 1.1875 (CPS1), its 1.5 → 1.575 (CPS4) and → 1.425 (CPS3), its 1.2 of 5.2.1-2 → 1.26 (CPN2) and → 1.14 (CPN1); the 1.2 of GB 50007 "
-      "5.2.1-2 on fa → 1.26 (B2, RB5) and → 1.14 (B1). The punching γRE 0.85 of GB 50010-2010 11.1.6 (the "
-      "resistance over 0.85 under seismic combinations) changed by 5 % fails P9 and RWS1.\n\n";
+      "5.2.1-2 on fa → 1.26 (B2, RB5) and → 1.14 (B1). The γRE of GB 50010-2010 11.1.6, the seismic "
+      "combination's resistance over γRE, is kept once for the footings, strips, caps, beams, rafts and their sheets: "
+      "γRE 0.75 of bending → 0.7875 and → 0.7125 (S7, J17); γRE 0.85 of shear, punching and local compression → 0.8925 "
+      "and → 0.8075 (V6, P9, RS3, RWS1, J17). The ACI edition's ξa on fak under one lateral action is the parameter "
+      "\"UsSoilCapModify\" (default 1.33), read by the designs, the books and the database alike: → 1.3965 and → "
+      "1.2635 (FA3). The beam of a beam-type footing is designed by the member library, which keeps its own γRE "
+      "(G3 and H3 hold under those changes).\n\n";
   head += "Rows: " + std::to_string(rows) + "; cases: " + std::to_string(cases.size()) +
           "; open known faults: " + std::to_string(open) + "; readings of the program's own (no pass): " +
           std::to_string(readings) + "; failing: " + std::to_string(failing) + ".\n";
@@ -1473,6 +1566,7 @@ TEST(VerificationManual, EveryRowWithinItsToleranceAndTheManualCurrent) {
       for (const std::string& e : Editions(v.editions))
         EXPECT_GT(RowsOf(checks, v.check, e), 0) << "the books print \"" << v.verdict << "\" (" << v.book
                                                  << ") under " << e << " and the manual has no row for it";
+  checks = Completed(std::move(checks));
   const std::string text = Render(checks) + BookVerdictSection(checks) + FoundVerdictSection(checks);
   const std::string path = SourcePath("docs/VERIFICATION.md");
   const char* update = std::getenv("VEZA_UPDATE_VERIFICATION");
