@@ -1292,12 +1292,11 @@ std::string Escape(std::string s) {
   return s;
 }
 
-// The parts of a check's clause that bind a row's edition ("GB …; EN …; ACI …"); the whole clause where
-// no part names the edition.
-std::string ClauseOf(const Check& c, const Row& r) {
-  const std::vector<std::string> marks = r.edition == "gb"   ? std::vector<std::string>{"GB", "JGJ"}
-                                         : r.edition == "ec" ? std::vector<std::string>{"EN"}
-                                                             : std::vector<std::string>{"ACI"};
+// The parts of a check's clause that bind an edition ("GB …; EN …; ACI …"), empty where none names it.
+std::string EditionClause(const Check& c, const std::string& edition) {
+  const std::vector<std::string> marks = edition == "gb"   ? std::vector<std::string>{"GB", "JGJ"}
+                                         : edition == "ec" ? std::vector<std::string>{"EN"}
+                                                           : std::vector<std::string>{"ACI"};
   std::string out;
   for (std::size_t from = 0; from < c.clause.size();) {
     std::size_t end = c.clause.find("; ", from);
@@ -1310,8 +1309,199 @@ std::string ClauseOf(const Check& c, const Row& r) {
       }
     from = end + 2;
   }
-  return out.empty() ? c.clause : out;
+  return out;
 }
+
+// The clause on a row: its edition's parts, the whole clause where no part names the edition.
+std::string ClauseOf(const Check& c, const Row& r) {
+  const std::string own = EditionClause(c, r.edition);
+  return own.empty() ? c.clause : own;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The coverage of the manual: for each check the variants its geometry and loading allow, by edition,
+// with the count of rows in each cell and, where a cell has none, why.
+
+struct Cover {
+  const char* label;    // the check as the table names it
+  const char* checks;   // '|'-separated pieces of the titles of the checks it counts
+  const char* variant;  // the variant's name
+  const char* match;    // '|'-separated words one of which the row's variant holds ("=" whole, "^" leading)
+  const char* gb;       // why an edition has no row; nullptr where it must have rows
+  const char* ec;
+  const char* aci;
+};
+
+constexpr const char* kNoEdition = "not built under this edition (the rows run the clause's, gb)";
+
+const Cover kCoverage[] = {
+    {"Isolated footing: base pressure", "Isolated footing: base pressure", "centred", "centric|with Gk", nullptr,
+     "not built yet under ec: its rows all carry a moment (F6, F7, FE1, FE2)",
+     "not built yet under aci: its rows all carry a moment (F6, FE1, FE2)"},
+    {"Isolated footing: base pressure", "Isolated footing: base pressure", "offset member", "member offset", nullptr,
+     "not built yet under ec (a load moment on the same base: FE1)", "not built yet under aci (a load moment on the same base: FE1)"},
+    {"Isolated footing: base pressure", "Isolated footing: base pressure", "within the kern", "load moment|seismic row", nullptr, nullptr, nullptr},
+    {"Isolated footing: base pressure", "Isolated footing: base pressure", "beyond the kern", "lift-off", nullptr, nullptr, nullptr},
+    {"Isolated footing: base pressure", "Isolated footing: base pressure", "resultant outside the base", "outside the base", nullptr, nullptr, nullptr},
+    {"Isolated footing: base pressure", "Isolated footing: base pressure", "seismic", "seismic", nullptr, nullptr,
+     "not built yet under aci (its seismic capacity ξa·fak: FA3)"},
+    {"Isolated footing: bending steel", "Isolated footing: bending steel", "centred", "centric", nullptr, nullptr, nullptr},
+    {"Isolated footing: bending steel", "Isolated footing: bending steel", "load moment", "load moment", nullptr, nullptr, nullptr},
+    {"Isolated footing: bending steel", "Isolated footing: bending steel", "seismic", "seismic", nullptr,
+     "not built yet under ec (no γRE in the edition)", "not built yet under aci (no γRE in the edition)"},
+    {"Isolated footing: punching and one-way shear", "Isolated footing: punching and one-way shear", "punching, centred", "punching, centric", nullptr, nullptr, nullptr},
+    {"Isolated footing: punching and one-way shear", "Isolated footing: punching and one-way shear", "one-way shear", "one-way shear", "not built yet under gb (GB 50007 8.2.9)", nullptr, nullptr},
+    {"Isolated footing: punching and one-way shear", "Isolated footing: punching and one-way shear", "seismic", "seismic", nullptr,
+     "not built yet under ec (no γRE in the edition)", "not built yet under aci (no γRE in the edition)"},
+    {"Stepped and sloped footings", "Stepped and sloped footings", "stepped", "stepped", nullptr, nullptr, nullptr},
+    {"Stepped and sloped footings", "Stepped and sloped footings", "sloped", "sloped", nullptr, nullptr, nullptr},
+    {"Strip footing", "Strip footing", "centred", "centric", nullptr, nullptr, nullptr},
+    {"Strip footing", "Strip footing", "offset within the kern", "set 150|set 300", nullptr, nullptr, nullptr},
+    {"Strip footing", "Strip footing", "beyond the kern", "beyond b/6", nullptr, nullptr, nullptr},
+    {"Strip footing", "Strip footing", "seismic", "seismic", nullptr, nullptr, nullptr},
+    {"Pile cap: pile reactions", "Pile cap: pile reactions", "centred", "centric", nullptr, nullptr, nullptr},
+    {"Pile cap: pile reactions", "Pile cap: pile reactions", "offset", "off the piles' centroid", nullptr, nullptr, nullptr},
+    {"Pile cap: pile reactions", "Pile cap: pile reactions", "unequal members (three piles, isosceles)", "isosceles", nullptr,
+     "not built yet under ec (the rigid cap's reactions: N1, N2)", "not built yet under aci (the rigid cap's reactions: N1, N2)"},
+    {"Pile cap: pile reactions", "Pile cap: pile reactions", "seismic", "seismic|mean within|mean beyond|largest within|largest beyond", nullptr,
+     "not built yet under ec", "not built yet under aci (ξa·R on the lateral rows)"},
+    {"Piles of a cap", "Piles of a cap", "unequal members (piles of two sizes)", "two sizes", nullptr, nullptr, nullptr},
+    {"Pile cap: punching and shear, every edition", "Pile cap: punching, shear and bending under the Chinese|Pile cap: EC2|Pile cap: ACI|Pile cap: bending steel and ties",
+     "column punching", "column punching|pile centres", nullptr, nullptr, nullptr},
+    {"Pile cap: punching and shear, every edition", "Pile cap: punching, shear and bending under the Chinese|Pile cap: EC2|Pile cap: ACI|Three-pile cap|Pile cap: corner",
+     "corner pile, four piles", "corner pile punching, four|corner pile punching, square|corner pile punching, round|"
+     "corner pile punching, pile beyond|corner pile punching, column|corner pile of four|corner pile punching, a1",
+     nullptr, nullptr, nullptr},
+    {"Pile cap: punching and shear, every edition", "Pile cap: punching, shear and bending under the Chinese|Pile cap: EC2|Pile cap: ACI|Three-pile cap|Pile cap: corner",
+     "corner pile, three piles", "isosceles", nullptr, "not built yet under ec", "not built yet under aci"},
+    {"Pile cap: punching and shear, every edition", "Pile cap: punching, shear and bending under the Chinese|Pile cap: EC2|Pile cap: ACI",
+     "one-way shear", "shear|square cap, piles outside|straddling|piles inside the section|rectangular cap, column load off",
+     nullptr, nullptr, nullptr},
+    {"Raft: punching by a column", "Raft: punching by a column (|Raft: punching ratio of edge|Raft: punching perimeter of edge", "interior",
+     "centric|column moment|interior", nullptr, nullptr, nullptr},
+    {"Raft: punching by a column", "Raft: punching by a column (|Raft: punching ratio of edge|Raft: punching perimeter of edge", "edge", "edge column",
+     nullptr, nullptr, nullptr},
+    {"Raft: punching by a column", "Raft: punching by a column (|Raft: punching ratio of edge|Raft: punching perimeter of edge", "corner",
+     "corner column", nullptr, nullptr, nullptr},
+    {"Raft: punching by a column", "Raft: punching by a column (|Raft: punching ratio of edge", "seismic", "seismic", nullptr,
+     "not built yet under ec (no γRE in the edition)", "not built yet under aci (no γRE in the edition)"},
+    {"Raft: punching by a column beside an opening", "beside an opening", "opening beside the column", "=ratio|=um at h0/2|=u1 at 2d|=bo at d/2", nullptr, nullptr, nullptr},
+    {"Raft: punching by a column beside an opening", "beside an opening", "opening on the column's diagonal", "diagonal", "not built yet under gb", "not built yet under ec", "not built yet under aci"},
+    {"Raft: punching by a column beside an opening", "beside an opening", "opening round the column", "round the column", "not built yet under gb", "not built yet under ec", "not built yet under aci"},
+    {"Raft: punching of a column pier", "Raft: punching of a column pier", "upper pier", "^column through|^column on a rigid|^pier on the raft", nullptr,
+     "not built yet under ec (the lower pier: PR3)", "not built yet under aci (the lower pier: PR3)"},
+    {"Raft: punching of a column pier", "Raft: punching of a column pier", "lower pier", "lower pier", nullptr, nullptr, nullptr},
+    {"Raft: punching of a thickened zone", "Raft: punching of a thickened zone", "on piles, no soil", "=um|=u1|=bo|=ratio", nullptr, nullptr, nullptr},
+    {"Raft: punching of a thickened zone", "Raft: punching of a thickened zone", "on soil", "soil", nullptr, nullptr, nullptr},
+    {"Raft: punching by a wall", "Raft: punching by a wall", "interior", "centric", nullptr, nullptr, nullptr},
+    {"Raft: punching by a wall", "Raft: punching by a wall", "edge", "edge", nullptr, "not built yet under ec", nullptr},
+    {"Raft: punching by a wall", "Raft: punching by a wall", "seismic", "seismic", nullptr, nullptr, nullptr},
+    {"Raft: core tube", "core tube", "punching", "punching", nullptr, nullptr, nullptr},
+    {"Raft: core tube", "core tube", "shear", "shear", nullptr, nullptr, nullptr},
+    {"Raft: local compression", "Raft: local compression", "interior", "middle|rectangular", nullptr, nullptr, nullptr},
+    {"Raft: local compression", "Raft: local compression", "edge", "edge", nullptr, nullptr, nullptr},
+    {"Raft: local compression", "Raft: local compression", "corner", "corner", nullptr, "not built yet under ec", "not built yet under aci"},
+    {"Single pile in tension", "Single pile in tension", "dry", "dry", nullptr, kNoEdition, kNoEdition},
+    {"Single pile in tension", "Single pile in tension", "partly under water", "partly", nullptr, kNoEdition, kNoEdition},
+    {"Single pile in tension", "Single pile in tension", "wholly under water", "wholly", nullptr, kNoEdition, kNoEdition},
+    {"Pile group: settlement", "Pile group: settlement", "dry", "four piles|six piles", nullptr, nullptr, nullptr},
+    {"Pile group: settlement", "Pile group: settlement", "under water", "below water", nullptr, "not built yet under ec", "not built yet under aci"},
+    {"Single pile: horizontal", "Single pile: horizontal", "not seismic", "bored|precast|not seismic", nullptr, kNoEdition, kNoEdition},
+    {"Single pile: horizontal", "Single pile: horizontal", "seismic", "seismic governs", nullptr, kNoEdition, kNoEdition},
+    {"Beam-type footing", "Beam-type footing", "equal members (columns)", "equal columns|two beams", nullptr, nullptr, nullptr},
+    {"Beam-type footing", "Beam-type footing", "unequal members (columns)", "unequal columns", nullptr, nullptr, nullptr},
+    {"Beam-type footing", "Beam-type footing", "seismic", "seismic", nullptr, "not built yet under ec (no γRE in the edition)",
+     "not built yet under aci (no γRE in the edition)"},
+    {"Settlement: the layer sum", "Settlement: the layer sum", "under a footing's centre", "one layer|two layers|depth zn|layer sum", nullptr, nullptr, nullptr},
+    {"Settlement: the layer sum", "Settlement: the layer sum", "under a raft's centre", "raft", "not built yet under gb", "not built yet under ec", "not built yet under aci"},
+};
+
+// The words of a '|'-separated list.
+std::vector<std::string> Words(const std::string& s) {
+  std::vector<std::string> out;
+  for (std::size_t from = 0;;) {
+    const std::size_t bar = s.find('|', from);
+    out.push_back(s.substr(from, bar == std::string::npos ? std::string::npos : bar - from));
+    if (bar == std::string::npos) return out;
+    from = bar + 1;
+  }
+}
+
+bool Holds(const std::string& variant, const std::string& word) {
+  if (!word.empty() && word[0] == '=') return variant == word.substr(1);
+  if (!word.empty() && word[0] == '^') return variant.compare(0, word.size() - 1, word.substr(1)) == 0;
+  return variant.find(word) != std::string::npos;
+}
+
+int CoverCount(const std::vector<Check>& checks, const Cover& v, const std::string& edition) {
+  int n = 0;
+  for (const Check& c : checks) {
+    bool mine = false;
+    for (const std::string& t : Words(v.checks)) mine = mine || c.title.find(t) != std::string::npos;
+    if (!mine) continue;
+    for (const Row& r : c.rows) {
+      if (r.edition != edition) continue;
+      bool hit = false;
+      for (const std::string& w : Words(v.match)) hit = hit || Holds(r.variant, w);
+      n += hit ? 1 : 0;
+    }
+  }
+  return n;
+}
+
+// The table at the manual's head; failures name each cell empty without a reason, or with a reason and rows.
+std::string CoverageSection(const std::vector<Check>& checks, std::vector<std::string>& failures) {
+  // An edition the check's clause does not name has no rows of it; the cells that need more say why.
+  struct Declared {
+    const char *title, *edition, *reason;
+  };
+  const Declared declared[] = {
+      {"Isolated footing: base pressure pk,max under the EC and ACI editions", "gb",
+       "the Chinese edition's rows of the same bases are F2 and F4"},
+      {"Settlement: the stress a footing beside it adds", "gb", "not built yet under gb"},
+      {"Isolated footing: local compression", "gb", "not built yet under gb"},
+      {"Raft: one-way shear along a section", "ec", "not built yet under ec"},
+      {"Raft: punching ratio of edge and corner columns", "ec", "the EC2 edge and corner columns are P7 and P8"},
+      {"Raft: punching perimeter of edge and corner columns", "ec", "the EC2 edge and corner columns are P7 and P8"},
+  };
+  std::string t =
+      "\n## Coverage: checks × editions × variants\n\nRows per check and edition; an edition with none gives its "
+      "reason.\n\n| Check | gb | ec | aci |\n|---|---|---|---|\n";
+  for (const Check& c : checks) {
+    t += "| " + Escape(c.title) + " |";
+    for (int e = 0; e < 3; ++e) {
+      int n = 0;
+      const std::string edition = EditionName(e);
+      for (const Row& r : c.rows) n += r.edition == edition ? 1 : 0;
+      const bool named = !EditionClause(c, edition).empty();
+      std::string why;
+      for (const Declared& d : declared)
+        if (c.title.find(d.title) == 0 && edition == d.edition) why = d.reason;
+      if (why.empty() && !named) why = "the clause is another edition's: the rows run its own";
+      if (n == 0 && why.empty()) failures.push_back(c.title + ", " + edition + ": no row and no reason");
+      t += n > 0 ? " " + std::to_string(n) + " |" : " 0: " + Escape(why.empty() ? "no reason" : why) + " |";
+    }
+    t += "\n";
+  }
+  t += "\nRows per check, edition and variant (a variant counts the rows whose variant names it); an empty cell gives "
+       "its reason.\n\n| Check | Variant | gb | ec | aci |\n|---|---|---|---|---|\n";
+  for (const Cover& v : kCoverage) {
+    t += "| " + Escape(v.label) + " | " + v.variant + " |";
+    const char* why[3] = {v.gb, v.ec, v.aci};
+    for (int e = 0; e < 3; ++e) {
+      const int n = CoverCount(checks, v, EditionName(e));
+      if (n == 0 && why[e] == nullptr)
+        failures.push_back(std::string(v.checks) + ", " + v.variant + ", " + EditionName(e) + ": no row and no reason");
+      if (n > 0 && why[e] != nullptr)
+        failures.push_back(std::string(v.checks) + ", " + v.variant + ", " + EditionName(e) + ": " + std::to_string(n) +
+                           " rows beside the reason \"" + why[e] + "\"");
+      t += n > 0 ? " " + std::to_string(n) + " |" : " 0: " + Escape(why[e] != nullptr ? why[e] : "no reason") + " |";
+    }
+    t += "\n";
+  }
+  return t;
+}
+
 
 // The inputs of a row whole: "as X" (another case) and "as above" (the row before) bring that row's
 // inputs along in brackets, so no row leans on another.
@@ -1355,7 +1545,7 @@ std::vector<Check> Completed(std::vector<Check> checks) {
   return checks;
 }
 
-std::string Render(const std::vector<Check>& checks) {
+std::string Render(const std::vector<Check>& checks, const std::string& coverage) {
   int rows = 0, open = 0, failing = 0, readings = 0;
   std::vector<std::string> cases;
   std::string body;
@@ -1464,7 +1654,7 @@ std::string Render(const std::vector<Check>& checks) {
       "ACI (four-pile caps under ACI: AC1); a cap where EC2's 0.5·b·d·ν·fcd governs (it cannot at ρ ≤ 0.02 and C30); the layer sum "
       "under a raft's centre (the footing rows run the same sum); a pile's horizontal capacity with a fixed head "
       "(the program has the pinned head only).\n";
-  return head + body + faults + left;
+  return head + coverage + body + faults + left;
 }
 
 std::string SourcePath(const std::string& relative) {
@@ -1567,7 +1757,10 @@ TEST(VerificationManual, EveryRowWithinItsToleranceAndTheManualCurrent) {
         EXPECT_GT(RowsOf(checks, v.check, e), 0) << "the books print \"" << v.verdict << "\" (" << v.book
                                                  << ") under " << e << " and the manual has no row for it";
   checks = Completed(std::move(checks));
-  const std::string text = Render(checks) + BookVerdictSection(checks) + FoundVerdictSection(checks);
+  std::vector<std::string> uncovered;
+  const std::string coverage = CoverageSection(checks, uncovered);
+  for (const std::string& u : uncovered) ADD_FAILURE() << "coverage: " << u;
+  const std::string text = Render(checks, coverage) + BookVerdictSection(checks) + FoundVerdictSection(checks);
   const std::string path = SourcePath("docs/VERIFICATION.md");
   const char* update = std::getenv("VEZA_UPDATE_VERIFICATION");
   if (update != nullptr && std::string(update) == "1") {
