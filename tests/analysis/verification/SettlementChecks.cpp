@@ -486,7 +486,8 @@ Check PileLateral() {
     const double z = N >= 0 ? 0.5 * N : -1.0 * -N;
     return 0.75 * a * 2.0 * ft * 1e3 * s6.W0 / nuM * (1.25 + 22 * rho) * (1 + z / (2.0 * ft * 1e3 * s6.An));
   };
-  const std::string in6 = "bored D600, top −1.5 m, C30, ρg 0.4 %, cover 25 (d0 550), m 24.5 MN/m⁴";
+  const std::string in6 = "bored D600, top −1.5 m, C30 (Ec 3.0e4, ft 1.43 MPa), Es 2.0e5 MPa (αE 6.667), ρg 0.4 %, "
+                          "cover 25 mm (d0 550), m 24.5 MN/m⁴, χ0a 10 mm, pinned top";
   {
     LateralSoil soil;
     const double a = std::pow(m6 * b06 / s6.EI, 0.2);
@@ -539,7 +540,10 @@ Check PileLateral() {
                   "(8·1.1/EI)^0.2 = %.4f, αh %.2f → νx 2.441; 0.75·α³·EI/2.441·0.010 (before, the round pile of its "
                   "area: EI %.2f, %.2f kN)",
                   W0, EI, a, a * 15, round.EI, rhaRound);
-    c.rows.push_back({"PH4", "gb", "precast square 400, displacement", "precast 400 × 400, top −1.5 m, L 15 m, C30, m 8 MN/m⁴",
+    c.rows.push_back({"PH4", "gb", "precast square 400, displacement",
+                      "precast 400 × 400, top −1.5 m, L 15 m, C30 (Ec 3.0e4, ft 1.43 MPa), Es 2.0e5 MPa (αE 6.667), "
+                      "ρg 0.4 %, cover 25 mm to the bars (b − 2c = 0.35 m), calculation width 1.5·0.4 + 0.5 = 1.1 m, "
+                      "m 8 MN/m⁴, χ0a 10 mm, pinned top, N 1000 kN",
                       steps, rha, soil.Rha(1, 0.4, 15, 1000), 1e-3});
   }
   return c;

@@ -1292,6 +1292,55 @@ std::string Escape(std::string s) {
   return s;
 }
 
+std::vector<std::string> Words(const std::string& s);
+std::string SourcePath(const std::string& relative);
+
+// The unit of each row's values (Units.tsv): a unit the row's variant or its hand steps end with, else the
+// first line whose piece of the check's title and words of the row's variant and steps hold.
+struct UnitLine {
+  std::string title, variant, steps, unit;
+};
+
+std::vector<UnitLine> ReadUnits() {
+  std::ifstream in(SourcePath("tests/analysis/verification/Units.tsv"), std::ios::binary);
+  std::vector<UnitLine> lines;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> cell;
+    for (std::size_t from = 0;;) {
+      const std::size_t tab = line.find('\t', from);
+      cell.push_back(line.substr(from, tab == std::string::npos ? std::string::npos : tab - from));
+      if (tab == std::string::npos) break;
+      from = tab + 1;
+    }
+    if (cell.size() == 4) lines.push_back({cell[0], cell[1], cell[2], cell[3]});
+  }
+  return lines;
+}
+
+bool EndsWith(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+std::string UnitOf(const std::vector<UnitLine>& units, const Check& c, const Row& r) {
+  static const char* const kTails[] = {"kN·m/m", "kN·m", "mm²/m", "mm²", "kPa", "kN/m", "kN", "mm"};
+  for (const char* u : kTails)
+    if (EndsWith(r.variant, std::string(", ") + u)) return u;
+  for (const char* u : kTails)
+    if (EndsWith(r.steps, std::string(", ") + u)) return u;
+  const auto any = [](const std::string& words, const std::string& text, bool whole) {
+    if (words.empty()) return true;
+    for (const std::string& w : Words(words))
+      if (whole && !w.empty() && w[0] == '=' ? text == w.substr(1) : text.find(w) != std::string::npos) return true;
+    return false;
+  };
+  for (const UnitLine& u : units)
+    if (c.title.find(u.title) != std::string::npos && any(u.variant, r.variant, true) && any(u.steps, r.steps, false))
+      return u.unit;
+  return {};
+}
+
 // The parts of a check's clause that bind an edition ("GB …; EN …; ACI …"), empty where none names it.
 std::string EditionClause(const Check& c, const std::string& edition) {
   const std::vector<std::string> marks = edition == "gb"   ? std::vector<std::string>{"GB", "JGJ"}
@@ -1546,6 +1595,7 @@ std::vector<Check> Completed(std::vector<Check> checks) {
 }
 
 std::string Render(const std::vector<Check>& checks, const std::string& coverage) {
+  const std::vector<UnitLine> units = ReadUnits();
   int rows = 0, open = 0, failing = 0, readings = 0;
   std::vector<std::string> cases;
   std::string body;
@@ -1556,8 +1606,9 @@ std::string Render(const std::vector<Check>& checks, const std::string& coverage
                                             "books\")")
                               : c.source) +
             "\n\n";
-    body += "| Case | Edition | Clause | Variant | Inputs | Hand steps | Hand | Program | Difference | Tolerance | Status |\n";
-    body += "|---|---|---|---|---|---|---|---|---|---|---|\n";
+    body += "| Case | Edition | Clause | Variant | Inputs | Hand steps | Unit | Hand | Program | Difference | Tolerance | "
+            "Status |\n";
+    body += "|---|---|---|---|---|---|---|---|---|---|---|---|\n";
     for (const Row& r : c.rows) {
       ++rows;
       const std::string key = c.title + r.caseName;
@@ -1572,7 +1623,8 @@ std::string Render(const std::vector<Check>& checks, const std::string& coverage
       std::snprintf(tol, sizeof tol, "%.3g %%", 100 * r.tol);
       body += "| " + r.caseName + " | " + r.edition + " | " + Escape(ClauseOf(c, r)) + " | " + r.variant + " | " +
               Escape(r.inputs) + " | " +
-              Escape(r.steps) + " | " + Num(r.hand) + " | " + Num(r.program) + " | " + diff + " | " + tol + " | " +
+              Escape(r.steps) + " | " + UnitOf(units, c, r) + " | " + Num(r.hand) + " | " + Num(r.program) + " | " + diff +
+              " | " + tol + " | " +
               (r.open ? (ok ? "open fault (now within)" : "open fault")
                       : ok ? "pass"
                       : reads ? "reading (" + r.side + ")"
@@ -1743,6 +1795,11 @@ TEST(VerificationManual, EveryRowWithinItsToleranceAndTheManualCurrent) {
       if (!r.open)
         EXPECT_TRUE(Within(r) || Reads(r)) << c.title << " " << r.caseName << " (" << r.edition << ", " << r.variant
                                << "): hand " << r.hand << ", program " << r.program;
+  // Every row's values carry a unit.
+  const std::vector<UnitLine> units = ReadUnits();
+  for (const Check& c : checks)
+    for (const Row& r : c.rows)
+      EXPECT_FALSE(UnitOf(units, c, r).empty()) << c.title << " " << r.caseName << " (" << r.variant << "): no unit";
   // A case name names one case in the whole manual, so a checker finds it once.
   std::map<std::string, std::string> owner;
   for (const Check& c : checks)
