@@ -42,6 +42,10 @@
 #include "fea/CFeaPlate.h"
 #include "stages/SoilOfRun.h"
 #include "model/CDijiCap.h"
+#include "analysis/model/ModelFixture.h"
+#include "codes/AlgCode_5_5_9.h"
+#include "model/CBaseMap.h"
+#include "model/CZivPoly.h"
 
 namespace manual {
 namespace {
@@ -597,9 +601,83 @@ Check NeighbourStress() {
   return c;
 }
 
+// ---------------------------------------------------------------------------------------------------
+// The layer sum under a raft's centre: a 10 m × 10 m region at −2 m of one plate, its additional pressure
+// p0 200 kPa, fak 150 kPa, on one deep layer of Es 10 MPa (γ 18, dry); no piles.
+
+struct SettleRaft {
+  MainModelScope scope;
+  CRaft* raft = new CRaft;
+  CZivPoly* region = new CZivPoly;
+  SettleRaft() {
+    CBaseModel& m = scope.M();
+    raft->lID = 1;
+    raft->nMainRaftId = kMainRaft;
+    raft->nZivPolyIndex = 0;
+    raft->pDijiCap = new CDijiCap;
+    raft->pDijiCap->fk = 150.0;
+    raft->dArea = 1e8;
+    m.m_aRaft.Add(raft);
+    region->m_poly = gePolygon2d(std::vector<gePoint2d>{{-5000, -5000}, {5000, -5000}, {5000, 5000}, {-5000, 5000}});
+    region->m_ptCenter = gePoint2d(0, 0);
+    region->m_dArea = 1e8;
+    region->m_dBaseElev = -2.0;
+    region->m_dP0 = 200.0;
+    region->m_dDeltaZ = 1.0;
+    region->m_dBaseWidth = 10.0;
+    m.m_aZivPoly.Add(region);
+    CFeaPlate* plate = new CFeaPlate;
+    plate->m_nIndex = 0;
+    plate->m_pt = gePoint2d(0, 0);
+    plate->m_dArea = 1e8;
+    plate->m_dBotElev = -2.0;
+    m.m_aFeaPlate.Add(plate);
+    m.m_pBaseMap->m_mapZivPolyFeaPlate.Append(region, plate);
+  }
+};
+
+Check RaftLayerSum() {
+  Check c{"Settlement: the layer sum Σ s' under a raft's centre, its depth zn and s = ψs·s'",
+          "GB 50007-2011 5.3.5, 5.3.7, Table 5.3.5, Appendix K (Table K.0.1-2)",
+          "s' = Σ p0/Esi·(zi·ᾱi − zi−1·ᾱi−1), four corners of the quarter 5 × 5 m at the centre; zn where Δs'n ≤ "
+          "0.025·Σ Δs'i over the last Δz 1.0 m (b above 8 m); s = ψs·s', ψs by Ēs and p0 against fak",
+          {}};
+  Borehole soil({{-200.0, 10.0}});
+  SettleRaft t;
+  RaftSettleResult r;
+  t.raft->CalcuSettle(t.scope.M(), nullptr, g_nQuasiComb, SoilState{g_pSoilModel, g_pSoilData}, g_pCode559, r);
+  const std::string in = "region 10 m × 10 m, base at −2 m, p0 200 kPa, fak 150 kPa; one deep layer Es 10 MPa, γ 18, "
+                         "dry; no piles";
+  // ᾱ of l/b 1 at z/b 2.4, 2.6, 2.8, 3.0: 0.1578, 0.1503, 0.1433, 0.1369 (b = 5 m, z/b = z/5).
+  const double s13 = 13 * 0.1503, s14 = 14 * 0.1433, s15 = 15 * 0.1369, sum = 4 * 200.0 / 10 * s15;
+  c.rows.push_back({"RC1", "gb", "under a raft's centre, depth zn", in,
+                    "Δs'(13…14)/Σ = (14·0.1433 − 13·0.1503)/(14·0.1433) = " + Num((s14 - s13) / s14) +
+                        " > 0.025; Δs'(14…15)/Σ = (15·0.1369 − 14·0.1433)/(15·0.1369) = " + Num((s15 - s14) / s15) +
+                        " ≤ 0.025: zn 15 m",
+                    15.0, r.Zn, 1e-6});
+  c.rows.push_back({"RC1", "gb", "under a raft's centre, layer sum to zn", in, "z/b 3.0: ᾱ 0.1369; 4·200/10·15·0.1369",
+                    sum, r.sumS, 3e-3});
+  c.rows.push_back({"RC1", "gb", "under a raft's centre, ψs", in,
+                    "Ēs 10 MPa, p0 200 ≥ fak: 1.0 at 7 MPa, 0.4 at 15 MPa → 1.0 − 0.6·3/8", 0.775, r.psi, 1e-6});
+  c.rows.push_back({"RC1", "gb", "under a raft's centre, s = ψs·s'", in, "0.775·" + Num(sum), 0.775 * sum, r.s, 3e-3});
+  for (int code = 1; code < 3; ++code) {
+    // The EC2 and ACI editions sum the same settlement.
+    SettleRaft e;
+    e.scope.M().m_nCodeType = code;
+    RaftSettleResult q;
+    e.raft->CalcuSettle(e.scope.M(), nullptr, g_nQuasiComb, SoilState{g_pSoilModel, g_pSoilData}, g_pCode559, q);
+    c.rows.push_back({"RC1", EditionName(code), "under a raft's centre, layer sum to zn", in,
+                      "zn 15 m as under gb; 4·200/10·15·0.1369", sum, q.sumS, 3e-3});
+    c.rows.push_back({"RC1", EditionName(code), "under a raft's centre, s = ψs·s'", in, "0.775·" + Num(sum), 0.775 * sum,
+                      q.s, 3e-3});
+  }
+  return c;
+}
+
 std::vector<Check> SettlementAndLateralChecks() {
   std::vector<Check> checks;
   checks.push_back(SettlementLayerSum());
+  checks.push_back(RaftLayerSum());
   checks.push_back(NeighbourStress());
   checks.push_back(PileGroupSettlement());
   checks.push_back(PileLateral());

@@ -1462,7 +1462,7 @@ const Cover kCoverage[] = {
     {"Beam-type footing", "Beam-type footing", "seismic", "seismic", nullptr, "not built yet under ec (no γRE in the edition)",
      "not built yet under aci (no γRE in the edition)"},
     {"Settlement: the layer sum", "Settlement: the layer sum", "under a footing's centre", "one layer|two layers|depth zn|layer sum", nullptr, nullptr, nullptr},
-    {"Settlement: the layer sum", "Settlement: the layer sum", "under a raft's centre", "raft", "not built yet under gb", "not built yet under ec", "not built yet under aci"},
+    {"Settlement: the layer sum", "Settlement: the layer sum", "under a raft's centre", "raft", nullptr, nullptr, nullptr},
 };
 
 // The words of a '|'-separated list.
@@ -1703,8 +1703,7 @@ std::string Render(const std::vector<Check>& checks, const std::string& coverage
       "(its β0 = 0.84/(λ + 0.2) for a < h0 follows no clause a hand value could come from); "
       "walls at a raft's edge under EC2 (ACI: RWE1), the EC2 tube's shear at d edge "
       "by edge and the pile raft's tube (α = 1.75/(λ + 1)); corner-pile punching of three-pile caps under EC2 and "
-      "ACI (four-pile caps under ACI: AC1); a cap where EC2's 0.5·b·d·ν·fcd governs (it cannot at ρ ≤ 0.02 and C30); the layer sum "
-      "under a raft's centre (the footing rows run the same sum); a pile's horizontal capacity with a fixed head "
+      "ACI (four-pile caps under ACI: AC1); a cap where EC2's 0.5·b·d·ν·fcd governs (it cannot at ρ ≤ 0.02 and C30); a pile's horizontal capacity with a fixed head "
       "(the program has the pinned head only).\n";
   return head + coverage + body + faults + left;
 }
