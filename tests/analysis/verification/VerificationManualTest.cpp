@@ -1443,7 +1443,7 @@ const Cover kCoverage[] = {
     {"Raft: punching of a thickened zone", "Raft: punching of a thickened zone", "on piles, no soil", "=um|=u1|=bo|=ratio", nullptr, nullptr, nullptr},
     {"Raft: punching of a thickened zone", "Raft: punching of a thickened zone", "on soil", "soil", nullptr, nullptr, nullptr},
     {"Raft: punching by a wall", "Raft: punching by a wall", "interior", "centric", nullptr, nullptr, nullptr},
-    {"Raft: punching by a wall", "Raft: punching by a wall", "edge", "edge", nullptr, "not built yet under ec", nullptr},
+    {"Raft: punching by a wall", "Raft: punching by a wall", "edge", "edge", nullptr, nullptr, nullptr},
     {"Raft: punching by a wall", "Raft: punching by a wall", "seismic", "seismic", nullptr, nullptr, nullptr},
     {"Raft: core tube", "core tube", "punching", "punching", nullptr, nullptr, nullptr},
     {"Raft: core tube", "core tube", "shear", "shear", nullptr, nullptr, nullptr},
@@ -1701,7 +1701,7 @@ std::string Render(const std::vector<Check>& checks, const std::string& coverage
                      : "Kinds of verdict the books print with no row yet: " + kinds + ". ") +
       "Variants within those kinds with no row yet: a lower pier's book \"下柱墩反向冲切\" with piles in its cone "
       "(its β0 = 0.84/(λ + 0.2) for a < h0 follows no clause a hand value could come from); "
-      "walls at a raft's edge under EC2 (ACI: RWE1), the EC2 tube's shear at d edge "
+      "the EC2 tube's shear at d edge "
       "by edge and the pile raft's tube (α = 1.75/(λ + 1)); corner-pile punching of three-pile caps under EC2 and "
       "ACI (four-pile caps under ACI: AC1); a cap where EC2's 0.5·b·d·ν·fcd governs (it cannot at ρ ≤ 0.02 and C30); a pile's horizontal capacity with a fixed head "
       "(the program has the pinned head only).\n";
