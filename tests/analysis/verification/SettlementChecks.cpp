@@ -356,6 +356,9 @@ std::vector<double> BookVerdicts(void (*write)(const RunContext&, FILE*, const C
   return out;
 }
 
+// The raft book's bearing table as its writer prints it: the verdict words of each row.
+constexpr const char* kRaftBearingTable = "the raft book's bearing table (地基承载力验算), its verdict words";
+
 Check RaftBearing() {
   Check c{"Raft: bearing from the plates' pressures (1 holds, 0 fails)", "GB 50007-2011 5.2.1, 5.2.4; EN 1997-1 6.5.2 "
           "(the edition's fak); ACI edition (allowable fak)",
@@ -406,6 +409,7 @@ Check RaftBearing() {
       std::snprintf(in2, sizeof in2, "as RB2; fak %.1f, ηb 0.3, γ 10 kN/m³, ηd 0", k.fak);
       c.rows.push_back({k.name, "gb", "AVG: pk,avg ≤ fa", in2, k.steps, k.avgHolds, v.size() == 2 ? v[0] : -1, 0});
       c.rows.push_back({k.name, "gb", "MAX: pk,max ≤ 1.2·fa", in2, k.steps, k.maxHolds, v.size() == 2 ? v[1] : -1, 0});
+      for (std::size_t i = c.rows.size() - 2; i < c.rows.size(); ++i) c.rows[i].from = kRaftBearingTable;
     }
     for (int code = 1; code < 3; ++code) {
       m.m_nCodeType = code;
@@ -418,6 +422,7 @@ Check RaftBearing() {
         std::snprintf(steps, sizeof steps, "25 %s %.1f", fak > 25 ? "≤" : ">", fak);
         c.rows.push_back({fak > 25 ? "RB6" : "RB7", EditionName(code), "MAX: pk,max ≤ fak", in2, steps, fak > 25 ? 1.0 : 0.0,
                           v.size() == 1 ? v[0] : -1, 0});
+        c.rows.back().from = kRaftBearingTable;
       }
     }
     m.m_nCodeType = 0;

@@ -1606,9 +1606,9 @@ std::string Render(const std::vector<Check>& checks, const std::string& coverage
                                             "books\")")
                               : c.source) +
             "\n\n";
-    body += "| Case | Edition | Clause | Variant | Inputs | Hand steps | Unit | Hand | Program | Difference | Tolerance | "
-            "Status |\n";
-    body += "|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+    body += "| Case | Edition | Clause | Variant | Inputs | Hand steps | Unit | Hand | Program | Read from | Difference | "
+            "Tolerance | Status |\n";
+    body += "|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
     for (const Row& r : c.rows) {
       ++rows;
       const std::string key = c.title + r.caseName;
@@ -1623,8 +1623,9 @@ std::string Render(const std::vector<Check>& checks, const std::string& coverage
       std::snprintf(tol, sizeof tol, "%.3g %%", 100 * r.tol);
       body += "| " + r.caseName + " | " + r.edition + " | " + Escape(ClauseOf(c, r)) + " | " + r.variant + " | " +
               Escape(r.inputs) + " | " +
-              Escape(r.steps) + " | " + UnitOf(units, c, r) + " | " + Num(r.hand) + " | " + Num(r.program) + " | " + diff +
-              " | " + tol + " | " +
+              Escape(r.steps) + " | " + UnitOf(units, c, r) + " | " + Num(r.hand) + " | " + Num(r.program) + " | " +
+              Escape(!r.from.empty() ? r.from : !c.from.empty() ? c.from : "result records of the design run") + " | " +
+              diff + " | " + tol + " | " +
               (r.open ? (ok ? "open fault (now within)" : "open fault")
                       : ok ? "pass"
                       : reads ? "reading (" + r.side + ")"
@@ -1753,9 +1754,10 @@ std::string FoundVerdictSection(const std::vector<Check>& checks) {
        "per load case against those its design held (tblDuji_Load, tblDais_Load, tblTiaoji_Load), and fails where two "
        "of them disagree; the disagreements known and handed "
        "back are printed by the run (book_sweep.py, KNOWN). The statics of every member are checked on the same "
-       "sweep (\"MemberStatics.EveryExampleUnderEveryEditionAndLanguageHoldsItsLoads\"). The rows of the tables "
-       "above call the routines on small models: their values are the program's result records, not read from a "
-       "book.\n";
+       "sweep (\"MemberStatics.EveryExampleUnderEveryEditionAndLanguageHoldsItsLoads\"). Each row of the tables "
+       "above names where its value was read (\"Read from\"): the result records of the design run on its small "
+       "model, the text of a sheet or book as its writer prints it, or a unit check (a routine on typed numbers); no "
+       "row reads the summary or the result database, which the test above compares with the books.\n";
   return t;
 }
 
