@@ -1461,8 +1461,8 @@ const Cover kCoverage[] = {
     {"Beam-type footing", "Beam-type footing", "unequal members (columns)", "unequal columns", nullptr, nullptr, nullptr},
     {"Beam-type footing", "Beam-type footing", "seismic", "seismic", nullptr, "not built yet under ec (no γRE in the edition)",
      "not built yet under aci (no γRE in the edition)"},
-    {"Settlement: the layer sum", "Settlement: the layer sum", "under a footing's centre", "one layer|two layers|depth zn|layer sum", nullptr, nullptr, nullptr},
-    {"Settlement: the layer sum", "Settlement: the layer sum", "under a raft's centre", "raft", nullptr, nullptr, nullptr},
+    {"Settlement: the layer sum", "Settlement: the layer sum Σ s' at a footing's centre", "under a footing's centre", "one layer|two layers|depth zn|layer sum", nullptr, nullptr, nullptr},
+    {"Settlement: the layer sum", "Settlement: the layer sum Σ s' under a raft's centre", "under a raft's centre", "raft", nullptr, nullptr, nullptr},
 };
 
 // The words of a '|'-separated list.
