@@ -284,6 +284,61 @@ Check CapThreePilePunching() {
   return c;
 }
 
+// The three-pile cap of CapThreePilePunching under EC2, centric 3000 kN: the control perimeter of its corner
+// piles (round D400, each centre 400 from both edges of its corner). EN 1992-1-1 6.4.2(4), Figure 6.15(c)
+// runs the perimeter round the pile at a from its face and then straight to each free edge, perpendicular to
+// it: at a corner of angle θ the arc (r + a)·θ between two straight parts of the centre's distance to the edge,
+// 400 each. a is the pile's face to the column's face: 300 at the base piles (along x), 661.74 at the apex.
+Check Ec2ThreePileCorners() {
+  Check c{"Three-pile cap: corner pile control perimeter under EC2 (mm)", "EN 1992-1-1 6.4.2(4), Figure 6.15, 6.4.4(2)",
+          "u1 = the arc (r + a)·θ round the pile at a from its face plus the straight parts from its ends to the two free "
+          "edges, perpendicular to them (each the pile centre's distance e to the edge): u1 = 2·e + (r + a)·θ",
+          {}};
+  const double H = std::sqrt(2000.0 * 2000.0 - 800.0 * 800.0), ir = 0.5 * 1600 * H / 2800, f = (ir + 400) / ir;
+  const double half2 = std::asin(800.0 / 2000.0), theta1 = (kPiValue - 2 * half2) / 2, theta2 = 2 * half2;
+  Cap t(1, {{-800, -H / 3}, {800, -H / 3}, {0, 2 * H / 3}}, 400, true);
+  const gePoint2d I(0, -H / 3 + ir);
+  auto outer = [&](double x, double y) { return gePoint2d(I.x + (x - I.x) * f, I.y + (y - I.y) * f); };
+  gePoint2d v[3] = {outer(-800, -H / 3), outer(800, -H / 3), outer(0, 2 * H / 3)};
+  std::vector<gePoint2d> poly;
+  for (int i = 0; i < 3; ++i) {
+    const gePoint2d& a = v[(i + 2) % 3];
+    const gePoint2d& p = v[i];
+    const gePoint2d& b = v[(i + 1) % 3];
+    const double la = std::hypot(a.x - p.x, a.y - p.y), lb = std::hypot(b.x - p.x, b.y - p.y);
+    poly.emplace_back(p.x + (a.x - p.x) * 200 / la, p.y + (a.y - p.y) * 200 / la);
+    poly.emplace_back(p.x + (b.x - p.x) * 200 / lb, p.y + (b.y - p.y) * 200 / lb);
+  }
+  t.def->m_aStep[0] = gePolygon2d(poly);
+  t.cap->CalcuDaisPos(t.s.M());
+  t.Run(0, 0, 3000);
+  const auto* eu = dynamic_cast<const CDaisSectEU*>(t.cap->m_pSectEU);
+  const std::string in = "3000 kN centric; legs 2000, base 1600, round D400 piles, outline 400 outside the pile centres, "
+                         "corners cut 200; d 940, C30";
+  // Base piles: θ1 = 66.42°, a = 600 − 300 = 300 along the base; the apex pile: θ2 = 47.16°, a as the JGJ rows
+  // take it, the span along the axis 2H/3 − 200 − 300 = 722.02 × cos(θ2/2) = 661.74.
+  const double aBase = 300, uBase = 2 * 400 + (200 + aBase) * theta1;
+  // The program's straight part at a base corner: 2·(c − cos(θ1/2)·D/2)·tan(θ1/2), c = 811.01 along the base
+  // from the uncut corner to the pile's inner face, where the two perpendiculars to the edges are 2·400.
+  const double cBase = 800 * f - 600, readBase = 2 * (cBase - std::cos(theta1 / 2) * 200) * std::tan(theta1 / 2) +
+                                                 (200 + aBase) * theta1;
+  if (eu != nullptr && !eu->m_SecTriBottom.IsEmpty())
+    c.rows.push_back(Reading({"TP1", "ec", "corner pile of three, base pile, u1", in,
+                              "e = 400 to both edges, θ1 = " + Num(theta1) + " rad, r + a = 500: 2·400 + 500·θ1 (the program: "
+                              "2·(" + Num(cBase) + " − cos(θ1/2)·200)·tan(θ1/2) + 500·θ1 = " + Num(readBase) +
+                                  ", the straight part measured along the base)",
+                              uBase, eu->m_SecTriBottom[0].Pcr, 1e-4},
+                             readBase, "unsafe"));
+  if (eu != nullptr && !eu->m_SecTriTop.IsEmpty()) {
+    const double aApex = (2 * H / 3 - 200 - 300) * std::cos(half2);
+    c.rows.push_back({"TP2", "ec", "corner pile of three, apex pile, u1", in,
+                      "a = (1222.02 − 200 − 300)·cos(θ2/2) = " + Num(aApex) + ", e = 400 to both edges, θ2 = " + Num(theta2) +
+                          " rad: 2·400 + (200 + a)·θ2",
+                      800 + (200 + aApex) * theta2, eu->m_SecTriTop[0].Pcr, 1e-4});
+  }
+  return c;
+}
+
 Check CapIntlChecks() {
   Check c{"Pile cap: bending steel and ties under EC2 and ACI",
           "EN 1992-1-1 6.1, 6.5.4, 3.2.7; ACI 318M-14 13.2.7.1, 22.2",
@@ -1065,6 +1120,7 @@ std::vector<Check> PileAndCapChecks() {
   checks.push_back(CapReactions());
   checks.push_back(CapGbChecks());
   checks.push_back(CapThreePilePunching());
+  checks.push_back(Ec2ThreePileCorners());
   checks.push_back(CapIntlChecks());
   checks.push_back(PileResistanceRows());
   checks.push_back(PileCapacityChecks());
