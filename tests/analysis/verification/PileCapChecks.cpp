@@ -290,9 +290,12 @@ Check CapThreePilePunching() {
 // it: at a corner of angle θ the arc (r + a)·θ between two straight parts of the centre's distance to the edge,
 // 400 each. a is the pile's face to the column's face: 300 at the base piles (along x), 661.74 at the apex.
 Check Ec2ThreePileCorners() {
-  Check c{"Three-pile cap: corner pile control perimeter under EC2 (mm)", "EN 1992-1-1 6.4.2(4), Figure 6.15, 6.4.4(2)",
+  Check c{"Three-pile cap: corner pile control perimeter under EC2 and ACI (mm; ratio resistance / action)",
+          "EN 1992-1-1 6.4.2(4), Figure 6.15, 6.4.4(2); ACI 318M-14 22.6.4.1, 22.6.5.2",
           "u1 = the arc (r + a)·θ round the pile at a from its face plus the straight parts from its ends to the two free "
-          "edges, perpendicular to them (each the pile centre's distance e to the edge): u1 = 2·e + (r + a)·θ",
+          "edges, perpendicular to them (each the pile centre's distance e to the edge): u1 = 2·e + (r + a)·θ; aci: the "
+          "section at d/2 from the pile's face so, bo = 2·e + (r + d/2)·θ, φVc = 0.75·min(0.33, 0.17·(1 + 2/β), "
+          "0.083·(2 + αs·d/bo))·√fc'·bo·d, αs 20",
           {}};
   const double H = std::sqrt(2000.0 * 2000.0 - 800.0 * 800.0), ir = 0.5 * 1600 * H / 2800, f = (ir + 400) / ir;
   const double half2 = std::asin(800.0 / 2000.0), theta1 = (kPiValue - 2 * half2) / 2, theta2 = 2 * half2;
@@ -335,6 +338,25 @@ Check Ec2ThreePileCorners() {
                       "a = (1222.02 − 200 − 300)·cos(θ2/2) = " + Num(aApex) + ", e = 400 to both edges, θ2 = " + Num(theta2) +
                           " rad: 2·400 + (200 + a)·θ2",
                       800 + (200 + aApex) * theta2, eu->m_SecTriTop[0].Pcr, 1e-4});
+  }
+  {
+    // ACI 318M-14 22.6.4.1, 22.6.5.2: the apex pile's section at d/2 = 470 from its face (a 661.74 > d/2), round
+    // it and straight to the two edges: bo = 2·400 + (200 + 470)·θ2; αs 20 (a corner), β 1, φ 0.75.
+    Cap u(2, {{-800, -H / 3}, {800, -H / 3}, {0, 2 * H / 3}}, 400, true);
+    u.def->m_aStep[0] = gePolygon2d(poly);
+    u.cap->CalcuDaisPos(u.s.M());
+    u.Run(0, 0, 3000);
+    const auto* us = dynamic_cast<const CDaisSectUS*>(u.cap->m_pSectUS);
+    const double bo = 800 + 670 * theta2, d = 940;
+    const double vc = std::min({0.33, 0.17 * 3, 0.083 * (2 + 20 * d / bo)}) * std::sqrt(30.0), R = 0.75 * vc * bo * d / 1e3;
+    const std::string ain = "as TP1 under ACI 318M-14, fc' 30, d 940; the apex pile's reaction 1000 kN";
+    if (us != nullptr && !us->m_SecTriTop.IsEmpty()) {
+      c.rows.push_back({"TP3", "aci", "corner pile of three, apex pile, bo", ain, "2·400 + 670·θ2", bo,
+                        us->m_SecTriTop[0].Pcr, 1e-4});
+      c.rows.push_back({"TP3", "aci", "corner pile of three, apex pile, ratio", ain,
+                        "0.083·(2 + 20·940/" + Num(bo) + ") > 0.33: φVc = 0.75·0.33·√30·bo·940 = " + Num(R) + " kN; /1000",
+                        R / 1000, us->m_SecTriTop[0].RS, 1e-3});
+    }
   }
   return c;
 }
