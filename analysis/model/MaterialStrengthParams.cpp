@@ -3,7 +3,7 @@
 #include "codes/MaterialStrength.h"
 
 #include "codes/MaterialStrengthGrades.h"
-#include "codes/SeismicResistanceFactors.h"
+#include "memberdesign/SeismicResistanceFactors.h"
 #include "model/CCalPara.h"
 #include "memberdesign/RK_C.h"
 #include "model/CBaseModel.h"

@@ -13,7 +13,7 @@
 #include "model/RunContext.h"
 #include "model/ModelParams.h"
 #include "codes/MaterialStrength.h"
-#include "codes/SeismicResistanceFactors.h"
+#include "memberdesign/SeismicResistanceFactors.h"
 #include "common/ComFunc.h"
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"

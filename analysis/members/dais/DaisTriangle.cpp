@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "codes/MaterialStrength.h"
-#include "codes/SeismicResistanceFactors.h"
+#include "memberdesign/SeismicResistanceFactors.h"
 #include "model/RunContext.h"
 #include "common/CommonGeom.h"
 #include "model/CCalPara.h"

@@ -25,7 +25,7 @@
 
 #include "model/ModelParams.h"
 #include "codes/MaterialStrength.h"
-#include "codes/SeismicResistanceFactors.h"
+#include "memberdesign/SeismicResistanceFactors.h"
 #include "fea/CFeaBeam.h"
 #include "model/CCalPara.h"
 #include "members/diliang/CDiliang.h"

@@ -9,7 +9,7 @@
 #include "model/ModelParams.h"
 #include "classlib/CException.h"
 #include "codes/MaterialStrength.h"
-#include "codes/SeismicResistanceFactors.h"
+#include "memberdesign/SeismicResistanceFactors.h"
 #include "common/ComFunc.h"
 #include "common/CommonGeom.h"
 #include "fea/CFeaPlate.h"

@@ -11,7 +11,7 @@
 #include "codes/Ec2AciFormulas.h"
 #include "codes/MaterialStrength.h"
 #include "codes/PunchResistance.h"
-#include "codes/SeismicResistanceFactors.h"
+#include "memberdesign/SeismicResistanceFactors.h"
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
 #include "geometry/gePolyCurve.h"

@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "codes/MaterialStrength.h"
-#include "codes/SeismicResistanceFactors.h"
+#include "memberdesign/SeismicResistanceFactors.h"
 #include "common/CommonGeom.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaResults.h"

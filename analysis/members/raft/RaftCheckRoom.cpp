@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "codes/MaterialStrength.h"
-#include "codes/SeismicResistanceFactors.h"
+#include "memberdesign/SeismicResistanceFactors.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaResults.h"
 #include "geometry/gePolygon2d.h"

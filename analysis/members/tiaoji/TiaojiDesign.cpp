@@ -31,7 +31,7 @@
 
 #include "codes/Ec2AciFormulas.h"
 #include "codes/MaterialStrength.h"
-#include "codes/SeismicResistanceFactors.h"
+#include "memberdesign/SeismicResistanceFactors.h"
 #include "common/ComFunc.h"
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"

@@ -14,7 +14,7 @@
 
 #include "codes/Ec2AciFormulas.h"
 #include "codes/MaterialStrength.h"
-#include "codes/SeismicResistanceFactors.h"
+#include "memberdesign/SeismicResistanceFactors.h"
 #include "common/CommonGeom.h"
 #include "drawing/CBaseLayer.h"
 #include "drawing/CZiziRedave.h"

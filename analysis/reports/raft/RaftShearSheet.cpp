@@ -8,7 +8,7 @@
 #include <string>
 
 #include "codes/MaterialStrength.h"
-#include "codes/SeismicResistanceFactors.h"
+#include "memberdesign/SeismicResistanceFactors.h"
 #include "framework/CommandFunc.h"
 #include "framework/DraftingAids.h"
 #include "geometry/gePolygon2d.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "codes/MaterialStrength.h"
-#include "codes/SeismicResistanceFactors.h"
+#include "memberdesign/SeismicResistanceFactors.h"
 #include "framework/CommandFunc.h"
 #include "geometry/Ziv.h"
 #include "geometry/geLine2d.h"
