@@ -819,7 +819,8 @@ struct TieBeam {
   MainModelScope s;
   TieBeamModel b{s.M()};
   CLaliang* t = nullptr;
-  explicit TieBeam(int code) {
+  // seismic: an (empty) earthquake case beside the dead one, the combination 1.0·dead + 1.0·earthquake.
+  explicit TieBeam(int code, bool seismic = false) {
     CBaseModel& m = s.M();
     m.m_nCodeType = code;
     CCalPara& p = *m.m_pCalPara;
@@ -834,8 +835,13 @@ struct TieBeam {
     b.Node(0, 0);
     b.Node(6000, 0);
     t = b.Tie(b.Line(0, 1, 0), b.Def(300, 600));
-    b.Cases({101});
-    b.Comb({1.0});
+    if (seismic) {
+      b.Cases({101, 106});
+      b.Comb({1.0, 1.0});
+    } else {
+      b.Cases({101});
+      b.Comb({1.0});
+    }
   }
   const CLaliangSect& Design(double mm, double v, double n, int section) {
     CLaliangResult& r = *t->m_arrCaseResult[0];
@@ -919,6 +925,22 @@ Check TieBeamChecks() {
                       in + ", M 100 kN·m, N 120 kN (tension)",
                       "N·e = 120·(0.8333 − 0.30 + 0.06) = 71.2 kN·m: ξ·fc·b·h0/fy + 120e3/360", hand,
                       t.Design(100, 0, 120, 4).m_fAsBtm, 5e-3});
+  }
+  {
+    // The same under a seismic combination: GB 50010-2010 11.1.6, γRE 0.85 of members in eccentric tension
+    // on N and M alike: N·e = 0.85·71.2, N = 0.85·120. The tie beam's bending passes the member library the
+    // non-seismic kind under every combination: its reading is TB9's steel, on the safe side.
+    TieBeam t(0, true);
+    const double me = 0.85 * 120 * (100.0 / 120 - 0.3 + 0.06), as = me * 1e6 / (14.3 * 300 * 540.0 * 540);
+    const double hand = (1 - std::sqrt(1 - 2 * as)) * 14.3 * 300 * 540 / 360 + 0.85 * 120e3 / 360;
+    const double me1 = 120 * (100.0 / 120 - 0.3 + 0.06), as1 = me1 * 1e6 / (14.3 * 300 * 540.0 * 540);
+    const double plain = (1 - std::sqrt(1 - 2 * as1)) * 14.3 * 300 * 540 / 360 + 120e3 / 360;
+    c.rows.push_back(Reading({"TB11", "gb", "bending with axial tension, seismic combination",
+                              in + ", M 100 kN·m, N 120 kN (tension), combination 1.0·dead + 1.0·earthquake (no load)",
+                              "γRE 0.85: N·e = 0.85·71.2 = " + Num(me) + " kN·m: ξ·fc·b·h0/fy + 0.85·120e3/360 (the "
+                              "program: no γRE, as TB9, " + Num(plain) + ")",
+                              hand, t.Design(100, 0, 120, 4).m_fAsBtm, 5e-3},
+                             plain, "safe"));
   }
   {
     TieBeam t(1);

@@ -1658,12 +1658,13 @@ std::string Render(const std::vector<Check>& checks, const std::string& coverage
       "the seismic 1.25 of JGJ 94-2008 5.7.2 item 7 on Rh → 1.3125 and → 1.1875 (PHS2); the seismic 1.25 of 5.2.1 "
       "on R → 1.3125 (CPS2) and → 1.1875 (CPS1), its 1.5 → 1.575 (CPS4) and → 1.425 (CPS3), its 1.2 of 5.2.1-2 → 1.26 (CPN2) and → 1.14 (CPN1); the 1.2 of GB 50007 "
       "5.2.1-2 on fa → 1.26 (B2, RB5) and → 1.14 (B1). The γRE of GB 50010-2010 11.1.6, the seismic "
-      "combination's resistance over γRE, is kept once for the footings, strips, caps, beams, rafts and their sheets: "
-      "γRE 0.75 of bending → 0.7875 and → 0.7125 (S7, J17); γRE 0.85 of shear, punching and local compression → 0.8925 "
-      "and → 0.8075 (V6, P9, RS3, RWS1, J17). The ACI edition's ξa on fak under one lateral action is the parameter "
-      "\"UsSoilCapModify\" (default 1.33), read by the designs, the books and the database alike: → 1.3965 and → "
-      "1.2635 (FA3). The beam of a beam-type footing is designed by the member library, which keeps its own γRE "
-      "(G3 and H3 hold under those changes).\n\n";
+      "combination's resistance over γRE, is kept once for the section routines of the member library and the "
+      "footings, strips, caps, beams, rafts and their sheets: γRE 0.75 of bending → 0.7875 and → 0.7125 (S7, J17, G3); "
+      "γRE 0.85 of shear, punching and local compression → 0.8925 and → 0.8075 (V6, P9, RS3, RWS1, J17, H3); its 0.85 "
+      "of members in eccentric tension → 0.8925 moves no row, no caller passing the library a seismic kind there (the "
+      "tie beams' bending takes none: TB11, a reading). The ACI edition's ξa on fak under one lateral action is the "
+      "parameter \"UsSoilCapModify\" (default 1.33), read by the designs, the books and the database alike: → 1.3965 "
+      "and → 1.2635 (FA3).\n\n";
   head += "Rows: " + std::to_string(rows) + "; cases: " + std::to_string(cases.size()) +
           "; open known faults: " + std::to_string(open) + "; readings of the program's own (no pass): " +
           std::to_string(readings) + "; failing: " + std::to_string(failing) + ".\n";
