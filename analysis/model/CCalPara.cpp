@@ -235,8 +235,7 @@ void CCalPara::ReadCalParaValue(const CString& strName, const CString& strValue,
     }
   } else if (sec == L"StandardOption") {
     if (key == L"EuroConcreteCoef") EuroConcreteCoef = ToFloatPrecision(strValue);
-    // ξa as typed: the designs of the ACI edition take their seismic faE = ξa·fak from it.
-    else if (key == L"UsSoilCapModify") UsSoilCapModify = _wtof(strValue);
+    else if (key == L"UsSoilCapModify") UsSoilCapModify = ToFloatPrecision(strValue);
   } else if (sec == L"DataSource") {
     if (key != L"eSourceSFW" && key != L"dwContenSFW") return;
     if (!m_pDataSource) m_pDataSource.reset(new JCData_DataSource());
