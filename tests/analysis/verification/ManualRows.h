@@ -84,5 +84,8 @@ std::vector<Check> WaterLevelChecks();
 // Variants the other case files leave out: piles and caps near their limits, seismic and not; raft walls
 // under seismic combinations and at the edge; an EC2 thickened zone on soil; ACI corner piles (VariantChecks.cpp).
 std::vector<Check> VariantChecks();
+// Rows read from a member's book, the summary and the result database of an example run through the host
+// (HostRunChecks.cpp).
+std::vector<Check> HostRunChecks();
 
 }  // namespace manual

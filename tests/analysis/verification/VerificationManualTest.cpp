@@ -1758,8 +1758,9 @@ std::string FoundVerdictSection(const std::vector<Check>& checks) {
        "back are printed by the run (book_sweep.py, KNOWN). The statics of every member are checked on the same "
        "sweep (\"MemberStatics.EveryExampleUnderEveryEditionAndLanguageHoldsItsLoads\"). Each row of the tables "
        "above names where its value was read (\"Read from\"): the result records of the design run on its small "
-       "model, the text of a sheet or book as its writer prints it, or a unit check (a routine on typed numbers); no "
-       "row reads the summary or the result database, which the test above compares with the books.\n";
+       "model, the text of a sheet or book as its writer prints it, a unit check (a routine on typed numbers), or, for "
+       "the rows of \"Pile cap through the host\", the book, the summary and the result database of an example "
+       "the host ran as a user runs it.\n";
   return t;
 }
 
@@ -1793,6 +1794,7 @@ TEST(VerificationManual, EveryRowWithinItsToleranceAndTheManualCurrent) {
   for (Check& c : RaftShearChecks()) checks.push_back(std::move(c));
   for (Check& c : WaterLevelChecks()) checks.push_back(std::move(c));
   for (Check& c : VariantChecks()) checks.push_back(std::move(c));
+  for (Check& c : HostRunChecks()) checks.push_back(std::move(c));
   for (const Check& c : checks)
     for (const Row& r : c.rows)
       if (!r.open)
