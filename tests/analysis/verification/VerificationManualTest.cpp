@@ -1664,7 +1664,9 @@ std::string Render(const std::vector<Check>& checks, const std::string& coverage
       "of members in eccentric tension → 0.8925 moves no row, no caller passing the library a seismic kind there (the "
       "tie beams' bending takes none: TB11, a reading). The ACI edition's ξa on fak under one lateral action is the "
       "parameter \"UsSoilCapModify\" (default 1.33), read by the designs, the books and the database alike: → 1.3965 "
-      "and → 1.2635 (FA3).\n\n";
+      "and → 1.2635 (FA3). A verdict changed by hand in a scratch build, a cap's pile check Nk,avg ≤ R written as ≤ 0.5·R "
+      "by the writer of the pile summary and of the EC and ACI cap books, fails HC1 (the gb summary, the ec and aci book "
+      "and summary), the database and the gb book still passing.\n\n";
   head += "Rows: " + std::to_string(rows) + "; cases: " + std::to_string(cases.size()) +
           "; open known faults: " + std::to_string(open) + "; readings of the program's own (no pass): " +
           std::to_string(readings) + "; failing: " + std::to_string(failing) + ".\n";
