@@ -1296,7 +1296,7 @@ std::vector<std::string> Words(const std::string& s);
 std::string SourcePath(const std::string& relative);
 
 // The unit of each row's values (Units.tsv): a unit the row's variant or its hand steps end with, else the
-// first line whose piece of the check's title and words of the row's variant and steps hold.
+// first line whose fragment of the check's title and words of the row's variant and steps hold.
 struct UnitLine {
   std::string title, variant, steps, unit;
 };
@@ -1373,7 +1373,7 @@ std::string ClauseOf(const Check& c, const Row& r) {
 
 struct Cover {
   const char* label;    // the check as the table names it
-  const char* checks;   // '|'-separated pieces of the titles of the checks it counts
+  const char* checks;   // '|'-separated fragments of the titles of the checks it counts
   const char* variant;  // the variant's name
   const char* match;    // '|'-separated words one of which the row's variant holds ("=" whole, "^" leading)
   const char* gb;       // why an edition has no row; nullptr where it must have rows
