@@ -3,6 +3,7 @@
 #include "codes/MaterialStrength.h"
 
 #include "codes/MaterialStrengthGrades.h"
+#include "memberdesign/SeismicResistanceFactors.h"
 #include "model/CCalPara.h"
 #include "memberdesign/RK_C.h"
 #include "model/CBaseModel.h"
@@ -67,8 +68,8 @@ double GetStrengthAdjustFactor(const CCombKindLists& combs, int comb, int action
     return IsInCombKindList(combs.FsbBasicRenfangCombs, comb) ? CivilDefenceFactor(actionKind, bySteel, grade) : 1.0;
   }
   if (IsSeismicComb(combs, comb)) {
-    if (actionKind == 0) return 1.3333333333;
-    if (actionKind == 1 || actionKind == 2) return 1.1764705882;
+    if (actionKind == 0) return kSeismicBendingFactor;
+    if (actionKind == 1 || actionKind == 2) return kSeismicShearFactor;
     return 1.0;
   }
   return IsInCombKindList(combs.BasicRenfangCombs, comb) ? CivilDefenceFactor(actionKind, bySteel, grade) : 1.0;

@@ -8,6 +8,7 @@
 #include "memberdesign/GbMaterials.h"
 #include "memberdesign/RK_C.h"
 #include "memberdesign/RkArgs.h"
+#include "memberdesign/SeismicResistanceFactors.h"
 
 namespace rkc {
 namespace {
@@ -38,7 +39,7 @@ struct BendingIn {
   double topW = 0, topT = 0, botW = 0, botT = 0;
   bool slab = false, deep = false;
   int kind = kNonSeismic, seisGrade = 5;
-  double gammaRE = 0.75;  // GB 50010-2010 Table 11.1.6: flexural members
+  double gammaRE = kGammaReBending;  // GB 50010-2010 Table 11.1.6: flexural members
 };
 
 BendingOut DesignBending(const BendingIn& in, const GbConcrete& c) {
@@ -173,8 +174,8 @@ extern "C" void beam_bending_tension(RKC_PARAMS_44) {
   const int kind = a.I(17);
   const rkc::GbConcrete c = rkc::Concrete(a.F(6));
   if (!rkc::Usable(b, h, as, fy, c) || h - as - ac <= 0 || !rkc::AllFinite({a.F(19), a.F(20), fyc})) return;
-  // GB 50010-2010 Table 11.1.6: eccentric tension members γRE = 0.85.
-  const double g = kind == rkc::kSeismic ? 0.85 : 1.0;
+  // GB 50010-2010 Table 11.1.6: eccentric tension members take their own γRE.
+  const double g = kind == rkc::kSeismic ? kGammaReEccentricTension : 1.0;
   const double m = std::fabs(a.F(19)) * 1e6 * g;  // N·mm
   const double n = a.F(20) * 1e3 * g;             // N, tension positive
   const double h0 = h - as;

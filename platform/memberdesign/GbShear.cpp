@@ -7,6 +7,7 @@
 #include "memberdesign/GbMaterials.h"
 #include "memberdesign/RK_C.h"
 #include "memberdesign/RkArgs.h"
+#include "memberdesign/SeismicResistanceFactors.h"
 
 namespace rkc {
 namespace {
@@ -29,7 +30,7 @@ ShearOut DesignShear(const ShearIn& in, const GbConcrete& c) {
   ShearOut o;
   const double b = in.b, h = in.h, h0 = h - in.a, area = b * h;
   const bool seismic = in.kind == kSeismic;
-  o.gammaRE = seismic ? 0.85 : 1.0;  // GB 50010-2010 Table 11.1.6: shear
+  o.gammaRE = seismic ? kGammaReShear : 1.0;  // GB 50010-2010 Table 11.1.6: shear
   const double gc = in.kind == kCivilDefence ? CivilDefenceShearConcreteFactor(c.grade) : 1.0;
   const double gsv = in.kind == kCivilDefence ? CivilDefenceSteelFactor(in.fyv) : 1.0;
   const double gsl = in.kind == kCivilDefence ? CivilDefenceSteelFactor(in.fy) : 1.0;
@@ -172,7 +173,7 @@ extern "C" void column_cut_plate(RKC_PARAMS_25) {
   if (!(bc > 0 && hc > 0 && um > 0 && h0 > 0 && fyv0 > 0 && c.Valid()) || !rkc::AllFinite({fl, bc, hc, um, h0, fyv0}))
     return;
   const bool seismic = kind == rkc::kSeismic;
-  const double gammaRE = seismic ? 0.85 : 1.0;  // GB 50010-2010 Table 11.1.6: punching
+  const double gammaRE = seismic ? kGammaReShear : 1.0;  // GB 50010-2010 Table 11.1.6: punching
   const double gc = kind == rkc::kCivilDefence ? rkc::CivilDefenceShearConcreteFactor(c.grade) : 1.0;
   const double fyv = fyv0 * (kind == rkc::kCivilDefence ? rkc::CivilDefenceSteelFactor(fyv0) : 1.0);
   const double ft = c.ft * gc;

@@ -505,10 +505,10 @@ TEST(ResultCrossCheck, EveryFigureOfTheResultDatabasesAndFootingReportsIsTheDesi
         }
       }
       // Seismic bearing of the footings under Eurocode 2 and ACI (fak 180 kPa, no correction): faE = fak,
-      // ACI 1.33·fak = 239.4 kPa, stored; printed on every seismic row of the bearing report, of which there
-      // is none here.
+      // ACI ξa·fak = 239.4 kPa with the example's ξa "1.330" (held at float precision), stored; printed on every
+      // seismic row of the bearing report, of which there is none here.
       if (example == "footings" && e.type != 0) {
-        const double faE = e.type == 2 ? 239.4 : 180.0;
+        const double faE = e.type == 2 ? static_cast<double>(1.33f) * 180 : 180.0;
         for (const auto& [id, row] : Rows(vdb, "SELECT ID, fa, faE FROM tblDuji_CZL")) {
           EXPECT_NEAR(row[0], 180.0, 1e-6) << "footing " << id + 1;
           EXPECT_NEAR(row[1], faE, 1e-6) << "footing " << id + 1;

@@ -543,7 +543,7 @@ class CDais : public CBaseEle {
   void CalcuSettle(const RunContext& run, DaisSettleRec& rec, const cjModel* cj);
   /// CalcuSettle with a model of its own (the same ψ, ψe and s as the settlement run and the database).
   void CalcuSettleWithModel(const RunContext& run, DaisSettleRec& rec);
-  /// fa and faE of the cap's subsoil record by the bearing method (ACI: fk and 1.33 fk).
+  /// fa and faE of the cap's subsoil record by the bearing method (ACI: fk and ξa·fk, ξa the parameter "UsSoilCapModify").
   void CalcuDijiCap(const CBaseModel& model);
 
   // ---- bending and punching sections per code edition (DaisEditionSects.cpp, DaisTriangle.cpp) ----

@@ -13,6 +13,7 @@
 #include "model/RunContext.h"
 #include "model/ModelParams.h"
 #include "codes/MaterialStrength.h"
+#include "memberdesign/SeismicResistanceFactors.h"
 #include "common/ComFunc.h"
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
@@ -53,12 +54,12 @@ int Kind(const CDaisResult& r) { return r.m_nKind; }
 
 // Strength factors of a combination on ft (punching, shear) and fc (local compression).
 double PunchFactor(const RunContext& run, int comb) {
-  if (IsSeismicComb(run.combs, comb)) return 1.1764705882;
+  if (IsSeismicComb(run.combs, comb)) return kSeismicShearFactor;
   if (IsRenfangComb(run.combs, comb)) return Grade(run.model) > 59 ? 1.4 : 1.5;
   return 1.0;
 }
 double ShearFactor(const RunContext& run, int comb) {
-  if (IsSeismicComb(run.combs, comb)) return 1.1764705882;
+  if (IsSeismicComb(run.combs, comb)) return kSeismicShearFactor;
   if (IsRenfangComb(run.combs, comb)) return Grade(run.model) >= 60 ? 1.12 : 1.2;
   return 1.0;
 }
@@ -69,7 +70,7 @@ double CompressFactor(const RunContext& run, int comb) {
 }
 // Divisor of the required steel: 1/γRE under seismic, the dynamic steel factor under civil defence.
 double SteelFactor(const CCombKindLists& combs, int comb, int grade) {
-  if (IsSeismicComb(combs, comb)) return 1.3333333333;
+  if (IsSeismicComb(combs, comb)) return kSeismicBendingFactor;
   if (IsRenfangComb(combs, comb)) return GetCivilDefenceSteelFactor(grade);
   return 1.0;
 }
@@ -352,12 +353,12 @@ double TwoPileShearR(const RunContext& run, int comb, int k, double lambda, doub
   const double gc = rf ? (Grade(run.model) > 59 ? 1.12 : 1.2) : 1.0;
   const double gs = rf ? SteelFactor(run.combs, comb, CalParaOf(run.model).nGJLevel[CCalPara::kDAIS]) : 1.0;
   if (k == 0) {
-    if (seismic) return (1.05 / (lambda + 1) * ft * b * h0 + fyv * Asv / s * h0) * 1.1764705882;
+    if (seismic) return (1.05 / (lambda + 1) * ft * b * h0 + fyv * Asv / s * h0) * kSeismicShearFactor;
     return 1.75 / (lambda + 1) * ft * gc * b * h0 + fyv * gs * Asv / s * h0;
   }
   if (seismic)
     return (1.05 / (lambda + 1) * ft * b * h0 + (n - 2) / 3 * fyv * Asv / s * h0 + (5 - n) / 6 * fyv * Ash / s * h0) *
-           1.1764705882;
+           kSeismicShearFactor;
   return 1.75 / (lambda + 1) * ft * gc * b * h0 + (n - 2) / 3 * fyv * gs * Asv / s * h0 +
          (5 - n) / 6 * fyv * gs * Ash / s * h0;
 }

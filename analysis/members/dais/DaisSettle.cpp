@@ -184,7 +184,7 @@ void CDais::CalcuDijiCap(const CBaseModel& model) {
   CDijiCap& cap = *m_pDijiCap;
   if (model.m_nCodeType == 2) {
     cap.fa = cap.fk;
-    cap.faE = 1.33 * cap.fk;
+    cap.faE = model.m_pCalPara->UsSoilCapModify * cap.fk;
     return;
   }
   double lc = 0.0, bc = 0.0;

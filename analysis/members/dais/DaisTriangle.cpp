@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "codes/MaterialStrength.h"
+#include "memberdesign/SeismicResistanceFactors.h"
 #include "model/RunContext.h"
 #include "common/CommonGeom.h"
 #include "model/CCalPara.h"
@@ -489,7 +490,7 @@ void TriDaisPunchGB(const RunContext& run, CDais& d, int comb, std::span<const D
   const double g0 = GetCombImportanceFactor(run.model, comb);
   double gamma = 1.0;
   if (IsSeismicComb(run.combs, comb))
-    gamma = 1.1764705882;
+    gamma = kSeismicShearFactor;
   else if (IsRenfangComb(run.combs, comb))
     gamma = grade > 59 ? 1.4 : 1.5;
   const double ft = GetConcreteFt(grade);
@@ -535,7 +536,7 @@ void CDais::DesignTriangleBending_GB(const RunContext& run, int comb, std::span<
   const int grade = p.nSteelLevel[CCalPara::kDAIS];
   const double fy = GetRebarDesignFy(&p, grade);
   double gamma = 1.0;
-  if (IsSeismicComb(run.combs, comb)) gamma = 1.3333333333;
+  if (IsSeismicComb(run.combs, comb)) gamma = kSeismicBendingFactor;
   for (int i = 0; i < n && i < m_pSect->m_SecM.GetSize(); ++i) {
     const DaisTriSect& s = sects[i];
     const double Mp =

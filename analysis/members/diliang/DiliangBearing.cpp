@@ -14,7 +14,7 @@ void CDiliang::CalcuDijiCap(const CBaseModel& model) {
   switch (model.m_nCodeType) {
     case 2:
       cap.fa = cap.fk;
-      cap.faE = cap.fk * 1.33;
+      cap.faE = p.UsSoilCapModify * cap.fk;
       return;
     case 1:
       cap.fa = cap.faE = cap.fk;

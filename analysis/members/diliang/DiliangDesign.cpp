@@ -25,6 +25,7 @@
 
 #include "model/ModelParams.h"
 #include "codes/MaterialStrength.h"
+#include "memberdesign/SeismicResistanceFactors.h"
 #include "fea/CFeaBeam.h"
 #include "model/CCalPara.h"
 #include "members/diliang/CDiliang.h"
@@ -498,7 +499,7 @@ void CDiliang::CheckFlangeShear(const CBaseModel& model, const CCombKindLists& c
         const double V =
             CalcuFlangeShear(model, P1[i], P2[i], def.m_nBf * 0.001, L[side], side == 0 ? 1 : 0, f) * para.Safety;
         double k = 1.0;
-        if (IsSeismicComb(combs, c)) k = 1.1764705882;
+        if (IsSeismicComb(combs, c)) k = kSeismicShearFactor;
         else if (IsRenfangComb(combs, c)) k = grade < 60 ? 1.2 : 1.12;
         float r = V > 0.0 ? static_cast<float>(k * vc / V) : 50.0f;
         if (r >= 50.0f) r = 50.0f;

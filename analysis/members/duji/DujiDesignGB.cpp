@@ -9,6 +9,7 @@
 #include "model/ModelParams.h"
 #include "classlib/CException.h"
 #include "codes/MaterialStrength.h"
+#include "memberdesign/SeismicResistanceFactors.h"
 #include "common/ComFunc.h"
 #include "common/CommonGeom.h"
 #include "fea/CFeaPlate.h"
@@ -467,7 +468,7 @@ void CDuji::CalcuBendDemand(const DujiCombPass& pass, const DujiBendSect* sects,
   const bool basic = res->m_nCombKind == 1;
   double b = 1.0;
   if (IsSeismicComb(pass.run.combs, pass.comb)) {
-    b = 1.3333333333;
+    b = kSeismicBendingFactor;
   } else if (IsRenfangComb(pass.run.combs, pass.comb)) {
     switch (para.nSteelLevel[0]) {
       case 1: case 2: b = 1.5; break;
@@ -568,7 +569,7 @@ namespace {
 
 // Strength factors of a combination for punching (0), shear (1) and local compression (2).
 double CheckFactor(const CCombKindLists& combs, int comb, int check, int grade) {
-  if (IsSeismicComb(combs, comb)) return check == 2 ? 1.0 : 1.1764705882;
+  if (IsSeismicComb(combs, comb)) return check == 2 ? 1.0 : kSeismicShearFactor;
   if (!IsRenfangComb(combs, comb)) return 1.0;
   if (check == 0) return grade >= 60 ? 1.4 : 1.5;
   if (check == 1) return grade >= 60 ? 1.1199999999999999 : 1.2000000000000002;

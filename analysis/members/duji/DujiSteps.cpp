@@ -41,9 +41,10 @@
 void CDuji::CalcuBearingCapacity(const CBaseModel& model) {
   CDijiCap& cap = *m_pDijiCap;
   if (model.m_nCodeType == 1 || model.m_nCodeType == 2) {
-    // No depth or width correction; the seismic value as for rafts and foundation beams: ACI 1.33·fak, EC2 fak.
+    // No depth or width correction; the seismic value as for rafts and foundation beams: ACI ξa·fak (the
+    // parameter "UsSoilCapModify"), EC2 fak.
     cap.fa = cap.fk;
-    cap.faE = model.m_nCodeType == 2 ? 1.33 * cap.fk : cap.fk;
+    cap.faE = model.m_nCodeType == 2 ? model.m_pCalPara->UsSoilCapModify * cap.fk : cap.fk;
     return;
   }
   const CDujiDef* def = GetDefPtr(model);

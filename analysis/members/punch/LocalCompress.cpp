@@ -11,6 +11,7 @@
 #include "codes/Ec2AciFormulas.h"
 #include "codes/MaterialStrength.h"
 #include "codes/PunchResistance.h"
+#include "memberdesign/SeismicResistanceFactors.h"
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
 #include "geometry/gePolyCurve.h"
@@ -129,7 +130,7 @@ void GbFactors(const CompressInput& ctx, int comb, int grade, bool circle, doubl
   gamma0 = GetCombImportanceFactor(ctx.model, comb);
   k = 1.0;
   if (IsSeismicComb(ctx.combs, comb)) {
-    k = circle ? 1.1764705882 : 1.0;
+    k = circle ? kSeismicShearFactor : 1.0;
     return;
   }
   for (INT_PTR i = 0; i < ctx.combs.BasicRenfangCombs.GetSize(); ++i)

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "codes/MaterialStrength.h"
+#include "memberdesign/SeismicResistanceFactors.h"
 #include "common/CommonGeom.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaResults.h"
@@ -492,7 +493,7 @@ double Importance(const PunchInput& ctx, int comb, int fsb) {
 
 // Strength factor of a combination for punching of concrete of the grade.
 double StrengthFactor(const PunchInput& ctx, int comb, int grade) {
-  if (IsSeismicComb(ctx.combs, comb)) return 1.1764705882;
+  if (IsSeismicComb(ctx.combs, comb)) return kSeismicShearFactor;
   for (INT_PTR i = 0; i < ctx.combs.BasicRenfangCombs.GetSize(); ++i)
     if (ctx.combs.BasicRenfangCombs[i] == comb) return grade < 60 ? 1.5 : 1.4;
   return 1.0;

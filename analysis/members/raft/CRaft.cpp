@@ -86,7 +86,7 @@ void CRaft::CalcuDijiCap(const CBaseModel& model) {
   const int edition = model.m_nCodeType;
   if (edition == 2) {
     cap.fa = cap.fk;
-    cap.faE = 1.33 * cap.fk;
+    cap.faE = p.UsSoilCapModify * cap.fk;
     return;
   }
   if (edition == 1) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "codes/MaterialStrength.h"
+#include "memberdesign/SeismicResistanceFactors.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaResults.h"
 #include "geometry/gePolygon2d.h"
@@ -111,7 +112,7 @@ double RoomSlabBetaHp(double h) {
 double RoomSlabBetaHs(double h0) { return std::pow(800.0 / std::clamp(h0, 800.0, 2000.0), 0.25); }
 
 double RoomSlabCombFactor(const CCombKindLists& combs, int comb, int grade, bool punching) {
-  if (IsSeismicComb(combs, comb) != 0) return 1 / 0.85;
+  if (IsSeismicComb(combs, comb) != 0) return kSeismicShearFactor;
   if (IsRenfangComb(combs, comb) != 0) {
     if (grade > 59) return punching ? 1.4 : 1.12;
     return punching ? 1.5 : 1.2;

@@ -31,6 +31,7 @@
 
 #include "codes/Ec2AciFormulas.h"
 #include "codes/MaterialStrength.h"
+#include "memberdesign/SeismicResistanceFactors.h"
 #include "common/ComFunc.h"
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
@@ -384,7 +385,7 @@ void CTiaoji::DesignMoment(const TiaojiCombPass& pass, const TiaojiSection* secs
   const int grade = p.nSteelLevel[CCalPara::kTJ];
   double gamma = 1.0;
   if (IsSeismic(pass.run.combs, pass.comb))
-    gamma = 1.3333333333;  // GB 50010-2010 11.1.6: γRE 0.75
+    gamma = kSeismicBendingFactor;  // GB 50010-2010 11.1.6: γRE 0.75
   else if (IsBasicRenfang(pass.run.combs, pass.comb))
     gamma = RenfangSteelFactor(grade);
   const int edition = TiaojiEdition(pass.run.model);
@@ -419,7 +420,7 @@ void CTiaoji::CheckShear(const TiaojiCombPass& pass, bool finite, const TiaojiSe
   float grade = static_cast<float>(p.ConcreteOfEdition(CCalPara::kTJ, TiaojiEdition(pass.run.model)));
   double gamma = 1.0;
   if (IsSeismic(pass.run.combs, pass.comb))
-    gamma = 1.1764705882;  // γRE 0.85
+    gamma = kSeismicShearFactor;  // γRE 0.85
   else if (IsBasicRenfang(pass.run.combs, pass.comb))
     gamma = grade >= 60 ? 1.12 : 1.2;
   float fc = 0, ft = 0, fck = 0, ftk = 0, ec = 0;

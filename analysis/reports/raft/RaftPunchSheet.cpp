@@ -10,6 +10,7 @@
 
 #include "codes/Ec2AciFormulas.h"
 #include "codes/MaterialStrength.h"
+#include "memberdesign/SeismicResistanceFactors.h"
 #include "fea/CFsbModel.h"
 #include "framework/CommandFunc.h"
 #include "members/punch/PunchCheck.h"
@@ -88,7 +89,7 @@ bool PunchStirrupRowOf(const RunContext& run, const CPunchMember& body, const CP
   if (body.m_bFsb) {
     if (punchsheet::InList(run.combs.FsbBasicRenfangCombs, r.nComb)) factor = renfang;
   } else if (punchsheet::InList(run.combs.BasicSeismicCombs, r.nComb) || punchsheet::InList(run.combs.StandSeismicCombs, r.nComb)) {
-    factor = 1.1764705882;
+    factor = kSeismicShearFactor;
   } else if (punchsheet::InList(run.combs.BasicRenfangCombs, r.nComb)) {
     factor = renfang;
   }

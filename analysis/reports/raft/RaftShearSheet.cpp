@@ -8,6 +8,7 @@
 #include <string>
 
 #include "codes/MaterialStrength.h"
+#include "memberdesign/SeismicResistanceFactors.h"
 #include "framework/CommandFunc.h"
 #include "framework/DraftingAids.h"
 #include "geometry/gePolygon2d.h"
@@ -477,7 +478,7 @@ bool CShearMember::HasFace() const { return m_face.Length() > 0.0; }
 
 double ShearCombFactor(const RunContext& run, int comb) {
   const CCombKindLists& k = run.combs;
-  if (IsListed(k.BasicSeismicCombs, comb) || IsListed(k.StandSeismicCombs, comb)) return 1.1764705882;
+  if (IsListed(k.BasicSeismicCombs, comb) || IsListed(k.StandSeismicCombs, comb)) return kSeismicShearFactor;
   if (IsListed(k.BasicRenfangCombs, comb)) return run.para.nBetonLevel[kShearRaftSlot] <= 59 ? 1.2 : 1.12;
   return 1.0;
 }

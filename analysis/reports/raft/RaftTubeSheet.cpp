@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "codes/MaterialStrength.h"
+#include "memberdesign/SeismicResistanceFactors.h"
 #include "framework/CommandFunc.h"
 #include "geometry/Ziv.h"
 #include "geometry/geLine2d.h"
@@ -61,7 +62,7 @@ bool TbInList(const CArray<int, int>& list, int n) {
 // Strength factor of a basic combination: seismic 1/0.85 (GB 50010-2010 11.1.6); civil defence (GB 50038-2005
 // 4.2.3) 1.5 for punching and 1.2 for shear, 1.4 and 1.12 from C60.
 double TbCombFactor(const RunContext& run, int comb, bool shear) {
-  if (TbInList(run.combs.BasicSeismicCombs, comb) || TbInList(run.combs.StandSeismicCombs, comb)) return 1.1764705882;
+  if (TbInList(run.combs.BasicSeismicCombs, comb) || TbInList(run.combs.StandSeismicCombs, comb)) return kSeismicShearFactor;
   if (TbInList(run.combs.BasicRenfangCombs, comb)) {
     const bool high = TbRaftGrade(run) >= 60;
     return shear ? (high ? 1.12 : 1.2) : (high ? 1.4 : 1.5);

@@ -104,7 +104,7 @@ TEST_F(MaterialStrength, StrengthAdjustmentByCombination) {
     double factor;
   };
   for (const Case& c : {
-           Case{3, 0, 0, 30, 0, 1.3333333333}, Case{3, 1, 0, 30, 0, 1.1764705882}, Case{3, 2, 1, 3, 0, 1.1764705882},
+           Case{3, 0, 0, 30, 0, 1 / 0.75},     Case{3, 1, 0, 30, 0, 1 / 0.85},     Case{3, 2, 1, 3, 0, 1 / 0.85},
            Case{3, 4, 0, 30, 0, 1.0},          Case{5, 2, 0, 55, 0, 1.5},          Case{5, 2, 0, 60, 0, 1.4},
            Case{5, 1, 0, 55, 0, 1.2},          Case{5, 1, 0, 60, 0, 1.12},         Case{5, 0, 1, 1, 0, 1.5},
            Case{5, 0, 1, 2, 0, 1.5},           Case{5, 0, 1, 3, 0, 1.35},          Case{5, 0, 1, 4, 0, 1.2},

@@ -648,6 +648,7 @@ Check PlateFootingSteel() {
       }
       c.rows.push_back({l.name, ed, std::string(l.variant) + ", M of the section, kN·m/m", in, "the plates' Mx", l.m, recM,
                         1e-3});
+      c.rows.back().from = "unit check: the section's moment is the plates' Mx as typed on them (the row shows the design takes it whole)";
       c.rows.push_back({l.name, ed, std::string(l.variant) + ", As'", in, steps, as, recAs, 5e-3});
       c.rows.push_back({l.name, ed, std::string(l.variant) + ", As,min", in, minSteps, asMin, recMin, 1e-3});
       c.rows.push_back({l.name, ed, std::string(l.variant) + (top ? ", adopted top bars along x" : ", adopted bottom bars along x"), in,

@@ -20,6 +20,8 @@ struct Row {
   // side ("safe" or "unsafe"). A row whose program value is its reading prints "reading" and is no pass.
   double reading = 0;
   std::string side = {};
+  // Where the program's value was read, when not where the check reads its rows.
+  std::string from = {};
 };
 
 struct Check {
@@ -28,11 +30,14 @@ struct Check {
   // Where the program's values are read, when not from its result records after a design run on the model
   // (a unit check: the routine called on typed numbers).
   std::string source = {};
+  // Where each row's value is read, in short, when not from the result records of the design run.
+  std::string from = {};
 };
 
 // A check whose rows call the routine on typed numbers.
 inline Check UnitCheck(Check c, const std::string& routine) {
   c.source = "unit check: " + routine + " called on the typed numbers of each row, no model run";
+  c.from = "unit check: " + routine;
   return c;
 }
 
@@ -79,5 +84,8 @@ std::vector<Check> WaterLevelChecks();
 // Variants the other case files leave out: piles and caps near their limits, seismic and not; raft walls
 // under seismic combinations and at the edge; an EC2 thickened zone on soil; ACI corner piles (VariantChecks.cpp).
 std::vector<Check> VariantChecks();
+// Rows read from a member's book, the summary and the result database of an example run through the host
+// (HostRunChecks.cpp).
+std::vector<Check> HostRunChecks();
 
 }  // namespace manual

@@ -284,6 +284,83 @@ Check CapThreePilePunching() {
   return c;
 }
 
+// The three-pile cap of CapThreePilePunching under EC2, centric 3000 kN: the control perimeter of its corner
+// piles (round D400, each centre 400 from both edges of its corner). EN 1992-1-1 6.4.2(4), Figure 6.15(c)
+// runs the perimeter round the pile at a from its face and then straight to each free edge, perpendicular to
+// it: at a corner of angle θ the arc (r + a)·θ between two straight parts of the centre's distance to the edge,
+// 400 each. a is the pile's face to the column's face: 300 at the base piles (along x), 661.74 at the apex.
+Check Ec2ThreePileCorners() {
+  Check c{"Three-pile cap: corner pile control perimeter under EC2 and ACI (mm; ratio resistance / action)",
+          "EN 1992-1-1 6.4.2(4), Figure 6.15, 6.4.4(2); ACI 318M-14 22.6.4.1, 22.6.5.2",
+          "u1 = the arc (r + a)·θ round the pile at a from its face plus the straight parts from its ends to the two free "
+          "edges, perpendicular to them (each the pile centre's distance e to the edge): u1 = 2·e + (r + a)·θ; aci: the "
+          "section at d/2 from the pile's face so, bo = 2·e + (r + d/2)·θ, φVc = 0.75·min(0.33, 0.17·(1 + 2/β), "
+          "0.083·(2 + αs·d/bo))·√fc'·bo·d, αs 20",
+          {}};
+  const double H = std::sqrt(2000.0 * 2000.0 - 800.0 * 800.0), ir = 0.5 * 1600 * H / 2800, f = (ir + 400) / ir;
+  const double half2 = std::asin(800.0 / 2000.0), theta1 = (kPiValue - 2 * half2) / 2, theta2 = 2 * half2;
+  Cap t(1, {{-800, -H / 3}, {800, -H / 3}, {0, 2 * H / 3}}, 400, true);
+  const gePoint2d I(0, -H / 3 + ir);
+  auto outer = [&](double x, double y) { return gePoint2d(I.x + (x - I.x) * f, I.y + (y - I.y) * f); };
+  gePoint2d v[3] = {outer(-800, -H / 3), outer(800, -H / 3), outer(0, 2 * H / 3)};
+  std::vector<gePoint2d> poly;
+  for (int i = 0; i < 3; ++i) {
+    const gePoint2d& a = v[(i + 2) % 3];
+    const gePoint2d& p = v[i];
+    const gePoint2d& b = v[(i + 1) % 3];
+    const double la = std::hypot(a.x - p.x, a.y - p.y), lb = std::hypot(b.x - p.x, b.y - p.y);
+    poly.emplace_back(p.x + (a.x - p.x) * 200 / la, p.y + (a.y - p.y) * 200 / la);
+    poly.emplace_back(p.x + (b.x - p.x) * 200 / lb, p.y + (b.y - p.y) * 200 / lb);
+  }
+  t.def->m_aStep[0] = gePolygon2d(poly);
+  t.cap->CalcuDaisPos(t.s.M());
+  t.Run(0, 0, 3000);
+  const auto* eu = dynamic_cast<const CDaisSectEU*>(t.cap->m_pSectEU);
+  const std::string in = "3000 kN centric; legs 2000, base 1600, round D400 piles, outline 400 outside the pile centres, "
+                         "corners cut 200; d 940, C30";
+  // Base piles: θ1 = 66.42°, a = 600 − 300 = 300 along the base; the apex pile: θ2 = 47.16°, a as the JGJ rows
+  // take it, the span along the axis 2H/3 − 200 − 300 = 722.02 × cos(θ2/2) = 661.74.
+  const double aBase = 300, uBase = 2 * 400 + (200 + aBase) * theta1;
+  // The program's straight part at a base corner: 2·(c − cos(θ1/2)·D/2)·tan(θ1/2), c = 811.01 along the base
+  // from the uncut corner to the pile's inner face, where the two perpendiculars to the edges are 2·400.
+  const double cBase = 800 * f - 600, readBase = 2 * (cBase - std::cos(theta1 / 2) * 200) * std::tan(theta1 / 2) +
+                                                 (200 + aBase) * theta1;
+  if (eu != nullptr && !eu->m_SecTriBottom.IsEmpty())
+    c.rows.push_back(Reading({"TP1", "ec", "corner pile of three, base pile, u1", in,
+                              "e = 400 to both edges, θ1 = " + Num(theta1) + " rad, r + a = 500: 2·400 + 500·θ1 (the program: "
+                              "2·(" + Num(cBase) + " − cos(θ1/2)·200)·tan(θ1/2) + 500·θ1 = " + Num(readBase) +
+                                  ", the straight part measured along the base)",
+                              uBase, eu->m_SecTriBottom[0].Pcr, 1e-4},
+                             readBase, "unsafe"));
+  if (eu != nullptr && !eu->m_SecTriTop.IsEmpty()) {
+    const double aApex = (2 * H / 3 - 200 - 300) * std::cos(half2);
+    c.rows.push_back({"TP2", "ec", "corner pile of three, apex pile, u1", in,
+                      "a = (1222.02 − 200 − 300)·cos(θ2/2) = " + Num(aApex) + ", e = 400 to both edges, θ2 = " + Num(theta2) +
+                          " rad: 2·400 + (200 + a)·θ2",
+                      800 + (200 + aApex) * theta2, eu->m_SecTriTop[0].Pcr, 1e-4});
+  }
+  {
+    // ACI 318M-14 22.6.4.1, 22.6.5.2: the apex pile's section at d/2 = 470 from its face (a 661.74 > d/2), round
+    // it and straight to the two edges: bo = 2·400 + (200 + 470)·θ2; αs 20 (a corner), β 1, φ 0.75.
+    Cap u(2, {{-800, -H / 3}, {800, -H / 3}, {0, 2 * H / 3}}, 400, true);
+    u.def->m_aStep[0] = gePolygon2d(poly);
+    u.cap->CalcuDaisPos(u.s.M());
+    u.Run(0, 0, 3000);
+    const auto* us = dynamic_cast<const CDaisSectUS*>(u.cap->m_pSectUS);
+    const double bo = 800 + 670 * theta2, d = 940;
+    const double vc = std::min({0.33, 0.17 * 3, 0.083 * (2 + 20 * d / bo)}) * std::sqrt(30.0), R = 0.75 * vc * bo * d / 1e3;
+    const std::string ain = "as TP1 under ACI 318M-14, fc' 30, d 940; the apex pile's reaction 1000 kN";
+    if (us != nullptr && !us->m_SecTriTop.IsEmpty()) {
+      c.rows.push_back({"TP3", "aci", "corner pile of three, apex pile, bo", ain, "2·400 + 670·θ2", bo,
+                        us->m_SecTriTop[0].Pcr, 1e-4});
+      c.rows.push_back({"TP3", "aci", "corner pile of three, apex pile, ratio", ain,
+                        "0.083·(2 + 20·940/" + Num(bo) + ") > 0.33: φVc = 0.75·0.33·√30·bo·940 = " + Num(R) + " kN; /1000",
+                        R / 1000, us->m_SecTriTop[0].RS, 1e-3});
+    }
+  }
+  return c;
+}
+
 Check CapIntlChecks() {
   Check c{"Pile cap: bending steel and ties under EC2 and ACI",
           "EN 1992-1-1 6.1, 6.5.4, 3.2.7; ACI 318M-14 13.2.7.1, 22.2",
@@ -297,7 +374,7 @@ Check CapIntlChecks() {
     const CDaisResult& r = t.Run(0, 0, 8000);
     const double fyd = t.Fyk() / 1.15, fcd = 30 / 1.5, M = 2800, mu = M * 1e6 / (3000 * 940.0 * 940 * fcd);
     const double as = (1 - std::sqrt(1 - 2 * mu)) * 3000 * 940 * fcd / fyd;
-    c.rows.push_back({"T1", "ec", "four piles, bending at the column face", in + ", αcc 1.0, fyk " + Num(t.Fyk()),
+    c.rows.push_back({"CT1", "ec", "four piles, bending at the column face", in + ", αcc 1.0, fyk " + Num(t.Fyk()),
                       "M = 2·2000·0.7 = 2800; μ = " + Num(mu) + ", per metre of b0 3000", as / 3.0, r.Asx, 2e-3});
   }
   {
@@ -305,7 +382,7 @@ Check CapIntlChecks() {
     const CDaisResult& r = t.Run(0, 0, 8000);
     const double fy = t.Fyk(), k = 0.85 * 30 * 3000;
     const double as = (940 - std::sqrt(940.0 * 940 - 2 * 2800e6 / (0.9 * k))) * k / fy;
-    c.rows.push_back({"T2", "aci", "four piles, bending at the column face", in + ", fy " + Num(fy),
+    c.rows.push_back({"CT2", "aci", "four piles, bending at the column face", in + ", fy " + Num(fy),
                       "M = 2800; Whitney block, φ 0.9, b 3000, per metre", as / 3.0, r.Asx, 2e-3});
   }
   {
@@ -315,7 +392,7 @@ Check CapIntlChecks() {
       const char* name;
       const char* variant;
       double mx;  // load 900 kN at (0, 1000) beside the 3000 kN column load
-    } rows[] = {{"T3", "three piles, centric", 0}, {"T4", "three piles, 900 kN at (0, 1000)", 900}};
+    } rows[] = {{"CT3", "three piles, centric", 0}, {"CT4", "three piles, 900 kN at (0, 1000)", 900}};
     for (const auto& k : rows) {
       Cap t(1, {{0, 2 * H / 3}, {-800, -H / 3}, {800, -H / 3}}, 400, true);
       std::vector<gePoint2d> poly;
@@ -351,7 +428,7 @@ Check CapIntlChecks() {
     Cap t(2, kFourPiles);
     const CDaisResult& r = t.Run(0, 0, 8000);
     const double phiVc = 0.75 * 0.33 * std::sqrt(30.0) * 6160 * 940 / 1e3;
-    c.rows.push_back({"T5", "aci", "four piles, column punching", in,
+    c.rows.push_back({"CT5", "aci", "four piles, column punching", in,
                       "bo 6160, φVc = 0.75·0.33·√30·6160·940 = " + Num(phiVc) + "; Vu = 8000", phiVc / 8000,
                       r.RS_ColPunch, 2e-3});
   }
@@ -382,9 +459,9 @@ Check PileCapacityChecks() {
     const std::string in =
         "3600 kN at the centre of four piles at (±1000, ±1000): two D600 (R 1500) east, two D400 (R 800) west";
     // Equal stiffness assumed by the rigid cap: 900 kN each.
-    c.rows.push_back({"G1", EditionName(code), "piles of two sizes, largest Nk/R", in, "900/800 on a D400 pile",
+    c.rows.push_back({"PV1", EditionName(code), "piles of two sizes, largest Nk/R", in, "900/800 on a D400 pile",
                       900.0 / 800, k.max / k.maxR, 1e-3});
-    c.rows.push_back({"G1", EditionName(code), "piles of two sizes, R of that pile", in, "R of the D400 piles", 800.0,
+    c.rows.push_back({"PV1", EditionName(code), "piles of two sizes, R of that pile", in, "R of the D400 piles", 800.0,
                       k.maxR, 1e-6});
   }
   return c;
@@ -405,9 +482,9 @@ Check PileUpliftWeight() {
   // D600 round, 15 m from −2.0 (tip −17.0), γ 25, γw 9.806: Ap = 0.28274 m².
   const double ap = kPiValue * 0.09;
   const In cases[] = {
-      {"U1", "dry (water below the tip)", -30, "25·0.28274·15", 25 * ap * 15},
-      {"U2", "wholly below water (level −0.1 m)", -0.1, "(25 − 9.806)·0.28274·15", (25 - 9.806) * ap * 15},
-      {"U3", "partly below water (level −8 m: 9 m submerged)", -8, "25·0.28274·15 − 9.806·0.28274·9",
+      {"UP1", "dry (water below the tip)", -30, "25·0.28274·15", 25 * ap * 15},
+      {"UP2", "wholly below water (level −0.1 m)", -0.1, "(25 − 9.806)·0.28274·15", (25 - 9.806) * ap * 15},
+      {"UP3", "partly below water (level −8 m: 9 m submerged)", -8, "25·0.28274·15 − 9.806·0.28274·9",
        25 * ap * 15 - 9.806 * ap * 9},
   };
   for (const In& k : cases) {
@@ -742,7 +819,8 @@ struct TieBeam {
   MainModelScope s;
   TieBeamModel b{s.M()};
   CLaliang* t = nullptr;
-  explicit TieBeam(int code) {
+  // seismic: an (empty) earthquake case beside the dead one, the combination 1.0·dead + 1.0·earthquake.
+  explicit TieBeam(int code, bool seismic = false) {
     CBaseModel& m = s.M();
     m.m_nCodeType = code;
     CCalPara& p = *m.m_pCalPara;
@@ -757,8 +835,13 @@ struct TieBeam {
     b.Node(0, 0);
     b.Node(6000, 0);
     t = b.Tie(b.Line(0, 1, 0), b.Def(300, 600));
-    b.Cases({101});
-    b.Comb({1.0});
+    if (seismic) {
+      b.Cases({101, 106});
+      b.Comb({1.0, 1.0});
+    } else {
+      b.Cases({101});
+      b.Comb({1.0});
+    }
   }
   const CLaliangSect& Design(double mm, double v, double n, int section) {
     CLaliangResult& r = *t->m_arrCaseResult[0];
@@ -842,6 +925,22 @@ Check TieBeamChecks() {
                       in + ", M 100 kN·m, N 120 kN (tension)",
                       "N·e = 120·(0.8333 − 0.30 + 0.06) = 71.2 kN·m: ξ·fc·b·h0/fy + 120e3/360", hand,
                       t.Design(100, 0, 120, 4).m_fAsBtm, 5e-3});
+  }
+  {
+    // The same under a seismic combination: GB 50010-2010 11.1.6, γRE 0.85 of members in eccentric tension
+    // on N and M alike: N·e = 0.85·71.2, N = 0.85·120. The tie beam's bending passes the member library the
+    // non-seismic kind under every combination: its reading is TB9's steel, on the safe side.
+    TieBeam t(0, true);
+    const double me = 0.85 * 120 * (100.0 / 120 - 0.3 + 0.06), as = me * 1e6 / (14.3 * 300 * 540.0 * 540);
+    const double hand = (1 - std::sqrt(1 - 2 * as)) * 14.3 * 300 * 540 / 360 + 0.85 * 120e3 / 360;
+    const double me1 = 120 * (100.0 / 120 - 0.3 + 0.06), as1 = me1 * 1e6 / (14.3 * 300 * 540.0 * 540);
+    const double plain = (1 - std::sqrt(1 - 2 * as1)) * 14.3 * 300 * 540 / 360 + 120e3 / 360;
+    c.rows.push_back(Reading({"TB11", "gb", "bending with axial tension, seismic combination",
+                              in + ", M 100 kN·m, N 120 kN (tension), combination 1.0·dead + 1.0·earthquake (no load)",
+                              "γRE 0.85: N·e = 0.85·71.2 = " + Num(me) + " kN·m: ξ·fc·b·h0/fy + 0.85·120e3/360 (the "
+                              "program: no γRE, as TB9, " + Num(plain) + ")",
+                              hand, t.Design(100, 0, 120, 4).m_fAsBtm, 5e-3},
+                             plain, "safe"));
   }
   {
     TieBeam t(1);
@@ -1002,35 +1101,35 @@ Check TeeBeamChecks() {
     TeeBeam f(0);
     f.Design(1, 0);
     const double as = M / (14.3 * b * d * d), need = (1 - std::sqrt(1 - 2 * as)) * 14.3 * b * d / 360;
-    c.rows.push_back({"TB1", "gb", "flange in tension", in + ", fy 360", "αs = " + Num(as) + ", 14.3·500·ξ·950/360, once",
+    c.rows.push_back({"IT1", "gb", "flange in tension", in + ", fy 360", "αs = " + Num(as) + ", 14.3·500·ξ·950/360, once",
                       need, f.Bottom(4), 3e-3});
-    c.rows.push_back({"TB2", "gb", "minimum, no moment", in, "0.2 %·987,500 (8.5.1: the tension flange counts)",
+    c.rows.push_back({"IT2", "gb", "minimum, no moment", in, "0.2 %·987,500 (8.5.1: the tension flange counts)",
                       0.002 * 987500, f.Bottom(0), 3e-3});
   }
   {
     TeeBeam f(1);
     f.Design(1, 0);
     const double fcd = 0.85 * 30 / 1.5, x = (d - std::sqrt(d * d - 4 * 0.4 * M / (0.8 * b * fcd))) / 0.8;
-    c.rows.push_back({"TB3", "ec", "flange in tension", in + ", αcc 0.85, fyk 420",
+    c.rows.push_back({"IT3", "ec", "flange in tension", in + ", αcc 0.85, fyk 420",
                       "x = " + Num(x) + ", M/(fyd·(d − 0.4x)), once", M / (420 / 1.15 * (d - 0.4 * x)), f.Bottom(4), 3e-3});
     const double fctm = 0.30 * std::pow(30.0, 2.0 / 3.0);
-    c.rows.push_back({"TB4", "ec", "minimum, no moment", in, "max(0.26·" + Num(fctm) + "/420, 0.0013)·500·950 on d",
+    c.rows.push_back({"IT4", "ec", "minimum, no moment", in, "max(0.26·" + Num(fctm) + "/420, 0.0013)·500·950 on d",
                       std::max(0.26 * fctm / 420, 0.0013) * b * d, f.Bottom(0), 3e-3});
   }
   {
     TeeBeam f(2);
     f.Design(1, 0);
     const double k = 0.85 * 30 * b;
-    c.rows.push_back({"TB5", "aci", "flange in tension", in + ", fy 420", "Whitney block on the web, φ 0.9, once",
+    c.rows.push_back({"IT5", "aci", "flange in tension", in + ", fy 420", "Whitney block on the web, φ 0.9, once",
                       (d - std::sqrt(d * d - 2 * M / (0.9 * k))) * k / 420, f.Bottom(4), 3e-3});
-    c.rows.push_back({"TB6", "aci", "minimum, no moment", in, "1.4/420·500·950 (bw the web's)", 1.4 / 420 * b * d,
+    c.rows.push_back({"IT6", "aci", "minimum, no moment", in, "1.4/420·500·950 (bw the web's)", 1.4 / 420 * b * d,
                       f.Bottom(0), 3e-3});
   }
   {
     TeeBeam f(0);
     f.Design(-1, 0);
     const double x = d - std::sqrt(d * d - 2 * M / (14.3 * 2000));
-    c.rows.push_back({"TB7", "gb", "flange in compression", in + " turned, fy 360",
+    c.rows.push_back({"IT7", "gb", "flange in compression", in + " turned, fy 360",
                       "x = " + Num(x) + " in the 2000 flange, 14.3·2000·x/360", 14.3 * 2000 * x / 360,
                       f.beam->m_pSect[4]->GetAsu(), 3e-3});
   }
@@ -1040,7 +1139,7 @@ Check TeeBeamChecks() {
     TeeBeam f(0);
     f.Design(1, 100);
     const double m = 28.125 - relief;
-    c.rows.push_back({"TB8", "gb", "flange steel", "outstand 0.75 m, 100 kPa, h0 350, fy 360",
+    c.rows.push_back({"IT8", "gb", "flange steel", "outstand 0.75 m, 100 kPa, h0 350, fy 360",
                       "M = 28.125 − " + Num(relief) + "; M/(0.9·360·350)", m * 1e6 / (0.9 * 360 * 350),
                       f.beam->m_pSect[4]->m_fFlg4, 3e-3});
   }
@@ -1049,7 +1148,7 @@ Check TeeBeamChecks() {
     f.Design(1, 100);
     const double dd = 280, kk = 1 + std::sqrt(200 / dd);
     const double v = std::max(0.035 * std::pow(kk, 1.5) * std::sqrt(30.0), 0.12 * kk * std::cbrt(100 * 0.0015 * 30));
-    c.rows.push_back({"TB9", "ec", "flange shear at d", "outstand 0.75 m, 100 kPa, section 350 from the web",
+    c.rows.push_back({"IT9", "ec", "flange shear at d", "outstand 0.75 m, 100 kPa, section 350 from the web",
                       "330 thick there, d 280, k " + Num(kk) + ": vmin·280/(100·0.40)", v * dd / 40.0,
                       f.beam->m_pSect[4]->m_fFlg7, 3e-3});
   }
@@ -1065,6 +1164,7 @@ std::vector<Check> PileAndCapChecks() {
   checks.push_back(CapReactions());
   checks.push_back(CapGbChecks());
   checks.push_back(CapThreePilePunching());
+  checks.push_back(Ec2ThreePileCorners());
   checks.push_back(CapIntlChecks());
   checks.push_back(PileResistanceRows());
   checks.push_back(PileCapacityChecks());

@@ -50,13 +50,13 @@ Check PileResistanceRows() {
     Soil s;
     s.Resist(2, 0.6, 0.6, 15.0, -1.5);
     const double u = kPiPile * 0.6;
-    c.rows.push_back({"Q4", "gb", "bored D600, two layers, side", "top −1.5 m, 15 m; " + soil,
+    c.rows.push_back({"PQ1", "gb", "bored D600, two layers, side", "top −1.5 m, 15 m; " + soil,
                       "li 8.5 m (qsik 76), 6.5 m (62.5): 1.885·(646 + 406.25)", u * (76 * 8.5 + 62.5 * 6.5), s.Qsk,
                       1e-6});
-    c.rows.push_back({"Q4", "gb", "bored D600, end in the sand", "top −1.5 m, 15 m; " + soil,
+    c.rows.push_back({"PQ1", "gb", "bored D600, end in the sand", "top −1.5 m, 15 m; " + soil,
                       "qpk 1700 (15 ≤ l < 30)·π·0.3²", 1700 * kPiPile * 0.09, s.Qpk, 1e-6});
     // Table 5.4.6-2: clay 0.70-0.80, sand 0.50-0.70; l/d = 25 ≥ 20, the means 0.75 and 0.6.
-    c.rows.push_back({"Q4", "gb", "bored D600, uplift Tuk", "top −1.5 m, 15 m; " + soil,
+    c.rows.push_back({"PQ1", "gb", "bored D600, uplift Tuk", "top −1.5 m, 15 m; " + soil,
                       "λ 0.75 (clay), 0.6 (sand): 1.885·(76·8.5·0.75 + 62.5·6.5·0.6)",
                       u * (76 * 8.5 * 0.75 + 62.5 * 6.5 * 0.6), s.Tuk, 1e-6});
   }
@@ -64,18 +64,18 @@ Check PileResistanceRows() {
     Soil s;
     s.Resist(2, 1.0, 1.0, 15.0, -1.5);
     const double psiClay = std::pow(0.8, 0.2), psiSand = std::cbrt(0.8);
-    c.rows.push_back({"Q5", "gb", "bored D1000 (large diameter), side", "top −1.5 m, 15 m; " + soil,
+    c.rows.push_back({"PQ2", "gb", "bored D1000 (large diameter), side", "top −1.5 m, 15 m; " + soil,
                       "ψs 0.9564 (clay), 0.9283 (sand): π·(76·8.5·0.9564 + 62.5·6.5·0.9283)",
                       kPiPile * (76 * 8.5 * psiClay + 62.5 * 6.5 * psiSand), s.Qsk, 1e-6});
-    c.rows.push_back({"Q5", "gb", "bored D1000 (large diameter), end", "top −1.5 m, 15 m; " + soil,
+    c.rows.push_back({"PQ2", "gb", "bored D1000 (large diameter), end", "top −1.5 m, 15 m; " + soil,
                       "ψp 0.9283: 1700·ψp·π·0.5²", 1700 * psiSand * kPiPile * 0.25, s.Qpk, 1e-6});
   }
   {
     Soil s;
     s.Resist(2, 0.6, 0.6, 8.5, -1.5);
-    c.rows.push_back({"Q6", "gb", "tip on the layer boundary (−10 m), end", "bored D600, top −1.5 m, 8.5 m; " + soil,
+    c.rows.push_back({"PQ3", "gb", "tip on the layer boundary (−10 m), end", "bored D600, top −1.5 m, 8.5 m; " + soil,
                       "bears on the sand below: qpk 950 (5 ≤ l < 10)·π·0.3²", 950 * kPiPile * 0.09, s.Qpk, 1e-6});
-    c.rows.push_back({"Q6", "gb", "tip on the layer boundary (−10 m), side", "bored D600, top −1.5 m, 8.5 m; " + soil,
+    c.rows.push_back({"PQ3", "gb", "tip on the layer boundary (−10 m), side", "bored D600, top −1.5 m, 8.5 m; " + soil,
                       "clay only: 1.885·76·8.5", kPiPile * 0.6 * 76 * 8.5, s.Qsk, 1e-6});
   }
   return c;

@@ -343,13 +343,13 @@ Check PierPunching() {
     double columnUm = 0, pierUm = 0;
     const double column = onPier(2200, 7000, false, columnUm), pier = onPier(2200, 7000, true, pierUm);
     const std::string in = "pier 2200 × 2200 × 500 (stands out 800 > 500), N 7000 kN";
-    c.rows.push_back({"Z1", "gb", "column through pier and raft, um", in, "h0 1050: 4·(600 + 1050)", 6600.0, columnUm,
+    c.rows.push_back({"PR1", "gb", "column through pier and raft, um", in, "h0 1050: 4·(600 + 1050)", 6600.0, columnUm,
                       1e-4});
-    c.rows.push_back({"Z1", "gb", "column through pier and raft, ratio", in,
+    c.rows.push_back({"PR1", "gb", "column through pier and raft, ratio", in,
                       "Fl = 7000 − 100·2.7² = 6271; τ = 6271e3/(6600·1050) = 0.9049; R = 0.7·0.975·1.43 = 0.97598; R/τ",
                       0.7 * 0.975 * 1.43 / (6271e3 / (6600 * 1050.0)), column, 1e-3});
-    c.rows.push_back({"Z1", "gb", "pier on the raft, um", in, "h0 550: 4·(2200 + 550)", 11000.0, pierUm, 1e-4});
-    c.rows.push_back({"Z1", "gb", "pier on the raft, ratio", in,
+    c.rows.push_back({"PR1", "gb", "pier on the raft, um", in, "h0 550: 4·(2200 + 550)", 11000.0, pierUm, 1e-4});
+    c.rows.push_back({"PR1", "gb", "pier on the raft, ratio", in,
                       "Fl = 7000 − 100·3.3² = 5911; τ = 5911e3/(11000·550) = 0.9770; 1.001/τ",
                       kRgb / (5911e3 / (11000 * kH0)), pier, 1e-3});
   }
@@ -357,10 +357,10 @@ Check PierPunching() {
     double columnUm = 0, pierUm = 0;
     const double column = onPier(1600, 5400, false, columnUm), pier = onPier(1600, 5400, true, pierUm);
     const std::string in = "pier 1600 × 1600 × 500 (stands out 500 = its height), N 5400 kN";
-    c.rows.push_back({"Z2", "gb", "column on a rigid pier", in, "no cone through the pier: R/S = 50 (not checked)", 50.0,
+    c.rows.push_back({"PR2", "gb", "column on a rigid pier", in, "no cone through the pier: R/S = 50 (not checked)", 50.0,
                       column, 0});
-    c.rows.push_back({"Z2", "gb", "pier on the raft, um", in, "4·(1600 + 550)", 8600.0, pierUm, 1e-4});
-    c.rows.push_back({"Z2", "gb", "pier on the raft, ratio", in,
+    c.rows.push_back({"PR2", "gb", "pier on the raft, um", in, "4·(1600 + 550)", 8600.0, pierUm, 1e-4});
+    c.rows.push_back({"PR2", "gb", "pier on the raft, ratio", in,
                       "Fl = 5400 − 100·2.7² = 4671; τ = 4671e3/(8600·550) = 0.9875; 1.001/τ",
                       kRgb / (4671e3 / (8600 * kH0)), pier, 1e-3});
   }
@@ -375,17 +375,17 @@ Check PierPunching() {
       r.StandOnPier(true);
       const double ratio = r.Run(true);
       if (code == 0) {
-        c.rows.push_back({"Z3", "gb", "lower pier on the raft, um", in, "4·(2000 + 550)", 10200.0, r.um, 1e-4});
-        c.rows.push_back({"Z3", "gb", "lower pier on the raft, ratio", in,
+        c.rows.push_back({"PR3", "gb", "lower pier on the raft, um", in, "4·(2000 + 550)", 10200.0, r.um, 1e-4});
+        c.rows.push_back({"PR3", "gb", "lower pier on the raft, ratio", in,
                           "Fl = 6000 − 100·2.0² = 5600; τ = 5600e3/(10200·550) = 0.9982; 1.001/τ",
                           kRgb / (5600e3 / (10200 * kH0)), ratio, 1e-3});
       } else if (code == 1) {
-        c.rows.push_back({"Z3", "ec", "lower pier on the raft, u1 (EN 1992-1-1 6.4.2(1))", in,
+        c.rows.push_back({"PR3", "ec", "lower pier on the raft, u1 (EN 1992-1-1 6.4.2(1))", in,
                           "4·2000 + 2π·2d = 8000 + 2π·1100 = 14,911.5 (the arcs at their length; 14,902.7 in 10° "
                           "chords before)",
                           8000 + 2 * std::numbers::pi * 1100, r.um, 1e-6});
       } else {
-        c.rows.push_back({"Z3", "aci", "lower pier on the raft, bo (ACI 318M-14 22.6.4.1)", in, "4·(2000 + 550)",
+        c.rows.push_back({"PR3", "aci", "lower pier on the raft, bo (ACI 318M-14 22.6.4.1)", in, "4·(2000 + 550)",
                           10200.0, r.um, 1e-4});
       }
     }
@@ -414,14 +414,14 @@ Check ThickZonePunching() {
   {
     double um = 0;
     const double ratio = zone(0, 6400, false, um);
-    c.rows.push_back({"T1", "gb", "um", in + ", N 6400 kN, no soil", "4·(2400 + 550)", 11800.0, um, 1e-4});
-    c.rows.push_back({"T1", "gb", "ratio", in + ", N 6400 kN, no soil", "τ = 6400e3/(11800·550) = 0.9861; 1.001/τ",
+    c.rows.push_back({"TZ1", "gb", "um", in + ", N 6400 kN, no soil", "4·(2400 + 550)", 11800.0, um, 1e-4});
+    c.rows.push_back({"TZ1", "gb", "ratio", in + ", N 6400 kN, no soil", "τ = 6400e3/(11800·550) = 0.9861; 1.001/τ",
                       kRgb / (6400e3 / (11800 * kH0)), ratio, 1e-3});
   }
   {
     double um = 0;
     const double ratio = zone(0, 7600, true, um);
-    c.rows.push_back({"T2", "gb", "ratio, soil", in + ", N 7600 kN, soil 100 kPa over 4 m × 4 m",
+    c.rows.push_back({"TZ2", "gb", "ratio, soil", in + ", N 7600 kN, soil 100 kPa over 4 m × 4 m",
                       "the reaction within the cone: Fl = 7600 − 100·3.5² = 6375; τ = 6375e3/(11800·550) = 0.9823; 1.001/τ",
                       kRgb / (6375e3 / (11800 * kH0)), ratio, 1e-3});
   }
@@ -430,18 +430,18 @@ Check ThickZonePunching() {
     const double u = 4 * 2400 + 2 * std::numbers::pi * 1100;
     double um = 0;
     const double ratio = zone(1, 3450, false, um);
-    c.rows.push_back({"T3", "ec", "u1", in + ", VEd 3450 kN",
+    c.rows.push_back({"TZ3", "ec", "u1", in + ", VEd 3450 kN",
                       "4·2400 + 2π·1100 = 16,511.5 (the arcs at their length; 16,502.7 in 10° chords before)", u, um,
                       1e-6});
-    c.rows.push_back({"T3", "ec", "ratio", in + ", VEd 3450 kN, fck 30, ρl small",
+    c.rows.push_back({"TZ3", "ec", "ratio", in + ", VEd 3450 kN, fck 30, ρl small",
                       "k = 1.603, vmin = " + Num(vmin) + "; vmin·u1·d/VEd", vmin * u * kH0 / 3450e3, ratio, 2e-3});
   }
   {
     const double phiVc = 0.75 * 0.083 * (2 + 40 * kH0 / 11800) * std::sqrt(30.0);
     double um = 0;
     const double ratio = zone(2, 8400, false, um);
-    c.rows.push_back({"T4", "aci", "bo", in + ", Vu 8400 kN", "4·(2400 + 550)", 11800.0, um, 1e-4});
-    c.rows.push_back({"T4", "aci", "ratio", in + ", Vu 8400 kN, fc' 30",
+    c.rows.push_back({"TZ4", "aci", "bo", in + ", Vu 8400 kN", "4·(2400 + 550)", 11800.0, um, 1e-4});
+    c.rows.push_back({"TZ4", "aci", "ratio", in + ", Vu 8400 kN, fc' 30",
                       "αs 40: 0.083·(2 + 40·550/11800) = 0.3207 < 0.33 governs: φvc = " + Num(phiVc) +
                           "; vu = 8400e3/(11800·550) = 1.2943; φvc/vu",
                       phiVc / (8400e3 / (11800 * kH0)), ratio, 1e-3});
@@ -450,7 +450,7 @@ Check ThickZonePunching() {
     const double phiVc = 0.75 * 0.083 * (2 + 40 * kH0 / 11800) * std::sqrt(30.0);
     double um = 0;
     const double ratio = zone(2, 9200, true, um);
-    c.rows.push_back({"T5", "aci", "ratio, soil", in + ", Vu 9200 kN, soil 100 kPa over 4 m × 4 m",
+    c.rows.push_back({"TZ5", "aci", "ratio, soil", in + ", Vu 9200 kN, soil 100 kPa over 4 m × 4 m",
                       "the reaction within the section: Vu = 9200 − 100·2.95² = 8329.75; vu = 8329.75e3/(11800·550) "
                       "= 1.2835; φvc/vu",
                       phiVc / (8329.75e3 / (11800 * kH0)), ratio, 1e-3});
@@ -463,12 +463,12 @@ Check ThickZonePunching() {
       PunchRaft r(code);
       const double fl = r.WeighedZone(3000);
       if (code == 0)
-        c.rows.push_back({"T6", "gb", "punching force, the zone's weight region by region", weighed,
+        c.rows.push_back({"TZ6", "gb", "punching force, the zone's weight region by region", weighed,
                           "cone base 3500²: 3000 + 25·2.4² + 15·(3.5² − 2.4²) = 3000 + 144 + 97.35 (the plates' mean "
                           "17.5 kPa over 12.25 m² gave 214.38)",
                           3241.35, fl, 1e-6});
       else
-        c.rows.push_back({"T7", "aci", "punching force, the zone's weight region by region", weighed,
+        c.rows.push_back({"TZ7", "aci", "punching force, the zone's weight region by region", weighed,
                           "section 2950², only the zone's plates centred in it: 3000 + 25·2.4² + 15·(2.95² − 2.4²) = "
                           "3000 + 144 + 44.14 (their mean 25 kPa over 8.7025 m² gave 217.56)",
                           3000 + 144 + 15 * (2.95 * 2.95 - 2.4 * 2.4), fl, 1e-6});
@@ -492,7 +492,7 @@ Check PileRaftColumnPunching() {
   PunchRaft r(2);
   r.OneColumn(2000);
   const double fl = r.AmongPiles({400.0, 700.0, 1000.0}, 400, 600);
-  c.rows.push_back({"P1", "aci", "piles across and beside the section",
+  c.rows.push_back({"PP1", "aci", "piles across and beside the section",
                     "column 600 at (0, 0), N 2000 kN; piles 400 at x = 400, 700, 1000 (centres 175 inside, 125 and 425 "
                     "outside the section at x = 575), each 600 kN up",
                     "shares (175 + 200)/400 = 0.9375, (−125 + 200)/400 = 0.1875, 0; 2000 − 600·(0.9375 + 0.1875)",

@@ -270,6 +270,7 @@ Check TubeChecks() {
           "punching: Fl/(um·h0) ≤ 0.7·βhp·ft/η, η 1.25, um at h0/2 from the tube's outer faces; shear at h0 from "
           "the faces: Vs ≤ 0.7·βhs·ft·bw·h0, Vs the shear of the section line across the whole raft per metre",
           {}};
+  c.from = "the tube sheet's text (内筒冲剪验算) as its writer prints it";
   const double h0 = 550, um = 4 * (3000 + h0), R = 0.7 * 1.0 * 1.43 / 1.25;
   const std::string in = "tube 3000 × 3000 of four 200 mm walls, raft 10 m × 10 m, 600 mm (h0 550), C30, 710 kN/m "
                          "(N = 4·2.8·710 = 7952 kN)";
@@ -311,6 +312,7 @@ Check TubeChecksEcAci() {
           "0.5·ν·fcd, ν = 0.6·(1 − fck/250); aci: Vu/(bo·d) ≤ φ·min(0.33, 0.17·(1 + 2/β), 0.083·(2 + αs·d/bo))·√fc' at "
           "d/2, V ≤ φ·0.17·√fc'·b·d at d, φ 0.75",
           {}};
+  c.from = "the tube sheet's text (内筒冲剪验算) as its writer prints it";
   const double d = 550;
   const std::string in = "tube 3000 × 3000 of four 200 mm walls, raft 10 m × 10 m, 600 mm (d 550), C30, no soil";
   // ACI 318M-14 7.4.3.2 puts the one-way shear sections at d from the tube's faces.
@@ -387,6 +389,7 @@ Check RaftOneWayShear() {
           "gb: Vs ≤ 0.7·βhs·ft·bw·h0, βhs = (800/h0)^¼ with h0 in 800…2000, seismic capacity / 0.85; "
           "aci: Vu ≤ φ·0.17·λ·√fc'·b·d, φ 0.75, λ 1; Vs the larger |load − reaction| of the two sides",
           {}};
+  c.from = "the shear sheet's text (剪切验算) as its writer prints it";
   const geLine2d line(gePoint2d(0, -3000), gePoint2d(0, 3000));
   const auto run = [&](int code, double thick, double n, bool seismic, const std::string& label) {
     ShearRaft r;

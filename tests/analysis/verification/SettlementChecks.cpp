@@ -42,6 +42,10 @@
 #include "fea/CFeaPlate.h"
 #include "stages/SoilOfRun.h"
 #include "model/CDijiCap.h"
+#include "analysis/model/ModelFixture.h"
+#include "codes/AlgCode_5_5_9.h"
+#include "model/CBaseMap.h"
+#include "model/CZivPoly.h"
 
 namespace manual {
 namespace {
@@ -352,6 +356,9 @@ std::vector<double> BookVerdicts(void (*write)(const RunContext&, FILE*, const C
   return out;
 }
 
+// The raft book's bearing table as its writer prints it: the verdict words of each row.
+constexpr const char* kRaftBearingTable = "the raft book's bearing table (地基承载力验算), its verdict words";
+
 Check RaftBearing() {
   Check c{"Raft: bearing from the plates' pressures (1 holds, 0 fails)", "GB 50007-2011 5.2.1, 5.2.4; EN 1997-1 6.5.2 "
           "(the edition's fak); ACI edition (allowable fak)",
@@ -402,6 +409,7 @@ Check RaftBearing() {
       std::snprintf(in2, sizeof in2, "as RB2; fak %.1f, ηb 0.3, γ 10 kN/m³, ηd 0", k.fak);
       c.rows.push_back({k.name, "gb", "AVG: pk,avg ≤ fa", in2, k.steps, k.avgHolds, v.size() == 2 ? v[0] : -1, 0});
       c.rows.push_back({k.name, "gb", "MAX: pk,max ≤ 1.2·fa", in2, k.steps, k.maxHolds, v.size() == 2 ? v[1] : -1, 0});
+      for (std::size_t i = c.rows.size() - 2; i < c.rows.size(); ++i) c.rows[i].from = kRaftBearingTable;
     }
     for (int code = 1; code < 3; ++code) {
       m.m_nCodeType = code;
@@ -414,6 +422,7 @@ Check RaftBearing() {
         std::snprintf(steps, sizeof steps, "25 %s %.1f", fak > 25 ? "≤" : ">", fak);
         c.rows.push_back({fak > 25 ? "RB6" : "RB7", EditionName(code), "MAX: pk,max ≤ fak", in2, steps, fak > 25 ? 1.0 : 0.0,
                           v.size() == 1 ? v[0] : -1, 0});
+        c.rows.back().from = kRaftBearingTable;
       }
     }
     m.m_nCodeType = 0;
@@ -486,7 +495,8 @@ Check PileLateral() {
     const double z = N >= 0 ? 0.5 * N : -1.0 * -N;
     return 0.75 * a * 2.0 * ft * 1e3 * s6.W0 / nuM * (1.25 + 22 * rho) * (1 + z / (2.0 * ft * 1e3 * s6.An));
   };
-  const std::string in6 = "bored D600, top −1.5 m, C30, ρg 0.4 %, cover 25 (d0 550), m 24.5 MN/m⁴";
+  const std::string in6 = "bored D600, top −1.5 m, C30 (Ec 3.0e4, ft 1.43 MPa), Es 2.0e5 MPa (αE 6.667), ρg 0.4 %, "
+                          "cover 25 mm (d0 550), m 24.5 MN/m⁴, χ0a 10 mm, pinned top";
   {
     LateralSoil soil;
     const double a = std::pow(m6 * b06 / s6.EI, 0.2);
@@ -495,16 +505,16 @@ Check PileLateral() {
                   "W0 %.5f m³, EI = 0.85·Ec·W0·0.6/2 = %.2f MN·m², α = (24.5·1.26/EI)^0.2 = %.4f, αh %.2f → νM 0.768; "
                   "An %.4f m²; ×(1 + 0.5·1000/(2·1430·An)) (I0 = W0·d0/2: %.2f kN)",
                   s6.W0, s6.EI, a, a * 15, s6.An, bored(15, 1000, s6.EIclause, m6));
-    c.rows.push_back({"H1", "gb", "bored, compression N 1000 kN", in6 + ", L 15 m", steps, bored(15, 1000, s6.EI, m6),
+    c.rows.push_back({"PH1", "gb", "bored, compression N 1000 kN", in6 + ", L 15 m", steps, bored(15, 1000, s6.EI, m6),
                       soil.Rha(2, 0.6, 15, 1000), 1e-3});
-    std::snprintf(steps, sizeof steps, "as H1 with ×(1 − 1.0·300/(2·1430·An)) (I0 = W0·d0/2: %.2f kN)",
+    std::snprintf(steps, sizeof steps, "as PH1 with ×(1 − 1.0·300/(2·1430·An)) (I0 = W0·d0/2: %.2f kN)",
                   bored(15, -300, s6.EIclause, m6));
-    c.rows.push_back({"H2", "gb", "bored, tension N −300 kN", in6 + ", L 15 m", steps, bored(15, -300, s6.EI, m6),
+    c.rows.push_back({"PH2", "gb", "bored, tension N −300 kN", in6 + ", L 15 m", steps, bored(15, -300, s6.EI, m6),
                       soil.Rha(2, 0.6, 15, -300), 1e-3});
     const double ah = std::pow(m6 * b06 / s6.EI, 0.2) * 5;
-    std::snprintf(steps, sizeof steps, "as H1, αh = %.4f·5 = %.3f: νM = 0.750 + 0.018·(αh − 3.5)/0.5 = %.4f",
+    std::snprintf(steps, sizeof steps, "as PH1, αh = %.4f·5 = %.3f: νM = 0.750 + 0.018·(αh − 3.5)/0.5 = %.4f",
                   a, ah, PinnedTopCoefficient(ah, true));
-    c.rows.push_back({"H3", "gb", "bored, short pile (αh below 4)", in6 + ", L 5 m, N 1000 kN", steps,
+    c.rows.push_back({"PH3", "gb", "bored, short pile (αh below 4)", in6 + ", L 5 m, N 1000 kN", steps,
                       bored(5, 1000, s6.EI, m6), soil.Rha(2, 0.6, 5, 1000), 1e-3});
   }
   {
@@ -516,10 +526,10 @@ Check PileLateral() {
     const auto rha = [&](double m) { return bored(15, 1000, s6.EI, m); };
     char steps[300];
     std::snprintf(steps, sizeof steps,
-                  "m = (24.5·1.6² + 20·(3.2 + 1.6)·1.6)/3.2² = %.3f MN/m⁴, then as H1 (the sand at Table 5.7.5's 67.5: "
+                  "m = (24.5·1.6² + 20·(3.2 + 1.6)·1.6)/3.2² = %.3f MN/m⁴, then as PH1 (the sand at Table 5.7.5's 67.5: "
                   "m %.2f, %.2f kN)",
                   mOf(20), mOf(67.5), rha(mOf(67.5)));
-    c.rows.push_back({"H5", "gb", "bored, two layers within hm", "as H1 with the top at −8.4 m, 1.6 m above the sand",
+    c.rows.push_back({"PH5", "gb", "bored, two layers within hm", "as PH1 with the top at −8.4 m, 1.6 m above the sand",
                       steps, rha(mOf(20)), soil.Rha(2, 0.6, 15, 1000, -8.4), 1e-3});
   }
   {
@@ -539,7 +549,10 @@ Check PileLateral() {
                   "(8·1.1/EI)^0.2 = %.4f, αh %.2f → νx 2.441; 0.75·α³·EI/2.441·0.010 (before, the round pile of its "
                   "area: EI %.2f, %.2f kN)",
                   W0, EI, a, a * 15, round.EI, rhaRound);
-    c.rows.push_back({"H4", "gb", "precast square 400, displacement", "precast 400 × 400, top −1.5 m, L 15 m, C30, m 8 MN/m⁴",
+    c.rows.push_back({"PH4", "gb", "precast square 400, displacement",
+                      "precast 400 × 400, top −1.5 m, L 15 m, C30 (Ec 3.0e4, ft 1.43 MPa), Es 2.0e5 MPa (αE 6.667), "
+                      "ρg 0.4 %, cover 25 mm to the bars (b − 2c = 0.35 m), calculation width 1.5·0.4 + 0.5 = 1.1 m, "
+                      "m 8 MN/m⁴, χ0a 10 mm, pinned top, N 1000 kN",
                       steps, rha, soil.Rha(1, 0.4, 15, 1000), 1e-3});
   }
   return c;
@@ -593,9 +606,83 @@ Check NeighbourStress() {
   return c;
 }
 
+// ---------------------------------------------------------------------------------------------------
+// The layer sum under a raft's centre: a 10 m × 10 m region at −2 m of one plate, its additional pressure
+// p0 200 kPa, fak 150 kPa, on one deep layer of Es 10 MPa (γ 18, dry); no piles.
+
+struct SettleRaft {
+  MainModelScope scope;
+  CRaft* raft = new CRaft;
+  CZivPoly* region = new CZivPoly;
+  SettleRaft() {
+    CBaseModel& m = scope.M();
+    raft->lID = 1;
+    raft->nMainRaftId = kMainRaft;
+    raft->nZivPolyIndex = 0;
+    raft->pDijiCap = new CDijiCap;
+    raft->pDijiCap->fk = 150.0;
+    raft->dArea = 1e8;
+    m.m_aRaft.Add(raft);
+    region->m_poly = gePolygon2d(std::vector<gePoint2d>{{-5000, -5000}, {5000, -5000}, {5000, 5000}, {-5000, 5000}});
+    region->m_ptCenter = gePoint2d(0, 0);
+    region->m_dArea = 1e8;
+    region->m_dBaseElev = -2.0;
+    region->m_dP0 = 200.0;
+    region->m_dDeltaZ = 1.0;
+    region->m_dBaseWidth = 10.0;
+    m.m_aZivPoly.Add(region);
+    CFeaPlate* plate = new CFeaPlate;
+    plate->m_nIndex = 0;
+    plate->m_pt = gePoint2d(0, 0);
+    plate->m_dArea = 1e8;
+    plate->m_dBotElev = -2.0;
+    m.m_aFeaPlate.Add(plate);
+    m.m_pBaseMap->m_mapZivPolyFeaPlate.Append(region, plate);
+  }
+};
+
+Check RaftLayerSum() {
+  Check c{"Settlement: the layer sum Σ s' under a raft's centre, its depth zn and s = ψs·s'",
+          "GB 50007-2011 5.3.5, 5.3.7, Table 5.3.5, Appendix K (Table K.0.1-2)",
+          "s' = Σ p0/Esi·(zi·ᾱi − zi−1·ᾱi−1), four corners of the quarter 5 × 5 m at the centre; zn where Δs'n ≤ "
+          "0.025·Σ Δs'i over the last Δz 1.0 m (b above 8 m); s = ψs·s', ψs by Ēs and p0 against fak",
+          {}};
+  Borehole soil({{-200.0, 10.0}});
+  SettleRaft t;
+  RaftSettleResult r;
+  t.raft->CalcuSettle(t.scope.M(), nullptr, g_nQuasiComb, SoilState{g_pSoilModel, g_pSoilData}, g_pCode559, r);
+  const std::string in = "region 10 m × 10 m, base at −2 m, p0 200 kPa, fak 150 kPa; one deep layer Es 10 MPa, γ 18, "
+                         "dry; no piles";
+  // ᾱ of l/b 1 at z/b 2.4, 2.6, 2.8, 3.0: 0.1578, 0.1503, 0.1433, 0.1369 (b = 5 m, z/b = z/5).
+  const double s13 = 13 * 0.1503, s14 = 14 * 0.1433, s15 = 15 * 0.1369, sum = 4 * 200.0 / 10 * s15;
+  c.rows.push_back({"RC1", "gb", "under a raft's centre, depth zn", in,
+                    "Δs'(13…14)/Σ = (14·0.1433 − 13·0.1503)/(14·0.1433) = " + Num((s14 - s13) / s14) +
+                        " > 0.025; Δs'(14…15)/Σ = (15·0.1369 − 14·0.1433)/(15·0.1369) = " + Num((s15 - s14) / s15) +
+                        " ≤ 0.025: zn 15 m",
+                    15.0, r.Zn, 1e-6});
+  c.rows.push_back({"RC1", "gb", "under a raft's centre, layer sum to zn", in, "z/b 3.0: ᾱ 0.1369; 4·200/10·15·0.1369",
+                    sum, r.sumS, 3e-3});
+  c.rows.push_back({"RC1", "gb", "under a raft's centre, ψs", in,
+                    "Ēs 10 MPa, p0 200 ≥ fak: 1.0 at 7 MPa, 0.4 at 15 MPa → 1.0 − 0.6·3/8", 0.775, r.psi, 1e-6});
+  c.rows.push_back({"RC1", "gb", "under a raft's centre, s = ψs·s'", in, "0.775·" + Num(sum), 0.775 * sum, r.s, 3e-3});
+  for (int code = 1; code < 3; ++code) {
+    // The EC2 and ACI editions sum the same settlement.
+    SettleRaft e;
+    e.scope.M().m_nCodeType = code;
+    RaftSettleResult q;
+    e.raft->CalcuSettle(e.scope.M(), nullptr, g_nQuasiComb, SoilState{g_pSoilModel, g_pSoilData}, g_pCode559, q);
+    c.rows.push_back({"RC1", EditionName(code), "under a raft's centre, layer sum to zn", in,
+                      "zn 15 m as under gb; 4·200/10·15·0.1369", sum, q.sumS, 3e-3});
+    c.rows.push_back({"RC1", EditionName(code), "under a raft's centre, s = ψs·s'", in, "0.775·" + Num(sum), 0.775 * sum,
+                      q.s, 3e-3});
+  }
+  return c;
+}
+
 std::vector<Check> SettlementAndLateralChecks() {
   std::vector<Check> checks;
   checks.push_back(SettlementLayerSum());
+  checks.push_back(RaftLayerSum());
   checks.push_back(NeighbourStress());
   checks.push_back(PileGroupSettlement());
   checks.push_back(PileLateral());

@@ -327,6 +327,32 @@ Check AciEdgeWall() {
   return c;
 }
 
+// A wall at the raft's edge under EC2: the edge 200 mm beyond the +x face of a wall along y, within 2d:
+// u1 at 2d round the far side and the two inner corners, its ends straight to the edge (EN 1992-1-1 6.4.2(4),
+// Figure 6.15, smaller than the full 2·3000 + 2·200 + 2π·1100); β 1.4 of an edge member (6.4.3(6), Figure
+// 6.21N); ρl small, so vRd,c = vmin; no soil.
+Check Ec2EdgeWall() {
+  Check c{"Raft: punching by a wall at the raft's edge under EC2 (perimeter, mm, and ratio resistance / action)",
+          "EN 1992-1-1 6.4.2(4), Figure 6.15, 6.4.3(3), 6.4.3(6), 6.4.4(1)",
+          "u1 at 2d from the loaded area, ending straight at the free edge; vEd = β·VEd/(u1·d) ≤ vRd,c ≥ vmin = "
+          "0.035·k^1.5·√fck, k = 1 + √(200/d), β 1.4 (edge)",
+          {}};
+  const double d = 550, u1 = 3000 + std::numbers::pi * 2 * d + 2 * (200 + 200);
+  const double k = 1 + std::sqrt(200 / d), vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(30.0);
+  const std::string in = "wall 3000 × 200 along y, raft 600 mm, d 550, fck 30, fyk 500, ρl small; the raft's edge 200 mm "
+                         "beyond the +x face; no soil; 300 kN/m (VEd 900 kN)";
+  WallRaft r;
+  const double ratio = r.Ratio(1, 300, false, false, 300, true);
+  c.rows.push_back({"RWE3", "ec", "wall at the raft's edge, u1", in,
+                    "the far side 3000, the two inner corners π·1100, the ends 2·(200 + 200) to the edge: 3000 + 3455.75 + 800",
+                    u1, g_PunchWorkspace.dUm, 1e-4});
+  c.rows.push_back({"RWE3", "ec", "wall at the raft's edge, ratio", in,
+                    "k = 1.603, vmin = " + Num(vmin) + "; vmin·u1·d = " + Num(vmin * u1 * d / 1e3) +
+                        " kN; β 1.4: /(1.4·900)",
+                    vmin * u1 * d / 1e3 / (1.4 * 900), ratio, 2e-3});
+  return c;
+}
+
 }  // namespace
 
 std::vector<Check> VariantChecks() {
@@ -337,6 +363,7 @@ std::vector<Check> VariantChecks() {
   out.push_back(Ec2ZoneOnSoil());
   out.push_back(AciCornerPile());
   out.push_back(AciEdgeWall());
+  out.push_back(Ec2EdgeWall());
   return out;
 }
 

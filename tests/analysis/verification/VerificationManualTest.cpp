@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -314,6 +316,18 @@ Check FootingSteel() {
       }
     }
   }
+  {
+    // GB 50010-2010 11.1.6: under a seismic combination the steel takes γRE 0.75 on the moment.
+    Footing t(0, 2400, 700);
+    AddCases(t.s.M(), {106});
+    t.Run({{1, {1.0, 0.5, 1.3}}});
+    const double fy = t.Fy(), M = 0.9 * 0.9 / 12 * (2 * 2.4 + 0.6) * 2 * (1400 / 5.76);
+    const std::string in = "2400 × 2400 × 700, column 600, h0 650, C25, fy " + Num(fy) +
+                           ", seismic basic combination 1.0D + 0.5L + 1.3E (E no load): N = 1200 + 200 = 1400 kN, p 243.06 kPa";
+    c.rows.push_back({"S7", "gb", "seismic combination, moment, kN·m", in, "0.81/12·5.4·2·243.06", M, t.R(0).m_fMxMax, 1e-3});
+    c.rows.push_back({"S7", "gb", "seismic combination, steel, mm²/m", in, "γRE 0.75: 0.75·M·1e6/(0.9·fy·650) over 2.4 m",
+                      0.75 * M * 1e6 / (0.9 * fy * 650) / 2.4, t.R(0).m_fAsx, 1e-3});
+  }
   return c;
 }
 
@@ -459,6 +473,17 @@ Check FootingShear() {
     c.rows.push_back({"V5", "aci", "one-way shear at d", in + ", fc' 25",
                       "Vu = 225; φVc = 0.75·0.17·5·2400·650 = 994.5", 994.5 / 225, t.R(0).m_fShearRatio, 1e-3});
   }
+  {
+    // GB 50010-2010 11.1.6: the punching resistance of a seismic combination over γRE 0.85.
+    Footing t(0, 2400, 700);
+    AddCases(t.s.M(), {106});
+    t.Run({{1, {1.0, 0.5, 1.3}}});
+    const double fl = 1400 / 5.76 * 0.5375, R = 0.7 * 1.27 * 1250 * 650 * 1e-3 / 0.85;
+    c.rows.push_back({"V6", "gb", "punching, seismic combination",
+                      "2400 × 2400 × 700, column 600, h0 650, C25 (ft 1.27), seismic basic combination 1.0D + 0.5L + 1.3E (E no "
+                      "load): N 1400 kN, p 243.06 kPa",
+                      "Fl = 243.06·0.5375 = 130.64; R = 0.7·1.27·1250·650/0.85 = 849.8", R / fl, t.R(0).m_fPunchRatio, 1e-3});
+  }
   return c;
 }
 
@@ -602,10 +627,10 @@ Check PileEndShare() {
   // 600 mm round pile, top at −2 m, 15 m long (tip −17 m): u = 1.885 m, Ap = 0.2827 m², qpk 2000 kPa at the tip.
   const double u = kPi * 0.6, ap = kPi * 0.09, qp = 2000 * ap;
   const In cases[] = {
-      {"Q1", "one layer", {{-40, 50, 2000}}, "Qsk = 1.885·15·50 = 1413.7; Qpk = 2000·0.2827 = 565.5", u * 15 * 50, false},
-      {"Q2", "two layers, boundary at −8 m", {{-8, 40, 0}, {-40, 60, 2000}},
+      {"PE1", "one layer", {{-40, 50, 2000}}, "Qsk = 1.885·15·50 = 1413.7; Qpk = 2000·0.2827 = 565.5", u * 15 * 50, false},
+      {"PE2", "two layers, boundary at −8 m", {{-8, 40, 0}, {-40, 60, 2000}},
        "li 6.0 m (qsik 40), 9.0 m (qsik 60): Qsk = 1.885·(240 + 540) = 1470.3", u * (6 * 40 + 9 * 60), false},
-      {"Q3", "two layers, boundary at −7.5 m", {{-7.5, 40, 0}, {-40, 60, 2000}},
+      {"PE3", "two layers, boundary at −7.5 m", {{-7.5, 40, 0}, {-40, 60, 2000}},
        "li 5.5 m (qsik 40), 9.5 m (qsik 60): Qsk = 1.885·(220 + 570) = 1489.2", u * (5.5 * 40 + 9.5 * 60), false},
   };
   for (const In& k : cases) {
@@ -848,7 +873,7 @@ Check FootingSeismicBearing() {
     cap.fk = 180, cap.amb = 0.3, cap.amd = 1.6, cap.dd = 2.0;
     t.f->CalcuBearingCapacity(m);
     const std::string in = "3600 × 3600 base, fak 180, ηb 0.3, ηd 1.6, γ 18, γm 17, d 2.0 m, ζa not typed";
-    const std::string name = "K" + std::to_string(code + 1);
+    const std::string name = "FA" + std::to_string(code + 1);
     if (code == 0) {
       c.rows.push_back({name, "gb", "b and d corrected", in, "180 + 0.3·18·0.6 + 1.6·17·1.5", 224.04, cap.fa, 1e-6});
       c.rows.push_back({name, "gb", "seismic, 150 ≤ fak < 300", in, "ζa 1.3: 1.3·224.04", 1.3 * 224.04, cap.faE, 1e-6});
@@ -1124,7 +1149,7 @@ Check FootingPressureEditions() {
       Footing t(code, 2400, 700);
       t.SetNodeLoad(0, 0, 1200, 0, 200);
       t.Run({{2, {1.0, 1.0}}});
-      c.rows.push_back({"F2", EditionName(code), "load moment",
+      c.rows.push_back({"FE1", EditionName(code), "load moment",
                         "2400 × 2400, Fk = 1600 kN, Mk = 200 kN·m about y, e = 0.125 m < b/6",
                         "277.78 + 200/2.304", 1600 / 5.76 + 200 / 2.304, t.R(0).m_fPmax, 1e-3});
     }
@@ -1133,7 +1158,7 @@ Check FootingPressureEditions() {
       t.SetNodeLoad(0, 0, 1000, 0, 500);
       t.SetNodeLoad(1, 0, 0, 0, 0);
       t.Run({{2, {1.0, 0.0}}});
-      c.rows.push_back({"F4", EditionName(code), "lift-off", "2000 × 2000, Fk = 1000 kN, Mk = 500 kN·m, e = 0.5 m > b/6",
+      c.rows.push_back({"FE2", EditionName(code), "lift-off", "2000 × 2000, Fk = 1000 kN, Mk = 500 kN·m, e = 0.5 m > b/6",
                         "a = 0.5; 2·1000/(3·2.0·0.5)", 2000.0 / 3, t.R(0).m_fPmax, 1e-3});
     }
   }
@@ -1267,7 +1292,310 @@ std::string Escape(std::string s) {
   return s;
 }
 
-std::string Render(const std::vector<Check>& checks) {
+std::vector<std::string> Words(const std::string& s);
+std::string SourcePath(const std::string& relative);
+
+// The unit of each row's values (Units.tsv): a unit the row's variant or its hand steps end with, else the
+// first line whose fragment of the check's title and words of the row's variant and steps hold.
+struct UnitLine {
+  std::string title, variant, steps, unit;
+};
+
+std::vector<UnitLine> ReadUnits() {
+  std::ifstream in(SourcePath("tests/analysis/verification/Units.tsv"), std::ios::binary);
+  std::vector<UnitLine> lines;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> cell;
+    for (std::size_t from = 0;;) {
+      const std::size_t tab = line.find('\t', from);
+      cell.push_back(line.substr(from, tab == std::string::npos ? std::string::npos : tab - from));
+      if (tab == std::string::npos) break;
+      from = tab + 1;
+    }
+    if (cell.size() == 4) lines.push_back({cell[0], cell[1], cell[2], cell[3]});
+  }
+  return lines;
+}
+
+bool EndsWith(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+std::string UnitOf(const std::vector<UnitLine>& units, const Check& c, const Row& r) {
+  static const char* const kTails[] = {"kN·m/m", "kN·m", "mm²/m", "mm²", "kPa", "kN/m", "kN", "mm"};
+  for (const char* u : kTails)
+    if (EndsWith(r.variant, std::string(", ") + u)) return u;
+  for (const char* u : kTails)
+    if (EndsWith(r.steps, std::string(", ") + u)) return u;
+  const auto any = [](const std::string& words, const std::string& text, bool whole) {
+    if (words.empty()) return true;
+    for (const std::string& w : Words(words))
+      if (whole && !w.empty() && w[0] == '=' ? text == w.substr(1) : text.find(w) != std::string::npos) return true;
+    return false;
+  };
+  for (const UnitLine& u : units)
+    if (c.title.find(u.title) != std::string::npos && any(u.variant, r.variant, true) && any(u.steps, r.steps, false))
+      return u.unit;
+  return {};
+}
+
+// The parts of a check's clause that bind an edition ("GB …; EN …; ACI …"), empty where none names it.
+std::string EditionClause(const Check& c, const std::string& edition) {
+  const std::vector<std::string> marks = edition == "gb"   ? std::vector<std::string>{"GB", "JGJ"}
+                                         : edition == "ec" ? std::vector<std::string>{"EN"}
+                                                           : std::vector<std::string>{"ACI"};
+  std::string out;
+  for (std::size_t from = 0; from < c.clause.size();) {
+    std::size_t end = c.clause.find("; ", from);
+    if (end == std::string::npos) end = c.clause.size();
+    const std::string part = c.clause.substr(from, end - from);
+    for (const std::string& m : marks)
+      if (part.compare(0, m.size(), m) == 0) {
+        out += (out.empty() ? "" : "; ") + part;
+        break;
+      }
+    from = end + 2;
+  }
+  return out;
+}
+
+// The clause on a row: its edition's parts, the whole clause where no part names the edition.
+std::string ClauseOf(const Check& c, const Row& r) {
+  const std::string own = EditionClause(c, r.edition);
+  return own.empty() ? c.clause : own;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The coverage of the manual: for each check the variants its geometry and loading allow, by edition,
+// with the count of rows in each cell and, where a cell has none, why.
+
+struct Cover {
+  const char* label;    // the check as the table names it
+  const char* checks;   // '|'-separated fragments of the titles of the checks it counts
+  const char* variant;  // the variant's name
+  const char* match;    // '|'-separated words one of which the row's variant holds ("=" whole, "^" leading)
+  const char* gb;       // why an edition has no row; nullptr where it must have rows
+  const char* ec;
+  const char* aci;
+};
+
+constexpr const char* kNoEdition = "not built under this edition (the rows run the clause's, gb)";
+
+const Cover kCoverage[] = {
+    {"Isolated footing: base pressure", "Isolated footing: base pressure", "centred", "centric|with Gk", nullptr,
+     "not built yet under ec: its rows all carry a moment (F6, F7, FE1, FE2)",
+     "not built yet under aci: its rows all carry a moment (F6, FE1, FE2)"},
+    {"Isolated footing: base pressure", "Isolated footing: base pressure", "offset member", "member offset", nullptr,
+     "not built yet under ec (a load moment on the same base: FE1)", "not built yet under aci (a load moment on the same base: FE1)"},
+    {"Isolated footing: base pressure", "Isolated footing: base pressure", "within the kern", "load moment|seismic row", nullptr, nullptr, nullptr},
+    {"Isolated footing: base pressure", "Isolated footing: base pressure", "beyond the kern", "lift-off", nullptr, nullptr, nullptr},
+    {"Isolated footing: base pressure", "Isolated footing: base pressure", "resultant outside the base", "outside the base", nullptr, nullptr, nullptr},
+    {"Isolated footing: base pressure", "Isolated footing: base pressure", "seismic", "seismic", nullptr, nullptr,
+     "not built yet under aci (its seismic capacity ξa·fak: FA3)"},
+    {"Isolated footing: bending steel", "Isolated footing: bending steel", "centred", "centric", nullptr, nullptr, nullptr},
+    {"Isolated footing: bending steel", "Isolated footing: bending steel", "load moment", "load moment", nullptr, nullptr, nullptr},
+    {"Isolated footing: bending steel", "Isolated footing: bending steel", "seismic", "seismic", nullptr,
+     "not built yet under ec (no γRE in the edition)", "not built yet under aci (no γRE in the edition)"},
+    {"Isolated footing: punching and one-way shear", "Isolated footing: punching and one-way shear", "punching, centred", "punching, centric", nullptr, nullptr, nullptr},
+    {"Isolated footing: punching and one-way shear", "Isolated footing: punching and one-way shear", "one-way shear", "one-way shear", "not built yet under gb (GB 50007 8.2.9)", nullptr, nullptr},
+    {"Isolated footing: punching and one-way shear", "Isolated footing: punching and one-way shear", "seismic", "seismic", nullptr,
+     "not built yet under ec (no γRE in the edition)", "not built yet under aci (no γRE in the edition)"},
+    {"Stepped and sloped footings", "Stepped and sloped footings", "stepped", "stepped", nullptr, nullptr, nullptr},
+    {"Stepped and sloped footings", "Stepped and sloped footings", "sloped", "sloped", nullptr, nullptr, nullptr},
+    {"Strip footing", "Strip footing", "centred", "centric", nullptr, nullptr, nullptr},
+    {"Strip footing", "Strip footing", "offset within the kern", "set 150|set 300", nullptr, nullptr, nullptr},
+    {"Strip footing", "Strip footing", "beyond the kern", "beyond b/6", nullptr, nullptr, nullptr},
+    {"Strip footing", "Strip footing", "seismic", "seismic", nullptr, nullptr, nullptr},
+    {"Pile cap: pile reactions", "Pile cap: pile reactions", "centred", "centric", nullptr, nullptr, nullptr},
+    {"Pile cap: pile reactions", "Pile cap: pile reactions", "offset", "off the piles' centroid", nullptr, nullptr, nullptr},
+    {"Pile cap: pile reactions", "Pile cap: pile reactions", "unequal members (three piles, isosceles)", "isosceles", nullptr,
+     "not built yet under ec (the rigid cap's reactions: N1, N2)", "not built yet under aci (the rigid cap's reactions: N1, N2)"},
+    {"Pile cap: pile reactions", "Pile cap: pile reactions", "seismic", "seismic|mean within|mean beyond|largest within|largest beyond", nullptr,
+     "not built yet under ec", "not built yet under aci (ξa·R on the lateral rows)"},
+    {"Piles of a cap", "Piles of a cap", "unequal members (piles of two sizes)", "two sizes", nullptr, nullptr, nullptr},
+    {"Pile cap: punching and shear, every edition", "Pile cap: punching, shear and bending under the Chinese|Pile cap: EC2|Pile cap: ACI|Pile cap: bending steel and ties",
+     "column punching", "column punching|pile centres", nullptr, nullptr, nullptr},
+    {"Pile cap: punching and shear, every edition", "Pile cap: punching, shear and bending under the Chinese|Pile cap: EC2|Pile cap: ACI|Three-pile cap|Pile cap: corner",
+     "corner pile, four piles", "corner pile punching, four|corner pile punching, square|corner pile punching, round|"
+     "corner pile punching, pile beyond|corner pile punching, column|corner pile of four|corner pile punching, a1",
+     nullptr, nullptr, nullptr},
+    {"Pile cap: punching and shear, every edition", "Pile cap: punching, shear and bending under the Chinese|Pile cap: EC2|Pile cap: ACI|Three-pile cap|Pile cap: corner",
+     "corner pile, three piles", "isosceles|corner pile of three", nullptr, nullptr, nullptr},
+    {"Pile cap: punching and shear, every edition", "Pile cap: punching, shear and bending under the Chinese|Pile cap: EC2|Pile cap: ACI",
+     "one-way shear", "shear|square cap, piles outside|straddling|piles inside the section|rectangular cap, column load off",
+     nullptr, nullptr, nullptr},
+    {"Raft: punching by a column", "Raft: punching by a column (|Raft: punching ratio of edge|Raft: punching perimeter of edge", "interior",
+     "centric|column moment|interior", nullptr, nullptr, nullptr},
+    {"Raft: punching by a column", "Raft: punching by a column (|Raft: punching ratio of edge|Raft: punching perimeter of edge", "edge", "edge column",
+     nullptr, nullptr, nullptr},
+    {"Raft: punching by a column", "Raft: punching by a column (|Raft: punching ratio of edge|Raft: punching perimeter of edge", "corner",
+     "corner column", nullptr, nullptr, nullptr},
+    {"Raft: punching by a column", "Raft: punching by a column (|Raft: punching ratio of edge", "seismic", "seismic", nullptr,
+     "not built yet under ec (no γRE in the edition)", "not built yet under aci (no γRE in the edition)"},
+    {"Raft: punching by a column beside an opening", "beside an opening", "opening beside the column", "=ratio|=um at h0/2|=u1 at 2d|=bo at d/2", nullptr, nullptr, nullptr},
+    {"Raft: punching by a column beside an opening", "beside an opening", "opening on the column's diagonal", "diagonal", "not built yet under gb", "not built yet under ec", "not built yet under aci"},
+    {"Raft: punching by a column beside an opening", "beside an opening", "opening round the column", "round the column", "not built yet under gb", "not built yet under ec", "not built yet under aci"},
+    {"Raft: punching of a column pier", "Raft: punching of a column pier", "upper pier", "^column through|^column on a rigid|^pier on the raft", nullptr,
+     "not built yet under ec (the lower pier: PR3)", "not built yet under aci (the lower pier: PR3)"},
+    {"Raft: punching of a column pier", "Raft: punching of a column pier", "lower pier", "lower pier", nullptr, nullptr, nullptr},
+    {"Raft: punching of a thickened zone", "Raft: punching of a thickened zone", "on piles, no soil", "=um|=u1|=bo|=ratio", nullptr, nullptr, nullptr},
+    {"Raft: punching of a thickened zone", "Raft: punching of a thickened zone", "on soil", "soil", nullptr, nullptr, nullptr},
+    {"Raft: punching by a wall", "Raft: punching by a wall", "interior", "centric", nullptr, nullptr, nullptr},
+    {"Raft: punching by a wall", "Raft: punching by a wall", "edge", "edge", nullptr, nullptr, nullptr},
+    {"Raft: punching by a wall", "Raft: punching by a wall", "seismic", "seismic", nullptr, nullptr, nullptr},
+    {"Raft: core tube", "core tube", "punching", "punching", nullptr, nullptr, nullptr},
+    {"Raft: core tube", "core tube", "shear", "shear", nullptr, nullptr, nullptr},
+    {"Raft: local compression", "Raft: local compression", "interior", "middle|rectangular", nullptr, nullptr, nullptr},
+    {"Raft: local compression", "Raft: local compression", "edge", "edge", nullptr, nullptr, nullptr},
+    {"Raft: local compression", "Raft: local compression", "corner", "corner", nullptr, "not built yet under ec", "not built yet under aci"},
+    {"Single pile in tension", "Single pile in tension", "dry", "dry", nullptr, kNoEdition, kNoEdition},
+    {"Single pile in tension", "Single pile in tension", "partly under water", "partly", nullptr, kNoEdition, kNoEdition},
+    {"Single pile in tension", "Single pile in tension", "wholly under water", "wholly", nullptr, kNoEdition, kNoEdition},
+    {"Pile group: settlement", "Pile group: settlement", "dry", "four piles|six piles", nullptr, nullptr, nullptr},
+    {"Pile group: settlement", "Pile group: settlement", "under water", "below water", nullptr, "not built yet under ec", "not built yet under aci"},
+    {"Single pile: horizontal", "Single pile: horizontal", "not seismic", "bored|precast|not seismic", nullptr, kNoEdition, kNoEdition},
+    {"Single pile: horizontal", "Single pile: horizontal", "seismic", "seismic governs", nullptr, kNoEdition, kNoEdition},
+    {"Beam-type footing", "Beam-type footing", "equal members (columns)", "equal columns|two beams", nullptr, nullptr, nullptr},
+    {"Beam-type footing", "Beam-type footing", "unequal members (columns)", "unequal columns", nullptr, nullptr, nullptr},
+    {"Beam-type footing", "Beam-type footing", "seismic", "seismic", nullptr, "not built yet under ec (no γRE in the edition)",
+     "not built yet under aci (no γRE in the edition)"},
+    {"Settlement: the layer sum", "Settlement: the layer sum Σ s' at a footing's centre", "under a footing's centre", "one layer|two layers|depth zn|layer sum", nullptr, nullptr, nullptr},
+    {"Settlement: the layer sum", "Settlement: the layer sum Σ s' under a raft's centre", "under a raft's centre", "raft", nullptr, nullptr, nullptr},
+};
+
+// The words of a '|'-separated list.
+std::vector<std::string> Words(const std::string& s) {
+  std::vector<std::string> out;
+  for (std::size_t from = 0;;) {
+    const std::size_t bar = s.find('|', from);
+    out.push_back(s.substr(from, bar == std::string::npos ? std::string::npos : bar - from));
+    if (bar == std::string::npos) return out;
+    from = bar + 1;
+  }
+}
+
+bool Holds(const std::string& variant, const std::string& word) {
+  if (!word.empty() && word[0] == '=') return variant == word.substr(1);
+  if (!word.empty() && word[0] == '^') return variant.compare(0, word.size() - 1, word.substr(1)) == 0;
+  return variant.find(word) != std::string::npos;
+}
+
+int CoverCount(const std::vector<Check>& checks, const Cover& v, const std::string& edition) {
+  int n = 0;
+  for (const Check& c : checks) {
+    bool mine = false;
+    for (const std::string& t : Words(v.checks)) mine = mine || c.title.find(t) != std::string::npos;
+    if (!mine) continue;
+    for (const Row& r : c.rows) {
+      if (r.edition != edition) continue;
+      bool hit = false;
+      for (const std::string& w : Words(v.match)) hit = hit || Holds(r.variant, w);
+      n += hit ? 1 : 0;
+    }
+  }
+  return n;
+}
+
+// The table at the manual's head; failures name each cell empty without a reason, or with a reason and rows.
+std::string CoverageSection(const std::vector<Check>& checks, std::vector<std::string>& failures) {
+  // An edition the check's clause does not name has no rows of it; the cells that need more say why.
+  struct Declared {
+    const char *title, *edition, *reason;
+  };
+  const Declared declared[] = {
+      {"Isolated footing: base pressure pk,max under the EC and ACI editions", "gb",
+       "the Chinese edition's rows of the same bases are F2 and F4"},
+      {"Settlement: the stress a footing beside it adds", "gb", "not built yet under gb"},
+      {"Isolated footing: local compression", "gb", "not built yet under gb"},
+      {"Raft: one-way shear along a section", "ec", "not built yet under ec"},
+      {"Raft: punching ratio of edge and corner columns", "ec", "the EC2 edge and corner columns are P7 and P8"},
+      {"Raft: punching perimeter of edge and corner columns", "ec", "the EC2 edge and corner columns are P7 and P8"},
+  };
+  std::string t =
+      "\n## Coverage: checks × editions × variants\n\nRows per check and edition; an edition with none gives its "
+      "reason.\n\n| Check | gb | ec | aci |\n|---|---|---|---|\n";
+  for (const Check& c : checks) {
+    t += "| " + Escape(c.title) + " |";
+    for (int e = 0; e < 3; ++e) {
+      int n = 0;
+      const std::string edition = EditionName(e);
+      for (const Row& r : c.rows) n += r.edition == edition ? 1 : 0;
+      const bool named = !EditionClause(c, edition).empty();
+      std::string why;
+      for (const Declared& d : declared)
+        if (c.title.find(d.title) == 0 && edition == d.edition) why = d.reason;
+      if (why.empty() && !named) why = "the clause is another edition's: the rows run its own";
+      if (n == 0 && why.empty()) failures.push_back(c.title + ", " + edition + ": no row and no reason");
+      t += n > 0 ? " " + std::to_string(n) + " |" : " 0: " + Escape(why.empty() ? "no reason" : why) + " |";
+    }
+    t += "\n";
+  }
+  t += "\nRows per check, edition and variant (a variant counts the rows whose variant names it); an empty cell gives "
+       "its reason.\n\n| Check | Variant | gb | ec | aci |\n|---|---|---|---|---|\n";
+  for (const Cover& v : kCoverage) {
+    t += "| " + Escape(v.label) + " | " + v.variant + " |";
+    const char* why[3] = {v.gb, v.ec, v.aci};
+    for (int e = 0; e < 3; ++e) {
+      const int n = CoverCount(checks, v, EditionName(e));
+      if (n == 0 && why[e] == nullptr)
+        failures.push_back(std::string(v.checks) + ", " + v.variant + ", " + EditionName(e) + ": no row and no reason");
+      if (n > 0 && why[e] != nullptr)
+        failures.push_back(std::string(v.checks) + ", " + v.variant + ", " + EditionName(e) + ": " + std::to_string(n) +
+                           " rows beside the reason \"" + why[e] + "\"");
+      t += n > 0 ? " " + std::to_string(n) + " |" : " 0: " + Escape(why[e] != nullptr ? why[e] : "no reason") + " |";
+    }
+    t += "\n";
+  }
+  return t;
+}
+
+
+// The inputs of a row whole: "as X" (another case) and "as above" (the row before) bring that row's
+// inputs along in brackets, so no row leans on another.
+std::string Expanded(const std::string& in, const std::map<std::string, std::string>& own, const std::string& above,
+                     int depth = 0) {
+  std::string out;
+  std::size_t copied = 0;
+  for (std::size_t hit = in.find("as "); hit != std::string::npos; hit = in.find("as ", hit + 1)) {
+    const bool word = hit == 0 || in[hit - 1] == ' ' || in[hit - 1] == '(' || in[hit - 1] == ';';
+    std::size_t e = hit + 3;
+    while (e < in.size() && std::isupper(static_cast<unsigned char>(in[e])) != 0 && e - hit - 3 < 3) ++e;
+    const std::size_t letters = e - hit - 3;
+    while (e < in.size() && std::isdigit(static_cast<unsigned char>(in[e])) != 0) ++e;
+    const bool name = word && letters > 0 && e > hit + 3 + letters &&
+                      (e == in.size() || std::isalnum(static_cast<unsigned char>(in[e])) == 0);
+    const bool prior = word && in.compare(hit, 8, "as above") == 0;
+    if (!name && !prior) continue;
+    const auto found = name ? own.find(in.substr(hit + 3, e - hit - 3)) : own.end();
+    const std::string from = name ? (found != own.end() ? found->second : std::string()) : above;
+    if (from.empty() || from == in || depth > 3) continue;
+    const std::size_t stop = name ? e : hit + 8;
+    out += in.substr(copied, stop - copied) + " (" + Expanded(from, own, above, depth + 1) + ")";
+    copied = stop;
+    hit = stop - 1;
+  }
+  return out + in.substr(copied);
+}
+
+std::vector<Check> Completed(std::vector<Check> checks) {
+  std::map<std::string, std::string> own;
+  for (const Check& c : checks)
+    for (const Row& r : c.rows) own.emplace(r.caseName, r.inputs);
+  for (Check& c : checks) {
+    std::string above;
+    for (Row& r : c.rows) {
+      const std::string was = r.inputs;
+      r.inputs = Expanded(r.inputs, own, above);
+      above = was;
+    }
+  }
+  return checks;
+}
+
+std::string Render(const std::vector<Check>& checks, const std::string& coverage) {
+  const std::vector<UnitLine> units = ReadUnits();
   int rows = 0, open = 0, failing = 0, readings = 0;
   std::vector<std::string> cases;
   std::string body;
@@ -1278,8 +1606,9 @@ std::string Render(const std::vector<Check>& checks) {
                                             "books\")")
                               : c.source) +
             "\n\n";
-    body += "| Case | Edition | Variant | Inputs | Hand steps | Hand | Program | Difference | Tolerance | Status |\n";
-    body += "|---|---|---|---|---|---|---|---|---|---|\n";
+    body += "| Case | Edition | Clause | Variant | Inputs | Hand steps | Unit | Hand | Program | Read from | Difference | "
+            "Tolerance | Status |\n";
+    body += "|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
     for (const Row& r : c.rows) {
       ++rows;
       const std::string key = c.title + r.caseName;
@@ -1292,8 +1621,11 @@ std::string Render(const std::vector<Check>& checks) {
       char diff[32], tol[32];
       std::snprintf(diff, sizeof diff, "%+.3f %%", 100 * RelDiff(r));
       std::snprintf(tol, sizeof tol, "%.3g %%", 100 * r.tol);
-      body += "| " + r.caseName + " | " + r.edition + " | " + r.variant + " | " + Escape(r.inputs) + " | " +
-              Escape(r.steps) + " | " + Num(r.hand) + " | " + Num(r.program) + " | " + diff + " | " + tol + " | " +
+      body += "| " + r.caseName + " | " + r.edition + " | " + Escape(ClauseOf(c, r)) + " | " + r.variant + " | " +
+              Escape(r.inputs) + " | " +
+              Escape(r.steps) + " | " + UnitOf(units, c, r) + " | " + Num(r.hand) + " | " + Num(r.program) + " | " +
+              Escape(!r.from.empty() ? r.from : !c.from.empty() ? c.from : "result records of the design run") + " | " +
+              diff + " | " + tol + " | " +
               (r.open ? (ok ? "open fault (now within)" : "open fault")
                       : ok ? "pass"
                       : reads ? "reading (" + r.side + ")"
@@ -1309,24 +1641,32 @@ std::string Render(const std::vector<Check>& checks) {
       "A changed clause constant fails a row: every tolerance is at most 1 % (most 0.1 %, the verdicts exact) and "
       "the verdict cases lie within 5 % of their limits, so a change of 5 % in a constant a row depends on moves "
       "the row out. Checked on a scratch build (not kept), each change failing the rows named: ζa 1.3 → 1.365 "
-      "(E3, E4, K1); the footing's punching factor 0.7 → 0.735 (V1, T2, T3); 0.26 of EN 1992-1-1 9.2.1.1 → "
+      "(E3, E4, FA1); the footing's punching factor 0.7 → 0.735 (V1, T2, T3); 0.26 of EN 1992-1-1 9.2.1.1 → "
       "0.273 in the plates' minimum (W3, W4); 0.0018 of ACI 318M-14 7.6.1.1 → 0.00189 (W6, W7); ψs 1.0 → 1.05 "
       "at Es 7 (Z2, Z4, Z5); γG,stb 0.9 → 0.945 (U1 to U6 under ec); the GB anti-floating limit 1.05 → 1.1025 "
       "(U2) and → 0.9975 (U1); the ACI limit 1.3 → 1.365 (U5) and → 1.235 (U4); γs;t 1.4 → 1.33 (U6). Lowering "
       "the footing's EC2 minimum ratio (0.078·fck^(2/3)/fyk) by 5 % leaves M2 within (the bending routine of the "
       "member library keeps its own copy of the minimum, which holds M2) and fails D1, D2, Y1 and Y2. The same 5 % change failed rows of each "
-      "later check: CRd,c 0.12 (EP, EQ), EC2's vRd,max 0.5 (EP2, EP3, RT4) and vmin 0.035 (RW2, RT3, T3), the moment "
-      "factor k 0.60 (EP9), ACI's 0.17 (AQ, RW3, H) and 0.083 (RT5, T4, T5), the bearing φ 0.65 (OP3, RL6, RL7), "
+      "later check: CRd,c 0.12 (EP, EQ), EC2's vRd,max 0.5 (EP2, EP3, RT4) and vmin 0.035 (RW2, RT3, TZ3), the moment "
+      "factor k 0.60 (EP9), ACI's 0.17 (AQ, RW3, H) and 0.083 (RT5, TZ4, TZ5), the bearing φ 0.65 (OP3, RL6, RL7), "
       "GB 50010's 1.35 (OP3, OP4, RL), EC2's 3.0 (RL5), the GB edge and corner factors 1.1 and 1.2 (Q1 to Q5), "
       "ACI's edge and corner limits 0.75 and 0.5 (Q7, Q9, Q12), 1.2/βs (RW1, RW4), η 1.25 (RT1), the raft's "
       "shear 0.7 (RS, RT2), the deformation ratio 0.025 (SL6), the stress ratio 0.2 (PG1), the 0.75 of JGJ 94 5.7.2 "
-      "(H1 to H4), 1.2·fa of the raft (RB5), EC2's 0.078 in the beam and plate routines (G, D, Y), 0.002 of GB "
+      "(PH1 to PH4), 1.2·fa of the raft (RB5), EC2's 0.078 in the beam and plate routines (G, D, Y), 0.002 of GB "
       "50010 8.5.1 (G), ACI's 1.4/fy (G, OP2), αcv 1.75 (H), z 0.9d and ν1 0.6 (H). The factors the checks, the "
       "books, the review tables and the result database share are kept once, each changed by 5 % up and down: "
       "the seismic 1.25 of JGJ 94-2008 5.7.2 item 7 on Rh → 1.3125 and → 1.1875 (PHS2); the seismic 1.25 of 5.2.1 "
       "on R → 1.3125 (CPS2) and → 1.1875 (CPS1), its 1.5 → 1.575 (CPS4) and → 1.425 (CPS3), its 1.2 of 5.2.1-2 → 1.26 (CPN2) and → 1.14 (CPN1); the 1.2 of GB 50007 "
-      "5.2.1-2 on fa → 1.26 (B2, RB5) and → 1.14 (B1). The punching γRE 0.85 of GB 50010-2010 11.1.6 (the "
-      "resistance over 0.85 under seismic combinations) changed by 5 % fails P9 and RWS1.\n\n";
+      "5.2.1-2 on fa → 1.26 (B2, RB5) and → 1.14 (B1). The γRE of GB 50010-2010 11.1.6, the seismic "
+      "combination's resistance over γRE, is kept once for the section routines of the member library and the "
+      "footings, strips, caps, beams, rafts and their sheets: γRE 0.75 of bending → 0.7875 and → 0.7125 (S7, J17, G3); "
+      "γRE 0.85 of shear, punching and local compression → 0.8925 and → 0.8075 (V6, P9, RS3, RWS1, J17, H3); its 0.85 "
+      "of members in eccentric tension → 0.8925 moves no row, no caller passing the library a seismic kind there (the "
+      "tie beams' bending takes none: TB11, a reading). The ACI edition's ξa on fak under one lateral action is the "
+      "parameter \"UsSoilCapModify\" (default 1.33), read by the designs, the books and the database alike: → 1.3965 "
+      "and → 1.2635 (FA3). A verdict changed by hand in a scratch build, a cap's pile check Nk,avg ≤ R written as ≤ 0.5·R "
+      "by the writer of the pile summary and of the EC and ACI cap books, fails HC1 (the gb summary, the ec and aci book "
+      "and summary), the database and the gb book still passing.\n\n";
   head += "Rows: " + std::to_string(rows) + "; cases: " + std::to_string(cases.size()) +
           "; open known faults: " + std::to_string(open) + "; readings of the program's own (no pass): " +
           std::to_string(readings) + "; failing: " + std::to_string(failing) + ".\n";
@@ -1365,12 +1705,12 @@ std::string Render(const std::vector<Check>& checks) {
                      : "Kinds of verdict the books print with no row yet: " + kinds + ". ") +
       "Variants within those kinds with no row yet: a lower pier's book \"下柱墩反向冲切\" with piles in its cone "
       "(its β0 = 0.84/(λ + 0.2) for a < h0 follows no clause a hand value could come from); "
-      "walls at a raft's edge under EC2 (ACI: RWE1), the EC2 tube's shear at d edge "
-      "by edge and the pile raft's tube (α = 1.75/(λ + 1)); corner-pile punching of three-pile caps under EC2 and "
-      "ACI (four-pile caps under ACI: AC1); a cap where EC2's 0.5·b·d·ν·fcd governs (it cannot at ρ ≤ 0.02 and C30); the layer sum "
-      "under a raft's centre (the footing rows run the same sum); a pile's horizontal capacity with a fixed head "
+      "the EC2 tube's shear at d edge "
+      "by edge and the pile raft's tube (α = 1.75/(λ + 1)); the EC2 ratio of a three-pile cap's corner piles (their perimeter: TP1, TP2) and the ACI base piles "
+      "of TP3's cap (a 300 < d/2: the section at d/2 would cross the column; the program takes the pile's face with "
+      "a (d/2)/a raise, no clause gives it); a cap where EC2's 0.5·b·d·ν·fcd governs (it cannot at ρ ≤ 0.02 and C30); a pile's horizontal capacity with a fixed head "
       "(the program has the pinned head only).\n";
-  return head + body + faults + left;
+  return head + coverage + body + faults + left;
 }
 
 std::string SourcePath(const std::string& relative) {
@@ -1418,9 +1758,11 @@ std::string FoundVerdictSection(const std::vector<Check>& checks) {
        "per load case against those its design held (tblDuji_Load, tblDais_Load, tblTiaoji_Load), and fails where two "
        "of them disagree; the disagreements known and handed "
        "back are printed by the run (book_sweep.py, KNOWN). The statics of every member are checked on the same "
-       "sweep (\"MemberStatics.EveryExampleUnderEveryEditionAndLanguageHoldsItsLoads\"). The rows of the tables "
-       "above call the routines on small models: their values are the program's result records, not read from a "
-       "book.\n";
+       "sweep (\"MemberStatics.EveryExampleUnderEveryEditionAndLanguageHoldsItsLoads\"). Each row of the tables "
+       "above names where its value was read (\"Read from\"): the result records of the design run on its small "
+       "model, the text of a sheet or book as its writer prints it, a unit check (a routine on typed numbers), or, for "
+       "the rows of \"Pile cap through the host\", the book, the summary and the result database of an example "
+       "the host ran as a user runs it.\n";
   return t;
 }
 
@@ -1454,17 +1796,35 @@ TEST(VerificationManual, EveryRowWithinItsToleranceAndTheManualCurrent) {
   for (Check& c : RaftShearChecks()) checks.push_back(std::move(c));
   for (Check& c : WaterLevelChecks()) checks.push_back(std::move(c));
   for (Check& c : VariantChecks()) checks.push_back(std::move(c));
+  for (Check& c : HostRunChecks()) checks.push_back(std::move(c));
   for (const Check& c : checks)
     for (const Row& r : c.rows)
       if (!r.open)
         EXPECT_TRUE(Within(r) || Reads(r)) << c.title << " " << r.caseName << " (" << r.edition << ", " << r.variant
                                << "): hand " << r.hand << ", program " << r.program;
+  // Every row's values carry a unit.
+  const std::vector<UnitLine> units = ReadUnits();
+  for (const Check& c : checks)
+    for (const Row& r : c.rows)
+      EXPECT_FALSE(UnitOf(units, c, r).empty()) << c.title << " " << r.caseName << " (" << r.variant << "): no unit";
+  // A case name names one case in the whole manual, so a checker finds it once.
+  std::map<std::string, std::string> owner;
+  for (const Check& c : checks)
+    for (const Row& r : c.rows) {
+      const auto [at, fresh] = owner.emplace(r.caseName, c.title);
+      EXPECT_TRUE(fresh || at->second == c.title)
+          << "the case name " << r.caseName << " names cases in \"" << at->second << "\" and in \"" << c.title << "\"";
+    }
   for (const BookVerdict& v : kBookVerdicts)
     if (v.check != nullptr)
       for (const std::string& e : Editions(v.editions))
         EXPECT_GT(RowsOf(checks, v.check, e), 0) << "the books print \"" << v.verdict << "\" (" << v.book
                                                  << ") under " << e << " and the manual has no row for it";
-  const std::string text = Render(checks) + BookVerdictSection(checks) + FoundVerdictSection(checks);
+  checks = Completed(std::move(checks));
+  std::vector<std::string> uncovered;
+  const std::string coverage = CoverageSection(checks, uncovered);
+  for (const std::string& u : uncovered) ADD_FAILURE() << "coverage: " << u;
+  const std::string text = Render(checks, coverage) + BookVerdictSection(checks) + FoundVerdictSection(checks);
   const std::string path = SourcePath("docs/VERIFICATION.md");
   const char* update = std::getenv("VEZA_UPDATE_VERIFICATION");
   if (update != nullptr && std::string(update) == "1") {

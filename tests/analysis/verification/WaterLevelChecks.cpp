@@ -77,15 +77,15 @@ Check EurocodeAntiFloatingRows() {
       const std::string variant = std::string(method == 0 ? "design approach 1" : "design approach 2") +
                                   (on ? ", check on" : ", check off");
       const int due = on == 0 ? 0 : method == 0 ? 4 : 3;
-      c.rows.push_back({"W0", "ec", variant + ", rows", "IF_WATERK " + std::to_string(on),
+      c.rows.push_back({"WC0", "ec", variant + ", rows", "IF_WATERK " + std::to_string(on),
                         on == 0 ? "no rows" : method == 0 ? "S, UPL, B, C" : "S, UPL, B", static_cast<double>(due),
                         static_cast<double>(water.size()), 0});
       if (on == 0) continue;
       for (std::size_t k = 0; k < water.size() && k < 4; ++k) {
         const Hand& h = rows[k];
-        c.rows.push_back({std::string("W") + std::to_string(k + 1), "ec", variant + ", " + h.name + " dead", "G", Num(h.dead),
+        c.rows.push_back({"WC" + std::to_string(k + 1), "ec", variant + ", " + h.name + " dead", "G", Num(h.dead),
                           h.dead, TermOf(*water[k], 0), 1e-9});
-        c.rows.push_back({std::string("W") + std::to_string(k + 1), "ec", variant + ", " + h.name + " water", "W",
+        c.rows.push_back({"WC" + std::to_string(k + 1), "ec", variant + ", " + h.name + " water", "W",
                           Num(h.water), h.water, water[k]->dWaterXS, 1e-9});
       }
     }
@@ -123,7 +123,7 @@ Check PileWeightWater() {
       soil.m_aBorehole.Add(hole);
     }
     g_pSoilModel = &soil;
-    c.rows.push_back({"G1", "gb", check ? "analysis, anti-floating level +4.17" : "analysis, nearest borehole −3.0",
+    c.rows.push_back({"GP1", "gb", check ? "analysis, anti-floating level +4.17" : "analysis, nearest borehole −3.0",
                       "D400, L 12 m, top −2.0", check ? "π·0.2²·15.2·12" : "π·0.2²·(25·12 − 9.8·11)",
                       check ? antiFloat : geology, p->GetUpliftSelfWeight(m), 1e-9});
     g_pSoilModel = saved;
@@ -135,9 +135,9 @@ Check PileWeightWater() {
   CalPileDef bored;
   bored.B = 400;
   bored.means = 2;
-  c.rows.push_back({"G2", "gb", "cap check, geology −3.0", "D400, L 12 m, top −2.0", "π·0.2²·(25·12 − 9.8·11)",
+  c.rows.push_back({"GP2", "gb", "cap check, geology −3.0", "D400, L 12 m, top −2.0", "π·0.2²·(25·12 − 9.8·11)",
                     geology, CapPileUpliftWeight(bored, 12.0, -2.0, true, -3.0), 1e-6});
-  c.rows.push_back({"G3", "gb", "cap check, dry", "no water", "π·0.2²·25·12", area * 300.0,
+  c.rows.push_back({"GP3", "gb", "cap check, dry", "no water", "π·0.2²·25·12", area * 300.0,
                     CapPileUpliftWeight(bored, 12.0, -2.0, false, 0.0), 1e-6});
   g_CalPara = FoundationParams();
   return c;
@@ -174,16 +174,16 @@ Check SettlementWater() {
   lowest.wet = lowest.inComb = true;
   lowest.level = -5.0;
   const SettleWater geology = SettleWaterOf(para, nullptr, soil, at);
-  c.rows.push_back({"P1", "gb", "the geology's level", "borehole water −3.0", "-3.0", -3.0, geology.level, 1e-9});
-  c.rows.push_back({"P2", "gb", "base −6, lowest level, pc", "w −5.0", "19·5 + (19 − 9.806)·1", 95 + 9.194,
+  c.rows.push_back({"SW1", "gb", "the geology's level", "borehole water −3.0", "-3.0", -3.0, geology.level, 1e-9});
+  c.rows.push_back({"SW2", "gb", "base −6, lowest level, pc", "w −5.0", "19·5 + (19 − 9.806)·1", 95 + 9.194,
                     SettleOverburden(&para, soil, -6.0, at, lowest), 1e-9});
-  c.rows.push_back({"P3", "gb", "base −6, geology's level, pc", "w −3.0", "19·3 + 9.194·3", 57 + 3 * 9.194,
+  c.rows.push_back({"SW3", "gb", "base −6, geology's level, pc", "w −3.0", "19·3 + 9.194·3", 57 + 3 * 9.194,
                     SettleOverburden(&para, soil, -6.0, at, geology), 1e-9});
-  c.rows.push_back({"P4", "gb", "base −6, geology's level, Pw", "w −3.0, not in the combination", "9.8·3", 29.4,
+  c.rows.push_back({"SW4", "gb", "base −6, geology's level, Pw", "w −3.0, not in the combination", "9.8·3", 29.4,
                     SettleBuoyancyNotInComb(para, geology, -6.0), 1e-9});
-  c.rows.push_back({"P5", "gb", "base −6, lowest level, Pw by the combination", "w −5.0", "0 here", 0.0,
+  c.rows.push_back({"SW5", "gb", "base −6, lowest level, Pw by the combination", "w −5.0", "0 here", 0.0,
                     SettleBuoyancyNotInComb(para, lowest, -6.0), 0});
-  c.rows.push_back({"P6", "gb", "base −4 above the lowest level, pc", "w −5.0", "19·4", 76.0,
+  c.rows.push_back({"SW6", "gb", "base −4 above the lowest level, pc", "w −5.0", "19·4", 76.0,
                     SettleOverburden(&para, soil, -4.0, at, lowest), 1e-9});
   return c;
 }

@@ -1,0 +1,175 @@
+// The verification manual's rows read where the engineer reads them: an example project run through the
+// host as a user runs it (data, analysis, the summaries and the result database, then the member's book),
+// each value read from the member's book, from the summary and from the result database against one hand
+// value. A row fails when its place disagrees with the hand, so two places that disagree fail a row.
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "analysis/verification/ManualRows.h"
+#include "tests/PrivateTemp.h"
+#include "tests/analysis/reports/VezaRun.h"
+
+namespace manual {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Text(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// The script's lines run by the host on the project under the edition ("gb", "ec", "aci"), in Chinese.
+bool Host(const fs::path& project, const std::string& code, const fs::path& script, const std::vector<std::string>& lines) {
+  {
+    std::ofstream out(script, std::ios::binary);
+    for (const std::string& l : lines) out << l << "\n";
+  }
+  int status = 0;
+  RunVeza("--project '" + project.string() + "' --code " + code + " --lang zh --keep-going --threads 1 --script '" +
+              script.string() + "'",
+          status);
+  return status == 0;
+}
+
+// The check row of combination comb "(  c)  avg  max  min  capacity  AVG  MAX …" (a pile check or a bearing
+// check) after `from` in the text: its mean value and 1 where AVG holds ("满足"), 0 where it fails; {-1, -1}
+// when there is none.
+std::pair<double, double> CheckRow(const std::string& text, std::size_t from, int comb) {
+  const std::regex row("\\(\\s*" + std::to_string(comb) +
+                       R"(\)\s+([-\d.]+)\s+[-\d.]+\s+[-\d.]+\s+[-\d.]+\s+(\S+)\s+\S+)");
+  std::smatch m;
+  if (from == std::string::npos || !std::regex_search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), m, row))
+    return {-1, -1};
+  return {std::stod(m[1].str()), m[2].str() == "满足" ? 1.0 : m[2].str() == "不满足" ? 0.0 : -1.0};
+}
+
+// The mean value and its verdict (1 holds) of the query's first row in the result database.
+std::pair<double, double> DatabaseRow(const fs::path& file, const char* query) {
+  std::pair<double, double> out{-1, -1};
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, query, -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW) {
+      const unsigned char* avg = sqlite3_column_text(st, 1);
+      out = {sqlite3_column_double(st, 0), avg != nullptr && std::string(reinterpret_cast<const char*>(avg)) == "TRUE" ? 1.0 : 0.0};
+    }
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return out;
+}
+
+// The example "footings" copied and run through the host under the edition as a user runs it: the
+// edition's combinations (ec, aci), data, analysis, summaries and the result database, then the books of its
+// first cap and first footing. The result folder, empty when a session failed.
+fs::path RunFootingsExample(const std::string& code) {
+  const fs::path run = veza_test::PrivateTemp() / ("manual-host-footings-" + code);
+  const fs::path project = run / "project";
+  CopyExample("footings", project);
+  const bool combs = code == "gb" || Host(project, code, run / "combinations.vzs",
+                                          {"label DRAVO_BUILDING", "dravo_read", "dravo_setloadzhuhe"});
+  const bool road = combs && Host(project, code, run / "road.vzs", {"BaseGenData", "BaseAnalysis", "OutputResult_script", "dravo1"});
+  const bool books = road && Host(project, code, run / "books.vzs",
+                                  {"BaseReadData", "OutputMemberInfoTxt", "pick xdata:qz_Dais=0", "pick cancel",
+                                   "OutputMemberInfoTxt", "pick xdata:qz_Duji=0", "pick cancel"});
+  return books ? project / (code == "gb" ? "基础计算及结果输出" : code == "ec" ? "基础计算及结果输出EU" : "基础计算及结果输出US")
+               : fs::path();
+}
+
+struct Place {
+  const char* variant;
+  std::pair<double, double> value;
+  const char* from;
+};
+
+// Each place's mean value against the hand, then each place's verdict against the hand verdict.
+void PlaceRows(Check& c, const std::string& code, const std::string& in, const std::string& steps, double hand,
+               const std::string& verdictSteps, double holds, const std::vector<Place>& places) {
+  for (const Place& p : places) {
+    c.rows.push_back({"HC1", code, std::string(p.variant) + ", centred", in, steps, hand,
+                      p.value.first, 1e-3});
+    c.rows.back().from = p.from;
+  }
+  for (const Place& p : places) {
+    std::string v = p.variant;
+    v.replace(0, v.find(" in "), "verdict AVG");
+    c.rows.push_back({"HC1", code, v + ", centred", in, verdictSteps, holds, p.value.second, 0});
+    c.rows.back().from = p.from;
+  }
+}
+
+// Its first cap CT-1 (node 2), 2400 × 2400 × 1000 at −2.0 m on four D400 piles of 12 m (R 800 kN), concrete
+// 25 kN/m³, no soil cover, dry (water at −3 m); the column's dead 1200 and live 400 kN, centric. JGJ 94-2008
+// 5.1.1, 5.2.1: Nk = (Fk + Gk)/n, Gk the cap's weight 2.4·2.4·1.0·25 = 144 kN, under a standard combination of
+// the edition's table: gb (3) 1.0·dead + 1.0·live; ec (2) 1.0·dead + 1.3·live (the table the edition
+// generates); aci (3) 1.0·dead + 1.0·live.
+void CapPiles(Check& c, const std::string& code, const fs::path& folder, int comb, double live) {
+  const std::string book = folder.empty() ? std::string() : Text(folder / "QEL-F承台1.out");
+  const std::string summary = folder.empty() ? std::string() : Text(folder / "QEL-F桩承载力验算.out");
+  const std::string in = "example \"footings\", cap CT-1 (node 2): 2400 × 2400 × 1000 at −2.0 m, concrete 25 kN/m³, no "
+                         "soil cover, water below the base; four D400 piles of 12 m, R 800 kN; column dead 1200, live 400 "
+                         "kN, centric; standard combination (" + std::to_string(comb) + ") 1.0·dead + " + Num(live) + "·live";
+  const double nk = (1200 + live * 400 + 2.4 * 2.4 * 1.0 * 25) / 4;
+  PlaceRows(c, code, in, "(1200 + " + Num(live) + "·400 + 2.4·2.4·1.0·25)/4", nk, Num(nk) + " ≤ R = 800", 1.0,
+            {{"Nk,avg in the book", CheckRow(book, book.find("桩承载力验算"), comb), "the book QEL-F承台1.out, its pile check"},
+             {"Nk,avg in the summary", CheckRow(summary, summary.find("CT-1"), comb), "the summary QEL-F桩承载力验算.out, CT-1"},
+             {"Nk,avg in the database",
+              folder.empty() ? std::pair<double, double>{-1, -1}
+                             : DatabaseRow(folder / "dravo_1.vdb", "SELECT Nkavg, AVG FROM tblDais_PileCZL WHERE ID = 0"),
+              "the database dravo_1.vdb, tblDais_PileCZL (the governing combination)"}});
+}
+
+// Its first footing DJ-1 (node 0), sloped: a 2400 × 2400 × 400 base under a 300 mm slope to 1200 × 1200, at
+// −1.5 m, concrete 25 kN/m³, no soil cover, dry; the column's dead 1200 and live 400 kN, centric. GB 50007-2011
+// 5.2.1, 5.2.2: pk = (Fk + Gk)/A, Gk its weight 25·(2.4²·0.4 + 0.3/3·(2.4² + 1.2² + 2.4·1.2)) = 25·3.312 = 82.8
+// kN; fa (5.2.4) with fak 180, ηb 0, ηd 1.0 and the depth of the correction "fk_dd" 0: 180 kPa; pk ≤ fa fails.
+// The EC and ACI editions take fa = fak.
+void FootingBearing(Check& c, const std::string& code, const fs::path& folder, int comb, double live) {
+  const std::string book = folder.empty() ? std::string() : Text(folder / "QEL-F独立基础1.out");
+  const std::string summary = folder.empty() ? std::string() : Text(folder / "QEL-F地基承载力验算.out");
+  const std::string in = "example \"footings\", footing DJ-1 (node 0): 2400 × 2400 × 400 under a 300 slope to 1200 × 1200, at "
+                         "−1.5 m, concrete 25 kN/m³, no soil cover, dry; fak 180, ηb 0, ηd 1.0, correction depth 0; column "
+                         "dead 1200, live 400 kN, centric; standard combination (" + std::to_string(comb) + ") 1.0·dead + " +
+                         Num(live) + "·live";
+  const double pk = (1200 + live * 400 + 25 * 3.312) / 5.76;
+  PlaceRows(c, code, in, "Gk = 25·(2.304 + 1.008) = 82.8; (1200 + " + Num(live) + "·400 + 82.8)/5.76", pk,
+            Num(pk) + " > fa = 180", 0.0,
+            {{"pk,avg in the book", CheckRow(book, book.find("地基承载力验算"), comb), "the book QEL-F独立基础1.out, its bearing check"},
+             {"pk,avg in the summary", CheckRow(summary, summary.find("DJ-1"), comb), "the summary QEL-F地基承载力验算.out, DJ-1"},
+             {"pk,avg in the database",
+              folder.empty() ? std::pair<double, double>{-1, -1}
+                             : DatabaseRow(folder / "dravo_1.vdb", "SELECT pkavg, AVG FROM tblDuji_CZL WHERE ID = 0"),
+              "the database dravo_1.vdb, tblDuji_CZL (the governing combination)"}});
+}
+
+}  // namespace
+
+std::vector<Check> HostRunChecks() {
+  Check cap{"Pile cap through the host: the pile check read from the book, the summary and the database",
+            "JGJ 94-2008 5.1.1, 5.2.1", "Nk = (Fk + Gk)/n ≤ R, Nk,max ≤ 1.2·R (centric: Nk,max = Nk)", {}};
+  Check footing{"Isolated footing through the host: the bearing check read from the book, the summary and the database",
+                "GB 50007-2011 5.2.1, 5.2.2, 5.2.4 (the EC and ACI editions: fa = fak)",
+                "pk = (Fk + Gk)/A ≤ fa, Gk the footing's weight (its volume × 25 kN/m³) and its cover", {}};
+  const struct {
+    const char* code;
+    int comb;
+    double live;
+  } editions[] = {{"gb", 3, 1.0}, {"ec", 2, 1.3}, {"aci", 3, 1.0}};
+  for (const auto& e : editions) {
+    const fs::path folder = RunFootingsExample(e.code);
+    CapPiles(cap, e.code, folder, e.comb, e.live);
+    FootingBearing(footing, e.code, folder, e.comb, e.live);
+  }
+  for (Row& r : footing.rows) r.caseName = "HF1";
+  return {cap, footing};
+}
+
+}  // namespace manual
