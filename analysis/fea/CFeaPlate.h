@@ -12,7 +12,6 @@
 //   CalcuAndSaveFeaPlateReinforce_EC2: stages/PlateReinforceRuns.cpp
 //   CalcuSettleOfPlates: stages/PlateSettle.cpp
 //   ReboundRecompressOf: stages/PlateSettle.cpp
-//   RegisterStripPlateServices: stages/PlateReinforceRuns.cpp
 #include <vector>
 
 #include "fea/MeshPool.h"
@@ -325,8 +324,6 @@ void CalcuAllFeaPlateReinforce_ACI(int face);
 int CalcuAndSaveFeaPlateReinforce();
 int CalcuAndSaveFeaPlateReinforce_ACI();
 int CalcuAndSaveFeaPlateReinforce_EC2();
-/// Fills the plate services that the raft strips read.
-void RegisterStripPlateServices();
 /// Rebound-recompression s'c (GB 50007-2011 5.3.11) of rebound sc at pressure p and overburden pc with R'0,
 /// r'0 and r'R; 0 when pc is below 1e-6.
 double ReboundRecompressOf(double sc, double p, double pc, double rR0, double r0, double rR);

@@ -72,18 +72,18 @@ void TakeOverFsbNodeValues();
 // ---- regions, piles and settlement ----
 /// Soil-support flags of the plates and beams of every region by whether it holds piles.
 void SetRegionSoilFlags();
-/// Net pressures, layer thickness, width and settlement of the regions and beam groups.
-void CalcuRegionNetPressures();
-/// Settlement of every member.
-void CalcuAllSettlement();
+/// Net pressures, layer thickness, width and settlement of the regions and beam groups of the run's model.
+void CalcuRegionNetPressures(const RunContext& run);
+/// Settlement of every member of the run's model.
+void CalcuAllSettlement(const RunContext& run);
 /// 1 when the piles, plates and beams hold settlement-model stiffness.
 int HasSettleModelStiffness();
 /// Piles take their settlement-model stiffness.
 void UseSettleModelStiffness();
 /// Piles take their normal stiffness.
 void UseNormalPileStiffness();
-/// Horizontal forces of the piles of every region polygon.
-void DistributeRegionPileForces();
+/// Horizontal forces of the piles of every region polygon of the run's model.
+void DistributeRegionPileForces(const RunContext& run);
 /// Pile reactions of the region polygons (classic run).
 void CalcuRegionPileReactions();
 /// Bearing parameters of the region polygons.
@@ -110,7 +110,7 @@ void DesignAllTiaojiBars(const RunContext& run);
 
 // ---- pile caps and isolated footings ----
 void DesignAllDaisBars(const RunContext& run);
-void CalcuAllFeaDaisMoments(CBaseModel& model);
+void CalcuAllFeaDaisMoments(const RunContext& run);
 void DistributeDaisPileLoads(CBaseModel& model);
-void DesignAllDujiBars(CBaseModel& model);
+void DesignAllDujiBars(const RunContext& run);
 int DujiWithoutBendingDesign(const CBaseModel& model);

@@ -76,11 +76,11 @@ __attribute__((weak)) void SetRegionSoilFlags() {
   Missing(L"SetRegionSoilFlags");
 }
 
-__attribute__((weak)) void CalcuRegionNetPressures() {
+__attribute__((weak)) void CalcuRegionNetPressures(const RunContext&) {
   Missing(L"CalcuRegionNetPressures");
 }
 
-__attribute__((weak)) void CalcuAllSettlement() {
+__attribute__((weak)) void CalcuAllSettlement(const RunContext&) {
   Missing(L"CalcuAllSettlement");
 }
 
@@ -97,7 +97,7 @@ __attribute__((weak)) void UseNormalPileStiffness() {
   Missing(L"UseNormalPileStiffness");
 }
 
-__attribute__((weak)) void DistributeRegionPileForces() {
+__attribute__((weak)) void DistributeRegionPileForces(const RunContext&) {
   Missing(L"DistributeRegionPileForces");
 }
 
@@ -149,11 +149,11 @@ __attribute__((weak)) void DesignAllTiaojiBars(const RunContext&) { Missing(L"De
 
 __attribute__((weak)) void DesignAllDaisBars(const RunContext&) { Missing(L"DesignAllDaisBars"); }
 
-__attribute__((weak)) void CalcuAllFeaDaisMoments(CBaseModel&) { Missing(L"CalcuAllFeaDaisMoments"); }
+__attribute__((weak)) void CalcuAllFeaDaisMoments(const RunContext&) { Missing(L"CalcuAllFeaDaisMoments"); }
 
 __attribute__((weak)) void DistributeDaisPileLoads(CBaseModel&) { Missing(L"DistributeDaisPileLoads"); }
 
-__attribute__((weak)) void DesignAllDujiBars(CBaseModel&) {
+__attribute__((weak)) void DesignAllDujiBars(const RunContext&) {
   Missing(L"DesignAllDujiBars");
 }
 

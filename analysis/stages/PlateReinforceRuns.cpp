@@ -14,7 +14,7 @@
 #include "hostapi/VezaHost.h"
 #include "io/PlateElementData.h"
 #include "io/ReinforceFiles.h"
-#include "members/raft/StripPlateServices.h"
+#include "model/StripPlateServices.h"
 #include "model/CBaseModel.h"
 #include "winapi/Threads.h"
 
@@ -223,14 +223,11 @@ void StripShears(const CFeaPlate& plate, int comb, int kind, double angle, doubl
 
 }  // namespace
 
-void RegisterStripPlateServices() {
-  g_StripPlateServices.steelArea = &StripSteelArea;
-  g_StripPlateServices.designEc2 = &StripDesignEc2;
-  g_StripPlateServices.moments = &StripMoments;
-  g_StripPlateServices.shears = &StripShears;
+CStripPlateServices FeaStripPlateServices() {
+  CStripPlateServices services;
+  services.steelArea = &StripSteelArea;
+  services.designEc2 = &StripDesignEc2;
+  services.moments = &StripMoments;
+  services.shears = &StripShears;
+  return services;
 }
-
-namespace {
-// The raft strips read the plates through these from the moment the library is loaded.
-const bool g_stripServicesRegistered = (RegisterStripPlateServices(), true);
-}  // namespace

@@ -109,15 +109,18 @@ void PrepareRegion(CZivPoly& z, bool second, bool soilK) {
     z.CalcuPsiS();
 }
 
-// Net pressure, layer thickness, width and settlement coefficient of a foundation-beam group.
-void PrepareBeamGroup(CDiliangGroup& g) {
-  g.CalcuNetPressure(*g_pCurModel, g_nQuasiComb, SoilOfRun());
-  g.SetWidthCoef(*g_pCurModel);
+// Net pressure, layer thickness, width and settlement coefficient of a foundation-beam group of model m
+// under the quasi-permanent combination on the geology.
+void PrepareBeamGroup(CBaseModel& m, int quasiComb, SoilState soil, CDiliangGroup& g) {
+  g.CalcuNetPressure(m, quasiComb, soil);
+  g.SetWidthCoef(m);
   double dx = 1.0, dy = 1.0;
-  g.GetBounds(*g_pCurModel, dx, dy);
+  g.GetBounds(m, dx, dy);
   g.m_dB = dx;
-  g.CalcuSettle(*g_pCurModel, g_pSoilModel);
+  g.CalcuSettle(m, soil.model);
 }
+
+void PrepareBeamGroup(CDiliangGroup& g) { PrepareBeamGroup(*g_pCurModel, g_nQuasiComb, SoilOfRun(), g); }
 
 // Every modulus field of the group's soil-supported beams follows its subgrade modulus (or k).
 void SetBeamGroupK(const CDiliangGroup& g, const double* k) {
@@ -245,24 +248,23 @@ void ResetPileStiffness() {
   }
 }
 
-void CalcuRegionNetPressures() {
-  if (g_pCurModel == nullptr || !HoldsSoilData(g_pSoilModel)) return;
-  CBaseModel& m = *g_pCurModel;
-  if (g_nQuasiComb >= 0)
+void CalcuRegionNetPressures(const RunContext& run) {
+  if (!HoldsSoilData(run.soil.model)) return;
+  CBaseModel& m = run.model;
+  if (run.quasiComb >= 0)
     for (CZivPoly* z : m.m_aZivPoly)
       if (z != nullptr && z->m_bFsb == 0) PrepareRegion(*z, false, false);
   for (CDiliangGroup* g : m.m_aDiliangGroup)
-    if (g != nullptr) PrepareBeamGroup(*g);
-  CalcuRaftNetPressure(CurrentRunContext());
+    if (g != nullptr) PrepareBeamGroup(m, run.quasiComb, run.soil, *g);
+  CalcuRaftNetPressure(run);
 }
 
-void CalcuAllSettlement() {
-  if (g_pCurModel == nullptr || !HoldsSoilData(g_pSoilModel)) return;
-  CBaseModel& m = *g_pCurModel;
-  const CCalPara& para = *m.m_pCalPara;
+void CalcuAllSettlement(const RunContext& context) {
+  if (!HoldsSoilData(context.soil.model)) return;
+  CBaseModel& m = context.model;
+  const CCalPara& para = context.para;
   BuildPileSoilCache();
   {
-    const RunContext context = CurrentRunContext();
     CjRunScope run(BuildCjModel, &context, true);
     for (CPile* p : m.m_aPile) {
       if (p == nullptr || !PileInRun(*p, para.nDaisMode)) continue;
@@ -284,13 +286,13 @@ void CalcuAllSettlement() {
       for (CDais* d : m.m_aDais) {
         if (d == nullptr || PlatesStandFor(d->IsFea(m), d->m_nZivPoly)) continue;
         QProcessUI_StepIt();
-        d->CalcuSettleRun(*g_pCurModel, {run.Point(), run.Model(), g_pSoilModel, CurCalPara()}, table.Table());
+        d->CalcuSettleRun(m, {run.Point(), run.Model(), context.soil.model, para}, table.Table());
       }
     }
     for (CTiaoji* t : m.m_aTiaoji) {
       if (t == nullptr) continue;
       QProcessUI_StepIt();
-      t->CalcuSettleRun(m, {run.Point(), run.Model(), g_pSoilModel, CurCalPara()});
+      t->CalcuSettleRun(m, {run.Point(), run.Model(), context.soil.model, para});
     }
     for (CDuji* d : m.m_aDuji) {
       if (d == nullptr || PlatesStandFor(d->IsFea(m), d->m_nRegion)) continue;
@@ -300,7 +302,7 @@ void CalcuAllSettlement() {
         d->m_dSettle = 0.0;
         continue;
       }
-      d->CalcuSettleRun({run.Point(), run.Model(), g_pSoilModel, CurCalPara()});
+      d->CalcuSettleRun({run.Point(), run.Model(), context.soil.model, para});
     }
   }
   ClearSoilDataCache();

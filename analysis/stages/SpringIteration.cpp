@@ -17,7 +17,7 @@
 #include "members/pile/CjBuilders.h"
 #include "members/pile/CjModel.h"
 #include "stages/CjOfRun.h"
-#include "stages/CurrentRun.h"
+#include "model/RunContext.h"
 #include "stages/SettleRuns.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseMap.h"
@@ -184,23 +184,22 @@ void LimitRaftPlateStiffness() {
   }
 }
 
-void IterateSpringStiffness(int counts[3], double maxDiff[3], double meanDiff[3]) {
-  const int q = g_nQuasiComb;
-  if (q == -1 || g_pCurModel == nullptr) return;
+void IterateSpringStiffness(const RunContext& run, int counts[3], double maxDiff[3], double meanDiff[3]) {
+  const int q = run.quasiComb;
+  if (q == -1) return;
   for (int k = 0; k < 3; ++k) counts[k] = 0, maxDiff[k] = meanDiff[k] = 0.0;
-  CBaseModel& m = *g_pCurModel;
+  CBaseModel& m = run.model;
   const double e = Tolerance();
   StepSums r;
   {
-    const RunContext context = CurrentRunContext();
-    CjRunScope step(BuildCjModelForIteration, &context, true);
+    CjRunScope step(BuildCjModelForIteration, &run, true);
     for (CPile* p : m.m_aPile) {
       if (p == nullptr || !PileTakesPart(*p)) continue;
       const double s = p->CalcuSettleSimple();
       const double u = p->GetFeaSettle(q);
       const double d = std::fabs(s - u);
       if (u < 0.0) {
-        p->m_dCurK = std::max(p->GetKnT(*g_pCurModel), 100.0);
+        p->m_dCurK = std::max(p->GetKnT(m), 100.0);
         if (s > 0.001) r.Count(kPile, d);
       } else if (d > e) {
         const double mean = (u + s) * 0.0005;
@@ -339,13 +338,13 @@ void UpdatePlate(CFeaPlate& p, double ratio, double e, double mean) {
 
 }  // namespace
 
-bool IterateSpringStiffness2(const int totals[3], int step, int counts[3], double maxDiff[3], double meanDiff[3]) {
-  if (g_nQuasiComb == -1 || g_pCurModel == nullptr) return false;
-  CBaseModel& m = *g_pCurModel;
-  const RunContext context = CurrentRunContext();
+bool IterateSpringStiffness2(const RunContext& context, const int totals[3], int step, int counts[3], double maxDiff[3],
+                             double meanDiff[3]) {
+  if (context.quasiComb == -1) return false;
+  CBaseModel& m = context.model;
   CjRunScope model(BuildCjModelForIteration, &context, true);
   for (int k = 0; k < 3; ++k) counts[k] = 0, maxDiff[k] = meanDiff[k] = 0.0;
-  Step2 run{g_nQuasiComb, Tolerance(), {}};
+  Step2 run{context.quasiComb, Tolerance(), {}};
 
   std::vector<CZivPoly*> regions;
   for (CZivPoly* z : m.m_aZivPoly)
@@ -426,14 +425,14 @@ void CountSettleElements(int& piles, int& plates, int& beams) {
   beams = totals[2];
 }
 
-void UpdateSettleStiffness(SettleIterRecord& record) {
-  IterateSpringStiffness(record.nUnconverged, record.dMaxError, record.dAvgError);
+void UpdateSettleStiffness(const RunContext& run, SettleIterRecord& record) {
+  IterateSpringStiffness(run, record.nUnconverged, record.dMaxError, record.dAvgError);
 }
 
-int UpdateSettleStiffnessAndCheck(int step, SettleIterRecord& record) {
+int UpdateSettleStiffnessAndCheck(const RunContext& run, int step, SettleIterRecord& record) {
   int totals[3];
   CountIterationMembers(totals);
-  return IterateSpringStiffness2(totals, step, record.nUnconverged, record.dMaxError, record.dAvgError) ? 1 : 0;
+  return IterateSpringStiffness2(run, totals, step, record.nUnconverged, record.dMaxError, record.dAvgError) ? 1 : 0;
 }
 
 int HasSettleModelStiffness() { return g_pCurModel != nullptr && g_pCurModel->HasIteratedStiffness() ? 1 : 0; }

@@ -5,8 +5,8 @@
 //        What it calls of other subsystems is declared in session/StagedRunEntries.h.
 // In     the current model g_pCurModel as data generation left it, with its parameters m_pCalPara; the
 //        stage switches g_nStageSwitches (all when g_bRunAllStages), the basement-model flag g_bSuperBaseModel.
-// Builds the run context (stages/CurrentRun.h) once the waterproof slab's lists are made, and again after the
-//        reinforcement (the tie beams' design may make the lists afresh); the designs take it.
+// Builds the run context (stages/CurrentRun.h) once, where the run starts, and hands it to every stage; the
+//        waterproof slab's stage and the tie beams' reinforcement make its lists afresh through it.
 // Out    the element and member results in the current model; the result archives ("dravo.result",
 //        "jcfsb.result", "jcdlg.pre", "dravo.pre"), the design-result and drawing-model databases; true, or
 //        false with the reason on the command line and the last run's results untouched.
@@ -45,7 +45,6 @@
 #include "fea/CFsbModel.h"
 #include "fea/PlateMomentTables.h"
 #include "stages/SettleIteration.h"
-#include "stages/CurrentRun.h"
 #include "stages/SoilOfRun.h"
 #include "session/StagedRunEntries.h"
 #include "framework/CommandFunc.h"
@@ -62,7 +61,6 @@
 #include "members/duji/DujiSteps.h"
 #include "members/pile/CSoilModel.h"
 #include "members/raft/CRaft.h"
-#include "members/raft/StripPlateServices.h"
 #include "members/tiaoji/TiaojiSteps.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
@@ -165,10 +163,11 @@ bool ModelRan(int ran, const wchar_t* failed, CString& reason) {
   return false;
 }
 
-bool WaterproofSlabStage(const CBaseModel& m, bool classic, CString& failure) {
+bool WaterproofSlabStage(RunContext& run, bool classic, CString& failure) {
+  const CBaseModel& m = run.model;
   OpenStage(L"防水板有限元计算", L"防水板有限元计算", L"Waterproof-slab finite-element analysis");
   if (m.IsHasFsb()) {
-    if (!classic) BuildFsbCombKindLists();
+    if (!classic) RebuildRunFsbCombs(run);
     ClearFsbSprings();
     BuildFsbPileSprings();
     SumFsbNodeStiffness();
@@ -291,40 +290,39 @@ void SeparateStage(const RunContext& run, bool classic) {
   CloseStage();
 }
 
-void PileHorizontalStage(CBaseModel& model, bool classic) {
+void PileHorizontalStage(const RunContext& run, bool classic) {
   OpenStage(L"桩基水平力计算", classic ? L" 桩基水平力计算" : L"桩基水平力计算", L"Horizontal pile forces");
-  DistributeRegionPileForces();
-  DistributeDiliangPileForces(model);
-  DistributeDaisPileLoads(model);
+  DistributeRegionPileForces(run);
+  DistributeDiliangPileForces(run.model);
+  DistributeDaisPileLoads(run.model);
   CloseStage();
 }
 
 // False with the reason in failure when a footing's design holds no bending section.
-bool ReinforcementStage(const RunContext& run, CString& failure) {
+bool ReinforcementStage(RunContext& run, CString& failure) {
   OpenStage(L"各类基础配筋计算", L"各类基础配筋计算", L"Reinforcement of every member");
   SubStage(L"  筏板配筋计算", L"筏板配筋计算", L"Raft reinforcement");
   {
     // One set of moment tables for the strips and the plates (each would make its own): neither the
     // strips' design nor their moments change a plate's thickness, a node's plates or a combination.
     const PlateMomentTables tables(run.model, run.fsb);
-    DesignAllRaftStrips(run.model, run.fsb, run.combs, g_StripPlateServices);
-    CalcuAllRaftStripMoments(run.model, run.fsb, g_StripPlateServices);
+    DesignAllRaftStrips(run);
+    CalcuAllRaftStripMoments(run);
     CalcuAndSaveFeaPlateReinforce();
   }
   SubStage(L"  承台配筋计算", L"承台配筋计算", L"Pile-cap reinforcement");
   DesignAllDaisBars(run);
-  CalcuAllFeaDaisMoments(run.model);
+  CalcuAllFeaDaisMoments(run);
   SubStage(L"  地基梁配筋计算", L"地基梁配筋计算", L"Foundation-beam reinforcement");
   DesignAllDiliangBars(run);
   MakeAllDiliangCombResults(run.model);
   SubStage(L"  拉梁配筋计算", L"拉梁配筋计算", L"Tie-beam reinforcement");
-  // The lists as the tie beams' design takes them: made afresh when it designs. The context reads them
-  // where they are (g_CombKindLists); the quasi-permanent combination they set again is the run's own
-  // from here on (the settlement takes the context built after this stage).
-  if (run.model.m_aLaliang.GetSize() > 0 && GetLaliangTransferState() != 0) BuildCombKindLists();
-  DesignAllLaliangBars(CurrentRunContext());
+  // The lists as the tie beams' design takes them: made afresh, with the quasi-permanent combination, when
+  // the tie beams took their loads; the stages after it read them from the run.
+  if (run.model.m_aLaliang.GetSize() > 0 && GetLaliangTransferState() != 0) RebuildRunCombs(run);
+  DesignAllLaliangBars(run);
   SubStage(L"  独立基础配筋计算", L"独立基础配筋计算", L"Isolated-footing reinforcement");
-  DesignAllDujiBars(run.model);
+  DesignAllDujiBars(run);
   SubStage(L"  墙下条基配筋计算", L"墙下条基配筋计算", L"Strip-footing reinforcement");
   DesignAllTiaojiBars(run);
   CloseStage();
@@ -340,12 +338,12 @@ void SettlementStage(const RunContext& run, bool classic) {
   if (classic) {
     BuildPileSoilCache();
     CalcuRaftNetPressure(run);
-    CalcuAllSettlement();
+    CalcuAllSettlement(run);
     ClearSoilDataCache();
   } else {
-    CalcuRegionNetPressures();
-    RunSettlementIteration();
-    CalcuAllSettlement();
+    CalcuRegionNetPressures(run);
+    RunSettlementIteration(run);
+    CalcuAllSettlement(run);
   }
   CloseStage();
   if (!classic) ClearNodeLinks();
@@ -366,7 +364,7 @@ void BearingStage(CBaseModel& model, bool classic) {
 // Each archive replaces its file whole; the reports, drawings and result databases of the last run go
 // only once they are all written (a failed save keeps them: the run then fails). The design results
 // are worked out while the archives go to disk; their file is still written last, after the run.
-void SavingStage(bool classic) {
+void SavingStage(const RunContext& run, bool classic) {
   OpenStage(L"保存计算结果", L"保存计算结果", L"Saving the results");
   const int writeFailures = ResultWriteFailures();
   if (!classic) QProcessUI_SetPos(20);
@@ -381,7 +379,7 @@ void SavingStage(bool classic) {
   } drawing;
   // The design tables' sums that only read what the archives hold, and the new database their tables
   // go into, are made beside them (else summed by the tables).
-  SideJob summing([run = CurrentRunContext()] { SumJcTablesAhead(run); });
+  SideJob summing([&run] { SumJcTablesAhead(run); });
   SideJob side([&] {  // else in turn below
     {
       HeldResultArchives::Here here(others);
@@ -389,7 +387,7 @@ void SavingStage(bool classic) {
       SaveJcdlgPre();
       SaveDravoPre();
     }
-    PrepareJcSqlDB(CurrentRunContext(), g_StripPlateServices);
+    PrepareJcSqlDB(run);
   });
   {
     HeldResultArchives::Here here(result);
@@ -415,8 +413,8 @@ void SavingStage(bool classic) {
   if (ResultWriteFailures() == writeFailures) {
     DeleteStaleResults();
     CopyPreparedJcSqlDB();
-    PrepareJcSQLiteDB(CurrentRunContext());
-    SaveJcSqlDB(CurrentRunContext(), g_StripPlateServices);
+    PrepareJcSQLiteDB(run);
+    SaveJcSqlDB(run);
   }
   if (ResultWriteFailures() != writeFailures) DropPreparedJcSQLiteDB();
   if (!classic && !StageOn(kSettle)) ClearSoilDataCache();
@@ -450,6 +448,9 @@ bool RunDriver(bool classic) {
     CommandFunc::FailCommand(Say(L"没有分析模型，无法计算", L"There is no analysis model: nothing calculated"));
     return false;
   }
+  // The run's context, built once here: its lists were built with the data; the stages that make them
+  // afresh do so through it.
+  RunContext run = CurrentRunContext();
   SetRegionSoilFlags();
   const int check = CheckSupportStiffness();
   if ((check == 1 && !classic) || check == 2) {
@@ -474,27 +475,23 @@ bool RunDriver(bool classic) {
   SetTiaojiOverlapOption(*m, overlap);
 
   CString failure;
-  if (StageOn(kFsb) && !WaterproofSlabStage(*m, classic, failure)) return EndFailed(failure);
-  // The run's context: its lists were built with the data and, for the slab's combinations, by its stage.
-  const RunContext run = CurrentRunContext();
+  if (StageOn(kFsb) && !WaterproofSlabStage(run, classic, failure)) return EndFailed(failure);
   if (StageOn(kIntegral) && !IntegralStage(run, *m, classic, failure)) return EndFailed(failure);
   if (StageOn(kSeparate))
     SeparateStage(run, classic);
   else
     KeepSeparateMemberLoads(run.model, run.fsb);
-  if (StageOn(kPileHorz) && m->m_aPile.GetSize() > 0) PileHorizontalStage(*m, classic);
+  if (StageOn(kPileHorz) && m->m_aPile.GetSize() > 0) PileHorizontalStage(run, classic);
   {
     // The settlement's boreholes are made beside the reinforcement and the net pressures: these read the
     // soil model and the elements' places, the boreholes nothing they write.
     std::optional<RunSoilCacheAhead> ahead;
     if (StageOn(kSettle) && !classic) ahead.emplace();
     if (StageOn(kReinforce) && !ReinforcementStage(run, failure)) return EndFailed(failure);
-    // Built again: the tie beams' design may have made the lists, and with them the quasi-permanent
-    // combination, afresh.
-    if (StageOn(kSettle)) SettlementStage(CurrentRunContext(), classic);
+    if (StageOn(kSettle)) SettlementStage(run, classic);
   }
   if (StageOn(kBearing)) BearingStage(*m, classic);
-  SavingStage(classic);
+  SavingStage(run, classic);
   if (ResultWriteFailures() != writeFailures)
     return EndFailed(Say(L"计算结果未能全部保存", L"not every result could be saved"));
 

@@ -20,7 +20,8 @@
 #include "session/ProjectFiles.h"
 #include "io/ReinforceFiles.h"
 #include "members/raft/CRaft.h"
-#include "members/raft/StripPlateServices.h"
+#include "model/StripPlateServices.h"
+#include "stages/CurrentRun.h"
 #include "model/CColumn.h"
 #include "model/CColumnPierDef.h"
 #include "model/CSlabSect.h"
@@ -279,16 +280,16 @@ TEST_F(PlateReinforcement, MissingListsKeepAreaZeroAndTheOldCombination) {
 }
 
 TEST_F(PlateReinforcement, StripServicesReadThePlates) {
-  ASSERT_TRUE(g_StripPlateServices.Ready());
+  ASSERT_TRUE(FeaStripPlateServices().Ready());
   CFeaPlate* p = Plate(500, 200);
-  EXPECT_NEAR(g_StripPlateServices.steelArea(*p, 1, 0, nullptr), 1280.0, 12.8);
+  EXPECT_NEAR(FeaStripPlateServices().steelArea(*p, 1, 0, nullptr), 1280.0, 12.8);
   // M 100 on h0 450: αs 0.0345, ξ 0.0351, As = 628 from the moment; the minimum 45 ft/fy = 0.179 % of
   // 500 × 1000 = 894 governs the area.
   double bending = 0.0;
-  EXPECT_NEAR(g_StripPlateServices.steelArea(*Plate(500, 100), 1, 0, &bending), 0.45 * 1.43 / 360 * 500000, 1.0);
+  EXPECT_NEAR(FeaStripPlateServices().steelArea(*Plate(500, 100), 1, 0, &bending), 0.45 * 1.43 / 360 * 500000, 1.0);
   EXPECT_NEAR(bending, 628.1, 1.0);
   double along = 0, across = 0;
-  g_StripPlateServices.moments(*p, 0, 1, std::numbers::pi / 2, along, across);
+  FeaStripPlateServices().moments(*p, 0, 1, std::numbers::pi / 2, along, across);
   EXPECT_EQ(along, 0.0);
   EXPECT_EQ(across, 200.0);
 }

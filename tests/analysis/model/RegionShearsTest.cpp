@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "DecoyGlobals.h"
 #include "ModelFixture.h"
+#include "model/RunContext.h"
+#include "session/StagedRunEntries.h"
 #include "fea/CFeaBeam.h"
 #include "members/pile/CPile.h"
 #include "model/CBaseMap.h"
@@ -95,7 +98,12 @@ TEST(RegionShears, PilesTakeTheirCapacityShare) {
   f.Point(0, 0, 0, 100, 0);
   f.Point(1, 0, 0, 0.09, 0.05);  // too small: untouched
   piles[0]->m_aCaseResult.GetAt(1)->dValue[1] = 7;
-  DistributeZivPolyShears(f.scope.M());
+  {
+    // The horizontal pile stage's entry on the run's model, the current one a decoy.
+    CBaseModel& model = f.scope.M();
+    const DecoyGlobals decoy;
+    DistributeRegionPileForces(RunContextOf(model, nullptr, CCombKindLists(), -1, {}));
+  }
   EXPECT_NEAR(piles[0]->m_aCaseResult.GetAt(0)->dValue[1], 25, 1e-9);
   EXPECT_NEAR(piles[1]->m_aCaseResult.GetAt(0)->dValue[1], 75, 1e-9);
   EXPECT_EQ(piles[2]->m_aCaseResult.GetAt(0)->dValue[1], 0.0);  // anchor rod
