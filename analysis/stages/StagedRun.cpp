@@ -3,10 +3,11 @@
 // Layer  stages (analysis/): stands on io, feainput, loads, the members, fea and model; called by
 //        shell/AnalysisWorker.cpp, RunStagedAnalysis when "CALMETHOD" is not 0, else RunClassicAnalysis.
 //        What it calls of other subsystems is declared in session/StagedRunEntries.h.
-// In     the current model g_pCurModel as data generation left it, with its parameters m_pCalPara; the
+// In     the run's model (the current one) as data generation left it, with its parameters m_pCalPara; the
 //        stage switches g_nStageSwitches (all when g_bRunAllStages), the basement-model flag g_bSuperBaseModel.
-// Builds the run context (stages/CurrentRun.h) once, where the run starts, and hands it to every stage; the
-//        waterproof slab's stage and the tie beams' reinforcement make its lists afresh through it.
+// Takes the run context the command built where it started the run (shell/AnalysisWorker.cpp) and hands it
+//        to every stage; the waterproof slab's stage and the tie beams' reinforcement make its lists afresh
+//        through it.
 // Out    the element and member results in the current model; the result archives ("dravo.result",
 //        "jcfsb.result", "jcdlg.pre", "dravo.pre"), the design-result and drawing-model databases; true, or
 //        false with the reason on the command line and the last run's results untouched.
@@ -437,20 +438,20 @@ bool EndFailed(const CString& reason) {
   return false;
 }
 
-bool RunDriver(bool classic) {
+bool RunDriver(RunContext* context, bool classic) {
   DropPreparedJcSQLiteDB();
   ClearEngineFailure();
   g_bStoredResultsReplaced = 0;
   const int writeFailures = ResultWriteFailures();
-  CBaseModel* m = g_pCurModel;
+  CBaseModel* m = context != nullptr ? &context->model : nullptr;
   if (m == nullptr || m->m_pCalPara == nullptr) {
     g_bRunFromOptions = 0;
     CommandFunc::FailCommand(Say(L"没有分析模型，无法计算", L"There is no analysis model: nothing calculated"));
     return false;
   }
-  // The run's context, built once here: its lists were built with the data; the stages that make them
-  // afresh do so through it.
-  RunContext run = CurrentRunContext();
+  // The run's context, built where the command started the run: its lists were built with the data; the
+  // stages that make them afresh do so through it.
+  RunContext& run = *context;
   SetRegionSoilFlags();
   const int check = CheckSupportStiffness();
   if ((check == 1 && !classic) || check == 2) {
@@ -505,9 +506,9 @@ bool RunDriver(bool classic) {
 
 long long (*g_pfnAnalysisClock)() = WallClockSeconds;
 
-bool RunStagedAnalysis() { return RunDriver(false); }
+bool RunStagedAnalysis(RunContext* run) { return RunDriver(run, false); }
 
-bool RunClassicAnalysis() { return RunDriver(true); }
+bool RunClassicAnalysis(RunContext* run) { return RunDriver(run, true); }
 
 namespace {
 
