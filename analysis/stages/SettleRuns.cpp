@@ -44,10 +44,10 @@ const CFeaBeamList* RegionBeams(const CZivPoly& z) {
 // Cap or footing analysed by its plates and lying in no region: its plates stand for it.
 bool PlatesStandFor(int fea, int region) { return fea != 0 && region == -1; }
 
-bool PileInRun(const CPile& p, int daisMode) {
+bool PileInRun(const CBaseModel& m, const CPile& p, int daisMode) {
   if (daisMode != 0) return true;
   if (p.m_bFea == 0) return false;
-  const CDais* cap = p.GetDaisPtr(*g_pCurModel);
+  const CDais* cap = p.GetDaisPtr(m);
   return cap == nullptr || cap->m_nZivPoly == -1;
 }
 
@@ -263,11 +263,11 @@ void CalcuAllSettlement(const RunContext& context) {
   if (!HoldsSoilData(context.soil.model)) return;
   CBaseModel& m = context.model;
   const CCalPara& para = context.para;
-  BuildPileSoilCache();
+  BuildPileSoilCache(m, context.soil);
   {
     CjRunScope run(BuildCjModel, &context, true);
     for (CPile* p : m.m_aPile) {
-      if (p == nullptr || !PileInRun(*p, para.nDaisMode)) continue;
+      if (p == nullptr || !PileInRun(m, *p, para.nDaisMode)) continue;
       QProcessUI_StepIt();
       p->CalcuSettleOrFea();
     }
@@ -323,7 +323,7 @@ void BuildSettlePointList() {
     if (b != nullptr && b->m_bSettlePoint != 0) add(b->m_pt, b->m_dSettle);
   const int daisMode = m.m_pCalPara != nullptr ? m.m_pCalPara->nDaisMode : 0;
   for (const CPile* p : m.m_aPile)
-    if (p != nullptr && PileInRun(*p, daisMode)) add(p->m_pt, p->m_dSettle);
+    if (p != nullptr && PileInRun(m, *p, daisMode)) add(p->m_pt, p->m_dSettle);
   if (daisMode == 0)
     for (const CDais* d : m.m_aDais)
       if (d != nullptr && !PlatesStandFor(d->IsFea(m), d->m_nZivPoly)) add(d->m_pt, d->m_dSettle);

@@ -2,6 +2,7 @@
 // Whole-model settlement runs and the settlement-based spring stiffness: the run's entries work on the
 // model of the run they are handed, the others on g_pCurModel.
 
+class CBaseModel;
 struct RunContext;
 struct SettleIterRecord;
 
@@ -24,7 +25,9 @@ void InitSpringsBySettle2();
 /// Springs of the waterproof-slab model's piles.
 void ResetPileStiffness();
 
-/// Members taking part in the spring iteration: piles, plates, beams.
+/// Members of the model taking part in the spring iteration: piles, plates, beams (the form without a model:
+/// of the current one).
+void CountIterationMembers(const CBaseModel& model, int totals[3]);
 void CountIterationMembers(int totals[3]);
 /// One step of the first trial method on the run's model under its quasi-permanent combination: changed or
 /// unconverged counts, largest and mean differences (mm) of piles, plates and beams.
@@ -39,5 +42,7 @@ void CountSettleElements(int& piles, int& plates, int& beams);
 void UpdateSettleStiffness(const RunContext& run, SettleIterRecord& record);
 /// One step of the new trial method (step from 0) into an iteration record; 0 when converged.
 int UpdateSettleStiffnessAndCheck(const RunContext& run, int step, SettleIterRecord& record);
-/// Every non-waterproof raft's plate moduli capped at ten times their mean.
+/// Every non-waterproof raft's plate moduli of the model capped at ten times their mean (the form without a
+/// model: of the current one).
+void LimitRaftPlateStiffness(const CBaseModel& model);
 void LimitRaftPlateStiffness();

@@ -66,33 +66,37 @@ namespace {
 
 constexpr int kPile = 0, kPlate = 1, kBeam = 2;
 
-double Tolerance() {
-  const CCalPara* p = g_pCurModel->m_pCalPara;
+double Tolerance(const CBaseModel& m) {
+  const CCalPara* p = m.m_pCalPara;
   return p != nullptr ? p->dSettleIterTol : 2.0;
 }
 
-bool PileTakesPart(const CPile& p) { return p.m_bFea != 0 && p.GetKnC(*g_pCurModel) > 999.0; }
+bool PileTakesPart(const CBaseModel& m, const CPile& p) { return p.m_bFea != 0 && p.GetKnC(m) > 999.0; }
 
-const CPileList* RegionPiles(const CZivPoly& z) {
-  return g_pCurModel->m_pBaseMap != nullptr ? g_pCurModel->m_pBaseMap->m_mapZivPolyPile.Find(&z) : nullptr;
+const CPileList* RegionPiles(const CBaseModel& m, const CZivPoly& z) {
+  return m.m_pBaseMap != nullptr ? m.m_pBaseMap->m_mapZivPolyPile.Find(&z) : nullptr;
 }
-const CFeaPlateList* IterRegionPlates(const CZivPoly& z) {
-  return g_pCurModel->m_pBaseMap != nullptr ? g_pCurModel->m_pBaseMap->m_mapZivPolyFeaPlate.Find(&z) : nullptr;
+const CFeaPlateList* IterRegionPlates(const CBaseModel& m, const CZivPoly& z) {
+  return m.m_pBaseMap != nullptr ? m.m_pBaseMap->m_mapZivPolyFeaPlate.Find(&z) : nullptr;
 }
-const CFeaBeamList* IterRegionBeams(const CZivPoly& z) {
-  return g_pCurModel->m_pBaseMap != nullptr ? g_pCurModel->m_pBaseMap->m_mapZivPolyFeaBeam.Find(&z) : nullptr;
+const CFeaBeamList* IterRegionBeams(const CBaseModel& m, const CZivPoly& z) {
+  return m.m_pBaseMap != nullptr ? m.m_pBaseMap->m_mapZivPolyFeaBeam.Find(&z) : nullptr;
 }
 
-bool Recompress() {
-  const CCalPara* para = g_pCurModel->m_pCalPara;
+bool Recompress(const CBaseModel& m) {
+  const CCalPara* para = m.m_pCalPara;
   return para != nullptr && para->IFHUIT != 0;
 }
 
 // The layer-wise settlement of every plate of the step (each with m_dCurK above 99), side by side.
-void SettlePlates(const std::vector<CFeaPlate*>& plates) { CalcuSettleOfPlates(plates, Recompress(), true); }
+void SettlePlates(const CBaseModel& m, const std::vector<CFeaPlate*>& plates) {
+  CalcuSettleOfPlates(plates, Recompress(m), true);
+}
 
 // The settlement of a plate that SettlePlates has summed.
-double PlateIterSettle(const CFeaPlate& p) { return p.m_dSettle[0] + (Recompress() ? p.m_dSettle[1] : 0.0); }
+double PlateIterSettle(const CBaseModel& m, const CFeaPlate& p) {
+  return p.m_dSettle[0] + (Recompress(m) ? p.m_dSettle[1] : 0.0);
+}
 
 double PlateCombPressure(CFeaPlate& p, int comb) {
   p.MakeCombResult(comb);
@@ -102,9 +106,9 @@ double PlateCombPressure(CFeaPlate& p, int comb) {
   return v;
 }
 
-double PileCombReaction(CPile& p, int comb) {
-  p.MakeCombResult(*g_pCurModel, g_pFsbModel, comb);
-  const CPileResult* r = p.GetResult(*g_pCurModel, comb, kResultComb);
+double PileCombReaction(const RunContext& run, CPile& p, int comb) {
+  p.MakeCombResult(run.model, run.fsb, comb);
+  const CPileResult* r = p.GetResult(run.model, comb, kResultComb);
   const double v = r != nullptr ? r->dValue[0] : 0.0;
   p.DeleteCombResult(comb);
   return v;
@@ -144,28 +148,25 @@ bool MoveStiffness(double& k, double s, double u, double e, double ks, double fl
 
 }  // namespace
 
-void CountIterationMembers(int totals[3]) {
+void CountIterationMembers(const CBaseModel& m, int totals[3]) {
   totals[0] = totals[1] = totals[2] = 0;
-  if (g_pCurModel == nullptr) return;
-  CBaseModel& m = *g_pCurModel;
   for (CZivPoly* z : m.m_aZivPoly) {
     if (z == nullptr || z->m_bFsb != 0) continue;
-    if (const CPileList* piles = RegionPiles(*z))
+    if (const CPileList* piles = RegionPiles(m, *z))
       for (const CPile* p : *piles)
-        if (p != nullptr && PileTakesPart(*p)) ++totals[kPile];
-    if (const CFeaPlateList* plates = IterRegionPlates(*z))
+        if (p != nullptr && PileTakesPart(m, *p)) ++totals[kPile];
+    if (const CFeaPlateList* plates = IterRegionPlates(m, *z))
       for (const CFeaPlate* p : *plates)
         if (p != nullptr && p->m_dCurK > 99.0) ++totals[kPlate];
   }
   for (const CPile* p : m.m_aPile)
-    if (p != nullptr && PileTakesPart(*p) && p->m_nRegion < 0) ++totals[kPile];
+    if (p != nullptr && PileTakesPart(m, *p) && p->m_nRegion < 0) ++totals[kPile];
   for (const CFeaBeam* b : m.m_aFeaBeam)
     if (b != nullptr && b->m_nRegion < 0 && b->m_dCurK > 99.0) ++totals[kBeam];
 }
 
-void LimitRaftPlateStiffness() {
-  if (g_pCurModel == nullptr || g_pCurModel->m_pBaseMap == nullptr) return;
-  CBaseModel& m = *g_pCurModel;
+void LimitRaftPlateStiffness(const CBaseModel& m) {
+  if (m.m_pBaseMap == nullptr) return;
   for (CRaft* raft : m.m_aRaft) {
     if (raft == nullptr || raft->nMainRaftId == kWaterproofSlab) continue;
     const CFeaPlateList* plates = m.m_pBaseMap->m_mapRaftFeaPlate.Find(raft);
@@ -189,12 +190,12 @@ void IterateSpringStiffness(const RunContext& run, int counts[3], double maxDiff
   if (q == -1) return;
   for (int k = 0; k < 3; ++k) counts[k] = 0, maxDiff[k] = meanDiff[k] = 0.0;
   CBaseModel& m = run.model;
-  const double e = Tolerance();
+  const double e = Tolerance(m);
   StepSums r;
   {
     CjRunScope step(BuildCjModelForIteration, &run, true);
     for (CPile* p : m.m_aPile) {
-      if (p == nullptr || !PileTakesPart(*p)) continue;
+      if (p == nullptr || !PileTakesPart(m, *p)) continue;
       const double s = p->CalcuSettleSimple();
       const double u = p->GetFeaSettle(q);
       const double d = std::fabs(s - u);
@@ -204,7 +205,7 @@ void IterateSpringStiffness(const RunContext& run, int counts[3], double maxDiff
       } else if (d > e) {
         const double mean = (u + s) * 0.0005;
         if (std::fabs(mean) <= 1e-9) continue;
-        const double ks = std::fabs(PileCombReaction(*p, q) / mean);
+        const double ks = std::fabs(PileCombReaction(run, *p, q) / mean);
         if (MoveStiffness(p->m_dCurK, s, u, e, ks, 100.0, 100.1)) r.Count(kPile, d);
       } else {
         r.maxDiff[kPile] = std::max(r.maxDiff[kPile], d);
@@ -230,9 +231,9 @@ void IterateSpringStiffness(const RunContext& run, int counts[3], double maxDiff
     std::vector<CFeaPlate*> plates;
     for (CFeaPlate* p : m.m_aFeaPlate)
       if (p != nullptr && p->m_dCurK > 99.0) plates.push_back(p);
-    SettlePlates(plates);
+    SettlePlates(m, plates);
     for (CFeaPlate* p : plates) {
-      const double s = PlateIterSettle(*p);
+      const double s = PlateIterSettle(m, *p);
       const double u = p->GetAvgNodeDisp(q);
       const double d = std::fabs(s - u);
       const double t = (u + s) * 0.0005;
@@ -248,7 +249,7 @@ void IterateSpringStiffness(const RunContext& run, int counts[3], double maxDiff
     }
   }
   r.Out(counts, maxDiff, meanDiff);
-  LimitRaftPlateStiffness();
+  LimitRaftPlateStiffness(m);
 }
 
 namespace {
@@ -288,6 +289,7 @@ void Record(T& member, double k, double s, double u) {
 }
 
 struct Step2 {
+  const CBaseModel& m;
   int q;
   double e;
   StepSums sums;
@@ -304,7 +306,7 @@ struct Step2 {
     Diff(kPile, s, u);
   }
   void Plate(CFeaPlate& p, GroupSums& g) {
-    const double s = PlateIterSettle(p);
+    const double s = PlateIterSettle(m, p);
     const double u = p.GetAvgNodeDisp(q);
     Record(p, p.m_dCurK, s, u);
     g.Add(0, s, u, p.m_dCurK);
@@ -344,7 +346,7 @@ bool IterateSpringStiffness2(const RunContext& context, const int totals[3], int
   CBaseModel& m = context.model;
   CjRunScope model(BuildCjModelForIteration, &context, true);
   for (int k = 0; k < 3; ++k) counts[k] = 0, maxDiff[k] = meanDiff[k] = 0.0;
-  Step2 run{context.quasiComb, Tolerance(), {}};
+  Step2 run{m, context.quasiComb, Tolerance(m), {}};
 
   std::vector<CZivPoly*> regions;
   for (CZivPoly* z : m.m_aZivPoly)
@@ -353,20 +355,20 @@ bool IterateSpringStiffness2(const RunContext& context, const int totals[3], int
   {
     std::vector<CFeaPlate*> plates;
     for (const CZivPoly* z : regions)
-      if (const CFeaPlateList* list = IterRegionPlates(*z))
+      if (const CFeaPlateList* list = IterRegionPlates(m, *z))
         for (CFeaPlate* p : *list)
           if (p != nullptr && p->m_dCurK > 99.0) plates.push_back(p);
-    SettlePlates(plates);
+    SettlePlates(m, plates);
   }
   for (size_t i = 0; i < regions.size(); ++i) {
     const CZivPoly& z = *regions[i];
-    if (const CPileList* piles = RegionPiles(z))
+    if (const CPileList* piles = RegionPiles(m, z))
       for (CPile* p : *piles)
-        if (p != nullptr && PileTakesPart(*p)) run.Pile(*p, regionSums[i]);
-    if (const CFeaPlateList* plates = IterRegionPlates(z))
+        if (p != nullptr && PileTakesPart(m, *p)) run.Pile(*p, regionSums[i]);
+    if (const CFeaPlateList* plates = IterRegionPlates(m, z))
       for (CFeaPlate* p : *plates)
         if (p != nullptr && p->m_dCurK > 99.0) run.Plate(*p, regionSums[i]);
-    if (const CFeaBeamList* beams = IterRegionBeams(z))
+    if (const CFeaBeamList* beams = IterRegionBeams(m, z))
       for (CFeaBeam* b : *beams)
         if (b != nullptr && b->m_dCurK > 99.0) run.Beam(*b, regionSums[i]);
   }
@@ -375,7 +377,7 @@ bool IterateSpringStiffness2(const RunContext& context, const int totals[3], int
     const CDiliangGroup* group = m.m_aDiliangGroup[g];
     if (group == nullptr) continue;
     for (int i : group->m_aPile)
-      if (CPile* p = m.m_aPile.GetAt(i); p != nullptr && PileTakesPart(*p)) run.Pile(*p, groupSums[g]);
+      if (CPile* p = m.m_aPile.GetAt(i); p != nullptr && PileTakesPart(m, *p)) run.Pile(*p, groupSums[g]);
     for (int i : group->m_aFeaBeam)
       if (CFeaBeam* b = m.m_aFeaBeam.GetAt(i); b != nullptr && b->m_dCurK > 99.0) run.Beam(*b, groupSums[g]);
   }
@@ -391,13 +393,13 @@ bool IterateSpringStiffness2(const RunContext& context, const int totals[3], int
     CZivPoly& z = *regions[i];
     GroupSums& g = regionSums[i];
     CloseGroup(g, z.m_aIter, step, e);
-    if (const CPileList* piles = RegionPiles(z))
+    if (const CPileList* piles = RegionPiles(m, z))
       for (CPile* p : *piles)
-        if (p != nullptr && PileTakesPart(*p)) UpdatePile(*p, g.ratio[1], e, MeanK(z.m_aIter[5]));
-    if (const CFeaPlateList* plates = IterRegionPlates(z))
+        if (p != nullptr && PileTakesPart(m, *p)) UpdatePile(*p, g.ratio[1], e, MeanK(z.m_aIter[5]));
+    if (const CFeaPlateList* plates = IterRegionPlates(m, z))
       for (CFeaPlate* p : *plates)
         if (p != nullptr && p->m_dCurK > 99.0) UpdatePlate(*p, g.ratio[0], e, MeanK(z.m_aIter[2]));
-    if (const CFeaBeamList* beams = IterRegionBeams(z))
+    if (const CFeaBeamList* beams = IterRegionBeams(m, z))
       for (CFeaBeam* b : *beams)
         if (b != nullptr && b->IsSoilSupported()) UpdateSoil(*b, g.ratio[0], e, MeanK(z.m_aIter[2]));
   }
@@ -407,7 +409,7 @@ bool IterateSpringStiffness2(const RunContext& context, const int totals[3], int
     GroupSums& g = groupSums[gi];
     CloseGroup(g, group->m_aIter, step, e);
     for (int i : group->m_aPile)
-      if (CPile* p = m.m_aPile.GetAt(i); p != nullptr && PileTakesPart(*p))
+      if (CPile* p = m.m_aPile.GetAt(i); p != nullptr && PileTakesPart(m, *p))
         UpdatePile(*p, g.ratio[1], e, MeanK(group->m_aIter[5]));
     for (int i : group->m_aFeaBeam)
       if (CFeaBeam* b = m.m_aFeaBeam.GetAt(i); b != nullptr && b->IsSoilSupported())
@@ -416,6 +418,17 @@ bool IterateSpringStiffness2(const RunContext& context, const int totals[3], int
   return true;
 }
 
+
+void CountIterationMembers(int totals[3]) {
+  if (g_pCurModel != nullptr)
+    CountIterationMembers(*g_pCurModel, totals);
+  else
+    totals[0] = totals[1] = totals[2] = 0;
+}
+
+void LimitRaftPlateStiffness() {
+  if (g_pCurModel != nullptr) LimitRaftPlateStiffness(*g_pCurModel);
+}
 
 void CountSettleElements(int& piles, int& plates, int& beams) {
   int totals[3];
@@ -431,7 +444,7 @@ void UpdateSettleStiffness(const RunContext& run, SettleIterRecord& record) {
 
 int UpdateSettleStiffnessAndCheck(const RunContext& run, int step, SettleIterRecord& record) {
   int totals[3];
-  CountIterationMembers(totals);
+  CountIterationMembers(run.model, totals);
   return IterateSpringStiffness2(run, totals, step, record.nUnconverged, record.dMaxError, record.dAvgError) ? 1 : 0;
 }
 

@@ -337,7 +337,7 @@ void SettlementStage(const RunContext& run, bool classic) {
   Refresh();
   OpenStage(L"沉降计算", L"沉降计算", L"Settlement");
   if (classic) {
-    BuildPileSoilCache();
+    BuildPileSoilCache(run.model, run.soil);
     CalcuRaftNetPressure(run);
     CalcuAllSettlement(run);
     ClearSoilDataCache();
