@@ -309,7 +309,7 @@ bool ReinforcementStage(RunContext& run, CString& failure) {
     const PlateMomentTables tables(run.model, run.fsb);
     DesignAllRaftStrips(run);
     CalcuAllRaftStripMoments(run);
-    CalcuAndSaveFeaPlateReinforce();
+    CalcuAndSaveFeaPlateReinforce(run);
   }
   SubStage(L"  承台配筋计算", L"承台配筋计算", L"Pile-cap reinforcement");
   DesignAllDaisBars(run);

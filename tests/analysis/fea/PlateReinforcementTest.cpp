@@ -306,7 +306,7 @@ std::vector<unsigned char> ReadAll(const fs::path& f) {
 TEST_F(PlateReinforcement, FilesHoldEveryPlateOfBothModels) {
   const fs::path dir = veza_test::PrivateTemp() / ("plate-reinforce-" + std::to_string(::getpid()));
   const fs::path folder = ThreePlatesInProject(dir);
-  ASSERT_EQ(CalcuAndSaveFeaPlateReinforce(), 0);
+  ASSERT_EQ(CalcuAndSaveFeaPlateReinforce(CurrentRunContext()), 0);
   const char* names[] = {"Asux.data", "Asdx.data", "Asuy.data", "Asdy.data"};
   for (const char* n : names) {
     const std::vector<unsigned char> b = ReadAll(folder / n);
@@ -334,7 +334,7 @@ TEST_F(PlateReinforcement, FilesHoldEveryPlateOfBothModels) {
   w->m_dThick = 400;
   w->m_dShow[0] = w->m_dShow[1] = 12345.0;  // a value left over from a view
   g_pFsbModel->m_aFeaPlate.Add(w);
-  ASSERT_EQ(CalcuAndSaveFeaPlateReinforce(), 0);
+  ASSERT_EQ(CalcuAndSaveFeaPlateReinforce(CurrentRunContext()), 0);
   const std::vector<unsigned char> f = ReadAll(folder / "Asdx.data");
   ASSERT_EQ(f.size(), 4u + 4 + 3 * 16 + 4 + 16);
   double pair[2];
@@ -353,7 +353,7 @@ TEST_F(PlateReinforcement, FilesWrittenBesideTheDesignAreThoseWrittenInTurn) {
   const char* names[] = {"element.data", "Asux.data", "Asdx.data", "Asuy.data", "Asdy.data"};
   const auto run = [&](const char* threads) {
     ::setenv("VEZA_THREADS", threads, 1);
-    EXPECT_EQ(CalcuAndSaveFeaPlateReinforce(), 0) << threads;
+    EXPECT_EQ(CalcuAndSaveFeaPlateReinforce(CurrentRunContext()), 0) << threads;
     std::vector<std::vector<unsigned char>> files;
     for (const char* n : names) files.push_back(ReadAll(folder / n));
     return files;
@@ -474,7 +474,7 @@ TEST_F(PlateReinforcement, ElementDataHoldsTheLightModelOfBothModels) {
   delete g_pFsbModel;
   g_pFsbModel = nullptr;
   fs::remove(file);
-  ASSERT_EQ(CalcuAndSaveFeaPlateReinforce(), 0);
+  ASSERT_EQ(CalcuAndSaveFeaPlateReinforce(CurrentRunContext()), 0);
   const std::vector<unsigned char> got = ReadAll(file);
   ASSERT_GE(got.size(), 4u);
   int zeros[3] = {-1, -1, -1};
