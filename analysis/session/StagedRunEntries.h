@@ -70,8 +70,8 @@ void WriteFsbSupportFile();
 void TakeOverFsbNodeValues();
 
 // ---- regions, piles and settlement ----
-/// Soil-support flags of the plates and beams of every region by whether it holds piles.
-void SetRegionSoilFlags();
+/// Soil-support flags of the plates and beams of every region of the run's model by whether it holds piles.
+void SetRegionSoilFlags(const RunContext& run);
 /// Net pressures, layer thickness, width and settlement of the regions and beam groups of the run's model.
 void CalcuRegionNetPressures(const RunContext& run);
 /// Settlement of every member of the run's model.
@@ -84,10 +84,10 @@ void UseSettleModelStiffness();
 void UseNormalPileStiffness();
 /// Horizontal forces of the piles of every region polygon of the run's model.
 void DistributeRegionPileForces(const RunContext& run);
-/// Pile reactions of the region polygons (classic run).
-void CalcuRegionPileReactions();
-/// Bearing parameters of the region polygons.
-void ApplyRegionDijiCapPara();
+/// Pile reactions of the region polygons of the run's model (classic run).
+void CalcuRegionPileReactions(const RunContext& run);
+/// Bearing parameters of the region polygons of the model.
+void ApplyRegionDijiCapPara(CBaseModel& model);
 
 // ---- foundation beams (of the model given; the waterproof-slab model fsb may be null) ----
 void SetDiliangOverlapOption(CBaseModel& model, int option);

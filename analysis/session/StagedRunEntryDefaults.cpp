@@ -72,7 +72,7 @@ __attribute__((weak)) void TakeOverFsbNodeValues() {
   Missing(L"TakeOverFsbNodeValues");
 }
 
-__attribute__((weak)) void SetRegionSoilFlags() {
+__attribute__((weak)) void SetRegionSoilFlags(const RunContext&) {
   Missing(L"SetRegionSoilFlags");
 }
 
@@ -101,11 +101,11 @@ __attribute__((weak)) void DistributeRegionPileForces(const RunContext&) {
   Missing(L"DistributeRegionPileForces");
 }
 
-__attribute__((weak)) void CalcuRegionPileReactions() {
+__attribute__((weak)) void CalcuRegionPileReactions(const RunContext&) {
   Missing(L"CalcuRegionPileReactions");
 }
 
-__attribute__((weak)) void ApplyRegionDijiCapPara() {
+__attribute__((weak)) void ApplyRegionDijiCapPara(CBaseModel&) {
   Missing(L"ApplyRegionDijiCapPara");
 }
 

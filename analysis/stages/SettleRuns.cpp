@@ -34,11 +34,33 @@
 
 namespace {
 
-const CFeaPlateList* RegionPlates(const CZivPoly& z) {
-  return g_pCurModel->m_pBaseMap != nullptr ? g_pCurModel->m_pBaseMap->m_mapZivPolyFeaPlate.Find(&z) : nullptr;
+const CFeaPlateList* RegionPlates(const CBaseModel& m, const CZivPoly& z) {
+  return m.m_pBaseMap != nullptr ? m.m_pBaseMap->m_mapZivPolyFeaPlate.Find(&z) : nullptr;
 }
-const CFeaBeamList* RegionBeams(const CZivPoly& z) {
-  return g_pCurModel->m_pBaseMap != nullptr ? g_pCurModel->m_pBaseMap->m_mapZivPolyFeaBeam.Find(&z) : nullptr;
+const CFeaBeamList* RegionBeams(const CBaseModel& m, const CZivPoly& z) {
+  return m.m_pBaseMap != nullptr ? m.m_pBaseMap->m_mapZivPolyFeaBeam.Find(&z) : nullptr;
+}
+
+// Soil-support flags of the plates and beams of every region of model m by whether it holds piles.
+void SetRegionSoilFlagsOf(CBaseModel& m, CSoilModel* soil) {
+  if (m.m_pCalPara == nullptr) return;
+  for (CZivPoly* z : m.m_aZivPoly) {
+    if (z == nullptr || z->m_bFsb != 0) continue;
+    if (m.m_pCalPara->CALMETHOD == 0 && HoldsSoilData(soil)) z->CalcuPsiS();
+    const bool piles = z->CountPiles(m) > 0;
+    if (const CFeaPlateList* plates = RegionPlates(m, *z))
+      for (CFeaPlate* p : *plates)
+        if (p != nullptr) p->SetSoilSupportFlags(piles);
+    if (const CFeaBeamList* beams = RegionBeams(m, *z))
+      for (CFeaBeam* b : *beams)
+        if (b != nullptr) b->SetSoilSupportFlags(piles);
+  }
+  for (CDiliangGroup* g : m.m_aDiliangGroup) {
+    if (g == nullptr) continue;
+    const bool piles = g->m_aPile.GetSize() > 0;
+    for (int i : g->m_aFeaBeam)
+      if (CFeaBeam* b = m.m_aFeaBeam.GetAt(i)) b->SetSoilSupportFlags(piles);
+  }
 }
 
 // Cap or footing analysed by its plates and lying in no region: its plates stand for it.
@@ -153,7 +175,7 @@ void InitSprings(bool second) {
   if (g_pCurModel == nullptr || g_pCurModel->m_pCalPara == nullptr) return;
   CBaseModel& m = *g_pCurModel;
   const CCalPara& para = *m.m_pCalPara;
-  SetRegionSoilFlags();
+  SetRegionSoilFlagsOf(m, g_pSoilModel);
   if (g_nQuasiComb == -1) return;
   if (para.nKMETHOD == 1 || !HoldsSoilData(g_pSoilModel)) {
     SetUniformSprings(para, false);
@@ -205,27 +227,7 @@ void InitSprings(bool second) {
 
 }  // namespace
 
-void SetRegionSoilFlags() {
-  if (g_pCurModel == nullptr || g_pCurModel->m_pCalPara == nullptr) return;
-  CBaseModel& m = *g_pCurModel;
-  for (CZivPoly* z : m.m_aZivPoly) {
-    if (z == nullptr || z->m_bFsb != 0) continue;
-    if (m.m_pCalPara->CALMETHOD == 0 && HoldsSoilData(g_pSoilModel)) z->CalcuPsiS();
-    const bool piles = z->CountPiles() > 0;
-    if (const CFeaPlateList* plates = RegionPlates(*z))
-      for (CFeaPlate* p : *plates)
-        if (p != nullptr) p->SetSoilSupportFlags(piles);
-    if (const CFeaBeamList* beams = RegionBeams(*z))
-      for (CFeaBeam* b : *beams)
-        if (b != nullptr) b->SetSoilSupportFlags(piles);
-  }
-  for (CDiliangGroup* g : m.m_aDiliangGroup) {
-    if (g == nullptr) continue;
-    const bool piles = g->m_aPile.GetSize() > 0;
-    for (int i : g->m_aFeaBeam)
-      if (CFeaBeam* b = m.m_aFeaBeam.GetAt(i)) b->SetSoilSupportFlags(piles);
-  }
-}
+void SetRegionSoilFlags(const RunContext& run) { SetRegionSoilFlagsOf(run.model, run.soil.model); }
 
 void InitSpringsBySettle() { InitSprings(false); }
 

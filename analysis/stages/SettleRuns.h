@@ -11,8 +11,8 @@ void CalcuAllSettlement(const RunContext& run);
 /// Net pressures, layer thickness, width and settlement coefficient of every region and beam group of the
 /// run's model, then the raft net pressures; nothing without geological data.
 void CalcuRegionNetPressures(const RunContext& run);
-/// Soil-support flags of the plates and beams by their region's bearing piles.
-void SetRegionSoilFlags();
+/// Soil-support flags of the plates and beams of the run's model by their region's bearing piles.
+void SetRegionSoilFlags(const RunContext& run);
 /// Appends the settlement of every settled member at its plan point to g_arrSettlePoint.
 void BuildSettlePointList();
 /// Empties g_arrSettlePoint.

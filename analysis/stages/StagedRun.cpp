@@ -202,7 +202,7 @@ bool IntegralStage(const RunContext& run, CBaseModel& m, bool classic, CString& 
   if (classic) {
     SubStage(L"  桩土反力计算", L"桩土反力计算", L"Pile and soil reactions");
     RebuildSpringRecords();
-    CalcuRegionPileReactions();
+    CalcuRegionPileReactions(run);
     CalcuDiliangRegionReactions(run);
   } else {
     SubStage(L"  形成弹簧刚度", L"形成弹簧刚度", L"Spring stiffness");
@@ -354,7 +354,7 @@ void BearingStage(CBaseModel& model, bool classic) {
   OpenStage(classic ? L"地基承载力验算" : L"地基承载力计算", classic ? L"地基承载力验算" : L"地基承载力计算",
             classic ? L"Bearing capacity check" : L"Bearing capacity");
   ApplyRaftDijiCapPara(model);
-  ApplyRegionDijiCapPara();
+  ApplyRegionDijiCapPara(model);
   ApplyDaisDijiCapPara(model);
   ApplyDiliangDijiCapPara(model);
   ApplyTiaojiDijiCapPara(model);
@@ -452,7 +452,7 @@ bool RunDriver(RunContext* context, bool classic) {
   // The run's context, built where the command started the run: its lists were built with the data; the
   // stages that make them afresh do so through it.
   RunContext& run = *context;
-  SetRegionSoilFlags();
+  SetRegionSoilFlags(run);
   const int check = CheckSupportStiffness();
   if ((check == 1 && !classic) || check == 2) {
     AfxMessageBox(check == 1 ? Say(kNoSpringText, kNoSpringTextEn) : Say(kNoCombText, kNoCombTextEn));
