@@ -1,10 +1,11 @@
 #pragma once
 // What one run hands down to its designs, books, drawings and result-database writers: the model it
-// works on and the state of the run around it. Built once where a run starts (the staged run, the
-// extra models' runs, a report or drawing command) and handed down; every field below is either fixed
-// for the run or changed, through the context, by the stage it names. The context owns its combination
-// lists and the plate services; the model, the slab model, the soil and the pile-group table it only
-// points at (none of them is the session's pointer: a run on another model leaves them as they are).
+// works on and the state of the run around it. Built once where a command starts a run (the analysis, a
+// report, drawing or save command; stages/CurrentRun.h) and handed down; every field below is either
+// fixed for the run or changed, through the context, by the stage it names. The context owns its
+// combination lists, its quasi-permanent combination and the plate services; the model, the slab model,
+// the soil and the pile-group table it only points at (none of them is the session's pointer: a run on
+// another model than the current one stays on it).
 #include "classlib/CString.h"
 #include "model/StripPlateServices.h"
 #include "model/CLoadComb.h"
@@ -24,7 +25,8 @@ struct RunContext {
   /// stage (the slab's lists, staged run) and the tie-beam reinforcement (made afresh when the tie beams
   /// took their loads), each through RebuildRunCombs / RebuildRunFsbCombs (stages/CurrentRun.h).
   CCombKindLists combs;
-  /// The only quasi-permanent combination, -1 none or several; changed with the lists above.
+  /// The only quasi-permanent combination, -1 none or several; changed by the tie-beam reinforcement with
+  /// the lists (RebuildRunCombs).
   int quasiComb;
   /// Fixed: geology of the project (its soil model and column).
   SoilState soil;
