@@ -77,11 +77,11 @@ void CalcuRegionNetPressures(const RunContext& run);
 /// Settlement of every member of the run's model.
 void CalcuAllSettlement(const RunContext& run);
 /// 1 when the piles, plates and beams hold settlement-model stiffness.
-int HasSettleModelStiffness();
+int HasSettleModelStiffness(const RunContext& run);
 /// Piles take their settlement-model stiffness.
-void UseSettleModelStiffness();
+void UseSettleModelStiffness(const RunContext& run);
 /// Piles take their normal stiffness.
-void UseNormalPileStiffness();
+void UseNormalPileStiffness(const RunContext& run);
 /// Horizontal forces of the piles of every region polygon of the run's model.
 void DistributeRegionPileForces(const RunContext& run);
 /// Pile reactions of the region polygons of the run's model (classic run).

@@ -84,16 +84,16 @@ __attribute__((weak)) void CalcuAllSettlement(const RunContext&) {
   Missing(L"CalcuAllSettlement");
 }
 
-__attribute__((weak)) int HasSettleModelStiffness() {
+__attribute__((weak)) int HasSettleModelStiffness(const RunContext&) {
   Missing(L"HasSettleModelStiffness");
   return 0;
 }
 
-__attribute__((weak)) void UseSettleModelStiffness() {
+__attribute__((weak)) void UseSettleModelStiffness(const RunContext&) {
   Missing(L"UseSettleModelStiffness");
 }
 
-__attribute__((weak)) void UseNormalPileStiffness() {
+__attribute__((weak)) void UseNormalPileStiffness(const RunContext&) {
   Missing(L"UseNormalPileStiffness");
 }
 

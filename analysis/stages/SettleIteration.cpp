@@ -50,7 +50,10 @@
 
 namespace {
 
-int HasGeologicalData() { return HoldsSoilData(g_pSoilModel) ? 1 : 0; }
+int HasGeologicalData(const RunContext& run) { return HoldsSoilData(run.soil.model) ? 1 : 0; }
+
+// The borehole cache filled for the run's model on its geology.
+void BuildRunSoilCache(const RunContext& run) { BuildPileSoilCache(run.model, run.soil); }
 
 void Log(const CString& text) { QProcessUI_AddLogStr(static_cast<const wchar_t*>(text)); }
 
@@ -81,10 +84,14 @@ void Call(void (*fn)()) {
   if (fn != nullptr) fn();
 }
 
+void Call(void (*fn)(const RunContext&), const RunContext& run) {
+  if (fn != nullptr) fn(run);
+}
+
 // Steps shared by both variants up to the first initial run; -1 when the caller returns 0 at once.
 int Prepare(const RunContext& run, int iterate, int& n, int counts[3]) {
   CBaseModel& m = run.model;
-  Call(g_settleServices.useNormalPileStiffness);
+  Call(g_settleServices.useNormalPileStiffness, run);
   const int q = run.quasiComb;
   CLoadComb* quasi = q >= 0 && q < m.m_aLoadComb.GetSize() ? m.m_aLoadComb[q] : nullptr;
   const CCalPara& p = *m.m_pCalPara;
@@ -94,11 +101,11 @@ int Prepare(const RunContext& run, int iterate, int& n, int counts[3]) {
   }
   if (quasi != nullptr) quasi->nIndexNonL = 0;
   n = std::min(p.nSettleIterMax, 50);
-  Call(g_settleServices.buildSoilCache);
+  Call(g_settleServices.buildSoilCache, run);
   g_nSettleIterations = 0;
   for (SettleIterRecord& r : g_settleIterRecords) r = SettleIterRecord();
   counts[0] = counts[1] = counts[2] = 0;
-  if (g_settleServices.countElements != nullptr) g_settleServices.countElements(counts[0], counts[1], counts[2]);
+  if (g_settleServices.countElements != nullptr) g_settleServices.countElements(run, counts[0], counts[1], counts[2]);
   if (RunInit(m) == 0) {
     Call(g_settleServices.clearSoilCache);
     return 0;
@@ -180,7 +187,7 @@ int UpdateAndCheck(const RunContext& run, SettleIterRecord& record) {
 void DiliangQuasiValues(const RunContext& run) { CalcuDiliangQuasiValues(run.model, run.quasiComb); }
 }  // namespace
 
-SettleIterServices g_settleServices = {HasGeologicalData,   UseNormalPileStiffness, BuildPileSoilCache,    ClearSoilDataCache,
+SettleIterServices g_settleServices = {HasGeologicalData,   UseNormalPileStiffness, BuildRunSoilCache,     ClearSoilDataCache,
                                        CountSettleElements, SumIterationSprings,    UpdateSettleStiffness, UpdateAndCheck,
                                        RunInitModel,        DiliangQuasiValues};
 int g_nSettleIterations = 0;
@@ -268,10 +275,10 @@ int IterateSettlementSingle(const RunContext& run, int iterate) {
 void RunSettlementIteration(const RunContext& run) {
   CBaseModel* m = &run.model;
   if (m->m_aFeaPoint.GetSize() == 0) return;
-  if (g_settleServices.hasGeology == nullptr || g_settleServices.hasGeology() == 0) return;
+  if (g_settleServices.hasGeology == nullptr || g_settleServices.hasGeology(run) == 0) return;
   const CCalPara& p = *m->m_pCalPara;
   if (p.nIterationCalMod == 0)
-    Call(g_settleServices.useNormalPileStiffness);
+    Call(g_settleServices.useNormalPileStiffness, run);
   else if ((p.nCalOption & 0x1) != 0)
     IterateSettlementSingle(run, 1);
   else

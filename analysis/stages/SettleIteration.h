@@ -14,11 +14,11 @@ struct SettleIterRecord {
 
 /// The stiffness and settlement services the iteration drives; a null entry is skipped.
 struct SettleIterServices {
-  int (*hasGeology)();                              ///< 1 when the soil model holds geological data
-  void (*useNormalPileStiffness)();
-  void (*buildSoilCache)();
+  int (*hasGeology)(const RunContext& run);  ///< 1 when the run's soil model holds geological data
+  void (*useNormalPileStiffness)(const RunContext& run);
+  void (*buildSoilCache)(const RunContext& run);
   void (*clearSoilCache)();
-  void (*countElements)(int& piles, int& plates, int& beams);
+  void (*countElements)(const RunContext& run, int& piles, int& plates, int& beams);
   void (*assembleInitSprings)();
   /// Settlements and new stiffness of one pass on the run's model.
   void (*updateStiffness)(const RunContext& run, SettleIterRecord& record);

@@ -36,8 +36,8 @@ void IterateSpringStiffness(const RunContext& run, int counts[3], double maxDiff
 bool IterateSpringStiffness2(const RunContext& run, const int totals[3], int step, int counts[3], double maxDiff[3],
                              double meanDiff[3]);
 
-/// The same counts as the settlement iteration of the analysis run asks for them.
-void CountSettleElements(int& piles, int& plates, int& beams);
+/// The same counts of the run's model as the settlement iteration of the analysis run asks for them.
+void CountSettleElements(const RunContext& run, int& piles, int& plates, int& beams);
 /// One step of the first trial method into an iteration record.
 void UpdateSettleStiffness(const RunContext& run, SettleIterRecord& record);
 /// One step of the new trial method (step from 0) into an iteration record; 0 when converged.

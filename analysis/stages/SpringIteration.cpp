@@ -430,9 +430,9 @@ void LimitRaftPlateStiffness() {
   if (g_pCurModel != nullptr) LimitRaftPlateStiffness(*g_pCurModel);
 }
 
-void CountSettleElements(int& piles, int& plates, int& beams) {
+void CountSettleElements(const RunContext& run, int& piles, int& plates, int& beams) {
   int totals[3];
-  CountIterationMembers(totals);
+  CountIterationMembers(run.model, totals);
   piles = totals[0];
   plates = totals[1];
   beams = totals[2];
@@ -448,19 +448,17 @@ int UpdateSettleStiffnessAndCheck(const RunContext& run, int step, SettleIterRec
   return IterateSpringStiffness2(run, totals, step, record.nUnconverged, record.dMaxError, record.dAvgError) ? 1 : 0;
 }
 
-int HasSettleModelStiffness() { return g_pCurModel != nullptr && g_pCurModel->HasIteratedStiffness() ? 1 : 0; }
+int HasSettleModelStiffness(const RunContext& run) { return run.model.HasIteratedStiffness() ? 1 : 0; }
 
-void UseSettleModelStiffness() {
-  if (g_pCurModel == nullptr) return;
-  for (CPile* p : g_pCurModel->m_aPile) {
-    if (p == nullptr || p->GetKnC(*g_pCurModel) <= 999.0) continue;
+void UseSettleModelStiffness(const RunContext& run) {
+  for (CPile* p : run.model.m_aPile) {
+    if (p == nullptr || p->GetKnC(run.model) <= 999.0) continue;
     p->m_nKcDef = -1;
     p->m_dKc = p->m_dCurK;
   }
 }
 
-void UseNormalPileStiffness() {
-  if (g_pCurModel == nullptr) return;
-  for (CPile* p : g_pCurModel->m_aPile)
-    if (p != nullptr) p->m_dCurK = p->GetKnC(*g_pCurModel);
+void UseNormalPileStiffness(const RunContext& run) {
+  for (CPile* p : run.model.m_aPile)
+    if (p != nullptr) p->m_dCurK = p->GetKnC(run.model);
 }

@@ -207,15 +207,15 @@ bool IntegralStage(const RunContext& run, CBaseModel& m, bool classic, CString& 
   } else {
     SubStage(L"  形成弹簧刚度", L"形成弹簧刚度", L"Spring stiffness");
     if (para.bBaseUseSettleK == 1) {
-      if (HasSettleModelStiffness() == 0) {
+      if (HasSettleModelStiffness(run) == 0) {
         AfxMessageBox(Say(kSettleStiffText, kSettleStiffTextEn));
         failure = Say(L"基本模型未能采用沉降模型桩土刚度",
                       L"The base model could not take the settlement model's pile and soil stiffness");
         return false;
       }
-      UseSettleModelStiffness();
+      UseSettleModelStiffness(run);
     } else {
-      UseNormalPileStiffness();
+      UseNormalPileStiffness(run);
     }
     RebuildSpringRecords();
   }

@@ -47,11 +47,11 @@ class SettleIter : public ::testing::Test {
   void SetUp() override {
     m_saved = g_settleServices;
     g_script = Script();
-    g_settleServices.hasGeology = [] { return 1; };
-    g_settleServices.useNormalPileStiffness = [] { ++g_script.normalStiffness; };
-    g_settleServices.buildSoilCache = [] { ++g_script.cacheBuilt; };
+    g_settleServices.hasGeology = [](const RunContext&) { return 1; };
+    g_settleServices.useNormalPileStiffness = [](const RunContext&) { ++g_script.normalStiffness; };
+    g_settleServices.buildSoilCache = [](const RunContext&) { ++g_script.cacheBuilt; };
     g_settleServices.clearSoilCache = [] { ++g_script.cacheCleared; };
-    g_settleServices.countElements = [](int& piles, int& plates, int& beams) {
+    g_settleServices.countElements = [](const RunContext&, int& piles, int& plates, int& beams) {
       piles = 0;
       plates = 10;
       beams = 0;
