@@ -62,10 +62,10 @@ int RunNonlinearModel();
 int WriteSuperStructureBase();
 
 // ---- waterproof-slab springs and supports ----
-void ClearFsbSprings();
+void ClearFsbSprings(const RunContext& run);
 void BuildFsbPileSprings();
-void SumFsbNodeStiffness();
-void WriteFsbSupportFile();
+void SumFsbNodeStiffness(const RunContext& run);
+void WriteFsbSupportFile(const RunContext& run);
 /// Every main-model node takes values 5-9 of its third-group results from the nearest slab node.
 void TakeOverFsbNodeValues();
 

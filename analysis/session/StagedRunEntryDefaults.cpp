@@ -52,7 +52,7 @@ __attribute__((weak)) int WriteSuperStructureBase() {
   return 0;
 }
 
-__attribute__((weak)) void ClearFsbSprings() {
+__attribute__((weak)) void ClearFsbSprings(const RunContext&) {
   Missing(L"ClearFsbSprings");
 }
 
@@ -60,11 +60,11 @@ __attribute__((weak)) void BuildFsbPileSprings() {
   Missing(L"BuildFsbPileSprings");
 }
 
-__attribute__((weak)) void SumFsbNodeStiffness() {
+__attribute__((weak)) void SumFsbNodeStiffness(const RunContext&) {
   Missing(L"SumFsbNodeStiffness");
 }
 
-__attribute__((weak)) void WriteFsbSupportFile() {
+__attribute__((weak)) void WriteFsbSupportFile(const RunContext&) {
   Missing(L"WriteFsbSupportFile");
 }
 

@@ -169,15 +169,15 @@ bool WaterproofSlabStage(RunContext& run, bool classic, CString& failure) {
   OpenStage(L"防水板有限元计算", L"防水板有限元计算", L"Waterproof-slab finite-element analysis");
   if (m.IsHasFsb()) {
     if (!classic) RebuildRunFsbCombs(run);
-    ClearFsbSprings();
+    ClearFsbSprings(run);
     BuildFsbPileSprings();
-    SumFsbNodeStiffness();
+    SumFsbNodeStiffness(run);
     bool ok = ModelRan(RunFsbModel(), Say(L"防水板模型计算失败!", L"The waterproof-slab model failed!"), failure);
     if (ok && (m.m_pCalPara->nCalOption & 0x4000u) != 0)
       ok = ModelRan(RunFsbFloatModel(), Say(L"防水板模型计算失败!", L"The waterproof-slab model failed!"), failure);
-    ClearFsbSprings();
+    ClearFsbSprings(run);
     if (!ok) return false;
-    WriteFsbSupportFile();
+    WriteFsbSupportFile(run);
   }
   CloseStage();
   return true;
