@@ -12,7 +12,6 @@
 //   CalcuAndSaveFeaPlateReinforce_EC2: stages/PlateReinforceRuns.cpp
 //   CalcuSettleOfPlates: stages/PlateSettle.cpp
 //   ReboundRecompressOf: stages/PlateSettle.cpp
-//   RegisterStripPlateServices: stages/PlateReinforceRuns.cpp
 #include <vector>
 
 #include "fea/MeshPool.h"
@@ -321,12 +320,11 @@ inline int CalcuQuadWeights(double x, double y, double w[4]) { return GetQuadInt
 /// Reinforcement of every plate of both models for one face under the model's code edition.
 void CalcuAllFeaPlateReinforce(int face);
 void CalcuAllFeaPlateReinforce_ACI(int face);
-/// Designs all four faces of every plate and writes the four reinforcement files; 0 on success.
-int CalcuAndSaveFeaPlateReinforce();
-int CalcuAndSaveFeaPlateReinforce_ACI();
-int CalcuAndSaveFeaPlateReinforce_EC2();
-/// Fills the plate services that the raft strips read.
-void RegisterStripPlateServices();
+/// Designs all four faces of every plate of the run's models under its edition and writes the four
+/// reinforcement files; 0 on success.
+int CalcuAndSaveFeaPlateReinforce(const RunContext& run);
+int CalcuAndSaveFeaPlateReinforce_ACI(const RunContext& run);
+int CalcuAndSaveFeaPlateReinforce_EC2(const RunContext& run);
 /// Rebound-recompression s'c (GB 50007-2011 5.3.11) of rebound sc at pressure p and overburden pc with R'0,
 /// r'0 and r'R; 0 when pc is below 1e-6.
 double ReboundRecompressOf(double sc, double p, double pc, double rR0, double r0, double rR);

@@ -869,10 +869,10 @@ void DistributeZivPolyShears(CBaseModel& m) {
   if (m.m_pBaseMap == nullptr) return;
   for (INT_PTR i = 0; i < m.m_aZivPoly.GetSize(); ++i) {
     const CZivPoly* poly = m.m_aZivPoly[i];
-    if (poly == nullptr || poly->m_bExclude != 0 || poly->CountPiles() == 0) continue;
+    if (poly == nullptr || poly->m_bExclude != 0 || poly->CountPiles(m) == 0) continue;
     const CPileList* piles = m.m_pBaseMap->m_mapZivPolyPile.Find(poly);
     if (piles == nullptr) continue;
-    double h = poly->SumPileHorzCapacity();
+    double h = poly->SumPileHorzCapacity(m);
     if (h < 1.0) h = 1.0;
     for (INT_PTR j = 0; j < m.m_aCaseResult.GetSize(); ++j) {
       double qx = 0.0, qy = 0.0, t = 0.0;

@@ -297,34 +297,39 @@ const CLoadComb* LoadCombAt(const CLoadCombArray& combs, int n) {
   return n >= 0 && n < combs.GetSize() ? combs[n] : nullptr;
 }
 
+void BuildCombKindLists(const CBaseModel* m, CCombKindLists& l, int& quasiComb) {
+  for (CArray<int, int>* a : {&l.BasicCombs, &l.BasicNonSeismicCombs, &l.BasicSeismicCombs, &l.BasicRenfangCombs,
+                              &l.StandCombs, &l.StandNonSeismicCombs, &l.StandNoFloatKfCombs, &l.StandSeismicCombs})
+    a->RemoveAll();
+  quasiComb = -1;
+  if (m == nullptr) return;
+  int quasiCount = 0, quasi = -1;
+  for (const CResult* r : m->m_aCombResult) {
+    if (r == nullptr) continue;
+    const CLoadComb* c = LoadCombAt(m->m_aLoadComb, r->nNumber);
+    const bool rf = c != nullptr && c->IsHasRenfang();
+    const bool eq = c != nullptr && c->IsHasQuake();
+    if (r->nType == 1) {
+      l.BasicCombs.Add(r->nNumber);
+      if (!rf && !eq) l.BasicNonSeismicCombs.Add(r->nNumber);
+      if (eq && !rf) l.BasicSeismicCombs.Add(r->nNumber);
+      if (rf && !eq) l.BasicRenfangCombs.Add(r->nNumber);
+    } else if (r->nType == 2) {
+      l.StandCombs.Add(r->nNumber);
+      if (!rf && !eq) l.StandNonSeismicCombs.Add(r->nNumber);
+      if (c == nullptr || !c->IsHasFloatKf()) l.StandNoFloatKfCombs.Add(r->nNumber);
+      if (eq && !rf) l.StandSeismicCombs.Add(r->nNumber);
+    } else if (r->nType == 3) {
+      ++quasiCount;
+      quasi = r->nNumber;
+    }
+  }
+  if (quasiCount == 1) quasiComb = quasi;
+}
+
 void BuildCombKindLists() {
   FreeCombKindLists();
-  CCombKindLists& l = g_CombKindLists;
-  const CBaseModel* m = g_pCurModel;
-  if (m != nullptr) {
-    int quasiCount = 0, quasi = -1;
-    for (const CResult* r : m->m_aCombResult) {
-      if (r == nullptr) continue;
-      const CLoadComb* c = LoadCombAt(m->m_aLoadComb, r->nNumber);
-      const bool rf = c != nullptr && c->IsHasRenfang();
-      const bool eq = c != nullptr && c->IsHasQuake();
-      if (r->nType == 1) {
-        l.BasicCombs.Add(r->nNumber);
-        if (!rf && !eq) l.BasicNonSeismicCombs.Add(r->nNumber);
-        if (eq && !rf) l.BasicSeismicCombs.Add(r->nNumber);
-        if (rf && !eq) l.BasicRenfangCombs.Add(r->nNumber);
-      } else if (r->nType == 2) {
-        l.StandCombs.Add(r->nNumber);
-        if (!rf && !eq) l.StandNonSeismicCombs.Add(r->nNumber);
-        if (c == nullptr || !c->IsHasFloatKf()) l.StandNoFloatKfCombs.Add(r->nNumber);
-        if (eq && !rf) l.StandSeismicCombs.Add(r->nNumber);
-      } else if (r->nType == 3) {
-        ++quasiCount;
-        quasi = r->nNumber;
-      }
-    }
-    if (quasiCount == 1) g_nQuasiComb = quasi;
-  }
+  BuildCombKindLists(g_pCurModel, g_CombKindLists, g_nQuasiComb);
   BuildFsbCombKindLists();
 }
 

@@ -103,6 +103,9 @@ extern CCombKindLists g_CombKindLists;
 extern int g_nQuasiComb;
 /// Rebuilds g_CombKindLists and g_nQuasiComb from the current model.
 void BuildCombKindLists();
+/// The main model's lists of `lists` and its quasi-permanent combination made afresh from model (emptied
+/// and -1 without one); the waterproof-slab lists are left as they are.
+void BuildCombKindLists(const CBaseModel* model, CCombKindLists& lists, int& quasiComb);
 void FreeCombKindLists();
 void BuildFsbCombKindLists();
 /// The waterproof-slab lists of lists rebuilt from the combinations of the slab model fsb (emptied

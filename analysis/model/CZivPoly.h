@@ -56,11 +56,14 @@ class CZivPoly {
   /// "fk" of the owner's bearing record, kPa; 0 for an excluded region.
   double GetBearingFk() const;
 
-  // Over the piles mapped to the region (0 without a pile list).
+  // Over the piles mapped to the region (0 without a pile list); the forms without a model read the
+  // current model's maps.
+  int CountPiles(const CBaseModel& model) const;
   int CountPiles() const;
   int CountStiffPiles() const;
   double SumPileBearing() const;
   double SumPileBearingNoAnchor() const;
+  double SumPileHorzCapacity(const CBaseModel& model) const;
   double SumPileHorzCapacity() const;
 
   /// Rafts whose reference point lies in the outline: waterproof slabs, else main rafts (with more

@@ -1,35 +1,50 @@
 #pragma once
 // What one run hands down to its designs, books, drawings and result-database writers: the model it
-// works on and the state of the run around it. Built once where a run starts (the staged run, the
-// extra models' runs) and once for the report commands; read-only below them.
+// works on and the state of the run around it. Built once where a command starts a run (the analysis, a
+// report, drawing or save command; stages/CurrentRun.h) and handed down; every field below is either
+// fixed for the run or changed, through the context, by the stage it names. The context owns its
+// combination lists, its quasi-permanent combination and the plate services; the model, the slab model,
+// the soil and the pile-group table it only points at (none of them is the session's pointer: a run on
+// another model than the current one stays on it).
 #include "classlib/CString.h"
+#include "model/StripPlateServices.h"
+#include "model/CLoadComb.h"
 #include "model/SoilState.h"
 
 class AlgCode_5_5_9;
 class CBaseModel;
 class CCalPara;
 class CFsbModel;
-struct CCombKindLists;
-struct CStripPlateServices;
 
 struct RunContext {
-  CBaseModel& model;            ///< the model the run works on (the main model or an extra run's)
-  CFsbModel* fsb;               ///< waterproof-slab model; null without one
-  const CCombKindLists& combs;  ///< combination lists of the model
-  int quasiComb;                ///< the only quasi-permanent combination, -1 none or several
-  SoilState soil;               ///< geology of the project
-  const CCalPara& para;         ///< parameters of the model (the defaults without a parameter block)
-  int edition;                  ///< code edition: 0 Chinese codes, 1 Eurocode 2, 2 ACI 318M-14
-  CString projectPath;          ///< project folder of the run: its result folder lies in it (empty: the session's)
-  /// The plate moments and shears the finite-element results install for the strips (null: none).
-  const CStripPlateServices* stripPlates = nullptr;
-  /// Where the pile-group table of JGJ 94-2008 5.5.9 is installed, read when a settlement needs it (null,
-  /// or an empty slot: each settlement reads the installation's table itself).
-  AlgCode_5_5_9* const* code559 = nullptr;
+  /// Fixed: the model the run works on (the main model or an extra run's).
+  CBaseModel& model;
+  /// Fixed: waterproof-slab model; null without one.
+  CFsbModel* fsb;
+  /// The run's own combination lists of the model, then of the slab model. Changed by the waterproof-slab
+  /// stage (the slab's lists, staged run) and the tie-beam reinforcement (made afresh when the tie beams
+  /// took their loads), each through RebuildRunCombs / RebuildRunFsbCombs (stages/CurrentRun.h).
+  CCombKindLists combs;
+  /// The only quasi-permanent combination, -1 none or several; changed by the tie-beam reinforcement with
+  /// the lists (RebuildRunCombs).
+  int quasiComb;
+  /// Fixed: geology of the project (its soil model and column).
+  SoilState soil;
+  /// Fixed: parameters of the model (its own block; the defaults without one).
+  const CCalPara& para;
+  /// Fixed: code edition: 0 Chinese codes, 1 Eurocode 2, 2 ACI 318M-14.
+  int edition;
+  /// Fixed: project folder of the run: its result folder lies in it (empty: the session's).
+  CString projectPath;
+  /// Fixed: the plate moments and shears the finite-element results give the strips (empty: none).
+  CStripPlateServices stripPlates;
+  /// Fixed: the pile-group table of JGJ 94-2008 5.5.9 installed when the run began (null: each
+  /// settlement reads the installation's table itself).
+  const AlgCode_5_5_9* code559 = nullptr;
 };
 
 /// The context of a run on a model with its slab model, lists, quasi-permanent combination and geology;
 /// the parameters and the edition are the model's; its books and databases go to the result folder of
-/// projectPath.
+/// projectPath. It has no plate services and no pile-group table.
 RunContext RunContextOf(CBaseModel& model, CFsbModel* fsb, const CCombKindLists& combs, int quasiComb,
                         SoilState soil, CString projectPath = CString());

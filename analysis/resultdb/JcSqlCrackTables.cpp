@@ -10,7 +10,7 @@
 #include "fea/CFeaPlate.h"
 #include "fea/CFsbModel.h"
 #include "members/raft/RaftStrips.h"
-#include "members/raft/StripPlateServices.h"
+#include "model/StripPlateServices.h"
 #include "members/tiaoji/CTiaoji.h"
 #include "model/CLoadComb.h"
 #include "model/CBaseModel.h"
@@ -173,7 +173,7 @@ int JcSqlDB::SaveReinforceTable(int number, bool& handled) {
           // A strip in the waterproof slab takes that model's combinations 1 and 0.
           for (int k = 0; k < 2; ++k) {
             float v[2];
-            BeamStripCrackMoments(m_run, m_services, s, s.bFsb != 0 ? 1 - k : combs[k], v);
+            BeamStripCrackMoments(m_run, m_run.stripPlates, s, s.bFsb != 0 ? 1 - k : combs[k], v);
             unsigned char bytes[8];
             std::memcpy(bytes, v, 8);
             w.Blob(bytes, 8);

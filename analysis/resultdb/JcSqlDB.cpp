@@ -26,7 +26,7 @@ const jcdb::VdbLayout kDrawingModelLayout = {
 
 }  // namespace
 
-JcSqlDB::JcSqlDB(const RunContext& run, const CStripPlateServices& services) : m_run(run), m_services(services) {}
+JcSqlDB::JcSqlDB(const RunContext& run) : m_run(run) {}
 
 JcSqlDB::~JcSqlDB() = default;
 
@@ -99,10 +99,10 @@ int SaveDrawingTables(JcSqlDB& db, std::wstring& failed) {
 
 }  // namespace
 
-void PrepareJcSqlDB(const RunContext& run, const CStripPlateServices& services) {
+void PrepareJcSqlDB(const RunContext& run) {
   DropPreparedJcSqlDB();
   try {
-    auto db = std::make_unique<JcSqlDB>(run, services);
+    auto db = std::make_unique<JcSqlDB>(run);
     db->m_strPath.clear();
     if (jcdb::OpenNewVdb(*db, kDrawingModelLayout) != 0) return;
     std::wstring failed;
@@ -134,7 +134,7 @@ void DropPreparedJcSqlDB() {
   g_preparedCopied = false;
 }
 
-int SaveJcSqlDB(const RunContext& run, const CStripPlateServices& services) {
+int SaveJcSqlDB(const RunContext& run) {
   const CString folder = jcdb::VdbFolder(run);
   if (g_prepared != nullptr && g_preparedCopied && !jcdb::VdbFileThere(folder, kDrawingModelLayout)) {
     const std::unique_ptr<JcSqlDB> ready = std::move(g_prepared);
@@ -143,7 +143,7 @@ int SaveJcSqlDB(const RunContext& run, const CStripPlateServices& services) {
   }
   DropPreparedJcSqlDB();
   CheckJcSqlDBVersion(run);
-  JcSqlDB db(run, services);
+  JcSqlDB db(run);
   return jcdb::SaveVdb(db, db.m_strPath, folder, kDrawingModelLayout,
                        [&](std::wstring& failed) { return SaveDrawingTables(db, failed); });
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "members/raft/StripPlateServices.h"
+#include "model/StripPlateServices.h"
 #include "model/RunContext.h"
 #include "sql/vSqlDB.h"
 
@@ -18,10 +18,10 @@ extern const wchar_t* const kJcSqlDbFileName;
 
 /// Writer of the drawing-model database: held in memory while it is written and copied to the file whole
 /// at CloseDB(1). Every writer returns 0 or the SQL library's error code. The writers read the run the
-/// database is made for and the plates' moments of the strip plate services (both held by value).
+/// database is made for (held by value), the plates' moments of its strip plate services too.
 class JcSqlDB : public vSqlDB {
  public:
-  JcSqlDB(const RunContext& run, const CStripPlateServices& services);
+  explicit JcSqlDB(const RunContext& run);
   ~JcSqlDB() override;
 
   /// Path of "dravo.vdb" in the result folder into m_strPath; 4 when there is no result folder.
@@ -55,7 +55,6 @@ class JcSqlDB : public vSqlDB {
   int SaveReinforceTable(int number, bool& handled);
   std::wstring m_strFailedTable;
   const RunContext m_run;
-  const CStripPlateServices m_services;
 };
 
 /// Version check: true when a current "dravo.vdb" exists in the run's result folder; an old or unreadable
@@ -65,13 +64,13 @@ bool CheckJcSqlDBVersion(const RunContext& run);
 /// the error code of the open, of the first failing writer or of the copy; the file is then left as it was.
 /// What PrepareJcSqlDB wrote and CopyPreparedJcSqlDB copied stands for the open, tables and copy while
 /// there is still no file; else it is dropped and the save runs as usual.
-int SaveJcSqlDB(const RunContext& run, const CStripPlateServices& services);
+int SaveJcSqlDB(const RunContext& run);
 /// The save refused for want of a model (the callers' check before they build the run): says so, 1.
 int RefuseJcSqlDBWithoutModel();
 /// Writes the drawing-model database of the run into a new in-memory database ahead of its
 /// save, on a thread of the caller's, whether a file is there or not: nothing on disk is touched and
 /// nothing reported (a failure leaves it all to the save).
-void PrepareJcSqlDB(const RunContext& run, const CStripPlateServices& services);
+void PrepareJcSqlDB(const RunContext& run);
 /// Copies what PrepareJcSqlDB wrote beside its file on a thread of its own, while there is no file
 /// (with one there it is dropped).
 void CopyPreparedJcSqlDB();

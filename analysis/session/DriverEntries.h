@@ -33,13 +33,12 @@ int BuildAnalysisModel();
 /// the run completed and its results were saved; non-zero when it was refused or failed.
 UINT AnalysisWorker(LPVOID context);
 /// Redesigns every raft strip and strip group of the model.
-void RedesignRaftStrips(CBaseModel& model, CFsbModel* fsb, const CCombKindLists& combs,
-                        const CStripPlateServices& services);
+void RedesignRaftStrips(const RunContext& run);
 /// Writes the drawing-model database "dravo.vdb" of the run.
-int SaveJcSqlDB(const RunContext& run, const CStripPlateServices& services);
+int SaveJcSqlDB(const RunContext& run);
 /// The drawing-model database written into memory ahead of its save, copied beside its file, and
 /// discarded (resultdb/JcSqlDB.h).
-void PrepareJcSqlDB(const RunContext& run, const CStripPlateServices& services);
+void PrepareJcSqlDB(const RunContext& run);
 void CopyPreparedJcSqlDB();
 void DropPreparedJcSqlDB();
 /// The design-result database of the run being saved, written into memory ahead of its save, and

@@ -62,32 +62,32 @@ int RunNonlinearModel();
 int WriteSuperStructureBase();
 
 // ---- waterproof-slab springs and supports ----
-void ClearFsbSprings();
+void ClearFsbSprings(const RunContext& run);
 void BuildFsbPileSprings();
-void SumFsbNodeStiffness();
-void WriteFsbSupportFile();
+void SumFsbNodeStiffness(const RunContext& run);
+void WriteFsbSupportFile(const RunContext& run);
 /// Every main-model node takes values 5-9 of its third-group results from the nearest slab node.
 void TakeOverFsbNodeValues();
 
 // ---- regions, piles and settlement ----
-/// Soil-support flags of the plates and beams of every region by whether it holds piles.
-void SetRegionSoilFlags();
-/// Net pressures, layer thickness, width and settlement of the regions and beam groups.
-void CalcuRegionNetPressures();
-/// Settlement of every member.
-void CalcuAllSettlement();
+/// Soil-support flags of the plates and beams of every region of the run's model by whether it holds piles.
+void SetRegionSoilFlags(const RunContext& run);
+/// Net pressures, layer thickness, width and settlement of the regions and beam groups of the run's model.
+void CalcuRegionNetPressures(const RunContext& run);
+/// Settlement of every member of the run's model.
+void CalcuAllSettlement(const RunContext& run);
 /// 1 when the piles, plates and beams hold settlement-model stiffness.
-int HasSettleModelStiffness();
+int HasSettleModelStiffness(const RunContext& run);
 /// Piles take their settlement-model stiffness.
-void UseSettleModelStiffness();
+void UseSettleModelStiffness(const RunContext& run);
 /// Piles take their normal stiffness.
-void UseNormalPileStiffness();
-/// Horizontal forces of the piles of every region polygon.
-void DistributeRegionPileForces();
-/// Pile reactions of the region polygons (classic run).
-void CalcuRegionPileReactions();
-/// Bearing parameters of the region polygons.
-void ApplyRegionDijiCapPara();
+void UseNormalPileStiffness(const RunContext& run);
+/// Horizontal forces of the piles of every region polygon of the run's model.
+void DistributeRegionPileForces(const RunContext& run);
+/// Pile reactions of the region polygons of the run's model (classic run).
+void CalcuRegionPileReactions(const RunContext& run);
+/// Bearing parameters of the region polygons of the model.
+void ApplyRegionDijiCapPara(CBaseModel& model);
 
 // ---- foundation beams (of the model given; the waterproof-slab model fsb may be null) ----
 void SetDiliangOverlapOption(CBaseModel& model, int option);
@@ -110,7 +110,7 @@ void DesignAllTiaojiBars(const RunContext& run);
 
 // ---- pile caps and isolated footings ----
 void DesignAllDaisBars(const RunContext& run);
-void CalcuAllFeaDaisMoments(CBaseModel& model);
+void CalcuAllFeaDaisMoments(const RunContext& run);
 void DistributeDaisPileLoads(CBaseModel& model);
-void DesignAllDujiBars(CBaseModel& model);
+void DesignAllDujiBars(const RunContext& run);
 int DujiWithoutBendingDesign(const CBaseModel& model);

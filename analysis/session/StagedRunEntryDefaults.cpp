@@ -52,7 +52,7 @@ __attribute__((weak)) int WriteSuperStructureBase() {
   return 0;
 }
 
-__attribute__((weak)) void ClearFsbSprings() {
+__attribute__((weak)) void ClearFsbSprings(const RunContext&) {
   Missing(L"ClearFsbSprings");
 }
 
@@ -60,11 +60,11 @@ __attribute__((weak)) void BuildFsbPileSprings() {
   Missing(L"BuildFsbPileSprings");
 }
 
-__attribute__((weak)) void SumFsbNodeStiffness() {
+__attribute__((weak)) void SumFsbNodeStiffness(const RunContext&) {
   Missing(L"SumFsbNodeStiffness");
 }
 
-__attribute__((weak)) void WriteFsbSupportFile() {
+__attribute__((weak)) void WriteFsbSupportFile(const RunContext&) {
   Missing(L"WriteFsbSupportFile");
 }
 
@@ -72,40 +72,40 @@ __attribute__((weak)) void TakeOverFsbNodeValues() {
   Missing(L"TakeOverFsbNodeValues");
 }
 
-__attribute__((weak)) void SetRegionSoilFlags() {
+__attribute__((weak)) void SetRegionSoilFlags(const RunContext&) {
   Missing(L"SetRegionSoilFlags");
 }
 
-__attribute__((weak)) void CalcuRegionNetPressures() {
+__attribute__((weak)) void CalcuRegionNetPressures(const RunContext&) {
   Missing(L"CalcuRegionNetPressures");
 }
 
-__attribute__((weak)) void CalcuAllSettlement() {
+__attribute__((weak)) void CalcuAllSettlement(const RunContext&) {
   Missing(L"CalcuAllSettlement");
 }
 
-__attribute__((weak)) int HasSettleModelStiffness() {
+__attribute__((weak)) int HasSettleModelStiffness(const RunContext&) {
   Missing(L"HasSettleModelStiffness");
   return 0;
 }
 
-__attribute__((weak)) void UseSettleModelStiffness() {
+__attribute__((weak)) void UseSettleModelStiffness(const RunContext&) {
   Missing(L"UseSettleModelStiffness");
 }
 
-__attribute__((weak)) void UseNormalPileStiffness() {
+__attribute__((weak)) void UseNormalPileStiffness(const RunContext&) {
   Missing(L"UseNormalPileStiffness");
 }
 
-__attribute__((weak)) void DistributeRegionPileForces() {
+__attribute__((weak)) void DistributeRegionPileForces(const RunContext&) {
   Missing(L"DistributeRegionPileForces");
 }
 
-__attribute__((weak)) void CalcuRegionPileReactions() {
+__attribute__((weak)) void CalcuRegionPileReactions(const RunContext&) {
   Missing(L"CalcuRegionPileReactions");
 }
 
-__attribute__((weak)) void ApplyRegionDijiCapPara() {
+__attribute__((weak)) void ApplyRegionDijiCapPara(CBaseModel&) {
   Missing(L"ApplyRegionDijiCapPara");
 }
 
@@ -149,11 +149,11 @@ __attribute__((weak)) void DesignAllTiaojiBars(const RunContext&) { Missing(L"De
 
 __attribute__((weak)) void DesignAllDaisBars(const RunContext&) { Missing(L"DesignAllDaisBars"); }
 
-__attribute__((weak)) void CalcuAllFeaDaisMoments(CBaseModel&) { Missing(L"CalcuAllFeaDaisMoments"); }
+__attribute__((weak)) void CalcuAllFeaDaisMoments(const RunContext&) { Missing(L"CalcuAllFeaDaisMoments"); }
 
 __attribute__((weak)) void DistributeDaisPileLoads(CBaseModel&) { Missing(L"DistributeDaisPileLoads"); }
 
-__attribute__((weak)) void DesignAllDujiBars(CBaseModel&) {
+__attribute__((weak)) void DesignAllDujiBars(const RunContext&) {
   Missing(L"DesignAllDujiBars");
 }
 

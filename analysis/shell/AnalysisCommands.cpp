@@ -19,7 +19,6 @@
 #include "drawing/CZiziRedave.h"
 #include "drawing/ResultDrawerSetup.h"
 #include "fea/CFsbModel.h"
-#include "members/raft/StripPlateServices.h"
 #include "model/CLoadComb.h"
 #include "model/CBaseModel.h"
 #include "reports/ReportFile.h"
@@ -255,13 +254,14 @@ void Cmd_ReCalcuSteelBar() {
                                                 m->m_aLaliang.GetSize() + m->m_aDiliang.GetSize() +
                                                 m->m_aRaft.GetSize()));
   CommandFunc::InitProgressBar(QGetLanguageCode() == 1 ? L"Calculating" : L"正在计算", 0, range);
-  RedesignRaftStrips(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_StripPlateServices);
+  const RunContext run = CurrentRunContext();
+  RedesignRaftStrips(run);
   CommandFunc::SetProgressBarPos(range);
   CommandFunc::RestoreProgressBar();
   const int writeFailures = ResultWriteFailures();
   SaveDravoPre();
   SaveDravoResult();
-  SaveJcSqlDB(CurrentRunContext(), g_StripPlateServices);
+  SaveJcSqlDB(run);
   g_bRedrawAll = 1;
   // A file that could not be written has been named and has failed the command.
   if (ResultWriteFailures() != writeFailures) return;
@@ -288,7 +288,7 @@ void Cmd_DRAVO_Result_Save() {
   SaveJcfsbResult();
   SaveJcdlgPre();
   SaveDravoPre();
-  SaveJcSqlDB(CurrentRunContext(), g_StripPlateServices);
+  SaveJcSqlDB(CurrentRunContext());
   // A file that could not be written has failed the command: the model stays marked as changed and
   // the status file is not written.
   if (ResultWriteFailures() != writeFailures) return;

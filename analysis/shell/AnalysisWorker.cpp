@@ -10,15 +10,21 @@
 #include "session/DriverEntries.h"
 #include "stages/CurrentRun.h"
 
+#include <optional>
+
 UINT AnalysisWorker(LPVOID context) {
   if (g_bRunAllStages != 0 || g_nStageSwitches[1] != 0) ClearAnalysisResults();
+  // The run's context, built once where the command starts the run (none without a model: the run
+  // refuses); the run hands it to its stages and the save below takes it as the run left it.
+  std::optional<RunContext> run = CurrentRunIfAny();
+  RunContext* ctx = run ? &*run : nullptr;
   const CBaseModel* m = g_pCurModel;
-  const bool ran = m != nullptr && m->m_pCalPara != nullptr && m->m_pCalPara->CALMETHOD != 0 ? RunStagedAnalysis()
-                                                                                             : RunClassicAnalysis();
+  const bool ran = m != nullptr && m->m_pCalPara != nullptr && m->m_pCalPara->CALMETHOD != 0 ? RunStagedAnalysis(ctx)
+                                                                                             : RunClassicAnalysis(ctx);
   // A failed run saves nothing; a result database that cannot be written has been named and has
   // failed the command.
   const int writeFailures = ResultWriteFailures();
-  if (ran) SaveJcSQLiteDB(CurrentRunContext());
+  if (ran) SaveJcSQLiteDB(*run);
   QLeaveMonitorSection(context);
   return ran && ResultWriteFailures() == writeFailures ? 0u : 1u;
 }

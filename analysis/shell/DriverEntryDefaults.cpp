@@ -23,14 +23,13 @@ __attribute__((weak)) UINT AnalysisWorker(LPVOID context) {
   return 0;
 }
 
-__attribute__((weak)) void RedesignRaftStrips(CBaseModel&, CFsbModel*, const CCombKindLists&,
-                                              const CStripPlateServices&) {
+__attribute__((weak)) void RedesignRaftStrips(const RunContext&) {
   Missing(L"筏板板带配筋");
 }
 
-__attribute__((weak)) int SaveJcSqlDB(const RunContext&, const CStripPlateServices&) { return 0; }
+__attribute__((weak)) int SaveJcSqlDB(const RunContext&) { return 0; }
 
-__attribute__((weak)) void PrepareJcSqlDB(const RunContext&, const CStripPlateServices&) {}
+__attribute__((weak)) void PrepareJcSqlDB(const RunContext&) {}
 
 __attribute__((weak)) void CopyPreparedJcSqlDB() {}
 

@@ -2,7 +2,6 @@
 
 #include "codes/AlgCode_5_5_9.h"
 #include "fea/CFsbModel.h"
-#include "members/raft/StripPlateServices.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "session/ProjectFiles.h"
@@ -11,12 +10,24 @@
 RunContext CurrentRunContext() {
   RunContext run =
       RunContextOf(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun(), g_strProjectPath);
-  run.stripPlates = &g_StripPlateServices;
-  run.code559 = &g_pCode559;
+  run.stripPlates = FeaStripPlateServices();
+  run.code559 = g_pCode559;
   return run;
 }
 
 std::optional<RunContext> CurrentRunIfAny() {
   if (g_pCurModel == nullptr) return std::nullopt;
   return CurrentRunContext();
+}
+
+void RebuildRunCombs(RunContext& run) {
+  BuildCombKindLists(&run.model, run.combs, run.quasiComb);
+  BuildFsbCombKindLists(run.combs, run.fsb);
+  g_CombKindLists = run.combs;
+  g_nQuasiComb = run.quasiComb;
+}
+
+void RebuildRunFsbCombs(RunContext& run) {
+  BuildFsbCombKindLists(run.combs, run.fsb);
+  BuildFsbCombKindLists(g_CombKindLists, run.fsb);
 }

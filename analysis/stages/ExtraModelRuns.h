@@ -1,6 +1,8 @@
 #pragma once
 // Engine runs of the special analysis models and the waterproof slab's pile springs and supports file.
 
+struct RunContext;
+
 /// Engine runs: 1 success, 0 failure (message on the command line).
 int RunWaterModel();
 int RunFsbModel();
@@ -13,16 +15,17 @@ int RunNonlinearModel();
 /// command line).
 int WriteSuperStructureBase();
 
-/// Deletes the node links of every pile and plate of the waterproof-slab model.
-void ClearFsbSprings();
+/// Deletes the node links of every pile and plate of the run's waterproof-slab model.
+void ClearFsbSprings(const RunContext& run);
 /// Links every pile of the waterproof-slab model to its nodes (on a node, in a plate, or nearest).
 void BuildFsbPileSprings();
-/// Vertical spring sum of every waterproof-slab node (m_dKv): pile stiffness × share.
-void SumFsbNodeStiffness();
+/// Vertical spring sum of every node of the run's waterproof-slab model (m_dKv): pile stiffness × share.
+void SumFsbNodeStiffness(const RunContext& run);
 /// Stiffness of a waterproof-slab pile: its own value, or the edited value its stiffness number holds.
 double FsbPileStiffness(const class CPile& pile);
 /// Every main-model node takes the plate moments and shears (values 5-9) of its waterproof-slab results
 /// from the nearest slab node.
 void TakeOverFsbNodeValues();
-/// Writes "FSBSUPPORT.txt" into the result folder: the supported slab nodes and their five reactions.
-void WriteFsbSupportFile();
+/// Writes "FSBSUPPORT.txt" into the result folder: the supported nodes of the run's slab model and their
+/// five reactions.
+void WriteFsbSupportFile(const RunContext& run);

@@ -10,6 +10,7 @@
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
 #include "fea/CFsbModel.h"
+#include "model/RunContext.h"
 #include "stages/ExtraModelRuns.h"
 #include "session/ProjectFiles.h"
 #include "members/pile/CPile.h"
@@ -61,8 +62,8 @@ double FsbPileStiffness(const CPile& pile) {
   return pile.m_nKcDef == -1 ? pile.m_dKc : static_cast<double>(pile.m_nKcDef);
 }
 
-void ClearFsbSprings() {
-  CFsbModel* w = g_pFsbModel;
+void ClearFsbSprings(const RunContext& run) {
+  CFsbModel* w = run.fsb;
   if (w == nullptr) return;
   for (CPile* p : w->m_aPile)
     if (p != nullptr) DeleteItems(p->m_aKi);
@@ -75,8 +76,8 @@ void ClearFsbSprings() {
 
 void BuildFsbPileSprings() { LinkFsbPilesToNodes(); }
 
-void SumFsbNodeStiffness() {
-  CFsbModel* w = g_pFsbModel;
+void SumFsbNodeStiffness(const RunContext& run) {
+  CFsbModel* w = run.fsb;
   if (w == nullptr) return;
   for (CFeaPoint* n : w->m_aFeaPoint)
     if (n != nullptr) n->m_dKv = 0.0;
@@ -107,8 +108,8 @@ int CFsbModel::SetBeamCaseResult(int caseIndex, int beam, const double* forces) 
 
 void TakeOverFsbNodeValues() { CopyFsbPlateForcesToBaseNodes(); }
 
-void WriteFsbSupportFile() {
-  CFsbModel* w = g_pFsbModel;
+void WriteFsbSupportFile(const RunContext& run) {
+  CFsbModel* w = run.fsb;
   CString path;
   GetResultPath(path);
   path += L"\\FSBSUPPORT.txt";

@@ -726,7 +726,7 @@ int BuildAnalysisModel() {
     CommandFunc::SetProgressBarPos(96);
     Print(L"计算地基承载力", L"Calculating the bearing capacity");
     ApplyRaftDijiCapPara(*g_pCurModel);
-    ApplyRegionDijiCapPara();
+    ApplyRegionDijiCapPara(*m);
     ApplyDaisDijiCapPara(*m);
     ApplyDiliangDijiCapPara(*m);
     ApplyTiaojiDijiCapPara(*m);

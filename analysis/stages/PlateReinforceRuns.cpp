@@ -14,8 +14,9 @@
 #include "hostapi/VezaHost.h"
 #include "io/PlateElementData.h"
 #include "io/ReinforceFiles.h"
-#include "members/raft/StripPlateServices.h"
+#include "model/StripPlateServices.h"
 #include "model/CBaseModel.h"
+#include "model/RunContext.h"
 #include "winapi/Threads.h"
 
 // ---- model-wide runs ----
@@ -27,8 +28,6 @@ void ForEachPlate(const CFeaPlateArray& plates, Fn fn) {
   for (CFeaPlate* p : plates)
     if (p != nullptr) fn(*p);
 }
-
-const CFeaPlateArray* FsbPlates() { return g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPlate : nullptr; }
 
 // fn on every plate of the array, the plates side by side (a plate's design writes that plate only).
 template <class Fn>
@@ -70,14 +69,17 @@ INT_PTR SteppingPlates(const CFeaPlateArray& plates, int face) {
   return std::clamp<INT_PTR>(kBarSteps - static_cast<INT_PTR>(face) * size, 0, size);
 }
 
-// Every plate of both models for one face, with the design of the edition.
-void DesignFace(int face, void (CFeaPlate::*design)(int, int), bool stepBar) {
-  if (g_pCurModel == nullptr) return;
-  const PlateMomentTables tables(*g_pCurModel, g_pFsbModel);
-  const CFeaPlateArray& plates = g_pCurModel->m_aFeaPlate;
+// Every plate of both models (the slab model null without one) for one face, with the design of the edition.
+void DesignFace(CBaseModel& model, CFsbModel* fsbModel, int face, void (CFeaPlate::*design)(int, int), bool stepBar) {
+  const PlateMomentTables tables(model, fsbModel);
+  const CFeaPlateArray& plates = model.m_aFeaPlate;
   const INT_PTR stepping = stepBar ? SteppingPlates(plates, face) : 0;
   DesignPlates(plates, stepping, [&](CFeaPlate& p) { (p.*design)(face, 1); });
-  if (const CFeaPlateArray* fsb = FsbPlates()) ForEachPlateSideBySide(*fsb, [&](CFeaPlate& p) { (p.*design)(face, 1); });
+  if (fsbModel != nullptr) ForEachPlateSideBySide(fsbModel->m_aFeaPlate, [&](CFeaPlate& p) { (p.*design)(face, 1); });
+}
+
+void DesignFace(int face, void (CFeaPlate::*design)(int, int), bool stepBar) {
+  if (g_pCurModel != nullptr) DesignFace(*g_pCurModel, g_pFsbModel, face, design, stepBar);
 }
 
 void DesignEc2Raft(CFeaPlate& p, int face) { p.CalcuReinforce_EC2(face, 1, nullptr, nullptr); }
@@ -85,13 +87,13 @@ void DesignEc2Raft(CFeaPlate& p, int face) { p.CalcuReinforce_EC2(face, 1, nullp
 // On more than one thread the faces are designed one after another on a thread of their own, each face's
 // values taken there before the next face is designed; this one writes "element.data" meanwhile and then
 // each face's file as its values come.
-int RunAndSave(void (*design)(int face)) {
-  if (g_pCurModel == nullptr) return -1;
+template <class Design>
+int RunAndSave(const RunContext& run, const Design& design) {
   // Made before the design threads start; no thickness changes until the files are written, and the
   // faces design the plates one thread to a plate.
-  const PlateMomentTables tables(*g_pCurModel, g_pFsbModel);
-  const PlateDesignMoments kept(*g_pCurModel);
-  const auto inTurn = [design](bool barFirst) {
+  const PlateMomentTables tables(run.model, run.fsb);
+  const PlateDesignMoments kept(run.model);
+  const auto inTurn = [&design](bool barFirst) {
     if (barFirst) QProcessUI_SetProcessBar(0, kBarSteps, 1);
     // The light model first: the four files are read against its plate lists.
     int result = SaveElementData() < 0 ? -1 : 0;
@@ -168,25 +170,23 @@ void CalcuAllFeaPlateReinforce(int face) {
 
 void CalcuAllFeaPlateReinforce_ACI(int face) { DesignFace(face, &CFeaPlate::CalcuReinforce_ACI, false); }
 
-int CalcuAndSaveFeaPlateReinforce() {
-  const int edition = FeaPlateCodeEdition();
-  if (edition == 2) return CalcuAndSaveFeaPlateReinforce_ACI();
-  if (edition == 1) return CalcuAndSaveFeaPlateReinforce_EC2();
+int CalcuAndSaveFeaPlateReinforce(const RunContext& run) {
+  if (run.edition == 2) return CalcuAndSaveFeaPlateReinforce_ACI(run);
+  if (run.edition == 1) return CalcuAndSaveFeaPlateReinforce_EC2(run);
   // The waterproof-slab plates are designed too, face by face, before their values are written.
-  return RunAndSave([](int face) { DesignFace(face, &CFeaPlate::CalcuReinforce, true); });
+  return RunAndSave(run, [&run](int face) { DesignFace(run.model, run.fsb, face, &CFeaPlate::CalcuReinforce, true); });
 }
 
-int CalcuAndSaveFeaPlateReinforce_ACI() {
-  return RunAndSave([](int face) { DesignFace(face, &CFeaPlate::CalcuReinforce_ACI, true); });
+int CalcuAndSaveFeaPlateReinforce_ACI(const RunContext& run) {
+  return RunAndSave(run, [&run](int face) { DesignFace(run.model, run.fsb, face, &CFeaPlate::CalcuReinforce_ACI, true); });
 }
 
-int CalcuAndSaveFeaPlateReinforce_EC2() {
-  return RunAndSave([](int face) {
-    if (g_pCurModel == nullptr) return;
-    const CFeaPlateArray& plates = g_pCurModel->m_aFeaPlate;
+int CalcuAndSaveFeaPlateReinforce_EC2(const RunContext& run) {
+  return RunAndSave(run, [&run](int face) {
+    const CFeaPlateArray& plates = run.model.m_aFeaPlate;
     const INT_PTR stepping = SteppingPlates(plates, face);
     DesignPlates(plates, stepping, [&](CFeaPlate& p) { DesignEc2Raft(p, face); });
-    if (const CFeaPlateArray* fsb = FsbPlates()) ForEachPlateSideBySide(*fsb, [&](CFeaPlate& p) { DesignEc2Raft(p, face); });
+    if (run.fsb != nullptr) ForEachPlateSideBySide(run.fsb->m_aFeaPlate, [&](CFeaPlate& p) { DesignEc2Raft(p, face); });
   });
 }
 
@@ -223,14 +223,11 @@ void StripShears(const CFeaPlate& plate, int comb, int kind, double angle, doubl
 
 }  // namespace
 
-void RegisterStripPlateServices() {
-  g_StripPlateServices.steelArea = &StripSteelArea;
-  g_StripPlateServices.designEc2 = &StripDesignEc2;
-  g_StripPlateServices.moments = &StripMoments;
-  g_StripPlateServices.shears = &StripShears;
+CStripPlateServices FeaStripPlateServices() {
+  CStripPlateServices services;
+  services.steelArea = &StripSteelArea;
+  services.designEc2 = &StripDesignEc2;
+  services.moments = &StripMoments;
+  services.shears = &StripShears;
+  return services;
 }
-
-namespace {
-// The raft strips read the plates through these from the moment the library is loaded.
-const bool g_stripServicesRegistered = (RegisterStripPlateServices(), true);
-}  // namespace

@@ -11,7 +11,7 @@
 #include "members/duji/CDuji.h"
 #include "members/raft/CRaft.h"
 #include "members/raft/RaftStrips.h"
-#include "members/raft/StripPlateServices.h"
+#include "stages/CurrentRun.h"
 #include "fea/CFsbModel.h"
 #include "model/CBaseMap.h"
 #include "model/CBaseModel.h"
@@ -154,10 +154,10 @@ void AddColumnSlab(int column, int raft, int subRaft, int onFooting) {
   Fill(*s, raft, subRaft);
   StripBatch::Add(
       [s, &m](StripPlateSearch& f) {
-        s->SearchPlates(StripModels{m, g_pFsbModel, g_StripPlateServices}, f);
+        s->SearchPlates(StripModels{m, g_pFsbModel, FeaStripPlateServices()}, f);
       },
       [s, column, &m](StripPlateSearch& f) {
-        s->TakePlates(StripModels{m, g_pFsbModel, g_StripPlateServices, g_pFeaPlateMarks, g_pFsbModelPlateMarks}, f);
+        s->TakePlates(StripModels{m, g_pFsbModel, FeaStripPlateServices(), g_pFeaPlateMarks, g_pFsbModelPlateMarks}, f);
         m.m_aColumn.GetAt(column)->m_nColumnSlab = s->nId;
       });
 }
@@ -172,10 +172,10 @@ void AddWallSlab(int wall, int raft, int subRaft, int onFooting) {
   Fill(*s, raft, subRaft);
   StripBatch::Add(
       [s, &m](StripPlateSearch& f) {
-        s->SearchPlates(StripModels{m, g_pFsbModel, g_StripPlateServices}, f);
+        s->SearchPlates(StripModels{m, g_pFsbModel, FeaStripPlateServices()}, f);
       },
       [s, wall, &m](StripPlateSearch& f) {
-        s->TakePlates(StripModels{m, g_pFsbModel, g_StripPlateServices, g_pFeaPlateMarks, g_pFsbModelPlateMarks}, f);
+        s->TakePlates(StripModels{m, g_pFsbModel, FeaStripPlateServices(), g_pFeaPlateMarks, g_pFsbModelPlateMarks}, f);
         m.m_aShearWall.GetAt(wall)->m_nWallSlab = s->nId;
       });
 }
@@ -189,10 +189,10 @@ void AddGridSlab(int line, int raft, int subRaft) {
   Fill(*s, raft, subRaft);
   StripBatch::Add(
       [s, &m](StripPlateSearch& f) {
-        s->SearchPlates(StripModels{m, g_pFsbModel, g_StripPlateServices}, f);
+        s->SearchPlates(StripModels{m, g_pFsbModel, FeaStripPlateServices()}, f);
       },
       [s, line, &m](StripPlateSearch& f) {
-        s->TakePlates(StripModels{m, g_pFsbModel, g_StripPlateServices, g_pFeaPlateMarks, g_pFsbModelPlateMarks}, f);
+        s->TakePlates(StripModels{m, g_pFsbModel, FeaStripPlateServices(), g_pFeaPlateMarks, g_pFsbModelPlateMarks}, f);
         m.m_aZivLine.GetAt(line)->SetGridSlab(s->nId);
       });
 }
@@ -204,7 +204,7 @@ void AddDiliangSlab(int beam, int raft, int subRaft) {
   s->nId = static_cast<int>(m.m_aDiliangSlab.GetSize()) - 1;
   s->nDiliang = beam;
   Fill(*s, raft, subRaft);
-  s->FindPlates(StripModels{m, g_pFsbModel, g_StripPlateServices, g_pFeaPlateMarks, g_pFsbModelPlateMarks});
+  s->FindPlates(StripModels{m, g_pFsbModel, FeaStripPlateServices(), g_pFeaPlateMarks, g_pFsbModelPlateMarks});
   m.m_aDiliang.GetAt(beam)->m_nSlab = s->nId;
 }
 
@@ -220,10 +220,10 @@ void AddRoomSlab(int room, int raft, int subRaft) {
   if (angle > -9998.0) panel->m_dAng = angle;
   StripBatch::Add(
       [s, &m](StripPlateSearch& f) {
-        s->SearchOwnPlates(StripModels{m, g_pFsbModel, g_StripPlateServices}, f);
+        s->SearchOwnPlates(StripModels{m, g_pFsbModel, FeaStripPlateServices()}, f);
       },
       [s, panel, &m](StripPlateSearch& f) {
-        s->TakeOwnPlates(StripModels{m, g_pFsbModel, g_StripPlateServices, g_pFeaPlateMarks, g_pFsbModelPlateMarks}, f);
+        s->TakeOwnPlates(StripModels{m, g_pFsbModel, FeaStripPlateServices(), g_pFeaPlateMarks, g_pFsbModelPlateMarks}, f);
         panel->m_nRoomSlab = s->nId;
       });
 }

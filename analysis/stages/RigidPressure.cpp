@@ -11,6 +11,7 @@
 #include "model/CBaseMap.h"
 #include "model/CBaseModel.h"
 #include "model/CZivPoly.h"
+#include "model/RunContext.h"
 #include "common/ComFunc.h"
 
 namespace {
@@ -159,11 +160,11 @@ void FitZivPolyRigidCase(CZivPoly& poly, const ZivPolyRigidBase& base, int caseI
 }
 
 // The older driver's region pile reactions: every region carries its load cases as a rigid plane.
-void CalcuRegionPileReactions() { CalcuZivPolyRigidPressure(); }
+void CalcuRegionPileReactions(const RunContext& run) { CalcuZivPolyRigidPressure(run); }
 
-void CalcuZivPolyRigidPressure() {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr || m->m_pCalPara == nullptr) return;
+void CalcuZivPolyRigidPressure(const RunContext& run) {
+  CBaseModel* m = &run.model;
+  if (m->m_pCalPara == nullptr) return;
   for (INT_PTR i = 0; i < m->m_aZivPoly.GetSize(); ++i) {
     CZivPoly* poly = m->m_aZivPoly[i];
     if (poly == nullptr || poly->m_bExclude != 0) continue;
@@ -171,7 +172,7 @@ void CalcuZivPolyRigidPressure() {
     PrepareZivPolyRigidBase(*poly, *m->m_pCalPara, base);
     for (INT_PTR j = 0; j < m->m_aLoad.GetSize(); ++j) {
       double n = 0.0, mx = 0.0, my = 0.0;
-      poly->SumCaseLoads(static_cast<int>(j), n, mx, my, 1);
+      poly->SumCaseLoads(run, static_cast<int>(j), n, mx, my, 1);
       FitZivPolyRigidCase(*poly, base, static_cast<int>(j), n, mx, my);
     }
   }

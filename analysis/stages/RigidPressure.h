@@ -2,6 +2,7 @@
 // Rigid base-pressure plane of the region polygons: pile reactions and plate soil pressures per load case.
 class CZivPoly;
 class CCalPara;
+struct RunContext;
 
 /// Springs of one region about its centroid, built once for all its load cases.
 struct ZivPolyRigidBase {
@@ -19,9 +20,9 @@ void PrepareZivPolyRigidBase(const CZivPoly& poly, const CCalPara& para, ZivPoly
 /// The right-hand side is (My, −Mx, N): Σ forces = N, Σ force·dx = My, Σ force·dy = −Mx.
 void FitZivPolyRigidCase(CZivPoly& poly, const ZivPolyRigidBase& base, int caseIndex, double n, double mx,
                          double my);
-/// Plane fit of every region of the model's region list that is not excluded, for every load case,
-/// with the region's own load sums.
-void CalcuZivPolyRigidPressure();
+/// Plane fit of every region of the run's model that is not excluded, for every load case, with the
+/// region's own load sums.
+void CalcuZivPolyRigidPressure(const RunContext& run);
 /// Zero-stress search of every region of the model's region list that is not excluded.
 void CalcuZivPolyZeroStress();
 /// Settlement loads of every region that is not excluded; nothing without a quasi-permanent combination.

@@ -3,9 +3,9 @@
 // Layer  stages (analysis/): called by the staged run's settlement stage (StagedRun.cpp) through
 //        RunSettlementIteration; the stiffness and settlement services it drives are g_settleServices
 //        (members/pile and stages; tests put their own).
-// In     the current model g_pCurModel after the base model run; its parameters: nIterationCalMod (0: no
-//        iteration), nCalOption bit 0 (the variant), nSettleIterMax (at most 50), dSettleIterTol (mm),
-//        CALMETHOD; the quasi-permanent combination g_nQuasiComb.
+// In     the run's model after the base model run; its parameters: nIterationCalMod (0: no iteration),
+//        nCalOption bit 0 (the variant), nSettleIterMax (at most 50), dSettleIterTol (mm), CALMETHOD; the
+//        run's quasi-permanent combination and slab model.
 // Out    the pile, plate and beam stiffness of the last pass; the quasi-permanent pressures of the
 //        footings and the reactions and net pressure of the caps analysed in the finite-element model;
 //        one log line per pass; IterateSettlement* return 1 when converged.
@@ -50,7 +50,10 @@
 
 namespace {
 
-int HasGeologicalData() { return HoldsSoilData(g_pSoilModel) ? 1 : 0; }
+int HasGeologicalData(const RunContext& run) { return HoldsSoilData(run.soil.model) ? 1 : 0; }
+
+// The borehole cache filled for the run's model on its geology.
+void BuildRunSoilCache(const RunContext& run) { BuildPileSoilCache(run.model, run.soil); }
 
 void Log(const CString& text) { QProcessUI_AddLogStr(static_cast<const wchar_t*>(text)); }
 
@@ -81,10 +84,16 @@ void Call(void (*fn)()) {
   if (fn != nullptr) fn();
 }
 
+void Call(void (*fn)(const RunContext&), const RunContext& run) {
+  if (fn != nullptr) fn(run);
+}
+
 // Steps shared by both variants up to the first initial run; -1 when the caller returns 0 at once.
-int Prepare(CBaseModel& m, int iterate, int& n, int counts[3]) {
-  Call(g_settleServices.useNormalPileStiffness);
-  CLoadComb* quasi = g_nQuasiComb >= 0 && g_nQuasiComb < m.m_aLoadComb.GetSize() ? m.m_aLoadComb[g_nQuasiComb] : nullptr;
+int Prepare(const RunContext& run, int iterate, int& n, int counts[3]) {
+  CBaseModel& m = run.model;
+  Call(g_settleServices.useNormalPileStiffness, run);
+  const int q = run.quasiComb;
+  CLoadComb* quasi = q >= 0 && q < m.m_aLoadComb.GetSize() ? m.m_aLoadComb[q] : nullptr;
   const CCalPara& p = *m.m_pCalPara;
   if (iterate == 0 || p.CALMETHOD == 0) {
     if (quasi != nullptr) quasi->nIndexNonL = -1;
@@ -92,11 +101,11 @@ int Prepare(CBaseModel& m, int iterate, int& n, int counts[3]) {
   }
   if (quasi != nullptr) quasi->nIndexNonL = 0;
   n = std::min(p.nSettleIterMax, 50);
-  Call(g_settleServices.buildSoilCache);
+  Call(g_settleServices.buildSoilCache, run);
   g_nSettleIterations = 0;
   for (SettleIterRecord& r : g_settleIterRecords) r = SettleIterRecord();
   counts[0] = counts[1] = counts[2] = 0;
-  if (g_settleServices.countElements != nullptr) g_settleServices.countElements(counts[0], counts[1], counts[2]);
+  if (g_settleServices.countElements != nullptr) g_settleServices.countElements(run, counts[0], counts[1], counts[2]);
   if (RunInit(m) == 0) {
     Call(g_settleServices.clearSoilCache);
     return 0;
@@ -134,7 +143,8 @@ bool IsCodeMethodDais(const CBaseModel& m, const CDais& c) {
 
 // Largest, smallest and mean quasi-permanent pile reaction of every finite-element cap; with "nDaisMode" 0
 // also its additional base pressure (reactions over the outline less the overburden, not below 0).
-void SummariseDaisQuasiReactions(CBaseModel& m, int q) {
+void SummariseDaisQuasiReactions(const RunContext& run, int q) {
+  CBaseModel& m = run.model;
   for (CDais* c : m.m_aDais) {
     if (c == nullptr || c->IsFea(m) == 0 || c->m_nDef < 0 || c->m_nDef >= m.m_aDaisDef.GetSize() ||
         m.m_aDaisDef[c->m_nDef] == nullptr || IsCodeMethodDais(m, *c))
@@ -145,7 +155,7 @@ void SummariseDaisQuasiReactions(CBaseModel& m, int q) {
       const int index = c->m_aPile[k];
       if (index < 0 || index >= m.m_aPile.GetSize() || m.m_aPile[index] == nullptr) continue;
       CPile& pile = *m.m_aPile[index];
-      pile.MakeCombResult(m, g_pFsbModel, q);
+      pile.MakeCombResult(m, run.fsb, q);
       const CPileResult* r = pile.GetResult(m, q, kResultComb);
       const double n = r != nullptr ? r->dValue[0] : 0.0;
       pile.DeleteCombResult(q);
@@ -162,7 +172,7 @@ void SummariseDaisQuasiReactions(CBaseModel& m, int q) {
     res.Navg = static_cast<float>(sum / count);
     const double area = c->m_poly.Area() * 1e-6;
     if (m.m_pCalPara->nDaisMode == 0 && area > 1e-12)
-      c->m_dNetPress = std::max(0.0, sum / area - CalcuSoilOverburden(CurCalParaPtr(), SoilOfRun(), c->m_dBotElevat, &c->m_pt));
+      c->m_dNetPress = std::max(0.0, sum / area - CalcuSoilOverburden(m.m_pCalPara, run.soil, c->m_dBotElevat, &c->m_pt));
   }
 }
 
@@ -170,23 +180,23 @@ void SummariseDaisQuasiReactions(CBaseModel& m, int q) {
 
 namespace {
 // The records are kept per pass, so a record's place gives the step (from 0); 1 when converged.
-int UpdateAndCheck(SettleIterRecord& record) {
-  return UpdateSettleStiffnessAndCheck(static_cast<int>(&record - g_settleIterRecords), record) == 0 ? 1 : 0;
+int UpdateAndCheck(const RunContext& run, SettleIterRecord& record) {
+  return UpdateSettleStiffnessAndCheck(run, static_cast<int>(&record - g_settleIterRecords), record) == 0 ? 1 : 0;
 }
-// The foundation beams' quasi-permanent values of the current model.
-void DiliangQuasiValues() { CalcuDiliangQuasiValues(*g_pCurModel, g_nQuasiComb); }
+// The foundation beams' quasi-permanent values of the run's model.
+void DiliangQuasiValues(const RunContext& run) { CalcuDiliangQuasiValues(run.model, run.quasiComb); }
 }  // namespace
 
-SettleIterServices g_settleServices = {HasGeologicalData,   UseNormalPileStiffness, BuildPileSoilCache,    ClearSoilDataCache,
+SettleIterServices g_settleServices = {HasGeologicalData,   UseNormalPileStiffness, BuildRunSoilCache,     ClearSoilDataCache,
                                        CountSettleElements, SumIterationSprings,    UpdateSettleStiffness, UpdateAndCheck,
                                        RunInitModel,        DiliangQuasiValues};
 int g_nSettleIterations = 0;
 SettleIterRecord g_settleIterRecords[50];
 
-int IterateSettlementMulti(int iterate) {
-  CBaseModel& m = *g_pCurModel;
+int IterateSettlementMulti(const RunContext& run, int iterate) {
+  CBaseModel& m = run.model;
   int n = 0, counts[3];
-  const int ready = Prepare(m, iterate, n, counts);
+  const int ready = Prepare(run, iterate, n, counts);
   if (ready <= 0) return 0;
   const double tol = std::max(m.m_pCalPara->dSettleIterTol, 1e-4);
   int result = 0;
@@ -194,7 +204,7 @@ int IterateSettlementMulti(int iterate) {
     const DWORD start = GetTickCount();
     StageText(k);
     SettleIterRecord& r = g_settleIterRecords[k - 1];
-    if (g_settleServices.updateStiffness != nullptr) g_settleServices.updateStiffness(r);
+    if (g_settleServices.updateStiffness != nullptr) g_settleServices.updateStiffness(run, r);
     r.nSum = r.nUnconverged[0] + r.nUnconverged[1] + r.nUnconverged[2];
     r.dMaxAll = std::max({r.dMaxError[0], r.dMaxError[1], r.dMaxError[2]});
     g_nSettleIterations = k;
@@ -225,10 +235,10 @@ int IterateSettlementMulti(int iterate) {
   return result;
 }
 
-int IterateSettlementSingle(int iterate) {
-  CBaseModel& m = *g_pCurModel;
+int IterateSettlementSingle(const RunContext& run, int iterate) {
+  CBaseModel& m = run.model;
   int n = 0, counts[3];
-  const int ready = Prepare(m, iterate, n, counts);
+  const int ready = Prepare(run, iterate, n, counts);
   if (ready <= 0) return 0;
   int result = 0;
   for (int k = 1; k <= n; ++k) {
@@ -236,7 +246,7 @@ int IterateSettlementSingle(int iterate) {
     StageText(k);
     SettleIterRecord& r = g_settleIterRecords[k - 1];
     const int converged =
-        g_settleServices.updateStiffnessAndCheck != nullptr ? g_settleServices.updateStiffnessAndCheck(r) : 0;
+        g_settleServices.updateStiffnessAndCheck != nullptr ? g_settleServices.updateStiffnessAndCheck(run, r) : 0;
     g_nSettleIterations = k;
     CString a, b;
     a.Format(L"  第%d次迭代-未收敛%d-%d-%d（共%d桩-%d板-%d梁）", k, r.nUnconverged[0], r.nUnconverged[1],
@@ -262,20 +272,20 @@ int IterateSettlementSingle(int iterate) {
   return result;
 }
 
-void RunSettlementIteration() {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr || m->m_aFeaPoint.GetSize() == 0) return;
-  if (g_settleServices.hasGeology == nullptr || g_settleServices.hasGeology() == 0) return;
+void RunSettlementIteration(const RunContext& run) {
+  CBaseModel* m = &run.model;
+  if (m->m_aFeaPoint.GetSize() == 0) return;
+  if (g_settleServices.hasGeology == nullptr || g_settleServices.hasGeology(run) == 0) return;
   const CCalPara& p = *m->m_pCalPara;
   if (p.nIterationCalMod == 0)
-    Call(g_settleServices.useNormalPileStiffness);
+    Call(g_settleServices.useNormalPileStiffness, run);
   else if ((p.nCalOption & 0x1) != 0)
-    IterateSettlementSingle(1);
+    IterateSettlementSingle(run, 1);
   else
-    IterateSettlementMulti(1);
-  Call(g_settleServices.beamQuasiValues);
+    IterateSettlementMulti(run, 1);
+  if (g_settleServices.beamQuasiValues != nullptr) g_settleServices.beamQuasiValues(run);
   // Quasi-permanent base pressure of the footings analysed in the finite-element model.
-  const int q = g_nQuasiComb;
+  const int q = run.quasiComb;
   if (q < 0 || q >= m->m_aLoadComb.GetSize()) return;
   // A combination used for the soil checks reads the plates' results of its own run (the initial model).
   const int source = m->IsCombActive(q, 1) ? m->GetCombSource(q, 1) : -1;
@@ -304,5 +314,5 @@ void RunSettlementIteration() {
     res.m_fPmin = static_cast<float>(pmin);
     res.m_fPavg = static_cast<float>(sum / area);
   }
-  SummariseDaisQuasiReactions(*m, q);
+  SummariseDaisQuasiReactions(run, q);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+struct RunContext;
+
 /// One pass of the settlement iteration: unconverged counts, largest and average errors (mm), in the
 /// order piles, plates, beams.
 struct SettleIterRecord {
@@ -12,16 +14,17 @@ struct SettleIterRecord {
 
 /// The stiffness and settlement services the iteration drives; a null entry is skipped.
 struct SettleIterServices {
-  int (*hasGeology)();                              ///< 1 when the soil model holds geological data
-  void (*useNormalPileStiffness)();
-  void (*buildSoilCache)();
+  int (*hasGeology)(const RunContext& run);  ///< 1 when the run's soil model holds geological data
+  void (*useNormalPileStiffness)(const RunContext& run);
+  void (*buildSoilCache)(const RunContext& run);
   void (*clearSoilCache)();
-  void (*countElements)(int& piles, int& plates, int& beams);
+  void (*countElements)(const RunContext& run, int& piles, int& plates, int& beams);
   void (*assembleInitSprings)();
-  void (*updateStiffness)(SettleIterRecord& record);  ///< settlements and new stiffness of one pass
-  int (*updateStiffnessAndCheck)(SettleIterRecord& record);  ///< the same, 1 when converged
+  /// Settlements and new stiffness of one pass on the run's model.
+  void (*updateStiffness)(const RunContext& run, SettleIterRecord& record);
+  int (*updateStiffnessAndCheck)(const RunContext& run, SettleIterRecord& record);  ///< the same, 1 when converged
   int (*runInitModel)();
-  void (*beamQuasiValues)();  ///< quasi-permanent values of the foundation beams
+  void (*beamQuasiValues)(const RunContext& run);  ///< quasi-permanent values of the run's foundation beams
 };
 extern SettleIterServices g_settleServices;
 
@@ -29,10 +32,10 @@ extern SettleIterServices g_settleServices;
 extern int g_nSettleIterations;
 extern SettleIterRecord g_settleIterRecords[50];
 
-/// Stiffness against settlement under the quasi-permanent combination, then the quasi-permanent summaries
-/// of footings and caps.
-void RunSettlementIteration();
+/// Stiffness against settlement under the run's quasi-permanent combination, then the quasi-permanent
+/// summaries of the run's footings and caps.
+void RunSettlementIteration(const RunContext& run);
 /// Iteration writing one input file per pass (1 converged, else 0).
-int IterateSettlementMulti(int iterate);
+int IterateSettlementMulti(const RunContext& run, int iterate);
 /// Iteration with the convergence decided by the stiffness update (1 converged, else 0).
-int IterateSettlementSingle(int iterate);
+int IterateSettlementSingle(const RunContext& run, int iterate);

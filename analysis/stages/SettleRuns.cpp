@@ -34,20 +34,42 @@
 
 namespace {
 
-const CFeaPlateList* RegionPlates(const CZivPoly& z) {
-  return g_pCurModel->m_pBaseMap != nullptr ? g_pCurModel->m_pBaseMap->m_mapZivPolyFeaPlate.Find(&z) : nullptr;
+const CFeaPlateList* RegionPlates(const CBaseModel& m, const CZivPoly& z) {
+  return m.m_pBaseMap != nullptr ? m.m_pBaseMap->m_mapZivPolyFeaPlate.Find(&z) : nullptr;
 }
-const CFeaBeamList* RegionBeams(const CZivPoly& z) {
-  return g_pCurModel->m_pBaseMap != nullptr ? g_pCurModel->m_pBaseMap->m_mapZivPolyFeaBeam.Find(&z) : nullptr;
+const CFeaBeamList* RegionBeams(const CBaseModel& m, const CZivPoly& z) {
+  return m.m_pBaseMap != nullptr ? m.m_pBaseMap->m_mapZivPolyFeaBeam.Find(&z) : nullptr;
+}
+
+// Soil-support flags of the plates and beams of every region of model m by whether it holds piles.
+void SetRegionSoilFlagsOf(CBaseModel& m, CSoilModel* soil) {
+  if (m.m_pCalPara == nullptr) return;
+  for (CZivPoly* z : m.m_aZivPoly) {
+    if (z == nullptr || z->m_bFsb != 0) continue;
+    if (m.m_pCalPara->CALMETHOD == 0 && HoldsSoilData(soil)) z->CalcuPsiS();
+    const bool piles = z->CountPiles(m) > 0;
+    if (const CFeaPlateList* plates = RegionPlates(m, *z))
+      for (CFeaPlate* p : *plates)
+        if (p != nullptr) p->SetSoilSupportFlags(piles);
+    if (const CFeaBeamList* beams = RegionBeams(m, *z))
+      for (CFeaBeam* b : *beams)
+        if (b != nullptr) b->SetSoilSupportFlags(piles);
+  }
+  for (CDiliangGroup* g : m.m_aDiliangGroup) {
+    if (g == nullptr) continue;
+    const bool piles = g->m_aPile.GetSize() > 0;
+    for (int i : g->m_aFeaBeam)
+      if (CFeaBeam* b = m.m_aFeaBeam.GetAt(i)) b->SetSoilSupportFlags(piles);
+  }
 }
 
 // Cap or footing analysed by its plates and lying in no region: its plates stand for it.
 bool PlatesStandFor(int fea, int region) { return fea != 0 && region == -1; }
 
-bool PileInRun(const CPile& p, int daisMode) {
+bool PileInRun(const CBaseModel& m, const CPile& p, int daisMode) {
   if (daisMode != 0) return true;
   if (p.m_bFea == 0) return false;
-  const CDais* cap = p.GetDaisPtr(*g_pCurModel);
+  const CDais* cap = p.GetDaisPtr(m);
   return cap == nullptr || cap->m_nZivPoly == -1;
 }
 
@@ -109,15 +131,18 @@ void PrepareRegion(CZivPoly& z, bool second, bool soilK) {
     z.CalcuPsiS();
 }
 
-// Net pressure, layer thickness, width and settlement coefficient of a foundation-beam group.
-void PrepareBeamGroup(CDiliangGroup& g) {
-  g.CalcuNetPressure(*g_pCurModel, g_nQuasiComb, SoilOfRun());
-  g.SetWidthCoef(*g_pCurModel);
+// Net pressure, layer thickness, width and settlement coefficient of a foundation-beam group of model m
+// under the quasi-permanent combination on the geology.
+void PrepareBeamGroup(CBaseModel& m, int quasiComb, SoilState soil, CDiliangGroup& g) {
+  g.CalcuNetPressure(m, quasiComb, soil);
+  g.SetWidthCoef(m);
   double dx = 1.0, dy = 1.0;
-  g.GetBounds(*g_pCurModel, dx, dy);
+  g.GetBounds(m, dx, dy);
   g.m_dB = dx;
-  g.CalcuSettle(*g_pCurModel, g_pSoilModel);
+  g.CalcuSettle(m, soil.model);
 }
+
+void PrepareBeamGroup(CDiliangGroup& g) { PrepareBeamGroup(*g_pCurModel, g_nQuasiComb, SoilOfRun(), g); }
 
 // Every modulus field of the group's soil-supported beams follows its subgrade modulus (or k).
 void SetBeamGroupK(const CDiliangGroup& g, const double* k) {
@@ -150,7 +175,7 @@ void InitSprings(bool second) {
   if (g_pCurModel == nullptr || g_pCurModel->m_pCalPara == nullptr) return;
   CBaseModel& m = *g_pCurModel;
   const CCalPara& para = *m.m_pCalPara;
-  SetRegionSoilFlags();
+  SetRegionSoilFlagsOf(m, g_pSoilModel);
   if (g_nQuasiComb == -1) return;
   if (para.nKMETHOD == 1 || !HoldsSoilData(g_pSoilModel)) {
     SetUniformSprings(para, false);
@@ -202,27 +227,7 @@ void InitSprings(bool second) {
 
 }  // namespace
 
-void SetRegionSoilFlags() {
-  if (g_pCurModel == nullptr || g_pCurModel->m_pCalPara == nullptr) return;
-  CBaseModel& m = *g_pCurModel;
-  for (CZivPoly* z : m.m_aZivPoly) {
-    if (z == nullptr || z->m_bFsb != 0) continue;
-    if (m.m_pCalPara->CALMETHOD == 0 && HoldsSoilData(g_pSoilModel)) z->CalcuPsiS();
-    const bool piles = z->CountPiles() > 0;
-    if (const CFeaPlateList* plates = RegionPlates(*z))
-      for (CFeaPlate* p : *plates)
-        if (p != nullptr) p->SetSoilSupportFlags(piles);
-    if (const CFeaBeamList* beams = RegionBeams(*z))
-      for (CFeaBeam* b : *beams)
-        if (b != nullptr) b->SetSoilSupportFlags(piles);
-  }
-  for (CDiliangGroup* g : m.m_aDiliangGroup) {
-    if (g == nullptr) continue;
-    const bool piles = g->m_aPile.GetSize() > 0;
-    for (int i : g->m_aFeaBeam)
-      if (CFeaBeam* b = m.m_aFeaBeam.GetAt(i)) b->SetSoilSupportFlags(piles);
-  }
-}
+void SetRegionSoilFlags(const RunContext& run) { SetRegionSoilFlagsOf(run.model, run.soil.model); }
 
 void InitSpringsBySettle() { InitSprings(false); }
 
@@ -245,27 +250,26 @@ void ResetPileStiffness() {
   }
 }
 
-void CalcuRegionNetPressures() {
-  if (g_pCurModel == nullptr || !HoldsSoilData(g_pSoilModel)) return;
-  CBaseModel& m = *g_pCurModel;
-  if (g_nQuasiComb >= 0)
+void CalcuRegionNetPressures(const RunContext& run) {
+  if (!HoldsSoilData(run.soil.model)) return;
+  CBaseModel& m = run.model;
+  if (run.quasiComb >= 0)
     for (CZivPoly* z : m.m_aZivPoly)
       if (z != nullptr && z->m_bFsb == 0) PrepareRegion(*z, false, false);
   for (CDiliangGroup* g : m.m_aDiliangGroup)
-    if (g != nullptr) PrepareBeamGroup(*g);
-  CalcuRaftNetPressure(CurrentRunContext());
+    if (g != nullptr) PrepareBeamGroup(m, run.quasiComb, run.soil, *g);
+  CalcuRaftNetPressure(run);
 }
 
-void CalcuAllSettlement() {
-  if (g_pCurModel == nullptr || !HoldsSoilData(g_pSoilModel)) return;
-  CBaseModel& m = *g_pCurModel;
-  const CCalPara& para = *m.m_pCalPara;
-  BuildPileSoilCache();
+void CalcuAllSettlement(const RunContext& context) {
+  if (!HoldsSoilData(context.soil.model)) return;
+  CBaseModel& m = context.model;
+  const CCalPara& para = context.para;
+  BuildPileSoilCache(m, context.soil);
   {
-    const RunContext context = CurrentRunContext();
     CjRunScope run(BuildCjModel, &context, true);
     for (CPile* p : m.m_aPile) {
-      if (p == nullptr || !PileInRun(*p, para.nDaisMode)) continue;
+      if (p == nullptr || !PileInRun(m, *p, para.nDaisMode)) continue;
       QProcessUI_StepIt();
       p->CalcuSettleOrFea();
     }
@@ -284,13 +288,13 @@ void CalcuAllSettlement() {
       for (CDais* d : m.m_aDais) {
         if (d == nullptr || PlatesStandFor(d->IsFea(m), d->m_nZivPoly)) continue;
         QProcessUI_StepIt();
-        d->CalcuSettleRun(*g_pCurModel, {run.Point(), run.Model(), g_pSoilModel, CurCalPara()}, table.Table());
+        d->CalcuSettleRun(m, {run.Point(), run.Model(), context.soil.model, para}, table.Table());
       }
     }
     for (CTiaoji* t : m.m_aTiaoji) {
       if (t == nullptr) continue;
       QProcessUI_StepIt();
-      t->CalcuSettleRun(m, {run.Point(), run.Model(), g_pSoilModel, CurCalPara()});
+      t->CalcuSettleRun(m, {run.Point(), run.Model(), context.soil.model, para});
     }
     for (CDuji* d : m.m_aDuji) {
       if (d == nullptr || PlatesStandFor(d->IsFea(m), d->m_nRegion)) continue;
@@ -300,7 +304,7 @@ void CalcuAllSettlement() {
         d->m_dSettle = 0.0;
         continue;
       }
-      d->CalcuSettleRun({run.Point(), run.Model(), g_pSoilModel, CurCalPara()});
+      d->CalcuSettleRun({run.Point(), run.Model(), context.soil.model, para});
     }
   }
   ClearSoilDataCache();
@@ -321,7 +325,7 @@ void BuildSettlePointList() {
     if (b != nullptr && b->m_bSettlePoint != 0) add(b->m_pt, b->m_dSettle);
   const int daisMode = m.m_pCalPara != nullptr ? m.m_pCalPara->nDaisMode : 0;
   for (const CPile* p : m.m_aPile)
-    if (p != nullptr && PileInRun(*p, daisMode)) add(p->m_pt, p->m_dSettle);
+    if (p != nullptr && PileInRun(m, *p, daisMode)) add(p->m_pt, p->m_dSettle);
   if (daisMode == 0)
     for (const CDais* d : m.m_aDais)
       if (d != nullptr && !PlatesStandFor(d->IsFea(m), d->m_nZivPoly)) add(d->m_pt, d->m_dSettle);

@@ -1,15 +1,18 @@
 #pragma once
-// Whole-model settlement runs and the settlement-based spring stiffness. All work on g_pCurModel.
+// Whole-model settlement runs and the settlement-based spring stiffness: the run's entries work on the
+// model of the run they are handed, the others on g_pCurModel.
 
+class CBaseModel;
+struct RunContext;
 struct SettleIterRecord;
 
-/// Settlement of every member after the analysis; nothing without geological data.
-void CalcuAllSettlement();
-/// Net pressures, layer thickness, width and settlement coefficient of every region, then the raft net
-/// pressures; nothing without geological data.
-void CalcuRegionNetPressures();
-/// Soil-support flags of the plates and beams by their region's bearing piles.
-void SetRegionSoilFlags();
+/// Settlement of every member of the run's model after the analysis; nothing without geological data.
+void CalcuAllSettlement(const RunContext& run);
+/// Net pressures, layer thickness, width and settlement coefficient of every region and beam group of the
+/// run's model, then the raft net pressures; nothing without geological data.
+void CalcuRegionNetPressures(const RunContext& run);
+/// Soil-support flags of the plates and beams of the run's model by their region's bearing piles.
+void SetRegionSoilFlags(const RunContext& run);
 /// Appends the settlement of every settled member at its plan point to g_arrSettlePoint.
 void BuildSettlePointList();
 /// Empties g_arrSettlePoint.
@@ -22,19 +25,24 @@ void InitSpringsBySettle2();
 /// Springs of the waterproof-slab model's piles.
 void ResetPileStiffness();
 
-/// Members taking part in the spring iteration: piles, plates, beams.
+/// Members of the model taking part in the spring iteration: piles, plates, beams (the form without a model:
+/// of the current one).
+void CountIterationMembers(const CBaseModel& model, int totals[3]);
 void CountIterationMembers(int totals[3]);
-/// One step of the first trial method: changed or unconverged counts, largest and mean differences (mm)
-/// of piles, plates and beams.
-void IterateSpringStiffness(int counts[3], double maxDiff[3], double meanDiff[3]);
+/// One step of the first trial method on the run's model under its quasi-permanent combination: changed or
+/// unconverged counts, largest and mean differences (mm) of piles, plates and beams.
+void IterateSpringStiffness(const RunContext& run, int counts[3], double maxDiff[3], double meanDiff[3]);
 /// One step of the new trial method; false when converged (nothing changed), true when updated.
-bool IterateSpringStiffness2(const int totals[3], int step, int counts[3], double maxDiff[3], double meanDiff[3]);
+bool IterateSpringStiffness2(const RunContext& run, const int totals[3], int step, int counts[3], double maxDiff[3],
+                             double meanDiff[3]);
 
-/// The same counts as the settlement iteration of the analysis run asks for them.
-void CountSettleElements(int& piles, int& plates, int& beams);
+/// The same counts of the run's model as the settlement iteration of the analysis run asks for them.
+void CountSettleElements(const RunContext& run, int& piles, int& plates, int& beams);
 /// One step of the first trial method into an iteration record.
-void UpdateSettleStiffness(SettleIterRecord& record);
+void UpdateSettleStiffness(const RunContext& run, SettleIterRecord& record);
 /// One step of the new trial method (step from 0) into an iteration record; 0 when converged.
-int UpdateSettleStiffnessAndCheck(int step, SettleIterRecord& record);
-/// Every non-waterproof raft's plate moduli capped at ten times their mean.
+int UpdateSettleStiffnessAndCheck(const RunContext& run, int step, SettleIterRecord& record);
+/// Every non-waterproof raft's plate moduli of the model capped at ten times their mean (the form without a
+/// model: of the current one).
+void LimitRaftPlateStiffness(const CBaseModel& model);
 void LimitRaftPlateStiffness();

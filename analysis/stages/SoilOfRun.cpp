@@ -11,6 +11,8 @@ void BuildPileSoilCache() {
   if (g_pCurModel != nullptr) g_SoilDataCache.Build(*g_pCurModel, g_pSoilModel);
 }
 
+void BuildPileSoilCache(CBaseModel& model, const SoilState& soil) { g_SoilDataCache.Build(model, soil.model); }
+
 void ClearSoilDataCache() { g_SoilDataCache.Clear(); }
 
 CSoilDataVirtual* FindCachedSoilData(const void* element) { return g_SoilDataCache.Find(element); }

@@ -10,6 +10,8 @@ SoilState SoilOfRun();
 /// The borehole cache of the current project filled for the current model (nothing without one),
 /// emptied.
 void BuildPileSoilCache();
+/// The same filled for a run's model on its geology.
+void BuildPileSoilCache(CBaseModel& model, const SoilState& soil);
 void ClearSoilDataCache();
 /// The current project's cached recipe of an element; null when none.
 CSoilDataVirtual* FindCachedSoilData(const void* element);

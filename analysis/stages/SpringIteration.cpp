@@ -17,7 +17,7 @@
 #include "members/pile/CjBuilders.h"
 #include "members/pile/CjModel.h"
 #include "stages/CjOfRun.h"
-#include "stages/CurrentRun.h"
+#include "model/RunContext.h"
 #include "stages/SettleRuns.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseMap.h"
@@ -66,33 +66,37 @@ namespace {
 
 constexpr int kPile = 0, kPlate = 1, kBeam = 2;
 
-double Tolerance() {
-  const CCalPara* p = g_pCurModel->m_pCalPara;
+double Tolerance(const CBaseModel& m) {
+  const CCalPara* p = m.m_pCalPara;
   return p != nullptr ? p->dSettleIterTol : 2.0;
 }
 
-bool PileTakesPart(const CPile& p) { return p.m_bFea != 0 && p.GetKnC(*g_pCurModel) > 999.0; }
+bool PileTakesPart(const CBaseModel& m, const CPile& p) { return p.m_bFea != 0 && p.GetKnC(m) > 999.0; }
 
-const CPileList* RegionPiles(const CZivPoly& z) {
-  return g_pCurModel->m_pBaseMap != nullptr ? g_pCurModel->m_pBaseMap->m_mapZivPolyPile.Find(&z) : nullptr;
+const CPileList* RegionPiles(const CBaseModel& m, const CZivPoly& z) {
+  return m.m_pBaseMap != nullptr ? m.m_pBaseMap->m_mapZivPolyPile.Find(&z) : nullptr;
 }
-const CFeaPlateList* IterRegionPlates(const CZivPoly& z) {
-  return g_pCurModel->m_pBaseMap != nullptr ? g_pCurModel->m_pBaseMap->m_mapZivPolyFeaPlate.Find(&z) : nullptr;
+const CFeaPlateList* IterRegionPlates(const CBaseModel& m, const CZivPoly& z) {
+  return m.m_pBaseMap != nullptr ? m.m_pBaseMap->m_mapZivPolyFeaPlate.Find(&z) : nullptr;
 }
-const CFeaBeamList* IterRegionBeams(const CZivPoly& z) {
-  return g_pCurModel->m_pBaseMap != nullptr ? g_pCurModel->m_pBaseMap->m_mapZivPolyFeaBeam.Find(&z) : nullptr;
+const CFeaBeamList* IterRegionBeams(const CBaseModel& m, const CZivPoly& z) {
+  return m.m_pBaseMap != nullptr ? m.m_pBaseMap->m_mapZivPolyFeaBeam.Find(&z) : nullptr;
 }
 
-bool Recompress() {
-  const CCalPara* para = g_pCurModel->m_pCalPara;
+bool Recompress(const CBaseModel& m) {
+  const CCalPara* para = m.m_pCalPara;
   return para != nullptr && para->IFHUIT != 0;
 }
 
 // The layer-wise settlement of every plate of the step (each with m_dCurK above 99), side by side.
-void SettlePlates(const std::vector<CFeaPlate*>& plates) { CalcuSettleOfPlates(plates, Recompress(), true); }
+void SettlePlates(const CBaseModel& m, const std::vector<CFeaPlate*>& plates) {
+  CalcuSettleOfPlates(plates, Recompress(m), true);
+}
 
 // The settlement of a plate that SettlePlates has summed.
-double PlateIterSettle(const CFeaPlate& p) { return p.m_dSettle[0] + (Recompress() ? p.m_dSettle[1] : 0.0); }
+double PlateIterSettle(const CBaseModel& m, const CFeaPlate& p) {
+  return p.m_dSettle[0] + (Recompress(m) ? p.m_dSettle[1] : 0.0);
+}
 
 double PlateCombPressure(CFeaPlate& p, int comb) {
   p.MakeCombResult(comb);
@@ -102,9 +106,9 @@ double PlateCombPressure(CFeaPlate& p, int comb) {
   return v;
 }
 
-double PileCombReaction(CPile& p, int comb) {
-  p.MakeCombResult(*g_pCurModel, g_pFsbModel, comb);
-  const CPileResult* r = p.GetResult(*g_pCurModel, comb, kResultComb);
+double PileCombReaction(const RunContext& run, CPile& p, int comb) {
+  p.MakeCombResult(run.model, run.fsb, comb);
+  const CPileResult* r = p.GetResult(run.model, comb, kResultComb);
   const double v = r != nullptr ? r->dValue[0] : 0.0;
   p.DeleteCombResult(comb);
   return v;
@@ -144,28 +148,25 @@ bool MoveStiffness(double& k, double s, double u, double e, double ks, double fl
 
 }  // namespace
 
-void CountIterationMembers(int totals[3]) {
+void CountIterationMembers(const CBaseModel& m, int totals[3]) {
   totals[0] = totals[1] = totals[2] = 0;
-  if (g_pCurModel == nullptr) return;
-  CBaseModel& m = *g_pCurModel;
   for (CZivPoly* z : m.m_aZivPoly) {
     if (z == nullptr || z->m_bFsb != 0) continue;
-    if (const CPileList* piles = RegionPiles(*z))
+    if (const CPileList* piles = RegionPiles(m, *z))
       for (const CPile* p : *piles)
-        if (p != nullptr && PileTakesPart(*p)) ++totals[kPile];
-    if (const CFeaPlateList* plates = IterRegionPlates(*z))
+        if (p != nullptr && PileTakesPart(m, *p)) ++totals[kPile];
+    if (const CFeaPlateList* plates = IterRegionPlates(m, *z))
       for (const CFeaPlate* p : *plates)
         if (p != nullptr && p->m_dCurK > 99.0) ++totals[kPlate];
   }
   for (const CPile* p : m.m_aPile)
-    if (p != nullptr && PileTakesPart(*p) && p->m_nRegion < 0) ++totals[kPile];
+    if (p != nullptr && PileTakesPart(m, *p) && p->m_nRegion < 0) ++totals[kPile];
   for (const CFeaBeam* b : m.m_aFeaBeam)
     if (b != nullptr && b->m_nRegion < 0 && b->m_dCurK > 99.0) ++totals[kBeam];
 }
 
-void LimitRaftPlateStiffness() {
-  if (g_pCurModel == nullptr || g_pCurModel->m_pBaseMap == nullptr) return;
-  CBaseModel& m = *g_pCurModel;
+void LimitRaftPlateStiffness(const CBaseModel& m) {
+  if (m.m_pBaseMap == nullptr) return;
   for (CRaft* raft : m.m_aRaft) {
     if (raft == nullptr || raft->nMainRaftId == kWaterproofSlab) continue;
     const CFeaPlateList* plates = m.m_pBaseMap->m_mapRaftFeaPlate.Find(raft);
@@ -184,28 +185,27 @@ void LimitRaftPlateStiffness() {
   }
 }
 
-void IterateSpringStiffness(int counts[3], double maxDiff[3], double meanDiff[3]) {
-  const int q = g_nQuasiComb;
-  if (q == -1 || g_pCurModel == nullptr) return;
+void IterateSpringStiffness(const RunContext& run, int counts[3], double maxDiff[3], double meanDiff[3]) {
+  const int q = run.quasiComb;
+  if (q == -1) return;
   for (int k = 0; k < 3; ++k) counts[k] = 0, maxDiff[k] = meanDiff[k] = 0.0;
-  CBaseModel& m = *g_pCurModel;
-  const double e = Tolerance();
+  CBaseModel& m = run.model;
+  const double e = Tolerance(m);
   StepSums r;
   {
-    const RunContext context = CurrentRunContext();
-    CjRunScope step(BuildCjModelForIteration, &context, true);
+    CjRunScope step(BuildCjModelForIteration, &run, true);
     for (CPile* p : m.m_aPile) {
-      if (p == nullptr || !PileTakesPart(*p)) continue;
+      if (p == nullptr || !PileTakesPart(m, *p)) continue;
       const double s = p->CalcuSettleSimple();
       const double u = p->GetFeaSettle(q);
       const double d = std::fabs(s - u);
       if (u < 0.0) {
-        p->m_dCurK = std::max(p->GetKnT(*g_pCurModel), 100.0);
+        p->m_dCurK = std::max(p->GetKnT(m), 100.0);
         if (s > 0.001) r.Count(kPile, d);
       } else if (d > e) {
         const double mean = (u + s) * 0.0005;
         if (std::fabs(mean) <= 1e-9) continue;
-        const double ks = std::fabs(PileCombReaction(*p, q) / mean);
+        const double ks = std::fabs(PileCombReaction(run, *p, q) / mean);
         if (MoveStiffness(p->m_dCurK, s, u, e, ks, 100.0, 100.1)) r.Count(kPile, d);
       } else {
         r.maxDiff[kPile] = std::max(r.maxDiff[kPile], d);
@@ -231,9 +231,9 @@ void IterateSpringStiffness(int counts[3], double maxDiff[3], double meanDiff[3]
     std::vector<CFeaPlate*> plates;
     for (CFeaPlate* p : m.m_aFeaPlate)
       if (p != nullptr && p->m_dCurK > 99.0) plates.push_back(p);
-    SettlePlates(plates);
+    SettlePlates(m, plates);
     for (CFeaPlate* p : plates) {
-      const double s = PlateIterSettle(*p);
+      const double s = PlateIterSettle(m, *p);
       const double u = p->GetAvgNodeDisp(q);
       const double d = std::fabs(s - u);
       const double t = (u + s) * 0.0005;
@@ -249,7 +249,7 @@ void IterateSpringStiffness(int counts[3], double maxDiff[3], double meanDiff[3]
     }
   }
   r.Out(counts, maxDiff, meanDiff);
-  LimitRaftPlateStiffness();
+  LimitRaftPlateStiffness(m);
 }
 
 namespace {
@@ -289,6 +289,7 @@ void Record(T& member, double k, double s, double u) {
 }
 
 struct Step2 {
+  const CBaseModel& m;
   int q;
   double e;
   StepSums sums;
@@ -305,7 +306,7 @@ struct Step2 {
     Diff(kPile, s, u);
   }
   void Plate(CFeaPlate& p, GroupSums& g) {
-    const double s = PlateIterSettle(p);
+    const double s = PlateIterSettle(m, p);
     const double u = p.GetAvgNodeDisp(q);
     Record(p, p.m_dCurK, s, u);
     g.Add(0, s, u, p.m_dCurK);
@@ -339,13 +340,13 @@ void UpdatePlate(CFeaPlate& p, double ratio, double e, double mean) {
 
 }  // namespace
 
-bool IterateSpringStiffness2(const int totals[3], int step, int counts[3], double maxDiff[3], double meanDiff[3]) {
-  if (g_nQuasiComb == -1 || g_pCurModel == nullptr) return false;
-  CBaseModel& m = *g_pCurModel;
-  const RunContext context = CurrentRunContext();
+bool IterateSpringStiffness2(const RunContext& context, const int totals[3], int step, int counts[3], double maxDiff[3],
+                             double meanDiff[3]) {
+  if (context.quasiComb == -1) return false;
+  CBaseModel& m = context.model;
   CjRunScope model(BuildCjModelForIteration, &context, true);
   for (int k = 0; k < 3; ++k) counts[k] = 0, maxDiff[k] = meanDiff[k] = 0.0;
-  Step2 run{g_nQuasiComb, Tolerance(), {}};
+  Step2 run{m, context.quasiComb, Tolerance(m), {}};
 
   std::vector<CZivPoly*> regions;
   for (CZivPoly* z : m.m_aZivPoly)
@@ -354,20 +355,20 @@ bool IterateSpringStiffness2(const int totals[3], int step, int counts[3], doubl
   {
     std::vector<CFeaPlate*> plates;
     for (const CZivPoly* z : regions)
-      if (const CFeaPlateList* list = IterRegionPlates(*z))
+      if (const CFeaPlateList* list = IterRegionPlates(m, *z))
         for (CFeaPlate* p : *list)
           if (p != nullptr && p->m_dCurK > 99.0) plates.push_back(p);
-    SettlePlates(plates);
+    SettlePlates(m, plates);
   }
   for (size_t i = 0; i < regions.size(); ++i) {
     const CZivPoly& z = *regions[i];
-    if (const CPileList* piles = RegionPiles(z))
+    if (const CPileList* piles = RegionPiles(m, z))
       for (CPile* p : *piles)
-        if (p != nullptr && PileTakesPart(*p)) run.Pile(*p, regionSums[i]);
-    if (const CFeaPlateList* plates = IterRegionPlates(z))
+        if (p != nullptr && PileTakesPart(m, *p)) run.Pile(*p, regionSums[i]);
+    if (const CFeaPlateList* plates = IterRegionPlates(m, z))
       for (CFeaPlate* p : *plates)
         if (p != nullptr && p->m_dCurK > 99.0) run.Plate(*p, regionSums[i]);
-    if (const CFeaBeamList* beams = IterRegionBeams(z))
+    if (const CFeaBeamList* beams = IterRegionBeams(m, z))
       for (CFeaBeam* b : *beams)
         if (b != nullptr && b->m_dCurK > 99.0) run.Beam(*b, regionSums[i]);
   }
@@ -376,7 +377,7 @@ bool IterateSpringStiffness2(const int totals[3], int step, int counts[3], doubl
     const CDiliangGroup* group = m.m_aDiliangGroup[g];
     if (group == nullptr) continue;
     for (int i : group->m_aPile)
-      if (CPile* p = m.m_aPile.GetAt(i); p != nullptr && PileTakesPart(*p)) run.Pile(*p, groupSums[g]);
+      if (CPile* p = m.m_aPile.GetAt(i); p != nullptr && PileTakesPart(m, *p)) run.Pile(*p, groupSums[g]);
     for (int i : group->m_aFeaBeam)
       if (CFeaBeam* b = m.m_aFeaBeam.GetAt(i); b != nullptr && b->m_dCurK > 99.0) run.Beam(*b, groupSums[g]);
   }
@@ -392,13 +393,13 @@ bool IterateSpringStiffness2(const int totals[3], int step, int counts[3], doubl
     CZivPoly& z = *regions[i];
     GroupSums& g = regionSums[i];
     CloseGroup(g, z.m_aIter, step, e);
-    if (const CPileList* piles = RegionPiles(z))
+    if (const CPileList* piles = RegionPiles(m, z))
       for (CPile* p : *piles)
-        if (p != nullptr && PileTakesPart(*p)) UpdatePile(*p, g.ratio[1], e, MeanK(z.m_aIter[5]));
-    if (const CFeaPlateList* plates = IterRegionPlates(z))
+        if (p != nullptr && PileTakesPart(m, *p)) UpdatePile(*p, g.ratio[1], e, MeanK(z.m_aIter[5]));
+    if (const CFeaPlateList* plates = IterRegionPlates(m, z))
       for (CFeaPlate* p : *plates)
         if (p != nullptr && p->m_dCurK > 99.0) UpdatePlate(*p, g.ratio[0], e, MeanK(z.m_aIter[2]));
-    if (const CFeaBeamList* beams = IterRegionBeams(z))
+    if (const CFeaBeamList* beams = IterRegionBeams(m, z))
       for (CFeaBeam* b : *beams)
         if (b != nullptr && b->IsSoilSupported()) UpdateSoil(*b, g.ratio[0], e, MeanK(z.m_aIter[2]));
   }
@@ -408,7 +409,7 @@ bool IterateSpringStiffness2(const int totals[3], int step, int counts[3], doubl
     GroupSums& g = groupSums[gi];
     CloseGroup(g, group->m_aIter, step, e);
     for (int i : group->m_aPile)
-      if (CPile* p = m.m_aPile.GetAt(i); p != nullptr && PileTakesPart(*p))
+      if (CPile* p = m.m_aPile.GetAt(i); p != nullptr && PileTakesPart(m, *p))
         UpdatePile(*p, g.ratio[1], e, MeanK(group->m_aIter[5]));
     for (int i : group->m_aFeaBeam)
       if (CFeaBeam* b = m.m_aFeaBeam.GetAt(i); b != nullptr && b->IsSoilSupported())
@@ -418,37 +419,46 @@ bool IterateSpringStiffness2(const int totals[3], int step, int counts[3], doubl
 }
 
 
-void CountSettleElements(int& piles, int& plates, int& beams) {
+void CountIterationMembers(int totals[3]) {
+  if (g_pCurModel != nullptr)
+    CountIterationMembers(*g_pCurModel, totals);
+  else
+    totals[0] = totals[1] = totals[2] = 0;
+}
+
+void LimitRaftPlateStiffness() {
+  if (g_pCurModel != nullptr) LimitRaftPlateStiffness(*g_pCurModel);
+}
+
+void CountSettleElements(const RunContext& run, int& piles, int& plates, int& beams) {
   int totals[3];
-  CountIterationMembers(totals);
+  CountIterationMembers(run.model, totals);
   piles = totals[0];
   plates = totals[1];
   beams = totals[2];
 }
 
-void UpdateSettleStiffness(SettleIterRecord& record) {
-  IterateSpringStiffness(record.nUnconverged, record.dMaxError, record.dAvgError);
+void UpdateSettleStiffness(const RunContext& run, SettleIterRecord& record) {
+  IterateSpringStiffness(run, record.nUnconverged, record.dMaxError, record.dAvgError);
 }
 
-int UpdateSettleStiffnessAndCheck(int step, SettleIterRecord& record) {
+int UpdateSettleStiffnessAndCheck(const RunContext& run, int step, SettleIterRecord& record) {
   int totals[3];
-  CountIterationMembers(totals);
-  return IterateSpringStiffness2(totals, step, record.nUnconverged, record.dMaxError, record.dAvgError) ? 1 : 0;
+  CountIterationMembers(run.model, totals);
+  return IterateSpringStiffness2(run, totals, step, record.nUnconverged, record.dMaxError, record.dAvgError) ? 1 : 0;
 }
 
-int HasSettleModelStiffness() { return g_pCurModel != nullptr && g_pCurModel->HasIteratedStiffness() ? 1 : 0; }
+int HasSettleModelStiffness(const RunContext& run) { return run.model.HasIteratedStiffness() ? 1 : 0; }
 
-void UseSettleModelStiffness() {
-  if (g_pCurModel == nullptr) return;
-  for (CPile* p : g_pCurModel->m_aPile) {
-    if (p == nullptr || p->GetKnC(*g_pCurModel) <= 999.0) continue;
+void UseSettleModelStiffness(const RunContext& run) {
+  for (CPile* p : run.model.m_aPile) {
+    if (p == nullptr || p->GetKnC(run.model) <= 999.0) continue;
     p->m_nKcDef = -1;
     p->m_dKc = p->m_dCurK;
   }
 }
 
-void UseNormalPileStiffness() {
-  if (g_pCurModel == nullptr) return;
-  for (CPile* p : g_pCurModel->m_aPile)
-    if (p != nullptr) p->m_dCurK = p->GetKnC(*g_pCurModel);
+void UseNormalPileStiffness(const RunContext& run) {
+  for (CPile* p : run.model.m_aPile)
+    if (p != nullptr) p->m_dCurK = p->GetKnC(run.model);
 }

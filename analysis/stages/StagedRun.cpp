@@ -3,10 +3,11 @@
 // Layer  stages (analysis/): stands on io, feainput, loads, the members, fea and model; called by
 //        shell/AnalysisWorker.cpp, RunStagedAnalysis when "CALMETHOD" is not 0, else RunClassicAnalysis.
 //        What it calls of other subsystems is declared in session/StagedRunEntries.h.
-// In     the current model g_pCurModel as data generation left it, with its parameters m_pCalPara; the
+// In     the run's model (the current one) as data generation left it, with its parameters m_pCalPara; the
 //        stage switches g_nStageSwitches (all when g_bRunAllStages), the basement-model flag g_bSuperBaseModel.
-// Builds the run context (stages/CurrentRun.h) once the waterproof slab's lists are made, and again after the
-//        reinforcement (the tie beams' design may make the lists afresh); the designs take it.
+// Takes the run context the command built where it started the run (shell/AnalysisWorker.cpp) and hands it
+//        to every stage; the waterproof slab's stage and the tie beams' reinforcement make its lists afresh
+//        through it.
 // Out    the element and member results in the current model; the result archives ("dravo.result",
 //        "jcfsb.result", "jcdlg.pre", "dravo.pre"), the design-result and drawing-model databases; true, or
 //        false with the reason on the command line and the last run's results untouched.
@@ -45,7 +46,6 @@
 #include "fea/CFsbModel.h"
 #include "fea/PlateMomentTables.h"
 #include "stages/SettleIteration.h"
-#include "stages/CurrentRun.h"
 #include "stages/SoilOfRun.h"
 #include "session/StagedRunEntries.h"
 #include "framework/CommandFunc.h"
@@ -62,7 +62,6 @@
 #include "members/duji/DujiSteps.h"
 #include "members/pile/CSoilModel.h"
 #include "members/raft/CRaft.h"
-#include "members/raft/StripPlateServices.h"
 #include "members/tiaoji/TiaojiSteps.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
@@ -165,19 +164,20 @@ bool ModelRan(int ran, const wchar_t* failed, CString& reason) {
   return false;
 }
 
-bool WaterproofSlabStage(const CBaseModel& m, bool classic, CString& failure) {
+bool WaterproofSlabStage(RunContext& run, bool classic, CString& failure) {
+  const CBaseModel& m = run.model;
   OpenStage(L"防水板有限元计算", L"防水板有限元计算", L"Waterproof-slab finite-element analysis");
   if (m.IsHasFsb()) {
-    if (!classic) BuildFsbCombKindLists();
-    ClearFsbSprings();
+    if (!classic) RebuildRunFsbCombs(run);
+    ClearFsbSprings(run);
     BuildFsbPileSprings();
-    SumFsbNodeStiffness();
+    SumFsbNodeStiffness(run);
     bool ok = ModelRan(RunFsbModel(), Say(L"防水板模型计算失败!", L"The waterproof-slab model failed!"), failure);
     if (ok && (m.m_pCalPara->nCalOption & 0x4000u) != 0)
       ok = ModelRan(RunFsbFloatModel(), Say(L"防水板模型计算失败!", L"The waterproof-slab model failed!"), failure);
-    ClearFsbSprings();
+    ClearFsbSprings(run);
     if (!ok) return false;
-    WriteFsbSupportFile();
+    WriteFsbSupportFile(run);
   }
   CloseStage();
   return true;
@@ -202,20 +202,20 @@ bool IntegralStage(const RunContext& run, CBaseModel& m, bool classic, CString& 
   if (classic) {
     SubStage(L"  桩土反力计算", L"桩土反力计算", L"Pile and soil reactions");
     RebuildSpringRecords();
-    CalcuRegionPileReactions();
+    CalcuRegionPileReactions(run);
     CalcuDiliangRegionReactions(run);
   } else {
     SubStage(L"  形成弹簧刚度", L"形成弹簧刚度", L"Spring stiffness");
     if (para.bBaseUseSettleK == 1) {
-      if (HasSettleModelStiffness() == 0) {
+      if (HasSettleModelStiffness(run) == 0) {
         AfxMessageBox(Say(kSettleStiffText, kSettleStiffTextEn));
         failure = Say(L"基本模型未能采用沉降模型桩土刚度",
                       L"The base model could not take the settlement model's pile and soil stiffness");
         return false;
       }
-      UseSettleModelStiffness();
+      UseSettleModelStiffness(run);
     } else {
-      UseNormalPileStiffness();
+      UseNormalPileStiffness(run);
     }
     RebuildSpringRecords();
   }
@@ -291,40 +291,39 @@ void SeparateStage(const RunContext& run, bool classic) {
   CloseStage();
 }
 
-void PileHorizontalStage(CBaseModel& model, bool classic) {
+void PileHorizontalStage(const RunContext& run, bool classic) {
   OpenStage(L"桩基水平力计算", classic ? L" 桩基水平力计算" : L"桩基水平力计算", L"Horizontal pile forces");
-  DistributeRegionPileForces();
-  DistributeDiliangPileForces(model);
-  DistributeDaisPileLoads(model);
+  DistributeRegionPileForces(run);
+  DistributeDiliangPileForces(run.model);
+  DistributeDaisPileLoads(run.model);
   CloseStage();
 }
 
 // False with the reason in failure when a footing's design holds no bending section.
-bool ReinforcementStage(const RunContext& run, CString& failure) {
+bool ReinforcementStage(RunContext& run, CString& failure) {
   OpenStage(L"各类基础配筋计算", L"各类基础配筋计算", L"Reinforcement of every member");
   SubStage(L"  筏板配筋计算", L"筏板配筋计算", L"Raft reinforcement");
   {
     // One set of moment tables for the strips and the plates (each would make its own): neither the
     // strips' design nor their moments change a plate's thickness, a node's plates or a combination.
     const PlateMomentTables tables(run.model, run.fsb);
-    DesignAllRaftStrips(run.model, run.fsb, run.combs, g_StripPlateServices);
-    CalcuAllRaftStripMoments(run.model, run.fsb, g_StripPlateServices);
-    CalcuAndSaveFeaPlateReinforce();
+    DesignAllRaftStrips(run);
+    CalcuAllRaftStripMoments(run);
+    CalcuAndSaveFeaPlateReinforce(run);
   }
   SubStage(L"  承台配筋计算", L"承台配筋计算", L"Pile-cap reinforcement");
   DesignAllDaisBars(run);
-  CalcuAllFeaDaisMoments(run.model);
+  CalcuAllFeaDaisMoments(run);
   SubStage(L"  地基梁配筋计算", L"地基梁配筋计算", L"Foundation-beam reinforcement");
   DesignAllDiliangBars(run);
   MakeAllDiliangCombResults(run.model);
   SubStage(L"  拉梁配筋计算", L"拉梁配筋计算", L"Tie-beam reinforcement");
-  // The lists as the tie beams' design takes them: made afresh when it designs. The context reads them
-  // where they are (g_CombKindLists); the quasi-permanent combination they set again is the run's own
-  // from here on (the settlement takes the context built after this stage).
-  if (run.model.m_aLaliang.GetSize() > 0 && GetLaliangTransferState() != 0) BuildCombKindLists();
-  DesignAllLaliangBars(CurrentRunContext());
+  // The lists as the tie beams' design takes them: made afresh, with the quasi-permanent combination, when
+  // the tie beams took their loads; the stages after it read them from the run.
+  if (run.model.m_aLaliang.GetSize() > 0 && GetLaliangTransferState() != 0) RebuildRunCombs(run);
+  DesignAllLaliangBars(run);
   SubStage(L"  独立基础配筋计算", L"独立基础配筋计算", L"Isolated-footing reinforcement");
-  DesignAllDujiBars(run.model);
+  DesignAllDujiBars(run);
   SubStage(L"  墙下条基配筋计算", L"墙下条基配筋计算", L"Strip-footing reinforcement");
   DesignAllTiaojiBars(run);
   CloseStage();
@@ -338,14 +337,14 @@ void SettlementStage(const RunContext& run, bool classic) {
   Refresh();
   OpenStage(L"沉降计算", L"沉降计算", L"Settlement");
   if (classic) {
-    BuildPileSoilCache();
+    BuildPileSoilCache(run.model, run.soil);
     CalcuRaftNetPressure(run);
-    CalcuAllSettlement();
+    CalcuAllSettlement(run);
     ClearSoilDataCache();
   } else {
-    CalcuRegionNetPressures();
-    RunSettlementIteration();
-    CalcuAllSettlement();
+    CalcuRegionNetPressures(run);
+    RunSettlementIteration(run);
+    CalcuAllSettlement(run);
   }
   CloseStage();
   if (!classic) ClearNodeLinks();
@@ -355,7 +354,7 @@ void BearingStage(CBaseModel& model, bool classic) {
   OpenStage(classic ? L"地基承载力验算" : L"地基承载力计算", classic ? L"地基承载力验算" : L"地基承载力计算",
             classic ? L"Bearing capacity check" : L"Bearing capacity");
   ApplyRaftDijiCapPara(model);
-  ApplyRegionDijiCapPara();
+  ApplyRegionDijiCapPara(model);
   ApplyDaisDijiCapPara(model);
   ApplyDiliangDijiCapPara(model);
   ApplyTiaojiDijiCapPara(model);
@@ -366,7 +365,7 @@ void BearingStage(CBaseModel& model, bool classic) {
 // Each archive replaces its file whole; the reports, drawings and result databases of the last run go
 // only once they are all written (a failed save keeps them: the run then fails). The design results
 // are worked out while the archives go to disk; their file is still written last, after the run.
-void SavingStage(bool classic) {
+void SavingStage(const RunContext& run, bool classic) {
   OpenStage(L"保存计算结果", L"保存计算结果", L"Saving the results");
   const int writeFailures = ResultWriteFailures();
   if (!classic) QProcessUI_SetPos(20);
@@ -381,7 +380,7 @@ void SavingStage(bool classic) {
   } drawing;
   // The design tables' sums that only read what the archives hold, and the new database their tables
   // go into, are made beside them (else summed by the tables).
-  SideJob summing([run = CurrentRunContext()] { SumJcTablesAhead(run); });
+  SideJob summing([&run] { SumJcTablesAhead(run); });
   SideJob side([&] {  // else in turn below
     {
       HeldResultArchives::Here here(others);
@@ -389,7 +388,7 @@ void SavingStage(bool classic) {
       SaveJcdlgPre();
       SaveDravoPre();
     }
-    PrepareJcSqlDB(CurrentRunContext(), g_StripPlateServices);
+    PrepareJcSqlDB(run);
   });
   {
     HeldResultArchives::Here here(result);
@@ -415,8 +414,8 @@ void SavingStage(bool classic) {
   if (ResultWriteFailures() == writeFailures) {
     DeleteStaleResults();
     CopyPreparedJcSqlDB();
-    PrepareJcSQLiteDB(CurrentRunContext());
-    SaveJcSqlDB(CurrentRunContext(), g_StripPlateServices);
+    PrepareJcSQLiteDB(run);
+    SaveJcSqlDB(run);
   }
   if (ResultWriteFailures() != writeFailures) DropPreparedJcSQLiteDB();
   if (!classic && !StageOn(kSettle)) ClearSoilDataCache();
@@ -439,18 +438,21 @@ bool EndFailed(const CString& reason) {
   return false;
 }
 
-bool RunDriver(bool classic) {
+bool RunDriver(RunContext* context, bool classic) {
   DropPreparedJcSQLiteDB();
   ClearEngineFailure();
   g_bStoredResultsReplaced = 0;
   const int writeFailures = ResultWriteFailures();
-  CBaseModel* m = g_pCurModel;
+  CBaseModel* m = context != nullptr ? &context->model : nullptr;
   if (m == nullptr || m->m_pCalPara == nullptr) {
     g_bRunFromOptions = 0;
     CommandFunc::FailCommand(Say(L"没有分析模型，无法计算", L"There is no analysis model: nothing calculated"));
     return false;
   }
-  SetRegionSoilFlags();
+  // The run's context, built where the command started the run: its lists were built with the data; the
+  // stages that make them afresh do so through it.
+  RunContext& run = *context;
+  SetRegionSoilFlags(run);
   const int check = CheckSupportStiffness();
   if ((check == 1 && !classic) || check == 2) {
     AfxMessageBox(check == 1 ? Say(kNoSpringText, kNoSpringTextEn) : Say(kNoCombText, kNoCombTextEn));
@@ -474,27 +476,23 @@ bool RunDriver(bool classic) {
   SetTiaojiOverlapOption(*m, overlap);
 
   CString failure;
-  if (StageOn(kFsb) && !WaterproofSlabStage(*m, classic, failure)) return EndFailed(failure);
-  // The run's context: its lists were built with the data and, for the slab's combinations, by its stage.
-  const RunContext run = CurrentRunContext();
+  if (StageOn(kFsb) && !WaterproofSlabStage(run, classic, failure)) return EndFailed(failure);
   if (StageOn(kIntegral) && !IntegralStage(run, *m, classic, failure)) return EndFailed(failure);
   if (StageOn(kSeparate))
     SeparateStage(run, classic);
   else
     KeepSeparateMemberLoads(run.model, run.fsb);
-  if (StageOn(kPileHorz) && m->m_aPile.GetSize() > 0) PileHorizontalStage(*m, classic);
+  if (StageOn(kPileHorz) && m->m_aPile.GetSize() > 0) PileHorizontalStage(run, classic);
   {
     // The settlement's boreholes are made beside the reinforcement and the net pressures: these read the
     // soil model and the elements' places, the boreholes nothing they write.
     std::optional<RunSoilCacheAhead> ahead;
     if (StageOn(kSettle) && !classic) ahead.emplace();
     if (StageOn(kReinforce) && !ReinforcementStage(run, failure)) return EndFailed(failure);
-    // Built again: the tie beams' design may have made the lists, and with them the quasi-permanent
-    // combination, afresh.
-    if (StageOn(kSettle)) SettlementStage(CurrentRunContext(), classic);
+    if (StageOn(kSettle)) SettlementStage(run, classic);
   }
   if (StageOn(kBearing)) BearingStage(*m, classic);
-  SavingStage(classic);
+  SavingStage(run, classic);
   if (ResultWriteFailures() != writeFailures)
     return EndFailed(Say(L"计算结果未能全部保存", L"not every result could be saved"));
 
@@ -508,9 +506,9 @@ bool RunDriver(bool classic) {
 
 long long (*g_pfnAnalysisClock)() = WallClockSeconds;
 
-bool RunStagedAnalysis() { return RunDriver(false); }
+bool RunStagedAnalysis(RunContext* run) { return RunDriver(run, false); }
 
-bool RunClassicAnalysis() { return RunDriver(true); }
+bool RunClassicAnalysis(RunContext* run) { return RunDriver(run, true); }
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "model/CZivPoly.h"
 #include "model/PlanQueries.h"
 #include "loads/RegionLoads.h"
+#include "model/RunContext.h"
 #include "session/StagedRunEntries.h"
 
 namespace {
@@ -20,20 +21,24 @@ namespace {
 constexpr int kZivPolyAnchorRod = 8;       // construction code "means" of an anchor rod
 constexpr double kStiffTension = 100.0;
 
-const CPileList* PolyPiles(const CZivPoly& poly, bool fsbMap) {
-  if (g_pCurModel == nullptr || g_pCurModel->m_pBaseMap == nullptr) return nullptr;
-  const CBaseMap& map = *g_pCurModel->m_pBaseMap;
+const CPileList* PolyPiles(const CBaseModel* m, const CZivPoly& poly, bool fsbMap) {
+  if (m == nullptr || m->m_pBaseMap == nullptr) return nullptr;
+  const CBaseMap& map = *m->m_pBaseMap;
   return fsbMap && poly.m_bFsb != 0 ? map.m_mapFsbZivPolyPile.Find(&poly) : map.m_mapZivPolyPile.Find(&poly);
 }
 
-const CPileDef* PolyDef(const CPile& p) {
-  return p.m_nDef >= 0 ? g_pCurModel->m_aPileDef[p.m_nDef] : nullptr;
-}
+const CPileList* PolyPiles(const CZivPoly& poly, bool fsbMap) { return PolyPiles(g_pCurModel, poly, fsbMap); }
 
-bool PolyAnchor(const CPile& p) {
-  const CPileDef* d = PolyDef(p);
+const CPileDef* PolyDef(const CBaseModel& m, const CPile& p) { return p.m_nDef >= 0 ? m.m_aPileDef[p.m_nDef] : nullptr; }
+
+const CPileDef* PolyDef(const CPile& p) { return PolyDef(*g_pCurModel, p); }
+
+bool PolyAnchor(const CBaseModel& m, const CPile& p) {
+  const CPileDef* d = PolyDef(m, p);
   return d != nullptr && d->means == kZivPolyAnchorRod;
 }
+
+bool PolyAnchor(const CPile& p) { return PolyAnchor(*g_pCurModel, p); }
 
 // Tension stiffness: the stiffness definition's value, else the pile's own.
 double TensionK(const CPile& p) {
@@ -66,10 +71,12 @@ double CZivPoly::GetBearingFk() const {
   return cap != nullptr ? cap->fk : 0.0;
 }
 
-int CZivPoly::CountPiles() const {
-  return static_cast<int>(SumPiles(PolyPiles(*this, false), [](const CPile& p) { return !PolyAnchor(p); },
+int CZivPoly::CountPiles(const CBaseModel& model) const {
+  return static_cast<int>(SumPiles(PolyPiles(&model, *this, false), [&](const CPile& p) { return !PolyAnchor(model, p); },
                                    [](const CPile&) { return 1.0; }));
 }
+
+int CZivPoly::CountPiles() const { return g_pCurModel != nullptr ? CountPiles(*g_pCurModel) : 0; }
 
 int CZivPoly::CountStiffPiles() const {
   return static_cast<int>(SumPiles(PolyPiles(*this, true), [](const CPile& p) { return TensionK(p) > kStiffTension; },
@@ -86,10 +93,13 @@ double CZivPoly::SumPileBearingNoAnchor() const {
                   [](const CPile& p) { return PolyDef(p)->F1; });
 }
 
-double CZivPoly::SumPileHorzCapacity() const {
-  return SumPiles(PolyPiles(*this, true), [](const CPile& p) { return PolyDef(p) != nullptr && !PolyAnchor(p); },
-                  [](const CPile& p) { return PolyDef(p)->F0; });
+double CZivPoly::SumPileHorzCapacity(const CBaseModel& model) const {
+  return SumPiles(PolyPiles(&model, *this, true),
+                  [&](const CPile& p) { return PolyDef(model, p) != nullptr && !PolyAnchor(model, p); },
+                  [&](const CPile& p) { return PolyDef(model, p)->F0; });
 }
+
+double CZivPoly::SumPileHorzCapacity() const { return g_pCurModel != nullptr ? SumPileHorzCapacity(*g_pCurModel) : 0.0; }
 
 double SumZivPolyPileValue(const CBaseModel& model, const CZivPoly* poly) {
   if (poly == nullptr || model.m_pBaseMap == nullptr) return 0.0;
@@ -174,6 +184,4 @@ void CZivPoly::CalcuSectionModulus(double dx, double dy, double& modulus, double
 }
 
 // The analysis driver's pile horizontal stage reaches the region piles by this name.
-void DistributeRegionPileForces() {
-  if (g_pCurModel != nullptr) DistributeZivPolyShears(*g_pCurModel);
-}
+void DistributeRegionPileForces(const RunContext& run) { DistributeZivPolyShears(run.model); }

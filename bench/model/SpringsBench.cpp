@@ -15,6 +15,7 @@
 #include "model/CLoad.h"
 #include "model/CPointLoad.h"
 #include "model/CZivPoly.h"
+#include "stages/CurrentRun.h"
 #include "stages/NodeSprings.h"
 #include "stages/RigidPressure.h"
 
@@ -152,7 +153,7 @@ int main() {
   std::printf("region sums, %d cases x 4 regions: %.1f ms (total N %.6g kN)\n", kCases, Ms(t0), total);
 
   t0 = Clock::now();
-  CalcuZivPolyRigidPressure();
+  CalcuZivPolyRigidPressure(CurrentRunContext());
   std::printf("rigid plane of 4 regions x %d cases: %.1f ms\n", kCases, Ms(t0));
 
   DeleteMainModel();

@@ -110,7 +110,7 @@ inline const Project& Example(bool waterproof) {
     SaveJcfeaPre();
     SaveElementData();
     for (int face = 0; face < 4; ++face) SaveReinforceFile(face);
-    SaveJcSqlDB(CurrentRunContext(), g_StripPlateServices);
+    SaveJcSqlDB(CurrentRunContext());
     SaveJcSQLiteDB(CurrentRunContext());
     {
       // A parameter file as the modelling plug-in exports it.

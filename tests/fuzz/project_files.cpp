@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (LoadAnalysisResults() != 1) return 0;
   if (which == 4) LoadDravoPre();
   if (which == 10) ImportParameters(file);
-  if (which == 11) g_pCurModel != nullptr ? SaveJcSqlDB(CurrentRunContext(), g_StripPlateServices) : RefuseJcSqlDBWithoutModel();
+  if (which == 11) g_pCurModel != nullptr ? SaveJcSqlDB(CurrentRunContext()) : RefuseJcSqlDBWithoutModel();
   if (which == 12) g_pCurModel != nullptr ? SaveJcSQLiteDB(CurrentRunContext()) : RefuseJcSQLiteDBWithoutModel();
   return 0;
 }

@@ -22,7 +22,7 @@
 #include "model/DrawLayers.h"
 #include "drawing/CBasePrinter.h"
 #include "fea/CFsbModel.h"
-#include "members/raft/StripPlateServices.h"
+#include "model/StripPlateServices.h"
 
 namespace {
 
@@ -112,7 +112,7 @@ void CDiliangSlab::DrawResult(CZiziRedave* drawer) const {
 
 void CDiliangSlab::DrawPlates(CZiziRedave* drawer) const {
   const CZiziRedave& d = *drawer;
-  const CFeaPlateArray& plates = StripPlateList(StripModels{drawer->run->model, drawer->run->fsb, g_StripPlateServices}, bFsb);
+  const CFeaPlateArray& plates = StripPlateList(StripModels{drawer->run->model, drawer->run->fsb, drawer->run->stripPlates}, bFsb);
   CString label;
   label.Format(L"DL%d", nId + 1);
   for (int k : arrPlate) {
@@ -129,8 +129,8 @@ void CDiliangSlab::DrawMoment(CZiziRedave* drawer) const {
   const CZiziRedave& d = *drawer;
   if (d.nCurResult < 0 || (d.nCurResultKind != 0 && d.nCurResultKind != 1)) return;
   double lo = 0.0, hi = 0.0;
-  GetMinMoment(StripModels{drawer->run->model, drawer->run->fsb, g_StripPlateServices}, lo, d.nCurResult, d.nCurResultKind);
-  GetMaxMoment(StripModels{drawer->run->model, drawer->run->fsb, g_StripPlateServices}, hi, d.nCurResult, d.nCurResultKind);
+  GetMinMoment(StripModels{drawer->run->model, drawer->run->fsb, drawer->run->stripPlates}, lo, d.nCurResult, d.nCurResultKind);
+  GetMaxMoment(StripModels{drawer->run->model, drawer->run->fsb, drawer->run->stripPlates}, hi, d.nCurResult, d.nCurResultKind);
   footview::UseValueLayer(d, false);
   DlSlabLabel(*this, d, DlSlabMoment(d, lo), DlSlabMoment(d, hi));
 }
@@ -143,8 +143,8 @@ void CDiliangSlab::DrawMomentEnv(CZiziRedave* drawer) const {
   const int n = static_cast<int>(list.GetSize());
   double lo = 0.0, hi = 0.0;
   int cl = -1, ch = -1;
-  GetMinMEnvelope(StripModels{drawer->run->model, drawer->run->fsb, g_StripPlateServices}, lo, cl, list.GetData(), n);
-  GetMaxMEnvelope(StripModels{drawer->run->model, drawer->run->fsb, g_StripPlateServices}, hi, ch, list.GetData(), n);
+  GetMinMEnvelope(StripModels{drawer->run->model, drawer->run->fsb, drawer->run->stripPlates}, lo, cl, list.GetData(), n);
+  GetMaxMEnvelope(StripModels{drawer->run->model, drawer->run->fsb, drawer->run->stripPlates}, hi, ch, list.GetData(), n);
   CString l1, l2;
   l1.Format(L"%s(%d)", DlSlabMoment(d, lo).GetString(), cl + 1);
   l2.Format(L"%s(%d)", DlSlabMoment(d, hi).GetString(), ch + 1);

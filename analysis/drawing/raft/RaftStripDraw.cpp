@@ -28,7 +28,7 @@
 #include "model/CZivLine.h"
 #include "model/CZivRoom.h"
 #include "model/DrawLayers.h"
-#include "members/raft/StripPlateServices.h"
+#include "model/StripPlateServices.h"
 
 namespace {
 
@@ -167,20 +167,20 @@ void DrawColumnSlab(const CColumnSlab& s, CZiziRedave* drawer) {
     if (!StripCurrent(d, comb, set)) return;
     double x = 0, y = 0;
     if (kind == 401 || kind == 908)
-      s.GetMaxMoment(StripModels{drawer->run->model, drawer->run->fsb, g_StripPlateServices}, x, y, comb, set);
+      s.GetMaxMoment(StripModels{drawer->run->model, drawer->run->fsb, drawer->run->stripPlates}, x, y, comb, set);
     else
-      s.GetMaxShear(StripModels{drawer->run->model, drawer->run->fsb, g_StripPlateServices}, x, y, comb, set);
+      s.GetMaxShear(StripModels{drawer->run->model, drawer->run->fsb, drawer->run->stripPlates}, x, y, comb, set);
     tx = StripForce(d, x), ty = StripForce(d, y);
   } else if (kind == 402 || kind == 909 || kind == 406 || kind == 913) {
     const std::vector<int> list = StripBasicCombs(*drawer->run, s.bFsb);
     if (list.empty()) return;
     if (kind == 402 || kind == 909) {
       const StripPairEnvelope e = s.GetMaxMomentOfCombs(
-          StripModels{drawer->run->model, drawer->run->fsb, g_StripPlateServices}, list.data(), static_cast<int>(list.size()));
+          StripModels{drawer->run->model, drawer->run->fsb, drawer->run->stripPlates}, list.data(), static_cast<int>(list.size()));
       tx = StripEnvelope(e.m[0], e.comb[0]), ty = StripEnvelope(e.m[1], e.comb[1]);
     } else {
       const StripPairEnvelope e = s.GetMaxShearOfCombs(
-          StripModels{drawer->run->model, drawer->run->fsb, g_StripPlateServices}, list.data(), static_cast<int>(list.size()));
+          StripModels{drawer->run->model, drawer->run->fsb, drawer->run->stripPlates}, list.data(), static_cast<int>(list.size()));
       tx = StripEnvelope(e.m[1], e.comb[1]), ty = StripEnvelope(e.m[0], e.comb[0]);
     }
   } else if (kind == 802 || kind == 850 || kind == 803 || kind == 851) {
@@ -236,9 +236,9 @@ void DrawWallSlab(const CWallSlab& s, CZiziRedave* drawer) {
     if (!StripCurrent(d, comb, set)) return;
     double v = 0;
     if (kind == 401 || kind == 908)
-      s.GetMaxMoment(StripModels{drawer->run->model, drawer->run->fsb, g_StripPlateServices}, v, comb, set);
+      s.GetMaxMoment(StripModels{drawer->run->model, drawer->run->fsb, drawer->run->stripPlates}, v, comb, set);
     else
-      s.GetMaxShear(StripModels{drawer->run->model, drawer->run->fsb, g_StripPlateServices}, v, comb, set);
+      s.GetMaxShear(StripModels{drawer->run->model, drawer->run->fsb, drawer->run->stripPlates}, v, comb, set);
     text.Format(L"%.0f", v);
   } else if (kind == 402 || kind == 909 || kind == 406 || kind == 913) {
     const std::vector<int> list = StripBasicCombs(*drawer->run, s.bFsb);
@@ -246,10 +246,10 @@ void DrawWallSlab(const CWallSlab& s, CZiziRedave* drawer) {
     double v = 0;
     int c = -1;
     if (kind == 402 || kind == 909)
-      s.GetMaxMomentOfCombs(StripModels{drawer->run->model, drawer->run->fsb, g_StripPlateServices}, v, c, list.data(),
+      s.GetMaxMomentOfCombs(StripModels{drawer->run->model, drawer->run->fsb, drawer->run->stripPlates}, v, c, list.data(),
                             static_cast<int>(list.size()));
     else
-      s.GetMaxShearOfCombs(StripModels{drawer->run->model, drawer->run->fsb, g_StripPlateServices}, v, c, list.data(),
+      s.GetMaxShearOfCombs(StripModels{drawer->run->model, drawer->run->fsb, drawer->run->stripPlates}, v, c, list.data(),
                            static_cast<int>(list.size()));
     text = StripEnvelope(v, c);
   } else if (kind == 802 || kind == 850 || kind == 803 || kind == 851) {
@@ -305,8 +305,8 @@ void DrawGridSlab(const CGridSlab& s, CZiziRedave* drawer) {
   if (kind == 401 || kind == 908) {
     if (!StripCurrent(d, comb, set)) return;
     double lo[2] = {}, hi[2] = {};
-    s.GetMinMoment(StripModels{drawer->run->model, drawer->run->fsb, g_StripPlateServices}, lo, comb, set);
-    s.GetMaxMoment(StripModels{drawer->run->model, drawer->run->fsb, g_StripPlateServices}, hi, comb, set);
+    s.GetMinMoment(StripModels{drawer->run->model, drawer->run->fsb, drawer->run->stripPlates}, lo, comb, set);
+    s.GetMaxMoment(StripModels{drawer->run->model, drawer->run->fsb, drawer->run->stripPlates}, hi, comb, set);
     t1 = StripForce(d, lo[0]) + L"\\P" + StripForce(d, hi[0]);
     t2 = StripForce(d, lo[1]) + L"\\P" + StripForce(d, hi[1]);
   } else if (kind == 402 || kind == 909) {
@@ -314,9 +314,9 @@ void DrawGridSlab(const CGridSlab& s, CZiziRedave* drawer) {
     if (list.empty()) return;
     double lo[2] = {}, hi[2] = {};
     int cl[2] = {-1, -1}, ch[2] = {-1, -1};
-    s.GetMinMomentOfCombs(StripModels{drawer->run->model, drawer->run->fsb, g_StripPlateServices}, lo, cl, list.data(),
+    s.GetMinMomentOfCombs(StripModels{drawer->run->model, drawer->run->fsb, drawer->run->stripPlates}, lo, cl, list.data(),
                           static_cast<int>(list.size()));
-    s.GetMaxMomentOfCombs(StripModels{drawer->run->model, drawer->run->fsb, g_StripPlateServices}, hi, ch, list.data(),
+    s.GetMaxMomentOfCombs(StripModels{drawer->run->model, drawer->run->fsb, drawer->run->stripPlates}, hi, ch, list.data(),
                           static_cast<int>(list.size()));
     auto env = [&](double v, int c) {
       CString r;
@@ -388,8 +388,8 @@ void DrawRoomSlab(const CRoomSlab& s, CZiziRedave* drawer) {
   if (kind == 401 || kind == 908) {
     if (!StripCurrent(d, comb, set)) return;
     double lx = 0, ly = 0, hx = 0, hy = 0;
-    s.GetMinMoment(StripModels{drawer->run->model, drawer->run->fsb, g_StripPlateServices}, lx, ly, comb, set);
-    s.GetMaxMoment(StripModels{drawer->run->model, drawer->run->fsb, g_StripPlateServices}, hx, hy, comb, set);
+    s.GetMinMoment(StripModels{drawer->run->model, drawer->run->fsb, drawer->run->stripPlates}, lx, ly, comb, set);
+    s.GetMaxMoment(StripModels{drawer->run->model, drawer->run->fsb, drawer->run->stripPlates}, hx, hy, comb, set);
     StripUseLayer(d, false);
     StripMText(d, StripForce(d, lx) + L"\\P" + StripForce(d, hx), c, 48, a);
     StripMText(d, StripForce(d, ly) + L"\\P" + StripForce(d, hy), c, 16, a2);
@@ -398,9 +398,9 @@ void DrawRoomSlab(const CRoomSlab& s, CZiziRedave* drawer) {
     if (list.empty()) return;
     double lo[2] = {}, hi[2] = {};
     int cl[2] = {-1, -1}, ch[2] = {-1, -1};
-    s.GetMinMomentOfCombs(StripModels{drawer->run->model, drawer->run->fsb, g_StripPlateServices}, lo, cl, list.data(),
+    s.GetMinMomentOfCombs(StripModels{drawer->run->model, drawer->run->fsb, drawer->run->stripPlates}, lo, cl, list.data(),
                           static_cast<int>(list.size()));
-    s.GetMaxMomentOfCombs(StripModels{drawer->run->model, drawer->run->fsb, g_StripPlateServices}, hi, ch, list.data(),
+    s.GetMaxMomentOfCombs(StripModels{drawer->run->model, drawer->run->fsb, drawer->run->stripPlates}, hi, ch, list.data(),
                           static_cast<int>(list.size()));
     StripUseLayer(d, false);
     StripMText(d, StripEnvelope(lo[0], cl[0]) + L"\\P" + StripEnvelope(hi[0], ch[0]), c, 48, a);
@@ -408,7 +408,7 @@ void DrawRoomSlab(const CRoomSlab& s, CZiziRedave* drawer) {
   } else if (kind == 405 || kind == 912) {
     if (!StripCurrent(d, comb, set)) return;
     double x = 0, y = 0;
-    s.GetMaxShear(StripModels{drawer->run->model, drawer->run->fsb, g_StripPlateServices}, x, y, comb, set);
+    s.GetMaxShear(StripModels{drawer->run->model, drawer->run->fsb, drawer->run->stripPlates}, x, y, comb, set);
     StripUseLayer(d, false);
     StripText(d, StripForce(d, x), c, 48, a);
     StripText(d, StripForce(d, y), c, 16, a2);
@@ -417,7 +417,7 @@ void DrawRoomSlab(const CRoomSlab& s, CZiziRedave* drawer) {
     if (list.empty()) return;
     double m[2] = {};
     int cm[2] = {-1, -1};
-    s.GetMaxShearOfCombs(StripModels{drawer->run->model, drawer->run->fsb, g_StripPlateServices}, m, cm, list.data(),
+    s.GetMaxShearOfCombs(StripModels{drawer->run->model, drawer->run->fsb, drawer->run->stripPlates}, m, cm, list.data(),
                          static_cast<int>(list.size()));
     StripUseLayer(d, false);
     StripText(d, StripEnvelope(m[0], cm[0]), c, 48, a);

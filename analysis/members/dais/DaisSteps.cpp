@@ -103,7 +103,8 @@ void DesignAllDais(const RunContext& run) {
 
 void DesignAllDaisBars(const RunContext& run) { SettleAllDaisReinforcement(run); }
 
-void CalcuAllFeaDaisMoments(CBaseModel& model) {
+void CalcuAllFeaDaisMoments(const RunContext& run) {
+  CBaseModel& model = run.model;
   CBaseModel* m = &model;
   int std = -1, flt = -1;
   if (FindStdCombs(model, std, flt) == 0 || std < 0) return;

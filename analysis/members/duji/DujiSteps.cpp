@@ -246,7 +246,7 @@ void CalcuAllDujiCrackM(CBaseModel& model) {
   }
 }
 
-void DesignAllDujiBars(CBaseModel& model) {
-  CalcuAllDujiAs(model);
-  CalcuAllDujiCrackM(model);
+void DesignAllDujiBars(const RunContext& run) {
+  CalcuAllDujiAs(run.model);
+  CalcuAllDujiCrackM(run.model);
 }

@@ -285,15 +285,14 @@ double GetAvgMainRaftFak(const CBaseModel& model, const CRaft& raft);
 /// First raft of the model with the id; null when none.
 CRaft* GetRaftByID(const CBaseModel& model, int id);
 
-/// Reinforcement of every raft strip of the model (its waterproof-slab model's plates: fsb, null without
-/// one) by the code edition; nothing without basic combinations, one line without plate services.
-void DesignAllRaftStrips(CBaseModel& model, CFsbModel* fsb, const CCombKindLists& combs,
-                         const CStripPlateServices& services);
+/// Reinforcement of every raft strip of the run's model (its waterproof-slab model's plates too) by the code
+/// edition under the run's lists and plate services; nothing without basic combinations, one line without
+/// plate services.
+void DesignAllRaftStrips(const RunContext& run);
 /// The same pass run by the command, advancing the command-line progress bar.
-void ReCalcuSteelBar(CBaseModel& model, CFsbModel* fsb, const CCombKindLists& combs,
-                     const CStripPlateServices& services);
-/// Crack moments fCrackM of every strip under the two reference standard combinations.
-void CalcuAllRaftStripMoments(CBaseModel& model, CFsbModel* fsb, const CStripPlateServices& services);
+void ReCalcuSteelBar(const RunContext& run);
+/// Crack moments fCrackM of every strip of the run's model under the two reference standard combinations.
+void CalcuAllRaftStripMoments(const RunContext& run);
 /// Bearing parameters of the rafts (the general values when "bSoilCapOption" is set), fa and faE of the main
 /// rafts, copied to their sub-regions with a thickness of their own.
 void ApplyRaftDijiCapPara(CBaseModel& model);

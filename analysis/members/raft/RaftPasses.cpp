@@ -13,13 +13,14 @@
 #include "members/diliang/CDiliang.h"
 #include "members/raft/CRaft.h"
 #include "members/raft/RaftStrips.h"
-#include "members/raft/StripPlateServices.h"
+#include "model/StripPlateServices.h"
 #include "model/CBaseModel.h"
 #include "model/CLoad.h"
 #include "model/CLoadComb.h"
 #include "model/CSlabSect.h"
 #include "model/CZivPoly.h"
 #include "model/PlanQueries.h"
+#include "model/RunContext.h"
 #include "session/DriverEntries.h"
 #include "session/ElapsedTime.h"
 #include "winapi/Threads.h"
@@ -156,26 +157,22 @@ bool StripDesignPossible(const CCombKindLists& combs, const CStripPlateServices&
 
 }  // namespace
 
-void DesignAllRaftStrips(CBaseModel& model, CFsbModel* fsb, const CCombKindLists& combs,
-                         const CStripPlateServices& services) {
-  if (!StripDesignPossible(combs, services)) return;
-  const PlateMomentTables tables(model, fsb);
+void DesignAllRaftStrips(const RunContext& run) {
+  if (!StripDesignPossible(run.combs, run.stripPlates)) return;
+  const PlateMomentTables tables(run.model, run.fsb);
   DesignStripPasses(
-      StripModels{model, fsb, services}, combs, [] { QProcessUI_StepIt(); }, [] { ShowElapsedTime(); });
+      StripModels{run.model, run.fsb, run.stripPlates}, run.combs, [] { QProcessUI_StepIt(); },
+      [] { ShowElapsedTime(); });
 }
 
-void ReCalcuSteelBar(CBaseModel& model, CFsbModel* fsb, const CCombKindLists& combs,
-                     const CStripPlateServices& services) {
-  if (!StripDesignPossible(combs, services)) return;
-  const PlateMomentTables tables(model, fsb);
+void ReCalcuSteelBar(const RunContext& run) {
+  if (!StripDesignPossible(run.combs, run.stripPlates)) return;
+  const PlateMomentTables tables(run.model, run.fsb);
   DesignStripPasses(
-      StripModels{model, fsb, services}, combs, [] { CommandFunc::OffsetProgressBar(1); }, [] {});
+      StripModels{run.model, run.fsb, run.stripPlates}, run.combs, [] { CommandFunc::OffsetProgressBar(1); }, [] {});
 }
 
-void RedesignRaftStrips(CBaseModel& model, CFsbModel* fsb, const CCombKindLists& combs,
-                        const CStripPlateServices& services) {
-  ReCalcuSteelBar(model, fsb, combs, services);
-}
+void RedesignRaftStrips(const RunContext& run) { ReCalcuSteelBar(run); }
 
 // fn on every strip of the array, the strips side by side (each writes its own values, reading the
 // plates), the progress bar stepped for each.
@@ -189,11 +186,12 @@ void EachStrip(const Array& strips, Fn fn) {
   });
 }
 
-void CalcuAllRaftStripMoments(CBaseModel& model, CFsbModel* fsb, const CStripPlateServices& services) {
+void CalcuAllRaftStripMoments(const RunContext& run) {
+  CBaseModel& model = run.model;
   int c0 = -1, c1 = -1;
   if (!FindStdCombs(model, c0, c1)) return;
-  const PlateMomentTables tables(model, fsb);
-  const StripModels in{model, fsb, services};
+  const PlateMomentTables tables(model, run.fsb);
+  const StripModels in{model, run.fsb, run.stripPlates};
   // A strip on a waterproof slab takes that model's combinations 1 (for c0) and 0 (for c1).
   const auto refComb = [&](int bFsb, int k) { return bFsb != 0 ? (k == 0 ? 1 : 0) : (k == 0 ? c0 : c1); };
   EachStrip(model.m_aRoomSlab, [&](CRoomSlab* s) {

@@ -10,7 +10,7 @@
 #include "fea/CFeaPlate.h"
 #include "fea/CFsbModel.h"
 #include "members/raft/CRaft.h"
-#include "members/raft/StripPlateServices.h"
+#include "model/StripPlateServices.h"
 #include "model/CBaseEle.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"

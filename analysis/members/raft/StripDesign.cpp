@@ -28,7 +28,7 @@
 #include "model/CCalPara.h"
 #include "memberdesign/RK_C.h"
 #include "members/raft/RaftStrips.h"
-#include "members/raft/StripPlateServices.h"
+#include "model/StripPlateServices.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"
 #include "model/CColumnPierDef.h"

@@ -13,7 +13,7 @@
 #include "reports/ReportFile.h"
 #include "common/ReportText.h"
 #include "fea/CFsbModel.h"
-#include "members/raft/StripPlateServices.h"
+#include "model/StripPlateServices.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "common/ReportText.h"
 #include "reports/raft/RaftSlabRows.h"
 #include "fea/CFsbModel.h"
-#include "members/raft/StripPlateServices.h"
+#include "model/StripPlateServices.h"
 
 namespace {
 
@@ -50,8 +50,7 @@ void RaftForceTables(const RunContext& run, FILE* f, const CRaft& raft, const Ra
   if (f == nullptr) return;
   const CBaseModel& m = run.model;
   const CArray<int, int>& combs = run.combs.BasicCombs;
-  const CStripPlateServices none;
-  const StripModels strips{run.model, run.fsb, run.stripPlates != nullptr ? *run.stripPlates : none};
+  const StripModels strips{run.model, run.fsb, run.stripPlates};
   const int r = RaftSlabRaftIndex(m, raft);
   for (int i = 0; i < m.m_aRoomSlab.GetSize(); ++i) {
     CReportProgress::Step();

@@ -95,7 +95,7 @@ void RaftSettleBody(const RunContext& run, FILE* f, const CRaft& raft, RaftSettl
   // One settlement under every edition, as the result database stores it (GB 50007-2011 5.3.5; with piles
   // JGJ 94-2008 5.5.6 to 5.5.11).
   auto rec = std::make_unique<RaftSettleResult>();
-  raft.CalcuSettle(run.model, run.fsb, run.quasiComb, run.soil, run.code559 != nullptr ? *run.code559 : nullptr, *rec);
+  raft.CalcuSettle(run.model, run.fsb, run.quasiComb, run.soil, run.code559, *rec);
   if (run.quasiComb == -1) return;
 
   const int width = chinese ? 30 : kind == RaftSettleKind::kAciEn ? 55 : 50;

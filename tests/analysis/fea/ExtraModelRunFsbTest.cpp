@@ -10,7 +10,9 @@
 #include "TinyModel.h"
 #include "session/AnalysisDriverState.h"
 #include "fea/CFsbModel.h"
+#include "stages/CurrentRun.h"
 #include "stages/ExtraModelRuns.h"
+#include "analysis/model/DecoyGlobals.h"
 #include "session/ProjectFiles.h"
 #include "members/pile/CPile.h"
 #include "model/CResult.h"
@@ -84,6 +86,7 @@ TEST_F(SpecialRunFsb, PileSpringsOnANodeInATriangleAndNearest) {
   };
   for (const auto& r : rows) AddPile(r.x, r.y, r.inFea);
   BuildFsbPileSprings();
+  const RunContext run = CurrentRunContext();
   for (size_t i = 0; i < std::size(rows); ++i) {
     const CPile& p = *W().m_aPile[static_cast<INT_PTR>(i)];
     ASSERT_EQ(p.m_aKi.GetSize(), static_cast<INT_PTR>(rows[i].springs.size())) << i;
@@ -92,8 +95,13 @@ TEST_F(SpecialRunFsb, PileSpringsOnANodeInATriangleAndNearest) {
       EXPECT_NEAR(p.m_aKi[static_cast<INT_PTR>(k)]->dShare, rows[i].springs[k].second, 1e-9) << i;
     }
   }
-  ClearFsbSprings();
-  for (const CPile* p : W().m_aPile) EXPECT_EQ(p->m_aKi.GetSize(), 0);
+  CFsbModel& w = W();
+  {
+    // The slab model of the run handed down, the session's a decoy.
+    const DecoyGlobals decoy;
+    ClearFsbSprings(run);
+  }
+  for (const CPile* p : w.m_aPile) EXPECT_EQ(p->m_aKi.GetSize(), 0);
 }
 
 TEST_F(SpecialRunFsb, NodeStiffnessAndReactionsUseTheEditedStiffness) {
@@ -103,7 +111,12 @@ TEST_F(SpecialRunFsb, NodeStiffnessAndReactionsUseTheEditedStiffness) {
   edited->m_dKc = 1.0;
   edited->m_nKcDef = 45000;  // the user's stiffness, whatever "fKn" holds
   BuildFsbPileSprings();
-  SumFsbNodeStiffness();
+  {
+    // The slab model of the run handed down, the session's a decoy.
+    const RunContext run = CurrentRunContext();
+    const DecoyGlobals decoy;
+    SumFsbNodeStiffness(run);
+  }
   EXPECT_NEAR(W().m_aFeaPoint[0]->m_dKv, 30000.0 + 45000.0, 1e-6);
   EXPECT_NEAR(W().m_aFeaPoint[1]->m_dKv, 30000.0, 1e-6);
   EXPECT_NEAR(W().m_aFeaPoint[2]->m_dKv, 30000.0, 1e-6);
@@ -146,7 +159,7 @@ TEST_F(SpecialRunFsb, SupportsFileListsSupportedNodesWithFiveResults) {
   CString result;
   GetResultPath(result);
   const std::string path = ToNativePath(static_cast<const wchar_t*>(result + L"\\FSBSUPPORT.txt"));
-  WriteFsbSupportFile();
+  WriteFsbSupportFile(CurrentRunContext());
   EXPECT_EQ(tiny::ReadFile(path), "0\r\n");
   CFeaPoint& n = *W().m_aFeaPoint[1];
   n.m_nKind = 7;
@@ -157,7 +170,7 @@ TEST_F(SpecialRunFsb, SupportsFileListsSupportedNodesWithFiveResults) {
     n.m_aCaseResult.Add(r);
   }
   W().m_aFeaPoint[2]->m_nKind = 7;  // no results: not listed
-  WriteFsbSupportFile();
+  WriteFsbSupportFile(CurrentRunContext());
   EXPECT_EQ(tiny::ReadFile(path),
             "1\r\n"
             "3000.0              0.0                 12.3                -5.0                0.1                 "

@@ -13,6 +13,7 @@
 #include "stages/BaseModelRun.h"
 #include "fea/QelFeaInterface.h"
 #include "fea/CFsbModel.h"
+#include "stages/CurrentRun.h"
 #include "stages/ExtraModelRuns.h"
 #include "session/ProjectFiles.h"
 #include "members/diliang/CDiliang.h"
@@ -230,7 +231,7 @@ TEST_F(SpecialRun, WaterproofSlabOnOneSupportAndThreePiles) {
     w.m_aPile.Add(pile);
   }
   BuildFsbPileSprings();
-  SumFsbNodeStiffness();
+  SumFsbNodeStiffness(CurrentRunContext());
   ASSERT_EQ(RunFsbModel(), 1) << Log();
   EXPECT_TRUE(fs::exists(m_dir / "基础计算及结果输出" / "中间数据" / "FSB_MID.dat"));
   const double spring[4] = {40.0 / 3, 20.0 / 3, 40.0 / 3, 20.0 / 3};  // support, then the three piles

@@ -20,7 +20,8 @@
 #include "session/ProjectFiles.h"
 #include "io/ReinforceFiles.h"
 #include "members/raft/CRaft.h"
-#include "members/raft/StripPlateServices.h"
+#include "model/StripPlateServices.h"
+#include "stages/CurrentRun.h"
 #include "model/CColumn.h"
 #include "model/CColumnPierDef.h"
 #include "model/CSlabSect.h"
@@ -279,16 +280,16 @@ TEST_F(PlateReinforcement, MissingListsKeepAreaZeroAndTheOldCombination) {
 }
 
 TEST_F(PlateReinforcement, StripServicesReadThePlates) {
-  ASSERT_TRUE(g_StripPlateServices.Ready());
+  ASSERT_TRUE(FeaStripPlateServices().Ready());
   CFeaPlate* p = Plate(500, 200);
-  EXPECT_NEAR(g_StripPlateServices.steelArea(*p, 1, 0, nullptr), 1280.0, 12.8);
+  EXPECT_NEAR(FeaStripPlateServices().steelArea(*p, 1, 0, nullptr), 1280.0, 12.8);
   // M 100 on h0 450: αs 0.0345, ξ 0.0351, As = 628 from the moment; the minimum 45 ft/fy = 0.179 % of
   // 500 × 1000 = 894 governs the area.
   double bending = 0.0;
-  EXPECT_NEAR(g_StripPlateServices.steelArea(*Plate(500, 100), 1, 0, &bending), 0.45 * 1.43 / 360 * 500000, 1.0);
+  EXPECT_NEAR(FeaStripPlateServices().steelArea(*Plate(500, 100), 1, 0, &bending), 0.45 * 1.43 / 360 * 500000, 1.0);
   EXPECT_NEAR(bending, 628.1, 1.0);
   double along = 0, across = 0;
-  g_StripPlateServices.moments(*p, 0, 1, std::numbers::pi / 2, along, across);
+  FeaStripPlateServices().moments(*p, 0, 1, std::numbers::pi / 2, along, across);
   EXPECT_EQ(along, 0.0);
   EXPECT_EQ(across, 200.0);
 }
@@ -305,7 +306,7 @@ std::vector<unsigned char> ReadAll(const fs::path& f) {
 TEST_F(PlateReinforcement, FilesHoldEveryPlateOfBothModels) {
   const fs::path dir = veza_test::PrivateTemp() / ("plate-reinforce-" + std::to_string(::getpid()));
   const fs::path folder = ThreePlatesInProject(dir);
-  ASSERT_EQ(CalcuAndSaveFeaPlateReinforce(), 0);
+  ASSERT_EQ(CalcuAndSaveFeaPlateReinforce(CurrentRunContext()), 0);
   const char* names[] = {"Asux.data", "Asdx.data", "Asuy.data", "Asdy.data"};
   for (const char* n : names) {
     const std::vector<unsigned char> b = ReadAll(folder / n);
@@ -333,7 +334,7 @@ TEST_F(PlateReinforcement, FilesHoldEveryPlateOfBothModels) {
   w->m_dThick = 400;
   w->m_dShow[0] = w->m_dShow[1] = 12345.0;  // a value left over from a view
   g_pFsbModel->m_aFeaPlate.Add(w);
-  ASSERT_EQ(CalcuAndSaveFeaPlateReinforce(), 0);
+  ASSERT_EQ(CalcuAndSaveFeaPlateReinforce(CurrentRunContext()), 0);
   const std::vector<unsigned char> f = ReadAll(folder / "Asdx.data");
   ASSERT_EQ(f.size(), 4u + 4 + 3 * 16 + 4 + 16);
   double pair[2];
@@ -352,7 +353,7 @@ TEST_F(PlateReinforcement, FilesWrittenBesideTheDesignAreThoseWrittenInTurn) {
   const char* names[] = {"element.data", "Asux.data", "Asdx.data", "Asuy.data", "Asdy.data"};
   const auto run = [&](const char* threads) {
     ::setenv("VEZA_THREADS", threads, 1);
-    EXPECT_EQ(CalcuAndSaveFeaPlateReinforce(), 0) << threads;
+    EXPECT_EQ(CalcuAndSaveFeaPlateReinforce(CurrentRunContext()), 0) << threads;
     std::vector<std::vector<unsigned char>> files;
     for (const char* n : names) files.push_back(ReadAll(folder / n));
     return files;
@@ -473,7 +474,7 @@ TEST_F(PlateReinforcement, ElementDataHoldsTheLightModelOfBothModels) {
   delete g_pFsbModel;
   g_pFsbModel = nullptr;
   fs::remove(file);
-  ASSERT_EQ(CalcuAndSaveFeaPlateReinforce(), 0);
+  ASSERT_EQ(CalcuAndSaveFeaPlateReinforce(CurrentRunContext()), 0);
   const std::vector<unsigned char> got = ReadAll(file);
   ASSERT_GE(got.size(), 4u);
   int zeros[3] = {-1, -1, -1};

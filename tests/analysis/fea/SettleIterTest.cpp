@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "analysis/model/DecoyGlobals.h"
+#include "stages/CurrentRun.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
@@ -45,21 +47,21 @@ class SettleIter : public ::testing::Test {
   void SetUp() override {
     m_saved = g_settleServices;
     g_script = Script();
-    g_settleServices.hasGeology = [] { return 1; };
-    g_settleServices.useNormalPileStiffness = [] { ++g_script.normalStiffness; };
-    g_settleServices.buildSoilCache = [] { ++g_script.cacheBuilt; };
+    g_settleServices.hasGeology = [](const RunContext&) { return 1; };
+    g_settleServices.useNormalPileStiffness = [](const RunContext&) { ++g_script.normalStiffness; };
+    g_settleServices.buildSoilCache = [](const RunContext&) { ++g_script.cacheBuilt; };
     g_settleServices.clearSoilCache = [] { ++g_script.cacheCleared; };
-    g_settleServices.countElements = [](int& piles, int& plates, int& beams) {
+    g_settleServices.countElements = [](const RunContext&, int& piles, int& plates, int& beams) {
       piles = 0;
       plates = 10;
       beams = 0;
     };
     g_settleServices.assembleInitSprings = nullptr;
-    g_settleServices.updateStiffness = [](SettleIterRecord& r) {
+    g_settleServices.updateStiffness = [](const RunContext&, SettleIterRecord& r) {
       const auto& s = g_script.records;
       r = s[std::min<size_t>(g_script.passes++, s.size() - 1)];
     };
-    g_settleServices.updateStiffnessAndCheck = [](SettleIterRecord& r) {
+    g_settleServices.updateStiffnessAndCheck = [](const RunContext&, SettleIterRecord& r) {
       const auto& s = g_script.records;
       const size_t k = std::min<size_t>(g_script.passes++, s.size() - 1);
       r = s[k];
@@ -121,7 +123,7 @@ TEST_F(SettleIter, AtMostFiftyIterations) {
   AddPlate(1.0, 0.0);
   // 100 of 10 plates unconverged, 5 mm average error, errors falling: never converged, never diverging.
   for (int k = 0; k < 60; ++k) g_script.records.push_back(Record(100, 50.0 - 0.5 * k, 5.0));
-  EXPECT_EQ(IterateSettlementMulti(1), 0);
+  EXPECT_EQ(IterateSettlementMulti(CurrentRunContext(), 1), 0);
   EXPECT_EQ(g_nSettleIterations, 50);
   EXPECT_EQ(g_script.runs, 51);  // before the first iteration and after each
   EXPECT_EQ(g_script.cacheBuilt, 1);
@@ -139,7 +141,7 @@ TEST_F(SettleIter, ZeroToleranceIsRaisedTo1em4) {
     g_script = Script();
     g_script.records = {Record(100, 10.0, r.average), Record(100, 9.0, r.average), Record(100, 8.0, r.average)};
     M().m_pCalPara->dSettleIterTol = r.tolerance;
-    EXPECT_EQ(IterateSettlementMulti(1), r.converged) << r.tolerance << " " << r.average;
+    EXPECT_EQ(IterateSettlementMulti(CurrentRunContext(), 1), r.converged) << r.tolerance << " " << r.average;
     EXPECT_EQ(g_nSettleIterations, r.iterations) << r.tolerance << " " << r.average;
   }
 }
@@ -147,7 +149,7 @@ TEST_F(SettleIter, ZeroToleranceIsRaisedTo1em4) {
 TEST_F(SettleIter, GrowingErrorsStopFromTheThirdIteration) {
   AddPlate(1.0, 0.0);
   g_script.records = {Record(10, 5.0, 3.0), Record(12, 6.0, 3.0), Record(12, 7.0, 3.0)};
-  EXPECT_EQ(IterateSettlementMulti(1), 0);
+  EXPECT_EQ(IterateSettlementMulti(CurrentRunContext(), 1), 0);
   EXPECT_EQ(g_nSettleIterations, 3);
   EXPECT_EQ(g_script.runs, 3);  // the initial run and after iterations 1 and 2
 }
@@ -156,7 +158,7 @@ TEST_F(SettleIter, FewUnconvergedElementsConverge) {
   AddPlate(1.0, 0.0);
   // 10 plates: fewer than 0.05 × 10 + 1 = 1.5 unconverged plates is enough, whatever the errors.
   g_script.records = {Record(2, 9.0, 9.0), Record(1, 9.0, 9.0)};
-  EXPECT_EQ(IterateSettlementMulti(1), 1);
+  EXPECT_EQ(IterateSettlementMulti(CurrentRunContext(), 1), 1);
   EXPECT_EQ(g_nSettleIterations, 2);
 }
 
@@ -164,7 +166,7 @@ TEST_F(SettleIter, SingleFileModeDecidesByTheStiffnessUpdate) {
   AddPlate(1.0, 0.0);
   g_script.records = {Record(3, 9.0, 9.0), Record(3, 9.0, 9.0)};
   g_script.converged = {0, 1};
-  EXPECT_EQ(IterateSettlementSingle(1), 1);
+  EXPECT_EQ(IterateSettlementSingle(CurrentRunContext(), 1), 1);
   EXPECT_EQ(g_nSettleIterations, 2);
   EXPECT_EQ(g_script.runs, 2);
 }
@@ -173,13 +175,13 @@ TEST_F(SettleIter, NoIterationMakesNoInitialRun) {
   AddPlate(1.0, 0.0);
   M().m_pCalPara->nIterationCalMod = 0;
   g_script.records = {Record(1, 1.0, 1.0)};
-  RunSettlementIteration();
+  RunSettlementIteration(CurrentRunContext());
   EXPECT_EQ(g_script.runs, 0);
   EXPECT_EQ(g_script.passes, 0);
   EXPECT_EQ(g_script.normalStiffness, 1);
   // Without the calculation method the iteration only resets the combination's source.
   M().m_pCalPara->CALMETHOD = 0;
-  EXPECT_EQ(IterateSettlementMulti(1), 0);
+  EXPECT_EQ(IterateSettlementMulti(CurrentRunContext(), 1), 0);
   EXPECT_EQ(g_script.runs, 0);
   EXPECT_EQ(M().m_aLoadComb[0]->nIndexNonL, -1);
 }
@@ -202,7 +204,7 @@ TEST_F(SettleIter, FootingSummaryOfItsPlatesOnly) {
   without->m_aCombResult.Add(kept);
   M().m_aDuji.Add(withPlates);
   M().m_aDuji.Add(without);
-  RunSettlementIteration();
+  RunSettlementIteration(CurrentRunContext());
   // Area-weighted mean (100 × 1 + 200 × 3) / 4 = 175 kPa.
   ASSERT_EQ(withPlates->m_aCombResult.GetSize(), 1);
   EXPECT_FLOAT_EQ(withPlates->m_aCombResult[0]->m_fPmax, 200.0f);
@@ -246,7 +248,12 @@ TEST_F(SettleIter, CapSummaryOfItsPileReactions) {
   M().m_pCalPara->Elev_OutRoom = 0.0;
   M().m_pCalPara->fSoil_GG = 18.0;
   M().m_pCalPara->nDaisMode = 0;
-  RunSettlementIteration();
+  {
+    // The run's model, parameters and geology handed down, the current ones a decoy.
+    const RunContext run = CurrentRunContext();
+    const DecoyGlobals decoy;
+    RunSettlementIteration(run);
+  }
   ASSERT_EQ(cap->m_aCombResult.GetSize(), 1);
   EXPECT_FLOAT_EQ(cap->m_aCombResult[0]->Nmax, 900.0f);
   EXPECT_FLOAT_EQ(cap->m_aCombResult[0]->Nmin, 300.0f);
@@ -277,7 +284,7 @@ TEST_F(SettleIter, FootingSummaryReadsTheInitialModelRun) {
   M().m_aDuji.Add(d);
   g_pSoilModel = new CSoilModel;
   g_pSoilModel->m_aBorehole.Add(new CSoilData);
-  RunSettlementIteration();
+  RunSettlementIteration(CurrentRunContext());
   delete g_pSoilModel;
   g_pSoilModel = nullptr;
   ASSERT_EQ(d->m_aCombResult.GetSize(), 1);

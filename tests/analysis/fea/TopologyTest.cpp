@@ -19,7 +19,8 @@
 #include "members/pile/CPile.h"
 #include "members/raft/CRaft.h"
 #include "members/raft/RaftStrips.h"
-#include "members/raft/StripPlateServices.h"
+#include "model/StripPlateServices.h"
+#include "stages/CurrentRun.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"
 #include "model/CZivPoly.h"
@@ -241,7 +242,7 @@ TEST_F(TopologyTest, PlatesTakeTheRaftOfTheirOwner) {
   CGridSlab strip;
   strip.nMainRaft = raft->m_nIndex;
   for (const CFeaPlate* p : plates) strip.arrPlate.Add(p->m_nIndex);
-  strip.RemoveForeignPlates(StripModels{M(), g_pFsbModel, g_StripPlateServices});
+  strip.RemoveForeignPlates(StripModels{M(), g_pFsbModel, FeaStripPlateServices()});
   raft->SetPlateSoilGDef(*g_pCurModel, g_pFsbModel, 5);
   for (std::size_t i = 0; i < plates.size(); ++i) {
     EXPECT_EQ(plates[i]->GetRaftIndex(), cases[i].raft) << i;

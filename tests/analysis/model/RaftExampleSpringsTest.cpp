@@ -1,6 +1,7 @@
 // The example projects read in full with uniform springs ("nKMETHOD" 1 in the copy), completed, then
 // given node springs, region load sums and the rigid base plane. Each checked figure is printed as
 // "NAME = VALUE"; the expected values are hand values of the examples' inputs (examples/ExampleProjects.cpp).
+#include "stages/CurrentRun.h"
 #include "ExampleDirs.h"
 #include "tests/PrivateTemp.h"
 #include <gtest/gtest.h>
@@ -138,7 +139,7 @@ TEST_F(RaftExampleSprings, NodeSpringsRegionSumsAndRigidPlane) {
   EXPECT_NEAR(at.y, 6000.0 + 5040.0 / 2760.0 * 1000.0, 0.05);  // 7826.1 mm
 
   // Rigid plane of the dead case: Σ p·A = N and Σ p·A·dy = −Mx about the centroid.
-  CalcuZivPolyRigidPressure();
+  CalcuZivPolyRigidPressure(CurrentRunContext());
   double sum = 0.0, moment = 0.0, momentY = 0.0;
   for (const CFeaPlate* p : m.m_aFeaPlate) {
     const double force = p->m_aCaseResult.GetAt(dead)->dValue[0] * p->m_dArea * 1e-6;
@@ -158,7 +159,7 @@ TEST_F(RaftExampleSprings, NodeSpringsRegionSumsAndRigidPlane) {
 TEST_F(RaftExampleSprings, CapPilesCarryTheirRegionLoads) {
   ReadExample("footings");
   CBaseModel& m = M();
-  CalcuZivPolyRigidPressure();
+  CalcuZivPolyRigidPressure(CurrentRunContext());
   int regions = 0, cases = 0;
   for (CZivPoly* region : m.m_aZivPoly) {
     const CPileList* piles = m.m_pBaseMap->m_mapZivPolyPile.Find(region);

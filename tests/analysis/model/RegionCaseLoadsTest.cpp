@@ -193,7 +193,7 @@ TEST(RegionCaseLoads, BuoyancyIsUpwardAndSkipsPlatesOnTheWaterproofSlab) {
 // Four piles of 1000 kN/m at (±1, ±1) m carry 400 kN at the centroid and 100 kN·m from a load 0.25 m east:
 // 400/4 ± 100·1/4 = 125 and 75 kN. The older driver's region pile reactions give the same plane.
 TEST(RegionCaseLoads, RigidPlaneOfAllRegionsUsesTheirCaseSums) {
-  for (void (*run)() : {&CalcuZivPolyRigidPressure, &CalcuRegionPileReactions}) {
+  for (void (*run)(const RunContext&) : {&CalcuZivPolyRigidPressure, &CalcuRegionPileReactions}) {
     Fixture f({101});
     CBaseModel& m = f.scope.M();
     m.m_pCalPara->nDIJITYPE = 0;
@@ -209,7 +209,7 @@ TEST(RegionCaseLoads, RigidPlaneOfAllRegionsUsesTheirCaseSums) {
         m.m_pBaseMap->m_mapZivPolyPile.Append(f.poly, p);
         piles.push_back(p);
       }
-    run();
+    run(RunContextOf(m, nullptr, g_CombKindLists, -1, {}));
     for (CPile* p : piles) ASSERT_NE(p->m_aCaseResult.GetAt(0), nullptr);
     EXPECT_NEAR(piles[0]->m_aCaseResult.GetAt(0)->dValue[0], 125, 1e-9);
     EXPECT_NEAR(piles[2]->m_aCaseResult.GetAt(0)->dValue[0], 75, 1e-9);

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "DecoyGlobals.h"
 #include "ModelFixture.h"
+#include "model/RunContext.h"
+#include "session/StagedRunEntries.h"
 #include "fea/CFeaBeam.h"
+#include "fea/CFeaPlate.h"
 #include "members/pile/CPile.h"
 #include "model/CBaseMap.h"
 #include "model/CLineLoad.h"
@@ -95,11 +99,61 @@ TEST(RegionShears, PilesTakeTheirCapacityShare) {
   f.Point(0, 0, 0, 100, 0);
   f.Point(1, 0, 0, 0.09, 0.05);  // too small: untouched
   piles[0]->m_aCaseResult.GetAt(1)->dValue[1] = 7;
-  DistributeZivPolyShears(f.scope.M());
+  {
+    // The horizontal pile stage's entry on the run's model, the current one a decoy.
+    CBaseModel& model = f.scope.M();
+    const DecoyGlobals decoy;
+    DistributeRegionPileForces(RunContextOf(model, nullptr, CCombKindLists(), -1, {}));
+  }
   EXPECT_NEAR(piles[0]->m_aCaseResult.GetAt(0)->dValue[1], 25, 1e-9);
   EXPECT_NEAR(piles[1]->m_aCaseResult.GetAt(0)->dValue[1], 75, 1e-9);
   EXPECT_EQ(piles[2]->m_aCaseResult.GetAt(0)->dValue[1], 0.0);  // anchor rod
   EXPECT_EQ(piles[0]->m_aCaseResult.GetAt(1)->dValue[1], 7.0);
+}
+
+}  // namespace
+
+namespace {
+
+// Soil support of the regions' plates with "nDIJITYPE" 0 (the piles carry a pile region): a region holding
+// a bearing pile takes it from its plates; one holding only an anchor rod, or nothing, keeps it (a raft's
+// plate both flags). The run's model handed down, the current one a decoy.
+TEST(RegionSoilFlags, PlatesOfARegionWithBearingPilesLoseTheSoil) {
+  MainModelScope scope;
+  CBaseModel& m = scope.M();
+  m.m_pCalPara->nDIJITYPE = 0;
+  m.m_pCalPara->CALMETHOD = 1;
+  for (int means : {1, 8}) {
+    CPileDef* d = new CPileDef;
+    d->means = means;  // 8: anchor rod
+    m.m_aPileDef.Add(d);
+  }
+  std::vector<CFeaPlate*> plates;
+  for (int k = 0; k < 3; ++k) {
+    CZivPoly* poly = new CZivPoly;
+    poly->m_nIndex = k;
+    m.m_aZivPoly.Add(poly);
+    CFeaPlate* plate = new CFeaPlate;
+    plate->m_nOwner = 0;
+    m.m_aFeaPlate.Add(plate);
+    m.m_pBaseMap->m_mapZivPolyFeaPlate.Append(poly, plate);
+    plates.push_back(plate);
+    if (k == 2) continue;
+    CPile* pile = new CPile;
+    pile->m_nDef = k;  // region 0 a bearing pile, region 1 an anchor rod
+    m.m_aPile.Add(pile);
+    m.m_pBaseMap->m_mapZivPolyPile.Append(poly, pile);
+  }
+  {
+    const DecoyGlobals decoy;
+    SetRegionSoilFlags(RunContextOf(m, nullptr, CCombKindLists(), -1, {}));
+  }
+  EXPECT_EQ(plates[0]->m_bSoilSupport, 0);
+  EXPECT_EQ(plates[0]->m_bSoilSupport2, 0);
+  for (int k : {1, 2}) {
+    EXPECT_EQ(plates[k]->m_bSoilSupport, 1) << k;
+    EXPECT_EQ(plates[k]->m_bSoilSupport2, 1) << k;
+  }
 }
 
 }  // namespace

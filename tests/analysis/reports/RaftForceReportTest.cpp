@@ -11,7 +11,7 @@
 #include "framework/CommandFunc.h"
 #include "members/raft/CRaft.h"
 #include "members/raft/RaftStrips.h"
-#include "members/raft/StripPlateServices.h"
+#include "model/StripPlateServices.h"
 #include "model/CLoadComb.h"
 #include "model/RunContext.h"
 #include "reports/ReportProgress.h"
@@ -81,7 +81,7 @@ struct RaftForceFixture {
   std::string Text(void (*writer)(const RunContext&, FILE*, const CRaft&)) {
     MemFile f;
     RunContext run = RunContextOf(scope.M(), nullptr, combs, -1, {});
-    run.stripPlates = &services;
+    run.stripPlates = services;
     writer(run, f.fp(), *raft);
     return f.text();
   }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "hostapi/VezaHost.h"
+#include "stages/CurrentRun.h"
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -118,13 +119,16 @@ std::string ReadBytes(const fs::path& file) {
 const char* const kZero14 = "0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,";
 
 // The run the tests hand the writers: the main model with lists of its own (none), no quasi-permanent
-// combination and no geology, in the project folder the test set; the slab model when one is given.
+// combination and no geology, in the project folder the test set, the plates' services; the slab model
+// when one is given.
 RunContext TestRun(CFsbModel* fsb = nullptr) {
   static const CCombKindLists lists;
-  return RunContextOf(*g_pMainModel, fsb, lists, -1, {}, g_strProjectPath);
+  RunContext run = RunContextOf(*g_pMainModel, fsb, lists, -1, {}, g_strProjectPath);
+  run.stripPlates = FeaStripPlateServices();
+  return run;
 }
 int SaveDesignDb() { return SaveJcSQLiteDB(TestRun()); }
-int SaveDrawingDb() { return SaveJcSqlDB(TestRun(), g_StripPlateServices); }
+int SaveDrawingDb() { return SaveJcSqlDB(TestRun()); }
 
 class ResultDbTest : public ::testing::Test {
  protected:
@@ -467,7 +471,7 @@ TEST_F(ResultDbTest, ResultsWrittenAheadThatCannotBeCopiedFailAsTheSave) {
     for (int ahead = 0; ahead < 2; ++ahead) {
       m_log.clear();
       if (ahead == 1 && drawing) {
-        std::thread([] { PrepareJcSqlDB(TestRun(), g_StripPlateServices); }).join();
+        std::thread([] { PrepareJcSqlDB(TestRun()); }).join();
         CopyPreparedJcSqlDB();
       } else if (ahead == 1) {
         PrepareJcSQLiteDB(TestRun());
@@ -525,7 +529,7 @@ TEST_F(ResultDbTest, ResultFolderSyncAheadIsWaitedForAndARefusalFailsTheSave) {
     done = false;
     m_log.clear();
     const int failures = ResultWriteFailures();
-    if (c.drawingAhead) std::thread([] { PrepareJcSqlDB(TestRun(), g_StripPlateServices); }).join();
+    if (c.drawingAhead) std::thread([] { PrepareJcSqlDB(TestRun()); }).join();
     PrepareJcSQLiteDB(TestRun());
     if (c.drawingAhead) CopyPreparedJcSqlDB();
     EXPECT_NE(c.save(), 0);
@@ -559,7 +563,7 @@ TEST_F(ResultDbTest, WritersReadTheRunTheyAreHandedNotTheCurrentModel) {
   const Database databases[] = {
       {"dravo_1.vdb", kJcTableCount, JcSQLiteDB::GetTableName, [](const RunContext& r) { return SaveJcSQLiteDB(r); }},
       {"dravo.vdb", kJcSqlTableCount, JcSqlDB::GetTableName,
-       [](const RunContext& r) { return SaveJcSqlDB(r, g_StripPlateServices); }},
+       [](const RunContext& r) { return SaveJcSqlDB(r); }},
   };
   const std::vector<std::string> loadSums = {"tblBalance_ZTSJC", "tblBalance_FLSJC", "tblBalance_FSB", "tblKangfu",
                                              "tblBalance_Check"};
@@ -612,11 +616,11 @@ TEST_F(ResultDbTest, DatabasesLieInTheResultFolderOfTheRunTheyAreSavedFor) {
     const RunContext run = RunContextOf(M(), nullptr, lists, -1, {}, projectPath);
     const DecoyGlobals decoy;
     if (c.ahead) {
-      std::thread([&] { PrepareJcSqlDB(run, g_StripPlateServices); }).join();
+      std::thread([&] { PrepareJcSqlDB(run); }).join();
       PrepareJcSQLiteDB(run);
       CopyPreparedJcSqlDB();
     }
-    ASSERT_EQ(SaveJcSqlDB(run, g_StripPlateServices), 0);
+    ASSERT_EQ(SaveJcSqlDB(run), 0);
     ASSERT_EQ(SaveJcSQLiteDB(run), 0);
     const fs::path result = project / WideToUtf8(c.folder);
     EXPECT_TRUE(fs::exists(result / "dravo.vdb"));
@@ -1251,7 +1255,7 @@ TEST_F(ResultDbTest, DrawingModelWrittenAheadIsWhatTheSaveWouldWrite) {
   const fs::path file = Result() / "dravo.vdb";
   ASSERT_EQ(SaveDrawingDb(), 0);
   const std::string plain = ReadBytes(file);
-  std::thread([] { PrepareJcSqlDB(TestRun(), g_StripPlateServices); }).join();
+  std::thread([] { PrepareJcSqlDB(TestRun()); }).join();
   fs::remove(file);
   CopyPreparedJcSqlDB();
   ASSERT_EQ(SaveDrawingDb(), 0);
@@ -1263,7 +1267,7 @@ TEST_F(ResultDbTest, DrawingModelWrittenAheadIsWhatTheSaveWouldWrite) {
   for (const int c : {kThereAtCopy, kAppearedAfter, kDropped}) {
     SCOPED_TRACE(c);
     M().m_pCalPara->nBHC[4] = kept + 10;
-    std::thread([] { PrepareJcSqlDB(TestRun(), g_StripPlateServices); }).join();
+    std::thread([] { PrepareJcSqlDB(TestRun()); }).join();
     if (c != kThereAtCopy) fs::remove(file);
     CopyPreparedJcSqlDB();
     M().m_pCalPara->nBHC[4] = kept + 20;
@@ -2120,7 +2124,7 @@ TEST_F(ResultDbTest, BeamAndStripCrackMomentsOfTheDeadAndLiveCombination) {
 
 }  // namespace
 
-#include "members/raft/StripPlateServices.h"
+#include "model/StripPlateServices.h"
 
 namespace {
 
@@ -2154,9 +2158,9 @@ TEST_F(ResultDbTest, BeamStripCrackMomentsAreTheExtremesSquareToTheBeam) {
   strip->nDiliang = 0;
   for (int i : {0, 1, 2}) strip->arrPlate.Add(i);
   M().m_aDiliangSlab.Add(strip);
-  CStripPlateServices stub = g_StripPlateServices;
-  stub.moments = StubStripMoments;
-  const int rc = SaveJcSqlDB(TestRun(), stub);
+  RunContext run = TestRun();
+  run.stripPlates.moments = StubStripMoments;
+  const int rc = SaveJcSqlDB(run);
   ASSERT_EQ(rc, 0);
   EXPECT_NEAR(g_crackStubAngle, 1.5707963267948966, 1e-12);  // bars square to a beam along x
   Db db(Result() / "dravo.vdb");

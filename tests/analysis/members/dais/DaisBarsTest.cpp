@@ -7,6 +7,8 @@
 
 #include "analysis/members/punch/PunchTestInputs.h"
 #include "model/RunContext.h"
+#include "analysis/model/DecoyGlobals.h"
+#include "session/StagedRunEntries.h"
 #include "analysis/members/dais/DaisCapFixture.h"
 #include "members/dais/CDaisSectEdition.h"
 #include "members/dais/DaisDesign.h"
@@ -105,7 +107,12 @@ TEST(DaisSettleBars, RigidCapRaisedToTheMinimumPerDirection) {
     p.rfdj = rfdj;
     t.Add(true, 1500, 0, 3000, 2000);
     t.Add(false, 3000, 0, 3000, 2000);
-    SettleAllDaisReinforcement(RunContextOf(t.s.M(), nullptr, g_CombKindLists, -1, {}));
+    {
+      // The reinforcement stage's entry on the run's model and lists, the current ones a decoy.
+      const RunContext run = RunContextOf(t.s.M(), nullptr, g_CombKindLists, -1, {});
+      const DecoyGlobals decoy;
+      DesignAllDaisBars(run);
+    }
     const CDaisSect& s = *t.cap->m_pSect;
     // Civil-defence grade 1 on C30: 0.0025 in both directions.
     const double rho = rfdj == 0 ? 0.002 : 0.0025;

@@ -161,7 +161,7 @@ TEST_F(DaisPlateBending, CrackMomentsFromTheStandardCombination) {
   CFeaPlate* p = Plate(100, -30);
   SetNodeCase(*p, 1, {.mx = 20, .my = 0});
   c.m_aPlate.Add(p->m_nIndex);
-  CalcuAllFeaDaisMoments(M());
+  CalcuAllFeaDaisMoments(RunContextOf(M(), nullptr, CCombKindLists(), -1, {}));
   for (int k = 0; k < 2; ++k) {
     EXPECT_NEAR(c.m_fCrackM[0][k], 120.0, 1e-4) << k;  // bottom x
     EXPECT_EQ(c.m_fCrackM[1][k], 0.0f) << k;            // top x

@@ -2,6 +2,9 @@
 #include <cmath>
 
 #include "DiliangFixture.h"
+#include "analysis/model/DecoyGlobals.h"
+#include "model/RunContext.h"
+#include "session/StagedRunEntries.h"
 #include "members/diliang/DiliangDesign.h"
 
 namespace {
@@ -90,7 +93,12 @@ TEST_F(DiliangBeamDesign, SectionsTakeTheHandDesignOfTheirMoment) {
   Def(500, 1000);
   const double m[9] = {0, 0, -300, 0, 500, 0, 0, 0, 0};
   CDiliang& beam = BeamWithMoments(0, m);
-  beam.DesignSections(M(), g_CombKindLists);
+  {
+    // The reinforcement stage's entry on the run's model and lists, the current ones a decoy.
+    const RunContext run = RunContextOf(M(), nullptr, g_CombKindLists, -1, {});
+    const DecoyGlobals decoy;
+    DesignAllDiliangBars(run);
+  }
   const CDiliangSect& mid = *beam.m_pSect[4];
   EXPECT_NEAR(mid.m_fAsBtmGov, 1523.0, 0.005 * 1523.0);
   EXPECT_GE(mid.m_fAsBtm, mid.m_fAsBtmGov - 1.0f);

@@ -16,7 +16,10 @@
 #include "fea/CFeaResults.h"
 #include "members/duji/DujiPress.h"
 #include "members/duji/CDujiResult.h"
+#include "analysis/model/DecoyGlobals.h"
 #include "analysis/model/ModelFixture.h"
+#include "session/StagedRunEntries.h"
+#include "stages/CurrentRun.h"
 #include "analysis/members/duji/OneFooting.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/DujiDesign.h"
@@ -196,8 +199,13 @@ TEST(DujiDesignGB, PyramidFootingPressureMomentAndPunching) {
   const double total = r->m_fMxMax * 1e6 / (0.9 * fy * 650);
   EXPECT_NEAR(r->m_fAsx, total / 2.4, 0.05);
   // The section: A = 2400·400 + (2400 + 1200)/2·300, b0 = (A − 50·2400)/650; 0.15 % of (650 + 50)·b0
-  // exceeds the demand, so the minimum governs over the base width.
-  CalcuAllDujiAs(t.s.M());
+  // exceeds the demand, so the minimum governs over the base width. The reinforcement stage's entry on the
+  // run's model, the current one a decoy.
+  {
+    const RunContext run = CurrentRunContext();
+    const DecoyGlobals decoy;
+    DesignAllDujiBars(run);
+  }
   const double b0 = (2400.0 * 400 + 1800.0 * 300 - 50 * 2400) / 650;
   ASSERT_LT(total / (700 * b0), 0.0015);
   EXPECT_NEAR(t.f->m_pSect->m_fAsx, 700 * b0 * 0.0015 / 2.4, 0.05);

@@ -66,7 +66,7 @@ class FootingViews : public ::testing::Test {
     drawer.printer->bDujiNum = 0;
     f.Draw(&drawer);
   }
-  // Binds the drawer to a run over the footing's model for the rest of the test.
+  // Binds the drawer to a run over the footing's model with the session's lists as they are now.
   void Bind(OneFooting& t) {
     run.emplace(RunContextOf(t.s.M(), nullptr, g_CombKindLists, g_nQuasiComb, {}));
     drawer.run = &*run;
@@ -172,6 +172,7 @@ TEST_F(FootingViews, DefinitionTextHoldsTheSelectedLines) {
   // A standard seismic combination adds the adjustment coefficient 225 / 180 = 1.25.
   AddCases(t.s.M(), {105});
   t.Combine({{2, {1.0, 0.5, 1.0}}});
+  Bind(t);  // the run takes the new lists
   drawer.printer->nDujiLabels = 0x40;
   DrawKind(*t.f, 101);
   ASSERT_EQ(Texts().size(), 1u);
@@ -309,9 +310,9 @@ TEST_F(FootingViews, AciBearingRaisedForOneLateralLoad) {
   for (const auto& c : cases) {
     OneFooting t(2, {{2400, 2400, 700}});
     t.s.M().m_nCodeType = 2;
-    Bind(t);  // the run takes the edition
     AddCases(t.s.M(), {103});
     t.Combine({{2, {1.0, c.live, 1.0}}});
+    Bind(t);  // the run takes the edition and the lists
     t.f->m_pDijiCap->fa = 200;
     t.f->GetResult(0, 1)->m_fPmax = 260;
     DrawKind(*t.f, 304);

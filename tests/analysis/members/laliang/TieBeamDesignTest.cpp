@@ -340,7 +340,12 @@ TEST_F(TieBeamDesign, FailedTransferSkipsTheDesignAndCrackMomentsTakeDeadAndLive
   EXPECT_EQ(t.m_fCrackM[4][0], 0.0f);
   SetLaliangTransferState(1);
   BuildCombKindLists();
-  DesignAllLaliangBars(RunContextOf(m, nullptr, g_CombKindLists, -1, {}));
+  {
+    // The run's model and lists handed down, the current ones a decoy.
+    const RunContext run = RunContextOf(m, nullptr, g_CombKindLists, -1, {});
+    const DecoyGlobals decoy;
+    DesignAllLaliangBars(run);
+  }
   EXPECT_GT(t.m_pSect[4]->m_fAsBtm, 0.0f);
   EXPECT_EQ(t.m_fCrackM[4][0], 100.0f);
   EXPECT_EQ(t.m_fCrackM[4][1], -7.0f);

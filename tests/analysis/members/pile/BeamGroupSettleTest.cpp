@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "analysis/model/DecoyGlobals.h"
+#include "stages/CurrentRun.h"
 #include "analysis/model/ModelFixture.h"
 #include "fea/CFeaBeam.h"
 #include "model/CDijiCap.h"
@@ -119,7 +121,12 @@ constexpr double kGroupSettle = 0.775 * 82.1;
 }  // namespace
 
 TEST_F(BeamGroupSettle, NetPressureWidthLayerAndCoefficient) {
-  CalcuRegionNetPressures();
+  {
+    // The settlement stage's entry on the run's model, the current one a decoy.
+    const RunContext run = CurrentRunContext();
+    const DecoyGlobals decoy;
+    CalcuRegionNetPressures(run);
+  }
   EXPECT_NEAR(group->m_dP0, 100.0, 1e-9);
   EXPECT_DOUBLE_EQ(group->m_dB, 10.0);  // x-extent of the 10 m wide outline
   EXPECT_DOUBLE_EQ(group->m_dDz, 1.0);  // GB 50007-2011 Table 5.3.7, b > 8 m

@@ -28,6 +28,7 @@
 #include "winapi/PathMap.h"
 #include "model/CurCalPara.h"
 #include "stages/CjOfRun.h"
+#include "analysis/model/DecoyGlobals.h"
 #include "stages/CurrentRun.h"
 
 namespace {
@@ -320,25 +321,28 @@ TEST_F(MemberSettle, PileDetailRecordAddsUp) {
   EXPECT_EQ(g_pCjModel, nullptr);
 }
 
+// The staged run's stiffness entries on the run's model, the current one a decoy.
 TEST_F(MemberSettle, BaseModelStiffnessFromTheSettlementModel) {
-  EXPECT_EQ(HasSettleModelStiffness(), 0);
+  const RunContext run = CurrentRunContext();
+  EXPECT_EQ(HasSettleModelStiffness(run), 0);
   CPile* big = AddPile(50000, 80000);
   CPile* small = AddPile(500, 90);
   CPileKDef* rec = new CPileKDef;
   rec->m_nId = 7;
   rec->m_dKc = 60000;
-  M().m_mapPileKDef.SetAt(7, rec);
+  run.model.m_mapPileKDef.SetAt(7, rec);
   big->m_nKcDef = 7;
-  EXPECT_EQ(HasSettleModelStiffness(), 1);  // 80000 counts, the soft pile's 90 does not
-  UseSettleModelStiffness();
+  const DecoyGlobals decoy;
+  EXPECT_EQ(HasSettleModelStiffness(run), 1);  // 80000 counts, the soft pile's 90 does not
+  UseSettleModelStiffness(run);
   EXPECT_EQ(big->m_nKcDef, -1);
-  EXPECT_EQ(big->GetKnC(M()), 80000.0);
-  EXPECT_EQ(small->GetKnC(M()), 500.0);
+  EXPECT_EQ(big->GetKnC(run.model), 80000.0);
+  EXPECT_EQ(small->GetKnC(run.model), 500.0);
   big->m_dKc = 70000;
-  UseNormalPileStiffness();
+  UseNormalPileStiffness(run);
   EXPECT_EQ(big->m_dCurK, 70000.0);
   EXPECT_EQ(small->m_dCurK, 500.0);
-  for (CPile* p : M().m_aPile) p->m_dCurK = 0.0;
+  for (CPile* p : run.model.m_aPile) p->m_dCurK = 0.0;
   small->m_dCurK = 2000.0;  // below 999 kN/m the pile is not counted
-  EXPECT_EQ(HasSettleModelStiffness(), 0);
+  EXPECT_EQ(HasSettleModelStiffness(run), 0);
 }

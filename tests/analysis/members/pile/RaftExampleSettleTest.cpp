@@ -1,5 +1,6 @@
 // The raft example read from its model database: start springs of data generation and, with its
 // geology, the settlement of every plate. Hand values: 14 m × 14 m = 196 m² on "fSOILK" 20000 kN/m³.
+#include "stages/CurrentRun.h"
 #include "ExampleDirs.h"
 #include "members/pile/CSoilData.h"
 #include "RaftExampleRun.h"
@@ -100,9 +101,9 @@ TEST_F(RaftExampleSettle, GeologyGivesEveryPlateASettlement) {
     sumK += p->m_dCurK;
   }
   std::printf("raft.mean_start_K = %.0f\n", sumK / m.m_aFeaPlate.GetSize());
-  CalcuRegionNetPressures();
+  CalcuRegionNetPressures(CurrentRunContext());
   EXPECT_EQ(region.m_dDeltaZ, 1.0);
-  CalcuAllSettlement();
+  CalcuAllSettlement(CurrentRunContext());
   EXPECT_EQ(g_pCjModel, nullptr);
   EXPECT_EQ(g_pCjDispPoint, nullptr);
   double smin = 1e9, smax = 0.0;

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "stages/CurrentRun.h"
 #include "analysis/model/ModelFixture.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
@@ -114,7 +115,7 @@ TEST(Springs, PileSettlingMoreThanTheSoilGetsStiffer) {
   CPile* p = f.Pile(50000.0, 20.0, 1000.0, 10.0);
   int counts[3] = {9, 9, 9};
   double maxDiff[3], mean[3];
-  IterateSpringStiffness(counts, maxDiff, mean);
+  IterateSpringStiffness(CurrentRunContext(), counts, maxDiff, mean);
   EXPECT_NEAR(p->m_dSettle, 10.0, 1e-9);
   EXPECT_NEAR(p->m_dCurK, 50010.0 * 20.0 / 11.0, 1e-6);
   EXPECT_EQ(counts[0], 1);
@@ -136,7 +137,7 @@ TEST(Springs, LiftedPileTakesItsTensionStiffnessAtLeast100) {
     p->m_dKt = c.kt;
     int counts[3];
     double maxDiff[3], mean[3];
-    IterateSpringStiffness(counts, maxDiff, mean);
+    IterateSpringStiffness(CurrentRunContext(), counts, maxDiff, mean);
     EXPECT_EQ(p->m_dCurK, c.k) << c.kt;
     EXPECT_EQ(counts[0], c.counted) << c.s;
   }
@@ -149,7 +150,7 @@ TEST(Springs, SoftPileSettlingLessIsLeftAlone) {
   p->m_dCurK = 100.0;
   int counts[3];
   double maxDiff[3], mean[3];
-  IterateSpringStiffness(counts, maxDiff, mean);
+  IterateSpringStiffness(CurrentRunContext(), counts, maxDiff, mean);
   EXPECT_EQ(p->m_dCurK, 100.0);
   EXPECT_EQ(counts[0], 0);
   EXPECT_EQ(maxDiff[0], 0.0);
@@ -165,7 +166,7 @@ TEST(Springs, NewMethodConvergesByLargestDifferenceAndCount) {
   EXPECT_EQ(totals[0], 1);
   int counts[3];
   double maxDiff[3], mean[3];
-  EXPECT_FALSE(IterateSpringStiffness2(totals, 0, counts, maxDiff, mean));
+  EXPECT_FALSE(IterateSpringStiffness2(CurrentRunContext(), totals, 0, counts, maxDiff, mean));
   EXPECT_EQ(counts[0], 1);
   EXPECT_NEAR(maxDiff[0], 4.0, 1e-9);
   EXPECT_EQ(a->m_dCurK, 50000.0);
@@ -174,7 +175,7 @@ TEST(Springs, NewMethodConvergesByLargestDifferenceAndCount) {
   CPile* b = f.Pile(50000.0, 20.0, 1000.0, 16.0);
   CountIterationMembers(totals);
   EXPECT_EQ(totals[0], 2);
-  EXPECT_TRUE(IterateSpringStiffness2(totals, 0, counts, maxDiff, mean));
+  EXPECT_TRUE(IterateSpringStiffness2(CurrentRunContext(), totals, 0, counts, maxDiff, mean));
   EXPECT_EQ(counts[0], 2);
   ASSERT_EQ(f.region->m_aIter[5].size(), 1u);
   EXPECT_NEAR(f.region->m_aIter[3].back(), 16.0, 1e-6);  // mean soil settlement
@@ -240,9 +241,9 @@ TEST(Springs, NoQuasiPermanentCombinationLeavesTheSprings) {
   EXPECT_EQ(plate->m_dSoilK, 777.0);
   int counts[3] = {5, 5, 5};
   double maxDiff[3] = {1, 1, 1}, mean[3] = {1, 1, 1};
-  IterateSpringStiffness(counts, maxDiff, mean);
+  IterateSpringStiffness(CurrentRunContext(), counts, maxDiff, mean);
   EXPECT_EQ(counts[0], 5);
-  EXPECT_FALSE(IterateSpringStiffness2(counts, 0, counts, maxDiff, mean));
+  EXPECT_FALSE(IterateSpringStiffness2(CurrentRunContext(), counts, 0, counts, maxDiff, mean));
 }
 
 TEST(Springs, NoGeologyNoSettlementRun) {
@@ -251,8 +252,8 @@ TEST(Springs, NoGeologyNoSettlementRun) {
   p->m_dSettle = 3.5;
   CFeaPlate* plate = f.Plate(20000.0);
   plate->m_dSettle[0] = 4.5;
-  CalcuAllSettlement();
-  CalcuRegionNetPressures();
+  CalcuAllSettlement(CurrentRunContext());
+  CalcuRegionNetPressures(CurrentRunContext());
   EXPECT_EQ(p->m_dSettle, 3.5);
   EXPECT_EQ(plate->m_dSettle[0], 4.5);
   EXPECT_EQ(g_pCjModel, nullptr);

@@ -19,7 +19,8 @@
 #include "members/pile/CPile.h"
 #include "fea/CFsbModel.h"
 #include "members/raft/CRaft.h"
-#include "members/raft/StripPlateServices.h"
+#include "model/StripPlateServices.h"
+#include "stages/CurrentRun.h"
 #include "model/CLoadComb.h"
 #include "model/CBaseModel.h"
 #include "model/CSlabSect.h"
@@ -109,7 +110,7 @@ TEST(RaftExampleStrips, RedesignFromTheSavedResultsIsReproducible) {
     for (CSlabSect* x : s->pSect) x->Initialize();
   for (CWallSlab* s : m.m_aWallSlab) s->pSect->Initialize();
   ASSERT_NE(Faces(m)[1].asMin, stored[1].asMin);
-  ReCalcuSteelBar(m, g_pFsbModel, g_CombKindLists, g_StripPlateServices);
+  ReCalcuSteelBar(CurrentRunContext());
   const std::vector<Face> again = Faces(m);
   ASSERT_EQ(again.size(), stored.size());
   for (std::size_t i = 0; i < stored.size(); ++i) {

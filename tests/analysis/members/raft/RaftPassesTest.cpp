@@ -7,7 +7,8 @@
 #include "model/CDijiCap.h"
 #include "members/raft/CRaft.h"
 #include "members/raft/RaftStrips.h"
-#include "members/raft/StripPlateServices.h"
+#include "model/StripPlateServices.h"
+#include "stages/CurrentRun.h"
 #include "model/CBaseModel.h"
 #include "model/CLoad.h"
 #include "model/CLoadComb.h"
@@ -176,11 +177,13 @@ TEST_F(RaftPasses, StripDesignTouchesNothingWithoutBasicCombinationsOrPlateResul
   auto* s = new CColumnSlab();
   s->pSect[0]->fAsCalD = 55.0f;  // a value left by an earlier run
   m_model.m_aColumnSlab.Add(s);
-  CCombKindLists combs;
-  DesignAllRaftStrips(m_model, nullptr, combs, g_StripPlateServices);
+  RunContext run = RunContextOf(m_model, nullptr, CCombKindLists(), -1, {});
+  run.stripPlates = FeaStripPlateServices();
+  DesignAllRaftStrips(run);
   EXPECT_EQ(s->pSect[0]->fAsCalD, 55.0f);
-  combs.BasicCombs.Add(0);
-  DesignAllRaftStrips(m_model, nullptr, combs, CStripPlateServices());  // no plate results: a message, nothing designed
+  run.combs.BasicCombs.Add(0);
+  run.stripPlates = CStripPlateServices();
+  DesignAllRaftStrips(run);  // no plate results: a message, nothing designed
   EXPECT_EQ(s->pSect[0]->fAsCalD, 55.0f);
 }
 

@@ -28,7 +28,8 @@
 #include "session/ProjectFiles.h"
 #include "members/raft/CRaft.h"
 #include "members/raft/RaftStrips.h"
-#include "members/raft/StripPlateServices.h"
+#include "model/StripPlateServices.h"
+#include "stages/CurrentRun.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/CSlabSect.h"
@@ -46,7 +47,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // What the strips read of the run: the current models and the plate services.
-StripModels Current() { return StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}; }
+const CStripPlateServices kPlates = FeaStripPlateServices();
+StripModels Current() { return StripModels{*g_pCurModel, g_pFsbModel, kPlates}; }
 
 constexpr double kRatio = 0.333;            // span ratio of the strip width
 constexpr double kOuter = 1000.0;          // beyond a line with a panel on one side, mm
@@ -138,7 +140,7 @@ void CheckFace(const Face& f, int bFsb, int edition, double gamma0, bool widthMe
     CFeaPlate& p = *all.GetAt(i);
     const double saved = p.m_dAngle;
     p.m_dAngle = f.angle;
-    const double own = g_StripPlateServices.steelArea(p, f.plateFace, edition, nullptr);
+    const double own = FeaStripPlateServices().steelArea(p, f.plateFace, edition, nullptr);
     p.m_dAngle = saved;
     steel += p.m_dArea * own;
     most = std::max(most, own);
@@ -221,7 +223,7 @@ TEST_P(RaftStripCrossCheck, StripsHoldTheirPlatesAndCarryTheirMomentsAndSteel) {
   ASSERT_EQ(LoadAnalysisResults(), 1);
   CBaseModel& m = *g_pCurModel;
   ASSERT_EQ(m.m_nCodeType, pr.edition);
-  ASSERT_TRUE(g_StripPlateServices.Ready());
+  ASSERT_TRUE(FeaStripPlateServices().Ready());
   const double gamma0 = m.m_pCalPara->Safety;
   const std::string where = std::string(pr.name) + "/" + pr.code;
   ASSERT_GT(m.m_aGridSlab.GetSize() + m.m_aRoomSlab.GetSize() + m.m_aWallSlab.GetSize(), 0) << where;

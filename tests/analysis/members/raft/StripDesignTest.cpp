@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "ClassLibExpect.h"
+#include "analysis/model/DecoyGlobals.h"
+#include "model/RunContext.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
 #include "model/CColumnDef.h"
@@ -17,7 +19,7 @@
 #include "model/CCalPara.h"
 #include "members/raft/CRaft.h"
 #include "members/raft/StripDesign.h"
-#include "members/raft/StripPlateServices.h"
+#include "model/StripPlateServices.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"
 #include "model/CLoadComb.h"
@@ -86,6 +88,12 @@ class StripDesign : public ::testing::Test {
   void TearDown() override { g_pCurModel = m_saved; }
   // What the strips read: the fixture's model and fake plate services.
   StripModels In() { return StripModels{m_model, nullptr, m_plates}; }
+  // The run of the fixture's model with its lists and plate services.
+  RunContext Run() {
+    RunContext run = RunContextOf(m_model, nullptr, m_combs, -1, {});
+    run.stripPlates = m_plates;
+    return run;
+  }
   // Plate of the raft with a thickness, steel area and owner.
   int AddPlate(double thick, double area, int owner = 0, int rfGrade = 0) {
     auto* p = new CFeaPlate();
@@ -473,7 +481,12 @@ TEST_F(StripDesign, DesignPassOverEveryStripKind) {
   m_model.m_aRoomSlab.Add(room);
   m_model.m_aWallSlab.Add(wall);
   grid->pSect[1]->fAsCalU = 9999.0f;  // left by an earlier run
-  DesignAllRaftStrips(m_model, nullptr, m_combs, m_plates);
+  {
+    // The reinforcement stage's entry on the run's model, the current one a decoy.
+    const RunContext run = Run();
+    const DecoyGlobals decoy;
+    DesignAllRaftStrips(run);
+  }
 
   // Grid top X: −150 from combination 0 on h = 500 − 100; top Y: no negative moment, nothing calculated.
   EXPECT_NEAR(grid->pSect[0]->fAsCalU, GbArea(150, 350), 0.5);
@@ -498,7 +511,7 @@ TEST_F(StripDesign, DesignPassOverEveryStripKind) {
   // ACI 318M-14: the wall strip on the plate's 500 mm, d = 450, Mu 200, fc' 30, fy 400, φ 0.9:
   // As = 0.85·30·1000·450/400·(1 − √(1 − 2·200e6/(0.9·0.85·30·1000·450²))) = 1262.
   m_model.m_nCodeType = 2;
-  DesignAllRaftStrips(m_model, nullptr, m_combs, m_plates);
+  DesignAllRaftStrips(Run());
   EXPECT_NEAR(wall->pSect->fAsCalD, 1262.3, 12.6);
   EXPECT_EQ(grid->pSect[1]->fAsCalU, 0.0f);
 }
@@ -520,7 +533,7 @@ TEST_F(StripDesign, EurocodeDesignsThroughThePlateRoutineIntoTheRightSections) {
   room->arrPlateAll.Add(a);
   room->dThick = 500;
   m_model.m_aRoomSlab.Add(room);
-  DesignAllRaftStrips(m_model, nullptr, m_combs, m_plates);
+  DesignAllRaftStrips(Run());
   using Call = std::pair<int, const CSlabSect*>;
   const std::vector<Call> want = {{1, c->pSect[0]},    {3, c->pSect[1]},    {0, room->pSect[0]}, {2, room->pSect[1]},
                                   {1, room->pSect[0]}, {3, room->pSect[1]}, {0, room->pSect[2]}, {2, room->pSect[3]},
@@ -549,7 +562,11 @@ TEST_F(StripDesign, CrackMomentsOfTheReferenceCombinations) {
   auto* g = new CGridSlab();
   g->arrPlate.Add(a);
   m_model.m_aGridSlab.Add(g);
-  CalcuAllRaftStripMoments(m_model, nullptr, m_plates);
+  {
+    const RunContext run = Run();
+    const DecoyGlobals decoy;
+    CalcuAllRaftStripMoments(run);
+  }
   EXPECT_EQ(c->fCrackM[0][0], 10.0f);
   EXPECT_EQ(c->fCrackM[1][0], 0.0f);  // largest positive only
   EXPECT_EQ(c->fCrackM[0][1], 30.0f);
@@ -560,14 +577,14 @@ TEST_F(StripDesign, CrackMomentsOfTheReferenceCombinations) {
   // Without an anti-floating combination both reference combinations hold the dead-plus-live values.
   delete m_model.m_aLoadComb[1];
   m_model.m_aLoadComb.RemoveAt(1);
-  CalcuAllRaftStripMoments(m_model, nullptr, m_plates);
+  CalcuAllRaftStripMoments(Run());
   EXPECT_EQ(c->fCrackM[0][1], 10.0f);
   EXPECT_EQ(g->fCrackM[3][1], -20.0f);
 
   // Without a dead-plus-live combination nothing is touched.
   m_model.m_aLoadComb.DeepRemoveAll();
   c->fCrackM[0][0] = 77.0f;
-  CalcuAllRaftStripMoments(m_model, nullptr, m_plates);
+  CalcuAllRaftStripMoments(Run());
   EXPECT_EQ(c->fCrackM[0][0], 77.0f);
 }
 
@@ -941,7 +958,7 @@ TEST_F(BeamStripDesign, BothFacesAcrossTheBeamByHand) {
   CDiliangSlab* s = BeamStrip({a, b}, 600);
   CDiliangSlab* bare = BeamStrip({}, 700);
   s->pSect->fAsCalU = 9999.0f;  // left by an earlier run
-  DesignAllRaftStrips(m_model, nullptr, m_combs, m_plates);
+  DesignAllRaftStrips(Run());
 
   const CSlabSect& x = *s->pSect;
   EXPECT_NEAR(x.fAsCalU, GbArea(200, 450), 0.5);
@@ -962,7 +979,7 @@ TEST_F(BeamStripDesign, BothFacesAcrossTheBeamByHand) {
 
   // ACI 318M-14 22.2, d = 450, Mu 150, fc' 30, fy 400, φ 0.9.
   m_model.m_nCodeType = 2;
-  DesignAllRaftStrips(m_model, nullptr, m_combs, m_plates);
+  DesignAllRaftStrips(Run());
   const double d = 450, k = 2 * 150e6 / (0.9 * 0.85 * 30 * 1000 * d * d);
   EXPECT_NEAR(x.fAsCalD, 0.85 * 30 * 1000 * d / 400 * (1 - std::sqrt(1 - k)), 9.0);
   EXPECT_EQ(x.nCombD, 1);
@@ -1004,7 +1021,7 @@ TEST_F(BeamStripDesign, CrackMomentPairsOfTheReferenceCombinations) {
   g_fake.m[{a, 1}] = {-30, 0};
   CDiliangSlab* s = BeamStrip({a, b}, 500);
   s->fCrackM[0][1] = 99.0f;
-  CalcuAllRaftStripMoments(m_model, nullptr, m_plates);
+  CalcuAllRaftStripMoments(Run());
   EXPECT_EQ(s->fCrackM[0][0], 10.0f);
   EXPECT_EQ(s->fCrackM[1][0], -5.0f);
   EXPECT_EQ(s->fCrackM[0][1], 0.0f);

@@ -18,6 +18,7 @@
 #include "members/tiaoji/TiaojiLoads.h"
 #include "members/tiaoji/TiaojiOverlap.h"
 #include "members/tiaoji/TiaojiSteps.h"
+#include "session/StagedRunEntries.h"
 #include "reports/tiaoji/CTiaojiTxt.h"
 #include "resultdb/JcSQLiteDB.h"
 
@@ -108,8 +109,13 @@ TEST_F(StripTest, WallFaceBendingAndShearMatchTheHandDesign) {
     EXPECT_FLOAT_EQ(s.m_secV[side].m_fA0, 450000.0f);
   }
   EXPECT_EQ(s.GetWorstSecM(), 0);
-  // Minimum 0.15 % of 500 × 1000 governs; with 0.05 % the designed steel.
-  AdoptAllTiaojiAs(m, g_CombKindLists);
+  // Minimum 0.15 % of 500 × 1000 governs; with 0.05 % the designed steel. The reinforcement stage's entry
+  // on the run's model and lists, the current ones a decoy.
+  {
+    const RunContext run = RunContextOf(m, nullptr, g_CombKindLists, -1, {});
+    const DecoyGlobals decoy;
+    DesignAllTiaojiBars(run);
+  }
   EXPECT_FLOAT_EQ(s.m_fArea, 500000.0f);
   EXPECT_NEAR(s.m_fAsAdopt, 750.0, 1e-3);
   EXPECT_NEAR(s.m_fRs, 0.0015, 1e-7);

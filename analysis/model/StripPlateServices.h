@@ -22,5 +22,3 @@ struct CStripPlateServices {
 
   bool Ready() const { return steelArea != nullptr && moments != nullptr; }
 };
-
-extern CStripPlateServices g_StripPlateServices;
