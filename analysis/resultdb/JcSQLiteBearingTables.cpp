@@ -168,12 +168,15 @@ using PileCapacityFn = std::function<void(int comb, double& avgR, double& maxR)>
 // capacity function every reaction is checked against r, with one each against its own and the
 // combination governing by N/R is stored.
 void WritePileReactionGroups(const RunContext& run, jcdb::RowWriter& w, double r, const PileReactionFn& reactions,
-                             const PileCapacityFn& capacity = {}) {
+                             const PileCapacityFn& capacity = {}, bool basicSeismic = false) {
   const CCalPara& p = run.para;
   const double g0 = p.dPileImportant;
   const bool regional = p.nCengZaiLi != 0;
   const std::vector<int> nonSeismic = StandCombs(run.model, StandGroup::NonSeismic);
-  const std::vector<int> seismic = StandCombs(run.model, StandGroup::Seismic);
+  std::vector<int> seismic = StandCombs(run.model, StandGroup::Seismic);
+  // Without standard seismic rows a cap's book takes the basic seismic ones (SeismicBearingCombs).
+  if (basicSeismic && seismic.empty())
+    for (int c : run.combs.BasicSeismicCombs) seismic.push_back(c);
   // By ratio to the own capacity (companion the reaction) when a capacity function is given.
   const bool own = static_cast<bool>(capacity);
   LargestScan avg, max, avgW, maxW, avgE, maxE;
@@ -370,7 +373,8 @@ int JcSQLiteDB::SaveDaisPileCZL() {
             [&](int c, double& avgR, double& maxR) {
               const CDais::PileCapacityCheck k = d.GetPileCapacityCheck(run.model, c);
               avgR = k.avgR, maxR = k.maxR;
-            });
+            },
+            true);
         w.Exec();
         continue;
       }
@@ -382,15 +386,14 @@ int JcSQLiteDB::SaveDaisPileCZL() {
         for (INT_PTR k = 0; k < d.m_aPile.GetSize(); ++k) {
           const int p = d.m_aPile[k];
           if (p < 0 || p >= piles.GetSize()) continue;
-          double v = 0.0, h = 0.0;
-          PileCombForces(run, *piles[p], c, v, h);
+          const double v = piles[p]->BearingCombReaction(run.model, run.fsb, c);
           avg += v;
           max = n == 0 ? v : std::max(max, v);
           min = n == 0 ? v : std::min(min, v);
           ++n;
         }
         if (n > 0) avg /= n;
-      });
+      }, {}, true);
       w.Exec();
     }
   });

@@ -149,7 +149,7 @@ class CDais : public CBaseEle {
   void DrawPileCapV(CZiziRedave* drawer) const;
   /// Draw kind 307 with the 1.0·Ra option: combinations without wind against Ra, with wind against 1.2 Ra.
   void DrawPileCapV_WindSplit(CZiziRedave* drawer) const;
-  /// Pile reactions of the seismic standard combinations against 1.25 Ra and 1.5 Ra (every edition).
+  /// Pile reactions of the seismic rows (SeismicBearingCombs) against 1.25 Ra and 1.5 Ra (every edition).
   void DrawPileCapVE(CZiziRedave* drawer) const;
   /// Regional pile checks: without wind (Ra, 1.1 Ra), with wind (1.2 Ra, 1.3 Ra), seismic (1.25, 1.5 Ra).
   void DrawPileCapGD1(CZiziRedave* drawer) const;

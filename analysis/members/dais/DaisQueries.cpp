@@ -39,15 +39,9 @@ const CPileDef& DaisQueryPileDef(const CBaseModel& model, const CPile& p) {
   return *def;
 }
 
-// Vertical reaction of a pile in a combination; the combination result is built and freed at once. A cap's
+// Vertical reaction of a pile in a combination as the bearing checks take it (CPile::BearingCombReaction). A cap's
 // piles are the main model's: no slab combinations.
-double DaisPileCombReaction(const CBaseModel& model, CPile& p, int comb) {
-  p.MakeCombResult(model, nullptr, comb);
-  const CPileResult* r = p.GetResult(model, comb, kResultComb);
-  const double v = r != nullptr ? r->dValue[0] : 0.0;
-  p.DeleteCombResult(comb);
-  return v;
-}
+double DaisPileCombReaction(const CBaseModel& model, CPile& p, int comb) { return p.BearingCombReaction(model, nullptr, comb); }
 
 // Base pressure (kPa) of a plate in a combination, built and freed at once.
 double DaisPlateCombPressure(CFeaPlate& p, int comb) {

@@ -53,11 +53,14 @@ void DaisPileRows(const RunContext& run, FILE* f, const CDais& cap, bool en) {
   const double gamma0 = p.dPileImportant > 0 ? p.dPileImportant : 1.0;
   const bool windSwitch = p.IsPileCompareToRa() != 0;
   for (int seismic = 0; seismic < 2; ++seismic) {
-    const CArray<int, int>& list = seismic ? run.combs.StandSeismicCombs : run.combs.StandNonSeismicCombs;
+    const CArray<int, int>& list = seismic ? SeismicBearingCombs(run.combs) : run.combs.StandNonSeismicCombs;
     for (int k = 0; k < list.GetSize(); ++k) {
       const CDaisResult* res = cap.GetCombResult(list[k]);
       if (res == nullptr) continue;
       const CLoadComb* comb = list[k] < run.model.m_aLoadComb.GetSize() ? run.model.m_aLoadComb[list[k]] : nullptr;
+      // A basic seismic row's record leaves out the cap's weight and cover: its piles' own reactions hold them.
+      double navg = res->Navg, nmax = res->Nmax, nmin = res->Nmin;
+      if (comb != nullptr && comb->nType == 1) cap.GetPileReactions(run.model, &navg, &nmax, &nmin, list[k]);
       const bool wind = !seismic && windSwitch && comb != nullptr && comb->IsHasWind() != 0;
       const double avgLimit = seismic ? kPileSeismicAvgFactor : 1.0;
       const double maxLimit = seismic ? kPileSeismicMaxFactor : (windSwitch && !wind ? 1.0 : kPileMaxFactor);
@@ -71,10 +74,10 @@ void DaisPileRows(const RunContext& run, FILE* f, const CDais& cap, bool en) {
                                PadLeft(DaisTxtVerdict(gamma0 * c.max <= maxLimit * c.maxR, en), 10));
         continue;
       }
-      WriteReportLine(f, PadLeft(ReportFormat(label, list[k] + 1), 6) + DaisTxtNum(res->Navg, 10) +
-                             DaisTxtNum(res->Nmax, 10) + DaisTxtNum(res->Nmin, 10) + DaisTxtNum(r, 10) +
-                             PadLeft(DaisTxtVerdict(gamma0 * res->Navg <= avgLimit * r, en), 10) +
-                             PadLeft(DaisTxtVerdict(gamma0 * res->Nmax <= maxLimit * r, en), 10));
+      WriteReportLine(f, PadLeft(ReportFormat(label, list[k] + 1), 6) + DaisTxtNum(navg, 10) + DaisTxtNum(nmax, 10) +
+                             DaisTxtNum(nmin, 10) + DaisTxtNum(r, 10) +
+                             PadLeft(DaisTxtVerdict(gamma0 * navg <= avgLimit * r, en), 10) +
+                             PadLeft(DaisTxtVerdict(gamma0 * nmax <= maxLimit * r, en), 10));
     }
   }
   if (several)
