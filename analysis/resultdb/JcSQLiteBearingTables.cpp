@@ -324,10 +324,19 @@ int JcSQLiteDB::SaveDaisCZL() {
       return;
     }
     const std::vector<int> nonSeismic = StandCombs(run.model, StandGroup::NonSeismic);
-    const std::vector<int> seismic = StandCombs(run.model, StandGroup::Seismic);
+    std::vector<int> seismic = StandCombs(run.model, StandGroup::Seismic);
+    // Without standard seismic rows a cap's book takes the basic seismic ones (SeismicBearingCombs).
+    if (seismic.empty())
+      for (int c : run.combs.BasicSeismicCombs) seismic.push_back(c);
+    const double share = run.para.GetSoilLoadShare();
     for (INT_PTR i = 0; i < caps.GetSize(); ++i) {
       const CDais& d = *caps[i];
-      const SoilPressureFn pressure = [&](int c, SoilPressure& p) { return DaisPlateReaction(run.model, d, c, p.avg, p.max, p.min); };
+      // A rigid cap's soil takes its share of the load, as the book takes it (CDais::GetCompositeSoilPressure).
+      const SoilPressureFn pressure = [&](int c, SoilPressure& p) {
+        if (d.m_aPlate.GetSize() > 0 || d.m_aPile.GetSize() == 0) return DaisPlateReaction(run.model, d, c, p.avg, p.max, p.min);
+        d.GetCompositeSoilPressure(run.model, share, c, &p.avg, &p.max, &p.min);
+        return true;
+      };
       WriteSoilGroups(w, static_cast<int>(i), d.m_pDijiCap, nonSeismic, seismic, pressure);
       w.Exec();
     }

@@ -230,6 +230,26 @@ void CDais::GetPileReactions(const CBaseModel& model, double* avg, double* max, 
   if (min != nullptr) *min = lo;
 }
 
+void CDais::GetCompositeSoilPressure(const CBaseModel& model, double share, int comb, double* avg, double* max, double* min) const {
+  if (IsFea(model) != 0) {
+    GetFeaPlateReact(model, comb, avg, max, min);
+    return;
+  }
+  const double area = m_pDef != nullptr ? m_pDef->GetArea() * 1e-6 : 0.0;
+  double piles = GetPileReactSum(model, comb);
+  // A basic combination's record leaves out the cap's weight and cover: the piles' own reactions hold them.
+  const CLoadComb* c = comb >= 0 && comb < model.m_aLoadComb.GetSize() ? model.m_aLoadComb[comb] : nullptr;
+  if (c != nullptr && c->nType == 1) {
+    piles = 0.0;
+    for (int i : m_aPile) piles += DaisPileCombReaction(model, DaisQueryPile(model, i), comb);
+  }
+  double p = 0.0;
+  if (share > 0.0 && share < 1.0 && area > 0.0) p = piles * share / (1.0 - share) / area;
+  if (avg != nullptr) *avg = p;
+  if (max != nullptr) *max = p;
+  if (min != nullptr) *min = p;
+}
+
 void CDais::GetFeaPlateReact(const CBaseModel& model, int comb, double* avg, double* max, double* min) const {
   double a = 0.0, hi = 0.0, lo = 0.0;
   if (IsFea(model) != 0 && m_aPlate.GetSize() > 0) {

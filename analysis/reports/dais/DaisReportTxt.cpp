@@ -236,15 +236,8 @@ void DaisBarRows(const RunContext& run, FILE* f, const CDais& cap, bool en) {
 // the pile reactions spread over the cap base for a rigid one.
 void DaisSoilPressure(const RunContext& run, const CDais& cap, int comb, double& avg, double& max) {
   avg = max = 0.0;
-  if (cap.IsFea(run.model) != 0) {
-    double lo = 0.0;
-    cap.GetFeaPlateReact(run.model, comb, &avg, &max, &lo);
-    return;
-  }
-  const double share = run.para.GetSoilLoadShare();
-  const double area = cap.m_pDef != nullptr ? cap.m_pDef->GetArea() * 1e-6 : 0.0;
-  if (share <= 0.0 || share >= 1.0 || area <= 0.0) return;
-  avg = max = cap.GetPileReactSum(run.model, comb) * share / (1.0 - share) / area;
+  double lo = 0.0;
+  cap.GetCompositeSoilPressure(run.model, run.para.GetSoilLoadShare(), comb, &avg, &max, &lo);
 }
 
 }  // namespace
@@ -266,7 +259,7 @@ void DaisBearingRows(const RunContext& run, FILE* f, const CDais& cap, bool en) 
   const double fa = cap.m_pDijiCap != nullptr ? cap.m_pDijiCap->fa : 0.0;
   const double faE = cap.m_pDijiCap != nullptr ? cap.m_pDijiCap->faE : 0.0;
   for (int seismic = 0; seismic < 2; ++seismic) {
-    const CArray<int, int>& list = seismic ? run.combs.StandSeismicCombs : run.combs.StandNonSeismicCombs;
+    const CArray<int, int>& list = seismic ? SeismicBearingCombs(run.combs) : run.combs.StandNonSeismicCombs;
     const double limit = seismic ? faE : fa;
     for (int k = 0; k < list.GetSize(); ++k) {
       CReportProgress::Step();

@@ -29,7 +29,7 @@ enum Rows { OwnRows, EuRows };
 // 12 m): dead 1200, live 400 kN and the X earthquake's moment My 200 kN·m. The own rows: (0) basic 1.3D + 1.5L,
 // (1) standard D + L, (2) standard seismic D + 0.5L + 1.0Ex, (3) quasi-permanent D + 0.5L. Eurocode's: (0)
 // quasi-permanent D + 0.3L, (1) standard D + L, (2) basic 1.35D + 1.5L, (3), (4) basic seismic D + 0.3L ± 1.0Ex.
-void BuildProject(const fs::path& project, int edition, Rows table) {
+void BuildProject(const fs::path& project, int edition, Rows table, bool composite = false) {
   const std::wstring dir = ToWindowsPath(project.string());
   CreateDirectoryW(dir.c_str(), nullptr);
   CreateDirectoryW((dir + L"\\" + kResultFolder).c_str(), nullptr);
@@ -59,6 +59,7 @@ void BuildProject(const fs::path& project, int edition, Rows table) {
     b.AddCombination(0, {{Dead, 1.0}, {Live, 0.5}});
   }
   b.SetCombinationEdition(edition);
+  if (composite) b.SetParameter(L"RaftCalPara", L"nDIJITYPE", L"1");
   ASSERT_TRUE(b.Finish());
   MeshDbBuilder m;
   ASSERT_TRUE(m.Create(qeljc + L"\\ZIZAZEDU02.mdb", dir + L"\\Dravo_1.MDB"));
@@ -135,6 +136,51 @@ TEST(CapSeismicRows, ThePilesAreCheckedOnTheSeismicRowsUnderEveryEdition) {
     // The case results share the moment among the piles as the model's rigid cap does (62.45 of the 62.5 by hand).
     EXPECT_NEAR(std::atof(Cell(vdb, "SELECT NkmaxE FROM tblDais_PileCZL").c_str()), c.max, 0.06);
     EXPECT_EQ(Cell(vdb, "SELECT MAXE FROM tblDais_PileCZL"), "TRUE");
+  }
+}
+
+// The same cap as a composite one ("nDIJITYPE" 1, the soil's share "fFHBL" 0.2): the soil under the rigid cap takes
+// 0.2/0.8 of the piles' load over the base 2.4 × 2.4 = 5.76 m². D + L: (1344 + 400) × 0.25 / 5.76 = 75.69 kPa against
+// fak 180; Eurocode's seismic design situation (1200 + 120 + 144) × 0.25 / 5.76 = 63.54 in E(4) and E(5) against faE =
+// fak = 180 (no correction under the edition, as the footings take it); GB's standard seismic row 1544 × 0.25 / 5.76 =
+// 67.01 against 1.3 × 180 = 234. ACI's book checks the soil as its footings do, pk,max against fak (ξa·fak).
+TEST(CapSeismicRows, TheSoilUnderACompositeCapIsCheckedUnderEveryEdition) {
+  const struct Case {
+    int edition;
+    const char* code;
+    const char* folder;
+    const char* rows[3];
+  } cases[] = {{1, "ec", "基础计算及结果输出EU",
+                {"   (  2)      75.7      75.7      75.7   180.0      满足", "  E(  4)      63.5      63.5      63.5   180.0      满足",
+                 "  E(  5)      63.5      63.5      63.5   180.0      满足"}},
+               {0, "gb", "基础计算及结果输出",
+                {"   (  2)      75.7      75.7     180.0      满足      满足", "  E(  3)      67.0      67.0     234.0      满足      满足",
+                 nullptr}},
+               {2, "aci", "基础计算及结果输出US",
+                {"   (  2)      75.7      75.7      75.7        180.0      满足", nullptr, nullptr}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    TempDir dir;
+    const fs::path project = fs::path(dir.native()) / "cap-composite";
+    BuildProject(project, c.edition, c.edition == 1 ? EuRows : OwnRows, true);
+    std::ofstream(project / "run.vzs") << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\nOutputResult_script\ndravo1\n";
+    std::ofstream(project / "book.vzs") << "label DRAVO_RESULT\nBaseReadData\nOutputMemberInfoTxt\npick xdata:qz_Dais=0\n"
+                                           "pick cancel\n";
+    int status = -1;
+    for (const char* script : {"run.vzs", "book.vzs"}) {
+      const std::string out = RunVeza(std::string("--code ") + c.code + " --project " + project.string() + " --script " +
+                                          (project / script).string(),
+                                      status);
+      ASSERT_EQ(status, 0) << out;
+    }
+    const std::string book = Read(project / c.folder / "QEL-F承台1.out");
+    EXPECT_NE(book.find("七、地基承载力验算"), std::string::npos) << book;
+    for (const char* row : c.rows)
+      if (row != nullptr) EXPECT_NE(book.find(std::string("\r\n") + row + "\r\n"), std::string::npos) << row << "\n" << book;
+    const fs::path vdb = project / c.folder / "dravo_1.vdb";
+    EXPECT_NEAR(std::atof(Cell(vdb, "SELECT Nkavg FROM tblDais_CZL").c_str()), 75.69, 0.005);
+    if (c.edition != 2)
+      EXPECT_NEAR(std::atof(Cell(vdb, "SELECT pkavgE FROM tblDais_CZL").c_str()), c.edition == 1 ? 63.54 : 67.01, 0.005);
   }
 }
 
