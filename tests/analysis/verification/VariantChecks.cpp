@@ -136,6 +136,36 @@ Check CapPilesSeismic() {
   return c;
 }
 
+// The same cap under Eurocode's table, whose seismic design situation stands among the basic rows only: the cap's
+// weight 400 kN, case 1 8000 kN at the column and the X earthquake 1000 kN at (1000, 0); the basic row 1.0·case 1 +
+// 1.0·earthquake is the cap's seismic row, with the weight (the basic rows' design record leaves it out).
+Check CapPilesBasicSeismic() {
+  Check c{"Pile cap: pile reactions of Eurocode's seismic design situation, with the cap's weight (kN)",
+          "JGJ 94-2008 5.2.1 (5.2.1-3, 5.2.1-4); EN 1990 6.4.3.4",
+          "NEk = (Fk + Gk)/n ≤ 1.25·R, NEk,max ≤ 1.5·R on the basic seismic row 1.0G + ψ2·Q ± 1.0E", {}};
+  OneCap t(3000, 3000, 1000, 600, {{1000, 1000}, {-1000, 1000}, {-1000, -1000}, {1000, -1000}}, 400, false);
+  CBaseModel& m = t.s.M();
+  m.m_nCodeType = 1;
+  m.m_pCalPara->Safety = 1.0f;
+  m.m_pCalPara->dPileImportant = 1.0;
+  m.m_aPileDef[0]->F1 = 2000;
+  t.cap->m_dSelfWeight = 400;
+  AddCases(m, {106});
+  t.SetLoad(0, 0, 0, 8000);
+  t.SetLoad(2, 1000, 0, 1000);
+  t.Combine({{1, {1.0, 0.0, 1.0}}});
+  const RunContext run = RunContextOf(m, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
+  DesignAllDais(run);
+  const DaisPileCapRow* e = nullptr;
+  const std::vector<DaisPileCapRow> rows = DaisPileCapRows(run, *t.cap, false);
+  for (const DaisPileCapRow& r : rows)
+    if (r.comb == 0) e = &r;
+  const std::string in = "R 2000 kN; weight 400 kN; basic seismic row 1.0·8000 at the column + 1.0·1000 at (1000, 0)";
+  c.rows.push_back({"SB2", "ec", "mean", in, "(8000 + 400 + 1000)/4", 2350.0, e == nullptr ? -1 : e->avg, 1e-4});
+  c.rows.push_back({"SB2", "ec", "largest", in, "(8000 + 400)/4 + 1000/2", 2600.0, e == nullptr ? -1 : e->max, 1e-4});
+  return c;
+}
+
 // The raft of the wall rows: 600 mm, C30 (fc 14.3, ft 1.43), covers 40 (h0 = d = 550), γ0 1, αcc 1; one
 // wall 3000 × 200 along x through the origin, combination 1.0·dead (+ 1.0·the empty earthquake case).
 struct WallRaft : punchtest::PunchHandFixture {
@@ -333,6 +363,7 @@ std::vector<Check> VariantChecks() {
   std::vector<Check> out;
   out.push_back(PileHorizontalSeismic());
   out.push_back(CapPilesSeismic());
+  out.push_back(CapPilesBasicSeismic());
   out.push_back(SeismicWallPunching());
   out.push_back(Ec2ZoneOnSoil());
   out.push_back(AciCornerPile());
