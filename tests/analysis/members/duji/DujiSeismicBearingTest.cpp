@@ -259,7 +259,7 @@ TEST(DujiSeismicBearing, AFootingThatOverturnsStoresNoVerdict) {
 // Three columns 600 × 600 at x = 0, 3 and 6 m on one footing 7800 × 2000 × 500 (bottom −1.5 m) analysed on its
 // plates: each column dead 500, live 100 kN and under the X earthquake My 50 kN·m, Qx 20 kN. The combinations as
 // in BuildProject: Eurocode's (3), (4) D + 0.3L ± 1.0Ex basic, GB's (2) D + 0.5L + 1.0Ex standard.
-void BuildPlateProject(const fs::path& project, int edition, Rows table) {
+void BuildPlateProject(const fs::path& project, int edition, Rows table, bool tieBeam = false) {
   const std::wstring dir = ToWindowsPath(project.string());
   CreateDirectoryW(dir.c_str(), nullptr);
   CreateDirectoryW((dir + L"\\" + kResultFolder).c_str(), nullptr);
@@ -279,6 +279,18 @@ void BuildPlateProject(const fs::path& project, int edition, Rows table) {
     b.SetLoadPoint(n, 1, 1.0);
   }
   b.AddCombinedFooting(nodes, b.AddFootingDef({{7800, 2000, 500}}), -1.5, 3000.0, 0.0);
+  if (tieBeam) {
+    // A tie beam along y from the middle column to a footing 4 m away, sharing half the moments about x; the
+    // middle column's dead load carries Qy 40 kN.
+    const int n = b.AddNode(3000.0, 4000.0);
+    b.AddColumn(n, column);
+    b.SetNodeLoad(n, Dead, N, 100.0);
+    b.SetLoadPoint(n, 1, 1.0);
+    b.AddFooting(n, b.AddFootingDef({{1000, 1000, 500}}), -1.5);
+    b.AddTieBeam(b.AddGridLine(nodes[1], n, b.AddAxis(nodes[1], n, L"2")), b.AddTieBeamDef(300, 600), -1.0);
+    b.SetNodeLoad(nodes[1], Dead, Qy, 40.0);
+    b.SetParameter(L"JcPara", L"llkw", L"0.500000");
+  }
   b.SetLoadChoice({0, 1, 0, 1, 0, 0, 0});
   if (table == EuRows) {
     b.AddCombination(0, {{Dead, 1.0}, {Live, 0.3}});
@@ -344,6 +356,26 @@ TEST(DujiSeismicBearing, APlateAnalysedFootingChecksTheSeismicRowsUnderEveryEdit
     EXPECT_NEAR(std::atof(Cell(vdb, "SELECT faE FROM tblDuji_CZL").c_str()), c.faE, 0.005);
     EXPECT_EQ(Cell(vdb, "SELECT MAXE FROM tblDuji_CZL"), "TRUE");
   }
+}
+
+// The tie beam along y takes half of the middle column's moment about x, the shears' moment about the base with
+// the rest (the tie beams' frame is loaded with k·(M + Q·h)): the plates' resultant keeps the other half,
+// Mx = 0.5 × 40 × 1.5 = 30 kN·m, which the plate model's loads leave out. GB 50007-2011 5.2.2 on the rigid base,
+// W about x = 7.8 × 2.0² / 6 = 5.2 m³: pk,max − pk = 30 / 5.2 = 5.77 kPa in row (2) D + L (it was 0).
+TEST(DujiSeismicBearing, APlateAnalysedFootingKeepsItsShareOfATieBeamColumnsShearMoment) {
+  TempDir dir;
+  const fs::path project = fs::path(dir.native()) / "plate-tie-beam";
+  BuildPlateProject(project, 0, OwnRows, true);
+  std::ofstream(project / "run.vzs") << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\n";
+  int status = -1;
+  const std::string out =
+      RunVeza("--code gb --project " + project.string() + " --script " + (project / "run.vzs").string(), status);
+  ASSERT_EQ(status, 0) << out;
+  const fs::path vdb = project / "基础计算及结果输出" / "dravo_1.vdb";
+  ASSERT_EQ(Cell(vdb, "SELECT iCombMax FROM tblDuji_CZL WHERE ID = 0"), "1");
+  const double pk = std::atof(Cell(vdb, "SELECT pkavg FROM tblDuji_CZL WHERE ID = 0").c_str());
+  const double pkMax = std::atof(Cell(vdb, "SELECT pkmax FROM tblDuji_CZL WHERE ID = 0").c_str());
+  EXPECT_NEAR(pkMax - pk, 30.0 / 5.2, 0.01) << pk << " " << pkMax;
 }
 
 }  // namespace
