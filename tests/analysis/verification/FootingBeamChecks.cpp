@@ -749,6 +749,22 @@ Check TieBeamMomentShare() {
                         l ? l->mx : 0.0, 1e-6});
     }
   }
+  // The column's shear: its moment about the base Q·h is shared as the rest; the part the footing keeps is the one
+  // a plate model's loads leave out (the bearing of a footing on plates adds it to the plates' resultant).
+  for (int code = 0; code < 3; ++code) {
+    OneFooting t(0, {{2400, 2400, 400}, {1200, 1200, 300}});
+    CBaseModel& m = t.s.M();
+    m.m_nCodeType = code;
+    AddZivNode(m, 1, 0, 6000);
+    AddTieBeam(m, 0, 1, {});
+    m.m_aZivNode[0]->AddLaliangToNode(0);
+    m.m_pCalPara->llkw = 0.5;
+    m.m_aLoad[0]->m_aPointLoad2[0]->dQy = 40;
+    const auto l = GetDujiCaseLoad(m, 0, 0, 0, 0);
+    c.rows.push_back({"TS3", EditionName(code), "the shear's moment kept, the part a plate model leaves out",
+                      "2400 × 2400 (bottom 1.5 m below the column), tie beam along y, k 0.5, dead Qy 40 kN",
+                      "−(1 − 0.5)·40·1.5", -30.0, l ? l->shearMx : 0.0, 1e-6});
+  }
   return c;
 }
 
