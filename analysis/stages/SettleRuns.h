@@ -2,6 +2,14 @@
 // Whole-model settlement runs and the settlement-based spring stiffness. All work on g_pCurModel.
 
 struct SettleIterRecord;
+struct SettleWater;
+class CZivPoly;
+
+/// The region's one settlement water level (SettleWaterOf at its centre under the quasi-permanent combination);
+/// its settlement, its rebound and recompression and its layers' self-weight stress all take it.
+SettleWater RegionSettleWater(const CZivPoly& region);
+/// The region's overburden pc (kPa) at its base level with the soil below that water level buoyant.
+double RegionSettleOverburden(const CZivPoly& region, const SettleWater& water);
 
 /// Settlement of every member after the analysis; nothing without geological data.
 void CalcuAllSettlement();

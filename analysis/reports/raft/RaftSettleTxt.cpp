@@ -206,7 +206,7 @@ void RaftReboundBody(const RunContext& run, FILE* f, const CRaft& raft, bool eng
     return;
   }
   auto rec = std::make_unique<RaftReboundResult>();
-  raft.CalcuCenterSettle(run.model, run.fsb, run.soil, *rec);
+  raft.CalcuCenterSettle(run.model, run.fsb, run.soil, run.quasiComb, *rec);
   const double pc = !english ? CalcuSoilOverburden(run.model.m_pCalPara, run.soil, poly->m_dBaseElev, &poly->m_ptCenter)
                              : CalcuSoilOverburden(run.model.m_pCalPara, run.soil, raft.dBotElevat, &raft.m_pt);
   const auto label = [&](const char* cn, const char* en, int width, const std::string& v) {

@@ -170,7 +170,7 @@ TEST(RaftRebound, ReboundAndRecompressionOfARaftWithOverburden) {
     f.scope.M().m_pCalPara->fSoil_GG = 18.0;
     f.Loads(c.n, c.c);
     RaftReboundResult rb;
-    f.raft->CalcuCenterSettle(f.scope.M(), nullptr, SoilState{g_pSoilModel, g_pSoilData}, rb);
+    f.raft->CalcuCenterSettle(f.scope.M(), nullptr, SoilState{g_pSoilModel, g_pSoilData}, g_nQuasiComb, rb);
     EXPECT_EQ(g_pCjModel, nullptr);
     EXPECT_EQ(g_pCjDispPoint, nullptr);
     EXPECT_EQ(rb.n, 15);
