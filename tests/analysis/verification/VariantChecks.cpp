@@ -17,6 +17,7 @@
 #include "model/CLoadComb.h"
 #include "model/CurCalPara.h"
 #include "model/RunContext.h"
+#include "reports/dais/DaisIntlRows.h"
 #include "reports/dais/DaisReportRows.h"
 #include "stages/SoilOfRun.h"
 
@@ -140,9 +141,11 @@ Check CapPilesSeismic() {
 // weight 400 kN, case 1 8000 kN at the column and the X earthquake 1000 kN at (1000, 0); the basic row 1.0·case 1 +
 // 1.0·earthquake is the cap's seismic row, with the weight (the basic rows' design record leaves it out).
 Check CapPilesBasicSeismic() {
-  Check c{"Pile cap: pile reactions of Eurocode's seismic design situation, with the cap's weight (kN)",
-          "JGJ 94-2008 5.2.1 (5.2.1-3, 5.2.1-4); EN 1990 6.4.3.4",
-          "NEk = (Fk + Gk)/n ≤ 1.25·R, NEk,max ≤ 1.5·R on the basic seismic row 1.0G + ψ2·Q ± 1.0E", {}};
+  Check c{"Pile cap: pile reactions (kN) and the soil under a composite cap (kPa) on Eurocode's seismic design "
+          "situation, with the cap's weight",
+          "JGJ 94-2008 5.2.1 (5.2.1-3, 5.2.1-4); GB 50011-2010 4.2.4; EN 1990 6.4.3.4",
+          "NEk = (Fk + Gk)/n ≤ 1.25·R, NEk,max ≤ 1.5·R on the basic seismic row 1.0G + ψ2·Q ± 1.0E; the soil's share "
+          "k of the load: pk = (Fk + Gk)·k/(1 − k)/A ≤ faE", {}};
   OneCap t(3000, 3000, 1000, 600, {{1000, 1000}, {-1000, 1000}, {-1000, -1000}, {1000, -1000}}, 400, false);
   CBaseModel& m = t.s.M();
   m.m_nCodeType = 1;
@@ -163,6 +166,15 @@ Check CapPilesBasicSeismic() {
   const std::string in = "R 2000 kN; weight 400 kN; basic seismic row 1.0·8000 at the column + 1.0·1000 at (1000, 0)";
   c.rows.push_back({"SB2", "ec", "mean", in, "(8000 + 400 + 1000)/4", 2350.0, e == nullptr ? -1 : e->avg, 1e-4});
   c.rows.push_back({"SB2", "ec", "largest", in, "(8000 + 400)/4 + 1000/2", 2600.0, e == nullptr ? -1 : e->max, 1e-4});
+  // The same cap as a composite one (the soil's share 0.2): its soil on the seismic row takes 0.2/0.8 of the piles'
+  // load with the weight over the base 3 × 3 m, against faE = fak under the edition.
+  m.m_pCalPara->nDIJITYPE = 1;
+  m.m_pCalPara->fFHBL = 0.2f;
+  double soil = -1;
+  for (const DaisIntlSoilRow& r : DaisEuSoilRows(run, *t.cap))
+    if (r.seismic) soil = r.avg;
+  c.rows.push_back({"SB3", "ec", "soil under a composite cap", in + "; soil share 0.2, base 9 m²",
+                    "(8000 + 400 + 1000)·0.2/0.8/9", 9400 * 0.25 / 9, soil, 1e-4});
   return c;
 }
 
