@@ -297,6 +297,19 @@ int ModelDbBuilder::AddFooting(int node, int def, double bottomElevation) {
                             {L"fk_dd", 99999.0},  {L"hsoil_dd", 99999.0}, {L"baseZ", NodeLevel(node)}});
 }
 
+int ModelDbBuilder::AddCombinedFooting(const std::vector<int>& nodes, int def, double bottomElevation, double ex,
+                                       double ey) {
+  if (nodes.empty()) return -1;
+  const int node = nodes.front();
+  const int row = AddRow(L"app_DJ", {{L"nj", node},        {L"kind", def},      {L"ex", ex},        {L"ey", ey},
+                                     {L"ang", 0.0},        {L"ex2", ex},        {L"ey2", ey},       {L"ang2", 0.0},
+                                     {L"nMarkCho", 0},     {L"dBotElevat", bottomElevation},        {L"isBGAbs", 0},
+                                     {L"padd", 99999.0},   {L"fk", 99999.0},    {L"amb", 99999.0},  {L"amd", 99999.0},
+                                     {L"fk_dd", 99999.0},  {L"hsoil_dd", 99999.0}, {L"baseZ", NodeLevel(node)}});
+  for (size_t k = 1; k < nodes.size(); ++k) AddRow(L"app_DJ", {{L"nj", nodes[k]}, {L"kind", -1}});
+  return row;
+}
+
 int ModelDbBuilder::AddPileDef(int diameter, double capacity) {
   const int def = m_pileDefs++;
   AddRow(L"DEF_PILE", {{L"lID", def},   {L"B", diameter}, {L"H", 0},      {L"F0", capacity}, {L"F1", capacity},

@@ -83,6 +83,9 @@ class ModelDbBuilder {
   int AddFootingDef(int kind, const std::vector<FootingStep>& steps, const FootingBeams& beams);
   /// Isolated footing on a node, bottom elevation relative to the node (m).
   int AddFooting(int node, int def, double bottomElevation);
+  /// Footing under the columns of several nodes (the first holds it): its centre at (ex, ey) mm from the first
+  /// node, the others marked as standing on it (kind -1).
+  int AddCombinedFooting(const std::vector<int>& nodes, int def, double bottomElevation, double ex, double ey);
   /// Bored round pile definition (kind 2): diameter mm, characteristic capacity kN; returns its number.
   int AddPileDef(int diameter, double capacity);
   /// Rectangular one-step pile cap definition (mm) with its piles (offsets from the centre);

@@ -99,6 +99,12 @@ struct CCombKindLists {
   CArray<int, int> FsbBasicRenfangCombs;
 };
 extern CCombKindLists g_CombKindLists;
+/// The seismic rows of a bearing check (GB 50011-2010 4.2.4, JGJ 94-2008 5.2.1): the standard seismic
+/// combinations where the lists hold any; else the basic seismic ones (Eurocode's seismic design situation,
+/// 1.0G + ψ2·Q ± 1.0E, stands among them only).
+inline const CArray<int, int>& SeismicBearingCombs(const CCombKindLists& lists) {
+  return lists.StandSeismicCombs.GetSize() > 0 ? lists.StandSeismicCombs : lists.BasicSeismicCombs;
+}
 /// Number of the only quasi-permanent combination of the current model; -1 none or several.
 extern int g_nQuasiComb;
 /// Rebuilds g_CombKindLists and g_nQuasiComb from the current model.

@@ -168,12 +168,15 @@ using PileCapacityFn = std::function<void(int comb, double& avgR, double& maxR)>
 // capacity function every reaction is checked against r, with one each against its own and the
 // combination governing by N/R is stored.
 void WritePileReactionGroups(const RunContext& run, jcdb::RowWriter& w, double r, const PileReactionFn& reactions,
-                             const PileCapacityFn& capacity = {}) {
+                             const PileCapacityFn& capacity = {}, bool basicSeismic = false) {
   const CCalPara& p = run.para;
   const double g0 = p.dPileImportant;
   const bool regional = p.nCengZaiLi != 0;
   const std::vector<int> nonSeismic = StandCombs(run.model, StandGroup::NonSeismic);
-  const std::vector<int> seismic = StandCombs(run.model, StandGroup::Seismic);
+  std::vector<int> seismic = StandCombs(run.model, StandGroup::Seismic);
+  // Without standard seismic rows a cap's book takes the basic seismic ones (SeismicBearingCombs).
+  if (basicSeismic && seismic.empty())
+    for (int c : run.combs.BasicSeismicCombs) seismic.push_back(c);
   // By ratio to the own capacity (companion the reaction) when a capacity function is given.
   const bool own = static_cast<bool>(capacity);
   LargestScan avg, max, avgW, maxW, avgE, maxE;
@@ -321,10 +324,19 @@ int JcSQLiteDB::SaveDaisCZL() {
       return;
     }
     const std::vector<int> nonSeismic = StandCombs(run.model, StandGroup::NonSeismic);
-    const std::vector<int> seismic = StandCombs(run.model, StandGroup::Seismic);
+    std::vector<int> seismic = StandCombs(run.model, StandGroup::Seismic);
+    // Without standard seismic rows a cap's book takes the basic seismic ones (SeismicBearingCombs).
+    if (seismic.empty())
+      for (int c : run.combs.BasicSeismicCombs) seismic.push_back(c);
+    const double share = run.para.GetSoilLoadShare();
     for (INT_PTR i = 0; i < caps.GetSize(); ++i) {
       const CDais& d = *caps[i];
-      const SoilPressureFn pressure = [&](int c, SoilPressure& p) { return DaisPlateReaction(run.model, d, c, p.avg, p.max, p.min); };
+      // A rigid cap's soil takes its share of the load, as the book takes it (CDais::GetCompositeSoilPressure).
+      const SoilPressureFn pressure = [&](int c, SoilPressure& p) {
+        if (d.m_aPlate.GetSize() > 0 || d.m_aPile.GetSize() == 0) return DaisPlateReaction(run.model, d, c, p.avg, p.max, p.min);
+        d.GetCompositeSoilPressure(run.model, share, c, &p.avg, &p.max, &p.min);
+        return true;
+      };
       WriteSoilGroups(w, static_cast<int>(i), d.m_pDijiCap, nonSeismic, seismic, pressure);
       w.Exec();
     }
@@ -370,7 +382,8 @@ int JcSQLiteDB::SaveDaisPileCZL() {
             [&](int c, double& avgR, double& maxR) {
               const CDais::PileCapacityCheck k = d.GetPileCapacityCheck(run.model, c);
               avgR = k.avgR, maxR = k.maxR;
-            });
+            },
+            true);
         w.Exec();
         continue;
       }
@@ -382,15 +395,14 @@ int JcSQLiteDB::SaveDaisPileCZL() {
         for (INT_PTR k = 0; k < d.m_aPile.GetSize(); ++k) {
           const int p = d.m_aPile[k];
           if (p < 0 || p >= piles.GetSize()) continue;
-          double v = 0.0, h = 0.0;
-          PileCombForces(run, *piles[p], c, v, h);
+          const double v = piles[p]->BearingCombReaction(run.model, run.fsb, c);
           avg += v;
           max = n == 0 ? v : std::max(max, v);
           min = n == 0 ? v : std::min(min, v);
           ++n;
         }
         if (n > 0) avg /= n;
-      });
+      }, {}, true);
       w.Exec();
     }
   });

@@ -190,7 +190,7 @@ jcdb::PileSettleRow jcdb::PileSettleRowOf(const RunContext& run, CPile& p, bool 
 void jcdb::RaftReboundOf(const RunContext& run, const CRaft& r, int quasi, double& sc, double& scp) {
   const CCalPara& para = run.para;
   auto rebound = std::make_unique<RaftReboundResult>();
-  r.CalcuCenterSettle(run.model, run.fsb, run.soil, *rebound);
+  r.CalcuCenterSettle(run.model, run.fsb, run.soil, run.quasiComb, *rebound);
   sc = rebound->s;
   scp = 0.0;
   const CZivPoly* poly = r.GetZivPolyPtr(run.model, run.fsb);

@@ -290,9 +290,12 @@ struct PileGroup {
   bool gamma0;
 };
 
-std::vector<PileGroup> PileGroups(bool threeLevel) {
+// capSeismic: the seismic rows as a cap's book takes them (SeismicBearingCombs: under Eurocode the basic seismic
+// rows, with the cap's weight).
+std::vector<PileGroup> PileGroups(bool threeLevel, bool capSeismic = false) {
   const std::vector<int> plain = ListOf(g_CombKindLists.StandNonSeismicCombs);
-  const std::vector<int> seismic = ListOf(g_CombKindLists.StandSeismicCombs);
+  const std::vector<int> seismic =
+      ListOf(capSeismic ? SeismicBearingCombs(g_CombKindLists) : g_CombKindLists.StandSeismicCombs);
   if (!threeLevel) return {{plain, 1.0, 1.2, true}, {seismic, kPileSeismicAvgFactor, kPileSeismicMaxFactor, false}};
   std::vector<int> still, wind;
   for (int c : plain) {
@@ -385,7 +388,7 @@ void DaisPileTable(CalcBookXml& book, bool threeLevel) {
     return;
   }
   const double g0 = PileImportance(m);
-  const std::vector<PileGroup> groups = PileGroups(threeLevel);
+  const std::vector<PileGroup> groups = PileGroups(threeLevel, true);
   // JGJ 94-2008 5.2.1 checks each pile against its own R: a cap whose piles differ in R has a row per R,
   // over its piles of that R (from 0 with the group's first combination, a later one strictly larger).
   std::vector<PileRow> rows;

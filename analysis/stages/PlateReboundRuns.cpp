@@ -15,13 +15,16 @@
 #include "model/CBaseMap.h"
 #include "model/CBaseModel.h"
 #include "model/CZivPoly.h"
+#include "members/raft/SettleWater.h"
+#include "stages/SettleRuns.h"
 #include "model/CurCalPara.h"
 #include "model/PlanQueries.h"
 #include "hostapi/VezaHost.h"
 
 namespace {
 
-// The overburden at each region's base level and centre, as settlement loads of its plates.
+// The overburden at each region's base level and centre, as settlement loads of its plates, with the soil below
+// the region's settlement water level buoyant.
 void AddRegionOverburdenLoads(CBaseModel& m) {
   for (const CZivPoly* z : m.m_aZivPoly) {
     if (z == nullptr) continue;
@@ -30,7 +33,8 @@ void AddRegionOverburdenLoads(CBaseModel& m) {
     CIntArray list;
     for (const CFeaPlate* p : *plates)
       if (p != nullptr) list.Add(p->m_nIndex);
-    const double sigma = CalcuSoilOverburden(CurCalParaPtr(), SoilOfRun(), z->m_dBaseElev, &z->m_ptCenter);
+    // The overburden at the settlement's one water level.
+    const double sigma = RegionSettleOverburden(*z, RegionSettleWater(*z));
     AddCjLoadsOfMember(*g_pCjModel, *g_pCurModel, list, sigma, 0.0, 0.0);
   }
 }

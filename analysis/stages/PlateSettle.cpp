@@ -21,6 +21,9 @@
 #include "stages/CjOfRun.h"
 #include "model/RunContext.h"
 #include "stages/PlateLists.h"
+#include "members/raft/SettleWater.h"
+#include "members/pile/CSoilData.h"
+#include "stages/SettleRuns.h"
 #include "winapi/Threads.h"
 
 namespace {
@@ -78,6 +81,12 @@ double RunPoint(const CFeaPlate& p, cjDispPoint& pt, const cjModel* cj, int rebo
   pt.m_dDz = dz;
   pt.m_dWidth = b;
   if (g_pSoilModel != nullptr) g_pSoilModel->GetSoilDataAt(pt.m_pos.x, pt.m_pos.y, pt.m_pSoil);
+  // One water level for one settlement (the rebound and recompression too): the region's, in the layers'
+  // self-weight stress.
+  if (const CZivPoly* z = p.GetPolyPtr(); z != nullptr && pt.m_pSoil != nullptr) {
+    const SettleWater water = RegionSettleWater(*z);
+    if (water.wet) pt.m_pSoil->m_dWater = water.level;
+  }
   pt.m_bFullSum = fullSum;
   pt.SelectNearMembers(cj, radius, !fullSum);
   pt.CalcuSettle(CurCalPara());
@@ -226,6 +235,7 @@ double CFeaPlate::CalcuReboundRecompress(double sc) {
   if (GetPolyPtr() == nullptr || g_nQuasiComb < 0 || para == nullptr) return 0.0;
   double p = 0.0;
   p = CombValueOf(*this, g_nQuasiComb);
-  const double pc = CalcuSoilOverburden(CurCalParaPtr(), SoilOfRun(), m_dBotElev, &m_pt);
+  // At the region's one settlement water level.
+  const double pc = SettleOverburden(CurCalParaPtr(), SoilOfRun(), m_dBotElev, m_pt, RegionSettleWater(*GetPolyPtr()));
   return ReboundRecompressOf(sc, p, pc, para->dRR0, para->dr0, para->dr_R);
 }

@@ -29,6 +29,7 @@
 #include "model/PlanQueries.h"
 #include "stages/PlateLists.h"
 #include "stages/RigidPressure.h"
+#include "stages/SettleRuns.h"
 #include "winapi/Threads.h"
 
 namespace {
@@ -60,18 +61,6 @@ void StoreShares(CZivPoly& z, double piles, double p0) {
   }
 }
 
-// The region's one settlement water level, and its overburden and the buoyancy its quasi-permanent load does
-// not hold (kPa): the combination's own buoyancy when it holds one, else that of the geology's level.
-SettleWater RegionWater(const CZivPoly& z) {
-  const int q = GetQuasiCombNo();
-  const CLoadComb* quasi =
-      g_pCurModel != nullptr && q >= 0 && q < g_pCurModel->m_aLoadComb.GetSize() ? g_pCurModel->m_aLoadComb[q] : nullptr;
-  return SettleWaterOf(CurCalPara(), quasi, SoilOfRun(), z.m_ptCenter);
-}
-
-double RegionOverburden(const CZivPoly& z, const SettleWater& w) {
-  return SettleOverburden(CurCalParaPtr(), SoilOfRun(), z.m_dBaseElev, z.m_ptCenter, w);
-}
 
 // The buoyancy (kPa) a load without it bears: the combination's own when it holds one, else the level's.
 double RegionBuoyancy(const CZivPoly& z, const SettleWater& w) {
@@ -81,6 +70,19 @@ double RegionBuoyancy(const CZivPoly& z, const SettleWater& w) {
 }
 
 }  // namespace
+
+// The region's one settlement water level: the quasi-permanent combination's own buoyancy level when it holds
+// one, else the geology's.
+SettleWater RegionSettleWater(const CZivPoly& z) {
+  const int q = GetQuasiCombNo();
+  const CLoadComb* quasi =
+      g_pCurModel != nullptr && q >= 0 && q < g_pCurModel->m_aLoadComb.GetSize() ? g_pCurModel->m_aLoadComb[q] : nullptr;
+  return SettleWaterOf(CurCalPara(), quasi, SoilOfRun(), z.m_ptCenter);
+}
+
+double RegionSettleOverburden(const CZivPoly& z, const SettleWater& w) {
+  return SettleOverburden(CurCalParaPtr(), SoilOfRun(), z.m_dBaseElev, z.m_ptCenter, w);
+}
 
 void CZivPoly::CalcuBaseWidth() { m_dBaseWidth = SmallerSide(m_poly) * 0.001; }
 
@@ -116,8 +118,8 @@ void CZivPoly::GetSettleSamplePoints(std::vector<gePoint2d>& list) const {
 void CZivPoly::CalcuNetPressure() {
   const CCalPara& p = CurCalPara();
   const double area = NetArea(*this);
-  const SettleWater water = RegionWater(*this);
-  const double sigma = RegionOverburden(*this, water) + RegionBuoyancy(*this, water);
+  const SettleWater water = RegionSettleWater(*this);
+  const double sigma = RegionSettleOverburden(*this, water) + RegionBuoyancy(*this, water);
   const double f = std::max(GetQuasiLoad() - area * sigma, 0.0);
   double soil = 0.0, piles = 0.0;
   if (p.nDIJITYPE == 0) {
@@ -141,8 +143,8 @@ void CZivPoly::CalcuNetPressure() {
 void CZivPoly::CalcuNetPressureEx() {
   const CCalPara& p = CurCalPara();
   const double area = NetArea(*this);
-  const SettleWater water = RegionWater(*this);
-  const double sigma = RegionOverburden(*this, water) + RegionBuoyancy(*this, water);
+  const SettleWater water = RegionSettleWater(*this);
+  const double sigma = RegionSettleOverburden(*this, water) + RegionBuoyancy(*this, water);
   const double d = GetQuasiLoad();
   const double g = std::max(d - area * sigma, 0.0);
   const int n = CountPiles();
@@ -173,8 +175,8 @@ void CZivPoly::CalcuNetPressureByReaction() {
   if (g_pCurModel != nullptr) CalcuPolyReactionComb(*g_pCurModel, m_poly, q, 0, piles, soil);
   const double area = NetArea(*this);
   // The reactions hold the combination's own buoyancy; a level it does not hold comes off with pc.
-  const SettleWater water = RegionWater(*this);
-  const double sigma = RegionOverburden(*this, water) + SettleBuoyancyNotInComb(CurCalPara(), water, m_dBaseElev);
+  const SettleWater water = RegionSettleWater(*this);
+  const double sigma = RegionSettleOverburden(*this, water) + SettleBuoyancyNotInComb(CurCalPara(), water, m_dBaseElev);
   m_dSoilPress = area > 0.0 ? soil / area : 0.0;
   const double total = piles + soil;
   StoreShares(*this, piles, total != 0.0 ? m_dSoilPress * std::max(total - area * sigma, 0.0) / total : 0.0);
@@ -310,6 +312,9 @@ double RunBasePoint(const CZivPoly& z, double x, double y, double level, double 
   pt.m_dDz = dz;
   pt.m_dWidth = z.m_dBaseWidth;
   if (g_pSoilModel != nullptr) g_pSoilModel->GetSoilDataAt(x, y, pt.m_pSoil);
+  // One water level for one settlement: the layers' self-weight stress takes the region's.
+  const SettleWater water = RegionSettleWater(z);
+  if (water.wet && pt.m_pSoil != nullptr) pt.m_pSoil->m_dWater = water.level;
   const CCalPara& p = CurCalPara();
   pt.SelectNearMembers(g_pCjModel, p.nAdjacentLoad == 1 ? p.ZONE : -1.0);
   pt.CalcuSettle(p);
@@ -364,8 +369,8 @@ double SoilKAtCentre(const CZivPoly& z) {
   CjRunScope point(nullptr, nullptr, false, false);
   const gePoint2d c = z.m_poly.BaryCenter();
   const double s = RunBasePoint(z, c.x * 0.001, c.y * 0.001, z.m_dBaseElev, z.m_dDeltaZ) * z.m_dPsiS;
-  const SettleWater water = RegionWater(z);
-  const double sigma = RegionOverburden(z, water) + RegionBuoyancy(z, water);
+  const SettleWater water = RegionSettleWater(z);
+  const double sigma = RegionSettleOverburden(z, water) + RegionBuoyancy(z, water);
   if (s > 1e-6) k = (sigma + z.m_dP0) / (s * 0.001);
   return k;
 }

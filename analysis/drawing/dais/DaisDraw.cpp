@@ -486,7 +486,7 @@ void CDais::DrawPileCapV_WindSplit(CZiziRedave* drawer) const {
 
 void CDais::DrawPileCapVE(CZiziRedave* drawer) const {
   // JGJ 94-2008 5.2.1 under earthquake: Nk,avg ≤ 1.25 Ra, Nk,max ≤ 1.5 Ra.
-  DaisPileLimitLabel(*this, *drawer, DaisList(drawer->run->combs.StandSeismicCombs), 1.25, 1.5, -0.75);
+  DaisPileLimitLabel(*this, *drawer, DaisList(SeismicBearingCombs(drawer->run->combs)), 1.25, 1.5, -0.75);
 }
 
 void CDais::DrawPileCapGD1(CZiziRedave* drawer) const {
@@ -500,7 +500,7 @@ void CDais::DrawPileCapGD2(CZiziRedave* drawer) const {
 }
 
 void CDais::DrawPileCapGD3(CZiziRedave* drawer) const {
-  DaisPileLimitLabel(*this, *drawer, DaisList(drawer->run->combs.StandSeismicCombs), 1.25, 1.5, -0.75);
+  DaisPileLimitLabel(*this, *drawer, DaisList(SeismicBearingCombs(drawer->run->combs)), 1.25, 1.5, -0.75);
 }
 
 // ---------------------------------------------------------------- moments and shears

@@ -336,7 +336,7 @@ void CRaft::DrawSettle(CZiziRedave* drawer) const {
   t.Format(L"S=%s", RaftCheckFmt(d, s.s).GetString());
   if (drawer->run->para.IFHUIT == 1 && GetPileNum(drawer->run->model, drawer->run->fsb, 1) == 0) {
     RaftReboundResult rb;
-    CalcuCenterSettle(drawer->run->model, drawer->run->fsb, SoilState{g_pSoilModel, g_pSoilData}, rb);
+    CalcuCenterSettle(drawer->run->model, drawer->run->fsb, SoilState{g_pSoilModel, g_pSoilData}, drawer->run->quasiComb, rb);
     RaftRecompressResult rc;
     rc.v[0] = rb.s;
     CalcuRecompress(*drawer->run, rc);

@@ -149,7 +149,7 @@ class CDais : public CBaseEle {
   void DrawPileCapV(CZiziRedave* drawer) const;
   /// Draw kind 307 with the 1.0·Ra option: combinations without wind against Ra, with wind against 1.2 Ra.
   void DrawPileCapV_WindSplit(CZiziRedave* drawer) const;
-  /// Pile reactions of the seismic standard combinations against 1.25 Ra and 1.5 Ra (every edition).
+  /// Pile reactions of the seismic rows (SeismicBearingCombs) against 1.25 Ra and 1.5 Ra (every edition).
   void DrawPileCapVE(CZiziRedave* drawer) const;
   /// Regional pile checks: without wind (Ra, 1.1 Ra), with wind (1.2 Ra, 1.3 Ra), seismic (1.25, 1.5 Ra).
   void DrawPileCapGD1(CZiziRedave* drawer) const;
@@ -496,6 +496,9 @@ class CDais : public CBaseEle {
   void GetPileReactions(const CBaseModel& model, double* avg, double* max, double* min, int comb) const;
   /// Area-weighted mean, largest and smallest plate pressure (kPa); 0 unless analysed by plates.
   void GetFeaPlateReact(const CBaseModel& model, int comb, double* avg, double* max, double* min) const;
+  /// Soil pressure under a composite cap in a combination (kPa): its plates' as GetFeaPlateReact gives them, under
+  /// a rigid cap the soil's share of the load (its piles carrying the rest) spread over the base; 0 without a share.
+  void GetCompositeSoilPressure(const CBaseModel& model, double share, int comb, double* avg, double* max, double* min) const;
   /// Extreme plate moments in the cap axes (never below / above 0); kind 1 combination, 0 load case.
   void GetFeaPlateMaxMoment(const CBaseModel& model, double* m1, double* m2, int index, int kind) const;
   void GetFeaPlateMinMoment(const CBaseModel& model, double* m1, double* m2, int index, int kind) const;
@@ -543,7 +546,7 @@ class CDais : public CBaseEle {
   void CalcuSettle(const RunContext& run, DaisSettleRec& rec, const cjModel* cj);
   /// CalcuSettle with a model of its own (the same ψ, ψe and s as the settlement run and the database).
   void CalcuSettleWithModel(const RunContext& run, DaisSettleRec& rec);
-  /// fa and faE of the cap's subsoil record by the bearing method (ACI: fk and ξa·fk, ξa the parameter "UsSoilCapModify").
+  /// fa and faE of the cap's subsoil record by the bearing method (EC2: fk and fk; ACI: fk and ξa·fk, ξa the parameter "UsSoilCapModify").
   void CalcuDijiCap(const CBaseModel& model);
 
   // ---- bending and punching sections per code edition (DaisEditionSects.cpp, DaisTriangle.cpp) ----

@@ -39,15 +39,9 @@ const CPileDef& DaisQueryPileDef(const CBaseModel& model, const CPile& p) {
   return *def;
 }
 
-// Vertical reaction of a pile in a combination; the combination result is built and freed at once. A cap's
+// Vertical reaction of a pile in a combination as the bearing checks take it (CPile::BearingCombReaction). A cap's
 // piles are the main model's: no slab combinations.
-double DaisPileCombReaction(const CBaseModel& model, CPile& p, int comb) {
-  p.MakeCombResult(model, nullptr, comb);
-  const CPileResult* r = p.GetResult(model, comb, kResultComb);
-  const double v = r != nullptr ? r->dValue[0] : 0.0;
-  p.DeleteCombResult(comb);
-  return v;
-}
+double DaisPileCombReaction(const CBaseModel& model, CPile& p, int comb) { return p.BearingCombReaction(model, nullptr, comb); }
 
 // Base pressure (kPa) of a plate in a combination, built and freed at once.
 double DaisPlateCombPressure(CFeaPlate& p, int comb) {
@@ -234,6 +228,26 @@ void CDais::GetPileReactions(const CBaseModel& model, double* avg, double* max, 
   if (avg != nullptr) *avg = sum / static_cast<double>(n);
   if (max != nullptr) *max = hi;
   if (min != nullptr) *min = lo;
+}
+
+void CDais::GetCompositeSoilPressure(const CBaseModel& model, double share, int comb, double* avg, double* max, double* min) const {
+  if (IsFea(model) != 0) {
+    GetFeaPlateReact(model, comb, avg, max, min);
+    return;
+  }
+  const double area = m_pDef != nullptr ? m_pDef->GetArea() * 1e-6 : 0.0;
+  double piles = GetPileReactSum(model, comb);
+  // A basic combination's record leaves out the cap's weight and cover: the piles' own reactions hold them.
+  const CLoadComb* c = comb >= 0 && comb < model.m_aLoadComb.GetSize() ? model.m_aLoadComb[comb] : nullptr;
+  if (c != nullptr && c->nType == 1) {
+    piles = 0.0;
+    for (int i : m_aPile) piles += DaisPileCombReaction(model, DaisQueryPile(model, i), comb);
+  }
+  double p = 0.0;
+  if (share > 0.0 && share < 1.0 && area > 0.0) p = piles * share / (1.0 - share) / area;
+  if (avg != nullptr) *avg = p;
+  if (max != nullptr) *max = p;
+  if (min != nullptr) *min = p;
 }
 
 void CDais::GetFeaPlateReact(const CBaseModel& model, int comb, double* avg, double* max, double* min) const {

@@ -182,9 +182,11 @@ void CDais::CalcuSettleWithModel(const RunContext& run, DaisSettleRec& rec) { Ca
 void CDais::CalcuDijiCap(const CBaseModel& model) {
   if (m_pDijiCap == nullptr || model.m_pCalPara == nullptr) return;
   CDijiCap& cap = *m_pDijiCap;
-  if (model.m_nCodeType == 2) {
+  // No depth or width correction; the seismic value as for footings, rafts and foundation beams: ACI ξa·fak (the
+  // parameter "UsSoilCapModify"), EC2 fak.
+  if (model.m_nCodeType == 1 || model.m_nCodeType == 2) {
     cap.fa = cap.fk;
-    cap.faE = model.m_pCalPara->UsSoilCapModify * cap.fk;
+    cap.faE = model.m_nCodeType == 2 ? model.m_pCalPara->UsSoilCapModify * cap.fk : cap.fk;
     return;
   }
   double lc = 0.0, bc = 0.0;

@@ -27,11 +27,17 @@ const CLoadComb& CombOf(const CBaseModel& model, const CFsbModel* fsb, const CPi
   return *c;
 }
 
-/// Combination c of the pile's case, stage and slab results into r.
-void SumCombInto(const CBaseModel& model, const CPile& p, const CLoadComb& c, CPileResult& r) {
+/// The rigid cap a pile stands under; null for none or one analysed on its plates.
+const CDais* RigidCapOf(const CBaseModel& model, const CPile& p) {
   const CDais* cap = nullptr;
   if (!p.IsFsb() && p.m_nDais != -1 && p.m_nDais < model.m_aDais.GetSize()) cap = model.m_aDais[p.m_nDais];
-  if (cap == nullptr || cap->IsFea(model) != 0) {
+  return cap != nullptr && cap->IsFea(model) == 0 ? cap : nullptr;
+}
+
+/// Combination c of the pile's case, stage and slab results into r; withWeight keeps the cap's weight and cover
+/// in a basic combination under a rigid cap.
+void SumCombInto(const CBaseModel& model, const CPile& p, const CLoadComb& c, CPileResult& r, bool withWeight = false) {
+  if (RigidCapOf(model, p) == nullptr || withWeight) {
     AddPileResultTerms(r, c.arrCoff, p.m_aCaseResult);
   } else {
     // Under a rigid cap the dead load of a basic combination acts without the self weight and soil.
@@ -76,6 +82,20 @@ bool CPile::CombResultValue(const CBaseModel& model, const CFsbModel* fsb, int i
   SumCombInto(model, *this, c, r);
   for (int k = 0; k < 4; ++k) out.dValue[k] = r.dValue[k];
   return true;
+}
+
+double CPile::BearingCombReaction(const CBaseModel& model, const CFsbModel* fsb, int index) {
+  const CLoadComb& c = CombOf(model, fsb, *this, index);
+  if (c.nType == 1 && RigidCapOf(model, *this) != nullptr) {
+    CPileResult r;
+    SumCombInto(model, *this, c, r, true);
+    return r.dValue[0];
+  }
+  MakeCombResult(model, fsb, index);
+  const CPileResult* r = GetResult(model, index, kResultComb);
+  const double v = r != nullptr ? r->dValue[0] : 0.0;
+  DeleteCombResult(index);
+  return v;
 }
 
 void CPile::EmptyCombSlot(int index) {

@@ -183,7 +183,8 @@ struct DujiSeismicBearingRow {
 /// The seismic rows of a footing's bearing check (GB 50011-2010 4.2.3-4.2.4 against faE): the standard seismic
 /// combinations with their results where the run's lists hold any; else the basic seismic combinations
 /// (Eurocode's seismic design situation, 1.0G + ψ2·Q ± 1.0E, stands among them only) with the self weight,
-/// cover and uplift on the rigid base. None for a footing designed on its plates or without kept loads.
+/// cover and uplift on the rigid base (a footing on its plates: the rigid base under the plates' resultant, whose
+/// pressures hold the weight). None without kept loads.
 std::vector<DujiSeismicBearingRow> DujiSeismicBearingRows(const CBaseModel& model, const CCombKindLists& combs,
                                                            const CDuji& d);
 /// True when the footing overturns (CDujiResult::Overturns) under every basic combination with a result: it is

@@ -408,7 +408,15 @@ std::vector<DujiSeismicBearingRow> DujiSeismicBearingRows(const CBaseModel& mode
   const CArray<int, int>& basic = combs.BasicSeismicCombs;
   if (basic.GetSize() == 0 || d.m_pLoads == nullptr) return rows;
   const CDujiDef* def = d.FindDef(model);
-  if (def == nullptr || d.IsFea(model) != 0) return rows;
+  if (def == nullptr) return rows;
+  // The plates' pressures carry the weight and cover in every kind of combination: a basic seismic row's
+  // bearing is its own result, the rigid base under the plates' resultant.
+  if (d.IsFea(model) != 0) {
+    for (int c : basic)
+      if (const CDujiResult* r = d.GetResult(c, 1))
+        rows.push_back({c, r->m_fPavg, r->m_fPmax, r->m_fPmin, r->m_fZeroArea, r->Overturns()});
+    return rows;
+  }
   std::vector<DujiBaseCell> cells(kDujiMaxCells);
   int nCell = 0;
   d.MakeBaseGrid(model, cells.data(), nCell);

@@ -117,15 +117,21 @@ void AddUpper(const CBaseModel& model, const CDuji& d, const CLoad& lc, Sum& s) 
     s.qx += qx * k;
     s.qy += qy * k;
     double mx, my;
+    // The shears' moment about the base the plate model's loads leave out; the tie beams at the column's node
+    // take their share of it with the rest of its moment.
+    double mxShear = 0.0, myShear = 0.0, mx0 = 0.0, my0 = 0.0;
+    p.GetGlobalMomentWithShear(model, mxShear, myShear, 1);
+    p.GetGlobalMomentWithShear(model, mx0, my0, 0);
+    mxShear -= mx0;
+    myShear -= my0;
     if (NodeHasTieBeams(model, node)) {
-      GetColumnMomentWithTieBeams(model, p, *c, d.m_nNode, mx, my);
+      GetColumnMomentWithTieBeams(model, p, *c, node, mx, my);
+      ShareNodeTieBeamMoment(model, node, mxShear, myShear);
     } else {
       p.GetGlobalMomentWithShear(model, mx, my, 1);
-      double mx0 = 0.0, my0 = 0.0;
-      p.GetGlobalMomentWithShear(model, mx0, my0, 0);
-      s.shearMx += mx - mx0;
-      s.shearMy += my - my0;
     }
+    s.shearMx += mxShear;
+    s.shearMy += myShear;
     s.mx += mx;
     s.my += my;
     AddEccentricity(d, n1, p.pt.x, p.pt.y, s);

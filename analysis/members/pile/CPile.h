@@ -155,6 +155,9 @@ class CPile : public CBaseEle {
   bool CombResultValue(const CBaseModel& model, const CFsbModel* fsb, int index, CPileResult& out) const;
   /// Leaves slot index as MakeCombResult then DeleteCombResult leave it: present and empty.
   void EmptyCombSlot(int index);
+  /// Vertical reaction of a combination as the bearing checks take it (kN): the combination's result, and under a
+  /// rigid cap for a basic combination with the dead cases' cap weight and cover, which its design result leaves out.
+  double BearingCombReaction(const CBaseModel& model, const CFsbModel* fsb, int index);
   /// Largest vertical reaction over the listed combinations (later wins within 1e-6); 0 and
   /// combination -1 for none listed.
   PileCombPeak GetMaxCombReaction(const CBaseModel& model, const CFsbModel* fsb, std::span<const int> combs, int clamp);

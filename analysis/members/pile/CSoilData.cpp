@@ -31,8 +31,7 @@ int CSoilData::GetUsedLayerCount() const {
   return m_nUsedLayers < 0 ? size : std::min(m_nUsedLayers, size);
 }
 
-double CSoilData::CalcuSelfWeightStress(double z) const {
-  constexpr double kWater = 9.806;  // kN/m³
+double CSoilData::CalcuSelfWeightStress(double z, double gammaW) const {
   const int n = GetUsedLayerCount();
   double sum = 0.0;
   for (int i = 0; i < n; ++i) {
@@ -40,7 +39,7 @@ double CSoilData::CalcuSelfWeightStress(double z) const {
     if (!(l->m_dTop > z)) break;
     const double d = i == n - 1 ? z : std::max(l->m_dBottom, z);
     double term = (l->m_dTop - d) * l->m_dGamma;
-    if (m_dWater > d) term -= (std::min(m_dWater, l->m_dTop) - d) * kWater;
+    if (m_dWater > d) term -= (std::min(m_dWater, l->m_dTop) - d) * gammaW;
     if (term > 0.0) sum += term;
   }
   return sum;

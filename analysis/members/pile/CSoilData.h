@@ -89,9 +89,10 @@ class CSoilData {
   /// boundary, and sets softer to 1 when a deeper layer at least 0.01 m thick has a smaller modulus.
   /// Null without used layers.
   CSoilLayer* GetSettleLayerAt(double z, double& lower, int& softer) const;
-  /// Effective self-weight stress (kPa) at level z (m); water 9.806 kN/m³ is taken off below the water
-  /// level, and the last used layer continues down to z.
-  double CalcuSelfWeightStress(double z) const;
+  /// Effective self-weight stress (kPa) at level z (m); water of gammaW kN/m³ (the parameters'
+  /// "dWaterVolumeWeight" where a run has them) is taken off below the water level, and the last used layer
+  /// continues down to z.
+  double CalcuSelfWeightStress(double z, double gammaW = 9.806) const;
 
   gePoint3d m_pos;           ///< x, y in m; z the ground level, m
   CSoilLayerArray m_aLayer;  ///< owned, from the top down

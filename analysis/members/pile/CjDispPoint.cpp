@@ -797,7 +797,7 @@ void cjDispPoint::Summation(const CCalPara& para, bool reboundRun) {
     sp.m_dBottom = bottom;
     const double sz =
         (loads ? loads->Stress(mid) : CalcuLoadStress(sp, *this, reboundRun ? 1 : 0)) + CalcuPileStress(sp, Piles(), para.IsMindlinExactIntegral());
-    const double sc = m_pSoil->CalcuSelfWeightStress(mid);
+    const double sc = m_pSoil->CalcuSelfWeightStress(mid, para.dWaterVolumeWeight);
     const bool curve = (layer->m_nFlags & kSoilUseCurve) != 0;
     double es = 0.0, ds = 0.0;
     if (!reboundModulus) {
@@ -898,7 +898,9 @@ void cjDispPoint::CalcuRecompression(const CCalPara& para, const SoilState& soil
   const cjLoadArray& loads = Loads();
   if (m_nNearest < 0 || m_nNearest >= loads.GetSize() || loads[m_nNearest] == nullptr) return;
   const gePoint2d plan(m_pos.x * 1000.0, m_pos.y * 1000.0);
-  const double pc = CalcuSoilOverburden(&para, soil, m_pos.z, &plan);
+  // At the water level of the point's soil column, the one its settlement's layers take.
+  const double pc = m_pSoil != nullptr ? CalcuSoilOverburdenAtWater(&para, soil, m_pos.z, &plan, m_pSoil->m_dWater)
+                                       : CalcuSoilOverburden(&para, soil, m_pos.z, &plan);
   if (pc < 1e-6) return;
   std::int32_t codes[10] = {};
   FillRecompression(para, record, loads[m_nNearest]->m_dP, pc, codes);

@@ -41,10 +41,16 @@ CSoilData SoilColumnAt(const SoilState& soil, const gePoint2d& pt) {
   return column;
 }
 
+// The water's unit weight (kN/m³) the parameters give, as the buoyancy takes it.
+double WaterWeightOf(const CCalPara* para) {
+  static const double kDefault = CCalPara().dWaterVolumeWeight;
+  return para != nullptr ? para->dWaterVolumeWeight : kDefault;
+}
+
 // A virtual borehole fills the first layers of a column and sets their count, and the stress reads no
 // other: the column at the point holds only those (the template has 500 slots). The soil from surfaces,
 // or a point no borehole fills, takes the whole column.
-double OverburdenAt(const SoilState& soil, double level, const gePoint2d& pt, const double* water = nullptr) {
+double OverburdenAt(const SoilState& soil, double level, const gePoint2d& pt, double gammaW, const double* water = nullptr) {
   const CSoilModel& model = *soil.model;
   const CSoilData& data = *soil.column;
   if (model.m_nMode != 2) {
@@ -60,19 +66,19 @@ double OverburdenAt(const SoilState& soil, double level, const gePoint2d& pt, co
         for (INT_PTR i = 0; i < n; ++i) column.m_aLayer.Add(data.m_aLayer[i]->clone());
         model.FillSoilDataFromVirtual(&rec, &column);
         if (water != nullptr) column.m_dWater = *water;
-        return column.CalcuSelfWeightStress(level);
+        return column.CalcuSelfWeightStress(level, gammaW);
       }
     }
   }
   CSoilData column = SoilColumnAt(soil, pt);
   if (water != nullptr) column.m_dWater = *water;
-  return column.CalcuSelfWeightStress(level);
+  return column.CalcuSelfWeightStress(level, gammaW);
 }
 
 }  // namespace
 
 double CalcuSoilOverburden(const CCalPara* para, const SoilState& soil, double level, const gePoint2d* pt) {
-  if (pt != nullptr && HasSoilData(soil)) return OverburdenAt(soil, level, *pt);
+  if (pt != nullptr && HasSoilData(soil)) return OverburdenAt(soil, level, *pt, WaterWeightOf(para));
   if (para == nullptr) return 0.0;
   // A base above the outdoor ground has no soil over it.
   return std::max(0.0, (para->Elev_OutRoom - level) * para->fSoil_GG);
@@ -80,7 +86,7 @@ double CalcuSoilOverburden(const CCalPara* para, const SoilState& soil, double l
 
 double CalcuSoilOverburdenAtWater(const CCalPara* para, const SoilState& soil, double level, const gePoint2d* pt,
                                   double water) {
-  if (pt != nullptr && HasSoilData(soil)) return OverburdenAt(soil, level, *pt, &water);
+  if (pt != nullptr && HasSoilData(soil)) return OverburdenAt(soil, level, *pt, WaterWeightOf(para), &water);
   return CalcuSoilOverburden(para, soil, level, pt);
 }
 

@@ -1399,7 +1399,8 @@ void CPunchMember::CalcuPilePunch_GB(const PunchInput& ctx) {
     }
   }
   if (wallOver) m_bCheck = 0;
-  const double A = Area(cone);
+  // The plates' load over the cone, each raft region's part at its own load per area.
+  const std::vector<PlateRegionPart> parts = PlateRegionParts(ctx.model, PolygonOf(cone), plates);
   const int P = nOff == 1 ? 3 : nOff >= 2 ? 4 : (std::fabs(w.dBeta0 - 0.7) <= 1e-6 ? 1 : 2);
   const double R = P == 1 ? eta * 0.7 * betaHp * ft : eta * betaHp * ft;
   PunchSectRec& rec = w.pSectRec[0];
@@ -1418,7 +1419,7 @@ void CPunchMember::CalcuPilePunch_GB(const PunchInput& ctx) {
       C += f[0];
     }
     double q = 0.0;
-    if (!plates.empty()) CalcuCombValue(ctx.model, plates.data(), static_cast<int>(plates.size()), A, comb, q);
+    if (!plates.empty()) CalcuPartsCombValue(ctx.model, parts, comb, q);
     double Nl = N < 0 ? 0.0 : std::max(N - C - q, 0.0);
     Nl *= Importance(ctx, comb, 0);
     const double kc = StrengthFactor(ctx, comb, grade);
@@ -1672,7 +1673,8 @@ std::vector<PunchLoadRow> PilePunchLoadRows(const PunchInput& ctx, const CPunchM
     }
     plates = PlatesIn(ctx.model, FromBuf(w.nConeCount, w.pConeX, w.pConeY));
   }
-  const double area = cone.GetCount() >= 3 ? cone.Area() : 0.0;
+  // Each raft region's part of the cone at its own load per area, as the check takes it.
+  const std::vector<PlateRegionPart> parts = PlateRegionParts(ctx.model, cone, plates);
   const CArray<int, int>& basic = ctx.combs.BasicCombs;
   for (INT_PTR ic = 0; ic < basic.GetSize(); ++ic) {
     const int comb = basic[ic];
@@ -1685,7 +1687,7 @@ std::vector<PunchLoadRow> PilePunchLoadRows(const PunchInput& ctx, const CPunchM
     double cs[5] = {}, ws[5] = {}, q = 0.0;
     SumNodeLoadsComb(ctx.model, columns, cs, comb);
     SumLineLoadsComb(ctx.model, walls, ws, comb);
-    if (!plates.empty()) CalcuCombValue(ctx.model, plates.data(), static_cast<int>(plates.size()), area, comb, q);
+    if (!plates.empty()) CalcuPartsCombValue(ctx.model, parts, comb, q);
     r.Fz = cs[0] + ws[0] + q;
     r.Fl = N < 0 ? 0.0 : std::max(r.R - r.Fz, 0.0);
     rows.push_back(r);

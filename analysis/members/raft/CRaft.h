@@ -149,8 +149,9 @@ class CRaft : public CBaseEle {
   /// "fCJXS" always; no pile-group coefficient.
   void CalcuSettleEx(const CBaseModel& model, const CFsbModel* fsb, CSoilModel* soil,
                      struct RaftSettleResultEx& result) const;
-  /// Rebound of the excavation at the region's centre (GB 50007-2011 5.3.10); nothing without region.
-  void CalcuCenterSettle(const CBaseModel& model, const CFsbModel* fsb, const SoilState& soil,
+  /// Rebound of the excavation at the region's centre (GB 50007-2011 5.3.10); nothing without region. The
+  /// overburden and the layers take the settlement's water level under the quasi-permanent combination quasi.
+  void CalcuCenterSettle(const CBaseModel& model, const CFsbModel* fsb, const SoilState& soil, int quasi,
                          struct RaftReboundResult& result) const;
   /// Recompression from the rebound in element 0 (GB 50007-2011 5.3.11) under the run's quasi-permanent
   /// combination; nothing without region or that combination (-1).

@@ -21,6 +21,7 @@
 #include "model/CZivRoom.h"
 #include "model/ModelParams.h"
 #include "fea/PlateLoadSums.h"
+#include "members/punch/PlateRegionPart.h"
 
 namespace {
 
@@ -77,9 +78,10 @@ std::vector<CFeaPlate*> RoomPlatesIn(const CBaseModel& m, const gePolygon2d& pol
   return out;
 }
 
-double RoomPlateLoad(const CBaseModel& model, const std::vector<CFeaPlate*>& plates, double areaMm2, int comb) {
+// The plates' load over the polygon, each raft region's part at its own load per area.
+double RoomPlateLoad(const CBaseModel& model, const std::vector<CFeaPlate*>& plates, const gePolygon2d& poly, int comb) {
   double q = 0.0;
-  if (!plates.empty()) CalcuCombValue(model, plates.data(), static_cast<int>(plates.size()), areaMm2, comb, q);
+  if (!plates.empty()) CalcuPartsCombValue(model, PlateRegionParts(model, poly, plates), comb, q);
   return q;
 }
 
@@ -156,7 +158,7 @@ int RoomSlabCheckPunching(const CBaseModel& model, const CCombKindLists& combs, 
   for (INT_PTR i = 0; i < basic.GetSize(); ++i) {
     const int comb = basic[i];
     const double p = RoomSlabMeanNetPressure(model, slab, comb);
-    const double q = RoomPlateLoad(model, plates, A * 1e6, comb);
+    const double q = RoomPlateLoad(model, plates, load, comb);
     const double F = std::max(p * A - q, 0.0);
     const double ratio =
         std::fabs(F) <= 1e-6 ? 50.0 : std::min(R * RoomSlabCombFactor(combs, comb, c.grade, true) / F, 50.0);
@@ -194,7 +196,7 @@ int RoomSlabCheckShear(const CBaseModel& model, const CCombKindLists& combs, con
   for (INT_PTR i = 0; i < basic.GetSize(); ++i) {
     const int comb = basic[i];
     const double p = RoomSlabMeanNetPressure(model, slab, comb);
-    const double q = RoomPlateLoad(model, plates, A * 1e6, comb);
+    const double q = RoomPlateLoad(model, plates, in, comb);
     const double V = std::max(p * Av - (A > 0 ? q * Av / A : 0.0), 0.0);
     const double ratio =
         std::fabs(V) <= 1e-6 ? 50.0 : std::min(RoomSlabCombFactor(combs, comb, c.grade, false) * R / V, 50.0);

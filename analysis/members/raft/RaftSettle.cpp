@@ -400,11 +400,27 @@ void CRaft::CalcuSettleEx(const CBaseModel& model, const CFsbModel* fsb, CSoilMo
   out.s = out.psi * out.sumS;
 }
 
-void CRaft::CalcuCenterSettle(const CBaseModel& model, const CFsbModel* fsb, const SoilState& soil,
+namespace {
+
+// The raft's one settlement water level (its settlement's: SettleWaterOf at the region's centre under the
+// quasi-permanent combination) and its overburden pc at the base with the soil below it buoyant (kPa).
+double RaftSettleOverburden(const CBaseModel& model, const CRaft& raft, const CZivPoly* z, const SoilState& soil,
+                            int quasi, SettleWater& water) {
+  const gePoint2d at = z != nullptr ? z->m_ptCenter : raft.m_pt;
+  const CLoadComb* comb = quasi >= 0 && quasi < model.m_aLoadComb.GetSize() ? model.m_aLoadComb[quasi] : nullptr;
+  water = SettleWaterOf(CalParaOf(model), comb, soil, at);
+  return SettleOverburden(model.m_pCalPara, soil, raft.dBotElevat, at, water);
+}
+
+}  // namespace
+
+void CRaft::CalcuCenterSettle(const CBaseModel& model, const CFsbModel* fsb, const SoilState& soil, int quasi,
                               RaftReboundResult& out) const {
   CjScope call;
-  const double pc = CalcuSoilOverburden(model.m_pCalPara, soil, dBotElevat, &m_pt);
   const CZivPoly* z = GetZivPolyPtr(model, fsb);
+  // The rebound and the settlement take one water level.
+  SettleWater water;
+  const double pc = RaftSettleOverburden(model, *this, z, soil, quasi, water);
   if (z != nullptr) AddRegionLoads(*call.Model(), model, *z, pc, 0.0);
   out.dz = z != nullptr ? z->m_dDeltaZ : 1.0;
   cjDispPoint& pt = call.Point();
@@ -415,6 +431,7 @@ void CRaft::CalcuCenterSettle(const CBaseModel& model, const CFsbModel* fsb, con
   pt.m_dDz = out.dz;
   pt.m_dWidth = GetFoundationWidth(model, fsb);
   if (soil.model != nullptr) soil.model->GetSoilDataAt(pt.m_pos.x, pt.m_pos.y, pt.m_pSoil);
+  if (water.wet && pt.m_pSoil != nullptr) pt.m_pSoil->m_dWater = water.level;
   const CCalPara& para = CalParaOf(model);
   pt.SelectNearMembers(call.Model(), para.nAdjacentLoad == 1 ? para.ZONE : -1.0);
   pt.CalcuSettle(para);
@@ -455,7 +472,8 @@ void CRaft::CalcuRecompress(const RunContext& run, RaftRecompressResult& r) cons
   }
   const double area = z->m_dArea * 1e-6;
   const double p = area > 0.0 ? force / area : 0.0;
-  const double pc = CalcuSoilOverburden(model.m_pCalPara, run.soil, dBotElevat, &m_pt);
+  SettleWater water;
+  const double pc = RaftSettleOverburden(model, *this, z, run.soil, q, water);
   if (pc < 1e-6) return;
   FillRecompression(CalParaOf(model), r.v, p, pc, r.branch);
 }

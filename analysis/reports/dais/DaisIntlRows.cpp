@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "codes/BearingCapacity.h"
 #include "codes/Ec2AciFormulas.h"
 #include "codes/MaterialStrength.h"
 #include "model/RunContext.h"
@@ -374,25 +375,59 @@ std::vector<DaisIntlCompressRow> DaisIntlCompressRows(const RunContext& run, con
   return rows;
 }
 
-std::vector<DaisIntlSoilRow> DaisEuSoilRows(const RunContext& run, const CDais& cap) {
+namespace {
+
+// The standard rows of a composite cap's soil, each against the limit limitOf(comb) gives (pk,max <= limit).
+template <class LimitOf>
+std::vector<DaisIntlSoilRow> DaisIntlStandSoilRows(const RunContext& run, const CDais& cap, LimitOf limitOf) {
   std::vector<DaisIntlSoilRow> rows;
-  const double fak = cap.m_pDijiCap != nullptr ? cap.m_pDijiCap->fa : 0.0;
+  const double share = run.para.GetSoilLoadShare();
   for (int n : run.combs.StandCombs) {
     if (cap.GetCombResult(n) == nullptr) continue;
     DaisIntlSoilRow r;
-    if (n < run.model.m_aLoadComb.GetSize() && run.model.m_aLoadComb[n] != nullptr) {
+    const CLoadComb* c = n < run.model.m_aLoadComb.GetSize() ? run.model.m_aLoadComb[n] : nullptr;
+    if (c != nullptr) {
       CStringA label;
-      run.model.m_aLoadComb[n]->GetNumLabel(label);
+      c->GetNumLabel(label);
       r.label = label.GetString();
     } else {
       r.label = ReportFormat("(%3d)", n + 1);
     }
-    cap.GetFeaPlateReact(run.model, n, &r.avg, &r.max, &r.min);
-    r.fak = fak;
-    r.ok = fak >= r.max;
+    cap.GetCompositeSoilPressure(run.model, share, n, &r.avg, &r.max, &r.min);
+    r.fak = limitOf(c);
+    r.ok = r.fak >= r.max;
     rows.push_back(r);
   }
   return rows;
+}
+
+}  // namespace
+
+std::vector<DaisIntlSoilRow> DaisEuSoilRows(const RunContext& run, const CDais& cap) {
+  const double fak = cap.m_pDijiCap != nullptr ? cap.m_pDijiCap->fa : 0.0;
+  std::vector<DaisIntlSoilRow> rows = DaisIntlStandSoilRows(run, cap, [fak](const CLoadComb*) { return fak; });
+  if (run.combs.StandSeismicCombs.GetSize() > 0) return rows;
+  // The seismic design situation stands among the basic rows: those with the weight, against faE.
+  const double faE = cap.m_pDijiCap != nullptr ? cap.m_pDijiCap->faE : 0.0;
+  const double share = run.para.GetSoilLoadShare();
+  for (int n : run.combs.BasicSeismicCombs) {
+    if (cap.GetCombResult(n) == nullptr) continue;
+    DaisIntlSoilRow r;
+    r.label = ReportFormat("E(%3d)", n + 1);
+    cap.GetCompositeSoilPressure(run.model, share, n, &r.avg, &r.max, &r.min);
+    r.fak = faE;
+    r.seismic = true;
+    r.ok = faE >= r.avg && kBearingMaxFactor * faE >= r.max;
+    rows.push_back(r);
+  }
+  return rows;
+}
+
+std::vector<DaisIntlSoilRow> DaisUsSoilRows(const RunContext& run, const CDais& cap) {
+  const double fak = cap.m_pDijiCap != nullptr ? cap.m_pDijiCap->fk : 0.0, xi = run.para.UsSoilCapModify;
+  return DaisIntlStandSoilRows(run, cap, [fak, xi](const CLoadComb* c) {
+    return c != nullptr && c->IsSingleLateral() != 0 ? xi * fak : fak;
+  });
 }
 
 // ---- ACI punching and shear ----

@@ -77,10 +77,16 @@ struct DaisIntlCompressRow {
 std::vector<DaisIntlCompressRow> DaisIntlCompressRows(const RunContext& run, const CDais& cap, bool* stored);
 struct DaisIntlSoilRow {
   std::string label;
-  double avg = 0, max = 0, min = 0, fak = 0;
+  double avg = 0, max = 0, min = 0, fak = 0;  ///< fak: the row's limit (faE on a seismic row)
   bool ok = false;
+  bool seismic = false;  ///< a seismic row against faE (GB 50011-2010 4.2.4: pk,avg <= faE, pk,max <= 1.2 faE)
 };
+/// The soil under a composite cap (CDais::GetCompositeSoilPressure): every standard row against fak (pk,max), and
+/// where the table holds no standard seismic row the basic seismic rows with the weight against faE.
 std::vector<DaisIntlSoilRow> DaisEuSoilRows(const RunContext& run, const CDais& cap);
+/// The same under ACI 318M-14's table: pk,max <= fak, a row of one lateral action against ξa·fak, as the
+/// footings take it.
+std::vector<DaisIntlSoilRow> DaisUsSoilRows(const RunContext& run, const CDais& cap);
 
 // ---- ACI punching and shear ----
 struct DaisUsPunchRow {

@@ -456,7 +456,7 @@ std::vector<DaisPileCapRow> DaisPileCapRows(const RunContext& run, const CDais& 
       row(n, nullptr, 1.0, option && !lateral ? 1.0 : kPileMaxFactor, gamma0);
     }
   }
-  for (int n : run.combs.StandSeismicCombs) row(n, "E(%3d)", kPileSeismicAvgFactor, kPileSeismicMaxFactor, 1.0);
+  for (int n : SeismicBearingCombs(run.combs)) row(n, "E(%3d)", kPileSeismicAvgFactor, kPileSeismicMaxFactor, 1.0);
   return rows;
 }
 

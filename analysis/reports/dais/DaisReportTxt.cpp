@@ -53,11 +53,14 @@ void DaisPileRows(const RunContext& run, FILE* f, const CDais& cap, bool en) {
   const double gamma0 = p.dPileImportant > 0 ? p.dPileImportant : 1.0;
   const bool windSwitch = p.IsPileCompareToRa() != 0;
   for (int seismic = 0; seismic < 2; ++seismic) {
-    const CArray<int, int>& list = seismic ? run.combs.StandSeismicCombs : run.combs.StandNonSeismicCombs;
+    const CArray<int, int>& list = seismic ? SeismicBearingCombs(run.combs) : run.combs.StandNonSeismicCombs;
     for (int k = 0; k < list.GetSize(); ++k) {
       const CDaisResult* res = cap.GetCombResult(list[k]);
       if (res == nullptr) continue;
       const CLoadComb* comb = list[k] < run.model.m_aLoadComb.GetSize() ? run.model.m_aLoadComb[list[k]] : nullptr;
+      // A basic seismic row's record leaves out the cap's weight and cover: its piles' own reactions hold them.
+      double navg = res->Navg, nmax = res->Nmax, nmin = res->Nmin;
+      if (comb != nullptr && comb->nType == 1) cap.GetPileReactions(run.model, &navg, &nmax, &nmin, list[k]);
       const bool wind = !seismic && windSwitch && comb != nullptr && comb->IsHasWind() != 0;
       const double avgLimit = seismic ? kPileSeismicAvgFactor : 1.0;
       const double maxLimit = seismic ? kPileSeismicMaxFactor : (windSwitch && !wind ? 1.0 : kPileMaxFactor);
@@ -71,10 +74,10 @@ void DaisPileRows(const RunContext& run, FILE* f, const CDais& cap, bool en) {
                                PadLeft(DaisTxtVerdict(gamma0 * c.max <= maxLimit * c.maxR, en), 10));
         continue;
       }
-      WriteReportLine(f, PadLeft(ReportFormat(label, list[k] + 1), 6) + DaisTxtNum(res->Navg, 10) +
-                             DaisTxtNum(res->Nmax, 10) + DaisTxtNum(res->Nmin, 10) + DaisTxtNum(r, 10) +
-                             PadLeft(DaisTxtVerdict(gamma0 * res->Navg <= avgLimit * r, en), 10) +
-                             PadLeft(DaisTxtVerdict(gamma0 * res->Nmax <= maxLimit * r, en), 10));
+      WriteReportLine(f, PadLeft(ReportFormat(label, list[k] + 1), 6) + DaisTxtNum(navg, 10) + DaisTxtNum(nmax, 10) +
+                             DaisTxtNum(nmin, 10) + DaisTxtNum(r, 10) +
+                             PadLeft(DaisTxtVerdict(gamma0 * navg <= avgLimit * r, en), 10) +
+                             PadLeft(DaisTxtVerdict(gamma0 * nmax <= maxLimit * r, en), 10));
     }
   }
   if (several)
@@ -233,15 +236,8 @@ void DaisBarRows(const RunContext& run, FILE* f, const CDais& cap, bool en) {
 // the pile reactions spread over the cap base for a rigid one.
 void DaisSoilPressure(const RunContext& run, const CDais& cap, int comb, double& avg, double& max) {
   avg = max = 0.0;
-  if (cap.IsFea(run.model) != 0) {
-    double lo = 0.0;
-    cap.GetFeaPlateReact(run.model, comb, &avg, &max, &lo);
-    return;
-  }
-  const double share = run.para.GetSoilLoadShare();
-  const double area = cap.m_pDef != nullptr ? cap.m_pDef->GetArea() * 1e-6 : 0.0;
-  if (share <= 0.0 || share >= 1.0 || area <= 0.0) return;
-  avg = max = cap.GetPileReactSum(run.model, comb) * share / (1.0 - share) / area;
+  double lo = 0.0;
+  cap.GetCompositeSoilPressure(run.model, run.para.GetSoilLoadShare(), comb, &avg, &max, &lo);
 }
 
 }  // namespace
@@ -263,7 +259,7 @@ void DaisBearingRows(const RunContext& run, FILE* f, const CDais& cap, bool en) 
   const double fa = cap.m_pDijiCap != nullptr ? cap.m_pDijiCap->fa : 0.0;
   const double faE = cap.m_pDijiCap != nullptr ? cap.m_pDijiCap->faE : 0.0;
   for (int seismic = 0; seismic < 2; ++seismic) {
-    const CArray<int, int>& list = seismic ? run.combs.StandSeismicCombs : run.combs.StandNonSeismicCombs;
+    const CArray<int, int>& list = seismic ? SeismicBearingCombs(run.combs) : run.combs.StandNonSeismicCombs;
     const double limit = seismic ? faE : fa;
     for (int k = 0; k < list.GetSize(); ++k) {
       CReportProgress::Step();

@@ -683,9 +683,17 @@ void DaisEuSoilBearing(const RunContext& run, FILE* f, const CDais& cap, bool en
                   "  MAX:     Check whether the maximum base pressure is satisfied", "  E:       Seismic combination mark",
                   "  W:       Wind load combination mark"});
   WriteReportLine(f, en ? "Comb      Pk,avg    Pk,max    Pk,min     fak       MAX" : "组合号    Pk,avg    Pk,max    Pk,min     fak       MAX");
-  for (const DaisIntlSoilRow& r : DaisEuSoilRows(run, cap))
+  bool seismic = false;
+  for (const DaisIntlSoilRow& r : DaisEuSoilRows(run, cap)) {
     WriteReportLine(f, DaisTxtLine({{r.label, 6}, {EuN("%.1f", r.avg), 10}, {EuN("%.1f", r.max), 10}, {EuN("%.1f", r.min), 10},
                                    {EuN("%.1f", r.fak), 8}, {r.ok ? (en ? "YES" : "满足") : (en ? "NO" : "不满足"), 10}}));
+    seismic = seismic || r.seismic;
+  }
+  if (seismic)
+    WriteReportLine(f, en ? "Note: E rows (seismic, with the self weight and cover) against faE = ζa·fa: pk,avg <= faE, "
+                            "pk,max <= 1.2faE (GB 50011-2010 4.2.3, 4.2.4)."
+                          : "注: E行为地震组合(计入基础自重及覆土)，按faE = ζa·fa验算: pk,avg <= faE, pk,max <= 1.2faE "
+                            "(GB 50011-2010 4.2.3、4.2.4)。");
   std::fputc('\n', f);
 }
 

@@ -43,7 +43,11 @@ void DaisUsLocalCompression(const RunContext& run, FILE* f, const CDais& cap, bo
 /// The shear chapter: legend and rows (ACI 318M-14 22.5.5.1).
 void DaisUsShear(const RunContext& run, FILE* f, const CDais& cap, bool en);
 void DaisUsPileCapacity(const RunContext& run, FILE* f, const CDais& cap, bool en);
-/// Chapters 一 to 八 (1 to 8) of one cap.
+/// The soil under a composite cap (DaisUsSoilRows), or the line that a conventional cap's is not checked.
+void DaisUsSoilBearing(const RunContext& run, FILE* f, const CDais& cap, bool en);
+/// The soil under a composite cap (DaisEuSoilRows), or the line that a conventional cap's is not checked.
+void DaisEuSoilBearing(const RunContext& run, FILE* f, const CDais& cap, bool en);
+/// Chapters 一 to 九 (1 to 9) of one cap.
 void DaisUsBook(const RunContext& run, FILE* f, CDais& cap, bool en);
 
 /// Chapters of one two-pile cap under EC2 (aci false) or ACI 318M-14.

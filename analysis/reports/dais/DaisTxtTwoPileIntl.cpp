@@ -428,6 +428,8 @@ void DaisTwoPileIntlBook(const RunContext& run, FILE* f, CDais& cap, bool en, bo
   TpShearTable(run, f, cap, en, aci);
   WriteSectionHeading(f, en ? "6 Local Compression Checking" : "六、局部受压验算");
   aci ? DaisUsLocalCompression(run, f, cap, en) : DaisEuLocalCompression(run, f, cap, en);
+  WriteSectionHeading(f, en ? "7 Foundation Bearing Capacity Checking" : "七、地基承载力验算");
+  aci ? DaisUsSoilBearing(run, f, cap, en) : DaisEuSoilBearing(run, f, cap, en);
   if (run.para.nCengZaiLi != 0) {
     WriteSectionHeading(f, en ? "8 Pile Bearing Capacity Checking(According to Guangdong Code)" : "八、桩竖向承载力验算(按广东高规执行)");
     if (en) {
@@ -440,11 +442,10 @@ void DaisTwoPileIntlBook(const RunContext& run, FILE* f, CDais& cap, bool en, bo
       t.WriteGdPileCapacityTable(run, f, cap);
     }
   } else {
-    WriteSectionHeading(f, en ? (aci ? "7 Pile Bearing Capacity Checking" : "8 Pile Bearing Capacity Checking")
-                              : (aci ? "七、桩承载力验算" : "八、桩承载力验算"));
+    WriteSectionHeading(f, en ? "8 Pile Bearing Capacity Checking" : "八、桩承载力验算");
     aci ? DaisUsPileCapacity(run, f, cap, en) : DaisEuPileCapacity(run, f, cap, en);
   }
-  WriteSectionHeading(f, en ? (aci ? "8 Settlement Calculation" : "9 Settlement Calculation") : (aci ? "八、沉降计算" : "九、沉降计算"));
+  WriteSectionHeading(f, en ? "9 Settlement Calculation" : "九、沉降计算");
   DaisIntlSettleLegend(run, f, en, aci);
   DaisIntlSettleSection(run, f, cap, en, aci && en);
 }

@@ -11,6 +11,7 @@
 #include "reports/dais/CDaisTxt.h"
 #include "reports/dais/DaisIntlRows.h"
 #include "reports/dais/DaisReportRows.h"
+#include "reports/dais/DaisReportTxt.h"
 #include "reports/dais/DaisTxtCells.h"
 #include "reports/dais/DaisTxtIntl.h"
 #include "model/CBaseModel.h"
@@ -565,6 +566,35 @@ void DaisUsShear(const RunContext& run, FILE* f, const CDais& cap, bool en) { Sh
 
 void DaisUsPileCapacity(const RunContext& run, FILE* f, const CDais& cap, bool en) { DaisEuPileCapacity(run, f, cap, en); }
 
+void DaisUsSoilBearing(const RunContext& run, FILE* f, const CDais& cap, bool en) {
+  // The soil under a conventional pile cap carries no load: no check, as in the Chinese-code book.
+  if (run.para.nDIJITYPE == 0) {
+    WriteDaisSoilNotChecked(f, en);
+    return;
+  }
+  DaisTxtFrameOf(f, en, 112,
+                 {"  以下输出地基承载力验算结果", "  验算公式: 竖向荷载组合，pk,max <= fak",
+                  "            含风或地震的组合，不考虑分项系数0.75时，pk,max <= ξa*fak", "-", "  各符号含义如下:",
+                  "  pk,avg:   基底压力平均值(kPa)", "  pk,max:   基底压力最大值(kPa)", "  pk,min:   基底压力最小值(kPa)",
+                  "  fak:      地基承载力特征值(kPa)", "  ξa:      地基承载力调整系数", "  MAX:      按最大基底压力验算是否满足",
+                  "  E:        地震组合标记", "  W:        风荷载组合标记"},
+                 {"  The following output is the ground bearing capacity verification result",
+                  "  Formula: vertical load combination, pk,max <= fak",
+                  "           a combination of wind or earthquake, regardless of the partial factor of 0.75, pk,max <= ξa*fak", "-",
+                  "  The meaning of each symbol is as follows:", "  pk,avg:  Average of substrate pressure(kPa)",
+                  "  pk,max:  Maximum substrate pressure(kPa)", "  pk,min:  Minimum substrate pressure(kPa)",
+                  "  fak:     Characteristic value of subsoil bearing capacity(kPa)",
+                  "  ξa:     Adjustment factor of the bearing capacity",
+                  "  MAX:     Check whether the maximum base pressure is satisfied", "  E:       Seismic combination mark",
+                  "  W:       Wind load combination mark"});
+  WriteReportLine(f, en ? "Comb      Pk,avg    Pk,max    Pk,min  fak(ξa*fak)       MAX"
+                        : "组合号    Pk,avg    Pk,max    Pk,min  fak(ξa*fak)       MAX");
+  for (const DaisIntlSoilRow& r : DaisUsSoilRows(run, cap))
+    WriteReportLine(f, DaisTxtLine({{r.label, 6}, {UsN("%.1f", r.avg), 10}, {UsN("%.1f", r.max), 10}, {UsN("%.1f", r.min), 10},
+                                   {UsN("%.1f", r.fak), 13}, {r.ok ? (en ? "YES" : "满足") : (en ? "NO" : "不满足"), 10}}));
+  std::fputc('\n', f);
+}
+
 void DaisUsBook(const RunContext& run, FILE* f, CDais& cap, bool en) {
   DaisUsBasicInfo(run, f, cap, en);
   WriteSectionHeading(f, en ? "2 Load Information" : "二、荷载信息");
@@ -591,9 +621,11 @@ void DaisUsBook(const RunContext& run, FILE* f, CDais& cap, bool en) {
   DaisUsShear(run, f, cap, en);
   WriteSectionHeading(f, en ? "6 Local Compression Checking" : "六、局部受压验算");
   DaisUsLocalCompression(run, f, cap, en);
-  WriteSectionHeading(f, en ? "7 Pile Bearing Capacity Checking" : "七、桩承载力验算");
+  WriteSectionHeading(f, en ? "7 Foundation Bearing Capacity Checking" : "七、地基承载力验算");
+  DaisUsSoilBearing(run, f, cap, en);
+  WriteSectionHeading(f, en ? "8 Pile Bearing Capacity Checking" : "八、桩承载力验算");
   DaisUsPileCapacity(run, f, cap, en);
-  WriteSectionHeading(f, en ? "8 Settlement Calculation" : "八、沉降计算");
+  WriteSectionHeading(f, en ? "9 Settlement Calculation" : "九、沉降计算");
   DaisIntlSettleLegend(run, f, en, true);
   DaisIntlSettleSection(run, f, cap, en, true);
 }

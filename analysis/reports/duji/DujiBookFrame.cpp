@@ -91,11 +91,14 @@ void WriteDujiBookChapters(const RunContext& run, FILE* f, const CDuji& footing,
   p.bearingLegend(run, f);
   p.bearing(run, f, footing);
   if (fea) {
-    // One rule for the sizing and the check of a plate-analysed footing.
+    // What the check takes and what the sizing of a footing on several columns takes: they differ by the moments.
     WriteReportLine(f, en ? "Note: the base pressures are those of a rigid base under the resultant of the plates' soil "
-                            "pressures (GB50007-2011 5.2.2), the rule the footing's sizing takes; the plates' own "
-                            "pressures serve the bending, punching and shear."
-                          : "注: 基底压力按刚性基础由板单元土反力的合力计算(GB50007-2011第5.2.2条)，与基础尺寸确定采用同一规则；"
+                            "pressures (GB50007-2011 5.2.2), the columns' moments and their shears' moment about the base "
+                            "included; the footing's sizing takes the axial load alone (pk = (Fk+Gk)/A), so where the "
+                            "columns carry moment pk,max here exceeds the sizing's; the plates' own pressures serve the "
+                            "bending, punching and shear."
+                          : "注: 基底压力按刚性基础由板单元土反力的合力计算(GB50007-2011第5.2.2条)，计入柱的弯矩及柱剪力对基底的弯矩；"
+                            "基础尺寸确定只计荷载的轴力(pk = (Fk+Gk)/A)，柱有弯矩时本表的pk,max大于尺寸确定所用的值；"
                             "板单元自身的土反力仅用于受弯、冲切和受剪计算。");
     std::fputc('\n', f);
   }

@@ -206,13 +206,21 @@ void RaftReboundBody(const RunContext& run, FILE* f, const CRaft& raft, bool eng
     return;
   }
   auto rec = std::make_unique<RaftReboundResult>();
-  raft.CalcuCenterSettle(run.model, run.fsb, run.soil, *rec);
-  const double pc = !english ? CalcuSoilOverburden(run.model.m_pCalPara, run.soil, poly->m_dBaseElev, &poly->m_ptCenter)
-                             : CalcuSoilOverburden(run.model.m_pCalPara, run.soil, raft.dBotElevat, &raft.m_pt);
+  raft.CalcuCenterSettle(run.model, run.fsb, run.soil, run.quasiComb, *rec);
+  // The settlement's one water level (GB 50007-2011 5.3.5), for the rebound and the recompression too.
+  const CLoadComb* quasi = run.quasiComb >= 0 && run.quasiComb < run.model.m_aLoadComb.GetSize()
+                               ? run.model.m_aLoadComb[run.quasiComb]
+                               : nullptr;
+  const SettleWater water = SettleWaterOf(p, quasi, run.soil, poly != nullptr ? poly->m_ptCenter : raft.m_pt);
+  const double pc = !english ? SettleOverburden(run.model.m_pCalPara, run.soil, poly->m_dBaseElev, poly->m_ptCenter, water)
+                             : SettleOverburden(run.model.m_pCalPara, run.soil, raft.dBotElevat, raft.m_pt, water);
   const auto label = [&](const char* cn, const char* en, int width, const std::string& v) {
     WriteReportLine(f, PadRight(english ? en : cn, width) + PadRight(v, 20));
   };
   label("回弹变形经验系数", "Empirical coefficient of recompression deformation", 20, ReportFormat("ψc=%.2f", rec->psiC));
+  if (water.wet)
+    label("计算水位(m)", "Water level(m)", 20,
+          ReportFormat(english ? "%.2f (as the settlement's)" : "%.2f(与沉降计算同取)", water.level));
   label("基底上土自重压力", "Soil self-weight pressure", 20, ReportFormat("Pc=%.1f", pc));
   label("计算土层厚度", "Thickness of soil layer", 20, ReportFormat("ΔZ=%.1f", rec->dz));
   std::fputs("\n", f);

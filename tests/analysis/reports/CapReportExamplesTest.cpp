@@ -358,9 +358,9 @@ TEST(CapReportExamples, FootingsCapBooksUnderEc2AndAci) {
         "七、地基承载力验算", "八、桩承载力验算", "九、沉降计算", "附、荷载组合表"},
        "八、桩承载力验算", "8 Pile Bearing Capacity Checking"},
       {"aci", "基础计算及结果输出US",
-       {"一、基本信息", "二、荷载信息", "三、正截面受弯计算", "四、冲切验算", "五、受剪验算", "六、局部受压验算", "七、桩承载力验算",
-        "八、沉降计算", "附、荷载组合表"},
-       "七、桩承载力验算", "7 Pile Bearing Capacity Checking"}};
+       {"一、基本信息", "二、荷载信息", "三、正截面受弯计算", "四、冲切验算", "五、受剪验算", "六、局部受压验算",
+        "七、地基承载力验算", "八、桩承载力验算", "九、沉降计算", "附、荷载组合表"},
+       "八、桩承载力验算", "8 Pile Bearing Capacity Checking"}};
   for (const Case& c : cases) {
     const std::string args = std::string("--code ") + c.code;
     CapRun cn("footings", "OutputMemberInfoTxt\npick xdata:qz_Dais=0\ndravo1\n", std::string(c.code) + "-cn", args);
@@ -488,7 +488,7 @@ TEST(CapReportExamples, AllCapsBooksOfEachEdition) {
       const int caps = static_cast<int>(g_pCurModel->m_aDais.GetSize());
       const auto count = [&](const char* text) { return std::count(lines.begin(), lines.end(), std::string(text)); };
       EXPECT_EQ(count(edition == 1 ? "四、冲切验算，直剪验算" : "四、冲切验算"), caps) << example << edition;
-      EXPECT_EQ(count(edition == 1 ? "九、沉降计算" : "八、沉降计算"), caps) << example << edition;
+      EXPECT_EQ(count("九、沉降计算"), caps) << example << edition;
       EXPECT_EQ(count("附、荷载组合表"), 1);
       const std::string tag = std::string(example) + (edition == 1 ? "-ec-" : "-aci-");
       ExpectGoldenWithinLastDigit(tag + "QEL-F所有承台计算书.out", cn);

@@ -658,6 +658,64 @@ Check PlateFootingSteel() {
   return c;
 }
 
+// The same footing on its four plates under a seismic row D + ψ·L + 1.0E: the dead case presses every plate with
+// 150 kPa, the X earthquake the two plates beyond x = 0 with +30 and the two before it with −30 kPa (the plates'
+// pressures hold the weight). gb's row is a standard seismic combination; Eurocode's seismic design situation stands
+// among the basic rows only.
+Check PlateFootingSeismicBearing() {
+  Check c{"Isolated footing designed by plates: the seismic rows' base pressure (kPa)",
+          "GB 50007-2011 5.2.2; GB 50011-2010 4.2.4; EN 1990 6.4.3.4",
+          "the rigid base under the plates' resultant: pk = Σp·A/A, pk,max = pk + Σp·A·x/W", {}};
+  for (int code = 0; code < 2; ++code) {
+    OneFooting t(2, {{2000, 2000, 500}});
+    CBaseModel& md = t.s.M();
+    md.m_nCodeType = code;
+    t.f->m_bFeaPlate = 1;
+    AddCases(md, {106});
+    const double live = code == 0 ? 0.5 : 0.3;
+    t.Combine({{code == 0 ? 2 : 1, {1.0, live, 1.0}}});
+    for (double x0 : {-1000.0, 0.0})
+      for (double y0 : {-1000.0, 0.0}) {
+        auto* p = new CFeaPlate();
+        const int k = static_cast<int>(md.m_aFeaPlate.Add(p));
+        p->m_nIndex = k;
+        p->m_dThick = 500.0;
+        p->m_nOwner = 20000;
+        const double xy[4][2] = {{x0, y0}, {x0 + 1000, y0}, {x0 + 1000, y0 + 1000}, {x0, y0 + 1000}};
+        for (const auto& v : xy) {
+          auto* n = new CFeaPoint();
+          n->m_pos = gePoint3d(v[0], v[1], 0);
+          n->m_aPlate.Add(k);
+          p->m_aNode.Add(static_cast<int>(md.m_aFeaPoint.Add(n)));
+          p->m_poly.AddVertex(gePoint2d(v[0], v[1]));
+        }
+        p->CalcuGemoPara();
+        t.f->m_aPlate.Add(k);
+        const double pressure[3] = {150.0, 0.0, x0 < 0 ? -30.0 : 30.0};
+        for (int j = 0; j < 3; ++j) {
+          while (p->m_aCaseResult.GetSize() <= j) p->m_aCaseResult.Add(new CFeaPlateResult());
+          p->m_aCaseResult[j]->dValue[0] = pressure[j];
+        }
+      }
+    for (CFeaPoint* n : md.m_aFeaPoint)
+      for (int j = 0; j < 3; ++j) {
+        while (n->m_aCaseResult.GetSize() <= j) n->m_aCaseResult.Add(new CFeaPointResult());
+        n->m_aCaseResult[j]->dValue[3] = 1.0;
+      }
+    DesignAllDuji(RunContextOf(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
+    const std::vector<DujiSeismicBearingRow> e = DujiSeismicBearingRows(md, g_CombKindLists, *t.f);
+    const std::string in = std::string("2000 × 2000 on four plates 1000 × 1000; ") +
+                           (code == 0 ? "standard row 1.0D + 0.5L + 1.0E" : "basic row 1.0D + 0.3L + 1.0E") +
+                           ": the plates 150 ∓ 30 kPa before and beyond x = 0";
+    c.rows.push_back({"SB1", EditionName(code), "seismic row, pk", in, "(2·120 + 2·180)·1/4", 150.0,
+                      e.empty() ? 0.0 : e[0].avg, 1e-4});
+    c.rows.push_back({"SB1", EditionName(code), "seismic row, pk,max", in,
+                      "Σp·A·x = 2·180·0.5 − 2·120·0.5 = 60 kN·m, W = 2·2²/6 = 1.333 m³: 150 + 60/1.333", 195.0,
+                      e.empty() ? 0.0 : e[0].max, 1e-4});
+  }
+  return c;
+}
+
 }  // namespace
 
 // A 2400 × 2400 footing at node 0 with a tie beam along y to (0, 6000), the share "拉梁承担弯矩比例" 0.5:
@@ -692,6 +750,22 @@ Check TieBeamMomentShare() {
                         l ? l->mx : 0.0, 1e-6});
     }
   }
+  // The column's shear: its moment about the base Q·h is shared as the rest; the part the footing keeps is the one
+  // a plate model's loads leave out (the bearing of a footing on plates adds it to the plates' resultant).
+  for (int code = 0; code < 3; ++code) {
+    OneFooting t(0, {{2400, 2400, 400}, {1200, 1200, 300}});
+    CBaseModel& m = t.s.M();
+    m.m_nCodeType = code;
+    AddZivNode(m, 1, 0, 6000);
+    AddTieBeam(m, 0, 1, {});
+    m.m_aZivNode[0]->AddLaliangToNode(0);
+    m.m_pCalPara->llkw = 0.5;
+    m.m_aLoad[0]->m_aPointLoad2[0]->dQy = 40;
+    const auto l = GetDujiCaseLoad(m, 0, 0, 0, 0);
+    c.rows.push_back({"TS3", EditionName(code), "the shear's moment kept, the part a plate model leaves out",
+                      "2400 × 2400 (bottom 1.5 m below the column), tie beam along y, k 0.5, dead Qy 40 kN",
+                      "−(1 − 0.5)·40·1.5", -30.0, l ? l->shearMx : 0.0, 1e-6});
+  }
   return c;
 }
 
@@ -703,6 +777,7 @@ std::vector<Check> FootingBeamChecks() {
   checks.push_back(TwoBeamFootingBeams());
   checks.push_back(BeamFootingSlab());
   checks.push_back(PlateFootingSteel());
+  checks.push_back(PlateFootingSeismicBearing());
   return checks;
 }
 

@@ -98,6 +98,48 @@ struct PunchRaft : punchtest::PunchHandFixture {
     Check();
     return Governing().dFl;
   }
+  // A 400 mm square pile at the origin pushing 1500 kN up, a thickened zone over x > 250 mm across its cone, plates
+  // of 1 m weighing 25 kPa in the zone and 15 kPa beyond: the governing punching force of the pile.
+  double PileUnderZone() {
+    CBaseModel& m = s.M();
+    auto* def = new CPileDef();
+    def->B = 400;
+    def->means = 1;
+    m.m_aPileDef.Add(def);
+    auto* pile = new CPile();
+    pile->m_nIndex = 0, pile->m_nDef = 0, pile->m_pt = gePoint2d(0, 0);
+    m.m_aPile.Add(pile);
+    body.m_nKind = kPunchPile;
+    body.m_aPile.Add(0);
+    body.m_nBearId = 0;
+    m.m_aRaft[0]->lID = 1;
+    auto* zone = new CRaft();
+    zone->m_nIndex = 1, zone->lID = 2, zone->nMainRaftId = 1, zone->nCeng = 1, zone->thick = 400, zone->dBotElevat = -0.4;
+    const double outline[] = {250, -4000, 4000, -4000, 4000, 4000, 250, 4000};
+    zone->SetOutline(outline, 4);
+    m.m_aRaft.Add(zone);
+    Combine();
+    pile->m_aCaseResult.RemoveAll();
+    for (double v : {1500.0, 0.0}) {
+      auto* res = new CPileResult();
+      res->dValue[0] = v;
+      pile->m_aCaseResult.Add(res);
+    }
+    for (int i = 0; i < 6; ++i)
+      for (int j = 0; j < 6; ++j) {
+        auto* p = new CFeaPlate();
+        p->m_nIndex = static_cast<int>(m.m_aFeaPlate.GetSize());
+        p->m_pt = gePoint2d(1000.0 * i - 2500, 1000.0 * j - 2500);
+        p->m_dArea = 1e6;
+        p->m_nOwner = 0;
+        p->m_nEmbed = p->m_pt.x > 250 ? 1 : -1;
+        p->m_dSelfWeight = p->m_pt.x > 250 ? 25 : 15;
+        for (int k = 0; k < 2; ++k) p->m_aCaseResult.Add(new CFeaPlateResult());
+        m.m_aFeaPlate.Add(p);
+      }
+    Check();
+    return Governing().dFl;
+  }
   int col = -1;
   double um = 0;
 };
@@ -500,8 +542,23 @@ Check PileRaftColumnPunching() {
   return c;
 }
 
+// A 400 mm square pile at the origin pushing 1500 kN up under the 600 mm raft (h0 550), a thickened zone over
+// x > 250 mm across its cone; plates of 1 m centred at ±500, ±1500, ±2500 weigh 25 kPa in the zone, 15 kPa beyond.
+Check ThickZonePileCone() {
+  Check c{"Raft: a pile's punching force with a thickened zone across its cone (kN)", "JGJ 94-2008 5.9.7",
+          "Fl = N − the loads within the cone (the pile's section offset by h0), each raft region's part of the cone "
+          "at its own weight per area",
+          {}};
+  PunchRaft r(0);
+  c.rows.push_back({"TZ1", "gb", "punching force, the zone's weight region by region",
+                    "pile 400, N 1500 kN, cone 1500 × 1500, the zone over x > 250: 25 kPa, the raft 15 kPa",
+                    "1500 − (25·0.5·1.5 + 15·1.0·1.5) = 1500 − 41.25 (the plates' mean 20 kPa over 2.25 m² took 45)",
+                    1458.75, r.PileUnderZone(), 1e-6});
+  return c;
+}
+
 std::vector<Check> RaftPunchChecks() {
-  return {EdgeCornerRatios(), PierPunching(), ThickZonePunching(), PileRaftColumnPunching()};
+  return {EdgeCornerRatios(), PierPunching(), ThickZonePunching(), PileRaftColumnPunching(), ThickZonePileCone()};
 }
 
 }  // namespace manual

@@ -17,6 +17,7 @@
 #include "model/CLoadComb.h"
 #include "model/CurCalPara.h"
 #include "model/RunContext.h"
+#include "reports/dais/DaisIntlRows.h"
 #include "reports/dais/DaisReportRows.h"
 #include "stages/SoilOfRun.h"
 
@@ -133,6 +134,47 @@ Check CapPilesSeismic() {
                                  : "NEk against 1.25·2000 = 2500",
                       k.verdict, ok, 0});
   }
+  return c;
+}
+
+// The same cap under Eurocode's table, whose seismic design situation stands among the basic rows only: the cap's
+// weight 400 kN, case 1 8000 kN at the column and the X earthquake 1000 kN at (1000, 0); the basic row 1.0·case 1 +
+// 1.0·earthquake is the cap's seismic row, with the weight (the basic rows' design record leaves it out).
+Check CapPilesBasicSeismic() {
+  Check c{"Pile cap: pile reactions (kN) and the soil under a composite cap (kPa) on Eurocode's seismic design "
+          "situation, with the cap's weight",
+          "JGJ 94-2008 5.2.1 (5.2.1-3, 5.2.1-4); GB 50011-2010 4.2.4; EN 1990 6.4.3.4",
+          "NEk = (Fk + Gk)/n ≤ 1.25·R, NEk,max ≤ 1.5·R on the basic seismic row 1.0G + ψ2·Q ± 1.0E; the soil's share "
+          "k of the load: pk = (Fk + Gk)·k/(1 − k)/A ≤ faE", {}};
+  OneCap t(3000, 3000, 1000, 600, {{1000, 1000}, {-1000, 1000}, {-1000, -1000}, {1000, -1000}}, 400, false);
+  CBaseModel& m = t.s.M();
+  m.m_nCodeType = 1;
+  m.m_pCalPara->Safety = 1.0f;
+  m.m_pCalPara->dPileImportant = 1.0;
+  m.m_aPileDef[0]->F1 = 2000;
+  t.cap->m_dSelfWeight = 400;
+  AddCases(m, {106});
+  t.SetLoad(0, 0, 0, 8000);
+  t.SetLoad(2, 1000, 0, 1000);
+  t.Combine({{1, {1.0, 0.0, 1.0}}});
+  const RunContext run = RunContextOf(m, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
+  DesignAllDais(run);
+  const DaisPileCapRow* e = nullptr;
+  const std::vector<DaisPileCapRow> rows = DaisPileCapRows(run, *t.cap, false);
+  for (const DaisPileCapRow& r : rows)
+    if (r.comb == 0) e = &r;
+  const std::string in = "R 2000 kN; weight 400 kN; basic seismic row 1.0·8000 at the column + 1.0·1000 at (1000, 0)";
+  c.rows.push_back({"SB2", "ec", "mean", in, "(8000 + 400 + 1000)/4", 2350.0, e == nullptr ? -1 : e->avg, 1e-4});
+  c.rows.push_back({"SB2", "ec", "largest", in, "(8000 + 400)/4 + 1000/2", 2600.0, e == nullptr ? -1 : e->max, 1e-4});
+  // The same cap as a composite one (the soil's share 0.2): its soil on the seismic row takes 0.2/0.8 of the piles'
+  // load with the weight over the base 3 × 3 m, against faE = fak under the edition.
+  m.m_pCalPara->nDIJITYPE = 1;
+  m.m_pCalPara->fFHBL = 0.2f;
+  double soil = -1;
+  for (const DaisIntlSoilRow& r : DaisEuSoilRows(run, *t.cap))
+    if (r.seismic) soil = r.avg;
+  c.rows.push_back({"SB3", "ec", "soil under a composite cap", in + "; soil share 0.2, base 9 m²",
+                    "(8000 + 400 + 1000)·0.2/0.8/9", 9400 * 0.25 / 9, soil, 1e-4});
   return c;
 }
 
@@ -359,6 +401,7 @@ std::vector<Check> VariantChecks() {
   std::vector<Check> out;
   out.push_back(PileHorizontalSeismic());
   out.push_back(CapPilesSeismic());
+  out.push_back(CapPilesBasicSeismic());
   out.push_back(SeismicWallPunching());
   out.push_back(Ec2ZoneOnSoil());
   out.push_back(AciCornerPile());

@@ -144,7 +144,8 @@ Check PileWeightWater() {
 }
 
 // GB 50007-2011 5.3.5: one water level w for pc and the buoyancy; soil γ 19 from 0 to −12 m, the borehole's
-// water −3.0, the lowest level −5.0, γw 9.806 in the soil's weight and 9.8 in the buoyancy.
+// water −3.0, the lowest level −5.0, γw 9.8 (the parameters' "dWaterVolumeWeight") in the soil's weight and in the
+// buoyancy alike.
 Check SettlementWater() {
   Check c{"Raft settlement: one water level for pc and the buoyancy",
           "GB 50007-2011 5.3.5",
@@ -175,9 +176,10 @@ Check SettlementWater() {
   lowest.level = -5.0;
   const SettleWater geology = SettleWaterOf(para, nullptr, soil, at);
   c.rows.push_back({"SW1", "gb", "the geology's level", "borehole water −3.0", "-3.0", -3.0, geology.level, 1e-9});
-  c.rows.push_back({"SW2", "gb", "base −6, lowest level, pc", "w −5.0", "19·5 + (19 − 9.806)·1", 95 + 9.194,
+  c.rows.push_back({"SW2", "gb", "base −6, lowest level, pc", "w −5.0, γw 9.8", "19·5 + (19 − 9.8)·1 (γw 9.806 in the soil before)",
+                    95 + 9.2,
                     SettleOverburden(&para, soil, -6.0, at, lowest), 1e-9});
-  c.rows.push_back({"SW3", "gb", "base −6, geology's level, pc", "w −3.0", "19·3 + 9.194·3", 57 + 3 * 9.194,
+  c.rows.push_back({"SW3", "gb", "base −6, geology's level, pc", "w −3.0, γw 9.8", "19·3 + (19 − 9.8)·3", 57 + 3 * 9.2,
                     SettleOverburden(&para, soil, -6.0, at, geology), 1e-9});
   c.rows.push_back({"SW4", "gb", "base −6, geology's level, Pw", "w −3.0, not in the combination", "9.8·3", 29.4,
                     SettleBuoyancyNotInComb(para, geology, -6.0), 1e-9});

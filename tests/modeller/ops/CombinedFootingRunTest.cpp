@@ -139,6 +139,9 @@ TEST(CombinedFootingRun, TheBearingOfThePlatesCarriesTheColumnsShearMoment) {
   ASSERT_EQ(status, 0) << out;
   const std::string book = Read(project / "基础计算及结果输出" / "QEL-F独立基础1.out");
   EXPECT_NE(book.find("   (  7)     175.2     177.3     173.1         180.0"), std::string::npos) << book;
+  // The book says which rule is whose: the check takes the moments, the sizing the axial load alone.
+  EXPECT_NE(book.find("基础尺寸确定只计荷载的轴力(pk = (Fk+Gk)/A)，柱有弯矩时本表的pk,max大于尺寸确定所用的值"), std::string::npos)
+      << book;
 }
 
 }  // namespace combined_footing_run_test

@@ -256,4 +256,126 @@ TEST(DujiSeismicBearing, AFootingThatOverturnsStoresNoVerdict) {
   }
 }
 
+// Three columns 600 × 600 at x = 0, 3 and 6 m on one footing 7800 × 2000 × 500 (bottom −1.5 m) analysed on its
+// plates: each column dead 500, live 100 kN and under the X earthquake My 50 kN·m, Qx 20 kN. The combinations as
+// in BuildProject: Eurocode's (3), (4) D + 0.3L ± 1.0Ex basic, GB's (2) D + 0.5L + 1.0Ex standard.
+void BuildPlateProject(const fs::path& project, int edition, Rows table, bool tieBeam = false) {
+  const std::wstring dir = ToWindowsPath(project.string());
+  CreateDirectoryW(dir.c_str(), nullptr);
+  CreateDirectoryW((dir + L"\\" + kResultFolder).c_str(), nullptr);
+  const std::wstring qeljc = ToWindowsPath(VezaBinDir() + "/qeljc");
+  ModelDbBuilder b;
+  ASSERT_TRUE(b.Create(qeljc + L"\\ZIZAZEDU.mdb", dir + L"\\Dravo_0.MDB"));
+  const int column = b.AddColumnDef(600, 600);
+  std::vector<int> nodes;
+  for (int i = 0; i < 3; ++i) {
+    const int n = b.AddNode(3000.0 * i, 0.0);
+    nodes.push_back(n);
+    b.AddColumn(n, column);
+    b.SetNodeLoad(n, Dead, N, 500.0);
+    b.SetNodeLoad(n, Live, N, 100.0);
+    b.SetNodeLoad(n, QuakeX, My, 50.0);
+    b.SetNodeLoad(n, QuakeX, Qx, 20.0);
+    b.SetLoadPoint(n, 1, 1.0);
+  }
+  b.AddCombinedFooting(nodes, b.AddFootingDef({{7800, 2000, 500}}), -1.5, 3000.0, 0.0);
+  if (tieBeam) {
+    // A tie beam along y from the middle column to a footing 4 m away, sharing half the moments about x; the
+    // middle column's dead load carries Qy 40 kN.
+    const int n = b.AddNode(3000.0, 4000.0);
+    b.AddColumn(n, column);
+    b.SetNodeLoad(n, Dead, N, 100.0);
+    b.SetLoadPoint(n, 1, 1.0);
+    b.AddFooting(n, b.AddFootingDef({{1000, 1000, 500}}), -1.5);
+    b.AddTieBeam(b.AddGridLine(nodes[1], n, b.AddAxis(nodes[1], n, L"2")), b.AddTieBeamDef(300, 600), -1.0);
+    b.SetNodeLoad(nodes[1], Dead, Qy, 40.0);
+    b.SetParameter(L"JcPara", L"llkw", L"0.500000");
+  }
+  b.SetLoadChoice({0, 1, 0, 1, 0, 0, 0});
+  if (table == EuRows) {
+    b.AddCombination(0, {{Dead, 1.0}, {Live, 0.3}});
+    b.AddCombination(1, {{Dead, 1.0}, {Live, 1.0}});
+    b.AddCombination(2, {{Dead, 1.35}, {Live, 1.5}});
+    b.AddCombination(2, {{Dead, 1.0}, {Live, 0.3}, {QuakeX, 1.0}}, 1);
+    b.AddCombination(2, {{Dead, 1.0}, {Live, 0.3}, {QuakeX, -1.0}}, 1);
+  } else {
+    b.AddCombination(2, {{Dead, 1.3}, {Live, 1.5}});
+    b.AddCombination(1, {{Dead, 1.0}, {Live, 1.0}});
+    b.AddCombination(1, {{Dead, 1.0}, {Live, 0.5}, {QuakeX, 1.0}}, 1);
+    b.AddCombination(0, {{Dead, 1.0}, {Live, 0.5}});
+  }
+  b.SetCombinationEdition(edition);
+  ASSERT_TRUE(b.Finish());
+  ASSERT_TRUE(CopyFileW((qeljc + L"\\ZIZAZEDU02.mdb").c_str(), (dir + L"\\Dravo_1.MDB").c_str(), FALSE));
+}
+
+// GB 50007-2011 5.2.2 on the rigid base under the plates' resultant: A = 7.8 × 2.0 = 15.6 m², W = 2.0 × 7.8² / 6 =
+// 20.28 m³, weight G = 15.6 × 0.5 × 25 = 195 kN (no cover), My = 3 × 50 + 3 × 20 × 1.5 = 240 kN·m (the shears'
+// moment about the base). Eurocode's seismic design situation D + 0.3L ± Ex: N = 1500 + 90 + 195 = 1785, pk,avg
+// 114.42, pk,max 114.42 + 240 / 20.28 = 126.26 in E(4) and E(5), against faE = 180; GB's standard seismic row
+// D + 0.5L + Ex: N 1845, 118.27 / 130.10 against faE = 1.3 × 180 = 234. The plates' resultant sums each plate's
+// mean pressure at its centroid, which leaves out the moment within each plate (0.3 % here): pk,max within 0.05.
+TEST(DujiSeismicBearing, APlateAnalysedFootingChecksTheSeismicRowsUnderEveryEdition) {
+  const struct Case {
+    int edition;
+    const char* code;
+    Rows table;
+    int first;
+    size_t count;
+    double avg, max, faE;
+  } cases[] = {{1, "ec", EuRows, 3, 2, 114.42, 126.26, 180.0}, {0, "gb", OwnRows, 2, 1, 118.27, 130.10, 234.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    TempDir dir;
+    const fs::path project = fs::path(dir.native()) / "plate-seismic";
+    BuildPlateProject(project, c.edition, c.table);
+    std::ofstream(project / "run.vzs") << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\n";
+    std::ofstream(project / "book.vzs") << "label DRAVO_RESULT\nBaseReadData\nOutputMemberInfoTxt\npick xdata:qz_Duji=0\n"
+                                           "pick cancel\n";
+    int status = -1;
+    for (const char* script : {"run.vzs", "book.vzs"}) {
+      const std::string out = RunVeza(std::string("--code ") + c.code + " --project " + project.string() + " --script " +
+                                          (project / script).string(),
+                                      status);
+      ASSERT_EQ(status, 0) << out;
+    }
+    const char* folder = c.edition == 1 ? "基础计算及结果输出EU" : "基础计算及结果输出";
+    const std::string book = Read(project / folder / "QEL-F独立基础1.out");
+    ASSERT_NE(book.find("FEA(+)"), std::string::npos) << book;  // designed on its plates
+    size_t rows = 0;
+    for (int k = 0; k < static_cast<int>(c.count); ++k) {
+      char row[64];
+      std::snprintf(row, sizeof row, "E(%3d)%10.1f", c.first + k + 1, c.avg);
+      if (book.find(row) != std::string::npos) ++rows;
+    }
+    EXPECT_EQ(rows, c.count) << book;
+    const fs::path vdb = project / folder / "dravo_1.vdb";
+    EXPECT_EQ(Cell(vdb, "SELECT iCombMaxE FROM tblDuji_CZL"), std::to_string(c.first));
+    EXPECT_NEAR(std::atof(Cell(vdb, "SELECT pkavgE FROM tblDuji_CZL").c_str()), c.avg, 0.005);
+    EXPECT_NEAR(std::atof(Cell(vdb, "SELECT pkmaxE FROM tblDuji_CZL").c_str()), c.max, 0.05);
+    EXPECT_NEAR(std::atof(Cell(vdb, "SELECT faE FROM tblDuji_CZL").c_str()), c.faE, 0.005);
+    EXPECT_EQ(Cell(vdb, "SELECT MAXE FROM tblDuji_CZL"), "TRUE");
+  }
+}
+
+// The tie beam along y takes half of the middle column's moment about x, the shears' moment about the base with
+// the rest (the tie beams' frame is loaded with k·(M + Q·h)): the plates' resultant keeps the other half,
+// Mx = 0.5 × 40 × 1.5 = 30 kN·m, which the plate model's loads leave out. GB 50007-2011 5.2.2 on the rigid base,
+// W about x = 7.8 × 2.0² / 6 = 5.2 m³: pk,max − pk = 30 / 5.2 = 5.77 kPa in row (2) D + L (it was 0).
+TEST(DujiSeismicBearing, APlateAnalysedFootingKeepsItsShareOfATieBeamColumnsShearMoment) {
+  TempDir dir;
+  const fs::path project = fs::path(dir.native()) / "plate-tie-beam";
+  BuildPlateProject(project, 0, OwnRows, true);
+  std::ofstream(project / "run.vzs") << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\n";
+  int status = -1;
+  const std::string out =
+      RunVeza("--code gb --project " + project.string() + " --script " + (project / "run.vzs").string(), status);
+  ASSERT_EQ(status, 0) << out;
+  const fs::path vdb = project / "基础计算及结果输出" / "dravo_1.vdb";
+  ASSERT_EQ(Cell(vdb, "SELECT iCombMax FROM tblDuji_CZL WHERE ID = 0"), "1");
+  const double pk = std::atof(Cell(vdb, "SELECT pkavg FROM tblDuji_CZL WHERE ID = 0").c_str());
+  const double pkMax = std::atof(Cell(vdb, "SELECT pkmax FROM tblDuji_CZL WHERE ID = 0").c_str());
+  EXPECT_NEAR(pkMax - pk, 30.0 / 5.2, 0.01) << pk << " " << pkMax;
+}
+
 }  // namespace

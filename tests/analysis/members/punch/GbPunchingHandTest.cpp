@@ -283,6 +283,43 @@ TEST_F(GbPunchingHandPile, PileAlone) {
   EXPECT_EQ(w.nSkip, kPunchSkipNone);
 }
 
+// A thickened zone over x > 250 mm takes part of the pile's cone, the pile's 400 offset by h0 550: 1500 × 1500 =
+// 2.25 m². Plates of 1 m centred at ±500, ±1500, ±2500 weigh 25 kPa in the zone, 15 kPa beyond; four are centred in
+// the cone, two of each. JGJ 94-2008 5.9.7: Fl = N − the load within the cone, each part at its own thickness:
+// 1500 − (25 × 0.5 × 1.5 + 15 × 1.0 × 1.5) = 1500 − 41.25 = 1458.75 (the plates' mean 20 kPa over the cone took 45).
+TEST_F(GbPunchingHandPile, AThickenedZoneAcrossTheConeWeighsEachPartAtItsOwnThickness) {
+  CBaseModel& m = s.M();
+  m.m_aRaft[0]->lID = 1;
+  auto* zone = new CRaft();
+  zone->m_nIndex = 1, zone->lID = 2, zone->nMainRaftId = 1, zone->nCeng = 1;
+  zone->thick = 400, zone->dBotElevat = -0.4;
+  const double outline[] = {250, -4000, 4000, -4000, 4000, 4000, 250, 4000};
+  zone->SetOutline(outline, 4);
+  m.m_aRaft.Add(zone);
+  Reactions();
+  for (int i = 0; i < 6; ++i)
+    for (int j = 0; j < 6; ++j) {
+      auto* p = new CFeaPlate();
+      p->m_nIndex = static_cast<int>(m.m_aFeaPlate.GetSize());
+      p->m_pt = gePoint2d(1000.0 * i - 2500, 1000.0 * j - 2500);
+      p->m_dArea = 1e6;
+      const bool inZone = p->m_pt.x > 250;
+      p->m_nOwner = 0;
+      p->m_nEmbed = inZone ? 1 : -1;
+      p->m_dSelfWeight = inZone ? 25 : 15;
+      for (int c = 0; c < 2; ++c) p->m_aCaseResult.Add(new CFeaPlateResult());
+      m.m_aFeaPlate.Add(p);
+    }
+  ResetPunchWorkspace();
+  ASSERT_EQ(body.CalcuPunch(TestPunchInput()), 1);
+  EXPECT_NEAR(Governing().dFl, 1458.75, 1e-6);
+  // The pile's sheet lists the same load within the cone.
+  const std::vector<PunchLoadRow> rows = PilePunchLoadRows(TestPunchInput(), body);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_NEAR(rows[0].Fz, 41.25, 1e-6);
+  EXPECT_NEAR(rows[0].Fl, 1458.75, 1e-6);
+}
+
 TEST_F(GbPunchingHandPile, ColumnOnThePileIsDeducted) {
   Column(0, 0, 500);
   Reactions();

@@ -170,7 +170,7 @@ TEST(RaftRebound, ReboundAndRecompressionOfARaftWithOverburden) {
     f.scope.M().m_pCalPara->fSoil_GG = 18.0;
     f.Loads(c.n, c.c);
     RaftReboundResult rb;
-    f.raft->CalcuCenterSettle(f.scope.M(), nullptr, SoilState{g_pSoilModel, g_pSoilData}, rb);
+    f.raft->CalcuCenterSettle(f.scope.M(), nullptr, SoilState{g_pSoilModel, g_pSoilData}, g_nQuasiComb, rb);
     EXPECT_EQ(g_pCjModel, nullptr);
     EXPECT_EQ(g_pCjDispPoint, nullptr);
     EXPECT_EQ(rb.n, 15);
@@ -197,4 +197,30 @@ TEST(RaftRebound, NoQuasiPermanentCombinationNoRecompression) {
   f.raft->CalcuRecompress(RunContextOf(f.scope.M(), nullptr, g_CombKindLists, g_nQuasiComb, SoilState{g_pSoilModel, g_pSoilData}), rc);
   EXPECT_EQ(rc.v[0], 10.0);
   EXPECT_EQ(rc.v[6], 0.0);
+}
+
+// GB 50007-2011 5.3.10, 5.3.11 with the settlement's one water level: the borehole's water −1.0 m, the lowest level
+// −1.5 m held by the quasi-permanent combination (its buoyancy case 111), base −2.0, γ 18, γw 9.8 (the parameters').
+// The recompression's pc = 18 × 1.5 + (18 − 9.8) × 0.5 = 31.1 kPa, as the settlement's (the geology's level gave
+// 18 × 1.0 + (18 − 9.806) × 1.0 = 26.194).
+TEST(RaftRebound, RecompressionTakesTheSettlementsWaterLevel) {
+  ReboundRaft f;
+  CBaseModel& m = f.scope.M();
+  f.soil.m_aBorehole[0]->m_dWater = -1.0;
+  m.m_pCalPara->HEADW1 = -1.5;
+  m.m_pCalPara->dWaterVolumeWeight = 9.8;
+  AddCases(m, {101, 111});
+  CPointLoad* p = new CPointLoad;
+  p->pt = gePoint2d(4000, 6000);
+  p->nRegion = 0;
+  p->dN = 2000;
+  m.m_aLoad[0]->m_aPointLoad2.Add(p);
+  g_nQuasiComb = AddComb(m, 3, {1.0, 1.0})->nIndex;
+  CSoilData column;
+  column.InitLayerSlots();
+  const SoilState soil{&f.soil, &column};
+  RaftRecompressResult rc;
+  rc.v[0] = 10.0;
+  f.raft->CalcuRecompress(RunContextOf(m, nullptr, g_CombKindLists, g_nQuasiComb, soil), rc);
+  EXPECT_NEAR(rc.v[2], 18 * 1.5 + (18 - 9.8) * 0.5, 1e-9);
 }

@@ -17,11 +17,13 @@
 #include "analysis/reports/MemFile.h"
 #include "model/CCalPara.h"
 #include "reports/raft/RaftStripTxt.h"
+#include "members/raft/CRaft.h"
 #include "members/raft/RaftCheckRoom.h"
 #include "drawing/raft/RaftStripDraw.h"
 #include "members/raft/RaftStrips.h"
 #include "model/CSlabSect.h"
 #include "model/CBaseModel.h"
+#include "model/CLoad.h"
 #include "model/CLoadComb.h"
 #include "model/CShearWallDef.h"
 #include "model/CWall.h"
@@ -108,6 +110,40 @@ TEST_F(RoomSlabChecks, PunchingOfAPanelBetweenWalls) {
   for (CZivLine* l : model.m_aZivLine) l->AddWallToGrid(-1);
   EXPECT_EQ(RoomSlabCheckPunching(model, g_CombKindLists, slab, r), 0);
   EXPECT_EQ(r.nComb, -1);
+}
+
+// A thickened zone over x > 4000 of the raft under the panel: the plates' weight within the loaded area 4600²
+// (x 700..5300) is each part at its own thickness, 25 kPa on the zone's 1.3 × 4.6 = 5.98 m² and 15 kPa on the other
+// 15.18 m²: q = 149.5 + 227.7 = 377.2 kN, F = 4232 − 377.2 = 3854.8 kN (the mean of the two plates centred in the
+// area, 20 kPa, took 423.2).
+TEST_F(RoomSlabChecks, PunchingTakesAThickenedZonesWeightAtItsOwnThickness) {
+  auto* raft = new CRaft();
+  raft->m_nIndex = 0, raft->lID = 1, raft->thick = 600;
+  const double outline[] = {0, 0, 6000, 0, 6000, 6000, 0, 6000};
+  raft->SetOutline(outline, 4);
+  model.m_aRaft.Add(raft);
+  auto* zone = new CRaft();
+  zone->m_nIndex = 1, zone->lID = 2, zone->nMainRaftId = 1, zone->nCeng = 1, zone->thick = 1000;
+  const double z[] = {4000, 0, 6000, 0, 6000, 6000, 4000, 6000};
+  zone->SetOutline(z, 4);
+  model.m_aRaft.Add(zone);
+  plate->m_pt = gePoint2d(300, 300);  // the pressure's plate, outside the loaded area
+  auto* dead = new CLoad();
+  dead->nNumber = 0, dead->nType = 101;
+  model.m_aLoad.Add(dead);
+  for (const double x : {2000.0, 4650.0}) {
+    auto* p = new CFeaPlate();
+    p->m_pt = gePoint2d(x, 3000);
+    p->m_dArea = 1e6;
+    p->m_nOwner = 0;
+    p->m_nEmbed = x > 4000 ? 1 : -1;
+    p->m_dSelfWeight = x > 4000 ? 25 : 15;
+    p->m_aCaseResult.Add(new CFeaPlateResult());
+    model.m_aFeaPlate.Add(p);
+  }
+  RoomPunchResult r;
+  ASSERT_EQ(RoomSlabCheckPunching(model, g_CombKindLists, slab, r), 1);
+  EXPECT_NEAR(r.dF, 4232 - (25 * 1.3 * 4.6 + 15 * (21.16 - 1.3 * 4.6)), 1e-6);
 }
 
 TEST_F(RoomSlabChecks, ShearAlongTheLongSide) {
