@@ -1512,6 +1512,8 @@ std::string CoverageSection(const std::vector<Check>& checks, std::vector<std::s
       {"Raft: one-way shear along a section", "ec", "not built yet under ec"},
       {"Raft: punching ratio of edge and corner columns", "ec", "the EC2 edge and corner columns are P7 and P8"},
       {"Raft: punching perimeter of edge and corner columns", "ec", "the EC2 edge and corner columns are P7 and P8"},
+      {"Pile cap: pile reactions (kN) and the soil under a composite cap (kPa) on Eurocode's seismic design situation",
+       "gb", "the Chinese table holds standard seismic rows: its caps' seismic rows are those of the piles of a cap"},
   };
   std::string t =
       "\n## Coverage: checks × editions × variants\n\nRows per check and edition; an edition with none gives its "
