@@ -149,7 +149,7 @@ void CollectPlatesAlongLine(std::vector<CFeaPlate*>& out, const geLine2d& line, 
 
 void SetRfLoadByGrade(int grade, double load) {
   FsForEachPlate([grade, load](CFeaPlate& p) {
-    if (p.GetRfGrade() == grade) p.m_dRfLoad = load;
+    if (p.CurRfGrade() == grade) p.m_dRfLoad = load;
   });
 }
 

@@ -47,7 +47,7 @@ double CFeaPlate::GetSoilKt() const {
 
 int CFeaPlate::IsNoSoilRaftPlate() const {
   if (m_bFsb != 0 || std::fabs(GetSoilK()) > 1e-6) return 0;
-  if (GetMainRaft() == nullptr || GetDais() != nullptr || GetDuji() != nullptr) return 0;
+  if (GetMainRaft() == nullptr || CurDais() != nullptr || CurDuji() != nullptr) return 0;
   const CRaft* sub = GetSubRaft();
   if (sub != nullptr && sub->nMainRaftId == -1) return 0;
   return 1;
@@ -81,11 +81,11 @@ Owner OwnerRecord(const CFeaPlate& p, const CDijiCap*& rec) {
     if (r == nullptr) return Owner::kMissing;
     rec = r->pDijiCap;
   } else if (code >= 10000 && code < 20000) {
-    const CDais* d = sub ? p.GetDais() : p.GetMainDais();
+    const CDais* d = sub ? p.CurDais() : p.GetMainDais();
     if (d == nullptr) return Owner::kMissing;
     rec = d->m_pDijiCap;
   } else if (code >= 20000 && code < 30000) {
-    const CDuji* d = sub ? p.GetDuji() : p.GetMainDuji();
+    const CDuji* d = sub ? p.CurDuji() : p.GetMainDuji();
     if (d == nullptr) return Owner::kMissing;
     rec = d->m_pDijiCap;
   } else {

@@ -211,7 +211,7 @@ void SetRegionSoilFlags() {
     const bool piles = z->CountPiles() > 0;
     if (const CFeaPlateList* plates = RegionPlates(*z))
       for (CFeaPlate* p : *plates)
-        if (p != nullptr) p->SetSoilSupportFlags(piles);
+        if (p != nullptr) p->CurSetSoilSupportFlags(piles);
     if (const CFeaBeamList* beams = RegionBeams(*z))
       for (CFeaBeam* b : *beams)
         if (b != nullptr) b->SetSoilSupportFlags(piles);
