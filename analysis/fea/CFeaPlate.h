@@ -258,6 +258,7 @@ class CFeaPlate : public meshpool::Pooled {
   int HasPileNode() const;
   int IsNoSoilRaftPlate() const;
   /// 1 when the plate belongs to a pile cap or isolated footing not analysed in the finite-element model.
+  int IsInNonFeaBase(const CBaseModel& model) const;
   int IsInNonFeaBase() const;
   int IsAngleOffRaft() const;
   /// Loads the plan x, y of the plate's nodes, in node order, into the interpolation scratch.

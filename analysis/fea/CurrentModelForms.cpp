@@ -1,7 +1,10 @@
 // Current-model forms of the fea routines that take their models by argument: they pass the current
 // model, its waterproof-slab model and the run's combination lists, for the callers above members that
 // hold no model of their own. Without a current model they give what the routine gives without one.
+#include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
+#include "fea/CFeaPoint.h"
+#include "fea/FeaBeamInternal.h"
 #include "fea/CFsbModel.h"
 #include "fea/FeaPlateInternal.h"
 #include "fea/FsbMemberReactions.h"
@@ -103,6 +106,29 @@ double CFeaPlate::CurHighWaterLoad() const {
 double CFeaPlate::CurRenfangLoad() const { return g_pCurModel != nullptr ? GetRenfangLoad(*g_pCurModel) : m_dRfLoad; }
 int CFeaPlate::CurRfGrade() const { return g_pCurModel != nullptr ? GetRfGrade(*g_pCurModel) : m_nRfGrade; }
 void CFeaPlate::CurSetSoilSupportFlags(bool pileRegion) { SetSoilSupportFlags(CurParaPtr(), pileRegion); }
+
+// current-model forms for callers above members
+const CFeaPointArray* FeaBeamNodeList(int bFsb) { return FeaBeamNodeList(CurFeaModels(), bFsb); }
+CDiliang* CFeaBeam::GetDiliangPtr() const { return g_pCurModel != nullptr ? GetDiliangPtr(*g_pCurModel) : nullptr; }
+int CFeaBeam::GetRfGrade() const {
+  if (g_pCurModel != nullptr) return GetRfGrade(*g_pCurModel);
+  return 1;
+}
+void CFeaBeam::SetSoilSupportFlags(bool hasPiles) { SetSoilSupportFlags(g_pCurModel, hasPiles); }
+void CFeaBeam::GetAvgNodeDisp(int index, int kind, double& value) const {
+  GetAvgNodeDisp(CurFeaModels(), index, kind, value);
+}
+double CFeaBeam::GetAvgNodeCombDisp(int comb) const { return GetAvgNodeCombDisp(CurFeaModels(), comb); }
+CFeaPoint* CFeaBrim::GetBgPoint() const { return GetBgPoint(CurFeaModels()); }
+CFeaPoint* CFeaBrim::GetEdPoint() const { return GetEdPoint(CurFeaModels()); }
+CFeaBeam* CFeaBrim::GetFeaBeam() const { return GetFeaBeam(CurFeaModels()); }
+void CFeaBrim::GetAdjacentPlates(CFeaPlateArray& list) const { GetAdjacentPlates(CurFeaModels(), list); }
+
+// current-model forms for callers above members
+void CFeaPoint::GetPlates(CFeaPlateArray& list) const { GetPlates(CurFeaModels(), list); }
+int CFeaPoint::IsAllPlatesInNonFeaBase() const { return IsAllPlatesInNonFeaBase(CurFeaModels()); }
+double CFeaPoint::GetAvgPlateSettle() const { return GetAvgPlateSettle(CurFeaModels()); }
+void CopyFsbPlateForcesToBaseNodes() { CopyFsbPlateForcesToBaseNodes(CurFeaModels()); }
 
 // current-model form for callers above members; without a model the plate's own values
 double CFeaPlate::CurAutoCalcuLoad(int flags) const {

@@ -53,12 +53,14 @@ int CFeaPlate::IsNoSoilRaftPlate() const {
   return 1;
 }
 
-int CFeaPlate::IsInNonFeaBase() const {
+int CFeaPlate::IsInNonFeaBase(const CBaseModel& model) const {
   // A code in range past the member count names no member: not in a separate base.
-  if (const CDais* cap = GetMainDais()) return cap->m_bFea == 0 ? 1 : 0;
-  if (const CDuji* footing = GetMainDuji()) return footing->IsFea(*g_pCurModel) == 0 ? 1 : 0;
+  if (const CDais* cap = GetMainDais(model)) return cap->m_bFea == 0 ? 1 : 0;
+  if (const CDuji* footing = GetMainDuji(model)) return footing->IsFea(model) == 0 ? 1 : 0;
   return 0;
 }
+
+int CFeaPlate::IsInNonFeaBase() const { return g_pCurModel != nullptr ? IsInNonFeaBase(*g_pCurModel) : 0; }
 
 int CFeaPlate::IsAngleOffRaft() const {
   const CRaft* r = GetMainRaft();
