@@ -7,6 +7,7 @@
 #include "fea/FeaBeamInternal.h"
 #include "fea/CFsbModel.h"
 #include "fea/FeaPlateInternal.h"
+#include "fea/FeaServices.h"
 #include "fea/FsbMemberReactions.h"
 #include "fea/MemberPlates.h"
 #include "fea/PlateLoadSums.h"
@@ -106,6 +107,27 @@ double CFeaPlate::CurHighWaterLoad() const {
 double CFeaPlate::CurRenfangLoad() const { return g_pCurModel != nullptr ? GetRenfangLoad(*g_pCurModel) : m_dRfLoad; }
 int CFeaPlate::CurRfGrade() const { return g_pCurModel != nullptr ? GetRfGrade(*g_pCurModel) : m_nRfGrade; }
 void CFeaPlate::CurSetSoilSupportFlags(bool pileRegion) { SetSoilSupportFlags(CurParaPtr(), pileRegion); }
+
+// current-model forms for callers above members
+void BuildFeaChessBoard() { BuildFeaChessBoard(g_pCurModel, g_pFsbModel); }
+void MarkFsbFeaPlates(CArray<int, int>& marks, int& count) {
+  const CBaseModel* m = g_pCurModel;
+  count = m != nullptr ? static_cast<int>(m->m_aFeaPlate.GetSize()) : 0;
+  marks.SetSize(count);
+  MarkFsbFeaPlates(m, marks.GetData(), count);
+}
+void BuildFsbPlateMarks() { BuildFsbPlateMarks(g_pCurModel); }
+int FsbPlateMarkOf(const CFeaPlate& p) { return FsbPlateMarkOf(g_pCurModel, p); }
+void SaveOwnPlateThickness() { SaveOwnPlateThickness(CurFeaModels()); }
+void ApplyPlateDefsToFeaPlates() { ApplyPlateDefsToFeaPlates(CurFeaModels()); }
+void CollectPlatesAlongLine(std::vector<CFeaPlate*>& out, const geLine2d& line, double d) {
+  if (g_pCurModel != nullptr) return CollectPlatesAlongLine(*g_pCurModel, out, line, d);
+  out.clear();
+}
+void SetRfLoadByGrade(int grade, double load) { SetRfLoadByGrade(CurFeaModels(), grade, load); }
+void TakeSolidFieldsFromPlates() {
+  if (g_pCurModel != nullptr) TakeSolidFieldsFromPlates(*g_pCurModel);
+}
 
 // current-model forms for callers above members
 const CFeaPointArray* FeaBeamNodeList(int bFsb) { return FeaBeamNodeList(CurFeaModels(), bFsb); }
