@@ -4,6 +4,7 @@
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
+#include "fea/CFeaSolid.h"
 #include "fea/FeaBeamInternal.h"
 #include "fea/CFsbModel.h"
 #include "fea/FeaPlateInternal.h"
@@ -125,6 +126,9 @@ void CollectPlatesAlongLine(std::vector<CFeaPlate*>& out, const geLine2d& line, 
   out.clear();
 }
 void SetRfLoadByGrade(int grade, double load) { SetRfLoadByGrade(CurFeaModels(), grade, load); }
+void BuildSolidNodeLists() {
+  if (g_pCurModel != nullptr) BuildSolidNodeLists(*g_pCurModel);
+}
 void TakeSolidFieldsFromPlates() {
   if (g_pCurModel != nullptr) TakeSolidFieldsFromPlates(*g_pCurModel);
 }
