@@ -15,6 +15,7 @@
 #include "model/CLoad.h"
 #include "model/CPlateLoadDef.h"
 #include "model/CRfGradeDef.h"
+#include "model/CSpatialIndex.h"
 
 namespace {
 
@@ -108,6 +109,26 @@ TEST_F(RecordModels, PlatesNodesAndBeamsTakeTheModelsGiven) {
   SetRfLoadByGrade(models, 2, 7.5);
   EXPECT_EQ(plate->m_dRfLoad, 7.5);
   EXPECT_EQ(slab->m_dRfLoad, 0.0);  // its own grade 0
+}
+
+// The index of a model fills itself from that model and finds the plates by the nodes of their own model:
+// a window about the shared corner (2000, 2000) holds a node of each plate but neither centre.
+TEST_F(RecordModels, SpatialIndexReadsItsOwnerAndTheSlabItFiled) {
+  CBaseModel& m = M();
+  const DecoyGlobals decoy;
+  ASSERT_NE(m.m_pSpatialIndex, nullptr);
+  CSpatialIndex& index = *m.m_pSpatialIndex;
+  fsb.BuildFeaPlateChessBoard_Fsb(&index);
+  gePolygon2d corner;
+  for (const auto& v : {gePoint2d(1900, 1900), gePoint2d(2100, 1900), gePoint2d(2100, 2100), gePoint2d(1900, 2100)})
+    corner.AddVertex(v);
+  std::vector<CFeaPlate*> found;
+  index.QueryPlatesByNodesInPolygon(corner, 0, found);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0], plate);
+  index.QueryPlatesByNodesInPolygon(corner, 1, found);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0], slab);
 }
 
 }  // namespace
