@@ -10,6 +10,7 @@
 #include "geometry/gePoint2d.h"
 #include "geometry/gePoint3d.h"
 #include "drawing/CBasePrinter.h"
+#include "fea/FeaModels.h"
 #include "model/RunContext.h"
 #include "classlib/CString.h"
 
@@ -115,6 +116,8 @@ class CZiziRedave {
   /// The run drawn: bound by the drawing command for its span (DrawerRun), null outside one or without a
   /// model. Every drawing routine below the command reads the model and the run from here.
   const RunContext* run = nullptr;
+  /// The models of the run drawn, for the element records (none outside a run).
+  FeaModels RunModels() const { return run != nullptr ? FeaModels{&run->model, run->fsb} : FeaModels{}; }
   std::unique_ptr<CBasePrinter> printer = std::make_unique<CBasePrinter>();       ///< current draw state
   int nCurResult = -1;  ///< selected load case or combination, -1 none
   int nCurResultKind = -1;  ///< 0 load cases, 1 combinations, -1 none

@@ -191,10 +191,10 @@ CString PlateText(const CFeaPlate& e, bool fsb) {
   CString text;
   if (fsb)
     text.Format(L"板元 No.%d\n面积%.4fm*m\n计算厚度%.0fmm\n水浮力%.1fkPa\n底标高%.1fm", e.m_nIndex + 1, e.m_dArea * 1e-6, e.m_dThick,
-                e.GetHighWaterLoad(), e.m_dBotElev);
+                e.CurHighWaterLoad(), e.m_dBotElev);
   else
     text.Format(L"板元 No.%d\n面积 %.4f [m*m]\n计算厚度 %.0f [mm]\n附加恒载 %.1f [kPa]\n附加活载 %.1f [kPa]\n覆土重   %.1f [kPa]\n底标高   %.2f",
-                e.m_nIndex + 1, e.m_dArea * 1e-6, e.m_dThick, e.GetDeadLoad(), e.GetLiveLoad(), e.GetSoilG(), e.m_dBotElev);
+                e.m_nIndex + 1, e.m_dArea * 1e-6, e.m_dThick, e.CurDeadLoad(), e.CurLiveLoad(), e.GetSoilG(), e.m_dBotElev);
   return text;
 }
 

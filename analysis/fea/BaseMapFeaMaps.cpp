@@ -225,11 +225,11 @@ void CBaseMap::InitMap_ZivPoly_FeaBrim(const CBaseModel& model, const CFsbModel*
 void CBaseMap::InitMap_ZivPoly_FeaPlate(const CBaseModel& model, const CFsbModel* fsb) {
   m_mapZivPolyFeaPlate.DeepRemoveAll();
   m_mapZivPolyFsbPlate.DeepRemoveAll();
-  auto fill = [](const CFeaPlateArray& plates, CMapZivPolyFeaPlate& map) {
+  auto fill = [models = FeaModels{&model, fsb}](const CFeaPlateArray& plates, CMapZivPolyFeaPlate& map) {
     for (int i = 0; i < plates.GetSize(); ++i) {
       CFeaPlate* p = plates[i];
       if (p == nullptr || p->m_nRegion < 0) continue;
-      CZivPoly* poly = p->GetPolyPtr();
+      CZivPoly* poly = p->GetPolyPtr(models);
       if (poly == nullptr) continue;
       map.Append(poly, p);
       poly->m_dBaseElev = p->m_dSectElev;

@@ -38,28 +38,26 @@ void CFeaBeam::Reverse() {
   }
 }
 
-const CFeaPointArray* FeaBeamNodeList(int bFsb) {
-  if (bFsb != 0) return g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPoint : nullptr;
-  return g_pCurModel != nullptr ? &g_pCurModel->m_aFeaPoint : nullptr;
+const CFeaPointArray* FeaBeamNodeList(const FeaModels& models, int bFsb) {
+  if (bFsb != 0) return models.fsb != nullptr ? &models.fsb->m_aFeaPoint : nullptr;
+  return models.main != nullptr ? &models.main->m_aFeaPoint : nullptr;
 }
 
-CDiliang* CFeaBeam::GetDiliangPtr() const {
-  if (m_nDiliang == -1 || g_pCurModel == nullptr) return nullptr;
-  return g_pCurModel->m_aDiliang.GetAt(m_nDiliang);
+CDiliang* CFeaBeam::GetDiliangPtr(const CBaseModel& model) const {
+  if (m_nDiliang == -1) return nullptr;
+  return model.m_aDiliang.GetAt(m_nDiliang);
 }
 
-int CFeaBeam::GetRfGrade() const {
+int CFeaBeam::GetRfGrade(const CBaseModel& model) const {
   CRfGradeDef* def = nullptr;
-  if (m_nRfGradeDef != -1 && g_pCurModel != nullptr && g_pCurModel->m_mapRfGradeDef.Lookup(m_nRfGradeDef, def) &&
-      def != nullptr)
-    return def->m_nGrade;
-  const CCalPara* para = g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr;
+  if (m_nRfGradeDef != -1 && model.m_mapRfGradeDef.Lookup(m_nRfGradeDef, def) && def != nullptr) return def->m_nGrade;
+  const CCalPara* para = model.m_pCalPara;
   return para != nullptr ? para->rfdj : 1;
 }
 
-void CFeaBeam::SetSoilSupportFlags(bool hasPiles) {
+void CFeaBeam::SetSoilSupportFlags(const CBaseModel* model, bool hasPiles) {
   if (m_nSoilKDef != -1) {
-    m_bSoil = m_bSettlePoint = GetKc() > 1.0 ? 1 : 0;
+    m_bSoil = m_bSettlePoint = (model != nullptr ? GetKc(*model) : m_dSoilK) > 1.0 ? 1 : 0;
     return;
   }
   auto own = [this] {
@@ -74,7 +72,7 @@ void CFeaBeam::SetSoilSupportFlags(bool hasPiles) {
     own();
     return;
   }
-  const CCalPara* para = g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr;
+  const CCalPara* para = model != nullptr ? model->m_pCalPara : nullptr;
   const int mode = para != nullptr ? para->nDIJITYPE : 0;
   if (mode == 0)
     m_bSoil = m_bSettlePoint = 0;
@@ -82,9 +80,9 @@ void CFeaBeam::SetSoilSupportFlags(bool hasPiles) {
     own();
 }
 
-void CFeaBeam::GetAvgNodeDisp(int index, int kind, double& value) const {
+void CFeaBeam::GetAvgNodeDisp(const FeaModels& models, int index, int kind, double& value) const {
   value = 0.0;
-  const CFeaPointArray* nodes = FeaBeamNodeList(m_bFsb);
+  const CFeaPointArray* nodes = FeaBeamNodeList(models, m_bFsb);
   if (nodes == nullptr || m_aNode.IsEmpty()) return;
   double sum = 0.0;
   for (INT_PTR i = 0; i < m_aNode.GetSize(); ++i) {
@@ -98,9 +96,9 @@ void CFeaBeam::GetAvgNodeDisp(int index, int kind, double& value) const {
   value = sum / static_cast<double>(m_aNode.GetSize());
 }
 
-double CFeaBeam::GetAvgNodeCombDisp(int comb) const {
+double CFeaBeam::GetAvgNodeCombDisp(const FeaModels& models, int comb) const {
   double v = 0.0;
-  GetAvgNodeDisp(comb, 1, v);
+  GetAvgNodeDisp(models, comb, 1, v);
   return v;
 }
 
@@ -182,27 +180,28 @@ void CFeaBeam::Serialize(CArchive& ar, int version) {
 CFeaBrim::~CFeaBrim() = default;
 
 namespace {
-CFeaPoint* NodeOf(int bFsb, int index) {
+// A slab element's model is the slab model where there is one, else the main model.
+CFeaPoint* NodeOf(const FeaModels& models, int bFsb, int index) {
   const CFeaPointArray* nodes = nullptr;
-  if (bFsb != 0 && g_pFsbModel != nullptr)
-    nodes = &g_pFsbModel->m_aFeaPoint;
-  else if (g_pCurModel != nullptr)
-    nodes = &g_pCurModel->m_aFeaPoint;
+  if (bFsb != 0 && models.fsb != nullptr)
+    nodes = &models.fsb->m_aFeaPoint;
+  else if (models.main != nullptr)
+    nodes = &models.main->m_aFeaPoint;
   if (nodes == nullptr) AfxThrowInvalidArgException();
   return nodes->GetAt(index);
 }
 }  // namespace
 
-CFeaPoint* CFeaBrim::GetBgPoint() const { return NodeOf(m_bFsb, m_nBgNode); }
-CFeaPoint* CFeaBrim::GetEdPoint() const { return NodeOf(m_bFsb, m_nEdNode); }
+CFeaPoint* CFeaBrim::GetBgPoint(const FeaModels& models) const { return NodeOf(models, m_bFsb, m_nBgNode); }
+CFeaPoint* CFeaBrim::GetEdPoint(const FeaModels& models) const { return NodeOf(models, m_bFsb, m_nEdNode); }
 
-void CFeaBrim::GetAdjacentPlates(CFeaPlateArray& list) const {
-  // The plates of the current or waterproof-slab model; a missing model reads as an empty list.
+void CFeaBrim::GetAdjacentPlates(const FeaModels& models, CFeaPlateArray& list) const {
+  // The plates of the main or waterproof-slab model; a missing model reads as an empty list.
   static const CFeaPlateArray none;
-  const CFeaPlateArray& plates = m_bFsb != 0 ? (g_pFsbModel != nullptr ? g_pFsbModel->m_aFeaPlate : none)
-                                             : (g_pCurModel != nullptr ? g_pCurModel->m_aFeaPlate : none);
-  const CFeaPoint* bg = GetBgPoint();
-  const CFeaPoint* ed = GetEdPoint();
+  const CFeaPlateArray& plates = m_bFsb != 0 ? (models.fsb != nullptr ? models.fsb->m_aFeaPlate : none)
+                                             : (models.main != nullptr ? models.main->m_aFeaPlate : none);
+  const CFeaPoint* bg = GetBgPoint(models);
+  const CFeaPoint* ed = GetEdPoint(models);
   if (bg == nullptr || ed == nullptr) return;
   for (int i : bg->m_aPlate) {
     for (int k : ed->m_aPlate) {
@@ -214,13 +213,13 @@ void CFeaBrim::GetAdjacentPlates(CFeaPlateArray& list) const {
   }
 }
 
-CFeaBeam* CFeaBrim::GetFeaBeam() const {
+CFeaBeam* CFeaBrim::GetFeaBeam(const FeaModels& models) const {
   if (m_nBeam == -1) return nullptr;
   const CFeaBeamArray* beams = nullptr;
-  if (m_bFsb != 0 && g_pFsbModel != nullptr)
-    beams = &g_pFsbModel->m_aFeaBeam;
-  else if (g_pCurModel != nullptr)
-    beams = &g_pCurModel->m_aFeaBeam;
+  if (m_bFsb != 0 && models.fsb != nullptr)
+    beams = &models.fsb->m_aFeaBeam;
+  else if (models.main != nullptr)
+    beams = &models.main->m_aFeaBeam;
   if (beams == nullptr) AfxThrowInvalidArgException();
   return beams->GetAt(m_nBeam);
 }

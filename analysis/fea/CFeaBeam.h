@@ -4,6 +4,7 @@
 //   CFeaBeam: drawing/fea/FeaBeamDispShape.cpp
 //   CFeaBeam: drawing/fea/FeaBeamDraw.cpp
 //   CFeaBeam: stages/FeaBeamMembers.cpp
+#include "fea/FeaModels.h"
 #include "fea/MeshPool.h"
 #include "geometry/geLine2d.h"
 #include "geometry/gePoint2d.h"
@@ -52,6 +53,8 @@ class CFeaBeam {
   void CalcuGemoPara();
   /// Height of its foundation beam's definition, mm; 0 without one.
   double GetDefH() const;
+  /// Its foundation beam in the main model (the form without it: the current model); null without one.
+  CDiliang* GetDiliangPtr(const CBaseModel& model) const;
   CDiliang* GetDiliangPtr() const;
   gePoint2d GetStartPoint() const { return m_line.Point1(); }
   gePoint2d GetEndPoint() const { return m_line.Point2(); }
@@ -70,15 +73,24 @@ class CFeaBeam {
   double GetKc() const;
   double GetKt() const;
   bool IsSoilSupported() const { return GetKc() > 99.0; }
+  /// Civil-defence grade: its definition in the main model, else the model's parameters (1 without them).
+  int GetRfGrade(const CBaseModel& model) const;
   int GetRfGrade() const;
 
   // Settlement.
+  /// Soil-support flags of an element of a region with (true) or without piles, under the main model's
+  /// definitions and parameters (null: none; the form without it: the current model).
+  void SetSoilSupportFlags(const CBaseModel* model, bool hasPiles);
   void SetSoilSupportFlags(bool hasPiles);
   double GetSettleLayerThick() const;
   double GetSettleWidth() const;
   double GetSettleCoef() const;
   void CalcuLayerSettle();
   void CalcuSettle();
+  /// Mean node vertical displacement of a load case (kind 0) or combination (kind 1) over the nodes of its
+  /// model, mm (the forms without models: the current ones).
+  void GetAvgNodeDisp(const FeaModels& models, int index, int kind, double& value) const;
+  double GetAvgNodeCombDisp(const FeaModels& models, int comb) const;
   void GetAvgNodeDisp(int index, int kind, double& value) const;
   double GetAvgNodeCombDisp(int comb) const;
   /// One step of the settlement-based stiffness iteration: 1 changed, 0 converged.
@@ -143,12 +155,17 @@ class CFeaBrim : public meshpool::Pooled {
   CFeaBrim() = default;
   virtual ~CFeaBrim();
 
-  /// Start and end node in the node list of its model (invalid-argument exception outside it).
+  /// Start and end node in the node list of its model (invalid-argument exception without that model;
+  /// the forms without models: of the current ones).
+  CFeaPoint* GetBgPoint(const FeaModels& models) const;
+  CFeaPoint* GetEdPoint(const FeaModels& models) const;
   CFeaPoint* GetBgPoint() const;
   CFeaPoint* GetEdPoint() const;
   /// Beam element of the rim line from the same model's list; null for -1.
+  CFeaBeam* GetFeaBeam(const FeaModels& models) const;
   CFeaBeam* GetFeaBeam() const;
   /// Appends the plates listed at both end nodes, in the start node's order.
+  void GetAdjacentPlates(const FeaModels& models, CFeaPlateArray& list) const;
   void GetAdjacentPlates(CFeaPlateArray& list) const;
 
   geLine2d m_line;

@@ -1,4 +1,3 @@
-#include "model/CurCalPara.h"
 #include "fea/CFeaPlate.h"
 
 #include <algorithm>
@@ -149,57 +148,53 @@ T* InRange(const Array& list, int i) {
   return i >= 0 && i < list.GetSize() ? list.GetAt(i) : nullptr;
 }
 
-CRaft* RaftAt(int code) {
-  return g_pCurModel != nullptr && code >= 0 && code < 10000 ? InRange<CRaft>(g_pCurModel->m_aRaft, code) : nullptr;
+CRaft* RaftAt(const CBaseModel& m, int code) {
+  return code >= 0 && code < 10000 ? InRange<CRaft>(m.m_aRaft, code) : nullptr;
 }
-CDais* DaisAt(int code) {
-  return g_pCurModel != nullptr && code >= 10000 && code < 20000 ? InRange<CDais>(g_pCurModel->m_aDais, code - 10000)
-                                                                  : nullptr;
+CDais* DaisAt(const CBaseModel& m, int code) {
+  return code >= 10000 && code < 20000 ? InRange<CDais>(m.m_aDais, code - 10000) : nullptr;
 }
-CDuji* DujiAt(int code) {
-  return g_pCurModel != nullptr && code >= 20000 && code < 30000 ? InRange<CDuji>(g_pCurModel->m_aDuji, code - 20000)
-                                                                  : nullptr;
+CDuji* DujiAt(const CBaseModel& m, int code) {
+  return code >= 20000 && code < 30000 ? InRange<CDuji>(m.m_aDuji, code - 20000) : nullptr;
 }
 
 }  // namespace
 
-const CBaseModel* FeaPlateMainModel() { return g_pCurModel; }
-
-const CFeaPlateArray* FeaPlatesOfModel(int fsb) {
-  if (fsb != 0) return g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPlate : nullptr;
-  return g_pCurModel != nullptr ? &g_pCurModel->m_aFeaPlate : nullptr;
+const CFeaPlateArray* FeaPlatesOfModel(const FeaModels& models, int fsb) {
+  if (fsb != 0) return models.fsb != nullptr ? &models.fsb->m_aFeaPlate : nullptr;
+  return models.main != nullptr ? &models.main->m_aFeaPlate : nullptr;
 }
 
-CFeaPointArray* CFeaPlate::GetNodeList() const {
-  if (m_bFsb != 0) return g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPoint : nullptr;
-  return g_pCurModel != nullptr ? &g_pCurModel->m_aFeaPoint : nullptr;
+const CFeaPointArray* CFeaPlate::GetNodeList(const FeaModels& models) const {
+  if (m_bFsb != 0) return models.fsb != nullptr ? &models.fsb->m_aFeaPoint : nullptr;
+  return models.main != nullptr ? &models.main->m_aFeaPoint : nullptr;
 }
 
-CLoadCombArray* CFeaPlate::GetCombList() const {
-  if (m_bFsb != 0) return g_pFsbModel != nullptr ? &g_pFsbModel->m_aLoadComb : nullptr;
-  return g_pCurModel != nullptr ? &g_pCurModel->m_aLoadComb : nullptr;
+const CLoadCombArray* CFeaPlate::GetCombList(const FeaModels& models) const {
+  if (m_bFsb != 0) return models.fsb != nullptr ? &models.fsb->m_aLoadComb : nullptr;
+  return models.main != nullptr ? &models.main->m_aLoadComb : nullptr;
 }
 
-CRaft* CFeaPlate::GetMainRaft() const { return RaftAt(m_nOwner); }
-CDais* CFeaPlate::GetMainDais() const { return DaisAt(m_nOwner); }
-CDuji* CFeaPlate::GetMainDuji() const { return DujiAt(m_nOwner); }
-CRaft* CFeaPlate::GetSubRaft() const { return RaftAt(m_nEmbed); }
-CDais* CFeaPlate::GetDais() const { return DaisAt(m_nEmbed); }
-CDuji* CFeaPlate::GetDuji() const { return DujiAt(m_nEmbed); }
+CRaft* CFeaPlate::GetMainRaft(const CBaseModel& model) const { return RaftAt(model, m_nOwner); }
+CDais* CFeaPlate::GetMainDais(const CBaseModel& model) const { return DaisAt(model, m_nOwner); }
+CDuji* CFeaPlate::GetMainDuji(const CBaseModel& model) const { return DujiAt(model, m_nOwner); }
+CRaft* CFeaPlate::GetSubRaft(const CBaseModel& model) const { return RaftAt(model, m_nEmbed); }
+CDais* CFeaPlate::GetDais(const CBaseModel& model) const { return DaisAt(model, m_nEmbed); }
+CDuji* CFeaPlate::GetDuji(const CBaseModel& model) const { return DujiAt(model, m_nEmbed); }
 
-CZivPoly* CFeaPlate::GetPolyPtr() const {
+CZivPoly* CFeaPlate::GetPolyPtr(const FeaModels& models) const {
   const CZivPolyArray* polys = nullptr;
   if (m_bFsb != 0) {
-    if (g_pFsbModel != nullptr) polys = &g_pFsbModel->m_aZivPoly;
-  } else if (g_pCurModel != nullptr) {
-    polys = &g_pCurModel->m_aZivPoly;
+    if (models.fsb != nullptr) polys = &models.fsb->m_aZivPoly;
+  } else if (models.main != nullptr) {
+    polys = &models.main->m_aZivPoly;
   }
   if (polys == nullptr || m_nRegion < 0 || m_nRegion >= polys->GetSize()) return nullptr;
   return polys->GetAt(m_nRegion);
 }
 
-CFeaPoint* CFeaPlate::GetNode(int i) const {
-  const CFeaPointArray* nodes = GetNodeList();
+CFeaPoint* CFeaPlate::GetNode(const FeaModels& models, int i) const {
+  const CFeaPointArray* nodes = GetNodeList(models);
   if (nodes == nullptr || i < 0 || i >= m_aNode.GetSize()) return nullptr;
   return InRange<CFeaPoint>(*nodes, m_aNode[i]);
 }
@@ -212,34 +207,33 @@ const CSlabGroup* FeaPlateGroupWith(const CBaseModel& model, int group, int bit)
   return (g->nParamFlags & bit) != 0 ? g : nullptr;
 }
 
-const CSlabGroup* FeaPlateGroupWith(int group, int bit) {
-  return g_pCurModel != nullptr ? FeaPlateGroupWith(*g_pCurModel, group, bit) : nullptr;
-}
-
 namespace {
 
-double PlateLoad(int def, int group, int bit, double CSlabGroup::*groupValue, double own) {
+double PlateLoad(const CBaseModel& model, int def, int group, int bit, double CSlabGroup::*groupValue, double own) {
   double v = 0.0;
-  if (g_pCurModel != nullptr &&
-      FeaPlateDefValue<CPlateLoadDef>(g_pCurModel->m_mapPlateLoadDef, def,
-                                      [](const CPlateLoadDef& d) { return d.dValue; }, v))
+  if (FeaPlateDefValue<CPlateLoadDef>(model.m_mapPlateLoadDef, def, [](const CPlateLoadDef& d) { return d.dValue; },
+                                      v))
     return v;
-  if (const CSlabGroup* g = FeaPlateGroupWith(group, bit)) return g->*groupValue;
+  if (const CSlabGroup* g = FeaPlateGroupWith(model, group, bit)) return g->*groupValue;
   return own;
 }
 
 }  // namespace
 
-double CFeaPlate::GetDeadLoad() const { return PlateLoad(m_nDeadDef, m_nSlabGroup, 0x04, &CSlabGroup::dDeadLoad, m_dDead); }
-double CFeaPlate::GetLiveLoad() const { return PlateLoad(m_nLiveDef, m_nSlabGroup, 0x08, &CSlabGroup::dLiveLoad, m_dLive); }
-double CFeaPlate::GetLowWaterLoad() const {
-  return PlateLoad(m_nLowWaterDef, m_nSlabGroup, 0x20, &CSlabGroup::dWaterLow, m_dLowWater);
+double CFeaPlate::GetDeadLoad(const CBaseModel& model) const {
+  return PlateLoad(model, m_nDeadDef, m_nSlabGroup, 0x04, &CSlabGroup::dDeadLoad, m_dDead);
 }
-double CFeaPlate::GetHighWaterLoad() const {
-  return PlateLoad(m_nHighWaterDef, m_nSlabGroup, 0x40, &CSlabGroup::dWaterHigh, m_dHighWater);
+double CFeaPlate::GetLiveLoad(const CBaseModel& model) const {
+  return PlateLoad(model, m_nLiveDef, m_nSlabGroup, 0x08, &CSlabGroup::dLiveLoad, m_dLive);
 }
-double CFeaPlate::GetRenfangLoad() const {
-  return PlateLoad(m_nRfLoadDef, m_nSlabGroup, 0x10, &CSlabGroup::dRfLoad, m_dRfLoad);
+double CFeaPlate::GetLowWaterLoad(const CBaseModel& model) const {
+  return PlateLoad(model, m_nLowWaterDef, m_nSlabGroup, 0x20, &CSlabGroup::dWaterLow, m_dLowWater);
+}
+double CFeaPlate::GetHighWaterLoad(const CBaseModel& model) const {
+  return PlateLoad(model, m_nHighWaterDef, m_nSlabGroup, 0x40, &CSlabGroup::dWaterHigh, m_dHighWater);
+}
+double CFeaPlate::GetRenfangLoad(const CBaseModel& model) const {
+  return PlateLoad(model, m_nRfLoadDef, m_nSlabGroup, 0x10, &CSlabGroup::dRfLoad, m_dRfLoad);
 }
 
 int CFeaPlate::GetRfGrade(const CBaseModel& model) const {
@@ -249,21 +243,16 @@ int CFeaPlate::GetRfGrade(const CBaseModel& model) const {
   return m_nRfGrade;
 }
 
-int CFeaPlate::GetRfGrade() const {
-  if (g_pCurModel != nullptr) return GetRfGrade(*g_pCurModel);
-  return m_nRfGrade;
-}
-
-double CFeaPlate::AutoCalcuLoad(int flags) const {
+double CFeaPlate::AutoCalcuLoad(const CBaseModel& model, int flags) const {
   const double a = m_dArea * 1e-6;
   double f = 0.0;
-  if ((flags & 0x01) != 0) f += GetDeadLoad() * a;
+  if ((flags & 0x01) != 0) f += GetDeadLoad(model) * a;
   if ((flags & 0x02) != 0) f += m_dSelfWeight * a;
-  if ((flags & 0x04) != 0) f += GetSoilG() * a;
-  if ((flags & 0x08) != 0) f += GetLiveLoad() * a;
-  if ((flags & 0x10) != 0) f -= GetLowWaterLoad() * a;
-  if ((flags & 0x20) != 0) f -= GetHighWaterLoad() * a;
-  if ((flags & 0x40) != 0) f -= GetRenfangLoad() * a;
+  if ((flags & 0x04) != 0) f += GetSoilG(model) * a;
+  if ((flags & 0x08) != 0) f += GetLiveLoad(model) * a;
+  if ((flags & 0x10) != 0) f -= GetLowWaterLoad(model) * a;
+  if ((flags & 0x20) != 0) f -= GetHighWaterLoad(model) * a;
+  if ((flags & 0x40) != 0) f -= GetRenfangLoad(model) * a;
   return f;
 }
 
@@ -276,9 +265,9 @@ double CFeaPlate::GetMinSteelRatio(const CBaseModel& model) const {
   return p->MINGJ[CCalPara::kRAFT];
 }
 
-void CFeaPlate::SetSoilSupportFlags(bool pileRegion) {
+void CFeaPlate::SetSoilSupportFlags(const CCalPara* para, bool pileRegion) {
   if (pileRegion) {
-    const int type = CurCalParaPtr() != nullptr ? CurCalParaPtr()->nDIJITYPE : 0;
+    const int type = para != nullptr ? para->nDIJITYPE : 0;
     if (type == 0) m_bSoilSupport = m_bSoilSupport2 = 0;
     else if (type == 1) m_bSoilSupport = m_bSoilSupport2 = 1;
     return;
@@ -292,9 +281,9 @@ void CFeaPlate::SetSoilSupportFlags(bool pileRegion) {
 
 // ---- predicates ----
 
-int CFeaPlate::HasPileNode() const {
+int CFeaPlate::HasPileNode(const FeaModels& models) const {
   for (int i = 0; i < m_aNode.GetSize(); ++i) {
-    const CFeaPoint* n = GetNode(i);
+    const CFeaPoint* n = GetNode(models, i);
     if (n != nullptr && (n->m_nFlags & 0x0010) != 0) return 1;
   }
   return 0;
@@ -308,8 +297,8 @@ double g_interpY[4];
 int g_interpCount = 0;
 }  // namespace
 
-void CFeaPlate::LoadInterpNodes() const {
-  const CFeaPointArray* nodes = GetNodeList();
+void CFeaPlate::LoadInterpNodes(const FeaModels& models) const {
+  const CFeaPointArray* nodes = GetNodeList(models);
   g_interpCount = 0;
   if (nodes == nullptr) return;
   const INT_PTR n = std::min<INT_PTR>(m_aNode.GetSize(), 4);

@@ -14,6 +14,7 @@
 //   ReboundRecompressOf: stages/PlateSettle.cpp
 #include <vector>
 
+#include "fea/FeaModels.h"
 #include "fea/MeshPool.h"
 #include "geometry/gePoint2d.h"
 #include "geometry/gePolygon2d.h"
@@ -31,6 +32,7 @@ class CDuji;
 class CSlabSect;
 class CLoadComb;
 class CBaseModel;
+class CCalPara;
 struct RunContext;
 struct CCombKindLists;
 using CNodeKiArray = COwnArray<CNodeKi>;
@@ -81,36 +83,54 @@ class CFeaPlate : public meshpool::Pooled {
   void Serialize(CArchive& ar, int version);
 
   // ---- owners and geometry ----
-  /// Model of the plate: the waterproof-slab model's lists for its plates, else the current model's.
+  /// Lists of the plate's model: the waterproof-slab model's for its plates, else the main model's; null
+  /// without that model. The forms without models read the current ones, for the callers above members.
+  const CFeaPointArray* GetNodeList(const FeaModels& models) const;
+  const CLoadCombArray* GetCombList(const FeaModels& models) const;
   CFeaPointArray* GetNodeList() const;
   CLoadCombArray* GetCombList() const;
+  /// Owners in the main model (main owner m_nOwner, sub-owner m_nEmbed); null where the code names none.
+  CRaft* GetMainRaft(const CBaseModel& model) const;
+  CDais* GetMainDais(const CBaseModel& model) const;
+  CDuji* GetMainDuji(const CBaseModel& model) const;
+  CRaft* GetSubRaft(const CBaseModel& model) const;
+  CDais* GetDais(const CBaseModel& model) const;
+  CDuji* GetDuji(const CBaseModel& model) const;
   CRaft* GetMainRaft() const;
   /// Raft index of the plate: its main owner when that is a raft (below 10000), else -1.
   int GetRaftIndex() const { return m_nOwner >= 0 && m_nOwner < 10000 ? m_nOwner : -1; }
   CDais* GetMainDais() const;
   CDuji* GetMainDuji() const;
   CRaft* GetSubRaft() const;
-  CDais* GetDais() const;
-  CDuji* GetDuji() const;
+  CDais* CurDais() const;
+  CDuji* CurDuji() const;
   /// Region polygon of the plate (waterproof-slab model's when flagged); null outside the list.
+  CZivPoly* GetPolyPtr(const FeaModels& models) const;
   CZivPoly* GetPolyPtr() const;
   /// Node i of the plate, null when absent.
+  CFeaPoint* GetNode(const FeaModels& models, int i) const;
   CFeaPoint* GetNode(int i) const;
   /// Area and centroid of the outline (fan of triangles); fewer than 3 vertices leave both unchanged.
   void CalcuGemoPara();
 
-  // ---- effective attribute values: definition, else slab group, else own ----
-  double GetDeadLoad() const;
-  double GetLiveLoad() const;
-  double GetLowWaterLoad() const;
-  double GetHighWaterLoad() const;
-  double GetRenfangLoad() const;
+  // ---- effective attribute values: definition, else slab group, else own (of the main model given;
+  // the forms without it: of the current model) ----
+  double GetDeadLoad(const CBaseModel& model) const;
+  double GetLiveLoad(const CBaseModel& model) const;
+  double GetLowWaterLoad(const CBaseModel& model) const;
+  double GetHighWaterLoad(const CBaseModel& model) const;
+  double GetRenfangLoad(const CBaseModel& model) const;
+  double CurDeadLoad() const;
+  double CurLiveLoad() const;
+  double CurLowWaterLoad() const;
+  double CurHighWaterLoad() const;
+  double CurRenfangLoad() const;
   double GetSoilG(const CBaseModel& model) const;
   double GetSoilK(const CBaseModel& model) const;
   /// The same on the current model, for the callers above the member designs.
   double GetSoilG() const;
   double GetSoilK() const;
-  int GetRfGrade() const;
+  int CurRfGrade() const;
   /// The same of a plate of the model given (its definitions and slab groups).
   int GetRfGrade(const CBaseModel& model) const;
 
@@ -137,13 +157,16 @@ class CFeaPlate : public meshpool::Pooled {
   double GetSoilKt() const;
   /// Total surface load, kN, by bits: 1 dead, 2 self weight, 4 soil cover, 8 live, 0x10 − low water,
   /// 0x20 − high water, 0x40 − civil defence.
-  double AutoCalcuLoad(int flags) const;
-  double GetTotalLoad(int flags) const { return AutoCalcuLoad(flags); }
+  double AutoCalcuLoad(const CBaseModel& model, int flags) const;
+  double GetTotalLoad(const CBaseModel& model, int flags) const { return AutoCalcuLoad(model, flags); }
+  double CurAutoCalcuLoad(int flags) const;
   /// Minimum reinforcement ratio of the owner kind (fraction) under the model's parameters (0 without any).
   double GetMinSteelRatio(const CBaseModel& model) const;
   double GetMinSteelRatio() const;
-  /// Soil-support flags of a plate of a region with (true) or without bearing piles.
-  void SetSoilSupportFlags(bool pileRegion);
+  /// Soil-support flags of a plate of a region with (true) or without bearing piles, under the main model's
+  /// parameters para (null: none; the form without it: the current model's).
+  void SetSoilSupportFlags(const CCalPara* para, bool pileRegion);
+  void CurSetSoilSupportFlags(bool pileRegion);
 
   // ---- results (kind 0 load case, 1 combination) ----
   CFeaPlateResult* GetResult(int index, int kind) const;
@@ -230,14 +253,17 @@ class CFeaPlate : public meshpool::Pooled {
   void ApplyPierMinSteel(double& bending, double& governing, double ratio) const;
 
   // ---- predicates ----
+  int HasPileNode(const FeaModels& models) const;
   int HasPileNode() const;
   int IsNoSoilRaftPlate() const;
   /// 1 when the plate belongs to a pile cap or isolated footing not analysed in the finite-element model.
+  int IsInNonFeaBase(const CBaseModel& model) const;
   int IsInNonFeaBase() const;
   int IsAngleOffRaft() const;
   /// Loads the plan x, y of the plate's nodes, in node order, into the interpolation scratch.
+  void LoadInterpNodes(const FeaModels& models) const;
+  void LoadNodeCoords(const FeaModels& models) const { LoadInterpNodes(models); }
   void LoadInterpNodes() const;
-  void LoadNodeCoords() const { LoadInterpNodes(); }
 
   int m_nIndex = -1;
   int m_nEmbed = -1;          ///< sub-owner: sub-region, 10000 + cap or 20000 + footing inside the raft

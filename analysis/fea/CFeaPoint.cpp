@@ -117,16 +117,16 @@ void CFeaPoint::Serialize(CArchive& ar, int version) {
 
 namespace {
 
-const CFeaPlateArray* PlatesOf(int bFsb) {
-  if (bFsb != 0) return g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPlate : nullptr;
-  return g_pCurModel != nullptr ? &g_pCurModel->m_aFeaPlate : nullptr;
+const CFeaPlateArray* PlatesOf(const FeaModels& models, int bFsb) {
+  if (bFsb != 0) return models.fsb != nullptr ? &models.fsb->m_aFeaPlate : nullptr;
+  return models.main != nullptr ? &models.main->m_aFeaPlate : nullptr;
 }
 
 }  // namespace
 
-void CFeaPoint::GetPlates(CFeaPlateArray& list) const {
+void CFeaPoint::GetPlates(const FeaModels& models, CFeaPlateArray& list) const {
   static const CFeaPlateArray none;  // a missing model reads as an empty list
-  const CFeaPlateArray* owner = PlatesOf(m_bFsb);
+  const CFeaPlateArray* owner = PlatesOf(models, m_bFsb);
   const CFeaPlateArray& plates = owner != nullptr ? *owner : none;
   for (int i : m_aPlate) list.Add(plates.GetAt(i));
 }
@@ -134,9 +134,9 @@ void CFeaPoint::GetPlates(CFeaPlateArray& list) const {
 namespace {
 
 // Mean vertical displacement of the plate's nodes under a combination, built and deleted per node.
-double PlateCombDisp(const CFeaPlate& plate, int comb) {
-  const CFeaPointArray* nodes = plate.m_bFsb != 0 && g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPoint
-                                                                           : &g_pCurModel->m_aFeaPoint;
+double PlateCombDisp(const FeaModels& models, const CFeaPlate& plate, int comb) {
+  const CFeaPointArray* nodes = plate.m_bFsb != 0 && models.fsb != nullptr ? &models.fsb->m_aFeaPoint
+                                                                          : &models.main->m_aFeaPoint;
   double sum = 0.0;
   int n = 0;
   for (INT_PTR i = 0; i < plate.m_aNode.GetSize(); ++i) {
@@ -155,30 +155,31 @@ double Clip(double v) { return std::clamp(v, -99999.0, 99999.0); }
 
 }  // namespace
 
-int CFeaPoint::IsAllPlatesInNonFeaBase() const {
-  const CFeaPlateArray* plates = PlatesOf(m_bFsb);
+int CFeaPoint::IsAllPlatesInNonFeaBase(const FeaModels& models) const {
+  const CFeaPlateArray* plates = PlatesOf(models, m_bFsb);
   if (plates == nullptr) return m_aPlate.IsEmpty() ? 1 : 0;
   for (INT_PTR i = 0; i < m_aPlate.GetSize(); ++i) {
     const CFeaPlate* p = plates->GetAt(m_aPlate[i]);
-    if (p == nullptr || p->IsInNonFeaBase() == 0) return 0;
+    if (p == nullptr || models.main == nullptr || p->IsInNonFeaBase(*models.main) == 0) return 0;
   }
   return 1;
 }
 
-double CFeaPoint::GetAvgPlateSettle() const {
-  if (m_bFsb != 0 || g_pCurModel == nullptr || m_aPlate.IsEmpty()) return 0.0;
-  const CCalPara* para = g_pCurModel->m_pCalPara;
+double CFeaPoint::GetAvgPlateSettle(const FeaModels& models) const {
+  const CBaseModel* m = models.main;
+  if (m_bFsb != 0 || m == nullptr || m_aPlate.IsEmpty()) return 0.0;
+  const CCalPara* para = m->m_pCalPara;
   int quasi = -1;
   if (para != nullptr && para->nIterationCalMod != 0)
-    for (INT_PTR i = 0; i < g_pCurModel->m_aLoadComb.GetSize() && quasi < 0; ++i)
-      if (g_pCurModel->m_aLoadComb[i] != nullptr && g_pCurModel->m_aLoadComb[i]->nType == 3) quasi = static_cast<int>(i);
+    for (INT_PTR i = 0; i < m->m_aLoadComb.GetSize() && quasi < 0; ++i)
+      if (m->m_aLoadComb[i] != nullptr && m->m_aLoadComb[i]->nType == 3) quasi = static_cast<int>(i);
   double sum = 0.0;
   for (INT_PTR i = 0; i < m_aPlate.GetSize(); ++i) {
-    const CFeaPlate* p = g_pCurModel->m_aFeaPlate.GetAt(m_aPlate[i]);
+    const CFeaPlate* p = m->m_aFeaPlate.GetAt(m_aPlate[i]);
     if (p == nullptr) continue;
     double s = p->m_dSettle[0] + p->m_dSettle[1];
     if (quasi >= 0) {
-      const double d = PlateCombDisp(*p, quasi);
+      const double d = PlateCombDisp(models, *p, quasi);
       const double band = 2.0 * (std::fabs(para->dSettleIterTol) + 1.0);
       s = std::clamp(s, d - band, d + band);
     }
@@ -187,13 +188,14 @@ double CFeaPoint::GetAvgPlateSettle() const {
   return Clip(sum / static_cast<double>(m_aPlate.GetSize()));
 }
 
-void CopyFsbPlateForcesToBaseNodes() {
-  if (g_pCurModel == nullptr || !g_pCurModel->IsHasFsb()) return;
-  const CCalPara* para = g_pCurModel->m_pCalPara;
+void CopyFsbPlateForcesToBaseNodes(const FeaModels& models) {
+  const CBaseModel* m = models.main;
+  if (m == nullptr || !m->IsHasFsb()) return;
+  const CCalPara* para = m->m_pCalPara;
   const double tol = std::max(1200.0 * (para != nullptr ? para->Grid_Len : 1.0), 1000.0);
-  for (CFeaPoint* base : g_pCurModel->m_aFeaPoint) {
+  for (CFeaPoint* base : m->m_aFeaPoint) {
     if (base == nullptr) continue;
-    const CFeaPoint* s = FindFeaPointNear(*g_pCurModel, g_pFsbModel, base->m_pos.x, base->m_pos.y, tol, 1);
+    const CFeaPoint* s = FindFeaPointNear(*m, models.fsb, base->m_pos.x, base->m_pos.y, tol, 1);
     if (s == nullptr) continue;
     if (s->m_aCaseResult.GetSize() < base->m_aFsbResult.GetSize()) AfxThrowInvalidArgException();
     for (INT_PTR j = 0; j < base->m_aFsbResult.GetSize(); ++j) {

@@ -7,6 +7,7 @@
 // Functions defined in higher layers (scripts/layer-check --halves):
 //   MapFsbNodesToBaseNodes: stages/FeaPointMembers.cpp
 //   MarkFsbCapPileSupports: stages/FeaPointMembers.cpp
+#include "fea/FeaModels.h"
 #include "fea/MeshPool.h"
 #include "geometry/gePoint2d.h"
 #include "geometry/gePoint3d.h"
@@ -55,13 +56,17 @@ class CFeaPoint : public meshpool::Pooled {
   gePoint2d GetCenterPoint2D() const { return gePoint2d(m_pos.x, m_pos.y); }
   /// 1 when the node lies in the outline of a wall of the model marked as an edge wall of the waterproof slab.
   int IsInEdgeWall(const CBaseModel& model) const;
-  /// Appends the plates the node lists (of its own model), in the node's order.
+  /// Appends the plates the node lists (of its own model), in the node's order (the forms without models:
+  /// of the current ones).
+  void GetPlates(const FeaModels& models, CFeaPlateArray& list) const;
   void GetPlates(CFeaPlateArray& list) const;
   /// 1 when every listed plate lies in a cap or footing not analysed in the finite-element model, or there
   /// is no plate.
+  int IsAllPlatesInNonFeaBase(const FeaModels& models) const;
   int IsAllPlatesInNonFeaBase() const;
   /// Mean stored settlement of the plates around the node (clamped about their displacement while the
   /// stiffness iteration is on), ±99999 at most; 0 for a waterproof-slab node or without plates.
+  double GetAvgPlateSettle(const FeaModels& models) const;
   double GetAvgPlateSettle() const;
 
   /// Kind 0: load case; kind 1: combination (its own run's result for a combination the model answers so);
@@ -133,7 +138,8 @@ void MapFsbNodesToBaseNodes();
 void MapFsbNodesToBaseNodes(const CBaseModel& m, const CFsbModel* fsb,
                             CMap<CFeaPoint*, CFeaPoint*, CFeaPoint*, CFeaPoint*>& fsbToBase);
 /// Copies the plate moments and shears of the nearest waterproof-slab node's case results into the slab
-/// results of every main-model node.
+/// results of every main-model node (the form without models: of the current ones).
+void CopyFsbPlateForcesToBaseNodes(const FeaModels& models);
 void CopyFsbPlateForcesToBaseNodes();
 
 /// With "nDaisPileFixedBearing" on: support code 7 on every waterproof-slab node taking more than 0.1 of a

@@ -65,9 +65,8 @@ void CFeaSolid::TakeFromSourcePlate(const CFeaPlate& p) {
   m_aPlaneNode.Copy(p.m_aNode);
 }
 
-void BuildSolidNodeLists() {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
+void BuildSolidNodeLists(CBaseModel& model) {
+  CBaseModel* m = &model;
   for (CFeaPoint3D* n : m->m_aFeaPoint3D)
     if (n != nullptr) n->m_aSolid.RemoveAll();
   for (INT_PTR i = 0; i < m->m_aFeaSolid.GetSize(); ++i) {

@@ -130,7 +130,9 @@ class CFeaSolid {
   CIntArray m_aWork3;
 };
 
-/// Every 3-D node of the current model lists the solids that use it, in solid order.
+/// Every 3-D node of the model lists the solids that use it, in solid order (the form without it: of the
+/// current model).
+void BuildSolidNodeLists(CBaseModel& m);
 void BuildSolidNodeLists();
 
 /// Group of soil solids (plain record).

@@ -1,9 +1,14 @@
 // Current-model forms of the fea routines that take their models by argument: they pass the current
 // model, its waterproof-slab model and the run's combination lists, for the callers above members that
 // hold no model of their own. Without a current model they give what the routine gives without one.
+#include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
+#include "fea/CFeaPoint.h"
+#include "fea/CFeaSolid.h"
+#include "fea/FeaBeamInternal.h"
 #include "fea/CFsbModel.h"
 #include "fea/FeaPlateInternal.h"
+#include "fea/FeaServices.h"
 #include "fea/FsbMemberReactions.h"
 #include "fea/MemberPlates.h"
 #include "fea/PlateLoadSums.h"
@@ -48,11 +53,6 @@ void BuildFsbCombKindLists() { BuildFsbCombKindLists(g_CombKindLists, g_pFsbMode
 double GetFsbPlatesNodeReaction(const CIntArray& plates, int s) { return GetFsbPlatesNodeReaction(g_pFsbModel, plates, s); }
 
 // current-model form for callers above members
-double GetFsbPlatesWeightShare(const CIntArray& plates, int s, double memberArea) {
-  return GetFsbPlatesWeightShare(g_pFsbModel, plates, s, memberArea);
-}
-
-// current-model form for callers above members
 void RegroupAutoPlateThick() {
   if (g_pCurModel) RegroupAutoPlateThick(*g_pCurModel, g_pFsbModel);
 }
@@ -65,6 +65,110 @@ double MemberPlatesSideMoment(const CIntArray& plates, int sectPlate, int comb, 
 // current-model form for callers above members
 double MemberUplift(const MemberUpliftInput& in, int type) {
   return in.slab ? 0.0 : MemberUplift(*g_pCurModel, in, type);
+}
+
+FeaModels CurFeaModels() { return {g_pCurModel, g_pFsbModel}; }
+
+// current-model forms for callers above members
+CFeaPointArray* CFeaPlate::GetNodeList() const {
+  if (m_bFsb != 0) return g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPoint : nullptr;
+  return g_pCurModel != nullptr ? &g_pCurModel->m_aFeaPoint : nullptr;
+}
+CLoadCombArray* CFeaPlate::GetCombList() const {
+  if (m_bFsb != 0) return g_pFsbModel != nullptr ? &g_pFsbModel->m_aLoadComb : nullptr;
+  return g_pCurModel != nullptr ? &g_pCurModel->m_aLoadComb : nullptr;
+}
+CZivPoly* CFeaPlate::GetPolyPtr() const { return GetPolyPtr(CurFeaModels()); }
+CFeaPoint* CFeaPlate::GetNode(int i) const { return GetNode(CurFeaModels(), i); }
+int CFeaPlate::HasPileNode() const { return HasPileNode(CurFeaModels()); }
+void CFeaPlate::LoadInterpNodes() const { LoadInterpNodes(CurFeaModels()); }
+const CFeaPlateArray* FeaPlatesOfModel(int fsb) { return FeaPlatesOfModel(CurFeaModels(), fsb); }
+const CBaseModel* FeaPlateMainModel() { return g_pCurModel; }
+
+// current-model forms for callers above members
+CRaft* CFeaPlate::GetMainRaft() const { return g_pCurModel != nullptr ? GetMainRaft(*g_pCurModel) : nullptr; }
+CDais* CFeaPlate::GetMainDais() const { return g_pCurModel != nullptr ? GetMainDais(*g_pCurModel) : nullptr; }
+CDuji* CFeaPlate::GetMainDuji() const { return g_pCurModel != nullptr ? GetMainDuji(*g_pCurModel) : nullptr; }
+CRaft* CFeaPlate::GetSubRaft() const { return g_pCurModel != nullptr ? GetSubRaft(*g_pCurModel) : nullptr; }
+CDais* CFeaPlate::CurDais() const { return g_pCurModel != nullptr ? GetDais(*g_pCurModel) : nullptr; }
+CDuji* CFeaPlate::CurDuji() const { return g_pCurModel != nullptr ? GetDuji(*g_pCurModel) : nullptr; }
+
+// current-model forms for callers above members
+const CSlabGroup* FeaPlateGroupWith(int group, int bit) {
+  return g_pCurModel != nullptr ? FeaPlateGroupWith(*g_pCurModel, group, bit) : nullptr;
+}
+double CFeaPlate::CurDeadLoad() const { return g_pCurModel != nullptr ? GetDeadLoad(*g_pCurModel) : m_dDead; }
+double CFeaPlate::CurLiveLoad() const { return g_pCurModel != nullptr ? GetLiveLoad(*g_pCurModel) : m_dLive; }
+double CFeaPlate::CurLowWaterLoad() const {
+  return g_pCurModel != nullptr ? GetLowWaterLoad(*g_pCurModel) : m_dLowWater;
+}
+double CFeaPlate::CurHighWaterLoad() const {
+  return g_pCurModel != nullptr ? GetHighWaterLoad(*g_pCurModel) : m_dHighWater;
+}
+double CFeaPlate::CurRenfangLoad() const { return g_pCurModel != nullptr ? GetRenfangLoad(*g_pCurModel) : m_dRfLoad; }
+int CFeaPlate::CurRfGrade() const { return g_pCurModel != nullptr ? GetRfGrade(*g_pCurModel) : m_nRfGrade; }
+void CFeaPlate::CurSetSoilSupportFlags(bool pileRegion) { SetSoilSupportFlags(CurParaPtr(), pileRegion); }
+
+// current-model forms for callers above members
+void BuildFeaChessBoard() { BuildFeaChessBoard(g_pCurModel, g_pFsbModel); }
+void MarkFsbFeaPlates(CArray<int, int>& marks, int& count) {
+  const CBaseModel* m = g_pCurModel;
+  count = m != nullptr ? static_cast<int>(m->m_aFeaPlate.GetSize()) : 0;
+  marks.SetSize(count);
+  MarkFsbFeaPlates(m, marks.GetData(), count);
+}
+void BuildFsbPlateMarks() { BuildFsbPlateMarks(g_pCurModel); }
+int FsbPlateMarkOf(const CFeaPlate& p) { return FsbPlateMarkOf(g_pCurModel, p); }
+void SaveOwnPlateThickness() { SaveOwnPlateThickness(CurFeaModels()); }
+void ApplyPlateDefsToFeaPlates() { ApplyPlateDefsToFeaPlates(CurFeaModels()); }
+void CollectPlatesAlongLine(std::vector<CFeaPlate*>& out, const geLine2d& line, double d) {
+  if (g_pCurModel != nullptr) return CollectPlatesAlongLine(*g_pCurModel, out, line, d);
+  out.clear();
+}
+void SetRfLoadByGrade(int grade, double load) { SetRfLoadByGrade(CurFeaModels(), grade, load); }
+void BuildSolidNodeLists() {
+  if (g_pCurModel != nullptr) BuildSolidNodeLists(*g_pCurModel);
+}
+void TakeSolidFieldsFromPlates() {
+  if (g_pCurModel != nullptr) TakeSolidFieldsFromPlates(*g_pCurModel);
+}
+
+// current-model forms for callers above members
+const CFeaPointArray* FeaBeamNodeList(int bFsb) { return FeaBeamNodeList(CurFeaModels(), bFsb); }
+CDiliang* CFeaBeam::GetDiliangPtr() const { return g_pCurModel != nullptr ? GetDiliangPtr(*g_pCurModel) : nullptr; }
+int CFeaBeam::GetRfGrade() const {
+  if (g_pCurModel != nullptr) return GetRfGrade(*g_pCurModel);
+  return 1;
+}
+void CFeaBeam::SetSoilSupportFlags(bool hasPiles) { SetSoilSupportFlags(g_pCurModel, hasPiles); }
+void CFeaBeam::GetAvgNodeDisp(int index, int kind, double& value) const {
+  GetAvgNodeDisp(CurFeaModels(), index, kind, value);
+}
+double CFeaBeam::GetAvgNodeCombDisp(int comb) const { return GetAvgNodeCombDisp(CurFeaModels(), comb); }
+CFeaPoint* CFeaBrim::GetBgPoint() const { return GetBgPoint(CurFeaModels()); }
+CFeaPoint* CFeaBrim::GetEdPoint() const { return GetEdPoint(CurFeaModels()); }
+CFeaBeam* CFeaBrim::GetFeaBeam() const { return GetFeaBeam(CurFeaModels()); }
+void CFeaBrim::GetAdjacentPlates(CFeaPlateArray& list) const { GetAdjacentPlates(CurFeaModels(), list); }
+
+// current-model forms for callers above members
+void CFeaPoint::GetPlates(CFeaPlateArray& list) const { GetPlates(CurFeaModels(), list); }
+int CFeaPoint::IsAllPlatesInNonFeaBase() const { return IsAllPlatesInNonFeaBase(CurFeaModels()); }
+double CFeaPoint::GetAvgPlateSettle() const { return GetAvgPlateSettle(CurFeaModels()); }
+void CopyFsbPlateForcesToBaseNodes() { CopyFsbPlateForcesToBaseNodes(CurFeaModels()); }
+
+// current-model form for callers above members; without a model the plate's own values
+double CFeaPlate::CurAutoCalcuLoad(int flags) const {
+  if (g_pCurModel != nullptr) return AutoCalcuLoad(*g_pCurModel, flags);
+  const double a = m_dArea * 1e-6;
+  double f = 0.0;
+  if ((flags & 0x01) != 0) f += m_dDead * a;
+  if ((flags & 0x02) != 0) f += m_dSelfWeight * a;
+  if ((flags & 0x04) != 0) f += m_dSoilCover * a;
+  if ((flags & 0x08) != 0) f += m_dLive * a;
+  if ((flags & 0x10) != 0) f -= m_dLowWater * a;
+  if ((flags & 0x20) != 0) f -= m_dHighWater * a;
+  if ((flags & 0x40) != 0) f -= m_dRfLoad * a;
+  return f;
 }
 
 int FeaPlateCodeEdition() { return g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0; }

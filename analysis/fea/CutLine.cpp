@@ -12,13 +12,13 @@
 #include "model/CLoadComb.h"
 #include "model/CSpatialIndex.h"
 
-CCutLine::CCutLine(const CBaseModel& model, const geLine2d& line) : geLine2d(line) {
+CCutLine::CCutLine(const CBaseModel& model, const CFsbModel* fsb, const geLine2d& line) : geLine2d(line) {
   m_nFlags |= 1;
-  InitCrossPlates(model);
+  InitCrossPlates(model, fsb);
   CalcuCutDirFactors(*this, m_dCos, m_dSinCos);
 }
 
-int CCutLine::InitCrossPlates(const CBaseModel& model) {
+int CCutLine::InitCrossPlates(const CBaseModel& model, const CFsbModel* fsb) {
   m_aPoint.clear();
   m_aPlate.clear();
   m_aWeight.clear();
@@ -29,17 +29,17 @@ int CCutLine::InitCrossPlates(const CBaseModel& model) {
   for (int i = 0; i < points.GetCount(); ++i) m_aPoint.push_back(points[i]);
   m_aDist.assign(m_aPoint.size(), 0.0);
   for (std::size_t i = 1; i < m_aPoint.size(); ++i) m_aDist[i] = m_aPoint[i].DistanceTo(m_aPoint[0]) * 0.001;
-  return CalcuShapeWeights(m_aPoint, m_aPlate, m_aWeight);
+  return CalcuShapeWeights(FeaModels{&model, fsb}, m_aPoint, m_aPlate, m_aWeight);
 }
 
-int CalcuShapeWeights(const std::vector<gePoint2d>& points, const std::vector<CFeaPlate*>& plates,
-                      std::vector<std::vector<double>>& weights) {
+int CalcuShapeWeights(const FeaModels& models, const std::vector<gePoint2d>& points,
+                      const std::vector<CFeaPlate*>& plates, std::vector<std::vector<double>>& weights) {
   if (points.size() != plates.size()) return 0;
   weights.resize(points.size());
   for (std::size_t i = 0; i < points.size(); ++i) {
     const CFeaPlate* p = plates[i];
     if (p == nullptr) return 0;
-    p->LoadInterpNodes();
+    p->LoadInterpNodes(models);
     const int n = static_cast<int>(p->m_aNode.GetSize());
     std::vector<double> w(n, 0.0);
     if (n == 4) GetQuadInterpWeights(points[i].x, points[i].y, w.data());
@@ -80,7 +80,8 @@ int CutLineFsbCase(int type) {
   }
 }
 
-void CCutLine::GetCombMoment(const CBaseModel& model, int comb, double& first, double& second) const {
+void CCutLine::GetCombMoment(const CBaseModel& model, const CFsbModel* fsb, int comb, double& first,
+                             double& second) const {
   first = second = 0.0;
   const CLoadComb* c = model.m_aLoadComb.GetAt(comb);
   if (c == nullptr) return;
@@ -105,7 +106,7 @@ void CCutLine::GetCombMoment(const CBaseModel& model, int comb, double& first, d
     const CFeaPlate* plate = m_aPlate[j];
     if (plate == nullptr) continue;
     for (INT_PTR k = 0; k < plate->m_aNode.GetSize(); ++k) {
-      const CFeaPoint* node = plate->GetNode(static_cast<int>(k));
+      const CFeaPoint* node = plate->GetNode(FeaModels{&model, fsb}, static_cast<int>(k));
       if (node == nullptr) continue;
       const double w = (k < static_cast<INT_PTR>(m_aWeight[j].size()) ? m_aWeight[j][k] : 0.0) * node->m_dWeight;
       for (const Term& t : terms) {

@@ -5,6 +5,8 @@
 #include "geometry/geLine2d.h"
 #include "geometry/gePoint2d.h"
 
+#include "fea/FeaModels.h"
+
 class CFeaPlate;
 
 /// Section line across the waterproof-slab mesh: the plates it crosses, the crossing points with the
@@ -13,14 +15,14 @@ class CBaseModel;
 
 class CCutLine : public geLine2d {
  public:
-  /// The line through the plates of the model's spatial index.
-  CCutLine(const CBaseModel& model, const geLine2d& line);
+  /// The line through the slab plates of the model's spatial index, of the slab model fsb.
+  CCutLine(const CBaseModel& model, const CFsbModel* fsb, const geLine2d& line);
 
-  /// Crossing points and plates of the model's spatial index, their distances and node weights; 0 without
-  /// an index or weights.
-  int InitCrossPlates(const CBaseModel& model);
-  /// The two section moments of a load combination of the model, kN·m.
-  void GetCombMoment(const CBaseModel& model, int comb, double& first, double& second) const;
+  /// Crossing points and plates of the model's spatial index, their distances and node weights (of the
+  /// nodes of the slab model fsb); 0 without an index or weights.
+  int InitCrossPlates(const CBaseModel& model, const CFsbModel* fsb);
+  /// The two section moments of a load combination of the model, kN·m, from the nodes of the slab model.
+  void GetCombMoment(const CBaseModel& model, const CFsbModel* fsb, int comb, double& first, double& second) const;
 
   std::vector<gePoint2d> m_aPoint;
   std::vector<CFeaPlate*> m_aPlate;
@@ -32,8 +34,8 @@ class CCutLine : public geLine2d {
 };
 
 /// Node weights of each point in its plate (four-node or triangle interpolation; zeros otherwise).
-int CalcuShapeWeights(const std::vector<gePoint2d>& points, const std::vector<CFeaPlate*>& plates,
-                      std::vector<std::vector<double>>& weights);
+int CalcuShapeWeights(const FeaModels& models, const std::vector<gePoint2d>& points,
+                      const std::vector<CFeaPlate*>& plates, std::vector<std::vector<double>>& weights);
 void CalcuCutDirFactors(const geLine2d& line, double& cosFactor, double& sinCosFactor);
 /// Trapezoid integral of values over the abscissas; 0 below two points.
 /// Waterproof-slab load case of a load type: 0 dead, 1 live, 2 and 3 the two water levels, 4 civil

@@ -41,7 +41,7 @@ std::vector<std::pair<double, double>> CutLineInside(const gePolygon2d& poly, co
 
 }  // namespace
 
-FeaCutLine::FeaCutLine(const CFsbModel* fsb, const geLine2d& line) : m_line(line) {
+FeaCutLine::FeaCutLine(const CFsbModel* fsb, const geLine2d& line) : m_line(line), m_fsb(fsb) {
   if (fsb == nullptr) return;
   const gePoint2d a = line.Point1(), b = line.Point2();
   const double len = line.Length() * 0.001;
@@ -81,7 +81,7 @@ void FeaCutLine::GetCombMoments(const CBaseModel& model, int comb, double& first
     if (nodes == 0) continue;
     double sx = 0, sy = 0, sxy = 0;
     for (int i = 0; i < nodes; ++i) {
-      const CFeaPoint* n = p.GetNode(i);
+      const CFeaPoint* n = p.GetNode(FeaModels{&model, m_fsb}, i);
       if (n == nullptr) return;
       for (const auto& [s, coff] : terms) {
         const CFeaPointResult* r = s < n->m_aCaseResult.GetSize() ? n->m_aCaseResult[s] : nullptr;

@@ -2,6 +2,7 @@
 // Helpers shared by the files that define CFeaPlate's methods.
 #include <memory>
 
+#include "fea/FeaModels.h"
 #include "model/CBaseModel.h"
 
 class CFeaPlate;
@@ -10,7 +11,9 @@ class CSlabGroup;
 /// The current model, null without one: the main model of the plates of its lists, whose parameters,
 /// combinations and runs their forces read.
 const CBaseModel* FeaPlateMainModel();
-/// The plates of the main model (fsb 0) or of the waterproof-slab model (1); null without that model.
+/// The plates of the main model (fsb 0) or of the waterproof-slab model (1); null without that model (the
+/// form without models: of the current ones).
+const CFeaPlateArray* FeaPlatesOfModel(const FeaModels& models, int fsb);
 const CFeaPlateArray* FeaPlatesOfModel(int fsb);
 
 /// Slab group of the model (the forms without it: the current model) with the number given, when it sets

@@ -7,7 +7,8 @@
 #include "fea/CFeaSolid.h"
 #include "geometry/geLine2d.h"
 #include "hostapi/VezaHost.h"
-#include "model/CurCalPara.h"
+#include "model/CCalPara.h"
+#include "model/ModelParams.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFsbModel.h"
 #include "model/CPlateThickDef.h"
@@ -44,97 +45,64 @@ void FsOwnNodes(CFeaPlateArray& plates) {
   });
 }
 
-void FsBuildAverageNodes() {
+void FsBuildAverageNodes(CBaseModel* m, CFsbModel* fsb) {
   QProcessUI_SetProcessBar(0, 10000, 1);
-  const CCalPara& para = CurCalPara();
+  static const CCalPara defaults;
+  const CCalPara& para = m != nullptr ? CalParaOf(*m) : defaults;
   if (para.nAverageBendingMoment == 0) {
-    if (g_pCurModel != nullptr) FsOwnNodes(g_pCurModel->m_aFeaPlate);
-    if (g_pFsbModel != nullptr) FsOwnNodes(g_pFsbModel->m_aFeaPlate);
+    if (m != nullptr) FsOwnNodes(m->m_aFeaPlate);
+    if (fsb != nullptr) FsOwnNodes(fsb->m_aFeaPlate);
   } else {
     const double r = std::max(para.Grid_Len * 1000.0, 1000.0);
-    if (g_pCurModel != nullptr) FsAverageNodes(g_pCurModel->m_aFeaPlate, g_pCurModel->m_aFeaPoint, r);
-    if (g_pFsbModel != nullptr) FsAverageNodes(g_pFsbModel->m_aFeaPlate, g_pFsbModel->m_aFeaPoint, 1.2 * r);
+    if (m != nullptr) FsAverageNodes(m->m_aFeaPlate, m->m_aFeaPoint, r);
+    if (fsb != nullptr) FsAverageNodes(fsb->m_aFeaPlate, fsb->m_aFeaPoint, 1.2 * r);
   }
   QProcessUI_SetProcessBar(0, 100, 3);
 }
 
 }  // namespace
 
-void BuildFeaChessBoard() {
-  FsBuildAverageNodes();
-  CBaseModel* m = g_pCurModel;
+void BuildFeaChessBoard(CBaseModel* m, CFsbModel* fsb) {
+  FsBuildAverageNodes(m, fsb);
   if (m == nullptr || m->m_pSpatialIndex == nullptr) return;
   CSpatialIndex& index = *m->m_pSpatialIndex;
   for (int bucket : {CSpatialIndex::kFeaNodes, CSpatialIndex::kPlates, CSpatialIndex::kPiles})
     index.FillFrom(*m, bucket);
-  if (g_pFsbModel != nullptr) {
-    g_pFsbModel->BuildFeaPlateChessBoard_Fsb();
-    g_pFsbModel->CurIndexNodes();
-    g_pFsbModel->CurIndexPiles();
+  if (fsb != nullptr) {
+    fsb->BuildFeaPlateChessBoard_Fsb(&index);
+    fsb->IndexNodes(&index);
+    fsb->IndexPiles(&index);
   }
 }
 
-int* g_pFsbPlateMarks = nullptr;
-int g_nFsbPlateMarks = 0;
-
-void MarkFsbFeaPlates(CArray<int, int>& marks, int& count) {
-  const CBaseModel* m = g_pCurModel;
-  count = m != nullptr ? static_cast<int>(m->m_aFeaPlate.GetSize()) : 0;
-  marks.SetSize(count);
-  MarkFsbFeaPlates(marks.GetData(), count);
-}
-
-void BuildFsbPlateMarks() {
-  FreeFsbPlateMarks();
-  const int count = g_pCurModel != nullptr ? static_cast<int>(g_pCurModel->m_aFeaPlate.GetSize()) : 0;
-  if (count == 0) return;
-  g_pFsbPlateMarks = new int[static_cast<size_t>(count)];
-  g_nFsbPlateMarks = count;
-  MarkFsbFeaPlates(g_pFsbPlateMarks, count);
-}
-
-void FreeFsbPlateMarks() {
-  delete[] g_pFsbPlateMarks;
-  g_pFsbPlateMarks = nullptr;
-  g_nFsbPlateMarks = 0;
-}
-
-int FsbPlateMarkOf(const CFeaPlate& p) {
-  const CBaseModel* m = g_pCurModel;
-  if (g_pFsbPlateMarks == nullptr || m == nullptr || p.m_bFsb != 0) return -1;
-  const int j = p.m_nIndex;
-  if (j < 0 || j >= g_nFsbPlateMarks || j >= m->m_aFeaPlate.GetSize() || m->m_aFeaPlate[j] != &p) return -1;
-  return g_pFsbPlateMarks[j];
-}
-
 namespace {
+// Each plate of the main model, then of the waterproof-slab model.
 template <class Visit>
-void FsForEachPlate(Visit visit) {
-  if (g_pCurModel != nullptr)
-    for (CFeaPlate* p : g_pCurModel->m_aFeaPlate)
+void FsForEachPlate(const CBaseModel* m, const CFsbModel* fsb, Visit visit) {
+  if (m != nullptr)
+    for (CFeaPlate* p : m->m_aFeaPlate)
       if (p != nullptr) visit(*p);
-  if (g_pFsbModel != nullptr)
-    for (CFeaPlate* p : g_pFsbModel->m_aFeaPlate)
+  if (fsb != nullptr)
+    for (CFeaPlate* p : fsb->m_aFeaPlate)
       if (p != nullptr) visit(*p);
 }
 }  // namespace
 
-void SaveOwnPlateThickness() {
-  FsForEachPlate([](CFeaPlate& p) { p.m_dOwnThick = p.m_dThick; });
+void SaveOwnPlateThickness(const FeaModels& models) {
+  FsForEachPlate(models.main, models.fsb, [](CFeaPlate& p) { p.m_dOwnThick = p.m_dThick; });
 }
 
-void ApplyPlateDefsToFeaPlates() {
-  if (g_pCurModel == nullptr) return;
-  CPlateThickDefMap& table = g_pCurModel->m_mapPlateThickDef;
-  FsForEachPlate([&table](CFeaPlate& p) {
+void ApplyPlateDefsToFeaPlates(const FeaModels& models) {
+  if (models.main == nullptr) return;
+  const CPlateThickDefMap& table = models.main->m_mapPlateThickDef;
+  FsForEachPlate(models.main, models.fsb, [&table](CFeaPlate& p) {
     CPlateThickDef* def = nullptr;
     if (p.m_nThickDef != -1 && table.Lookup(p.m_nThickDef, def) && def != nullptr) p.m_dThick = def->m_dThick;
   });
 }
 
-void CollectPlatesAlongLine(std::vector<CFeaPlate*>& out, const geLine2d& line, double d) {
+void CollectPlatesAlongLine(const CBaseModel& model, std::vector<CFeaPlate*>& out, const geLine2d& line, double d) {
   out.clear();
-  if (g_pCurModel == nullptr) return;
   geLine2d a = line, b = line;
   a.OffsetBy(-d);
   b.OffsetBy(d);
@@ -143,22 +111,20 @@ void CollectPlatesAlongLine(std::vector<CFeaPlate*>& out, const geLine2d& line, 
   band.AddVertex(a.Point2());
   band.AddVertex(b.Point2());
   band.AddVertex(b.Point1());
-  for (CFeaPlate* p : g_pCurModel->m_aFeaPlate)
+  for (CFeaPlate* p : model.m_aFeaPlate)
     if (p != nullptr && band.PtIn(p->m_pt) != 0) out.push_back(p);
 }
 
-void SetRfLoadByGrade(int grade, double load) {
-  FsForEachPlate([grade, load](CFeaPlate& p) {
-    if (p.GetRfGrade() == grade) p.m_dRfLoad = load;
+void SetRfLoadByGrade(const FeaModels& models, int grade, double load) {
+  FsForEachPlate(models.main, models.fsb, [&models, grade, load](CFeaPlate& p) {
+    const int effective = models.main != nullptr ? p.GetRfGrade(*models.main) : p.m_nRfGrade;
+    if (effective == grade) p.m_dRfLoad = load;
   });
 }
 
-
-void TakeSolidFieldsFromPlates() {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
-  for (CFeaSolid* s : m->m_aFeaSolid) {
-    if (s == nullptr || s->m_nFrom < 0 || s->m_nFrom >= m->m_aFeaPlate.GetSize()) continue;
-    if (const CFeaPlate* p = m->m_aFeaPlate[s->m_nFrom]) s->TakeFromSourcePlate(*p);
+void TakeSolidFieldsFromPlates(CBaseModel& m) {
+  for (CFeaSolid* s : m.m_aFeaSolid) {
+    if (s == nullptr || s->m_nFrom < 0 || s->m_nFrom >= m.m_aFeaPlate.GetSize()) continue;
+    if (const CFeaPlate* p = m.m_aFeaPlate[s->m_nFrom]) s->TakeFromSourcePlate(*p);
   }
 }

@@ -39,14 +39,15 @@ double GetFsbPlatesNodeReaction(const CFsbModel* fsb, const CIntArray& plates, i
   return n;
 }
 
-double GetFsbPlatesWeightShare(const CFsbModel* fsb, const CIntArray& plates, int s, double memberArea) {
+double GetFsbPlatesWeightShare(const CBaseModel& model, const CFsbModel* fsb, const CIntArray& plates, int s,
+                               double memberArea) {
   if (fsb == nullptr || s < 0 || s >= CFsbModel::kCaseCount || CFsbModel::kCaseTypes[s] != 101) return 0.0;
   double area = 0.0, load = 0.0;
   for (INT_PTR i = 0; i < plates.GetSize(); ++i) {
     const CFeaPlate* p = FsbMemberPlate(*fsb, plates[i]);
     if (p == nullptr) continue;
     area += p->m_dArea;
-    load += p->GetTotalLoad(2 | 4);
+    load += p->GetTotalLoad(model, 2 | 4);
   }
   if (area <= 0.0) return 0.0;
   return -(memberArea / area) * load;

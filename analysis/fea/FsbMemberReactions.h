@@ -2,6 +2,7 @@
 // Waterproof-slab reactions that a footing or pile cap takes from the slab plates over it (kN).
 #include "model/ModelArrays.h"
 
+class CBaseModel;
 class CFsbModel;
 
 /// Vertical reactions of slab case s at the supported or sprung nodes (spring above 1e-6) of the listed
@@ -10,7 +11,7 @@ double GetFsbPlatesNodeReaction(const CIntArray& plates, int s);
 /// The same in the slab model given (null: 0).
 double GetFsbPlatesNodeReaction(const CFsbModel* fsb, const CIntArray& plates, int s);
 /// −(memberArea / S)·W in the dead slab case (type 101): the member's share of the slab's self weight and
-/// soil cover W over the plates' area S (mm²); 0 in other cases or without plate area.
-double GetFsbPlatesWeightShare(const CIntArray& plates, int s, double memberArea);
-/// The same of the slab model given (null: none).
-double GetFsbPlatesWeightShare(const CFsbModel* fsb, const CIntArray& plates, int s, double memberArea);
+/// soil cover W (by the definitions of the main model) over the plates' area S (mm²) of the slab model
+/// given; 0 in other cases, without plate area or without a slab model.
+double GetFsbPlatesWeightShare(const CBaseModel& model, const CFsbModel* fsb, const CIntArray& plates, int s,
+                               double memberArea);

@@ -31,19 +31,21 @@ double MemberUplift(const CBaseModel& m, const MemberUpliftInput& in, int type) 
   if (in.slab) return 0.0;
   const CCalPara* para = m.m_pCalPara;
   if (para == nullptr) return 0.0;
-  auto overPlates = [&](double (CFeaPlate::*load)() const) {
+  auto overPlates = [&](double (CFeaPlate::*load)(const CBaseModel&) const) {
     double sum = 0.0;
     if (in.plates != nullptr)
       for (INT_PTR i = 0; i < in.plates->GetSize(); ++i) {
         const CFeaPlate* p = m.m_aFeaPlate.GetAt((*in.plates)[i]);
-        if (p != nullptr) sum += (p->*load)() * p->m_dArea * 1e-6;
+        if (p != nullptr) sum += (p->*load)(m) * p->m_dArea * 1e-6;
       }
     return sum;
   };
   if (type == 108) return in.byPlates ? overPlates(&CFeaPlate::GetRenfangLoad) : para->iRFHZRaft * in.area;
   const double level = type == 111 ? para->HEADW1 : para->HEADWK;
   if (level <= in.baseElevation) return 0.0;
-  if (in.byPlates) return overPlates(type == 111 ? &CFeaPlate::GetLowWaterLoad : &CFeaPlate::GetHighWaterLoad);
+  using PlateLoad = double (CFeaPlate::*)(const CBaseModel&) const;
+  if (in.byPlates)
+    return overPlates(type == 111 ? PlateLoad{&CFeaPlate::GetLowWaterLoad} : PlateLoad{&CFeaPlate::GetHighWaterLoad});
   const double head = std::min(level - in.baseElevation, in.depth);
   return head * para->dWaterVolumeWeight * in.area;
 }

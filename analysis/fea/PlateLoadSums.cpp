@@ -40,11 +40,12 @@ std::vector<const CFeaPlate*> PlatesInPolygon(const CBaseModel& m, const gePolyg
 
 // Sum of the plates' loads; scaled, the mean load per area times polyArea (mm²) when the plates cover
 // more than 1 mm².
-double SumPlates(const CFeaPlate* const* plates, int count, int bits, double polyArea, int scale) {
+double SumPlates(const CBaseModel& model, const CFeaPlate* const* plates, int count, int bits, double polyArea,
+                 int scale) {
   // Each plate's load side by side, summed in the plates' order.
   std::vector<double> load(static_cast<std::size_t>(std::max(count, 0)), 0.0);
   RunParallel(count, 1024, [&](int i) {
-    if (plates[i] != nullptr) load[static_cast<std::size_t>(i)] = plates[i]->AutoCalcuLoad(bits);
+    if (plates[i] != nullptr) load[static_cast<std::size_t>(i)] = plates[i]->AutoCalcuLoad(model, bits);
   });
   double sum = 0.0, area = 0.0;
   for (int i = 0; i < count; ++i) {
@@ -73,7 +74,7 @@ int PlateBitsOfCase(int type) {
 
 void CalcuPolyPlateLoad(const CBaseModel& model, const gePolygon2d& poly, int bits, double& value, int scale) {
   const std::vector<const CFeaPlate*> list = plateloads::PlatesInPolygon(model, poly);
-  value = plateloads::SumPlates(list.data(), static_cast<int>(list.size()), bits, poly.Area(), scale);
+  value = plateloads::SumPlates(model, list.data(), static_cast<int>(list.size()), bits, poly.Area(), scale);
 }
 
 void CalcuCasePlateLoad(const CBaseModel& model, const CFeaPlate* const* plates, int count, double polyArea,
@@ -87,7 +88,7 @@ void CalcuCasePlateLoad(const CBaseModel& model, const CFeaPlate* const* plates,
     case 113: case 114: bits = 1; break;
     default: bits = PlateBitsOfCase(lc->nType); break;
   }
-  if (bits != 0) value = plateloads::SumPlates(plates, count, bits, polyArea, 1);
+  if (bits != 0) value = plateloads::SumPlates(model, plates, count, bits, polyArea, 1);
 }
 
 void CalcuCombValue(const CBaseModel& model, const CFeaPlate* const* plates, int count, double polyArea, int comb,

@@ -26,9 +26,10 @@ bool Inside(const gePolygon2d& poly, const geRect2d& box, const gePoint2d& p);
 /// Plates whose centre lies inside the polygon.
 std::vector<const CFeaPlate*> PlatesInPolygon(const CBaseModel& m, const gePolygon2d& poly);
 
-/// Sum of the plates' loads; scaled, the mean load per area times polyArea (mm²) when the plates cover
+/// Sum of the loads of plates of the model; scaled, the mean load per area times polyArea (mm²) when the plates cover
 /// more than 1 mm².
-double SumPlates(const CFeaPlate* const* plates, int count, int bits, double polyArea, int scale);
+double SumPlates(const CBaseModel& model, const CFeaPlate* const* plates, int count, int bits, double polyArea,
+                 int scale);
 
 bool IsWeightCase(int type);
 

@@ -25,10 +25,11 @@ namespace {
 constexpr double kSpatialIndexPi = 3.14159265358979323846;
 constexpr double kPointBox = 500.0;  // half side of the window of a point look-up
 
-// Node list of the model a plate belongs to; null when that model is missing.
-const CFeaPointArray* PlateNodes(const CFeaPlate& plate) {
-  if (plate.m_bFsb != 0) return g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPoint : nullptr;
-  return g_pCurModel != nullptr ? &g_pCurModel->m_aFeaPoint : nullptr;
+// Node list of the model a plate belongs to, of the main and slab models of the index; null when that model
+// is missing.
+const CFeaPointArray* PlateNodes(const CSpatialIndex& index, const CFeaPlate& plate) {
+  if (plate.m_bFsb != 0) return index.m_pSlab != nullptr ? &index.m_pSlab->m_aFeaPoint : nullptr;
+  return index.m_pOwner != nullptr ? &index.m_pOwner->m_aFeaPoint : nullptr;
 }
 
 gePoint2d NodeXY(const CFeaPointArray& nodes, int index) {
@@ -37,8 +38,8 @@ gePoint2d NodeXY(const CFeaPointArray& nodes, int index) {
 }
 
 template <class Test>
-bool AnyNode(const CFeaPlate& plate, Test test) {
-  const CFeaPointArray* nodes = PlateNodes(plate);
+bool AnyNode(const CSpatialIndex& index, const CFeaPlate& plate, Test test) {
+  const CFeaPointArray* nodes = PlateNodes(index, plate);
   if (nodes == nullptr) return false;
   for (int k = 0; k < plate.m_aNode.GetSize(); ++k)
     if (test(NodeXY(*nodes, plate.m_aNode[k]))) return true;
@@ -46,8 +47,8 @@ bool AnyNode(const CFeaPlate& plate, Test test) {
 }
 
 template <class Test>
-bool EveryNode(const CFeaPlate& plate, Test test) {
-  const CFeaPointArray* nodes = PlateNodes(plate);
+bool EveryNode(const CSpatialIndex& index, const CFeaPlate& plate, Test test) {
+  const CFeaPointArray* nodes = PlateNodes(index, plate);
   if (nodes == nullptr) return plate.m_aNode.GetSize() == 0;
   for (int k = 0; k < plate.m_aNode.GetSize(); ++k)
     if (!test(NodeXY(*nodes, plate.m_aNode[k]))) return false;
@@ -168,17 +169,14 @@ void CSpatialIndex::AddPlates(const CFeaPlateArray& plates) {
 }
 void CSpatialIndex::FillFsbPlates(const CFsbModel& fsb) {
   if ((m_nBuilt & Flag(kFsbPlates)) != 0) return;
+  m_pSlab = &fsb;
   for (int i = 0; i < fsb.m_aFeaPlate.GetSize(); ++i) AddFsbPlate(fsb.m_aFeaPlate[i]);
   m_nBuilt |= Flag(kFsbPlates);
 }
 
 void CSpatialIndex::Build(int bucket) {
   if ((m_nBuilt & Flag(bucket)) != 0) return;
-  if (bucket == kFsbPlates) {
-    if (g_pFsbModel != nullptr) FillFsbPlates(*g_pFsbModel);
-  } else if (g_pCurModel != nullptr) {
-    FillFrom(*g_pCurModel, bucket);
-  }
+  if (bucket != kFsbPlates && m_pOwner != nullptr) FillFrom(*m_pOwner, bucket);
 }
 
 void CSpatialIndex::QueryItemsNearPoint(int bucket, const gePoint2d& pt, std::vector<void*>& out) const {
@@ -217,7 +215,7 @@ void CSpatialIndex::QueryPlatesByNodesInPolygonXY(const double* x, const double*
   if (n < 3) return;
   Build(kPlates);
   for (CFeaPlate* p : spatial_index::Cast<CFeaPlate>(Items(kPlates, spatial_index::BoundsXY(x, y, n))))
-    if (AnyNode(*p, [&](const gePoint2d& q) { return spatial_index::RegionFlag(q.x, q.y, x, y, n) != 0; }))
+    if (AnyNode(*this, *p, [&](const gePoint2d& q) { return spatial_index::RegionFlag(q.x, q.y, x, y, n) != 0; }))
       out.push_back(p);
 }
 
@@ -235,7 +233,7 @@ void CSpatialIndex::QueryPlatesByNodesInPolygon(const gePolygon2d& poly, int fsb
   const int bucket = fsb != 0 ? kFsbPlates : kPlates;
   Build(bucket);
   for (CFeaPlate* p : spatial_index::Cast<CFeaPlate>(Items(bucket, poly.RectBound())))
-    if (AnyNode(*p, [&](const gePoint2d& q) { return poly.PtIn(q, xTol::kTolApprox) != 0; })) out.push_back(p);
+    if (AnyNode(*this, *p, [&](const gePoint2d& q) { return poly.PtIn(q, xTol::kTolApprox) != 0; })) out.push_back(p);
 }
 
 void CSpatialIndex::QueryPlatesInPolygon(const gePolygon2d& poly, int fsb, std::vector<CFeaPlate*>& out) {
@@ -263,7 +261,7 @@ void CSpatialIndex::QueryPlatesInCurve(const gePolyCurve& curve, int fsb, CIntAr
   RunParallel(static_cast<int>(plates.size()), 128, [&](int i) {
     const CFeaPlate& p = *plates[static_cast<std::size_t>(i)];
     in[static_cast<std::size_t>(i)] =
-        AnyNode(p, [&](const gePoint2d& q) { return near.Holds(q) && curve.PtIn(q, xTol::kTolEngineer) != 0; });
+        AnyNode(*this, p, [&](const gePoint2d& q) { return near.Holds(q) && curve.PtIn(q, xTol::kTolEngineer) != 0; });
   });
   for (std::size_t i = 0; i < plates.size(); ++i)
     if (in[i] != 0) out.Add(plates[i]->m_nIndex);
@@ -273,7 +271,7 @@ void CSpatialIndex::QueryPlatesWhollyInPolygon(const gePolygon2d& poly, std::vec
   out.clear();
   Build(kPlates);
   for (CFeaPlate* p : spatial_index::Cast<CFeaPlate>(Items(kPlates, poly.RectBound())))
-    if (EveryNode(*p, [&](const gePoint2d& q) { return poly.PtIn(q, xTol::kTolEngineer) != 0; })) out.push_back(p);
+    if (EveryNode(*this, *p, [&](const gePoint2d& q) { return poly.PtIn(q, xTol::kTolEngineer) != 0; })) out.push_back(p);
 }
 
 int CSpatialIndex::FindPlateInPolygon(const gePolygon2d& poly, CFeaPlate*& plate) {

@@ -283,11 +283,11 @@ double IntegralWeight(const CBaseModel& m, int caseIndex, int comb, int bit) {
   if (lc == nullptr || (lc->nType != 101 && lc->nType != 109)) return 0.0;
   double sum = 0.0;
   for (const CFeaPlate* p : m.m_aFeaPlate)
-    if (p != nullptr && !IsSeparateOwner(m, p->m_nOwner)) sum += p->AutoCalcuLoad(bit);
+    if (p != nullptr && !IsSeparateOwner(m, p->m_nOwner)) sum += p->AutoCalcuLoad(m, bit);
   if (bit == 2) sum += SumFeaBeamSelfWeight(m, nullptr) + SumIntegralTieBeamLoad(m, caseIndex, true);
   if (NoSoilPlatesOff(m, comb))
     for (const CFeaPlate* p : m.m_aFeaPlate)
-      if (p != nullptr && IsNoSoilRaftPlate(m, *p)) sum -= p->AutoCalcuLoad(bit);
+      if (p != nullptr && IsNoSoilRaftPlate(m, *p)) sum -= p->AutoCalcuLoad(m, bit);
   return sum;
 }
 
@@ -311,11 +311,11 @@ double SeparateWeight(const CBaseModel& m, int caseIndex, bool soil) {
   return sum;
 }
 
-double FsbPlates(const CFsbModel* w, int bits) {
+double FsbPlates(const CBaseModel& m, const CFsbModel* w, int bits) {
   if (w == nullptr || bits == 0) return 0.0;
   double sum = 0.0;
   for (const CFeaPlate* p : w->m_aFeaPlate)
-    if (p != nullptr) sum += p->AutoCalcuLoad(bits);
+    if (p != nullptr) sum += p->AutoCalcuLoad(m, bits);
   return sum;
 }
 
@@ -337,11 +337,11 @@ double SumIntegralPlateLoad(const CBaseModel& m, const CFsbModel* fsb, int caseI
   for (const CFeaPlate* p : m.m_aFeaPlate) {
     if (p == nullptr || IsSeparateOwner(m, p->m_nOwner)) continue;
     if (water && IsUnderFsb(m, fsb, *p)) continue;
-    sum += p->AutoCalcuLoad(bits);
+    sum += p->AutoCalcuLoad(m, bits);
   }
   if (NoSoilPlatesOff(m, comb) && (IsDeadType(type) || type == 102 || type == 110))
     for (const CFeaPlate* p : m.m_aFeaPlate)
-      if (p != nullptr && IsNoSoilRaftPlate(m, *p)) sum -= p->AutoCalcuLoad(bits);
+      if (p != nullptr && IsNoSoilRaftPlate(m, *p)) sum -= p->AutoCalcuLoad(m, bits);
   return sum;
 }
 
@@ -371,20 +371,20 @@ double SumSeparateSelfWeight(const CBaseModel& m, int caseIndex) {
 
 double SumSeparateSoilWeight(const CBaseModel& m, int caseIndex) { return SeparateWeight(m, caseIndex, true); }
 
-double SumFsbPlateLoad(const CFsbModel* fsb, int caseIndex) {
+double SumFsbPlateLoad(const CBaseModel& m, const CFsbModel* fsb, int caseIndex) {
   const int type = FsbCaseType(fsb, caseIndex);
   const int bits = type == 101 ? 1 : type == 102 ? 8 : type == 108 ? 0x40 : type == 111 ? 0x10 : type == 112 ? 0x20 : 0;
-  return FsbPlates(fsb, bits);
+  return FsbPlates(m, fsb, bits);
 }
 
-double SumFsbSelfWeight(const CFsbModel* fsb, int caseIndex) {
+double SumFsbSelfWeight(const CBaseModel& m, const CFsbModel* fsb, int caseIndex) {
   const int type = FsbCaseType(fsb, caseIndex);
-  return FsbPlates(fsb, type == 101 || type == 109 ? 2 : 0);
+  return FsbPlates(m, fsb, type == 101 || type == 109 ? 2 : 0);
 }
 
-double SumFsbSoilWeight(const CFsbModel* fsb, int caseIndex) {
+double SumFsbSoilWeight(const CBaseModel& m, const CFsbModel* fsb, int caseIndex) {
   const int type = FsbCaseType(fsb, caseIndex);
-  return FsbPlates(fsb, type == 101 || type == 109 ? 4 : 0);
+  return FsbPlates(m, fsb, type == 101 || type == 109 ? 4 : 0);
 }
 
 double SumFsbOverlapLoad(const CBaseModel& m, const CFsbModel* w, int fsbCase) {
@@ -395,7 +395,7 @@ double SumFsbOverlapLoad(const CBaseModel& m, const CFsbModel* w, int fsbCase) {
   for (const CFeaPlate* p : m.m_aFeaPlate) {
     if (p == nullptr || IsSeparateOwner(m, p->m_nOwner)) continue;
     const CFeaPlate* slab = FsbPlateUnder(m, w, *p);
-    if (slab != nullptr && slab->m_dArea > 0.0) sum += p->m_dArea * (slab->AutoCalcuLoad(bits) / slab->m_dArea);
+    if (slab != nullptr && slab->m_dArea > 0.0) sum += p->m_dArea * (slab->AutoCalcuLoad(m, bits) / slab->m_dArea);
   }
   return -sum;
 }

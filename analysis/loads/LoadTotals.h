@@ -33,11 +33,11 @@ double SumSeparateTieBeamLoad(const CBaseModel& m, int caseIndex, bool weight);
 /// Self weight / soil cover of the separate isolated footings, pile caps and tie beams (cases 101 and 109 only).
 double SumSeparateSelfWeight(const CBaseModel& m, int caseIndex);
 double SumSeparateSoilWeight(const CBaseModel& m, int caseIndex);
-/// Plate surface load, self weight and soil cover of the waterproof-slab model for one of its cases; 0
-/// without it.
-double SumFsbPlateLoad(const CFsbModel* fsb, int caseIndex);
-double SumFsbSelfWeight(const CFsbModel* fsb, int caseIndex);
-double SumFsbSoilWeight(const CFsbModel* fsb, int caseIndex);
+/// Plate surface load, self weight and soil cover of the waterproof-slab model for one of its cases (the
+/// plates' definitions those of its main model m); 0 without it.
+double SumFsbPlateLoad(const CBaseModel& m, const CFsbModel* fsb, int caseIndex);
+double SumFsbSelfWeight(const CBaseModel& m, const CFsbModel* fsb, int caseIndex);
+double SumFsbSoilWeight(const CBaseModel& m, const CFsbModel* fsb, int caseIndex);
 /// Dead (self weight plus dead line load) and live line-load totals of all tie beams, kN; both start at 0.
 void SumTieBeamLoads(const CBaseModel& m, double& dead, double& live);
 /// Load of the overlap of the integral foundation with the waterproof slab for a case of the waterproof-slab

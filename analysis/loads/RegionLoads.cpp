@@ -366,7 +366,7 @@ void SumCaseLoadInPolygon(const CBaseModel& model, const gePolygon2d& poly, int 
   const auto plates = [&](int plateBits) {
     if (!inside.found) inside.plates = PlatesInPolygon(model, poly);
     inside.found = true;
-    return SumPlates(inside.plates.data(), static_cast<int>(inside.plates.size()), plateBits, polyArea, scale);
+    return SumPlates(model, inside.plates.data(), static_cast<int>(inside.plates.size()), plateBits, polyArea, scale);
   };
   if ((bits & kPlateLoads) != 0 && PlateBitsOfCase(type) != 0) f.n += plates(PlateBitsOfCase(type));
   if ((bits & kSelfWeight) != 0 && IsWeightCase(type))
@@ -411,13 +411,13 @@ void SumCaseLoadTotals(const CBaseModel& m, int caseIndex, double& n, double& qx
   if ((bits & kPlateLoads) != 0 && plateBits != 0) {
     const double sign = (plateBits & 0x70) != 0 ? -1.0 : 1.0;
     for (const CFeaPlate* p : m.m_aFeaPlate)
-      if (p != nullptr) f.n += sign * p->AutoCalcuLoad(plateBits);
+      if (p != nullptr) f.n += sign * p->AutoCalcuLoad(m, plateBits);
   }
   for (int weight : {kSelfWeight, kSoilWeight}) {
     if ((bits & weight) == 0 || !IsWeightCase(type)) continue;
     const bool soil = weight == kSoilWeight;
     for (const CFeaPlate* p : m.m_aFeaPlate)
-      if (p != nullptr) f.n += p->AutoCalcuLoad(soil ? 4 : 2);
+      if (p != nullptr) f.n += p->AutoCalcuLoad(m, soil ? 4 : 2);
     if (!soil) f.n += SumFeaBeamSelfWeight(m, nullptr);
     for (const CDuji* d : m.m_aDuji) {
       if (d == nullptr || d->IsFea(m) != 0) continue;
@@ -658,7 +658,7 @@ void CZivPoly::SumCaseLoads(const RunContext& run, int caseIndex, double& n, dou
       const CFeaPlate* p = plates[i];
       if (p == nullptr || p->m_nRegion != r) return;
       if (water && FsbPlateUnder(m, run.fsb, *p) != nullptr) return;  // the waterproof slab carries its own uplift
-      f = {p->AutoCalcuLoad(bits), p->m_pt, true};
+      f = {p->AutoCalcuLoad(m, bits), p->m_pt, true};
     });
     for (const PlateForce& f : forces)
       if (f.in) s.Force(f.f, f.at);

@@ -60,7 +60,7 @@ double OverlapLoad(const CBaseModel& m, const CFsbModel* fsb, int fsbCase, bool 
   for (const CFeaPlate* p : m.m_aFeaPlate) {
     if (p == nullptr || IsSeparateOwner(m, p->m_nOwner) != separate) continue;
     const CFeaPlate* slab = FsbPlateUnder(m, fsb, *p);
-    if (slab != nullptr && slab->m_dArea > 0.0) sum += p->m_dArea * (slab->AutoCalcuLoad(bits) / slab->m_dArea);
+    if (slab != nullptr && slab->m_dArea > 0.0) sum += p->m_dArea * (slab->AutoCalcuLoad(m, bits) / slab->m_dArea);
   }
   return -sum;
 }

@@ -30,6 +30,7 @@ CBaseModel::CBaseModel() {
   InitTable(m_mapPlateThickDef);
   InitTable(m_mapRfGradeDef);
   m_pSpatialIndex = new (std::nothrow) CSpatialIndex();
+  if (m_pSpatialIndex != nullptr) m_pSpatialIndex->m_pOwner = this;
   m_nStatus = 0;
   m_nMainCaseCount = 8;
   m_nCodeType = QGetBuildingCodeType();

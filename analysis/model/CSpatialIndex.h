@@ -67,14 +67,14 @@ class CSpatialIndex {
 
   /// Files every element of the model's list of the bucket once (main-model buckets only) and sets its flag.
   void FillFrom(const CBaseModel& model, int bucket);
-  /// Files the waterproof-slab plates once and sets flag 0x10.
+  /// Files the waterproof-slab plates once, keeps their model and sets flag 0x10.
   void FillFsbPlates(const CFsbModel& fsb);
 
-  /// Files the plates of the main and waterproof-slab models when not yet filed: the plate queries
-  /// then only read the index and may run side by side.
+  /// Files the plates of the owner model when not yet filed (the slab's are filed by the slab model):
+  /// the plate queries then only read the index and may run side by side.
   void BuildPlateBuckets();
-  /// Files the buckets the queries fill on first use (plates of both models, columns, walls, nodes)
-  /// when not yet filed: the queries then only read the index.
+  /// Files the buckets the queries fill on first use from the owner model (plates, columns, walls,
+  /// nodes) when not yet filed: the queries then only read the index.
   void BuildQueryBuckets();
 
   // Queries; each empties its output first. Arrays x, y are 1-based with n vertices.
@@ -114,6 +114,11 @@ class CSpatialIndex {
   double m_dCell = 5000.0;
   double m_dOrigin = -163837500.0;
   unsigned m_nBuilt = 0;  ///< bit per bucket filled from its model
+  /// The model whose lists fill the main-model buckets on first use and whose nodes the plate queries by
+  /// nodes take (set by the model owning the index; null: none).
+  const CBaseModel* m_pOwner = nullptr;
+  /// The waterproof-slab model whose plates were filed (FillFsbPlates); null before.
+  const CFsbModel* m_pSlab = nullptr;
 
  private:
   using Cell = std::vector<void*>;
@@ -121,7 +126,8 @@ class CSpatialIndex {
   void File(int bucket, void* item, double x, double y);
   // As File for each item in the list's order with its cell key; null items are skipped.
   void FileKeyed(int bucket, const std::vector<std::pair<int, void*>>& keyed);
-  // Fills the bucket from the current (or waterproof-slab) model when its flag is not set.
+  // Fills a main-model bucket from the owner model when its flag is not set (the waterproof-slab plates
+  // are filed by that model).
   void Build(int bucket);
   // Elements of the bucket in the window of the rectangle widened by one cell, in visit order.
   void Window(int bucket, double xmin, double ymin, double xmax, double ymax, std::vector<void*>& items) const;

@@ -33,6 +33,7 @@ class FeaCutLine {
 
  private:
   geLine2d m_line;
+  const CFsbModel* m_fsb = nullptr;  // the slab model of the plates
   std::vector<CFeaPlate*> m_plates;
   std::vector<std::pair<double, double>> m_stations;
 };

@@ -52,7 +52,7 @@ void ForEachMainRaftRegion(const RunContext& run, F visit) {
 }
 
 // A case's total: the sum of its parts, added in their order.
-using CasePart = double (*)(const CFsbModel*, int);
+using CasePart = double (*)(const CBaseModel&, const CFsbModel*, int);
 using CaseParts = std::vector<CasePart>;
 
 struct CaseTotal {
@@ -72,11 +72,11 @@ void WriteBalanceRows(jcdb::RowWriter& w, const CLoadArray& cases, const std::ve
 }
 
 // Case by case, the load's parts before the reaction's.
-std::vector<CaseTotal> SumInTurn(const CFsbModel* fsb, const CLoadArray& cases, const CaseParts& load,
-                                 const CaseParts& reaction) {
-  const auto total = [fsb](const CaseParts& parts, int i) {
-    double sum = parts.empty() ? 0.0 : parts[0](fsb, i);
-    for (std::size_t k = 1; k < parts.size(); ++k) sum += parts[k](fsb, i);
+std::vector<CaseTotal> SumInTurn(const CBaseModel& model, const CFsbModel* fsb, const CLoadArray& cases,
+                                 const CaseParts& load, const CaseParts& reaction) {
+  const auto total = [&model, fsb](const CaseParts& parts, int i) {
+    double sum = parts.empty() ? 0.0 : parts[0](model, fsb, i);
+    for (std::size_t k = 1; k < parts.size(); ++k) sum += parts[k](model, fsb, i);
     return sum;
   };
   std::vector<CaseTotal> out(static_cast<std::size_t>(cases.GetSize()));
@@ -98,7 +98,9 @@ std::vector<CaseTotal> Totals(const std::vector<CaseBalance>& balances, bool sep
 }
 
 const CaseParts kFsbLoad = {SumFsbPlateLoad, SumFsbSelfWeight, SumFsbSoilWeight};
-const CaseParts kFsbReaction = {SumFsbSupportReaction, SumFsbAnchorTension};
+const CaseParts kFsbReaction = {
+    [](const CBaseModel&, const CFsbModel* fsb, int i) { return SumFsbSupportReaction(fsb, i); },
+    [](const CBaseModel&, const CFsbModel* fsb, int i) { return SumFsbAnchorTension(fsb, i); }};
 
 }  // namespace
 
@@ -223,7 +225,7 @@ int JcSQLiteDB::SaveBalanceFSB() {
   return jcdb::WriteTable(*this, kTblBalanceFsb, [&](jcdb::RowWriter& w) {
     if (!run.model.IsHasFsb() || run.fsb == nullptr) return;
     const CLoadArray& cases = run.fsb->m_aLoad;
-    WriteBalanceRows(w, cases, SumInTurn(run.fsb, cases, kFsbLoad, kFsbReaction));
+    WriteBalanceRows(w, cases, SumInTurn(run.model, run.fsb, cases, kFsbLoad, kFsbReaction));
   });
 }
 

@@ -30,13 +30,13 @@ struct PlateLoadKindRow {
   int CRaft::*raftDefId;  // null: rafts do not carry this kind
 };
 const PlateLoadKindRow kPlateLoadKinds[5] = {
-    {L"qz_PlateDeadLoad", &CFeaPlate::m_nDeadDef, &CFeaPlate::m_dDead, &CFeaPlate::GetDeadLoad, nullptr},
-    {L"qz_PlateLiveLoad", &CFeaPlate::m_nLiveDef, &CFeaPlate::m_dLive, &CFeaPlate::GetLiveLoad, nullptr},
-    {L"qz_PlateLowWaterLoad", &CFeaPlate::m_nLowWaterDef, &CFeaPlate::m_dLowWater, &CFeaPlate::GetLowWaterLoad,
+    {L"qz_PlateDeadLoad", &CFeaPlate::m_nDeadDef, &CFeaPlate::m_dDead, &CFeaPlate::CurDeadLoad, nullptr},
+    {L"qz_PlateLiveLoad", &CFeaPlate::m_nLiveDef, &CFeaPlate::m_dLive, &CFeaPlate::CurLiveLoad, nullptr},
+    {L"qz_PlateLowWaterLoad", &CFeaPlate::m_nLowWaterDef, &CFeaPlate::m_dLowWater, &CFeaPlate::CurLowWaterLoad,
      &CRaft::nLowWaterDefId},
-    {L"qz_PlateHighWaterLoad", &CFeaPlate::m_nHighWaterDef, &CFeaPlate::m_dHighWater, &CFeaPlate::GetHighWaterLoad,
+    {L"qz_PlateHighWaterLoad", &CFeaPlate::m_nHighWaterDef, &CFeaPlate::m_dHighWater, &CFeaPlate::CurHighWaterLoad,
      &CRaft::nHighWaterDefId},
-    {L"qz_PlateRenfangLoad", &CFeaPlate::m_nRfLoadDef, &CFeaPlate::m_dRfLoad, &CFeaPlate::GetRenfangLoad, nullptr},
+    {L"qz_PlateRenfangLoad", &CFeaPlate::m_nRfLoadDef, &CFeaPlate::m_dRfLoad, &CFeaPlate::CurRenfangLoad, nullptr},
 };
 
 bool PlateLoadKindValid(int kind) { return kind >= 0 && kind < 5; }

@@ -73,7 +73,7 @@ int* GradeDefField(std::uint64_t id, const GradeTextPass& pass, const wchar_t* k
 
 int GradeOf(std::uint64_t id, const GradeTextPass& pass) {
   if (pass.beam) return AttributeTagElement(GradeBeams(pass.fsb), id, kGradeTextKey)->GetRfGrade();
-  return AttributeTagElement(GradePlates(pass.fsb), id, kGradeTextKey)->GetRfGrade();
+  return AttributeTagElement(GradePlates(pass.fsb), id, kGradeTextKey)->CurRfGrade();
 }
 
 huxCondition GradeTextCondition(const wchar_t* kind) {

@@ -47,18 +47,20 @@ double CFeaPlate::GetSoilKt() const {
 
 int CFeaPlate::IsNoSoilRaftPlate() const {
   if (m_bFsb != 0 || std::fabs(GetSoilK()) > 1e-6) return 0;
-  if (GetMainRaft() == nullptr || GetDais() != nullptr || GetDuji() != nullptr) return 0;
+  if (GetMainRaft() == nullptr || CurDais() != nullptr || CurDuji() != nullptr) return 0;
   const CRaft* sub = GetSubRaft();
   if (sub != nullptr && sub->nMainRaftId == -1) return 0;
   return 1;
 }
 
-int CFeaPlate::IsInNonFeaBase() const {
+int CFeaPlate::IsInNonFeaBase(const CBaseModel& model) const {
   // A code in range past the member count names no member: not in a separate base.
-  if (const CDais* cap = GetMainDais()) return cap->m_bFea == 0 ? 1 : 0;
-  if (const CDuji* footing = GetMainDuji()) return footing->IsFea(*g_pCurModel) == 0 ? 1 : 0;
+  if (const CDais* cap = GetMainDais(model)) return cap->m_bFea == 0 ? 1 : 0;
+  if (const CDuji* footing = GetMainDuji(model)) return footing->IsFea(model) == 0 ? 1 : 0;
   return 0;
 }
+
+int CFeaPlate::IsInNonFeaBase() const { return g_pCurModel != nullptr ? IsInNonFeaBase(*g_pCurModel) : 0; }
 
 int CFeaPlate::IsAngleOffRaft() const {
   const CRaft* r = GetMainRaft();
@@ -81,11 +83,11 @@ Owner OwnerRecord(const CFeaPlate& p, const CDijiCap*& rec) {
     if (r == nullptr) return Owner::kMissing;
     rec = r->pDijiCap;
   } else if (code >= 10000 && code < 20000) {
-    const CDais* d = sub ? p.GetDais() : p.GetMainDais();
+    const CDais* d = sub ? p.CurDais() : p.GetMainDais();
     if (d == nullptr) return Owner::kMissing;
     rec = d->m_pDijiCap;
   } else if (code >= 20000 && code < 30000) {
-    const CDuji* d = sub ? p.GetDuji() : p.GetMainDuji();
+    const CDuji* d = sub ? p.CurDuji() : p.GetMainDuji();
     if (d == nullptr) return Owner::kMissing;
     rec = d->m_pDijiCap;
   } else {

@@ -6,10 +6,9 @@
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
 
-void MarkFsbFeaPlates(int* marks, int count) {
+void MarkFsbFeaPlates(const CBaseModel* m, int* marks, int count) {
   if (marks == nullptr || count <= 0) return;
   std::fill(marks, marks + count, 0);
-  const CBaseModel* m = g_pCurModel;
   if (m == nullptr) return;
   const int n = std::min(count, static_cast<int>(m->m_aFeaPlate.GetSize()));
   for (const CRaft* r : m->m_aRaft) {

@@ -50,16 +50,16 @@ void SetRegionSoilFlagsOf(CBaseModel& m, CSoilModel* soil) {
     const bool piles = z->CountPiles(m) > 0;
     if (const CFeaPlateList* plates = RegionPlates(m, *z))
       for (CFeaPlate* p : *plates)
-        if (p != nullptr) p->SetSoilSupportFlags(piles);
+        if (p != nullptr) p->SetSoilSupportFlags(m.m_pCalPara, piles);
     if (const CFeaBeamList* beams = RegionBeams(m, *z))
       for (CFeaBeam* b : *beams)
-        if (b != nullptr) b->SetSoilSupportFlags(piles);
+        if (b != nullptr) b->SetSoilSupportFlags(&m, piles);
   }
   for (CDiliangGroup* g : m.m_aDiliangGroup) {
     if (g == nullptr) continue;
     const bool piles = g->m_aPile.GetSize() > 0;
     for (int i : g->m_aFeaBeam)
-      if (CFeaBeam* b = m.m_aFeaBeam.GetAt(i)) b->SetSoilSupportFlags(piles);
+      if (CFeaBeam* b = m.m_aFeaBeam.GetAt(i)) b->SetSoilSupportFlags(&m, piles);
   }
 }
 

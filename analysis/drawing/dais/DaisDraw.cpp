@@ -21,6 +21,7 @@
 #include "model/CCalPara.h"
 #include "members/pile/CSoilModel.h"
 #include "model/CurCalPara.h"
+#include "model/ModelParams.h"
 #include "members/dais/CDais.h"
 #include "members/dais/DaisSettle.h"
 #include "members/pile/CPile.h"
@@ -411,7 +412,7 @@ void CDais::DrawDefLabel(CZiziRedave* drawer) const {
     const CCalPara& p = *drawer->run->model.m_pCalPara;
     CString grade;
     GetRebarGradeName(p.nSteelLevel[CCalPara::kDAIS], grade);
-    line.Format(L"混凝土%s，钢筋%s", CString(ConcreteGradeText(p, CCalPara::kDAIS).c_str()).GetString(), grade.GetString());
+    line.Format(L"混凝土%s，钢筋%s", CString(ConcreteGradeText(drawer->run->model, CCalPara::kDAIS).c_str()).GetString(), grade.GetString());
     add(line);
   }
   AddFootMText(d, s, m_pt, 32, 0.5 * d.textSize, 0.0);

@@ -144,15 +144,14 @@ void DlDrawRebarTexts(const DlDrawText& w, const CBaseEle& e, const gePoint2d& a
   if (lines2 != nullptr) *lines2 = n;
 }
 
-const CDiliang* DlDrawLineBeam(int index) {
-  const CBaseModel& m = *g_pCurModel;
+const CDiliang* DlDrawLineBeam(const CBaseModel& m, int index) {
   if (index < 0 || index >= m.m_aDiliang.GetSize()) AfxThrowInvalidArgException();
   return m.m_aDiliang[index];
 }
 
-bool DlDrawLineNotGrouped(const CDiliangMacro& l) {
+bool DlDrawLineNotGrouped(const CBaseModel& m, const CDiliangMacro& l) {
   for (INT_PTR k = 0; k < l.m_aDiliang.GetSize(); ++k) {
-    const CDiliang* b = DlDrawLineBeam(l.m_aDiliang[k]);
+    const CDiliang* b = DlDrawLineBeam(m, l.m_aDiliang[k]);
     if (b != nullptr && b->m_nGroup < 0) return false;
   }
   return true;
@@ -171,7 +170,7 @@ DlDrawZones DlDrawLineZones(const CBaseModel& model, const CDiliangMacro& l, boo
     const int n = l.GetZoneSects(model, kZone[zone][0], kZone[zone][1], kZone[zone][2], kZone[zone][3], beams,
                                  counts, sects);
     for (int k = 0; k < n; ++k) {
-      const CDiliang* b = DlDrawLineBeam(beams[k]);
+      const CDiliang* b = DlDrawLineBeam(model, beams[k]);
       if (b == nullptr || DlDrawSmallSection(*b)) continue;
       const double web = std::max(1, b->GetDef(model).m_nB);
       for (int j = 0; j < counts[k]; ++j) {
@@ -203,7 +202,7 @@ bool DlDrawLinePressure(const CBaseModel& model, const CDiliangMacro& l, const C
     double cmaxV = -1e30, cmeanV = -1e30;
     bool got = false;
     for (INT_PTR j = 0; j < n; ++j) {
-      CDiliang* b = const_cast<CDiliang*>(DlDrawLineBeam(l.m_aDiliang[j]));
+      CDiliang* b = const_cast<CDiliang*>(DlDrawLineBeam(model, l.m_aDiliang[j]));
       if (b == nullptr) continue;
       b->MakeCombResult(model, c);
       if (const CDiliangResult* r = b->GetResult(model, c, 1)) {
@@ -258,10 +257,10 @@ void DrawDiliangMacroMember(const CDiliangMacro& l, CZiziRedave* drawer) {
     case 223:
     case 224:
     case 227: {
-      if (DlDrawLineNotGrouped(l)) break;
+      if (DlDrawLineNotGrouped(drawer->run->model, l)) break;
       double sum = 0.0, len = 0.0;
       for (INT_PTR k = 0; k < l.m_aDiliang.GetSize(); ++k) {
-        const CDiliang* b = DlDrawLineBeam(l.m_aDiliang[k]);
+        const CDiliang* b = DlDrawLineBeam(drawer->run->model, l.m_aDiliang[k]);
         if (b == nullptr) continue;
         const double bl = std::max(b->GetAxisLength(), 1e-9);
         sum += (s.nDrawKind == 227 ? b->m_dSelfWeight : b->GetSoilG(drawer->run->model)) * bl;
@@ -276,14 +275,14 @@ void DrawDiliangMacroMember(const CDiliangMacro& l, CZiziRedave* drawer) {
     }
     case 304:
     case 305: {
-      if (DlDrawLineNotGrouped(l)) break;
+      if (DlDrawLineNotGrouped(drawer->run->model, l)) break;
       const bool seismic = s.nDrawKind == 305;
       const CArray<int, int>& list =
           seismic ? DiliangSeismicBearingCombs(drawer->run->combs) : drawer->run->combs.StandNonSeismicCombs;
       if (list.GetSize() == 0) break;
       double f = 0.0;
       for (INT_PTR k = 0; k < l.m_aDiliang.GetSize(); ++k) {
-        const CDiliang* b = DlDrawLineBeam(l.m_aDiliang[k]);
+        const CDiliang* b = DlDrawLineBeam(drawer->run->model, l.m_aDiliang[k]);
         if (b != nullptr && b->m_pDijiCap != nullptr) f = std::max(f, seismic ? b->m_pDijiCap->faE : b->m_pDijiCap->fa);
       }
       double avg = 0, max = 0;
@@ -302,10 +301,10 @@ void DrawDiliangMacroMember(const CDiliangMacro& l, CZiziRedave* drawer) {
       const bool ratios = s.nDrawKind == 803;
       double vtAs = 0.0, vtStirrup = 0.0;
       const DlDrawZones z = DlDrawLineZones(drawer->run->model, l, ratios, vtAs, vtStirrup);
-      const CDiliang* first = DlDrawLineBeam(l.m_aDiliang[0]);
+      const CDiliang* first = DlDrawLineBeam(drawer->run->model, l.m_aDiliang[0]);
       const bool flange = first != nullptr &&
                           first->GetDef(drawer->run->model).m_nBf > first->GetDef(drawer->run->model).m_nB + 0.001 &&
-                          !DlDrawLineNotGrouped(l);
+                          !DlDrawLineNotGrouped(drawer->run->model, l);
       CString vt;
       if (!ratios && vtAs > 1.0)
         vt = L"VT" + DlDrawNum(vtAs * 0.01 + d.roundOffset[0], d.mainBarDigits) + L"-" +

@@ -25,6 +25,7 @@
 #include "model/CZivLine.h"
 #include "members/pile/CSoilModel.h"
 #include "model/CurCalPara.h"
+#include "model/ModelParams.h"
 #include "model/DrawLayers.h"
 #include "model/RebarGradeNames.h"
 #include "drawing/CBasePrinter.h"
@@ -150,7 +151,7 @@ CString DiliangInfoText(const RunContext& run, const CDiliang& b, int bits) {
     CString main, stirrup;
     GetRebarGradeName(p.nSteelLevel[CCalPara::kFBEAM], main);
     GetRebarGradeName(p.nGJLevel[CCalPara::kFBEAM], stirrup);
-    line.Format(L"混凝土%s", CString(ConcreteGradeText(p, CCalPara::kFBEAM).c_str()).GetString());
+    line.Format(L"混凝土%s", CString(ConcreteGradeText(run.model, CCalPara::kFBEAM).c_str()).GetString());
     add(line);
     line.Format(L"纵筋%s", main.GetString());
     add(line);

@@ -207,7 +207,7 @@ void CFeaPoint::DrawDisp3D(CZiziRedave* drawer) {
 
 void CFeaPoint::DrawPlateSettle3D(CZiziRedave* drawer) {
   if (drawer == nullptr) return;
-  DrawRaised(*drawer, m_pos, GetAvgPlateSettle());
+  DrawRaised(*drawer, m_pos, GetAvgPlateSettle(drawer->RunModels()));
 }
 
 void CFeaPoint3D::Draw(CZiziRedave* drawer) {

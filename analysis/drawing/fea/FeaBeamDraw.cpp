@@ -127,7 +127,7 @@ void FbDrawGrade(const CZiziRedave& d, const CFeaBeam& b) {
   FbUseResultLayer(d);
   const bool fromDef = b.m_nRfGradeDef != -1 && b.m_nRfGradeDef < 10001;
   const std::uint64_t id =
-      FbText(d, b, GetRfGradeShortName(b.GetRfGrade()), 17, FbAxisAngle(b), fromDef ? &huxColor::ColorCFG[11] : nullptr);
+      FbText(d, b, GetRfGradeShortName(d.run != nullptr ? b.GetRfGrade(d.run->model) : 1), 17, FbAxisAngle(b), fromDef ? &huxColor::ColorCFG[11] : nullptr);
   if (id != 0) FbTag(id, b.m_nIndex, L"qz_RfGradeText", b.m_bFsb != 0 ? L"qz_FsbBeam" : L"qz_FeaBeam");
 }
 
@@ -157,7 +157,7 @@ void FbDrawSoilR(const CZiziRedave& d, CFeaBeam& b) {
   double maxP = 0.0, minP = 0.0, mean = 0.0;
   copy.GetSoilRStat(maxP, minP, mean);
   CString text = FbValue(d, FbZeroTiny(mean));
-  if (CDiliang* beam = b.GetDiliangPtr()) {
+  if (CDiliang* beam = b.GetDiliangPtr(d.run->model)) {
     if (comb) beam->MakeCombResult(d.run->model, index);
     if (const CDiliangResult* br = beam->GetResult(d.run->model, index, kind)) {
       const double p1 = FbZeroTiny(br->m_dEdgeP1), p2 = FbZeroTiny(br->m_dEdgeP2);
@@ -176,7 +176,7 @@ void FbDrawSoilR(const CZiziRedave& d, CFeaBeam& b) {
 void FbDrawSoilCap(const CZiziRedave& d, CFeaBeam& b, bool seismic) {
   const CArray<int, int>* list = FbList(*d.run, b, seismic ? 305 : 304);
   if (b.m_bSoil == 0 || list == nullptr || list->GetSize() == 0) return;
-  const CDiliang* beam = b.GetDiliangPtr();
+  const CDiliang* beam = b.GetDiliangPtr(d.run->model);
   if (beam == nullptr || beam->m_pDijiCap == nullptr) return;
   const FbEnvelope e = FbSoilEnvelope(b, *list);
   const double fa = seismic ? beam->m_pDijiCap->faE : beam->m_pDijiCap->fa;
@@ -194,7 +194,7 @@ void FbDrawSoilCap(const CZiziRedave& d, CFeaBeam& b, bool seismic) {
 void FbDrawSoilCapUS(const CZiziRedave& d, CFeaBeam& b, bool seismic) {
   const CArray<int, int>* list = FbList(*d.run, b, seismic ? 305 : 304);
   if (b.m_bSoil == 0 || list == nullptr || list->GetSize() == 0 || d.run == nullptr) return;
-  const CDiliang* beam = b.GetDiliangPtr();
+  const CDiliang* beam = b.GetDiliangPtr(d.run->model);
   if (beam == nullptr || beam->m_pDijiCap == nullptr) return;
   const double fak = beam->m_pDijiCap->fa, r = beam->m_dAreaRatio, xi = d.run->para.UsSoilCapModify;
   const CLoadCombArray& combs = d.run->model.m_aLoadComb;
@@ -295,7 +295,7 @@ void CFeaBeam::DrawDisp(CZiziRedave* drawer) const {
   if (drawer == nullptr || m_bSoil == 0) return;
   const CZiziRedave& d = *drawer;
   double v = 0.0;
-  if (d.nCurResultKind == 0 || d.nCurResultKind == 1) GetAvgNodeDisp(d.nCurResult, d.nCurResultKind, v);
+  if (d.nCurResultKind == 0 || d.nCurResultKind == 1) GetAvgNodeDisp(d.RunModels(), d.nCurResult, d.nCurResultKind, v);
   FbUseResultLayer(d);
   FbText(d, *this, FbValue(d, d.dValueOffset + v), 33, 0.0);
 }

@@ -105,7 +105,7 @@ void CFeaPlate::DrawRfGrade(CZiziRedave* drawer) const {
   if (d.printer->bValueHatch == 0) {
     UseResultLayer(PdLayers(d).resultLayer, L"计算结果1");
     huxText t;
-    t.SetTextString(GetRfGradeShortName(GetRfGrade()));
+    t.SetTextString(GetRfGradeShortName(CurRfGrade()));
     t.SetPosition(m_pt.x, m_pt.y);
     t.SetAlignMode(33);
     t.SetTextStyle(PdLayers(d).textStyle);
@@ -123,7 +123,7 @@ void CFeaPlate::DrawRfGrade(CZiziRedave* drawer) const {
     ys.push_back(m_poly[i].y);
   }
   if (GraphicFunc::AddHatch(n, xs.data(), ys.data(), L"SOLID", 2e-4, &id) != 0) return;
-  const COLORREF color = m_nRfGradeDef == -1 ? RfGradeDefaultColor(GetRfGrade()) : def != nullptr ? def->m_nColor : 0x969696;
+  const COLORREF color = m_nRfGradeDef == -1 ? RfGradeDefaultColor(CurRfGrade()) : def != nullptr ? def->m_nColor : 0x969696;
   GraphicFunc::SetEntColorAt(id, PdColorOf(color));
   PdTagPlain(id, *this, L"qz_RfGradeHatch");
 }
@@ -553,13 +553,13 @@ void CFeaPlate::Draw(CZiziRedave* drawer) const {
       break;
     }
     case 208:
-    case 218: PdAttrText(*this, d, kPdPlate, L"%.1f", GetDeadLoad(), m_nDeadDef != -1, L"qz_PlateDeadLoad", own); break;
+    case 218: PdAttrText(*this, d, kPdPlate, L"%.1f", CurDeadLoad(), m_nDeadDef != -1, L"qz_PlateDeadLoad", own); break;
     case 209:
-    case 219: PdAttrText(*this, d, kPdPlate, L"%.1f", GetLiveLoad(), m_nLiveDef != -1, L"qz_PlateLiveLoad", own); break;
+    case 219: PdAttrText(*this, d, kPdPlate, L"%.1f", CurLiveLoad(), m_nLiveDef != -1, L"qz_PlateLiveLoad", own); break;
     case 210:
     case 220: {
       bool zeroed = false;
-      const double v = PdUplift(drawer->run, *this, GetLowWaterLoad(), zeroed);
+      const double v = PdUplift(drawer->run, *this, CurLowWaterLoad(), zeroed);
       const bool tagged = m_bFsb != 0 || !zeroed;
       PdAttrText(*this, d, kPdPlate, L"%.1f", v, m_nLowWaterDef != -1 && !zeroed,
                  tagged ? L"qz_PlateLowWaterLoad" : nullptr, own);
@@ -568,18 +568,18 @@ void CFeaPlate::Draw(CZiziRedave* drawer) const {
     case 211:
     case 221: {
       bool zeroed = false;
-      const double v = PdUplift(drawer->run, *this, GetHighWaterLoad(), zeroed);
+      const double v = PdUplift(drawer->run, *this, CurHighWaterLoad(), zeroed);
       PdAttrText(*this, d, kPdPlate, L"%.1f", v, m_nHighWaterDef != -1, L"qz_PlateHighWaterLoad", own);
       break;
     }
     case 212:
-    case 222: PdAttrText(*this, d, kPdPlate, L"%.1f", GetRenfangLoad(), m_nRfLoadDef != -1, L"qz_PlateRenfangLoad", own); break;
+    case 222: PdAttrText(*this, d, kPdPlate, L"%.1f", CurRenfangLoad(), m_nRfLoadDef != -1, L"qz_PlateRenfangLoad", own); break;
     case 224:
     case 226: PdAttrText(*this, d, kPdPlate, L"%.1f", GetSoilG(), m_nSoilGDef != -1, L"qz_SoilG", own); break;
     case 234:
     case 235: {
       bool zeroed = false;
-      const double v = PdUplift(drawer->run, *this, kind == 234 ? GetLowWaterLoad() : GetHighWaterLoad(), zeroed);
+      const double v = PdUplift(drawer->run, *this, kind == 234 ? CurLowWaterLoad() : CurHighWaterLoad(), zeroed);
       PdUseLayer(d, kPdPlate);
       PdCentreText(*this, d, PdValue(d, v), nullptr);
       break;
@@ -647,19 +647,19 @@ void CFeaPlate::Draw(CZiziRedave* drawer) const {
       PdUseLayer(d, kPdPlate);
       PdCentreText(*this, d, PdFormat(L"%.1f", m_dSelfWeight), nullptr, 18);
       PdCentreText(*this, d, PdFormat(L" (%.1f)", GetSoilG()), PdDefColor(m_nSoilGDef != -1), 16);
-      PdAttrText(*this, d, kPdPlate, L"%.1f", GetDeadLoad(), m_nDeadDef != -1, L"qz_PlateDeadLoad", L"qz_FsbPlate", 49);
+      PdAttrText(*this, d, kPdPlate, L"%.1f", CurDeadLoad(), m_nDeadDef != -1, L"qz_PlateDeadLoad", L"qz_FsbPlate", 49);
       break;
     }
-    case 904: PdAttrText(*this, d, kPdPlate, L"%.1f", GetLiveLoad(), m_nLiveDef != -1, L"qz_PlateLiveLoad", L"qz_FsbPlate"); break;
+    case 904: PdAttrText(*this, d, kPdPlate, L"%.1f", CurLiveLoad(), m_nLiveDef != -1, L"qz_PlateLiveLoad", L"qz_FsbPlate"); break;
     case 905:
-      PdAttrText(*this, d, kPdKeep, L"%.1f", GetLowWaterLoad(), m_nLowWaterDef != -1, L"qz_PlateWaterLowLoad", L"qz_FsbPlate");
+      PdAttrText(*this, d, kPdKeep, L"%.1f", CurLowWaterLoad(), m_nLowWaterDef != -1, L"qz_PlateWaterLowLoad", L"qz_FsbPlate");
       break;
     case 906:
-      PdAttrText(*this, d, kPdKeep, L"%.1f", GetHighWaterLoad(), m_nHighWaterDef != -1, L"qz_PlateWaterHighLoad",
+      PdAttrText(*this, d, kPdKeep, L"%.1f", CurHighWaterLoad(), m_nHighWaterDef != -1, L"qz_PlateWaterHighLoad",
                  L"qz_FsbPlate");
       break;
     case 907:
-      PdAttrText(*this, d, kPdKeep, L"%.1f", GetRenfangLoad(), m_nRfLoadDef != -1, L"qz_PlateRenfangLoad", L"qz_FsbPlate");
+      PdAttrText(*this, d, kPdKeep, L"%.1f", CurRenfangLoad(), m_nRfLoadDef != -1, L"qz_PlateRenfangLoad", L"qz_FsbPlate");
       break;
     default: break;
   }

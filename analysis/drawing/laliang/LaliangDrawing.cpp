@@ -18,6 +18,7 @@
 #include "model/CBaseModel.h"
 #include "model/CLoad.h"
 #include "model/CurCalPara.h"
+#include "model/ModelParams.h"
 #include "model/DrawLayers.h"
 #include "model/RebarGradeNames.h"
 #include "drawing/CBasePrinter.h"
@@ -174,7 +175,7 @@ CString LaliangInfoText(const CBaseModel& model, const CLaliang& b, int bits) {
     CString main, stirrup;
     GetRebarGradeName(p.nSteelLevel[CCalPara::kLL], main);
     GetRebarGradeName(p.nGJLevel[CCalPara::kLL], stirrup);
-    line.Format(L"混凝土%s，纵筋%s，箍筋%s", CString(ConcreteGradeText(p, CCalPara::kLL).c_str()).GetString(), main.GetString(),
+    line.Format(L"混凝土%s，纵筋%s，箍筋%s", CString(ConcreteGradeText(model, CCalPara::kLL).c_str()).GetString(), main.GetString(),
                 stirrup.GetString());
     add(line);
   }

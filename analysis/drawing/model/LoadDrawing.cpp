@@ -190,9 +190,9 @@ void CPointLoad::DrawFsbEnvelope(const CZiziRedave& d, int k) const {
 namespace {
 
 // Offset width of a line load's text, mm: 400, or the thickness of the wall on its grid line.
-double LineTextWidth(const CLineLoad& l) {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr || l.nLine < 0 || l.nLine >= m->m_aZivLine.GetSize() || m->m_aZivLine[l.nLine] == nullptr)
+double LineTextWidth(const CBaseModel& model, const CLineLoad& l) {
+  const CBaseModel* m = &model;
+  if (l.nLine < 0 || l.nLine >= m->m_aZivLine.GetSize() || m->m_aZivLine[l.nLine] == nullptr)
     return 400.0;
   const CElemOnGrid* e = m->m_aZivLine[l.nLine]->GetElemOnGrid();
   const int w = e != nullptr ? e->m_nWall : -1;
@@ -204,17 +204,17 @@ double TangentAngle(const CLineLoad& l) {
   return std::atan2(l.line.Point2().y - l.line.Point1().y, l.line.Point2().x - l.line.Point1().x);
 }
 
-gePoint2d LineTextPos(const CLineLoad& l, bool otherSide) {
+gePoint2d LineTextPos(const CBaseModel& model, const CLineLoad& l, bool otherSide) {
   const double a = TangentAngle(l);
-  const double off = (otherSide ? -0.5 : 0.5) * LineTextWidth(l);
+  const double off = (otherSide ? -0.5 : 0.5) * LineTextWidth(model, l);
   const gePoint2d mid = l.line.PointAt(0.5);
   return gePoint2d(mid.x - off * std::sin(a), mid.y + off * std::cos(a));
 }
 
 // Moments at the foundation: Mx·f − Qy·f·h, My·f + Qx·f·h (shear part only above 0.001 m).
-void BaseMoments(const CLineLoad& l, double& bx, double& by) {
-  const double f = (l.nFlags & 1) != 0 ? l.GetLoadPointFactor(*g_pCurModel) : 1.0;
-  const double h = l.GetMeanNodeHeight(*g_pCurModel);
+void BaseMoments(const CBaseModel& model, const CLineLoad& l, double& bx, double& by) {
+  const double f = (l.nFlags & 1) != 0 ? l.GetLoadPointFactor(model) : 1.0;
+  const double h = l.GetMeanNodeHeight(model);
   bx = l.dMx * f;
   by = l.dMy * f;
   if (std::fabs(h) > 0.001) {
@@ -233,9 +233,9 @@ struct LineValues {
   }
 };
 
-LineValues ValuesOf(const CLineLoad& l) {
+LineValues ValuesOf(const CBaseModel& model, const CLineLoad& l) {
   LineValues r{{l.dQx, l.dQy, l.dN, l.dMx, l.dMy}, 0.0, 0.0};
-  BaseMoments(l, r.bx, r.by);
+  BaseMoments(model, l, r.bx, r.by);
   return r;
 }
 
@@ -272,7 +272,7 @@ void CLineLoad::Draw(const CZiziRedave& d) const {
   if (nLine >= 0 && IsZero()) return;
   UseLayer(kLineLayer);
   DrawLocalAxes(d);
-  LineValues r = ValuesOf(*this);
+  LineValues r = ValuesOf(d.run->model, *this);
   if (d.bLiveLoadReduced != 0 && (nFlags & 1) != 0) {
     const double f = GetLoadPointFactor(d.run->model);
     for (double& x : r.q) x *= f;
@@ -283,7 +283,7 @@ void CLineLoad::Draw(const CZiziRedave& d) const {
   else if (d.bUseMiddlePair != 0 && d.bLineLoadAsForce != 0)
     r.Scale(len);
   const double a = TangentAngle(*this);
-  const gePoint2d at = LineTextPos(*this, a > xAngle::D90 || a < -xAngle::D90);
+  const gePoint2d at = LineTextPos(d.run->model, *this, a > xAngle::D90 || a < -xAngle::D90);
   const CString text = d.bShowNOnly != 0 ? ValueText(d)(r.q[2]) : LineText(d, *this, r, CString(), -1);
   AddMultiLine(d, text, at, 17, FoldAngle(a));
 }
@@ -292,23 +292,23 @@ void CLineLoad::DrawComb(const CZiziRedave& d) const {
   if (IsZero()) return;
   UseLayer(kLineLayer);
   DrawLocalAxes(d);
-  LineValues r = ValuesOf(*this);
+  LineValues r = ValuesOf(d.run->model, *this);
   if (d.bLiveLoadReduced != 0 && (nFlags & 1) != 0) {
     const double f = GetLoadPointFactor(d.run->model);
     for (double& x : r.q) x *= f;
   }
   if (d.bLineLoadAsForce != 0) r.Scale(line.Length() * 0.001);
-  AddMultiLine(d, LineText(d, *this, r, CString(), -1), LineTextPos(*this, false), 17, FoldAngle(TangentAngle(*this)));
+  AddMultiLine(d, LineText(d, *this, r, CString(), -1), LineTextPos(d.run->model, *this, false), 17, FoldAngle(TangentAngle(*this)));
 }
 
 void CLineLoad::DrawEnvelope(const CZiziRedave& d, int k, int c) const {
   UseLayer(kLineLayer);
   DrawLocalAxes(d);
   if (d.bShowNOnly != 0) return;
-  LineValues r = ValuesOf(*this);
+  LineValues r = ValuesOf(d.run->model, *this);
   if (d.bLineLoadAsForce != 0) r.Scale(line.Length() * 0.001);
   const int labelLine = c < 2 ? 2 : c < 4 ? 3 : 4;
-  AddMultiLine(d, LineText(d, *this, r, Label(k), labelLine), LineTextPos(*this, false), 17,
+  AddMultiLine(d, LineText(d, *this, r, Label(k), labelLine), LineTextPos(d.run->model, *this, false), 17,
                FoldAngle(TangentAngle(*this)));
 }
 
@@ -317,5 +317,5 @@ void CLineLoad::DrawFsbEnvelope(const CZiziRedave& d, int k) const {
   DrawLocalAxes(d);
   const ValueText v(d);
   const CString lines[3] = {v(dN), v(-dMx), v(dMy) + Label(k)};
-  AddMultiLine(d, Join(lines, 3), LineTextPos(*this, false), 17, FoldAngle(TangentAngle(*this)));
+  AddMultiLine(d, Join(lines, 3), LineTextPos(d.run->model, *this, false), 17, FoldAngle(TangentAngle(*this)));
 }

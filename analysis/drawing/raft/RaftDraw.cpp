@@ -19,6 +19,7 @@
 #include "model/CLoadComb.h"
 #include "model/CRfGradeDef.h"
 #include "model/CurCalPara.h"
+#include "model/ModelParams.h"
 #include "model/DrawLayers.h"
 #include "model/RebarGradeNames.h"
 
@@ -188,7 +189,7 @@ void CRaft::DrawProperty(CZiziRedave* drawer) const {
     const CCalPara& p = drawer->run->para;
     CString steel;
     GetRebarGradeName(p.nSteelLevel[4], steel);
-    line.Format(L"混凝土%s，钢筋%s", CString(ConcreteGradeText(p, 4).c_str()).GetString(), steel.GetString());
+    line.Format(L"混凝土%s，钢筋%s", CString(ConcreteGradeText(drawer->run->model, 4).c_str()).GetString(), steel.GetString());
     add(0x100, line);
   }
   UseResultLayer(d.layer->result2Layer, L"计算结果2");

@@ -16,6 +16,7 @@
 #include "graphics/huxXData.h"
 #include "model/CCalPara.h"
 #include "model/CurCalPara.h"
+#include "model/ModelParams.h"
 #include "model/CDijiCap.h"
 #include "members/pile/CPile.h"
 #include "members/tiaoji/CTiaoji.h"
@@ -241,7 +242,7 @@ CString StripInfoText(const RunContext& run, const CTiaoji& t, int bits) {
     add(line);
   }
   if ((bits & 0x40) && p != nullptr) {
-    const CString c(ConcreteGradeText(*p, CCalPara::kTJ).c_str());
+    const CString c(ConcreteGradeText(run.model, CCalPara::kTJ).c_str());
     CString main, stirrup;
     switch (def.m_nKind) {
       case 0: add(L"灰土"); break;

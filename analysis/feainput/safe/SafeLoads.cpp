@@ -266,7 +266,7 @@ void CBaseWriter2Safe::WritePlateNodeLoads(FILE* fp, int type) {
   for (INT_PTR i = 0; i < m.m_aFeaPlate.GetSize(); ++i) {
     const CFeaPlate* p = m.m_aFeaPlate[i];
     if (p == nullptr || (i < inSlab.GetSize() && inSlab[i] != 0)) continue;
-    const double total = p->GetTotalLoad(flags);
+    const double total = p->CurAutoCalcuLoad(flags);
     const INT_PTR n = p->m_aNode.GetSize();
     if (std::fabs(total) < 1e-6 || n == 0) continue;
     for (INT_PTR k = 0; k < n; ++k)

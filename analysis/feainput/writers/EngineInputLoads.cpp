@@ -240,7 +240,7 @@ void CBaseWriter::WriteFsbCaseLoads(FILE* fp, int solid, int lastId) {
       for (const CFeaPlate* p : m.m_aFeaPlate) {
         const CFeaPlate* f = p != nullptr ? FsbPlateUnder(*g_pCurModel, g_pFsbModel, *p) : nullptr;
         if (f == nullptr || f->m_dArea <= 0.0) continue;
-        const double total = (p->m_dArea * 1e-6) / (f->m_dArea * 1e-6) * f->AutoCalcuLoad(bits);
+        const double total = (p->m_dArea * 1e-6) / (f->m_dArea * 1e-6) * f->CurAutoCalcuLoad(bits);
         if (std::fabs(total) < 1e-6 || p->m_aNode.GetSize() == 0) continue;
         for (INT_PTR k = 0; k < p->m_aNode.GetSize(); ++k) {
           const int index = p->m_aNode[k];

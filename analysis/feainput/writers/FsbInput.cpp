@@ -242,7 +242,7 @@ void CFsbWriter::WritePlateNodeLoads(FILE* fp, int type) {
   if (bits == 0) return;
   for (const CFeaPlate* p : g_pFsbModel->m_aFeaPlate) {
     if (p == nullptr || p->m_aNode.GetSize() == 0) continue;
-    const double total = p->GetTotalLoad(bits);
+    const double total = p->CurAutoCalcuLoad(bits);
     if (std::fabs(total) < 1e-6) continue;
     const INT_PTR n = p->m_aNode.GetSize();
     for (INT_PTR k = 0; k < n; ++k)

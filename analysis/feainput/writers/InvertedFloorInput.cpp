@@ -300,7 +300,7 @@ void CBaseWriterDLG::WriteLoads(FILE* fp) {
     std::fputs("*NODELOAD\n", fp);
     for (const CFeaPlate* p : m.m_aFeaPlate) {
       if (p == nullptr || p->m_aNode.GetSize() == 0) continue;
-      const double d = bits != 0 ? p->GetTotalLoad(bits) : 0.0;
+      const double d = bits != 0 ? p->CurAutoCalcuLoad(bits) : 0.0;
       double e = 0.0;
       if (reactions && p->m_bSoilSupport != 0 && i < p->m_aCaseResult.GetSize())
         if (const CFeaPlateResult* r = p->m_aCaseResult[i]) e = r->dValue[0] * p->m_dArea * 1e-6;
@@ -391,7 +391,7 @@ void WriteWaterLoads(const CBaseModel& m, const CCalPara& para, int hasFsb, FILE
       if (p == nullptr || p->m_aNode.GetSize() == 0) continue;
       if (j < inFsb.GetSize() && inFsb[j] != 0) continue;
       if (FsbPlateUnder(*g_pCurModel, g_pFsbModel, *p) != nullptr) continue;
-      WritePlateShare(fp, *p, -p->GetTotalLoad(0x20));
+      WritePlateShare(fp, *p, -p->CurAutoCalcuLoad(0x20));
     }
     std::fputs("\n", fp);
   }
@@ -407,7 +407,7 @@ void WriteWaterLoads(const CBaseModel& m, const CCalPara& para, int hasFsb, FILE
       std::fprintf(fp, "%s%d\n", "*USE-STLD LCID=", 3);
       std::fputs("*NODELOAD\n", fp);
       for (const CFeaPlate* p : m.m_aFeaPlate)
-        if (p != nullptr && p->m_aNode.GetSize() > 0) WritePlateShare(fp, *p, -p->GetTotalLoad(0x40));
+        if (p != nullptr && p->m_aNode.GetSize() > 0) WritePlateShare(fp, *p, -p->CurAutoCalcuLoad(0x40));
       std::fputs("\n", fp);
     }
   }

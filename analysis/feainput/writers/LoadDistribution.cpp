@@ -420,7 +420,7 @@ void CBaseWriter::WritePlateNodeLoads(FILE* fp, int type, double x, int solid) {
     const CFeaPlate* p = m.m_aFeaPlate[i];
     if (p == nullptr) return;
     if (water && (p->m_bFsb != 0 || IsInFsbRaft(m, *p) || (sign > 0 && FsbPlateUnder(*g_pCurModel, g_pFsbModel, *p) != nullptr))) return;
-    const double total = p->AutoCalcuLoad(bits);
+    const double total = p->CurAutoCalcuLoad(bits);
     const INT_PTR n = p->m_aNode.GetSize();
     if (std::fabs(total) < 1e-6 || n == 0) return;
     const EngineNumber share = EngineFixed(-total / n * x, 3);
@@ -447,7 +447,7 @@ void CBaseWriter::WriteNoSoilPlateLoads(FILE* fp, int type, double x, int solid)
   if (bits == 0 || (bits & 0x70) != 0) return;
   for (const CFeaPlate* p : m.m_aFeaPlate) {
     if (p == nullptr || !IsNoSoilRaftPlate(m, *p)) continue;
-    const double total = p->AutoCalcuLoad(bits);
+    const double total = p->CurAutoCalcuLoad(bits);
     const INT_PTR n = p->m_aNode.GetSize();
     if (std::fabs(total) < 1e-6 || n == 0) continue;
     for (INT_PTR k = 0; k < n; ++k) {

@@ -205,7 +205,7 @@ int CDais::IsRfGradeMember(const CBaseModel& model) const {
   if (IsFea(*m) == 0) return grade12(m->m_pCalPara->rfdj) ? 1 : 0;
   for (int i : m_aPlate) {
     const CFeaPlate* p = i >= 0 && i < m->m_aFeaPlate.GetSize() ? m->m_aFeaPlate[i] : nullptr;
-    if (p != nullptr && grade12(p->GetRfGrade())) return 1;
+    if (p != nullptr && grade12(p->GetRfGrade(model))) return 1;
   }
   return 0;
 }

@@ -38,7 +38,7 @@ CFeaPlate& DaisFeaPlateAt(const CBaseModel& model, int index) {
 }  // namespace
 
 bool DaisPlateUnderPiles(const CBaseModel& model, const CFeaPlate& plate, const CIntArray& piles) {
-  const CFeaPointArray* nodes = plate.GetNodeList();
+  const CFeaPointArray* nodes = plate.GetNodeList(FeaModels{&model, nullptr});
   if (nodes == nullptr || plate.m_aNode.GetSize() == 0 || piles.GetSize() == 0) return false;
   for (int id : plate.m_aNode) {
     const CFeaPoint* n = nodes->GetAt(id);
@@ -385,7 +385,7 @@ double DaisNetShear(const CBaseModel& model, const CDais& cap, int comb, std::sp
   double dead = 0.0, area = 0.0;
   for (int i : cap.m_aPlate) {
     const CFeaPlate& p = DaisFeaPlateAt(model, i);
-    dead += p.GetDeadLoad() * p.m_dArea;
+    dead += p.GetDeadLoad(model) * p.m_dArea;
     area += p.m_dArea;
   }
   const double g = area > 0.0 ? dead / area : 0.0;  // kPa; no plate area gives no mean

@@ -313,8 +313,9 @@ bool DaisFsbServes(const CFsbModel* fsb, const CDais& d, int fsbCase) {
   return true;
 }
 
-double DaisFsbWeightShare(const CFsbModel* fsb, const CDais& d, int fsbCase) {
-  return d.m_nBaseFlag != 0 ? 0.0 : GetFsbPlatesWeightShare(fsb, d.m_aFsbPlate, fsbCase, std::fabs(d.m_poly.Area()));
+double DaisFsbWeightShare(const CBaseModel& model, const CFsbModel* fsb, const CDais& d, int fsbCase) {
+  return d.m_nBaseFlag != 0 ? 0.0
+                            : GetFsbPlatesWeightShare(model, fsb, d.m_aFsbPlate, fsbCase, std::fabs(d.m_poly.Area()));
 }
 
 }  // namespace
@@ -323,7 +324,7 @@ std::optional<DaisLoad> GetDaisFsbCaseReaction(const CBaseModel& model, const CF
   const CDais& d = CapAt(model, cap);
   if (!DaisFsbServes(fsb, d, fsbCase)) return std::nullopt;
   DaisLoad r;
-  r.n = GetFsbPlatesNodeReaction(fsb, d.m_aFsbPlate, fsbCase) + DaisFsbWeightShare(fsb, d, fsbCase);
+  r.n = GetFsbPlatesNodeReaction(fsb, d.m_aFsbPlate, fsbCase) + DaisFsbWeightShare(model, fsb, d, fsbCase);
   return r;
 }
 
@@ -339,7 +340,7 @@ std::optional<DaisLoad> GetDaisFsbCaseSupportReaction(const CBaseModel& model, c
 int GetDaisFsbCaseWeightShare(const CBaseModel& model, const CFsbModel* fsb, int cap, int fsbCase, double* N) {
   const CDais& d = CapAt(model, cap);
   if (!DaisFsbServes(fsb, d, fsbCase)) return 0;
-  if (N) *N = DaisFsbWeightShare(fsb, d, fsbCase);
+  if (N) *N = DaisFsbWeightShare(model, fsb, d, fsbCase);
   return 1;
 }
 

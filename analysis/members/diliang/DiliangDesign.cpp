@@ -190,7 +190,7 @@ double CDiliang::GetAxisLength() const { return m_bArc != 0 ? m_arc.Length() : m
 int CDiliang::HasRenfangGrade(const CBaseModel& model) const {
   for (int k : m_aFeaBeam) {
     const CFeaBeam* e = model.m_aFeaBeam.GetAt(k);
-    if (e != nullptr && e->GetRfGrade() != 0) return 1;
+    if (e != nullptr && e->GetRfGrade(model) != 0) return 1;
   }
   return 0;
 }
@@ -198,7 +198,7 @@ int CDiliang::HasRenfangGrade(const CBaseModel& model) const {
 int CDiliang::HasRenfangGrade12(const CBaseModel& model) const {
   for (int k : m_aFeaBeam) {
     const CFeaBeam* e = model.m_aFeaBeam.GetAt(k);
-    if (e != nullptr && (e->GetRfGrade() == 1 || e->GetRfGrade() == 2)) return 1;
+    if (e != nullptr && (e->GetRfGrade(model) == 1 || e->GetRfGrade(model) == 2)) return 1;
   }
   return 0;
 }

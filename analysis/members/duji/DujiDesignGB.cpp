@@ -232,7 +232,7 @@ double CalcuPunchNetReact(const DujiCombPass& pass, const double (*poly)[2], int
       aIn += e.area;
       if (e.plate >= 0) {
         const CFeaPlate* p = pass.run.model.m_aFeaPlate.GetAt(e.plate);
-        s -= (p->GetDeadLoad() + p->m_dSelfWeight + p->GetSoilG(pass.run.model)) * e.area * 1e-6 * gammaG;
+        s -= (p->GetDeadLoad(pass.run.model) + p->m_dSelfWeight + p->GetSoilG(pass.run.model)) * e.area * 1e-6 * gammaG;
       }
     }
   };

@@ -41,8 +41,8 @@ bool DujiFsbServes(const CFsbModel* fsb, const CDuji& d, int s) {
 double DujiFsbNodeSum(const CFsbModel* fsb, const CDuji& d, int s) { return GetFsbPlatesNodeReaction(fsb, d.m_aFsbPlate, s); }
 
 // The slab's self weight and soil cover over the footing area (dead case only).
-double DujiFsbDeduction(const CFsbModel* fsb, const CDuji& d, int s) {
-  return d.m_nBaseFlag != 0 ? 0.0 : GetFsbPlatesWeightShare(fsb, d.m_aFsbPlate, s, std::fabs(d.m_poly.Area()));
+double DujiFsbDeduction(const CBaseModel& model, const CFsbModel* fsb, const CDuji& d, int s) {
+  return d.m_nBaseFlag != 0 ? 0.0 : GetFsbPlatesWeightShare(model, fsb, d.m_aFsbPlate, s, std::fabs(d.m_poly.Area()));
 }
 
 }  // namespace
@@ -68,13 +68,13 @@ std::vector<std::pair<int, double>> DujiFsbTermsOf(const CBaseModel& model, cons
 }
 
 std::optional<DujiLoad> GetDujiFsbCaseReaction(const CBaseModel& model, const CFsbModel* fsb, int duji, int s) {
-  return GetDujiFsbCaseReaction(fsb, DujiFsbFooting(model, duji), s);
+  return GetDujiFsbCaseReaction(model, fsb, DujiFsbFooting(model, duji), s);
 }
 
-std::optional<DujiLoad> GetDujiFsbCaseReaction(const CFsbModel* fsb, const CDuji& d, int s) {
+std::optional<DujiLoad> GetDujiFsbCaseReaction(const CBaseModel& model, const CFsbModel* fsb, const CDuji& d, int s) {
   if (!DujiFsbServes(fsb, d, s)) return std::nullopt;
   DujiLoad r;
-  r.n = DujiFsbNodeSum(fsb, d, s) + DujiFsbDeduction(fsb, d, s);
+  r.n = DujiFsbNodeSum(fsb, d, s) + DujiFsbDeduction(model, fsb, d, s);
   return r;
 }
 
@@ -89,7 +89,7 @@ std::optional<DujiLoad> GetDujiFsbCaseNodeReaction(const CBaseModel& model, cons
 int GetDujiFsbCaseDeduction(const CBaseModel& model, const CFsbModel* fsb, int duji, int s, double& n) {
   const CDuji& d = DujiFsbFooting(model, duji);
   if (!DujiFsbServes(fsb, d, s)) return 0;
-  n = DujiFsbDeduction(fsb, d, s);
+  n = DujiFsbDeduction(model, fsb, d, s);
   return 1;
 }
 

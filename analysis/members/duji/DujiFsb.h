@@ -16,7 +16,7 @@ struct DujiBaseCell;
 /// Reaction of waterproof-slab case s (0 … 4) on the footing: node reactions less the slab's own dead
 /// load over the footing area, as N (the rest 0). None for another case or a footing without slab plates.
 std::optional<DujiLoad> GetDujiFsbCaseReaction(const CBaseModel& model, const CFsbModel* fsb, int duji, int s);
-std::optional<DujiLoad> GetDujiFsbCaseReaction(const CFsbModel* fsb, const CDuji& d, int s);
+std::optional<DujiLoad> GetDujiFsbCaseReaction(const CBaseModel& model, const CFsbModel* fsb, const CDuji& d, int s);
 /// The node-reaction part alone.
 std::optional<DujiLoad> GetDujiFsbCaseNodeReaction(const CBaseModel& model, const CFsbModel* fsb, int duji, int s);
 /// The area deduction alone (≤ 0).

@@ -342,7 +342,7 @@ void CalcuDujiLoads(const CBaseModel& model, const CFsbModel* fsb, CDuji& d) {
     loads->cases[k] = CaseVariant(parts[k], 1, 1);
   }
   for (int j = 0; j < DujiLoads::kFsbCases; ++j) {
-    const std::optional<DujiLoad> r = GetDujiFsbCaseReaction(fsb, d, j);
+    const std::optional<DujiLoad> r = GetDujiFsbCaseReaction(model, fsb, d, j);
     loads->fsbHeld[j] = r ? 1 : 0;
     if (r) loads->fsb[j] = r->n;
   }

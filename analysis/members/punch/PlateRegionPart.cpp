@@ -133,7 +133,7 @@ void CalcuPartsLoadComb(const CBaseModel& model, const std::vector<PlateRegionPa
     for (const PlateRegionPart& part : parts) {
       if (part.plates.empty()) continue;
       std::vector<const CFeaPlate*> list(part.plates.begin(), part.plates.end());
-      value += c->arrCoff[i] * plateloads::SumPlates(list.data(), static_cast<int>(list.size()), bits, part.area, 1);
+      value += c->arrCoff[i] * plateloads::SumPlates(model, list.data(), static_cast<int>(list.size()), bits, part.area, 1);
     }
   }
 }

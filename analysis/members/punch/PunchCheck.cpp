@@ -1528,11 +1528,11 @@ void SumPlateLoadAboutPoint(const PunchInput& ctx, int comb, const gePoint2d& pt
       const double coff = c->arrCoff[t];
       if (std::fabs(coff) < 1e-6) continue;
       switch (c->arrLoadType[t]) {
-        case 101: pressure += (p->GetDeadLoad() + p->m_dSelfWeight + p->GetSoilG(ctx.model)) * coff; break;
-        case 102: pressure += p->GetLiveLoad() * coff; break;
-        case 108: pressure -= p->GetRenfangLoad() * coff; break;
-        case 111: pressure -= p->GetLowWaterLoad() * coff; break;
-        case 112: pressure -= p->GetHighWaterLoad() * coff; break;
+        case 101: pressure += (p->GetDeadLoad(ctx.model) + p->m_dSelfWeight + p->GetSoilG(ctx.model)) * coff; break;
+        case 102: pressure += p->GetLiveLoad(ctx.model) * coff; break;
+        case 108: pressure -= p->GetRenfangLoad(ctx.model) * coff; break;
+        case 111: pressure -= p->GetLowWaterLoad(ctx.model) * coff; break;
+        case 112: pressure -= p->GetHighWaterLoad(ctx.model) * coff; break;
         default: break;
       }
     }

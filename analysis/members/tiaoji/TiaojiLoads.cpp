@@ -306,7 +306,7 @@ int GetTiaojiFsbPlateLoad(const CBaseModel& m, const CFsbModel* fsb, int strip, 
       const CFeaPlate& p = *plates[id];
       if (p.m_dBotElev >= top) continue;
       area += p.m_dArea;
-      weight += p.GetTotalLoad(2 | 4);
+      weight += p.GetTotalLoad(m, 2 | 4);
     }
   }
   double sum = area > 0.0 ? -t.CalcuBaseArea(m) / area * weight : 0.0;

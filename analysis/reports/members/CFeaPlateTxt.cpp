@@ -58,12 +58,12 @@ void PlateBasicInfo(const RunContext& run, FILE* f, const CFeaPlate& p, bool en)
   CSlabGroup* g = nullptr;
   if (p.m_nSlabGroup != -1 && run.model.m_mapSlabGroup.Lookup(p.m_nSlabGroup, g) && g != nullptr)
     group = ReportText(g->strName);
-  std::string sub = PlateOwnerText(run.model, p.GetSubRaft(), p.GetDais(), p.GetDuji());
+  std::string sub = PlateOwnerText(run.model, p.GetSubRaft(run.model), p.GetDais(run.model), p.GetDuji(run.model));
   if (sub.empty()) sub = "无";
   item("  1. 编号", "  1. No.", ReportFormat("No.%d", PlateNumber(run.model, p) + 1));
   item("  2. 多边形", "  2. Polygon", ReportFormat("%d", p.m_nRegion + 1));
   item("  3. 对应主板编号", "  3. Corresponding to the motherboard number",
-       PlateOwnerText(run.model, p.GetMainRaft(), p.GetMainDais(), p.GetMainDuji()));
+       PlateOwnerText(run.model, p.GetMainRaft(run.model), p.GetMainDais(run.model), p.GetMainDuji(run.model)));
   item("  4. 对应子板编号", "  4. Corresponding to the board number", sub);
   item("  5. 计算厚度(mm)", "  5. Thickness(mm)", ReportFormat("%.1f", p.m_dThick));
   item("  6. 外区多边形编号", "  6. Outer polygon number", ReportFormat("%d", p.m_nRegion + 1));
@@ -71,11 +71,11 @@ void PlateBasicInfo(const RunContext& run, FILE* f, const CFeaPlate& p, bool en)
   item("  8. 筏板分区", "  8. Raft partition", group);
   item("  9. 面积(mm*mm)", "  9. Area(mm*mm)", ReportFormat("%.1f", p.m_dArea));
   item("  10.覆土重(kPa)", "  10.Overburden weight(kPa)", ReportFormat("%.1f", p.GetSoilG(run.model)));
-  item("  11.板面恒载(kPa)", "  11.Dead load on the slab(kPa)", ReportFormat("%.1f", p.GetDeadLoad()));
-  item("  12.板面活载(kPa)", "  12.Liveload(kPa)", ReportFormat("%.1f", p.GetLiveLoad()));
-  item("  13.底板人防荷载(kPa)", "  13.Air defense load(kPa)", ReportFormat("%.1f", p.GetRenfangLoad()));
-  item("  14.水浮力-历史最低(kPa)", "  14.Historical minimum water buoyancy(kPa)", ReportFormat("%.1f", p.GetLowWaterLoad()));
-  item("  15.水浮力-历史最高(kPa)", "  15.Historical maximum water buoyancy(kPa)", ReportFormat("%.1f", p.GetHighWaterLoad()));
+  item("  11.板面恒载(kPa)", "  11.Dead load on the slab(kPa)", ReportFormat("%.1f", p.GetDeadLoad(run.model)));
+  item("  12.板面活载(kPa)", "  12.Liveload(kPa)", ReportFormat("%.1f", p.GetLiveLoad(run.model)));
+  item("  13.底板人防荷载(kPa)", "  13.Air defense load(kPa)", ReportFormat("%.1f", p.GetRenfangLoad(run.model)));
+  item("  14.水浮力-历史最低(kPa)", "  14.Historical minimum water buoyancy(kPa)", ReportFormat("%.1f", p.GetLowWaterLoad(run.model)));
+  item("  15.水浮力-历史最高(kPa)", "  15.Historical maximum water buoyancy(kPa)", ReportFormat("%.1f", p.GetHighWaterLoad(run.model)));
   item("  16.地基承载力(kPa)", "  16.Bearing capacity of foundation(kPa)", ReportFormat("%.1f", p.GetBearingFa(false)));
   item("  17.地基承载力抗震调整系数", "  17.Seismic bearing capacity of foundation", ReportFormat("%.1f", p.GetFaAdjustFactor()));
   std::fputc('\n', f);
@@ -89,7 +89,7 @@ void PlateLegendLines(FILE* f, std::initializer_list<const char*> lines, int wid
 
 void PlateNodeForces(const RunContext& run, FILE* f, const CFeaPlate& p, bool en) {
   const std::string rule = BoxBorder(60);
-  const CFeaPoint* first = p.GetNode(0);
+  const CFeaPoint* first = p.GetNode(FeaModels{&run.model, run.fsb}, 0);
   if (first != nullptr && first->m_aCaseResult.GetSize() > 0) {
     WriteReportLine(f, rule);
     if (en)
@@ -142,7 +142,7 @@ void PlateNodeForces(const RunContext& run, FILE* f, const CFeaPlate& p, bool en
                          PadLeft("Qx", 10) + PadLeft("Qy", 10));
   WriteReportLine(f, rule);
   for (int i = 0; i < p.m_aNode.GetSize(); ++i) {
-    const CFeaPoint* node = p.GetNode(i);
+    const CFeaPoint* node = p.GetNode(FeaModels{&run.model, run.fsb}, i);
     if (node == nullptr) continue;
     const double w = node->m_dWeight;
     // Mx, My are values 5 and 6 of a node record, Qx, Qy values 8 and 9.
@@ -196,7 +196,7 @@ void PlateSettle(const RunContext& run, FILE* f, const CFeaPlate& p, bool en) {
     warning = en ? "!!!The cell plate and soil may be separated (iterative bed coefficient of less than 100), the proposed "
                    "displacement shall prevail."
                  : "！！！该单元板与土可能脱离（因迭代基床系数小于100），建议以位移为准。";
-  else if (IsFeaPlateNearPile(p))
+  else if (IsFeaPlateNearPile(run, p))
     warning = en ? "!!!The unit plate and soil may be separated (the unit in the vicinity of the pile), it is recommended "
                    "to pile settlement results shall prevail."
                  : "！！！该单元板与土可能脱离（因该单元在桩附近），建议以桩沉降结果为准。";
@@ -250,9 +250,9 @@ void PlateReportFile(const RunContext& run, const CFeaPlate& plate, bool en) {
 
 }  // namespace
 
-bool IsFeaPlateNearPile(const CFeaPlate& plate) {
+bool IsFeaPlateNearPile(const RunContext& run, const CFeaPlate& plate) {
   for (int i = 0; i < plate.m_aNode.GetSize(); ++i)
-    if (const CFeaPoint* n = plate.GetNode(i); n != nullptr && (n->m_nFlags & 0x10) != 0) return true;
+    if (const CFeaPoint* n = plate.GetNode(FeaModels{&run.model, run.fsb}, i); n != nullptr && (n->m_nFlags & 0x10) != 0) return true;
   return false;
 }
 

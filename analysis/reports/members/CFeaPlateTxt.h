@@ -39,4 +39,4 @@ class CFeaPlateTxtEU_EN : public CFeaPlateTxt_EN {
 /// Whole report into an open file (the body of WriteReport).
 void WriteFeaPlateReport(const RunContext& run, FILE* file, const CFeaPlate& plate, bool english);
 /// A node of the plate is a pile node.
-bool IsFeaPlateNearPile(const CFeaPlate& plate);
+bool IsFeaPlateNearPile(const RunContext& run, const CFeaPlate& plate);

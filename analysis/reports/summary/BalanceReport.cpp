@@ -366,14 +366,14 @@ void WriteBalanceFsb(const RunContext& run, FILE* f) {
   const int n = w->m_aLoad.GetSize();
   for (int i = 0; i < n; ++i)
     if (const CLoad* lc = w->m_aLoad[i])
-      TableLine(f, CaseName(run, *lc, 1), SumFsbPlateLoad(w, i) + SumFsbSelfWeight(w, i) + SumFsbSoilWeight(w, i),
+      TableLine(f, CaseName(run, *lc, 1), SumFsbPlateLoad(*m, w, i) + SumFsbSelfWeight(*m, w, i) + SumFsbSoilWeight(*m, w, i),
                 SumFsbSupportReaction(w, i) + SumFsbAnchorTension(w, i));
   std::fputs("\n", f);
   for (int i = 0; i < n; ++i) {
     const CLoad* lc = w->m_aLoad[i];
     if (lc == nullptr) continue;
     Title(f, ReportFormat("%d.%s", i + 1, CaseName(run, *lc, 1).c_str()), true);
-    const double plate = SumFsbPlateLoad(w, i), self = SumFsbSelfWeight(w, i), soil = SumFsbSoilWeight(w, i);
+    const double plate = SumFsbPlateLoad(*m, w, i), self = SumFsbSelfWeight(*m, w, i), soil = SumFsbSoilWeight(*m, w, i);
     if (Is(lc->nType, {101, 102, 108, 111, 112})) Row(f, "板面荷载", plate);
     if (lc->nType == 101) {
       Row(f, "自重", self);

@@ -360,7 +360,7 @@ TEST_F(AttributeEditing, WaterproofSlabDesignViewsStoreTheTypedValueAsThePlatesO
   Cmd_ModifyFsbWaterLoad();
   g_pDrawer = saved;
   EXPECT_EQ(Fsb().m_nHighWaterDef, -1);
-  EXPECT_DOUBLE_EQ(Fsb().GetHighWaterLoad(), 42.25);
+  EXPECT_DOUBLE_EQ(Fsb().CurHighWaterLoad(), 42.25);
   EXPECT_EQ(Text(fsbText), L"42.2");
   EXPECT_EQ(Text(mainText), L"?");
   EXPECT_EQ(Main(0).m_nHighWaterDef, -1);

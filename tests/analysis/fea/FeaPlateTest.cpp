@@ -101,11 +101,11 @@ TEST_F(FeaPlate, SurfaceLoadOfTwoSquareMetres) {
   };
   const Case cases[] = {{0x11, 2 * (10 - 25)}, {0x02, 30}, {0x04, 8}, {0x08, 5}, {0x20, -60}, {0x40, -120},
                         {0x7F, 2 * (10 + 15 + 4 + 2.5 - 25 - 30 - 60)}};
-  for (const Case& c : cases) EXPECT_NEAR(p->AutoCalcuLoad(c.bits), c.kN, 1e-9) << c.bits;
+  for (const Case& c : cases) EXPECT_NEAR(p->CurAutoCalcuLoad(c.bits), c.kN, 1e-9) << c.bits;
   // The load comes through the look-ups: a dead-load definition replaces the own value.
   AddLoadDef(3, 12.0);
   p->m_nDeadDef = 3;
-  EXPECT_NEAR(p->GetTotalLoad(0x01), 24.0, 1e-9);
+  EXPECT_NEAR(p->CurAutoCalcuLoad(0x01), 24.0, 1e-9);
 }
 
 TEST_F(FeaPlate, LookUpsTakeDefinitionThenGroupThenOwn) {
@@ -147,14 +147,14 @@ TEST_F(FeaPlate, LookUpsTakeDefinitionThenGroupThenOwn) {
     double defValue, groupValue;
   };
   const Case cases[] = {
-      {"dead", &p->m_nDeadDef, 0x04, [](const CFeaPlate& q) { return q.GetDeadLoad(); }, 11, 22},
-      {"live", &p->m_nLiveDef, 0x08, [](const CFeaPlate& q) { return q.GetLiveLoad(); }, 11, 23},
-      {"low", &p->m_nLowWaterDef, 0x20, [](const CFeaPlate& q) { return q.GetLowWaterLoad(); }, 11, 24},
-      {"high", &p->m_nHighWaterDef, 0x40, [](const CFeaPlate& q) { return q.GetHighWaterLoad(); }, 11, 25},
-      {"rf", &p->m_nRfLoadDef, 0x10, [](const CFeaPlate& q) { return q.GetRenfangLoad(); }, 11, 26},
+      {"dead", &p->m_nDeadDef, 0x04, [](const CFeaPlate& q) { return q.CurDeadLoad(); }, 11, 22},
+      {"live", &p->m_nLiveDef, 0x08, [](const CFeaPlate& q) { return q.CurLiveLoad(); }, 11, 23},
+      {"low", &p->m_nLowWaterDef, 0x20, [](const CFeaPlate& q) { return q.CurLowWaterLoad(); }, 11, 24},
+      {"high", &p->m_nHighWaterDef, 0x40, [](const CFeaPlate& q) { return q.CurHighWaterLoad(); }, 11, 25},
+      {"rf", &p->m_nRfLoadDef, 0x10, [](const CFeaPlate& q) { return q.CurRenfangLoad(); }, 11, 26},
       {"cover", &p->m_nSoilGDef, 0x02, [](const CFeaPlate& q) { return q.GetSoilG(); }, 11, 27},
       {"k", &p->m_nSoilKDef, 0x01, [](const CFeaPlate& q) { return q.GetSoilK(); }, 11, 28},
-      {"grade", &p->m_nRfGradeDef, 0x200, [](const CFeaPlate& q) { return double(q.GetRfGrade()); }, 2, 6},
+      {"grade", &p->m_nRfGradeDef, 0x200, [](const CFeaPlate& q) { return double(q.CurRfGrade()); }, 2, 6},
   };
   const double own[] = {33, 33, 33, 33, 33, 33, 33, 3};
   int i = 0;
@@ -210,7 +210,7 @@ TEST_F(FeaPlate, MinimumRatioAndSoilSupportByOwner) {
     p->m_nOwner = f.owner;
     p->m_bGroupMember = f.groupMember;
     p->m_bSoilSupport = p->m_bSoilSupport2 = f.before;
-    p->SetSoilSupportFlags(f.piles);
+    p->CurSetSoilSupportFlags(f.piles);
     EXPECT_EQ(p->m_bSoilSupport, f.first) << f.piles << f.type << " " << f.owner;
     EXPECT_EQ(p->m_bSoilSupport2, f.second) << f.piles << f.type << " " << f.owner;
   }

@@ -31,7 +31,7 @@ class PlateModel : public ::testing::Test {
 }  // namespace
 
 TEST_F(PlateModel, TriangleWeightsAreAreaCoordinates) {
-  AddPlate({{0, 0}, {3000, 0}, {0, 3000}})->LoadNodeCoords();
+  AddPlate({{0, 0}, {3000, 0}, {0, 3000}})->LoadNodeCoords(FeaModels{&m, nullptr});
   struct Case {
     double x, y, w0, w1, w2;
   };
@@ -46,7 +46,7 @@ TEST_F(PlateModel, TriangleWeightsAreAreaCoordinates) {
 }
 
 TEST_F(PlateModel, QuadrilateralWeights) {
-  AddPlate({{0, 0}, {2000, 0}, {2000, 2000}, {0, 2000}})->LoadNodeCoords();
+  AddPlate({{0, 0}, {2000, 0}, {2000, 2000}, {0, 2000}})->LoadNodeCoords(FeaModels{&m, nullptr});
   double w[4];
   EXPECT_EQ(CalcuQuadWeights(1000, 1000, w), 4);
   for (double v : w) EXPECT_NEAR(v, 0.25, 1e-12);

@@ -287,8 +287,8 @@ TEST_F(TopologyTest, CapPlatesOfAMemberGroupAreFlagged) {
   EXPECT_EQ(alone->m_nOwner, 10001);
   EXPECT_EQ(grouped->m_bGroupMember, 1);
   EXPECT_EQ(alone->m_bGroupMember, 0);
-  grouped->SetSoilSupportFlags(false);
-  alone->SetSoilSupportFlags(false);
+  grouped->CurSetSoilSupportFlags(false);
+  alone->CurSetSoilSupportFlags(false);
   EXPECT_EQ(grouped->m_bSoilSupport, 1);
   EXPECT_EQ(grouped->m_bSoilSupport2, 0);
   EXPECT_EQ(alone->m_bSoilSupport2, 1);

@@ -68,7 +68,7 @@ class CutLines : public ::testing::Test {
 };
 
 TEST_F(CutLines, HorizontalCutIntegratesMxAndMy) {
-  const CCutLine cut(M(), geLine2d(gePoint2d(-500, 500), gePoint2d(2500, 500)));
+  const CCutLine cut(M(), &fsb, geLine2d(gePoint2d(-500, 500), gePoint2d(2500, 500)));
   ASSERT_EQ(cut.m_aPoint.size(), 3u);  // enters at 0, crosses at 1000, leaves at 2000
   EXPECT_NEAR(cut.m_aDist.back(), 2.0, 1e-9);
   EXPECT_DOUBLE_EQ(cut.m_dCos, 1.0);
@@ -83,18 +83,18 @@ TEST_F(CutLines, HorizontalCutIntegratesMxAndMy) {
     const int k = static_cast<int>(M().m_aLoadComb.GetSize());
     AddComb(M(), 2, r.coffs);
     double a = 0, b = 0;
-    cut.GetCombMoment(M(), k, a, b);
+    cut.GetCombMoment(M(), &fsb, k, a, b);
     EXPECT_NEAR(a, r.first, 1e-9);
     EXPECT_NEAR(b, r.second, 1e-9);
   }
   // Without the water switch only a combination with high-water buoyancy counts.
   M().m_pCalPara->nWaterLoad = 0;
   double a = 1, b = 1;
-  cut.GetCombMoment(M(), 0, a, b);
+  cut.GetCombMoment(M(), &fsb, 0, a, b);
   EXPECT_EQ(a, 0.0);
   EXPECT_EQ(b, 0.0);
   AddComb(M(), 2, {1.0, 0, 1.0});
-  cut.GetCombMoment(M(), 2, a, b);
+  cut.GetCombMoment(M(), &fsb, 2, a, b);
   EXPECT_NEAR(a, 20.0, 1e-9);  // dead 10 × 2 m; the buoyancy case holds no moments here
 }
 
@@ -112,23 +112,23 @@ TEST_F(CutLines, DirectionFactors) {
 
 TEST_F(CutLines, VerticalCutTurnsTheMoments) {
   // Along y across plate 0 (0 … 1000): first = integral of My, second = integral of Mx (L = 1 m).
-  const CCutLine cut(M(), geLine2d(gePoint2d(500, -500), gePoint2d(500, 1500)));
+  const CCutLine cut(M(), &fsb, geLine2d(gePoint2d(500, -500), gePoint2d(500, 1500)));
   ASSERT_EQ(cut.m_aPoint.size(), 2u);
   AddComb(M(), 2, {1.0, 0, 0});
   double a = 0, b = 0;
-  cut.GetCombMoment(M(), 0, a, b);
+  cut.GetCombMoment(M(), &fsb, 0, a, b);
   EXPECT_NEAR(a, 4.0, 1e-9);
   EXPECT_NEAR(b, 10.0, 1e-9);
 }
 
 TEST_F(CutLines, FiveNodePlateAddsNothing) {
   fsb.m_aFeaPlate[0]->m_aNode.Add(0);  // a fifth node: no interpolation
-  const CCutLine cut(M(), geLine2d(gePoint2d(-500, 500), gePoint2d(900, 500)));
+  const CCutLine cut(M(), &fsb, geLine2d(gePoint2d(-500, 500), gePoint2d(900, 500)));
   ASSERT_GE(cut.m_aPoint.size(), 1u);
   for (double w : cut.m_aWeight[0]) EXPECT_EQ(w, 0.0);
   AddComb(M(), 2, {1.0, 0, 0});
   double a = 1, b = 1;
-  cut.GetCombMoment(M(), 0, a, b);
+  cut.GetCombMoment(M(), &fsb, 0, a, b);
   EXPECT_EQ(a, 0.0);
   EXPECT_EQ(b, 0.0);
 }

@@ -141,8 +141,8 @@ TEST(ModelAttributes, CapPlatesWeighTheCapsShape) {
     double plates = 0.0, low = 0.0, high = 0.0;
     for (const CFeaPlate* p : m.m_aFeaPlate) {
       plates += p->m_dSelfWeight * p->m_dArea * 1e-6;
-      low += p->GetLowWaterLoad() * p->m_dArea * 1e-6;
-      high += p->GetHighWaterLoad() * p->m_dArea * 1e-6;
+      low += p->GetLowWaterLoad(m) * p->m_dArea * 1e-6;
+      high += p->GetHighWaterLoad(m) * p->m_dArea * 1e-6;
     }
     EXPECT_NEAR(plates, c.weight, 1e-6);
     EXPECT_NEAR(high, 10.0 * c.weight / 25.0, 1e-6);
@@ -180,8 +180,8 @@ TEST(ModelAttributes, FootingPlatesFloatOnTheFootingsShape) {
   double weight = 0.0, low = 0.0, high = 0.0;
   for (const CFeaPlate* p : m.m_aFeaPlate) {
     weight += p->m_dSelfWeight * p->m_dArea * 1e-6;
-    low += p->GetLowWaterLoad() * p->m_dArea * 1e-6;
-    high += p->GetHighWaterLoad() * p->m_dArea * 1e-6;
+    low += p->GetLowWaterLoad(m) * p->m_dArea * 1e-6;
+    high += p->GetHighWaterLoad(m) * p->m_dArea * 1e-6;
   }
   EXPECT_NEAR(weight, 25.0 * 3.312, 1e-6);
   EXPECT_NEAR(low, 10.0 * 3.312, 1e-6);

@@ -175,9 +175,9 @@ TEST(LoadTotals, WaterproofSlabTotals) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.fsbCase);
-    EXPECT_NEAR(SumFsbPlateLoad(&fsb, r.fsbCase), r.plate, 1e-9);
-    EXPECT_NEAR(SumFsbSelfWeight(&fsb, r.fsbCase), r.self, 1e-9);
-    EXPECT_NEAR(SumFsbSoilWeight(&fsb, r.fsbCase), r.soil, 1e-9);
+    EXPECT_NEAR(SumFsbPlateLoad(m, &fsb, r.fsbCase), r.plate, 1e-9);
+    EXPECT_NEAR(SumFsbSelfWeight(m, &fsb, r.fsbCase), r.self, 1e-9);
+    EXPECT_NEAR(SumFsbSoilWeight(m, &fsb, r.fsbCase), r.soil, 1e-9);
     EXPECT_NEAR(SumFsbOverlapLoad(m, &fsb, r.fsbCase), r.overlap, 1e-9);
   }
   g_pFsbModel = saved;

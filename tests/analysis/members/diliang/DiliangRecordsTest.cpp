@@ -91,6 +91,7 @@ TEST_F(DiliangRecords, RaftFlangeFromThePanelsOfTheGridLine) {
     M().m_pBaseMap = new CBaseMap();
     delete M().m_pSpatialIndex;
     M().m_pSpatialIndex = new CSpatialIndex();
+    M().m_pSpatialIndex->m_pOwner = &M();
     // Panels 3000 × 3000 above the first beam (area / perimeter 750) and 3000 × 6000 below (1000).
     Panel(M(), 0, 0, 0, 3000, 3000, -1.0);
     Panel(M(), 0, 0, -6000, 3000, 0, r.bottom);

@@ -63,7 +63,7 @@ class WaterproofFootings : public ::testing::Test {
   // Load of a slab case on every plate (kN): dead = self weight, surface dead and soil; buoyancy upward.
   static double PlateLoad(const CFeaPlate& p, int s) {
     const int flags[CFsbModel::kCaseCount] = {1 | 2 | 4, 8, 0x10, 0x20, 0x40};
-    return p.GetTotalLoad(flags[s]);
+    return p.CurAutoCalcuLoad(flags[s]);
   }
   static int CombOfKind(int kind) {
     const CBaseModel& m = *g_pCurModel;

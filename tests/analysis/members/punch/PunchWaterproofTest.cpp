@@ -45,6 +45,7 @@ class PunchWaterproof : public punchtest::PunchHandFixture {
         fsb->m_aFeaPlate.Add(p);
         out.push_back(p);
       }
+    fsb->BuildFeaPlateChessBoard_Fsb(s.M().m_pSpatialIndex);  // as the slab's reader files them
     return out;
   }
   std::unique_ptr<CFsbModel> fsb;
