@@ -57,7 +57,7 @@
 #include "model/PolygonKernel.h"
 #include "fea/PlateLoadSums.h"
 #include "fea/PlateLoadSumsInternal.h"
-#include "members/punch/PlateRegionPart.h"
+#include "members/raft/PlateRegionPart.h"
 #include "model/MemberCombLoads.h"
 
 namespace punchgeo {

@@ -12,7 +12,7 @@
 #include "common/CommonGeom.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFsbModel.h"
-#include "members/punch/PlateRegionPart.h"
+#include "members/raft/PlateRegionPart.h"
 #include "geometry/gePolyCurve.h"
 #include "model/CCalPara.h"
 #include "members/dais/CDais.h"

@@ -21,7 +21,7 @@
 #include "model/CZivRoom.h"
 #include "model/ModelParams.h"
 #include "fea/PlateLoadSums.h"
-#include "members/punch/PlateRegionPart.h"
+#include "members/raft/PlateRegionPart.h"
 
 namespace {
 

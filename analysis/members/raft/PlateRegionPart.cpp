@@ -1,5 +1,5 @@
 // A plan polygon cut by the raft regions under it, each part at its own region's load per area.
-#include "members/punch/PlateRegionPart.h"
+#include "members/raft/PlateRegionPart.h"
 
 #include <algorithm>
 #include <cmath>
