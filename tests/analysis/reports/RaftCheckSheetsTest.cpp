@@ -35,6 +35,7 @@
 #include "reports/raft/CRaftTxt.h"
 #include "reports/raft/RaftSheetRows.h"
 #include "reports/raft/RaftPunchSheet.h"
+#include "reports/raft/RaftPunchSheetParts.h"
 #include "reports/raft/RaftTubeSheet.h"
 #include "graphics/DrawingExport.h"
 #include "codes/MaterialStrength.h"
@@ -896,6 +897,27 @@ TEST(RaftCheckSheets, BothLanguagesOfAMemberSheetCarryTheSameNumbers) {
   headless::ClearAnswers();
   VezaSetLanguageCode(0);
 }
+// The check's own verdict ends a sheet at a rigid upper step: every body it left there (column, wall, combined
+// walls) stops at the step's line, in Chinese and in English alike; a body on a step the check did not leave it
+// on (state 1 without the verdict, a wall) goes on to its section.
+TEST(RaftCheckSheets, RigidUpperStepEndsTheSheetOfEveryBodyTheCheckLeftThere) {
+  PunchSheetData d;
+  CPunchWorkspace w;
+  for (const int kind : {kPunchColumn, kPunchWall, kPunchShortLimbGroup, kPunchLongLimbGroup}) {
+    SCOPED_TRACE(kind);
+    w.nSkip = kPunchSkipUpperStep;
+    d.state = 1;
+    EXPECT_TRUE(punchsheet::RigidEnd(d, kind, w));
+    const std::string cn = punchsheet::RigidUpperLine(kind, false), en = punchsheet::RigidUpperLine(kind, true);
+    EXPECT_NE(cn.find("R/S=50"), std::string::npos);
+    EXPECT_NE(en.find("R/S=50"), std::string::npos);
+    EXPECT_EQ(FirstChineseLine({en}), "") << en;
+    EXPECT_NE(en.find(kind == kPunchColumn ? "column" : kind == kPunchWall ? "wall" : "combined wall"), std::string::npos) << en;
+    w.nSkip = kPunchSkipNone;
+    EXPECT_EQ(punchsheet::RigidEnd(d, kind, w), kind == kPunchColumn);
+  }
+}
+
 // The same pile ZH-6 of "pileraft" in the other sheets. English, Chinese codes: the check of the Chinese
 // sheet (same R/S, βhp, h0), one value per combination (Nl = max(N, 0)). ACI 318M-14: one row, d = h0 of the
 // check, fc' 30.0, Cp ≥ 1. EC2 in Chinese: punching then direct shear in one file, β 1.00 and no moments for
