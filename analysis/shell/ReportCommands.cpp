@@ -42,25 +42,23 @@ void ShowOneMemberPunchState() {
   if (!(shown >= 601 && shown <= 604) && shown != 608) RedrawCurrentRun(*d);
 }
 
-// One of the six punching families by edition and language; ACI in English has no sheet, and the
-// command says so and fails.
+// One of the six punching families by edition and language; the ACI sheets write the host's language.
 template <class GB, class EC2, class ACI, class EN, class EC2EN>
 void RunOneMemberPunch(GB gb, EC2 ec2, ACI aci, EN en, EC2EN ec2en) {
   ShowOneMemberPunchState();
   const int edition = ReportEdition();
   if (ReportInEnglish()) {
-    if (edition != 2 && g_pCurModel == nullptr) return;
+    if (g_pCurModel == nullptr) return;
     if (edition == 1) {
       CRaftTxtEU_EN t;
       (t.*ec2en)(ReportFolderRunContext(), SheetPenOf(g_pDrawer));
-    } else if (edition == 0) {
+      return;
+    }
+    if (edition == 0) {
       CRaftTxt_EN t;
       (t.*en)(ReportFolderRunContext(), SheetPenOf(g_pDrawer));
-    } else {
-      CommandFunc::FailCommand(L"The single-member punching sheets of ACI 318M-14 are written in Chinese only: switch "
-                               L"the interface to Chinese to write them.");
+      return;
     }
-    return;
   }
   if (g_pCurModel == nullptr) return;
   const RunContext run = ReportFolderRunContext();

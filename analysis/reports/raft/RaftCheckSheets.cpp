@@ -26,10 +26,12 @@
 namespace {
 
 // The report class a sheet is written for: Chinese codes in Chinese or English, EC2 in Chinese or
-// English, ACI 318M-14 in Chinese.
+// English, ACI 318M-14 in the host's language.
 enum class SheetVariant { kGB, kEN, kEC2, kEC2En, kACI };
 
-bool SheetEnglish(SheetVariant v) { return v == SheetVariant::kEN || v == SheetVariant::kEC2En; }
+bool SheetEnglish(SheetVariant v) {
+  return v == SheetVariant::kEN || v == SheetVariant::kEC2En || (v == SheetVariant::kACI && IsEnglishReport());
+}
 
 // What a pick gave: the body kind with its member, or the lists of a combined wall.
 struct SheetPick {

@@ -119,7 +119,7 @@ const Ec2PileForm kEc2PileForms[2] = {
        "Punching type",
        "Punching cone forming method",
        "The outer contour of the pile is converted into a square and then offset 2d",
-       "Coordinates of the critical section in the global coordinate system:",
+       "Coordinates of the critical section in the global coordinate system (the square offset by 2d):",
        "Following output of basic combination of the punching force VEd2 (kN)",
        "VEd2",
        {}},

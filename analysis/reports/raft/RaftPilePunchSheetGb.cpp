@@ -47,7 +47,7 @@ struct GbPileForm {
   PileGeometryTexts geometry;
   const char* loads;
   NoteBox loadKey;
-  bool reactionRows;  // Nl, Np and Fz of each combination; else the pile's load
+  const char* comb;  // head of the rows of Nl, Np and Fz by combination
   const char* results;
   NoteBox resultKey;
   const char* sideKey;  // an interior pile (λ = 1.0)
@@ -80,7 +80,7 @@ const GbPileForm kGbPileCn = {
     "三、荷载信息",
     {{"以下输出各基本组合下的桩净反力Nl(kN)", "Np:  桩反力(kN)", "Nl:  桩净反力，Nl = Np - Fz，当桩受拉时Np为0，Nl为0", "Fz:  竖向力(kN)",
       "     一般情况下，Fz仅含有冲切锥体范围内的自重、板面荷载、覆土重，", "     当桩上有柱(墙)时，Fz含柱(墙)竖向荷载。"}},
-    true,
+    "组合号",
     "四、验算结果",
     {{"以下输出单桩对筏板的冲切验算结果", "Comb: 最不利组合号", "Nl:   桩净反力设计值(kN)"}},
     "bp:   对于圆桩，取bp=0.8*d(d为圆桩直径)，对于方桩为边长(mm)",
@@ -137,12 +137,15 @@ const GbPileForm kGbPileEn = {
     {"Punching cone forming method", 50, 50},
     "The outer contour of the pile is converted into a square and then offset h0",
     {"2. Geometric Information", "In the global coordinate system, the coordinates of the square corner:",
-     "Coordinates of pile center:", "Coordinates of the critical section in the global coordinate system:", "Square side length:"},
+     "Coordinates of pile center:",
+     "Coordinates of the critical section in the global coordinate system (the square offset by 0.5*h0):",
+     "Square side length:"},
     "3. Load",
-    {{"*  Following output of basic combination of the pile under the net reaction      *",
-      "*  Nl(kN)                                                                        *"},
-     true},
-    false,
+    {{"Following output the net pile reaction Nl (kN) of each basic combination", "Np:  Pile reaction (kN)",
+      "Nl:  Net pile reaction, Nl = Np - Fz, Np and Nl are 0 for a pile in tension", "Fz:  Vertical load (kN)",
+      "     in general the self weight, slab load and soil within the cone,",
+      "     with a column (wall) on the pile also its vertical load."}},
+    "Comb",
     "4. Result",
     {{"*  The following results of pile punching raft are output                        *",
       "*  Comb: The most unfavorable combination number                                 *",
@@ -167,14 +170,13 @@ const GbPileForm kGbPileEn = {
     10,
     "Result"};
 
-// Cover + 10 of the face the pile punches, by the second bearing id (else the first): raft (its top cover on
-// the English sheet), cap, footing.
-int PileSheetCover(const RunContext& run, const CPunchMember& body, bool raftTop) {
+// The cover the check adds to h0 for βhp, by the second bearing id (else the first): the raft's top cover
+// (the slab's cover without one) + 10, the top cover of a cap or footing.
+int PileSheetCover(const RunContext& run, const CPunchMember& body) {
   const CCalPara& p = run.para;
   const int id = body.m_nBearSubId != -1 ? body.m_nBearSubId : body.m_nBearId;
-  if (id >= 0 && id < 10000) return (raftTop ? p.nBHC_Top : p.nBHC[CCalPara::kRAFT]) + 10;
-  if (id >= 10000 && id < 20000) return p.nBHC[CCalPara::kDAIS] + 10;
-  if (id >= 20000 && id < 30000) return p.nBHC[CCalPara::kDJ] + 10;
+  if (id >= 0 && id < 10000) return (p.nBHC_Top < 0 ? p.nBHC[CCalPara::kRAFT] : p.nBHC_Top) + 10;
+  if (id >= 10000 && id < 30000) return body.GetSlabCover(run.model, 1);
   return 0;
 }
 
@@ -183,7 +185,7 @@ void WriteGbPilePunchSheet(const RunContext& run, const SheetPen& pen, FILE* f, 
   const CPunchWorkspace& w = CheckForSheet(run, own.ws, body, -1.0);
   const bool asIs = t.english;
   DrawPileSections(pen, w, !t.english);
-  const double betaHp = CalcuBetaHp_GB50010(PileSheetCover(run, body, t.english) + w.dH0);
+  const double betaHp = CalcuBetaHp_GB50010(PileSheetCover(run, body) + w.dH0);
   double ft = GetConcreteFt(body.GetConcreteGrade(run.model));
   if (std::fabs(ft) < 1e-6) ft = GetConcreteFt(run.para.nBetonLevel[kRaftConcreteSlot]);
   const int pos = body.GetPilePosType(RaftPunchInput(run, w));
@@ -206,15 +208,11 @@ void WriteGbPilePunchSheet(const RunContext& run, const SheetPen& pen, FILE* f, 
   WriteNotes(f, t.loadKey);
   Rule(f);
   std::fputs("\n", f);
-  if (t.reactionRows) {
-    Line(f, L("组合号", 6) + R("Nl", 12) + R("Np", 12) + R("Fz", 12));
-    for (const PunchLoadRow& r : PilePunchLoadRows(RaftPunchInput(run, w), body))
-      Line(f, L(ReportFormat("(%2d)", r.comb + 1), 6) + R(Num("%.1f", r.Fl), 12) + R(Num("%.1f", r.R), 12) +
-                  R(Num("%.1f", r.Fz), 12));
-    std::fputs("\n", f);
-  } else {
-    WritePileLoadRows(run, f, body, w, "Comb  ", "Nl");
-  }
+  Line(f, L(t.comb, 6) + R("Nl", 12) + R("Np", 12) + R("Fz", 12));
+  for (const PunchLoadRow& r : PilePunchLoadRows(RaftPunchInput(run, w), body))
+    Line(f, L(ReportFormat("(%2d)", r.comb + 1), 6) + R(Num("%.1f", r.Fl), 12) + R(Num("%.1f", r.R), 12) +
+                R(Num("%.1f", r.Fz), 12));
+  std::fputs("\n", f);
   WriteSectionHeading(f, t.results);
   Rule(f);
   WriteNotes(f, t.resultKey);

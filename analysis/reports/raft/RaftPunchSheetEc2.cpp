@@ -81,11 +81,6 @@ const char* Ec2EnTitle(int kind, bool shear) {
 
 namespace {
 
-// A box line one column narrower (the punching notes' Pcr line off a pile raft).
-std::string NarrowNote(std::string_view text) {
-  return PadRight("*  " + std::string(text), kReportBoxWidth - 2) + "*";
-}
-
 constexpr const char* kEc2EnBeta[] = {"β:     Shear stress enhancement factor considering unbalanced moment",
                                       "        According to one-way bending mode, β = 1 + k*MEd*Pcr/W1",
                                       "        This program is extended to two-way bending mode,",
@@ -107,9 +102,7 @@ void WriteEc2EnPunchNotes(FILE* f, bool pileRaft, bool pile) {
               "(2) inner pile, a<2d", "(3) edge pile, corner pile"});
   Notes(f, {"Code: EC2-6.2.2", "Formula: v <= MAX(vRd,c , vmin)", "v = β*VEd2/(Pcr*d)",
             "vRd,c = CRd,c * k * power(100*ρ1*fck,1/3) * (2d/a)", "VEd2:   Design value of punching force (kN)"});
-  const char* pcr = "Pcr:    The perimeter of the two-effective height of the punching failure";
-  Line(f, pileRaft ? Note(pcr) : NarrowNote(pcr));
-  Notes(f, {"        cone (mm)", "d:      Effective height of punching cone (mm)", kEc2EnBeta[0], kEc2EnBeta[1], kEc2EnBeta[2],
+  Notes(f, {"Pcr:    The perimeter of the two-effective height of the punching failure", "        cone (mm)", "d:      Effective height of punching cone (mm)", kEc2EnBeta[0], kEc2EnBeta[1], kEc2EnBeta[2],
             kEc2EnBeta[3], "CRd,c:  Calculation coefficient, =0.18/γc, γc is 1.5", "k:      Calculation coefficient, =1+sqrt(200/d)<=2.0",
             kEc2EnRho[0], kEc2EnRho[1], kEc2EnFck,
             pile ? "a:      Distance from pile boundary to critical section (mm)"
@@ -170,18 +163,14 @@ void WriteEc2EnResultBox(FILE* f, const CPunchWorkspace& w, bool shear, bool pil
 }
 
 // Result header and the governing row; the pile sheets print k and ρ1 in both checks and a only at 2d.
-// The English column and wall sheets add the POINT column, list every record on a pile raft and print a as 2d.
 struct Ec2RowForm {
   bool english = false;
-  bool point = false;
-  bool allRecords = false;
-  bool aTwoD = false;
 };
 
 void WriteEc2ResultRow(const RunContext& run, FILE* f, const CPunchMember& body, const CPunchWorkspace& w, bool shear,
                        bool pile, const Ec2RowForm& form) {
   const bool kRho = !shear || pile;
-  std::string head = form.point ? L("POINT", 6) + R("Comb", 6) : L("Comb", 6);
+  std::string head = L("Comb", 6);
   head += R(shear ? "VEd" : "VEd2", 8) + R("MEd,x", 8) + R("MEd,y", 8) + R(shear && !pile ? "u0" : "Pcr", 8) + R("d", 6) +
           R("β", 6);
   if (kRho) head += R("k", 6) + R("ρ1", 8);
@@ -189,24 +178,20 @@ void WriteEc2ResultRow(const RunContext& run, FILE* f, const CPunchMember& body,
   if (!shear) head += R("a", 6);
   Line(f, head + R("R/S", 6) + R(form.english ? "Result" : "验算结果", 12));
   std::vector<int> records;
-  if (form.allRecords) {
-    for (int i = 0; i < w.nSectRecCount; ++i) records.push_back(i);
-  } else if (const int k = FindMinPunchRatio(w); k >= 0 && k < w.nSectRecCount) {
-    records.push_back(k);
-  }
+  if (const int k = FindMinPunchRatio(w); k >= 0 && k < w.nSectRecCount) records.push_back(k);
   SkipNotes notes(run.model, form.english);
   for (const int k : records) {
     const PunchSectRec& r = w.pSectRec[k];
     const PunchEc2Values v = PunchEc2ValuesOf(run, body, w, r);
     const std::string comb = ReportFormat("(%2d)", r.nComb + 1);
-    std::string row = form.point ? L(ReportFormat("%d", k + 1), 6) + R(comb, 6) : L(comb, 6);
+    std::string row = L(comb, 6);
     row += R(Num("%.1f", r.dFl), 8) + R(Num("%.1f", r.dMunbX), 8) + R(Num("%.1f", r.dMunbY), 8) + R(Num("%.0f", w.dUm), 8) +
            R(Num("%.0f", w.dH0), 6) + R(Num("%.2f", v.beta), 6);
     if (kRho) row += R(Num("%.2f", v.k), 6) + R(Num("%.4f", v.rho1), 8);
     row += R(Num("%.1f", v.fck), 6);
-    if (!shear) row += R(Num("%.0f", form.aTwoD ? 2.0 * w.dH0 : v.a), 6);
+    if (!shear) row += R(Num("%.0f", v.a), 6);
     const bool fails = r.dRatio < kPass;
-    Line(f, row + notes.Cells(w, r, form.point ? ReportFormat("%d", k + 1) : "", 6,
+    Line(f, row + notes.Cells(w, r, "", 6,
                               form.english ? (fails ? "NO" : "OK") : Verdict(r.dRatio)));
   }
   notes.Write(f);
@@ -232,10 +217,6 @@ void WriteEc2Results(const RunContext& run, FILE* f, const CPunchMember& body, c
   if (english) {
     WriteEc2EnResultBox(f, w, shear, pile);
     form.english = true;
-    if (!pile) {
-      form.point = form.aTwoD = true;
-      form.allRecords = w.bPileRaft != 0;
-    }
   } else {
     WriteSectionHeading(f, heading);
     Rule(f);
@@ -258,12 +239,9 @@ struct Ec2SheetForm {
   const PunchTypeTexts* types;
   KeyTexts keys;
   HullTexts hull;
-  // A rigid step that forms no cone: its line and ratio; the English sheet ends there, the Chinese one goes on
-  // without a section.
-  const char* upperEnd;
+  // A rigid step that forms no cone: the sheet ends at its line and ratio.
   const char* lowerEnd;
   const char* rigidFormat;
-  bool rigidEnds;
   const SectionBlockTexts* section;
   LoadTexts loads;
   const char* results;
@@ -291,7 +269,7 @@ constexpr SectionBlockTexts kSectionEc2Shear = {"整体坐标系下，直剪破�
                                                 nullptr,
                                                 "c1 = %.0f",
                                                 "c2 = %.0f"};
-constexpr SectionBlockTexts kSectionEc2En = {"Punching cut the critical section coordinates (global coordinate system):",
+constexpr SectionBlockTexts kSectionEc2En = {"Critical section coordinates, the outline offset by 2 times the effective depth (global coordinate system):",
                                              "Coordinates of the center of gravity:",
                                              "Direction according to tan(2θ)=2Ixy/(Iy-Ix):",
                                              "θx = %.0f(Degree)",
@@ -301,6 +279,16 @@ constexpr SectionBlockTexts kSectionEc2En = {"Punching cut the critical section 
                                              nullptr,
                                              "c1 = %.0f",
                                              "c2 = %.0f"};
+constexpr SectionBlockTexts kSectionEc2ShearEn = {"Direct shear section coordinates, the column (wall) outline (global coordinate system):",
+                                                  "Coordinates of the center of gravity of the shear section:",
+                                                  "Direction according to tan(2θ)=2Ixy/(Iy-Ix):",
+                                                  "θx = %.0f(Degree)",
+                                                  "θy = %.0f(Degree)",
+                                                  "Coordinates of the shear section (local coordinate system):",
+                                                  "Length of equivalent rectangle:(EC2-Table 6.1):",
+                                                  nullptr,
+                                                  "c1 = %.0f",
+                                                  "c2 = %.0f"};
 
 constexpr PunchTypeTexts kPunchTypeCnShear = {
     {"中柱直剪", "边柱直剪", "角柱直剪", "未知类型"},
@@ -315,17 +303,30 @@ constexpr PunchTypeTexts kPunchTypeEc2En = {
 constexpr KeyTexts kKeysEc2En = {40,    "Element Type", "Element No.", "Punching cone forming method", "First convex package after the offset",
                                  "Direct offset", "Whether to consider unbalanced moment", "No", "Yes"};
 
+constexpr NoteBox kCentroidLoadKeyEc2En = {{"Following  outputs overall load and reaction forces in the coordinate system",
+                                            "Fz:      Vertical Load (kN)", "Mx:      Unbalanced bending moment around the X axis (kN-m)",
+                                            "My:      Unbalanced bending moment around the Y axis (kN-m)",
+                                            "R:       Punching cone pile reaction (kN)"}};
 constexpr LoadTexts kLoadsEc2En = {"3. Load",
-                                   {{"Following  outputs overall load and reaction forces in the coordinate system", "Fz:      Vertical Load (kN)",
-                                     "Mx:      Unbalanced bending moment around the X axis (kN-m)",
-                                     "My:      Unbalanced bending moment around the Y axis (kN-m)", "R:       Punching cone pile reaction (kN)"}},
+                                   kCentroidLoadKeyEc2En,
                                    "Comb  ",
-                                   {{"The calculation results of Following  output raft punching result.", "VEd:     Vertical Load (kN)",
-                                     "Munb,x:  Unbalanced bending moment around the X axis (kN-m)",
-                                     "Munb,y:  Unbalanced bending moment around the Y axis (kN-m)"}},
-                                   "VEd",
+                                   {{"The calculation results of Following  output raft punching result.", "VEd2:    Vertical Load (kN)",
+                                     "MEd,x:   Unbalanced bending moment around the X axis (kN-m)",
+                                     "MEd,y:   Unbalanced bending moment around the Y axis (kN-m)",
+                                     "Punching force VEd2 = load above Fz - pile and soil reaction R"}},
+                                   "VEd2",
                                    "MEd,x",
                                    "MEd,y"};
+constexpr LoadTexts kLoadsEc2ShearEn = {"3. Load",
+                                        kCentroidLoadKeyEc2En,
+                                        "Comb  ",
+                                        {{"The calculation results of Following  output raft direct shear result.",
+                                          "VEd:     Vertical Load (kN)", "MEd,x:   Unbalanced bending moment around the X axis (kN-m)",
+                                          "MEd,y:   Unbalanced bending moment around the Y axis (kN-m)",
+                                          "Axial force VEd = load above Fz - pile and soil reaction R"}},
+                                        "VEd",
+                                        "MEd,x",
+                                        "MEd,y"};
 
 const Ec2SheetForm kEc2Forms[2][2] = {
     {{false,
@@ -341,10 +342,8 @@ const Ec2SheetForm kEc2Forms[2][2] = {
       &kPunchTypeCn,
       kKeysCn,
       kHullCn,
-      kRigidUpperCn,
       kRigidLowerCn,
       "R/S=%.2f(刚)",
-      false,
       &kSectionEc2,
       {"三、荷载信息",
        kCentroidLoadKeyCn,
@@ -367,10 +366,8 @@ const Ec2SheetForm kEc2Forms[2][2] = {
       {20, "直剪类型", "构件编号", "破坏面形成方法", "按柱(墙)外轮廓线形成凸包(简图参见屏幕)", "直接取柱(墙)外轮廓线(简图参见屏幕)",
        "是否考虑不平衡弯矩", "不考虑", "考虑"},
       {"二、几何信息", "整体坐标系下，直剪构件(柱、柱墩、单墙肢、组合墙肢、多柱)外轮廓凸多边形的坐标:", "凸多边形重心G的坐标:"},
-      kRigidUpperCn,
       kRigidLowerCn,
       "R/S=%.2f(刚)",
-      false,
       &kSectionEc2Shear,
       {"三、荷载信息",
        kCentroidLoadKeyCn,
@@ -385,10 +382,10 @@ const Ec2SheetForm kEc2Forms[2][2] = {
         "MEd,y:     绕y轴不平衡弯矩设计值(kN-m)", "u0:        柱截面周长(mm)", "d:         冲切锥体的有效高度(mm)",
         "β:        考虑不平衡力矩时的剪应力提高系数", "fck:       混凝土抗压强度标准值(MPa)", "R/S:       冲切安全系数，小于1.0时不满足要求"}},
       "R2/S2=%.2f"}},
-    {{true, nullptr, "1. General", {}, &kPunchTypeEc2En, kKeysEc2En, kHullEn, kRigidUpperEn, kRigidLowerEn, "R/S=%.2f(RIGID)", true,
+    {{true, nullptr, "1. General", {}, &kPunchTypeEc2En, kKeysEc2En, kHullEn, kRigidLowerEn, "R/S=%.2f(RIGID)",
       &kSectionEc2En, kLoadsEc2En, nullptr, {}, "R1/S1=%.2f"},
-     {true, nullptr, "1. General", {}, &kPunchTypeEc2En, kKeysEc2En, kHullEn, kRigidUpperEn, kRigidLowerEn, "R/S=%.2f(RIGID)", true,
-      &kSectionEc2En, kLoadsEc2En, nullptr, {}, "R2/S2=%.2f"}}};
+     {true, nullptr, "1. General", {}, &kPunchTypeEc2En, kKeysEc2En, kHullEn, kRigidLowerEn, "R/S=%.2f(RIGID)",
+      &kSectionEc2ShearEn, kLoadsEc2ShearEn, nullptr, {}, "R2/S2=%.2f"}}};
 
 void WriteEc2PunchSheet(const RunContext& run, const SheetPen& pen, FILE* f, CPunchMember& body, double selector,
                         bool english) {
@@ -398,7 +395,7 @@ void WriteEc2PunchSheet(const RunContext& run, const SheetPen& pen, FILE* f, CPu
   const CPunchWorkspace& w = CheckForSheet(run, own.ws, body, selector);
   const PunchSheetData d = PunchSheetDataOf(run, body, w);
   const int k = body.m_nKind;
-  const bool rigidEnd = RigidEnd(d, k);
+  const bool rigidEnd = RigidEnd(d, k, w);
   DrawAciSections(pen, run.model, body, w, !rigidEnd);
   const char* title = english && k != kPunchPile ? Ec2EnTitle(k, shear) : nullptr;
   if (english ? title == nullptr : (k < 0 || k > kPunchThickArea || k == kPunchPile)) {
@@ -415,16 +412,15 @@ void WriteEc2PunchSheet(const RunContext& run, const SheetPen& pen, FILE* f, CPu
   WriteKeyLines(f, t.keys, PunchTypeText(run, body, w, *t.types), body, PunchMomentShown(run.model, body, w));
   WriteHullBlock(f, w, t.hull);
   if (rigidEnd) {
-    Line(f, d.state == 1 ? t.upperEnd : t.lowerEnd);
+    Line(f, RigidUpperEnd(w) || d.state == 1 ? RigidUpperLine(k, english) : t.lowerEnd);
     std::fputs("\n", f);
     DrawEc2Ratio(pen, w, t.rigidFormat, shear);
-    if (t.rigidEnds) return;
-  } else {
-    WriteSectionBlock(f, w, *t.section);
+    return;
   }
+  WriteSectionBlock(f, w, *t.section);
   WriteLoadTables(f, t.loads, PunchSheetLoadRowsOf(RaftPunchInput(run, w), body, PunchRowsFor::kEc2));
   WriteEc2Results(run, f, body, w, shear, false, english, t.results, t.resultKey);
-  if (w.fAsv > 1e-6) WriteStirrups(run, f, body, w, kStirrupsAci);
+  if (w.fAsv > 1e-6) WriteStirrups(run, f, body, w, english ? kStirrupsAciEn : kStirrupsAci);
   DrawEc2Ratio(pen, w, t.ratioFormat, shear);
 }
 

@@ -307,20 +307,40 @@ void CRaftTxt::CapFsbPunchTxt_GB(const RunContext& run, const SheetPen& pen, int
 
 namespace {
 
-// The ACI sheet, one punching check; the column sheet is written without a bearing slab too.
-constexpr IntlSheets kAciSheets{[](int kind) { return std::string("QEL-F") + punchsheet::KindTitle(kind) + ".out"; }, 1,
+// The file of an English sheet by the body kind.
+const char* EnSheetFile(int kind) {
+  switch (kind) {
+    case kPunchColumn: return "QEL-F Result of Column Punching Raft.out";
+    case kPunchColumnPier: return "QEL-FResult of Column Pire Punching Raft.out";
+    case kPunchWall: return "QEL-F Result of Wall Punching Raft.out";
+    case kPunchShortLimbGroup:
+    case kPunchLongLimbGroup: return "QEL-F Result of Combined Wall Punching Raft.out";
+    case kPunchPile: return "QEL-F Result of Pile Punching Raft.out";
+    case kPunchDuji: return "QEL-F Result of Footing Punching Raft.out";
+    case kPunchDais: return "QEL-F Result of Platform Punching Raft.out";
+    default: return "QEL-F Result of Over-thickening Area Punching Raft.out";
+  }
+}
+
+// The ACI sheet, one punching check, in the host's language; the column sheet is written without a bearing slab too.
+constexpr IntlSheets kAciSheets{[](int kind) {
+                                  return IsEnglishReport() ? std::string(EnSheetFile(kind))
+                                                           : std::string("QEL-F") + punchsheet::KindTitle(kind) + ".out";
+                                }, 1,
                                 [](const RunContext& run, const SheetPen& pen, FILE* f, CPunchMember& body, double) {
                                   CRaftTxtUS().WritePunchSheet_ACI(run, pen, f, body);
                                 },
                                 [](const RunContext& run, const SheetPen& pen, FILE* f, CPunchMember& body, double) {
                                   CRaftTxtUS().WritePilePunchSheet_ACI(run, pen, f, body);
                                 },
-                                [](const RunContext& run, FILE* f) { WriteLoadCombAppendix(run.model, f); }};
+                                [](const RunContext& run, FILE* f) {
+                                  IsEnglishReport() ? WriteLoadCombAppendix_EN(run.model, f) : WriteLoadCombAppendix(run.model, f);
+                                }};
 
 }  // namespace
 
 // The wall list is taken as picked.
-RAFT_MEMBER_PUNCH_SHEETS(CRaftTxtUS, _ACI, false, false, RunIntlSheets<kAciSheets>)
+RAFT_MEMBER_PUNCH_SHEETS(CRaftTxtUS, _ACI, IsEnglishReport(), false, RunIntlSheets<kAciSheets>)
 
 namespace {
 
@@ -357,21 +377,6 @@ constexpr IntlSheets kEc2EnSheets{
 RAFT_MEMBER_PUNCH_SHEETS(CRaftTxtEU_EN, _EC2_EN, true, false, RunIntlSheets<kEc2EnSheets>)
 
 namespace {
-// The file of an English sheet of the Chinese codes by the body kind.
-const char* EnSheetFile(int kind) {
-  switch (kind) {
-    case kPunchColumn: return "QEL-F Result of Column Punching Raft.out";
-    case kPunchColumnPier: return "QEL-FResult of Column Pire Punching Raft.out";
-    case kPunchWall: return "QEL-F Result of Wall Punching Raft.out";
-    case kPunchShortLimbGroup:
-    case kPunchLongLimbGroup: return "QEL-F Result of Combined Wall Punching Raft.out";
-    case kPunchPile: return "QEL-F Result of Pile Punching Raft.out";
-    case kPunchDuji: return "QEL-F Result of Footing Punching Raft.out";
-    case kPunchDais: return "QEL-F Result of Platform Punching Raft.out";
-    default: return "QEL-F Result of Over-thickening Area Punching Raft.out";
-  }
-}
-
 // Bearing member (the waterproof slab for its bodies), file, writer and the English combinations; the column
 // sheet is written without a bearing member too.
 void RunEnSheet(const RunContext& run, const SheetPen& pen, CPunchMember& body, int kind) {

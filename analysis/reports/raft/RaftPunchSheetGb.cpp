@@ -41,16 +41,13 @@ struct GbSheetForm {
   const char* general;
   NoteBox raftNotes;
   NoteBox pileRaftNotes;
-  NoteBox beta0Notes;  // a lower pier with a < h0; none in English
+  NoteBox beta0Notes;  // a lower pier with a < h0
   const PunchTypeTexts* types;
   const KeyTexts* keys;
-  // Section two. A rigid step that forms no cone ends the sheet with its line (the Chinese sheet also ends
-  // for a wall on a rigid upper pier); the Chinese sheet goes on without a section on the other rigid steps.
+  // Section two. A body the check left on a rigid upper step, or a rigid lower step, ends the sheet with its
+  // line; on the other steps the sheet goes on to the section the check took.
   HullTexts hull;
-  const char* upperEnd[3];  // column, wall, combined wall
   const char* lowerEnd;
-  bool rigidGoesOn;
-  const char* centroidAgain;  // the English sheet repeats the centroid before the section
   const SectionBlockTexts* section;
   // Sections three and four.
   LoadTexts loads;
@@ -62,17 +59,15 @@ struct GbSheetForm {
   NoteBox plainKey;
   const char* plainFourDir;
   const char* plainEvenDir;
-  const char* noCheck;  // no record with a combination; none in English
+  const char* noCheck;  // no record with a combination
   const char* direction;
   int directionWidth;
   int isWidth;
-  bool beta0Column;      // the lower pier's β0 in the table of a plain raft
-  bool wallRowOfBetaS;   // the walls of a pile raft print βs
   const char* verdict;
   const StirrupTexts* stirrups;
 };
 
-constexpr SectionBlockTexts kSectionEn = {"Punching cut the critical section coordinates:",
+constexpr SectionBlockTexts kSectionEn = {"Critical section coordinates, the outline offset by 0.5*h0 (global coordinate system):",
                                           "Coordinates of the center of gravity:",
                                           "Direction according to tan(2θ)=2Ixy/(Iy-Ix):",
                                           "θx = %.0f degree",
@@ -144,11 +139,7 @@ const GbSheetForm kGbCn = {
     &kPunchTypeCn,
     &kKeysCn,
     kHullCn,
-    {kRigidUpperCn, "【墙】对【刚性上柱墩+筏板】不形成冲切破坏锥，冲切安全系数R/S=50",
-     "【组合墙(柱)】对【刚性上柱墩+筏板】不形成冲切破坏锥，冲切安全系数R/S=50"},
     kRigidLowerCn,
-    true,
-    nullptr,
     &kSectionCn,
     {"三、荷载信息",
      kCentroidLoadKeyCn,
@@ -181,8 +172,6 @@ const GbSheetForm kGbCn = {
     "方向",
     6,
     10,
-    true,
-    false,
     "验算结果",
     &kStirrupsCn};
 
@@ -230,14 +219,13 @@ const GbSheetForm kGbEn = {
       "*  β0 = ∑(umi*β0i)/∑umi                                                      *",
       "*  No.: Z-* means column. W-* means wall.                                        *"},
      true},
-    {{}, true},
+    {{"Note: a lower pier punching the raft with a<h0 takes the shear span ratio into account:",
+      "τmax <= β0*(0.4+1.2/βs)*βhp*ft", "β0 = 0.84/(λ+0.2)", "where λ=a/h0, λ not less than 0.25 and not more than 1.",
+      "a: distance from the pier edge to the column (wall) edge, h0: effective depth"}},
     &kPunchTypeEn,
     &kKeysEn,
     kHullEn,
-    {kRigidUpperEn, nullptr, nullptr},
     kRigidLowerEn,
-    false,
-    "Coordinates of the center of gravity:",
     &kSectionEn,
     {"3. Load",
      {{"*  Following  outputs overall load and reaction forces in the coordinate system  *",
@@ -276,7 +264,7 @@ const GbSheetForm kGbEn = {
       "*  ft:        v(MPa)                                                             *",
       "*  R/S:        Punching safety factor                                            *"},
      true},
-    nullptr,
+    "β0:       Punching coefficient",
     {{}, true},
     "*  PS: For asymmetric punch pyramid, βhp, um, h0 is calculated respectively     *",
     {{"*  Following  output column (wall) punching check calculation results            *",
@@ -291,27 +279,24 @@ const GbSheetForm kGbEn = {
       "*  R/S:       Punching safety factor                                             *",
       "*  Note: Asymmetric punching failure cone is calculated in each direction.       *"},
      true},
-    "*      βhp,β0,um,h0 按4个方向分别计算                                            *",
+    "*      βhp,β0,um,h0 are calculated in each of the 4 directions                  *",
     "*      β0 = ∑(umi*β0i)/∑umi                                                  *",
-    nullptr,
+    "No punching check is required",
     "Direction",
     10,
     8,
-    false,
-    true,
     "Result",
     &kStirrupsEn};
 
-// Critical section with its labels, circular column outline and cone base.
-// The English sheet leaves out the point labels and keeps the sections of a wall on a rigid upper pier.
+// Critical section with its labels, circular column outline and cone base; none where the sheet ends at a
+// rigid step. The English sheet leaves out the point labels.
 void DrawPunchSections(const SheetPen& pen, const CBaseModel& model, const CPunchMember& body, const CPunchWorkspace& w,
                        int state, bool english) {
   GraphicFunc::OpenCurrentDB(1);
   UseSheetVerdictLayer(pen, true);
   const int k = body.m_nKind;
   const bool lowerBody = k == 1 || k == 6 || k == 7 || k == 8;
-  const bool upper = english ? (state == 1 && k == kPunchColumn) : state == 1;
-  const bool cone = !(upper || (state == 2 && lowerBody));
+  const bool cone = !(RigidUpperEnd(w) || (state == 1 && k == kPunchColumn) || (state == 2 && lowerBody));
   if (cone) {
     GraphicFunc::SetOverrideColor(huxColor(255, 255, 0));
     if (AddTagged(w.nSectCount, w.pSectX, w.pSectY, L"qz_ljjm", 0.5 * w.dH0) && !english) {
@@ -346,36 +331,23 @@ void WriteBasicNotes(FILE* f, const CPunchWorkspace& w, const GbSheetForm& t) {
   std::fputs("\n", f);
 }
 
-// Section two; false when the sheet ends after it, `rigid` when it goes on from a rigid step.
+// Section two; false when the sheet ends after it: the check left the body on a rigid upper step (or a
+// column stands on one), or a rigid lower step forms no cone.
 bool WriteGeometry(const SheetPen& pen, const CBaseModel& model, FILE* f, const CPunchMember& body,
-                   const CPunchWorkspace& w, int state, const GbSheetForm& t, bool& rigid) {
+                   const CPunchWorkspace& w, int state, const GbSheetForm& t) {
   WriteHullBlock(f, w, t.hull);
   const int k = body.m_nKind;
   const bool lower = k == kPunchColumnPier || k == kPunchDuji || k == kPunchDais || k == kPunchThickArea;
   const char* end = nullptr;
-  if (state == 1)
-    end = k == kPunchColumn ? t.upperEnd[0]
-          : k == kPunchWall ? t.upperEnd[1]
-          : (k == kPunchShortLimbGroup || k == kPunchLongLimbGroup) ? t.upperEnd[2]
-                                                                      : nullptr;
+  if (RigidUpperEnd(w) || (state == 1 && k == kPunchColumn))
+    end = RigidUpperLine(k, t.english);
   else if (state == 2 && lower)
     end = t.lowerEnd;
-  rigid = false;
   if (end != nullptr) {
     Line(f, end);
     std::fputs("\n", f);
-    if (t.english) DrawPunchRatio(pen, model, w, true, true);
+    DrawPunchRatio(pen, model, w, true, t.english);
     return false;
-  }
-  if ((state == 1 || state == 2) && t.rigidGoesOn) {
-    rigid = true;
-    return true;
-  }
-  if (t.centroidAgain != nullptr) {
-    Line(f, t.centroidAgain);
-    Line(f, Num("XG = %.0f", w.ptHullCentroid.x));
-    Line(f, Num("YG = %.0f", w.ptHullCentroid.y));
-    std::fputs("\n", f);
   }
   WriteSectionBlock(f, w, *t.section);
   return true;
@@ -402,8 +374,7 @@ void WriteResultKey(FILE* f, const CPunchWorkspace& w, const GbSheetForm& t) {
 void WriteResultTable(const CBaseModel& model, FILE* f, const CPunchMember& body, const CPunchWorkspace& w,
                       const PunchSheetData& d, const GbSheetForm& t) {
   const bool dirs = w.bFourDir != 0;
-  const bool wallKind = body.m_nKind >= kPunchWall && body.m_nKind <= kPunchLongLimbGroup;
-  const bool beta0 = t.beta0Column && d.beta0;
+  const bool beta0 = d.beta0;
   const auto verdict = [&](double rs) { return t.english ? EnVerdict(rs) : Verdict(rs); };
   SkipNotes notes(model, t.english);
   if (!w.bPileRaft) {
@@ -423,15 +394,6 @@ void WriteResultTable(const CBaseModel& model, FILE* f, const CPunchMember& body
       if (beta0) row += R(Num("%.2f", w.dBeta0), 6);
       Line(f, row + R(Num("%.2f", d.betaS), 6) + R(Num("%.2f", d.betaHp), 6) + R(Num("%.2f", d.ft), 6) +
                   notes.Cells(w, r, ReportFormat("%d", i + 1), 6, verdict(r.dRatio)));
-    }
-  } else if (wallKind && t.wallRowOfBetaS) {
-    Line(f, L("Comb", 8) + R("FL", 8) + R("βhp", 8) + R("β0", 8) + R("βs", 8) + R("um", 8) + R("ft", 8) + R("h0", 8) +
-                R("R/S", 8) + R(t.verdict, 12));
-    for (int i = 0; i < w.nSectRecCount; ++i) {
-      const PunchSectRec& r = w.pSectRec[i];
-      Line(f, L(ReportFormat("(%2d)", r.nComb + 1), 8) + R(Num("%.1f", r.dFl), 8) + R(Num("%.2f", d.betaHp), 8) +
-                  R(Num("%.2f", w.dBeta0), 8) + R(Num("%.2f", d.betaS), 8) + R(Num("%.0f", w.dUm), 8) +
-                  R(Num("%.2f", d.ft), 8) + R(Num("%.0f", w.dH0), 8) + notes.Cells(w, r, "", 8, verdict(r.dRatio)));
     }
   } else {
     std::string head = L("Comb", 8) + R("FL", 8);
@@ -461,14 +423,13 @@ void WriteGbPunchSheet(const RunContext& run, const SheetPen& pen, FILE* f, CPun
   t.english ? WriteEnBanner(f, t.titles[k], 0) : WriteBanner(f, t.titles[k]);
   WriteBasicNotes(f, w, t);
   WriteKeyLines(f, *t.keys, PunchTypeText(run, body, w, *t.types), body, PunchMomentShown(run.model, body, w));
-  bool rigid = false;
-  if (!WriteGeometry(pen, run.model, f, body, w, d.state, t, rigid)) return;
-  if (rigid) DrawPunchRatio(pen, run.model, w, true);
-  WriteLoadTables(f, t.loads, PunchSheetLoadRows(RaftPunchInput(run, w), body, t.english));
+  if (!WriteGeometry(pen, run.model, f, body, w, d.state, t)) return;
+  // The rows of the check's own reaction region, in both languages.
+  WriteLoadTables(f, t.loads, PunchSheetLoadRows(RaftPunchInput(run, w), body, false));
   WriteResultKey(f, w, t);
   bool any = false;
   for (int i = 0; i < w.nSectRecCount; ++i) any = any || w.pSectRec[i].nComb != -1;
-  if (t.noCheck != nullptr && !any) {
+  if (!any) {
     Line(f, t.noCheck);
     std::fputs("\n", f);
     return;

@@ -233,7 +233,7 @@ void WriteEnBanner(FILE* f, const char* titleLine, int edition) {
   Line(f, titleLine);
   Rule(f);
   std::fputs("\n", f);
-  edition == 1 ? WriteReportTimeEU(f) : WriteReportTimeCN(f);
+  edition == 2 ? WriteReportTimeUS(f) : edition == 1 ? WriteReportTimeEU(f) : WriteReportTimeCN(f);
 }
 
 const char* KindTitle(int kind) { return kind >= 0 && kind <= kPunchThickArea ? kKindTitles[kind] : ""; }
@@ -359,6 +359,25 @@ constexpr NoteBox kStirrupMoreCn = {{"式中n为与45度斜截面相交的箍筋
 constexpr NoteBox kStirrupSymbolsCn = {{"Fl,eq: 等效冲切荷载设计值(kN)", "βs:   局部荷载或集中反力作用面的长边与短边之比，βs不大于4且不小于2",
                                         "αs:   中柱取40，边柱取30，角柱取20", "fyv:   箍筋强度设计值(MPa)", "Asvu:  抗冲切箍筋总面积(mm*mm)",
                                         "s:     箍筋间距(mm)", "n:     与45度斜截面相交的箍筋肢数"}};
+constexpr NoteBox kStirrupFormulasEn = {{"Area of punching stirrups is calculated as follows",
+                                         "Code: GB50010-2010 6.5.1, 6.5.3, 6.5.4",
+                                         "      GB50010-2010 Appendix F",
+                                         "      GB50038-2005 Appendix D",
+                                         "Formula: (1) Fl,eq <= 1.2*ft*η*um*h0",
+                                         "         (2) Fl,eq <= 0.5*ft*η*um*h0 + 0.8*fyv*Asvu (not civil defence load control)",
+                                         "         (3) Fl,eq <= 0.5**ftd*η*um*h0 + 1.0*fyd*Asvu (civil defence load control)",
+                                         "Fl,eq is calculated by GB50010-2010 Appendix F (F.0.1-5), (F.0.1-6)",
+                                         "    η = min(η1, η2), η1 = 0.4 + 1.2/βs, η2 = 0.5 + αs*h0/(4*um)",
+                                         "    ftd: adjusted design tensile strength of concrete (MPa)",
+                                         "    fyd: adjusted design tensile strength of stirrups (MPa), fyd=240MPa not applied"}};
+constexpr NoteBox kStirrupMoreEn = {{"n: legs crossing the 45 degree section, interior n=4*h0/s, edge n=3*h0/s, corner n=2*h0/s",
+                                     "GB50010-2010 11.1.6: seismic punching capacity divided by 0.85",
+                                     "GB50038-2005 4.2.3: concrete strengths adjusted under civil defence"}};
+constexpr NoteBox kStirrupSymbolsEn = {{"Fl,eq: Design value of equivalent punching load (kN)",
+                                        "βs:   Ratio of long side to short side of the loaded area, 2<=βs<=4",
+                                        "αs:   Interior column 40, edge column 30, corner column 20", "fyv:   Design strength of stirrups (MPa)",
+                                        "Asvu:  Total area of punching stirrups (mm*mm)", "s:     Spacing of stirrups (mm)",
+                                        "n:     Legs of stirrups crossing the 45 degree section"}};
 
 }  // namespace
 
@@ -366,6 +385,8 @@ const StirrupTexts kStirrupsCn = {kStirrupFormulasCn, "箍筋面积按下式计�
                                   "Asv:   配置在同一截面内箍筋各肢的全部截面面积(mm*mm)", false};
 const StirrupTexts kStirrupsAci = {kStirrupFormulasCn, "单肢箍面积按下式计算: Asv1 = Asvu / n", kStirrupMoreCn, kStirrupSymbolsCn,
                                    "Asv1:  单肢箍面积(mm*mm)", true};
+const StirrupTexts kStirrupsAciEn = {kStirrupFormulasEn, "Area of one stirrup leg: Asv1 = Asvu / n", kStirrupMoreEn,
+                                     kStirrupSymbolsEn, "Asv1:  Area of one stirrup leg (mm*mm)", true};
 
 void WriteStirrups(const RunContext& run, FILE* f, const CPunchMember& body, const CPunchWorkspace& w,
                    const StirrupTexts& t) {
@@ -413,9 +434,17 @@ const CPunchWorkspace& CheckForSheet(const RunContext& run, CPunchWorkspace& ws,
   return ws;
 }
 
-bool RigidEnd(const PunchSheetData& d, int k) {
-  return (d.state == 1 && k == kPunchColumn) ||
+bool RigidEnd(const PunchSheetData& d, int k, const CPunchWorkspace& w) {
+  return RigidUpperEnd(w) || (d.state == 1 && k == kPunchColumn) ||
          (d.state == 2 && (k == kPunchColumnPier || k == kPunchDuji || k == kPunchDais || k == kPunchThickArea));
+}
+
+bool RigidUpperEnd(const CPunchWorkspace& w) { return w.nSkip == kPunchSkipUpperStep; }
+
+const char* RigidUpperLine(int kind, bool english) {
+  if (kind == kPunchWall) return english ? kRigidUpperWallEn : kRigidUpperWallCn;
+  if (kind == kPunchShortLimbGroup || kind == kPunchLongLimbGroup) return english ? kRigidUpperGroupEn : kRigidUpperGroupCn;
+  return english ? kRigidUpperEn : kRigidUpperCn;
 }
 
 }  // namespace punchsheet

@@ -161,6 +161,13 @@ inline constexpr const char* kRigidUpperCn = "【柱】对【刚性上柱墩+筏
 inline constexpr const char* kRigidLowerCn = "【刚性下柱墩】对【筏板】不形成冲切破坏锥，冲切安全系数R/S=50";
 inline constexpr const char* kRigidUpperEn = "No punch damage between column and raft for rigid upper pier, R/S=50";
 inline constexpr const char* kRigidLowerEn = "No damage between pier and raft for rigid lower pier, R/S=50";
+inline constexpr const char* kRigidUpperWallCn = "【墙】对【刚性上柱墩+筏板】不形成冲切破坏锥，冲切安全系数R/S=50";
+inline constexpr const char* kRigidUpperWallEn = "No punch damage between wall and raft for rigid upper pier, R/S=50";
+inline constexpr const char* kRigidUpperGroupCn = "【组合墙(柱)】对【刚性上柱墩+筏板】不形成冲切破坏锥，冲切安全系数R/S=50";
+inline constexpr const char* kRigidUpperGroupEn =
+    "No punch damage between combined wall (column) and raft for rigid upper pier, R/S=50";
+/// The line of a body on a rigid upper step, by its kind.
+const char* RigidUpperLine(int kind, bool english);
 
 /// Section two up to the hull's centroid: heading, hull corners, centroid G.
 struct HullTexts {
@@ -224,6 +231,7 @@ struct StirrupTexts {
 };
 extern const StirrupTexts kStirrupsCn;
 extern const StirrupTexts kStirrupsAci;
+extern const StirrupTexts kStirrupsAciEn;
 void WriteStirrups(const RunContext& run, FILE* f, const CPunchMember& body, const CPunchWorkspace& w,
                    const StirrupTexts& t);
 
@@ -250,7 +258,9 @@ class SkipNotes {
 /// Runs the body's check for its sheet on the sheet's workspace, after clearing it and the scratch pools;
 /// selector as CalcuPunch takes it (−1 punching, 0 direct shear).
 const CPunchWorkspace& CheckForSheet(const RunContext& run, CPunchWorkspace& ws, CPunchMember& body, double selector);
-/// A column on a rigid upper step, or a rigid lower step: no punching cone forms.
-bool RigidEnd(const PunchSheetData& d, int k);
+/// Whether the check left the body unchecked on a rigid upper step (every record R/S 50, no section).
+bool RigidUpperEnd(const CPunchWorkspace& w);
+/// A body the check left on a rigid upper step, a column on one, or a rigid lower step: no punching cone forms.
+bool RigidEnd(const PunchSheetData& d, int k, const CPunchWorkspace& w);
 
 }  // namespace punchsheet

@@ -35,6 +35,7 @@
 #include "reports/raft/CRaftTxt.h"
 #include "reports/raft/RaftSheetRows.h"
 #include "reports/raft/RaftPunchSheet.h"
+#include "reports/raft/RaftPunchSheetParts.h"
 #include "reports/raft/RaftTubeSheet.h"
 #include "graphics/DrawingExport.h"
 #include "codes/MaterialStrength.h"
@@ -131,14 +132,14 @@ struct SheetCase {
   int language;
   int edition;
   const char* folder;
-  const char* file;  // nullptr: no sheet
+  const char* file;
 };
 
 // Column Z-2 of "raft" (600 × 600 on a 600 mm C30 slab, h0 550): the hand values of the whole-raft
 // punching rows hold on its own sheet: GB um 4 × (600 + 550) = 4600, Is 0.5895 m⁴, αs 0.40, βs 2.00,
 // ft 1.43; EC2 Pcr 4 × 600 + 2π × 1100 = 9311.5, k 1.60, a 1100, then the face shear with u0 2400;
-// ACI Pcr 4600, γv 0.40, αs 40. ACI with English texts has no sheet: the command asks for no pick, says
-// so and fails; so does the lower-pier reverse punching sheet anywhere but under the Chinese codes in Chinese.
+// ACI Pcr 4600, γv 0.40, αs 40, in either language. The lower-pier reverse punching sheet is written under the
+// Chinese codes in Chinese only: elsewhere the command says so and fails.
 TEST(RaftCheckSheets, ColumnPunchingSheetByEditionAndLanguage) {
   AnalysedExample ex("raft");
   ASSERT_TRUE(ex.loaded) << ex.output;
@@ -153,7 +154,7 @@ TEST(RaftCheckSheets, ColumnPunchingSheetByEditionAndLanguage) {
       {0, 2, "基础计算及结果输出US/", "QEL-F单柱冲板计算书.out"},
       {1, 0, "基础计算及结果输出/", "QEL-F Result of Column Punching Raft.out"},
       {1, 1, "基础计算及结果输出EU/", "QEL-F单柱冲板计算书.out"},
-      {1, 2, "基础计算及结果输出US/", nullptr},
+      {1, 2, "基础计算及结果输出US/", "QEL-F Result of Column Punching Raft.out"},
   };
   for (const SheetCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "language " << c.language << " edition " << c.edition);
@@ -164,13 +165,6 @@ TEST(RaftCheckSheets, ColumnPunchingSheetByEditionAndLanguage) {
     LogCapture log;
     const unsigned failures = headless::FailureCount();
     Cmd_OneColumnPunchTxt();
-    if (c.file == nullptr) {
-      EXPECT_EQ(headless::PendingAnswers(headless::Kind::Pick), 1u);
-      EXPECT_FALSE(log.Has("Select a column"));
-      EXPECT_EQ(headless::FailureCount(), failures + 1);
-      EXPECT_TRUE(log.Has("written in Chinese only")) << testing::PrintToString(log.lines);
-      continue;
-    }
     EXPECT_EQ(headless::FailureCount(), failures);
     if (c.edition != 0 || c.language != 0) {
       headless::ClearAnswers();
@@ -226,9 +220,14 @@ TEST(RaftCheckSheets, ColumnPunchingSheetByEditionAndLanguage) {
       }
       EXPECT_TRUE(std::any_of(sheet.begin(), sheet.end(), [](const std::string& l) { return l == "  b2 = 1150"; }));
       EXPECT_NE(std::find(sheet.begin(), sheet.end(), "  b1 = 1150"), sheet.end());
-      EXPECT_NE(std::find(sheet.begin(), sheet.end(), "  构件编号            Z-2                 "), sheet.end());
-      ExpectGolden("raft-punch-column-aci.out", WithFixedReportDate(ex.copy.read(std::string(c.folder) + c.file)));
-      EXPECT_TRUE(std::any_of(sheet.begin(), sheet.end(), [](const std::string& l) { return l == "附: 荷载组合表"; }));
+      const bool english = c.language == 1;
+      EXPECT_NE(std::find(sheet.begin(), sheet.end(),
+                          english ? "  Element No.                             Z-2                 "
+                                  : "  构件编号            Z-2                 "),
+                sheet.end());
+      ExpectGolden(english ? "raft-punch-column-aci-en.out" : "raft-punch-column-aci.out",
+                   WithFixedReportDate(ex.copy.read(std::string(c.folder) + c.file)));
+      EXPECT_NE(std::find(sheet.begin(), sheet.end(), english ? "Appendix: List of Load Combination" : "附: 荷载组合表"), sheet.end());
       continue;
     }
     if (c.edition == 1) {
@@ -242,8 +241,7 @@ TEST(RaftCheckSheets, ColumnPunchingSheetByEditionAndLanguage) {
         return std::string("<none>");
       };
       const bool english = c.language == 1;
-      std::vector<double> p = SheetNumbers(rowAfter(english ? "  POINT   Comb" : "  Comb      VEd2", 0));
-      if (english && !p.empty()) p.erase(p.begin());  // POINT
+      const std::vector<double> p = SheetNumbers(rowAfter("  Comb      VEd2   MEd,x", 0));
       ASSERT_EQ(p.size(), 12u) << JoinLines(sheet);
       EXPECT_NEAR(p[4], 9311.5, 0.5);
       EXPECT_EQ(p[5], 550);
@@ -253,8 +251,7 @@ TEST(RaftCheckSheets, ColumnPunchingSheetByEditionAndLanguage) {
       const double k = 1 + std::sqrt(200.0 / 550), rho = p[8];
       const double vrd = std::max(0.12 * k * std::cbrt(100 * rho * 30), 0.035 * std::pow(k, 1.5) * std::sqrt(30.0));
       EXPECT_NEAR(p[11], std::min(50.0, vrd / (p[6] * p[1] * 1000 / (p[4] * 550))), 0.015 * p[11]);
-      std::vector<double> q = SheetNumbers(rowAfter(english ? "  POINT   Comb" : "  Comb       VEd", english ? 1 : 0));
-      if (english && !q.empty()) q.erase(q.begin());
+      const std::vector<double> q = SheetNumbers(rowAfter("  Comb       VEd   MEd,x", 0));
       ASSERT_EQ(q.size(), 9u) << JoinLines(sheet);
       EXPECT_EQ(q[4], 2400);
       const double alphaCC = g_pCurModel->m_pCalPara->EuroConcreteCoef;
@@ -306,11 +303,9 @@ TEST(RaftCheckSheets, Ec2ColumnSheetsPrintTheBetaAndMomentsOfTheirCheck) {
           SplitCrLf(ex.copy.read(english ? "基础计算及结果输出EU/QEL-F单柱冲板计算书.out" : "基础计算及结果输出EU/QEL-F单柱冲切、直剪计算书.out"));
       ASSERT_FALSE(sheet.empty()) << testing::PrintToString(log.lines);
       if (!english) EXPECT_NE(std::find(sheet.begin(), sheet.end(), "  冲切类型            " + std::string(c.type) + "            "), sheet.end());
-      const char* head = english ? "  POINT   Comb" : "  Comb      VEd2";
-      const auto it = std::find_if(sheet.begin(), sheet.end(), [&](const std::string& l) { return l.rfind(head, 0) == 0; });
+      const auto it = std::find_if(sheet.begin(), sheet.end(), [&](const std::string& l) { return l.rfind("  Comb      VEd2   MEd,x", 0) == 0; });
       ASSERT_NE(it, sheet.end()) << JoinLines(sheet);
-      std::vector<double> p = SheetNumbers(*(it + 1));
-      if (english && !p.empty()) p.erase(p.begin());  // POINT
+      const std::vector<double> p = SheetNumbers(*(it + 1));
       // comb VEd2 MEd,x MEd,y Pcr d β k ρ1 fck a R/S
       ASSERT_EQ(p.size(), 12u) << *(it + 1);
       EXPECT_DOUBLE_EQ(p[6], c.beta) << *(it + 1);
@@ -320,7 +315,7 @@ TEST(RaftCheckSheets, Ec2ColumnSheetsPrintTheBetaAndMomentsOfTheirCheck) {
       // The local load table of the governing combination holds the moments of the row.
       const std::string comb = (p[0] < 10 ? "  ( " : "  (") + std::to_string(static_cast<int>(p[0])) + ")";
       const auto local = std::find_if(sheet.begin(), sheet.end(), [](const std::string& l) {
-        return l.rfind("  组合号    VEd2     MEd,x", 0) == 0 || l.rfind("  Comb       VEd     MEd,x", 0) == 0;
+        return l.rfind("  组合号    VEd2     MEd,x", 0) == 0 || l.rfind("  Comb      VEd2     MEd,x", 0) == 0;
       });
       ASSERT_NE(local, sheet.end()) << JoinLines(sheet);
       const auto row = std::find_if(local, sheet.end(), [&](const std::string& l) { return l.rfind(comb, 0) == 0; });
@@ -703,11 +698,9 @@ TEST(RaftCheckSheets, EdgeWallSheetsByEditionAndLanguage) {
     const std::vector<std::string> sheet = SplitCrLf(ex.copy.read(c.file));
     ASSERT_FALSE(sheet.empty());
     if (c.edition == 1) {
-      const std::string head = c.language == 1 ? "  POINT   Comb" : "  Comb      VEd2";
-      const auto it = std::find_if(sheet.begin(), sheet.end(), [&](const std::string& l) { return l.rfind(head, 0) == 0; });
+      const auto it = std::find_if(sheet.begin(), sheet.end(), [&](const std::string& l) { return l.rfind("  Comb      VEd2   MEd,x", 0) == 0; });
       ASSERT_TRUE(it != sheet.end() && it + 1 != sheet.end()) << JoinLines(sheet);
-      std::vector<double> p = SheetNumbers(*(it + 1));
-      if (c.language == 1 && !p.empty()) p.erase(p.begin());  // POINT
+      const std::vector<double> p = SheetNumbers(*(it + 1));
       ASSERT_EQ(p.size(), 12u) << JoinLines(sheet);
       EXPECT_NEAR(p[4], 7000 + std::numbers::pi * 1100 / 2 + 1150, 0.5);
       EXPECT_EQ(p[5], 550);
@@ -739,6 +732,190 @@ TEST(RaftCheckSheets, EdgeWallSheetsByEditionAndLanguage) {
   }
   VezaSetLanguageCode(0);
   g_pCurModel->m_nCodeType = 0;
+}
+
+
+// The lines of a sheet before its appendix of combinations (their names are the model's own).
+std::vector<std::string> SheetProper(const std::vector<std::string>& sheet) {
+  std::vector<std::string> out;
+  for (const std::string& l : sheet) {
+    if (l.find("附: 荷载组合表") != std::string::npos || l.find("Appendix: List of Load Combination") != std::string::npos)
+      break;
+    out.push_back(l);
+  }
+  return out;
+}
+
+// The numbers of a sheet line by line, the boxed notes, the time line and the section headings left out.
+std::vector<std::vector<double>> SheetBodyNumbers(const std::vector<std::string>& sheet) {
+  std::vector<std::vector<double>> out;
+  for (const std::string& l : SheetProper(sheet)) {
+    if (l.rfind("  *", 0) == 0 || l.rfind("*", 0) == 0 || l.find("计算时间") != std::string::npos ||
+        l.find("Calculated On") != std::string::npos)
+      continue;
+    std::string body = l;
+    if (!body.empty() && std::isdigit(static_cast<unsigned char>(body[0])) && body.find(". ") == 1) continue;
+    if (body.rfind("一、", 0) == 0 || body.rfind("二、", 0) == 0 || body.rfind("三、", 0) == 0 || body.rfind("四、", 0) == 0 ||
+        body.rfind("五、", 0) == 0)
+      continue;
+    std::vector<double> v = SheetNumbers(body);
+    if (!v.empty()) out.push_back(v);
+  }
+  return out;
+}
+
+// The first line holding a character of the CJK ranges (U+3000 to U+9FFF, the full-width forms), else "".
+std::string FirstChineseLine(const std::vector<std::string>& sheet) {
+  for (const std::string& l : sheet)
+    for (std::size_t i = 0; i < l.size(); ++i) {
+      const unsigned char c = static_cast<unsigned char>(l[i]);
+      if ((c & 0xF0) != 0xE0 || i + 2 >= l.size()) continue;
+      const unsigned cp = ((c & 0x0Fu) << 12) | ((static_cast<unsigned char>(l[i + 1]) & 0x3Fu) << 6) |
+                          (static_cast<unsigned char>(l[i + 2]) & 0x3Fu);
+      if ((cp >= 0x3000 && cp <= 0x9FFF) || (cp >= 0xFF00 && cp <= 0xFFEF)) return l;
+    }
+  return "";
+}
+
+// The Chinese and English sheets of one member under each edition: the same rows and numbers in the same
+// order (notes and headings aside), and no Chinese character in the English one. Members: the interior column
+// Z-2 and the edge wall W-1 of "raft", Z-2 on a rigid upper pier (900 × 900 × 400: its faces 150 mm off the
+// column's, within the spread of 400 mm at 1:1 (GB), 800 at 1:2 (EC2) and 200 at 1:0.5 (ACI), so no cone forms
+// and the check prints no section), and pile ZH-6 of "pileraft".
+TEST(RaftCheckSheets, BothLanguagesOfAMemberSheetCarryTheSameNumbers) {
+  struct Member {
+    const char* name;
+    int picture;
+    void (*command)();
+    const wchar_t* layer;  // nullptr: picked by its plan number
+    const wchar_t* set;
+    std::vector<int> items;
+    const char* cn[3];
+    const char* en[3];
+  };
+  const Member column{"column", 608, Cmd_OneColumnPunchTxt, L"砼柱", L"STPLAN", {11, 2},
+                      {"基础计算及结果输出/QEL-F单柱冲板计算书.out", "基础计算及结果输出EU/QEL-F单柱冲切、直剪计算书.out",
+                       "基础计算及结果输出US/QEL-F单柱冲板计算书.out"},
+                      {"基础计算及结果输出/QEL-F Result of Column Punching Raft.out", "基础计算及结果输出EU/QEL-F单柱冲板计算书.out",
+                       "基础计算及结果输出US/QEL-F Result of Column Punching Raft.out"}};
+  const Member wall{"wall", 608, Cmd_OneWallPunchTxt, L"砼墙", L"STPLAN", {1, 1},
+                    {"基础计算及结果输出/QEL-F单墙冲板计算书.out", "基础计算及结果输出EU/QEL-F单墙冲切、直剪计算书.out",
+                     "基础计算及结果输出US/QEL-F单墙冲板计算书.out"},
+                    {"基础计算及结果输出/QEL-F Result of Wall Punching Raft.out", "基础计算及结果输出EU/QEL-F单墙冲板计算书.out",
+                     "基础计算及结果输出US/QEL-F Result of Wall Punching Raft.out"}};
+  const Member pile{"pile", 608, Cmd_OnePilePunchTxt, L"非承台桩", L"qz_Pile", {5},
+                    {"基础计算及结果输出/QEL-F单桩冲板计算书.out", "基础计算及结果输出EU/QEL-F单桩冲切、直剪计算书.out",
+                     "基础计算及结果输出US/QEL-F单桩冲板计算书.out"},
+                    {"基础计算及结果输出/QEL-F Result of Pile Punching Raft.out", "基础计算及结果输出EU/QEL-F单桩冲板计算书.out",
+                     "基础计算及结果输出US/QEL-F Result of Pile Punching Raft.out"}};
+  const auto sheets = [](AnalysedExample& ex, const Member& m, int edition) {
+    std::vector<std::string> out[2];
+    for (const int language : {0, 1}) {
+      g_pCurModel->m_nCodeType = edition;
+      VezaSetLanguageCode(language);
+      ShowPicture(m.picture);
+      headless::ClearAnswers();
+      if (m.layer != nullptr) {
+        GraphicFunc::ClearCurrentMdl();
+        GraphicFunc::OpenCurrentDB(1);
+        huxLayer layer;
+        layer.SetName(m.layer);
+        std::uint64_t layerId = 0, id = 0;
+        GraphicFunc::SetLayer(layer, 1, &layerId);
+        GraphicFunc::SetCurrentLayer(layerId);
+        GraphicFunc::AddCircle2d(0.0, 0.0, 100.0, &id);
+        huxXDataArray data;
+        for (int i : m.items) data.Add(huxXData(i));
+        GraphicFunc::SetXDatasetAt(id, m.set, data);
+        GraphicFunc::CloseCurrentDB();
+        headless::PushAnswer(headless::Kind::Pick, std::to_wstring(id));
+      } else {
+        headless::PushAnswer(headless::Kind::Pick, L"xdata:STPLAN=1/1");
+      }
+      const unsigned failures = headless::FailureCount();
+      m.command();
+      EXPECT_EQ(headless::FailureCount(), failures) << "language " << language;
+      const std::string file = language == 0 ? m.cn[edition] : m.en[edition];
+      out[language] = SplitCrLf(ex.copy.read(file));
+      std::filesystem::remove(ex.copy.native() + "/" + file);
+    }
+    return std::pair(out[0], out[1]);
+  };
+  const auto compare = [](const std::vector<std::string>& cn, const std::vector<std::string>& en) {
+    ASSERT_FALSE(cn.empty());
+    ASSERT_FALSE(en.empty());
+    EXPECT_EQ(FirstChineseLine(SheetProper(en)), "");
+    const std::vector<std::vector<double>> a = SheetBodyNumbers(cn), b = SheetBodyNumbers(en);
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+      ASSERT_EQ(a[i], b[i]) << "numbers line " << i;
+    EXPECT_EQ(a.size(), b.size());
+  };
+  {
+    AnalysedExample ex("raft");
+    ASSERT_TRUE(ex.loaded) << ex.output;
+    BuildCombKindLists();
+    for (int edition = 0; edition <= 2; ++edition) {
+      for (const Member* m : {&column, &wall}) {
+        SCOPED_TRACE(testing::Message() << m->name << " edition " << edition);
+        const auto [cn, en] = sheets(ex, *m, edition);
+        compare(cn, en);
+      }
+    }
+    auto* pier = new CColumnPierDef();
+    pier->kind = CColumnPierDef::kUpper;
+    pier->x = pier->y = 900;
+    pier->h = 400;
+    g_pCurModel->m_aColumnPierDef.Add(pier);
+    g_pCurModel->m_aColumn[1]->m_nPier = static_cast<int>(g_pCurModel->m_aColumnPierDef.GetSize()) - 1;
+    for (int edition = 0; edition <= 2; ++edition) {
+      SCOPED_TRACE(testing::Message() << "rigid upper pier, edition " << edition);
+      const auto [cn, en] = sheets(ex, column, edition);
+      compare(cn, en);
+      // The punching check makes no section: its sheet ends at the line of the rigid step, in both languages;
+      // only the direct shear of EC2 (at the column's faces) goes on to its loads.
+      for (const auto* s : {&cn, &en}) {
+        EXPECT_EQ(std::count_if(s->begin(), s->end(), [](const std::string& l) { return l.find("R/S=50") != std::string::npos; }), 1)
+            << JoinLines(*s);
+        EXPECT_EQ(std::count_if(s->begin(), s->end(), [](const std::string& l) { return l == "三、荷载信息" || l == "3. Load"; }),
+                  edition == 1 ? 1 : 0)
+            << JoinLines(*s);
+      }
+    }
+    g_pCurModel->m_aColumn[1]->m_nPier = -1;
+  }
+  {
+    AnalysedExample ex("pileraft");
+    ASSERT_TRUE(ex.loaded) << ex.output;
+    BuildCombKindLists();
+    for (int edition = 0; edition <= 2; ++edition) {
+      SCOPED_TRACE(testing::Message() << "pile, edition " << edition);
+      const auto [cn, en] = sheets(ex, pile, edition);
+      compare(cn, en);
+    }
+    g_pCurModel->m_nCodeType = 0;
+  }
+  headless::ClearAnswers();
+  VezaSetLanguageCode(0);
+}
+// The check's own verdict ends a sheet at a rigid upper step: every body it left there (column, wall, combined
+// walls) stops at the step's line, in Chinese and in English alike; a body on a step the check did not leave it
+// on (state 1 without the verdict, a wall) goes on to its section.
+TEST(RaftCheckSheets, RigidUpperStepEndsTheSheetOfEveryBodyTheCheckLeftThere) {
+  PunchSheetData d;
+  CPunchWorkspace w;
+  for (const int kind : {kPunchColumn, kPunchWall, kPunchShortLimbGroup, kPunchLongLimbGroup}) {
+    SCOPED_TRACE(kind);
+    w.nSkip = kPunchSkipUpperStep;
+    d.state = 1;
+    EXPECT_TRUE(punchsheet::RigidEnd(d, kind, w));
+    const std::string cn = punchsheet::RigidUpperLine(kind, false), en = punchsheet::RigidUpperLine(kind, true);
+    EXPECT_NE(cn.find("R/S=50"), std::string::npos);
+    EXPECT_NE(en.find("R/S=50"), std::string::npos);
+    EXPECT_EQ(FirstChineseLine({en}), "") << en;
+    EXPECT_NE(en.find(kind == kPunchColumn ? "column" : kind == kPunchWall ? "wall" : "combined wall"), std::string::npos) << en;
+    w.nSkip = kPunchSkipNone;
+    EXPECT_EQ(punchsheet::RigidEnd(d, kind, w), kind == kPunchColumn);
+  }
 }
 
 // The same pile ZH-6 of "pileraft" in the other sheets. English, Chinese codes: the check of the Chinese
