@@ -3,17 +3,28 @@
 #include <algorithm>
 #include <cmath>
 
+#include "fea/CFeaBeam.h"
+#include "fea/CFeaPlate.h"
+#include "loads/RegionLoads.h"
 #include "members/dais/CDais.h"
 #include "members/dais/DaisLoads.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/CDujiDef.h"
 #include "members/duji/CDujiResult.h"
 #include "members/duji/DujiLoads.h"
+#include "members/laliang/NodeTieBeams.h"
+#include "members/pile/CPile.h"
+#include "members/raft/CRaft.h"
 #include "members/tiaoji/CTiaoji.h"
 #include "members/tiaoji/TiaojiDesign.h"
 #include "members/tiaoji/TiaojiLoads.h"
 #include "model/CBaseModel.h"
+#include "model/CLoad.h"
 #include "model/CLoadComb.h"
+#include "model/CPointLoad.h"
+#include "model/CZivPoly.h"
+#include "model/RunContext.h"
+#include "model/WallChainLoads.h"
 
 namespace {
 
@@ -155,16 +166,237 @@ void CheckCap(const CBaseModel& m, const CDais& d, INT_PTR index, std::vector<St
   }
 }
 
+// The resultant of reactions about a reference point, plan axes: N, and a force N at (dx, dy) gives
+// Mx = −N·dy, My = +N·dx (kN, kN·m).
+struct Resultant {
+  double n = 0, mx = 0, my = 0, pmax = 0, pmin = 0;
+  bool any = false;
+};
+
+// The base pressures (kPa) of the plates under a reference point (x0, y0), mm.
+void AddPlates(const CBaseModel& m, const CIntArray& plates, int owner, int comb, double x0, double y0, Resultant& r) {
+  for (INT_PTR i = 0; i < plates.GetSize(); ++i) {
+    const CFeaPlate* p = m.m_aFeaPlate.GetAt(plates[i]);
+    double v = 0.0;
+    if (p == nullptr || p->m_nOwner != owner || !p->CombResultValue(comb, v)) continue;
+    r.pmax = r.any ? std::max(r.pmax, v) : v;
+    r.pmin = r.any ? std::min(r.pmin, v) : v;
+    r.any = true;
+    const double f = v * p->m_dArea * 1e-6;
+    r.n += f;
+    r.mx -= f * (p->m_pt.y - y0) * 1e-3;
+    r.my += f * (p->m_pt.x - x0) * 1e-3;
+  }
+}
+
+// A moment of the reactions against the load's: off by more than the share of the moment, at least the
+// share of N times the member's half size (the plates' centres stand for their areas).
+bool MomentOff(double fromReaction, double load, double n, double arm) {
+  return std::fabs(fromReaction - load) > std::max({0.1, kStaticsTolerance * std::fabs(n) * arm, kStaticsTolerance * std::fabs(load)});
+}
+
+// Half the larger plan size (m) of an outline.
+double HalfSize(const gePolygon2d& poly) {
+  double lo[2] = {0, 0}, hi[2] = {0, 0};
+  for (int i = 0; i < poly.NumVerts(); ++i) {
+    const gePoint2d v = poly.VertexAt(i);
+    lo[0] = i == 0 ? v.x : std::min(lo[0], v.x);
+    hi[0] = i == 0 ? v.x : std::max(hi[0], v.x);
+    lo[1] = i == 0 ? v.y : std::min(lo[1], v.y);
+    hi[1] = i == 0 ? v.y : std::max(hi[1], v.y);
+  }
+  return std::max(hi[0] - lo[0], hi[1] - lo[1]) / 2000.0;
+}
+
+// The load a combination puts on the plates and piles of the model: its cases' loads with self weight,
+// cover and uplift (the plates carry their own weight in every combination), times their coefficients.
+template <class Load, class Part>
+void CombOfCases(const CBaseModel& m, int comb, const KeptLoads<Load>& kept, Part part, double& n, double& mx,
+                 double& my) {
+  n = mx = my = 0.0;
+  const CLoadComb* c = m.m_aLoadComb.GetAt(comb);
+  if (c == nullptr) return;
+  for (INT_PTR i = 0; i < c->arrCoff.GetSize(); ++i) {
+    const double k = c->arrCoff[i];
+    const Load* load = std::fabs(k) < 1e-6 ? nullptr : kept.Case(static_cast<int>(i));
+    if (load == nullptr) continue;
+    double pn = 0, pmx = 0, pmy = 0;
+    part(static_cast<int>(i), *load, pn, pmx, pmy);
+    n += k * pn;
+    mx += k * pmx;
+    my += k * pmy;
+  }
+}
+
+// A footing analysed by plates of its own: the plates' pressures the design takes integrate to N of its
+// cases' loads (less the walls' share beyond its outline, which the model's elements along them carry)
+// and to their moments less the columns' shears' moment about the base the plate model leaves out (the
+// design adds it back); none of them pulls. A combination whose resultant leaves the base is failed by
+// the design itself (overturned) and its pressures serve nothing.
+void CheckPlateFooting(const CBaseModel& m, const CDuji& d, INT_PTR index, std::vector<StaticsFault>& out) {
+  if (d.IsFea(m) == 0 || d.m_aPlate.GetSize() == 0 || d.m_pLoads == nullptr) return;
+  const DujiLoads& kept = *d.m_pLoads;
+  const double arm = HalfSize(d.m_poly);
+  const CDujiDef* def = d.GetDefPtr(m);
+  const double c = std::cos(d.m_dAng), s = std::sin(d.m_dAng);
+  const auto part = [&](int i, const DujiLoad& l, double& n, double& mx, double& my) {
+    n = l.n - GetWallChainLoadBeyond(m, d.m_nNode, i, d);
+    mx = l.mx - l.shearMx;
+    my = l.my - l.shearMy;
+  };
+  for (INT_PTR comb = 0; comb < m.m_aLoadComb.GetSize(); ++comb) {
+    const int k = static_cast<int>(comb);
+    Resultant r;
+    AddPlates(m, d.m_aPlate, 20000 + static_cast<int>(index), k, d.m_pt.x, d.m_pt.y, r);
+    if (!r.any) continue;
+    if (r.n > 1e-9 && def != nullptr) {
+      const DujiLoad* load = static_cast<std::size_t>(k) < kept.combs.size() ? &kept.combs[static_cast<std::size_t>(k)] : nullptr;
+      const double ex = (r.my + (load ? load->shearMy : 0.0)) / r.n, ey = -(r.mx + (load ? load->shearMx : 0.0)) / r.n;
+      if (std::fabs(c * ex + s * ey) > def->m_dS[0] / 2000.0 + 1e-9 || std::fabs(c * ey - s * ex) > def->m_dB[0] / 2000.0 + 1e-9)
+        continue;  // overturned
+    }
+    double n, mx, my;
+    CombOfCases(m, k, kept, part, n, mx, my);
+    if (Pulls(r.pmin, r.pmax)) out.push_back({Label(L"DJ", index), k, StaticsFault::kTension, r.pmin, 0.0});
+    if (Off(r.n, n)) out.push_back({Label(L"DJ", index), k, StaticsFault::kForce, r.n, n});
+    if (MomentOff(r.my, my, n, arm)) out.push_back({Label(L"DJ", index), k, StaticsFault::kMomentY, r.my, my});
+    if (MomentOff(r.mx, mx, n, arm)) out.push_back({Label(L"DJ", index), k, StaticsFault::kMomentX, r.mx, mx});
+  }
+}
+
+// The moment of the columns' shears about the cap's base in one case (kN·m, plan axes): the part of
+// their moment that the plate model takes as no load.
+void CapShearMoment(const CBaseModel& m, const CDais& d, int caseIndex, double& mx, double& my) {
+  mx = my = 0.0;
+  const CLoad* lc = m.m_aLoad.GetAt(caseIndex);
+  if (lc == nullptr) return;
+  for (const CPointLoad* p : lc->m_aPointLoad2) {
+    if (p == nullptr || d.IsPointInOutline(p->pt.x, p->pt.y, xTol::kTolDefault) == 0 || NodeHasTieBeams(m, p->nNode))
+      continue;
+    double wx = 0, wy = 0, ox = 0, oy = 0;
+    p->GetGlobalMomentWithShear(m, wx, wy, 1);
+    p->GetGlobalMoment(m, ox, oy, 1);
+    mx += wx - ox;
+    my += wy - oy;
+  }
+}
+
+// A cap analysed by plates: its piles' reactions and the soil under its plates, as its book sums them,
+// hold N of its cases' loads, and about its reference point their moments less the columns' shears'
+// moment the plate model leaves out.
+void CheckPlateCap(const CBaseModel& m, const CDais& d, INT_PTR index, std::vector<StaticsFault>& out) {
+  if (d.IsFea(m) == 0 || d.m_pLoads == nullptr) return;
+  const DaisLoads& kept = *d.m_pLoads;
+  const double arm = HalfSize(d.m_poly);
+  const auto part = [&](int i, const DaisLoad& l, double& n, double& mx, double& my) {
+    double sx, sy;
+    CapShearMoment(m, d, i, sx, sy);
+    n = l.n;
+    mx = l.mx - sx;
+    my = l.my - sy;
+  };
+  for (INT_PTR comb = 0; comb < m.m_aLoadComb.GetSize(); ++comb) {
+    const int k = static_cast<int>(comb);
+    Resultant r;
+    AddPlates(m, d.m_aPlate, 10000 + static_cast<int>(index), k, d.m_pt.x, d.m_pt.y, r);
+    const bool soil = r.any;
+    for (INT_PTR i = 0; i < d.m_aPile.GetSize(); ++i) {
+      const CPile* p = m.m_aPile.GetAt(d.m_aPile[i]);
+      CPileResult res;
+      if (p == nullptr || !p->CombResultValue(m, nullptr, k, res)) continue;
+      r.any = true;
+      r.mx -= res.dValue[0] * (p->m_pt.y - d.m_pt.y) * 1e-3;
+      r.my += res.dValue[0] * (p->m_pt.x - d.m_pt.x) * 1e-3;
+    }
+    if (!r.any) continue;
+    double n, mx, my;
+    CombOfCases(m, k, kept, part, n, mx, my);
+    if (soil && Pulls(r.pmin, r.pmax)) out.push_back({Label(L"CT", index), k, StaticsFault::kTension, r.pmin, 0.0});
+    const double book = d.GetPileReactSum(m, k) + d.GetFeaPlateReactSum(m, k);
+    if (Off(book, n)) out.push_back({Label(L"CT", index), k, StaticsFault::kForce, book, n});
+    if (MomentOff(r.my, my, n, arm)) out.push_back({Label(L"CT", index), k, StaticsFault::kMomentY, r.my, my});
+    if (MomentOff(r.mx, mx, n, arm)) out.push_back({Label(L"CT", index), k, StaticsFault::kMomentX, r.mx, mx});
+  }
+}
+
+// A main raft's region: per combination the soil under its plates and its piles' reactions hold the loads
+// on the region (its cases' sums, as the model takes them: points, lines and plate surface loads) and,
+// about the region's centre, their moments. A region with foundation-beam elements is left to the beams.
+void CheckRaft(const RunContext& run, const CRaft& raft, std::vector<StaticsFault>& out) {
+  const CBaseModel& m = run.model;
+  if (raft.GetRaftType() != 1) return;
+  const CZivPoly* poly = raft.GetZivPolyPtr(m, run.fsb);
+  if (poly == nullptr) return;
+  const int region = poly->m_nIndex;
+  for (const CFeaBeam* b : m.m_aFeaBeam)
+    if (b != nullptr && b->m_nRegion == region) return;
+  struct Sum {
+    double n = 0, mx = 0, my = 0;
+  };
+  std::vector<Sum> cases(static_cast<std::size_t>(m.m_aLoad.GetSize()));
+  RegionListings quiet;  // the sums' listings are the load report's, not written here
+  quiet.Keep([&] {
+    for (std::size_t i = 0; i < cases.size(); ++i)
+      poly->SumCaseLoads(run, static_cast<int>(i), cases[i].n, cases[i].mx, cases[i].my, 1);
+  });
+  const gePoint2d c = poly->m_ptCenter;
+  double arm = 0.0;
+  for (int i = 0; i < poly->m_poly.NumVerts(); ++i) {
+    const gePoint2d v = poly->m_poly.VertexAt(i);
+    arm = std::max(arm, std::hypot(v.x - c.x, v.y - c.y) * 1e-3);
+  }
+  const CString label = Label(L"Raft", raft.m_nIndex);
+  for (INT_PTR comb = 0; comb < m.m_aLoadComb.GetSize(); ++comb) {
+    const CLoadComb* lc = m.m_aLoadComb.GetAt(comb);
+    if (lc == nullptr) continue;
+    const int k = static_cast<int>(comb);
+    Sum load;
+    for (INT_PTR i = 0; i < lc->arrCoff.GetSize() && static_cast<std::size_t>(i) < cases.size(); ++i) {
+      load.n += lc->arrCoff[i] * cases[static_cast<std::size_t>(i)].n;
+      load.mx += lc->arrCoff[i] * cases[static_cast<std::size_t>(i)].mx;
+      load.my += lc->arrCoff[i] * cases[static_cast<std::size_t>(i)].my;
+    }
+    Resultant r;
+    for (const CFeaPlate* p : m.m_aFeaPlate) {
+      double v = 0.0;
+      if (p == nullptr || p->m_nRegion != region || !p->CombResultValue(k, v)) continue;
+      const double f = v * p->m_dArea * 1e-6;
+      r.any = true;
+      r.n += f;
+      r.mx -= f * (p->m_pt.y - c.y) * 1e-3;
+      r.my += f * (p->m_pt.x - c.x) * 1e-3;
+    }
+    for (const CPile* p : m.m_aPile) {
+      CPileResult res;
+      if (p == nullptr || p->m_nRegion != region || !p->CombResultValue(m, nullptr, k, res)) continue;
+      r.any = true;
+      r.n += res.dValue[0];
+      r.mx -= res.dValue[0] * (p->m_pt.y - c.y) * 1e-3;
+      r.my += res.dValue[0] * (p->m_pt.x - c.x) * 1e-3;
+    }
+    if (!r.any || std::fabs(load.n) < 100.0) continue;
+    if (Off(r.n, load.n)) out.push_back({label, k, StaticsFault::kForce, r.n, load.n});
+    if (MomentOff(r.my, load.my, load.n, arm)) out.push_back({label, k, StaticsFault::kMomentY, r.my, load.my});
+    if (MomentOff(r.mx, load.mx, load.n, arm)) out.push_back({label, k, StaticsFault::kMomentX, r.mx, load.mx});
+  }
+}
+
 }  // namespace
 
 std::vector<StaticsFault> FindStaticsFaults(const CBaseModel& m) {
   std::vector<StaticsFault> out;
   for (INT_PTR i = 0; i < m.m_aDuji.GetSize(); ++i)
-    if (const CDuji* d = m.m_aDuji[i]) CheckFooting(m, *d, i, out);
+    if (const CDuji* d = m.m_aDuji[i]) {
+      CheckFooting(m, *d, i, out);
+      CheckPlateFooting(m, *d, i, out);
+    }
   for (INT_PTR i = 0; i < m.m_aTiaoji.GetSize(); ++i)
     if (const CTiaoji* t = m.m_aTiaoji[i]) CheckStrip(m, *t, i, out);
   for (INT_PTR i = 0; i < m.m_aDais.GetSize(); ++i)
-    if (const CDais* d = m.m_aDais[i]) CheckCap(m, *d, i, out);
+    if (const CDais* d = m.m_aDais[i]) {
+      CheckCap(m, *d, i, out);
+      CheckPlateCap(m, *d, i, out);
+    }
   return out;
 }
 
@@ -211,4 +443,11 @@ CString StaticsFaultText(const StaticsFault& f, bool english) {
              kStaticsTolerance * 100.0);
   }
   return t;
+}
+
+std::vector<StaticsFault> FindStaticsFaults(const RunContext& run) {
+  std::vector<StaticsFault> out = FindStaticsFaults(run.model);
+  for (const CRaft* r : run.model.m_aRaft)
+    if (r != nullptr) CheckRaft(run, *r, out);
+  return out;
 }

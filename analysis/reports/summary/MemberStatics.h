@@ -1,11 +1,12 @@
 #pragma once
-// Statics of each member's design: the base pressures (the pile reactions of a cap) its design used
-// against the loads of each combination it carries, and no tension under a base on soil.
+// Statics of each member's design: the base pressures (the pile reactions of a cap, a raft) its design
+// used against the loads of each combination it carries, and no tension under a base on soil.
 #include <vector>
 
 #include "classlib/CString.h"
 
 class CBaseModel;
+struct RunContext;
 
 /// The share of a load (of its moment) the pressures may miss; at least 0.1 kN (kN·m or kN/m).
 constexpr double kStaticsTolerance = 0.005;
@@ -23,10 +24,14 @@ struct StaticsFault {
 
 /// Every fault of the model's designed members: isolated footings and strip footings on soil (rigid
 /// bases: the base plane against N and both moments, no pressure below zero; a strip's design moment at
-/// its wall's faces against the moment of those pressures), pile caps on their piles
-/// (the piles' reactions against N). Footings and caps analysed by plates are left to the balance of the
-/// integral foundation.
+/// its wall's faces against the moment of those pressures), pile caps on their piles (the piles'
+/// reactions against N), and footings and caps analysed by plates of their own (the soil under their
+/// plates and their piles against N and both moments of their cases' loads, no plate pressure below zero
+/// under a footing).
 std::vector<StaticsFault> FindStaticsFaults(const CBaseModel& m);
+/// Those of the run's model, and its main rafts: the soil under each one's plates and its piles against
+/// the loads on its region per combination, N and the moments about the region's centre.
+std::vector<StaticsFault> FindStaticsFaults(const RunContext& run);
 
 /// The warning line of one fault, naming the member and the combination.
 CString StaticsFaultText(const StaticsFault& f, bool english);
