@@ -8,10 +8,12 @@
 #include "loads/RegionLoads.h"
 #include "members/dais/CDais.h"
 #include "members/dais/DaisLoads.h"
+#include "members/diliang/CDiliang.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/CDujiDef.h"
 #include "members/duji/CDujiResult.h"
 #include "members/duji/DujiLoads.h"
+#include "members/laliang/CLaliang.h"
 #include "members/laliang/NodeTieBeams.h"
 #include "members/pile/CPile.h"
 #include "members/raft/CRaft.h"
@@ -20,6 +22,7 @@
 #include "members/tiaoji/TiaojiLoads.h"
 #include "model/CBaseModel.h"
 #include "model/CLoad.h"
+#include "model/CLineLoad.h"
 #include "model/CLoadComb.h"
 #include "model/CPointLoad.h"
 #include "model/CZivPoly.h"
@@ -319,6 +322,115 @@ void CheckPlateCap(const CBaseModel& m, const CDais& d, INT_PTR index, std::vect
   }
 }
 
+// Simpson's rule over the eight intervals h of nine stations.
+double Simpson(const double* f, double h) {
+  double s = f[0] + f[8];
+  for (int j = 1; j < 8; ++j) s += (j % 2 != 0 ? 4.0 : 2.0) * f[j];
+  return s * h / 3.0;
+}
+
+// A span's nine stations h apart: M8 − M0 = ∫V dx and V8 − V0 = ∫w dx, w the load per metre upwards
+// (base pressure times width less the load); off by more than the share of ∫|V| and ∫|w|.
+void CheckSpan(const CString& label, int comb, const double* M, const double* V, const double* w, const double* absW,
+               double h, std::vector<StaticsFault>& out) {
+  double absV[9];
+  for (int j = 0; j < 9; ++j) absV[j] = std::fabs(V[j]);
+  const double moment = M[8] - M[0], fromShear = Simpson(V, h);
+  if (std::fabs(moment - fromShear) > std::max(0.1, kStaticsTolerance * Simpson(absV, h)))
+    out.push_back({label, comb, StaticsFault::kSpanMoment, moment, fromShear});
+  const double shear = V[8] - V[0], fromLoad = Simpson(w, h);
+  if (std::fabs(shear - fromLoad) > std::max(0.1, kStaticsTolerance * Simpson(absW, h)))
+    out.push_back({label, comb, StaticsFault::kSpanShear, shear, fromLoad});
+}
+
+// The load on a foundation beam per metre in one case, kN/m: its elements' own weight and cover in the
+// dead cases (as the model loads them), the line loads on its grid line.
+double BeamCaseLoad(const CBaseModel& m, const CDiliang& d, int caseIndex) {
+  const CLoad* lc = m.m_aLoad.GetAt(caseIndex);
+  if (lc == nullptr) return 0.0;
+  double q = 0.0;
+  if (lc->nType == 101 || lc->nType == 109) {
+    double sum = 0.0, length = 0.0;
+    for (int k : d.m_aFeaBeam) {
+      const CFeaBeam* e = m.m_aFeaBeam.GetAt(k);
+      if (e == nullptr) continue;
+      sum += e->AutoCalcuLoad(m, 2 | 4) * e->m_dLength;
+      length += e->m_dLength;
+    }
+    q += length > 0.0 ? sum / length : 0.0;
+  }
+  for (const CLineLoadArray* lines : {&lc->m_aLineLoad2, &lc->m_aLineLoad3})
+    for (const CLineLoad* l : *lines)
+      if (l != nullptr && l->nLine == d.ngrid && d.ngrid >= 0) q += l->GetFactoredN(m);
+  return q;
+}
+
+// A foundation beam outside every region: along its span, per combination, the nine stations' moments,
+// shears and base pressures hold each other: M8 − M0 = ∫V dx and V8 − V0 = ∫(p·B − q) dx (B the base
+// width, q the load per metre), both by Simpson's rule over the eight intervals.
+void CheckBeam(const CBaseModel& m, const CDiliang& d, INT_PTR index, std::vector<StaticsFault>& out) {
+  const double L = d.GetAxisLength() / 1000.0;
+  if (!(L > 0.0) || d.m_aFeaBeam.GetSize() == 0 || d.m_aCaseResult.GetSize() == 0) return;
+  for (int k : d.m_aFeaBeam) {
+    const CFeaBeam* e = m.m_aFeaBeam.GetAt(k);
+    if (e == nullptr || (e->m_nRegion >= 0 && e->m_nRegion < 10000)) return;
+  }
+  const CDiliangDef& def = d.GetDef(m);
+  const double B = std::max(def.m_nB, def.m_nBf) / 1000.0, h = L / 8.0;
+  std::vector<double> q(static_cast<std::size_t>(m.m_aLoad.GetSize()));
+  for (std::size_t i = 0; i < q.size(); ++i) q[i] = BeamCaseLoad(m, d, static_cast<int>(i));
+  for (INT_PTR comb = 0; comb < m.m_aLoadComb.GetSize(); ++comb) {
+    const CLoadComb* c = m.m_aLoadComb.GetAt(comb);
+    if (c == nullptr || c->arrCoff.GetSize() < d.m_aCaseResult.GetSize()) continue;
+    CDiliangResult r;
+    r.Combine(d.m_aCaseResult, c->arrCoff);
+    double load = 0.0;
+    for (INT_PTR i = 0; i < c->arrCoff.GetSize() && static_cast<std::size_t>(i) < q.size(); ++i)
+      load += c->arrCoff[i] * q[static_cast<std::size_t>(i)];
+    double net[9], absP[9];
+    for (int j = 0; j < 9; ++j) {
+      net[j] = r.m_dP[j] * B - load;
+      absP[j] = std::fabs(r.m_dP[j] * B) + std::fabs(load);
+    }
+    CheckSpan(Label(L"DL", index), static_cast<int>(comb), r.m_dM, r.m_dV, net, absP, h, out);
+  }
+}
+
+// The load on a tie beam per metre in one case, kN/m: its own weight and the added dead load in the dead
+// case, the added live load in the live case.
+double TieBeamCaseLoad(const CBaseModel& m, const CLaliang& t, int caseIndex) {
+  const CLoad* lc = m.m_aLoad.GetAt(caseIndex);
+  if (lc == nullptr) return 0.0;
+  if (lc->nType == 101) return t.m_dSelfWeight + t.m_dAddDead;
+  if (lc->nType == 102) return t.m_dAddLive;
+  return 0.0;
+}
+
+// A tie beam: per combination the loads it hands to its two ends sum to its load q·L, and along its span
+// its moments and shears hold each other and q.
+void CheckTieBeam(const CBaseModel& m, const CLaliang& t, INT_PTR index, std::vector<StaticsFault>& out) {
+  const double L = t.GetLength() / 1000.0;
+  if (!(L > 0.0) || t.m_arrCaseResult.GetSize() == 0) return;
+  for (INT_PTR comb = 0; comb < m.m_aLoadComb.GetSize(); ++comb) {
+    const CLoadComb* c = m.m_aLoadComb.GetAt(comb);
+    if (c == nullptr || c->arrCoff.GetSize() < t.m_arrCaseResult.GetSize()) continue;
+    CLaliangResult r;
+    r.Combine(t.m_arrCaseResult, c->arrCoff);
+    double q = 0.0;
+    for (INT_PTR i = 0; i < c->arrCoff.GetSize() && i < m.m_aLoad.GetSize(); ++i)
+      if (std::fabs(c->arrCoff[i]) >= 0.001) q += c->arrCoff[i] * TieBeamCaseLoad(m, t, static_cast<int>(i));
+    const int k = static_cast<int>(comb);
+    const double ends = r.m_dVEndI + r.m_dVEndJ;
+    if (Off(ends, q * L)) out.push_back({Label(L"LL", index), k, StaticsFault::kEndLoads, ends, q * L});
+    double net[9], absQ[9];
+    for (int j = 0; j < 9; ++j) {
+      net[j] = -q;
+      absQ[j] = std::fabs(q);
+    }
+    CheckSpan(Label(L"LL", index), k, r.m_dM, r.m_dV, net, absQ, L / 8.0, out);
+  }
+}
+
 // A main raft's region: per combination the soil under its plates and its piles' reactions hold the loads
 // on the region (its cases' sums, as the model takes them: points, lines and plate surface loads) and,
 // about the region's centre, their moments. A region with foundation-beam elements is left to the beams.
@@ -415,6 +527,31 @@ CString StaticsFaultText(const StaticsFault& f, bool english) {
   const double off = f.load != 0.0 ? (f.fromPressure - f.load) / std::fabs(f.load) * 100.0 : 0.0;
   const bool force = f.kind == StaticsFault::kForce;
   const wchar_t* axis = f.kind == StaticsFault::kMomentX ? L"x" : L"y";
+  if (f.kind == StaticsFault::kEndLoads) {
+    if (english)
+      t.Format(L"Warning: member %s, combination %d: the loads it hands to its ends sum to %.1f kN against %.1f kN of "
+               L"its own loads",
+               f.label.GetString(), comb, f.fromPressure, f.load);
+    else
+      t.Format(L"警告：构件%s，组合%d：传给两端的竖向力之和 %.1f kN，梁上荷载 %.1f kN", f.label.GetString(), comb,
+               f.fromPressure, f.load);
+    return t;
+  }
+  if (f.kind == StaticsFault::kSpanMoment || f.kind == StaticsFault::kSpanShear) {
+    const bool moment = f.kind == StaticsFault::kSpanMoment;
+    const double gap = f.fromPressure - f.load;
+    if (english)
+      t.Format(moment ? L"Warning: member %s, combination %d: the moments change by %.2f kN·m along the span against "
+                        L"%.2f kN·m of its shears (%.2f kN·m off)"
+                      : L"Warning: member %s, combination %d: the shears change by %.2f kN along the span against "
+                        L"%.2f kN of its base pressures and loads (%.2f kN off)",
+               f.label.GetString(), comb, f.fromPressure, f.load, gap);
+    else
+      t.Format(moment ? L"警告：构件%s，组合%d：跨内弯矩变化 %.2f kN·m，由剪力积分得 %.2f kN·m，相差 %.2f kN·m"
+                      : L"警告：构件%s，组合%d：跨内剪力变化 %.2f kN，由基底反力和荷载得 %.2f kN，相差 %.2f kN",
+               f.label.GetString(), comb, f.fromPressure, f.load, gap);
+    return t;
+  }
   if (f.kind == StaticsFault::kFaceMoment) {
     if (english)
       t.Format(L"Warning: member %s, combination %d: design moment %.2f kN·m/m at the wall's face against %.2f kN·m/m "
@@ -447,6 +584,10 @@ CString StaticsFaultText(const StaticsFault& f, bool english) {
 
 std::vector<StaticsFault> FindStaticsFaults(const RunContext& run) {
   std::vector<StaticsFault> out = FindStaticsFaults(run.model);
+  for (INT_PTR i = 0; i < run.model.m_aDiliang.GetSize(); ++i)
+    if (const CDiliang* d = run.model.m_aDiliang[i]) CheckBeam(run.model, *d, i, out);
+  for (INT_PTR i = 0; i < run.model.m_aLaliang.GetSize(); ++i)
+    if (const CLaliang* t = run.model.m_aLaliang[i]) CheckTieBeam(run.model, *t, i, out);
   for (const CRaft* r : run.model.m_aRaft)
     if (r != nullptr) CheckRaft(run, *r, out);
   return out;
