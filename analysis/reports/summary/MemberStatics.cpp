@@ -544,11 +544,11 @@ CString StaticsFaultText(const StaticsFault& f, bool english) {
       t.Format(moment ? L"Warning: member %s, combination %d: the moments change by %.2f kN·m along the span against "
                         L"%.2f kN·m of its shears (%.2f kN·m off)"
                       : L"Warning: member %s, combination %d: the shears change by %.2f kN along the span against "
-                        L"%.2f kN of its base pressures and loads (%.2f kN off)",
+                        L"%.2f kN of what acts on it, base pressure up and loads down (%.2f kN off)",
                f.label.GetString(), comb, f.fromPressure, f.load, gap);
     else
       t.Format(moment ? L"警告：构件%s，组合%d：跨内弯矩变化 %.2f kN·m，由剪力积分得 %.2f kN·m，相差 %.2f kN·m"
-                      : L"警告：构件%s，组合%d：跨内剪力变化 %.2f kN，由基底反力和荷载得 %.2f kN，相差 %.2f kN",
+                      : L"警告：构件%s，组合%d：跨内剪力变化 %.2f kN，由跨上作用（基底反力向上、荷载向下）得 %.2f kN，相差 %.2f kN",
                f.label.GetString(), comb, f.fromPressure, f.load, gap);
     return t;
   }

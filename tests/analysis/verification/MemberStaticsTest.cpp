@@ -1,12 +1,15 @@
 // The statics of each member's design: footing and strip pressures integrated against their loads by hand,
-// and a pressure plane that pulls or misses its load named by member and combination.
+// beams' spans against their pressures and loads, and a member that pulls or misses its load named by
+// member and combination.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "analysis/members/diliang/DiliangFixture.h"
 #include "analysis/members/duji/OneFooting.h"
+#include "analysis/members/laliang/TieBeamModel.h"
 #include "analysis/members/tiaoji/StripModel.h"
 #include "fea/CFsbModel.h"
 #include "members/duji/DujiDesign.h"
@@ -14,6 +17,7 @@
 #include "members/tiaoji/TiaojiDesign.h"
 #include "members/tiaoji/TiaojiSteps.h"
 #include "model/CCalPara.h"
+#include "model/CLineLoad.h"
 #include "model/RunContext.h"
 #include "reports/summary/MemberStatics.h"
 #include "stages/SoilOfRun.h"
@@ -177,6 +181,99 @@ TEST(MemberStatics, AStripWhoseDesignMomentLeavesItsPressuresIsNamed) {
   EXPECT_EQ(f[0].kind, StaticsFault::kFaceMoment);
   EXPECT_NEAR(f[0].load, 46.46, 0.05);
   EXPECT_NE(Text(f[0], false).find("墙边截面设计弯矩"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// A foundation beam 6 m long, 500 wide, under a wall of 30 kN/m in the live case: base pressure 100 kPa
+// gives w = 100·0.5 − 30 = 20 kN/m upwards; V = −60 + 20·x, M = 40 − 60·x + 10·x² at the nine stations.
+struct SoilBeam : DiliangScene {
+  CDiliang* d = nullptr;
+  SoilBeam() {
+    const int a = Node(0, 0), b = Node(6000, 0);
+    Def(500, 1000);
+    d = M().m_aDiliang[Beam(a, b, Axis(), 0, 6)];
+    Cases({102});
+    auto* wall = new CLineLoad();
+    wall->nLine = d->ngrid;
+    wall->dN = 30.0;
+    M().m_aLoad[0]->m_aLineLoad2.Add(wall);
+    AddComb(M(), 1, {1.0});
+    CDiliangResult& r = R();
+    for (int j = 0; j < 9; ++j) {
+      const double x = 0.75 * j;
+      r.m_dP[j] = 100.0;
+      r.m_dV[j] = -60.0 + 20.0 * x;
+      r.m_dM[j] = 40.0 - 60.0 * x + 10.0 * x * x;
+    }
+  }
+  CDiliangResult& R() {
+    while (d->m_aCaseResult.GetSize() < 1) d->m_aCaseResult.Add(new CDiliangResult());
+    return *d->m_aCaseResult[0];
+  }
+  std::vector<StaticsFault> Faults() {
+    const RunContext run = RunContextOf(M(), nullptr, g_CombKindLists, -1, SoilOfRun());
+    return FindStaticsFaults(run);
+  }
+};
+
+TEST(MemberStatics, AFoundationBeamSpanHoldsItsPressuresWallAndShears) {
+  SoilBeam b;
+  for (const StaticsFault& f : b.Faults()) ADD_FAILURE() << Text(f, true);
+  // The wall left out of the pressures: 60 kPa gives w = 0, against the shears' change of 120 kN.
+  for (double& p : b.R().m_dP) p = 60.0;
+  std::vector<StaticsFault> f = b.Faults();
+  ASSERT_EQ(f.size(), 1u);
+  EXPECT_EQ(f[0].kind, StaticsFault::kSpanShear);
+  EXPECT_NEAR(f[0].fromPressure, 120.0, 1e-9);
+  EXPECT_NEAR(f[0].load, 0.0, 1e-9);
+  EXPECT_NE(Text(f[0], false).find("构件DL-1，组合1"), std::string::npos) << Text(f[0], false);
+  // Pressures mended, the end moment dropped: M8 − M0 = 0 − 40 against ∫V = −60·6 + 10·36 = 0.
+  for (double& p : b.R().m_dP) p = 100.0;
+  b.R().m_dM[8] = 0.0;
+  f = b.Faults();
+  ASSERT_EQ(f.size(), 1u);
+  EXPECT_EQ(f[0].kind, StaticsFault::kSpanMoment);
+  EXPECT_NEAR(f[0].fromPressure, -40.0, 1e-9);
+  EXPECT_NEAR(f[0].load, 0.0, 1e-6);
+}
+
+// A tie beam 300 × 600 fixed at both ends over 6 m: q = 4.5 + 10 = 14.5 kN/m in the dead case, ends
+// qL/2 = 43.5 kN, V = 43.5 − 14.5·x, M = −43.5 + 43.5·x − 7.25·x².
+TEST(MemberStatics, ATieBeamHandsItsLoadToItsEnds) {
+  MainModelScope s;
+  TieBeamModel b(s.M());
+  const int a = b.Node(0, 0), e = b.Node(6000, 0);
+  CLaliang* t = b.Tie(b.Line(a, e, 0), b.Def(300, 600), 10.0);
+  b.Cases({101});
+  b.Comb({1.0});
+  CLaliangResult& r = *t->m_arrCaseResult[0];
+  r.m_dVEndI = r.m_dVEndJ = 43.5;
+  for (int j = 0; j < 9; ++j) {
+    const double x = 0.75 * j;
+    r.m_dV[j] = 43.5 - 14.5 * x;
+    r.m_dM[j] = -43.5 + 43.5 * x - 7.25 * x * x;
+  }
+  const RunContext run = RunContextOf(s.M(), nullptr, g_CombKindLists, -1, SoilOfRun());
+  for (const StaticsFault& f : FindStaticsFaults(run)) ADD_FAILURE() << Text(f, true);
+  // The added dead load left out of one end: 43.5 + 13.5 = 57 kN against 87.
+  r.m_dVEndJ = 13.5;
+  std::vector<StaticsFault> f = FindStaticsFaults(run);
+  ASSERT_EQ(f.size(), 1u);
+  EXPECT_EQ(f[0].kind, StaticsFault::kEndLoads);
+  EXPECT_NEAR(f[0].fromPressure, 57.0, 1e-9);
+  EXPECT_NEAR(f[0].load, 87.0, 1e-9);
+  EXPECT_NE(Text(f[0], true).find("member LL-1, combination 1"), std::string::npos) << Text(f[0], true);
+  // Its shears carrying the self weight alone: V8 − V0 = −4.5·6 = −27 against −87.
+  r.m_dVEndJ = 43.5;
+  for (int j = 0; j < 9; ++j) r.m_dV[j] = 13.5 - 4.5 * 0.75 * j;
+  f = FindStaticsFaults(run);
+  ASSERT_FALSE(f.empty());
+  EXPECT_EQ(f.back().kind, StaticsFault::kSpanShear);
+  EXPECT_NEAR(f.back().fromPressure, -27.0, 1e-9);
+  EXPECT_NEAR(f.back().load, -87.0, 1e-9);
 }
 
 }  // namespace
