@@ -232,18 +232,21 @@ void CombOfCases(const CBaseModel& m, int comb, const KeptLoads<Load>& kept, Par
 }
 
 // A footing analysed by plates of its own: the plates' pressures the design takes integrate to N of its
-// cases' loads (less the walls' share beyond its outline, which the model's elements along them carry)
-// and to their moments less the columns' shears' moment about the base the plate model leaves out (the
-// design adds it back); none of them pulls. A combination whose resultant leaves the base is failed by
-// the design itself (overturned) and its pressures serve nothing.
+// cases' loads (its share of the walls beyond its outline too, which the model puts on its plates) and to
+// their moments less the columns' shears' moment about the base the plate model leaves out (the design
+// adds it back); none of them pulls. The moments are left out where it carries such a wall share: its
+// loads hold that share as a force alone. A combination whose resultant leaves the base is failed by the
+// design itself (overturned) and its pressures serve nothing.
 void CheckPlateFooting(const CBaseModel& m, const CDuji& d, INT_PTR index, std::vector<StaticsFault>& out) {
   if (d.IsFea(m) == 0 || d.m_aPlate.GetSize() == 0 || d.m_pLoads == nullptr) return;
   const DujiLoads& kept = *d.m_pLoads;
   const double arm = HalfSize(d.m_poly);
   const CDujiDef* def = d.GetDefPtr(m);
   const double c = std::cos(d.m_dAng), s = std::sin(d.m_dAng);
+  bool beyond = false;
   const auto part = [&](int i, const DujiLoad& l, double& n, double& mx, double& my) {
-    n = l.n - GetWallChainLoadBeyond(m, d.m_nNode, i, d);
+    beyond = beyond || std::fabs(GetWallChainLoadBeyond(m, d.m_nNode, i, d)) > 1e-6;
+    n = l.n;
     mx = l.mx - l.shearMx;
     my = l.my - l.shearMy;
   };
@@ -262,6 +265,7 @@ void CheckPlateFooting(const CBaseModel& m, const CDuji& d, INT_PTR index, std::
     CombOfCases(m, k, kept, part, n, mx, my);
     if (Pulls(r.pmin, r.pmax)) out.push_back({Label(L"DJ", index), k, StaticsFault::kTension, r.pmin, 0.0});
     if (Off(r.n, n)) out.push_back({Label(L"DJ", index), k, StaticsFault::kForce, r.n, n});
+    if (beyond) continue;
     if (MomentOff(r.my, my, n, arm)) out.push_back({Label(L"DJ", index), k, StaticsFault::kMomentY, r.my, my});
     if (MomentOff(r.mx, mx, n, arm)) out.push_back({Label(L"DJ", index), k, StaticsFault::kMomentX, r.mx, mx});
   }
@@ -343,6 +347,62 @@ void CheckSpan(const CString& label, int comb, const double* M, const double* V,
     out.push_back({label, comb, StaticsFault::kSpanShear, shear, fromLoad});
 }
 
+// The moment and shear at x (m) along a span of nine stations h apart from the nearer station's values and
+// the load per metre w (upwards, linear between stations): V' = w, M' = V.
+void FaceForces(const double* M, const double* V, const double* w, double h, double x, double& mf, double& vf) {
+  const int s0 = std::clamp(static_cast<int>(std::lround(x / h)), 0, 8);
+  const double from = s0 * h;
+  constexpr int kSteps = 64;
+  const double dx = (x - from) / kSteps;
+  const auto load = [&](double u) {
+    const int a = std::clamp(static_cast<int>(u / h), 0, 7);
+    return w[a] + (w[a + 1] - w[a]) * (u / h - a);
+  };
+  mf = M[s0];
+  vf = V[s0];
+  for (int i = 0; i < kSteps; ++i) {
+    const double u = from + (i + 0.5) * dx;
+    const double v = vf + load(u) * dx / 2.0;
+    mf += v * dx;
+    vf += load(u) * dx;
+  }
+}
+
+// A foundation beam's stations within a column at its ends take the design's face value (the face of the
+// larger magnitude): against the moment and shear at those faces that its stations' shears and its base
+// pressures and loads give.
+void CheckColumnFaces(const CBaseModel& m, const CDiliang& d, const CString& label, int comb, const CDiliangResult& r,
+                      const double* w, double h, std::vector<StaticsFault>& out) {
+  // Where the design takes the faces: two ramps read back through its own rule.
+  double up[9], down[9];
+  for (int j = 0; j < 9; ++j) up[j] = j, down[j] = 8 - j;
+  d.AdjustSectForces(m, up);
+  d.AdjustSectForces(m, down);
+  double moment[9], shear[9];
+  for (int j = 0; j < 9; ++j) moment[j] = r.m_dM[j], shear[j] = std::fabs(r.m_dV[j]);
+  d.AdjustSectForces(m, moment);
+  d.AdjustSectForces(m, shear);
+  const double L = 8.0 * h;
+  for (int j = 0; j < 9; ++j) {
+    if (up[j] == j && down[j] == 8 - j) continue;
+    std::vector<double> faces;
+    if (up[j] > 0.0) faces.push_back(up[j] / 8.0 * L);
+    if (down[j] > 0.0) faces.push_back((1.0 - down[j] / 8.0) * L);
+    double mf = 0.0, vf = 0.0;
+    for (double x : faces) {
+      double a = 0.0, b = 0.0;
+      FaceForces(r.m_dM, r.m_dV, w, h, x, a, b);
+      if (std::fabs(a) > std::fabs(mf)) mf = a;
+      vf = std::max(vf, std::fabs(b));
+    }
+    if (faces.empty()) continue;
+    if (std::fabs(moment[j] - mf) > std::max(0.1, kStaticsTolerance * std::fabs(mf)))
+      out.push_back({label, comb, StaticsFault::kColumnFaceMoment, moment[j], mf});
+    if (std::fabs(shear[j] - vf) > std::max(0.1, kStaticsTolerance * vf))
+      out.push_back({label, comb, StaticsFault::kColumnFaceShear, shear[j], vf});
+  }
+}
+
 // The load on a foundation beam per metre in one case, kN/m: its elements' own weight and cover in the
 // dead cases (as the model loads them), the line loads on its grid line.
 double BeamCaseLoad(const CBaseModel& m, const CDiliang& d, int caseIndex) {
@@ -393,6 +453,7 @@ void CheckBeam(const CBaseModel& m, const CDiliang& d, INT_PTR index, std::vecto
       absP[j] = std::fabs(r.m_dP[j] * B) + std::fabs(load);
     }
     CheckSpan(Label(L"DL", index), static_cast<int>(comb), r.m_dM, r.m_dV, net, absP, h, out);
+    CheckColumnFaces(m, d, Label(L"DL", index), static_cast<int>(comb), r, net, h, out);
   }
 }
 
@@ -527,6 +588,21 @@ CString StaticsFaultText(const StaticsFault& f, bool english) {
   const double off = f.load != 0.0 ? (f.fromPressure - f.load) / std::fabs(f.load) * 100.0 : 0.0;
   const bool force = f.kind == StaticsFault::kForce;
   const wchar_t* axis = f.kind == StaticsFault::kMomentX ? L"x" : L"y";
+  if (f.kind == StaticsFault::kColumnFaceMoment || f.kind == StaticsFault::kColumnFaceShear) {
+    const bool moment = f.kind == StaticsFault::kColumnFaceMoment;
+    const double off = f.load != 0.0 ? (f.fromPressure - f.load) / std::fabs(f.load) * 100.0 : 0.0;
+    if (english)
+      t.Format(moment ? L"Warning: member %s, combination %d: design moment %.2f kN·m at the column's face against "
+                        L"%.2f kN·m of its shears and base pressures, %.1f%% off (more than %.1f%%)"
+                      : L"Warning: member %s, combination %d: design shear %.2f kN at the column's face against "
+                        L"%.2f kN of its base pressures and loads, %.1f%% off (more than %.1f%%)",
+               f.label.GetString(), comb, f.fromPressure, f.load, off, kStaticsTolerance * 100.0);
+    else
+      t.Format(moment ? L"警告：构件%s，组合%d：柱边截面设计弯矩 %.2f kN·m，由剪力和基底反力得 %.2f kN·m，相差 %.1f%%（超过%.1f%%）"
+                      : L"警告：构件%s，组合%d：柱边截面设计剪力 %.2f kN，由基底反力和荷载得 %.2f kN，相差 %.1f%%（超过%.1f%%）",
+               f.label.GetString(), comb, f.fromPressure, f.load, off, kStaticsTolerance * 100.0);
+    return t;
+  }
   if (f.kind == StaticsFault::kEndLoads) {
     if (english)
       t.Format(L"Warning: member %s, combination %d: the loads it hands to its ends sum to %.1f kN against %.1f kN of "

@@ -13,14 +13,16 @@ constexpr double kStaticsTolerance = 0.005;
 
 /// One combination of one member whose pressures do not hold its loads.
 struct StaticsFault {
-  enum Kind { kForce, kMomentX, kMomentY, kTension, kFaceMoment, kSpanMoment, kSpanShear, kEndLoads };
+  enum Kind { kForce, kMomentX, kMomentY, kTension, kFaceMoment, kSpanMoment, kSpanShear, kEndLoads, kColumnFaceMoment,
+              kColumnFaceShear };
   CString label;  ///< "DJ-1", "TJ-2", "CT-3", "DL-4", "LL-5", "Raft-1"
   int comb;       ///< combination index
   Kind kind;
   double fromPressure;  ///< the pressures' resultant (kN, kN·m; kPa for tension); kN/m, kN·m/m for a strip;
-                        ///< for a face moment, the design's moment; for a beam's span, the change of its
+                        ///< for a face moment or shear, the design's; for a beam's span, the change of its
                         ///< moments (kN·m) or shears (kN) from end to end
-  double load;          ///< the load they should hold (0 for tension); for a face moment, the pressures' moment;
+  double load;          ///< the load they should hold (0 for tension); for a face moment or shear, the one the
+                        ///< pressures give;
                         ///< for a span, the integral of its shears or of its pressures less its loads
 };
 
