@@ -17,6 +17,8 @@
 #include "members/tiaoji/TiaojiDesign.h"
 #include "members/tiaoji/TiaojiSteps.h"
 #include "model/CCalPara.h"
+#include "model/CColumn.h"
+#include "model/CColumnDef.h"
 #include "model/CLineLoad.h"
 #include "model/RunContext.h"
 #include "reports/summary/MemberStatics.h"
@@ -209,6 +211,19 @@ struct SoilBeam : DiliangScene {
       r.m_dM[j] = 40.0 - 60.0 * x + 10.0 * x * x;
     }
   }
+  // A square column of side b at a node.
+  void Column(int node, int b) {
+    auto* def = new CColumnDef;
+    def->k = 1, def->b = b, def->h = b, def->B = b, def->H = b;
+    def->sect.SetShapeValue(1, b, b, 0, 0, 0, 0, 0, 0, 0, 0);
+    def->m_nID = static_cast<int>(M().m_aColumnDef.GetSize());
+    auto* c = new CColumn;
+    c->m_nZivNode = node;
+    c->m_nDef = static_cast<int>(M().m_aColumnDef.Add(def));
+    c->m_nIndex = static_cast<int>(M().m_aColumn.Add(c));
+    M().m_aZivNode.GetAt(node)->AddColumnToNode(c->m_nIndex);
+    c->CalcuColumnCenterPos(M());
+  }
   CDiliangResult& R() {
     while (d->m_aCaseResult.GetSize() < 1) d->m_aCaseResult.Add(new CDiliangResult());
     return *d->m_aCaseResult[0];
@@ -238,6 +253,29 @@ TEST(MemberStatics, AFoundationBeamSpanHoldsItsPressuresWallAndShears) {
   EXPECT_EQ(f[0].kind, StaticsFault::kSpanMoment);
   EXPECT_NEAR(f[0].fromPressure, -40.0, 1e-9);
   EXPECT_NEAR(f[0].load, 0.0, 1e-6);
+}
+
+// A 600 column at the start: its face at x = 0.3 m holds M = 40 − 18 + 0.9 = 22.9 kN·m and V = −60 + 6 = −54 kN,
+// which the design takes at the station within it.
+TEST(MemberStatics, AFoundationBeamTakesAtTheColumnFaceWhatItsPressuresGive) {
+  SoilBeam b;
+  b.Column(b.d->m_nBg, 600);
+  double m[9], v[9];
+  for (int j = 0; j < 9; ++j) m[j] = b.R().m_dM[j], v[j] = std::fabs(b.R().m_dV[j]);
+  b.d->AdjustSectForces(b.M(), m);
+  b.d->AdjustSectForces(b.M(), v);
+  EXPECT_NEAR(m[0], 22.9, 1e-9);
+  EXPECT_NEAR(v[0], 54.0, 1e-9);
+  for (const StaticsFault& f : b.Faults()) ADD_FAILURE() << Text(f, true);
+  // A station beside the face off its parabola by 5 kN·m: the face value moves by 0.832 · 5 (the cubic's
+  // weight at u = 0.4), the span's ends stay.
+  b.R().m_dM[1] += 5.0;
+  const std::vector<StaticsFault> f = b.Faults();
+  ASSERT_EQ(f.size(), 1u);
+  EXPECT_EQ(f[0].kind, StaticsFault::kColumnFaceMoment);
+  EXPECT_NEAR(f[0].fromPressure, 22.9 + 0.832 * 5.0, 1e-9);
+  EXPECT_NEAR(f[0].load, 22.9, 1e-6);
+  EXPECT_NE(Text(f[0], false).find("柱边截面设计弯矩"), std::string::npos) << Text(f[0], false);
 }
 
 // A tie beam 300 × 600 fixed at both ends over 6 m: q = 4.5 + 10 = 14.5 kN/m in the dead case, ends
