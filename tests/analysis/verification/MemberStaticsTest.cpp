@@ -11,8 +11,11 @@
 #include "analysis/members/duji/OneFooting.h"
 #include "analysis/members/laliang/TieBeamModel.h"
 #include "analysis/members/tiaoji/StripModel.h"
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaResults.h"
 #include "fea/CFsbModel.h"
 #include "members/duji/DujiDesign.h"
+#include "members/duji/DujiLoads.h"
 #include "members/duji/DujiSteps.h"
 #include "members/tiaoji/TiaojiDesign.h"
 #include "members/tiaoji/TiaojiSteps.h"
@@ -312,6 +315,72 @@ TEST(MemberStatics, ATieBeamHandsItsLoadToItsEnds) {
   EXPECT_EQ(f.back().kind, StaticsFault::kSpanShear);
   EXPECT_NEAR(f.back().fromPressure, -27.0, 1e-9);
   EXPECT_NEAR(f.back().load, -87.0, 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+// A 2000 × 2000 footing analysed by four plates 1000 × 1000 (centres at ±0.5 m), no self weight: dead
+// 1200 kN with My 200 kN·m on pressures 400 (x > 0) and 200 kPa, live 400 kN on 100 kPa; the combination
+// 1.0 D + 1.0 L holds N = 2·1·(500 + 300) = 1600 kN and My = 2·1·0.5·(500 − 300) = 200 kN·m.
+struct PlateFooting : OneFooting {
+  PlateFooting() : OneFooting(2, {{2000, 2000, 500}}) {
+    f->m_bFeaPlate = 1;
+    f->m_dSelfWeight = 0.0;
+    SetNodeLoad(0, 0, 1200, 0, 200);
+    for (double x : {-500.0, 500.0})
+      for (double y : {-500.0, 500.0}) Plate(x, y);
+    Combine({{1, {1.0, 1.0}}});
+    Press(400, 200);
+    CalcuAllDujiLoads(s.M(), nullptr);
+  }
+  void Plate(double x, double y) {
+    auto* p = new CFeaPlate();
+    const int k = static_cast<int>(s.M().m_aFeaPlate.Add(p));
+    p->m_nIndex = k;
+    p->m_nOwner = 20000;
+    p->m_pt = gePoint2d(x, y);
+    p->m_dArea = 1e6;
+    f->m_aPlate.Add(k);
+  }
+  // Dead pressures right (x > 0) and left; live 100 kPa everywhere.
+  void Press(double right, double left) {
+    for (CFeaPlate* p : s.M().m_aFeaPlate) {
+      while (p->m_aCaseResult.GetSize() < 2) p->m_aCaseResult.Add(new CFeaPlateResult());
+      p->m_aCaseResult[0]->dValue[0] = p->m_pt.x > 0 ? right : left;
+      p->m_aCaseResult[1]->dValue[0] = 100.0;
+    }
+  }
+};
+
+TEST(MemberStatics, APlateFootingsPressuresHoldItsLoadAndMoment) {
+  PlateFooting t;
+  for (const StaticsFault& f : FindStaticsFaults(t.s.M())) ADD_FAILURE() << Text(f, true);
+  // The moment dropped: 300 kPa under every plate.
+  t.Press(300, 300);
+  std::vector<StaticsFault> f = FindStaticsFaults(t.s.M());
+  ASSERT_EQ(f.size(), 1u);
+  EXPECT_EQ(f[0].kind, StaticsFault::kMomentY);
+  EXPECT_NEAR(f[0].fromPressure, 0.0, 1e-9);
+  EXPECT_NEAR(f[0].load, 200.0, 1e-9);
+  // The live load lost from the right: 2·1·(400 + 200) + 2·1·100 = 1400 kN.
+  t.Press(400, 200);
+  for (CFeaPlate* p : t.s.M().m_aFeaPlate)
+    if (p->m_pt.x > 0) p->m_aCaseResult[1]->dValue[0] = 0.0;
+  f = FindStaticsFaults(t.s.M());
+  ASSERT_FALSE(f.empty());
+  EXPECT_EQ(f[0].kind, StaticsFault::kForce);
+  EXPECT_NEAR(f[0].fromPressure, 1400.0, 1e-9);
+  EXPECT_NEAR(f[0].load, 1600.0, 1e-6);
+  EXPECT_NE(Text(f[0], true).find("member DJ-1, combination 1"), std::string::npos) << Text(f[0], true);
+  // A plate that pulls under the same resultant: 800 and −200 kPa hold My = 2·0.5·1000 = 1000 against 200,
+  // and the soil cannot take −200 + 100 = −100 kPa.
+  t.Press(800, -200);
+  f = FindStaticsFaults(t.s.M());
+  ASSERT_FALSE(f.empty());
+  EXPECT_EQ(f[0].kind, StaticsFault::kTension);
+  EXPECT_NEAR(f[0].fromPressure, -100.0, 1e-9);
 }
 
 }  // namespace
