@@ -280,5 +280,6 @@ void PrintModelStatistics() {
   for (const BalanceMismatch& b : FindBalanceMismatches(*m, g_pFsbModel)) PrintLine(BalanceMismatchText(*m, b, english));
   for (const UncarriedLoad& u : FindUncarriedLoads(*m)) PrintLine(UncarriedLoadText(*m, u, english));
   const auto run = ReportRunContext(false);
-  for (const StaticsFault& s : run ? FindStaticsFaults(*run) : FindStaticsFaults(*m)) PrintLine(StaticsFaultText(s, english));
+  for (const StaticsFault& s : run ? FindStaticsFaults(*run) : FindStaticsFaults(*m))
+    PrintLine(StaticsFaultText(s, english));
 }

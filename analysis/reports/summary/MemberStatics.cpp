@@ -195,7 +195,8 @@ void AddPlates(const CBaseModel& m, const CIntArray& plates, int owner, int comb
 // A moment of the reactions against the load's: off by more than the share of the moment, at least the
 // share of N times the member's half size (the plates' centres stand for their areas).
 bool MomentOff(double fromReaction, double load, double n, double arm) {
-  return std::fabs(fromReaction - load) > std::max({0.1, kStaticsTolerance * std::fabs(n) * arm, kStaticsTolerance * std::fabs(load)});
+  return std::fabs(fromReaction - load) >
+         std::max({0.1, kStaticsTolerance * std::fabs(n) * arm, kStaticsTolerance * std::fabs(load)});
 }
 
 // Half the larger plan size (m) of an outline.
@@ -256,9 +257,11 @@ void CheckPlateFooting(const CBaseModel& m, const CDuji& d, INT_PTR index, std::
     AddPlates(m, d.m_aPlate, 20000 + static_cast<int>(index), k, d.m_pt.x, d.m_pt.y, r);
     if (!r.any) continue;
     if (r.n > 1e-9 && def != nullptr) {
-      const DujiLoad* load = static_cast<std::size_t>(k) < kept.combs.size() ? &kept.combs[static_cast<std::size_t>(k)] : nullptr;
+      const DujiLoad* load =
+          static_cast<std::size_t>(k) < kept.combs.size() ? &kept.combs[static_cast<std::size_t>(k)] : nullptr;
       const double ex = (r.my + (load ? load->shearMy : 0.0)) / r.n, ey = -(r.mx + (load ? load->shearMx : 0.0)) / r.n;
-      if (std::fabs(c * ex + s * ey) > def->m_dS[0] / 2000.0 + 1e-9 || std::fabs(c * ey - s * ex) > def->m_dB[0] / 2000.0 + 1e-9)
+      if (std::fabs(c * ex + s * ey) > def->m_dS[0] / 2000.0 + 1e-9 ||
+          std::fabs(c * ey - s * ex) > def->m_dB[0] / 2000.0 + 1e-9)
         continue;  // overturned
     }
     double n, mx, my;
@@ -290,9 +293,9 @@ void CapShearMoment(const CBaseModel& m, const CDais& d, int caseIndex, double& 
 
 // A cap analysed by plates: its piles' reactions and the soil under its plates, as its book sums them,
 // hold N of its cases' loads, and about its reference point their moments less the columns' shears'
-// moment the plate model leaves out.
+// moment the plate model leaves out. A cap inside a raft's region is held by the raft's balance.
 void CheckPlateCap(const CBaseModel& m, const CDais& d, INT_PTR index, std::vector<StaticsFault>& out) {
-  if (d.IsFea(m) == 0 || d.m_pLoads == nullptr) return;
+  if (d.IsFea(m) == 0 || d.m_pLoads == nullptr || d.m_nZivPoly != -1) return;
   const DaisLoads& kept = *d.m_pLoads;
   const double arm = HalfSize(d.m_poly);
   const auto part = [&](int i, const DaisLoad& l, double& n, double& mx, double& my) {
@@ -598,16 +601,19 @@ CString StaticsFaultText(const StaticsFault& f, bool english) {
                         L"%.2f kN of its base pressures and loads, %.1f%% off (more than %.1f%%)",
                f.label.GetString(), comb, f.fromPressure, f.load, off, kStaticsTolerance * 100.0);
     else
-      t.Format(moment ? L"警告：构件%s，组合%d：柱边截面设计弯矩 %.2f kN·m，由剪力和基底反力得 %.2f kN·m，相差 %.1f%%（超过%.1f%%）"
-                      : L"警告：构件%s，组合%d：柱边截面设计剪力 %.2f kN，由基底反力和荷载得 %.2f kN，相差 %.1f%%（超过%.1f%%）",
+      t.Format(moment ? L"警告：构件%s，组合%d：柱边截面设计弯矩 %.2f kN·m，由剪力和基底反力得 %.2f kN·m，相差 "
+                        L"%.1f%%（超过%.1f%%）"
+                      : L"警告：构件%s，组合%d：柱边截面设计剪力 %.2f kN，由基底反力和荷载得 %.2f kN，相差 "
+                        L"%.1f%%（超过%.1f%%）",
                f.label.GetString(), comb, f.fromPressure, f.load, off, kStaticsTolerance * 100.0);
     return t;
   }
   if (f.kind == StaticsFault::kEndLoads) {
     if (english)
-      t.Format(L"Warning: member %s, combination %d: the loads it hands to its ends sum to %.1f kN against %.1f kN of "
-               L"its own loads",
-               f.label.GetString(), comb, f.fromPressure, f.load);
+      t.Format(
+          L"Warning: member %s, combination %d: the loads it hands to its ends sum to %.1f kN against %.1f kN of "
+          L"its own loads",
+          f.label.GetString(), comb, f.fromPressure, f.load);
     else
       t.Format(L"警告：构件%s，组合%d：传给两端的竖向力之和 %.1f kN，梁上荷载 %.1f kN", f.label.GetString(), comb,
                f.fromPressure, f.load);
@@ -624,7 +630,8 @@ CString StaticsFaultText(const StaticsFault& f, bool english) {
                f.label.GetString(), comb, f.fromPressure, f.load, gap);
     else
       t.Format(moment ? L"警告：构件%s，组合%d：跨内弯矩变化 %.2f kN·m，由剪力积分得 %.2f kN·m，相差 %.2f kN·m"
-                      : L"警告：构件%s，组合%d：跨内剪力变化 %.2f kN，由跨上作用（基底反力向上、荷载向下）得 %.2f kN，相差 %.2f kN",
+                      : L"警告：构件%s，组合%d：跨内剪力变化 %.2f kN，由跨上作用（基底反力向上、荷载向下）得 %.2f "
+                        L"kN，相差 %.2f kN",
                f.label.GetString(), comb, f.fromPressure, f.load, gap);
     return t;
   }

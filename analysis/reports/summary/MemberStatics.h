@@ -13,8 +13,18 @@ constexpr double kStaticsTolerance = 0.005;
 
 /// One combination of one member whose pressures do not hold its loads.
 struct StaticsFault {
-  enum Kind { kForce, kMomentX, kMomentY, kTension, kFaceMoment, kSpanMoment, kSpanShear, kEndLoads, kColumnFaceMoment,
-              kColumnFaceShear };
+  enum Kind {
+    kForce,
+    kMomentX,
+    kMomentY,
+    kTension,
+    kFaceMoment,
+    kSpanMoment,
+    kSpanShear,
+    kEndLoads,
+    kColumnFaceMoment,
+    kColumnFaceShear
+  };
   CString label;  ///< "DJ-1", "TJ-2", "CT-3", "DL-4", "LL-5", "Raft-1"
   int comb;       ///< combination index
   Kind kind;

@@ -223,7 +223,8 @@ TEST_F(DiliangColumnFaces, ArcBeamTakesItsFaceValueToo) {
   d.AdjustSectForces(M(), v);
   const double u = 8 * std::asin(250.0 / R) / (std::numbers::pi / 2);
   // The cubic through stations 0 … 3 (−200, −100, 0, 50) at u.
-  const double cubic = 200 * (u - 1) * (u - 2) * (u - 3) / 6 - 100 * u * (u - 2) * (u - 3) / 2 + 50 * u * (u - 1) * (u - 2) / 6;
+  const double cubic =
+      200 * (u - 1) * (u - 2) * (u - 3) / 6 - 100 * u * (u - 2) * (u - 3) / 2 + 50 * u * (u - 1) * (u - 2) / 6;
   EXPECT_NEAR(v[0], cubic, 1e-3);
   EXPECT_DOUBLE_EQ(v[8], -300);
 }
