@@ -651,16 +651,25 @@ CString StaticsFaultText(const StaticsFault& f, bool english) {
     else what.Format(L"the base pressures' moment about %s is %%.1f kN·m against the load's %%.1f kN·m", axis);
     CString body;
     body.Format(what.GetString(), f.fromPressure, f.load);
-    t.Format(L"Warning: member %s, combination %d: %s, %.1f%% off (more than %.1f%%)", f.label.GetString(), comb,
-             body.GetString(), off, kStaticsTolerance * 100.0);
+    CString gap;
+    if (std::fabs(f.load) >= 0.1)
+      gap.Format(L"%.1f%% off (more than %.1f%%)", off, kStaticsTolerance * 100.0);
+    else
+      gap.Format(force ? L"%.1f kN off" : L"%.1f kN·m off", f.fromPressure - f.load);
+    t.Format(L"Warning: member %s, combination %d: %s, %s", f.label.GetString(), comb, body.GetString(),
+             gap.GetString());
   } else {
     CString what;
     if (force) what = L"基底压力合力 %.1f kN，荷载 %.1f kN";
     else what.Format(L"基底压力对%s轴的力矩 %%.1f kN·m，荷载力矩 %%.1f kN·m", axis);
     CString body;
     body.Format(what.GetString(), f.fromPressure, f.load);
-    t.Format(L"警告：构件%s，组合%d：%s，相差 %.1f%%（超过%.1f%%）", f.label.GetString(), comb, body.GetString(), off,
-             kStaticsTolerance * 100.0);
+    CString gap;
+    if (std::fabs(f.load) >= 0.1)
+      gap.Format(L"相差 %.1f%%（超过%.1f%%）", off, kStaticsTolerance * 100.0);
+    else
+      gap.Format(force ? L"相差 %.1f kN" : L"相差 %.1f kN·m", f.fromPressure - f.load);
+    t.Format(L"警告：构件%s，组合%d：%s，%s", f.label.GetString(), comb, body.GetString(), gap.GetString());
   }
   return t;
 }
