@@ -14,15 +14,20 @@
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaResults.h"
 #include "fea/CFsbModel.h"
+#include "loads/RegionLoads.h"
 #include "members/duji/DujiDesign.h"
 #include "members/duji/DujiLoads.h"
 #include "members/duji/DujiSteps.h"
+#include "members/raft/CRaft.h"
 #include "members/tiaoji/TiaojiDesign.h"
 #include "members/tiaoji/TiaojiSteps.h"
 #include "model/CCalPara.h"
 #include "model/CColumn.h"
 #include "model/CColumnDef.h"
 #include "model/CLineLoad.h"
+#include "model/CPointLoad.h"
+#include "model/CZivNode.h"
+#include "model/CZivPoly.h"
 #include "model/RunContext.h"
 #include "reports/summary/MemberStatics.h"
 #include "stages/SoilOfRun.h"
@@ -381,6 +386,79 @@ TEST(MemberStatics, APlateFootingsPressuresHoldItsLoadAndMoment) {
   ASSERT_FALSE(f.empty());
   EXPECT_EQ(f[0].kind, StaticsFault::kTension);
   EXPECT_NEAR(f[0].fromPressure, -100.0, 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+// A raft's region 4 × 4 m about (2000, 2000) on four plates 2 × 2 m, 400 kN at (1000, 2000) in the live case
+// (My = 400 · −1.0 = −400 kN·m about the centre): 50 kPa under the two plates at x < 2000 and none under the
+// others hold N = 2 · 4 · 50 = 400 kN and My = 8 · 50 · −1.0 = −400 kN·m.
+struct RaftRegion {
+  MainModelScope s;
+  RaftRegion() {
+    CBaseModel& m = s.M();
+    AddCases(m, {102});
+    auto* n = new CZivNode();
+    n->SetIndex(0);
+    n->SetPos(1000, 2000, 0);
+    m.m_aZivNode.Add(n);
+    auto* p = new CPointLoad();
+    p->nNode = 0;
+    p->pt = gePoint2d(1000, 2000);
+    p->dN = 400;
+    m.m_aLoad[0]->m_aPointLoad2.Add(p);
+    auto* region = new CZivPoly();
+    region->m_nIndex = 0;
+    region->m_poly = gePolygon2d(std::vector<gePoint2d>{{0, 0}, {4000, 0}, {4000, 4000}, {0, 4000}});
+    region->m_ptCenter = gePoint2d(2000, 2000);
+    m.m_aZivPoly.Add(region);
+    AssignPointLoadsToRegions(m, nullptr);
+    auto* raft = new CRaft();
+    raft->m_nIndex = 0;
+    raft->nMainRaftId = kMainRaft;
+    raft->nZivPolyIndex = 0;
+    m.m_aRaft.Add(raft);
+    for (double x : {1000.0, 3000.0})
+      for (double y : {1000.0, 3000.0}) {
+        auto* plate = new CFeaPlate();
+        plate->m_nIndex = static_cast<int>(m.m_aFeaPlate.Add(plate));
+        plate->m_nRegion = 0;
+        plate->m_pt = gePoint2d(x, y);
+        plate->m_dArea = 4e6;
+        plate->m_aCaseResult.Add(new CFeaPlateResult());
+      }
+    AddComb(m, 1, {1.0});
+    m.AddCombResults();
+    Press(50, 0);
+  }
+  void Press(double left, double right) {
+    for (CFeaPlate* p : s.M().m_aFeaPlate) p->m_aCaseResult[0]->dValue[0] = p->m_pt.x < 2000 ? left : right;
+  }
+  std::vector<StaticsFault> Faults() {
+    return FindStaticsFaults(RunContextOf(s.M(), nullptr, g_CombKindLists, -1, SoilOfRun()));
+  }
+};
+
+TEST(MemberStatics, ARaftsSoilHoldsTheLoadsOnItsRegionAndTheirMoments) {
+  RaftRegion r;
+  for (const StaticsFault& f : r.Faults()) ADD_FAILURE() << Text(f, true);
+  // An even 25 kPa: N held, the moment of the load about the centre lost.
+  r.Press(25, 25);
+  std::vector<StaticsFault> f = r.Faults();
+  ASSERT_EQ(f.size(), 1u);
+  EXPECT_EQ(f[0].kind, StaticsFault::kMomentY);
+  EXPECT_NEAR(f[0].fromPressure, 0.0, 1e-9);
+  EXPECT_NEAR(f[0].load, -400.0, 1e-9);
+  EXPECT_NE(Text(f[0], true).find("member Raft-1, combination 1"), std::string::npos) << Text(f[0], true);
+  // 49 kPa: 392 kN against 400, 2 % short.
+  r.Press(49, 0);
+  f = r.Faults();
+  ASSERT_FALSE(f.empty());
+  EXPECT_EQ(f[0].kind, StaticsFault::kForce);
+  EXPECT_NEAR(f[0].fromPressure, 392.0, 1e-9);
+  EXPECT_NEAR(f[0].load, 400.0, 1e-9);
 }
 
 }  // namespace
