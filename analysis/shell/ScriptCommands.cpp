@@ -282,6 +282,8 @@ void PrintModelStatistics() {
   ClearSettlePointList();
   for (const BalanceMismatch& b : FindBalanceMismatches(*m, g_pFsbModel)) PrintLine(BalanceMismatchText(*m, b, english));
   for (const UncarriedLoad& u : FindUncarriedLoads(*m)) PrintLine(UncarriedLoadText(*m, u, english));
-  for (const StaticsFault& s : FindStaticsFaults(*m)) PrintLine(StaticsFaultText(s, english));
+  const auto run = ReportRunContext(false);
+  for (const StaticsFault& s : run ? FindStaticsFaults(*run) : FindStaticsFaults(*m))
+    PrintLine(StaticsFaultText(s, english));
   for (const UnsupportedRegion& r : FindUnsupportedRegions(*m)) PrintLine(UnsupportedRegionText(r, english));
 }

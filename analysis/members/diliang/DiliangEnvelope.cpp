@@ -149,11 +149,16 @@ std::vector<double> DiliangArcCrossings(const geArc2d& arc, const gePolyCurve& o
 void CDiliang::AdjustSectForces(const CBaseModel& model, double values[9]) const {
   const CBaseModel* m = &model;
   if (GetAxisLength() <= 0.0) return;
+  // Through the four nearest stations: a moment between stations 1/8 apart follows the cubic of the
+  // pressures varying along them, which a chord would cut short.
   auto at = [&](double t) {
     if (t < 0.0 || t > 1.0) return 0.0;
     const double x = t * 8.0;
-    const int s0 = std::min(static_cast<int>(x), 7);
-    return values[s0] + (values[s0 + 1] - values[s0]) * (x - s0);
+    const int s0 = std::clamp(static_cast<int>(x) - 1, 0, 5);
+    const double u = x - s0;
+    const double* v = values + s0;
+    return -v[0] * (u - 1.0) * (u - 2.0) * (u - 3.0) / 6.0 + v[1] * u * (u - 2.0) * (u - 3.0) / 2.0 -
+           v[2] * u * (u - 1.0) * (u - 3.0) / 2.0 + v[3] * u * (u - 1.0) * (u - 2.0) / 6.0;
   };
   for (int node : {m_nBg, m_nEd}) {
     const CZivNode* z = m->m_aZivNode.GetAt(node);

@@ -416,7 +416,7 @@ void WriteBalanceWarnings(const RunContext& run, FILE* f, bool english) {
   const std::vector<BalanceMismatch> cases = FindBalanceMismatches(run.model, run.fsb);
   const std::vector<UncarriedLoad> loads = FindUncarriedLoads(run.model);
   const std::vector<UnsupportedMember> members = FindUnsupportedMembers(run.model);
-  const std::vector<StaticsFault> statics = FindStaticsFaults(run.model);
+  const std::vector<StaticsFault> statics = FindStaticsFaults(run);
   if (cases.empty() && loads.empty() && members.empty() && statics.empty()) return;
   std::fputs(english ? "Warnings\n\n" : "四、平衡校核警告\n\n", f);
   for (const BalanceMismatch& b : cases) WriteReportLine(f, ReportText(BalanceMismatchText(run.model, b, english)));

@@ -170,7 +170,9 @@ class DiliangColumnFaces : public DiliangModel {
   }
 };
 
-// Stations every 1000 mm on 8000 mm with the values below: the face at x takes the value interpolated there.
+// Stations every 1000 mm on 8000 mm with the values below: the face at x takes the value of the cubic through
+// the four nearest stations (a moment under pressures varying along the beam is a cubic; a chord cuts it
+// short at the face).
 TEST_F(DiliangColumnFaces, ValuesInsideTheColumnTakeTheFaceValue) {
   struct Case {
     const char* label;
@@ -180,12 +182,15 @@ TEST_F(DiliangColumnFaces, ValuesInsideTheColumnTakeTheFaceValue) {
     double first, last;
   } cases[] = {
       {"no columns", 0, 0, 0, -200, -300},
-      // Face at 250: −200 + 100 × 0.25.
-      {"column 500 at the start", 500, 0, 0, -175, -300},
-      // The pier 1200 along the beam is wider: face at 600.
-      {"column with a wider pier", 500, 1200, 0, -140, -300},
-      // End face at 7750: −100 − 200 × 0.75.
-      {"column 500 at the end", 0, 0, 500, -200, -250},
+      // Face at 250, u = 0.25 over stations 0 … 3: weights 0.6015625, 0.6015625, −0.2578125, 0.0546875,
+      // −200 · 0.6015625 − 100 · 0.6015625 + 50 · 0.0546875 = −177.734375.
+      {"column 500 at the start", 500, 0, 0, -177.734375, -300},
+      // The pier 1200 along the beam is wider: face at 600, u = 0.6: weights 0.224, 1.008, −0.288, 0.056,
+      // −44.8 − 100.8 + 2.8 = −142.8.
+      {"column with a wider pier", 500, 1200, 0, -142.8, -300},
+      // End face at 7750, u = 2.75 over stations 5 … 8: weights 0.0546875, −0.2578125, 0.6015625, 0.6015625,
+      // 2.734375 − 60.15625 − 180.46875 = −237.890625.
+      {"column 500 at the end", 0, 0, 500, -200, -237.890625},
   };
   Def(500, 1000);
   const int a = Node(0, 0), b = Node(8000, 0);
@@ -216,8 +221,11 @@ TEST_F(DiliangColumnFaces, ArcBeamTakesItsFaceValueToo) {
   Column(a, 500, 500, -1);
   double v[9] = {-200, -100, 0, 50, 80, 50, 0, -100, -300};
   d.AdjustSectForces(M(), v);
-  const double t = std::asin(250.0 / R) / (std::numbers::pi / 2);
-  EXPECT_NEAR(v[0], -200 + 100 * t * 8, 1e-3);
+  const double u = 8 * std::asin(250.0 / R) / (std::numbers::pi / 2);
+  // The cubic through stations 0 … 3 (−200, −100, 0, 50) at u.
+  const double cubic =
+      200 * (u - 1) * (u - 2) * (u - 3) / 6 - 100 * u * (u - 2) * (u - 3) / 2 + 50 * u * (u - 1) * (u - 2) / 6;
+  EXPECT_NEAR(v[0], cubic, 1e-3);
   EXPECT_DOUBLE_EQ(v[8], -300);
 }
 
