@@ -217,7 +217,7 @@ void CRaft::DrawPileCheck(CZiziRedave* drawer) const {
 }
 
 void CRaft::DrawPileCheckE(CZiziRedave* drawer) const {
-  const std::vector<int> list = RaftCheckList(drawer->run->combs.StandSeismicCombs);
+  const std::vector<int> list = RaftCheckList(SeismicBearingCombs(drawer->run->combs));
   if (GetPileNum(drawer->run->model, drawer->run->fsb, 0) == 0 || list.empty()) return;
   const CZiziRedave& d = *drawer;
   const double h = d.textSize;
@@ -298,7 +298,7 @@ void CRaft::DrawPileCheckGD(CZiziRedave* drawer, int which) const {
   if (GetPileNum(drawer->run->model, drawer->run->fsb, 0) == 0) return;
   std::vector<int> list;
   if (which == 2) {
-    list = RaftCheckList(drawer->run->combs.StandSeismicCombs);
+    list = RaftCheckList(SeismicBearingCombs(drawer->run->combs));
   } else {
     for (int c : RaftCheckList(drawer->run->combs.StandNonSeismicCombs)) {
       const CLoadComb* lc = RaftCheckComb(drawer->run->model, c);

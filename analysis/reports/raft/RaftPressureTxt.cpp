@@ -507,7 +507,7 @@ void RaftPileTableGB(const RunContext& run, FILE* f, const CRaft& raft, bool eng
                                     : ReportFormat("(%3d)", n + 1);
       WriteReportLine(f, RaftPileRow(label, v, r, r >= g0 * v.avg, k * r >= g0 * v.max, lang));
     }
-    for (int n : RaftPressList(run.combs.StandSeismicCombs)) {
+    for (int n : RaftPressList(SeismicBearingCombs(run.combs))) {
       CReportProgress::Step();
       const RaftPressValues v = RaftPileReactionByRa(run.model, raft, r, n);
       WriteReportLine(f, RaftPileRow(ReportFormat("E(%3d)", n + 1), v, r, v.avg <= kPileSeismicAvgFactor * r, v.max <= kPileSeismicMaxFactor * r, lang));
@@ -534,7 +534,7 @@ void WriteRaftPileTableGD(const RunContext& run, FILE* f, const CRaft& raft) {
         else
           WriteReportLine(f, RaftPileRow(ReportFormat("(%3d)", n + 1), v, r, r >= v.avg, v.max <= 1.1 * r, 0));
       }
-    for (int n : RaftPressList(run.combs.StandSeismicCombs)) {
+    for (int n : RaftPressList(SeismicBearingCombs(run.combs))) {
       CReportProgress::Step();
       const RaftPressValues v = RaftPileReactionByRa(run.model, raft, r, n);
       WriteReportLine(f, RaftPileRow(ReportFormat("E(%3d)", n + 1), v, r, v.avg <= kPileSeismicAvgFactor * r, v.max <= kPileSeismicMaxFactor * r, 0));
@@ -558,7 +558,7 @@ void WriteRaftPileTableGD_EN(const RunContext& run, FILE* f, const CRaft& raft) 
       else
         WriteReportLine(f, RaftPileRow(ReportFormat("(%3d)", n + 1), v, r, r >= v.avg, 1.1 * r >= g0 * v.max, 1));
     }
-  for (int n : RaftPressList(run.combs.StandSeismicCombs)) {
+  for (int n : RaftPressList(SeismicBearingCombs(run.combs))) {
     CReportProgress::Step();
     const RaftPressValues v = RaftPileReaction(run.model, raft, n);
     WriteReportLine(f, RaftPileRow(ReportFormat("E(%3d)", n + 1), v, r, v.avg <= kPileSeismicAvgFactor * r, v.max <= kPileSeismicMaxFactor * r, 1));
