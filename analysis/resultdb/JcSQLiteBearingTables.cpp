@@ -493,7 +493,10 @@ int JcSQLiteDB::SaveRaftDijiCZL() {
   const RunContext& run = m_run;
   return jcdb::WriteTable(*this, kTblRaftDijiCZL, [&](jcdb::RowWriter& w) {
     const std::vector<int> nonSeismic = StandCombs(run.model, StandGroup::NonSeismic);
-    const std::vector<int> seismic = StandCombs(run.model, StandGroup::Seismic);
+    std::vector<int> seismic = StandCombs(run.model, StandGroup::Seismic);
+    // Without standard seismic rows Eurocode's raft book takes the basic seismic ones against faE = fak.
+    if (seismic.empty() && run.edition == 1)
+      for (int c : run.combs.BasicSeismicCombs) seismic.push_back(c);
     const CRaftArray& rafts = run.model.m_aRaft;
     for (INT_PTR i = 0; i < rafts.GetSize(); ++i) {
       const CRaft& r = *rafts[i];

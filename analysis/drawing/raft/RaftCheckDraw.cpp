@@ -176,8 +176,11 @@ void CRaft::DrawSoilCheckRatio(CZiziRedave* drawer) const { DrawSoilCheckRatioOf
 void CRaft::DrawSoilCheckRatioE(CZiziRedave* drawer) const { DrawSoilCheckRatioOf(drawer, true); }
 
 void CRaft::DrawSoilCheckRatioOf(CZiziRedave* drawer, bool seismic) const {
-  const std::vector<int> list =
-      RaftCheckList(seismic ? drawer->run->combs.StandSeismicCombs : drawer->run->combs.StandNonSeismicCombs);
+  // Eurocode's seismic rows are the basic ones where its table holds no standard seismic row.
+  const CCombKindLists& k = drawer->run->combs;
+  const std::vector<int> list = RaftCheckList(!seismic                                     ? k.StandNonSeismicCombs
+                                              : drawer->run->edition == 1 ? SeismicBearingCombs(k)
+                                                                          : k.StandSeismicCombs);
   if (GetPlateNum(drawer->run->model) == 0 || list.empty() || pDijiCap == nullptr) return;
   const double fa = pDijiCap->fa;
   if (fa < 0) return;

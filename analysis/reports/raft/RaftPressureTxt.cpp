@@ -268,10 +268,16 @@ void RaftBearingTableIntl(const RunContext& run, FILE* f, const CRaft& raft, boo
                                               : "  Pk,avg    Pk,max    Pk,min     fak       MAX     A0/A(%)"));
   const int lang = english ? (aci ? 2 : 1) : 0;
   const CZivPoly* poly = raft.GetZivPolyPtr(run.model, run.fsb);
-  for (int n : RaftPressList(run.combs.StandCombs)) {
+  std::vector<int> rows = RaftPressList(run.combs.StandCombs);
+  // Eurocode's seismic design situation stands among the basic rows only: those rows against faE = fak.
+  const bool basicSeismic = !aci && run.combs.StandSeismicCombs.GetSize() == 0;
+  if (basicSeismic)
+    for (int n : RaftPressList(run.combs.BasicSeismicCombs)) rows.push_back(n);
+  for (int n : rows) {
     CReportProgress::Step();
     const RaftPressValues v = RaftBasePressure(run.model, raft, n);
-    double cap = RaftFa(raft);
+    const CLoadComb* comb = RaftPressComb(run.model, n);
+    double cap = basicSeismic && comb != nullptr && comb->nType == 1 ? RaftFaE(raft) : RaftFa(raft);
     if (aci && RaftPressAciRaised(run.model, n)) cap *= p.UsSoilCapModify;
     std::string zero = aci ? "—" : "";
     if (poly != nullptr) zero = RaftZeroPressureCell(poly->GetZeroStressPercent(n), p.pullarea, aci);

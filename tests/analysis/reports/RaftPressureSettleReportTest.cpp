@@ -461,6 +461,53 @@ TEST(RaftExampleReports, RaftPilesAreCheckedOnTheBasicSeismicRows) {
   sqlite3_close_v2(db);
 }
 
+// "raft" under Eurocode with one of its basic rows taken as the table's seismic design situation (Eurocode's table
+// holds no standard seismic row): the raft's soil is checked on it in the book and in tblRaft_DijiCZL's seismic
+// group against faE = fak (no correction under the edition). The soil takes the whole load: dead 11940 kN (the
+// slab's 2940 in it) and live 2760 kN over 196 m², pk,avg = (cD·11940 + cL·2760)/196 by the row's factors.
+TEST(RaftExampleReports, RaftSoilIsCheckedOnTheBasicSeismicRows) {
+  AnalysedExample ex("raft", 1);
+  ASSERT_TRUE(ex.loaded) << ex.output;
+  ASSERT_EQ(g_CombKindLists.StandSeismicCombs.GetSize(), 0);
+  ASSERT_GT(g_CombKindLists.BasicNonSeismicCombs.GetSize(), 0);
+  const int comb = g_CombKindLists.BasicNonSeismicCombs[0];
+  const CLoadComb& lc = *g_pCurModel->m_aLoadComb[comb];
+  ASSERT_GE(lc.arrCoff.GetSize(), 2);
+  for (INT_PTR k = 2; k < lc.arrCoff.GetSize(); ++k) ASSERT_EQ(lc.arrCoff[k], 0.0);
+  const double hand = (lc.arrCoff[0] * 11940.0 + lc.arrCoff[1] * 2760.0) / 196.0;
+  RunContext run = ExampleRun();
+  run.combs.BasicSeismicCombs.RemoveAll();
+  run.combs.BasicSeismicCombs.Add(comb);
+  const CRaft& raft = *g_pCurModel->m_aRaft[0];
+  const double fak = raft.pDijiCap->fk;
+  char label[16];
+  std::snprintf(label, sizeof label, "   (%3d)", comb + 1);
+  CRaftTxt cn;
+  cn.WriteReport(run, raft);
+  int rows = 0;
+  for (const std::string& l : Chapter(SplitCrLf(ex.copy.read(ex.Folder() + "QEL-F筏板1.out")), "五、地基承载力验算")) {
+    if (l.rfind(label, 0) != 0) continue;
+    ++rows;
+    EXPECT_NEAR(std::stod(l.substr(8, 10)), hand, 0.05) << l;
+    EXPECT_DOUBLE_EQ(std::stod(l.substr(38, 8)), fak) << l;
+    EXPECT_EQ(Words(l.substr(46)).at(0), std::stod(l.substr(18, 10)) <= fak ? "满足" : "不满足") << l;
+  }
+  EXPECT_EQ(rows, 1);
+  run.projectPath = ToWindowsPath(ex.copy.native()).c_str();
+  ASSERT_EQ(SaveJcSQLiteDB(run), 0);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2((ex.copy.native() + "/" + ex.Folder() + "dravo_1.vdb").c_str(), &db, SQLITE_OPEN_READONLY, nullptr),
+            SQLITE_OK);
+  sqlite3_stmt* st = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT fdE, iCombAvgE, pkavgE FROM tblRaft_DijiCZL", -1, &st, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+  EXPECT_DOUBLE_EQ(sqlite3_column_double(st, 0), fak);
+  EXPECT_EQ(sqlite3_column_int(st, 1), comb);
+  EXPECT_NEAR(sqlite3_column_double(st, 2), hand, 0.05);
+  sqlite3_finalize(st);
+  sqlite3_close_v2(db);
+}
+
 // "pileraft" under ACI 318M-14 with the combinations the host generates for it (wind among them): its sixteen
 // piles of Ra 2000 kN are held to JGJ 94-2008 5.2.1, so a wind row prints R = 2000 (not ACI's ξa·2000 = 2660
 // of the soil bearing) and passes on γ0·Nk,avg <= 2000, γ0·Nk,max <= 1.2·2000 = 2400, in the book (both
