@@ -493,7 +493,10 @@ int JcSQLiteDB::SaveRaftDijiCZL() {
   const RunContext& run = m_run;
   return jcdb::WriteTable(*this, kTblRaftDijiCZL, [&](jcdb::RowWriter& w) {
     const std::vector<int> nonSeismic = StandCombs(run.model, StandGroup::NonSeismic);
-    const std::vector<int> seismic = StandCombs(run.model, StandGroup::Seismic);
+    std::vector<int> seismic = StandCombs(run.model, StandGroup::Seismic);
+    // Without standard seismic rows Eurocode's raft book takes the basic seismic ones against faE = fak.
+    if (seismic.empty() && run.edition == 1)
+      for (int c : run.combs.BasicSeismicCombs) seismic.push_back(c);
     const CRaftArray& rafts = run.model.m_aRaft;
     for (INT_PTR i = 0; i < rafts.GetSize(); ++i) {
       const CRaft& r = *rafts[i];
@@ -530,7 +533,7 @@ int JcSQLiteDB::SaveRaftPileCZL() {
         WritePileReactionGroups(run, w, ra, [&](int c, double& avg, double& max, double& min) {
           const RaftSpread s = raft.GetPileReactionsByRa(run.model, ra, c);
           avg = s.avg, max = s.max, min = s.min;
-        });
+        }, {}, true);
         w.Exec();
       }
     }
@@ -546,7 +549,10 @@ int JcSQLiteDB::SavePileVerticalCZL() {
     const bool option = ((para.nCalOption >> 2) & 1u) != 0;
     const std::vector<int> stand = StandCombs(run.model, StandGroup::All);
     const std::vector<int> nonSeismic = StandCombs(run.model, StandGroup::NonSeismic);
-    const std::vector<int> seismic = StandCombs(run.model, StandGroup::Seismic);
+    std::vector<int> seismic = StandCombs(run.model, StandGroup::Seismic);
+    // Without standard seismic rows the pile's book takes the basic seismic ones (SeismicBearingCombs).
+    if (seismic.empty())
+      for (int c : run.combs.BasicSeismicCombs) seismic.push_back(c);
     CPileArray& piles = run.model.m_aPile;
     for (INT_PTR i = 0; i < piles.GetSize(); ++i) {
       CPile& pile = *piles[i];
@@ -583,6 +589,8 @@ int JcSQLiteDB::SavePileVerticalCZL() {
           const bool quake = quakeOf(c);
           (quake ? ne : (windOf(c) ? nw : n)).Visit(c, reaction(c));
         }
+        if (ne.comb < 0)
+          for (int c : seismic) ne.Visit(c, reaction(c));
         w.Int(n.comb).Real(n.value).Text(CheckText(ra >= g0 * n.value));
         w.Int(nw.comb).Real(nw.value).Text(CheckText(kPileMaxFactor * ra >= g0 * nw.value));
         notes = 2;

@@ -270,7 +270,7 @@ void CPile::Draw(CZiziRedave* drawer) const {
       return;
     }
     case 308: {
-      const std::vector<int> list = PileListOf(drawer->run->combs.StandSeismicCombs);
+      const std::vector<int> list = PileListOf(SeismicBearingCombs(drawer->run->combs));
       if (list.empty()) return;
       const PileCombPeak peak = self.GetMaxCombReaction(drawer->run->model, drawer->run->fsb, list, 1);
       const double N = peak.value;
@@ -316,7 +316,7 @@ void CPile::Draw(CZiziRedave* drawer) const {
     case 314: {
       std::vector<int> list;
       if (kind == 314) {
-        list = PileListOf(drawer->run->combs.StandSeismicCombs);
+        list = PileListOf(SeismicBearingCombs(drawer->run->combs));
       } else {
         for (int c : PileListOf(drawer->run->combs.StandNonSeismicCombs)) {
           const CLoadComb* lc = PileComb(drawer->run, c);

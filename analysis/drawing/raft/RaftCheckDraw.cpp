@@ -176,8 +176,11 @@ void CRaft::DrawSoilCheckRatio(CZiziRedave* drawer) const { DrawSoilCheckRatioOf
 void CRaft::DrawSoilCheckRatioE(CZiziRedave* drawer) const { DrawSoilCheckRatioOf(drawer, true); }
 
 void CRaft::DrawSoilCheckRatioOf(CZiziRedave* drawer, bool seismic) const {
-  const std::vector<int> list =
-      RaftCheckList(seismic ? drawer->run->combs.StandSeismicCombs : drawer->run->combs.StandNonSeismicCombs);
+  // Eurocode's seismic rows are the basic ones where its table holds no standard seismic row.
+  const CCombKindLists& k = drawer->run->combs;
+  const std::vector<int> list = RaftCheckList(!seismic                                     ? k.StandNonSeismicCombs
+                                              : drawer->run->edition == 1 ? SeismicBearingCombs(k)
+                                                                          : k.StandSeismicCombs);
   if (GetPlateNum(drawer->run->model) == 0 || list.empty() || pDijiCap == nullptr) return;
   const double fa = pDijiCap->fa;
   if (fa < 0) return;
@@ -217,7 +220,7 @@ void CRaft::DrawPileCheck(CZiziRedave* drawer) const {
 }
 
 void CRaft::DrawPileCheckE(CZiziRedave* drawer) const {
-  const std::vector<int> list = RaftCheckList(drawer->run->combs.StandSeismicCombs);
+  const std::vector<int> list = RaftCheckList(SeismicBearingCombs(drawer->run->combs));
   if (GetPileNum(drawer->run->model, drawer->run->fsb, 0) == 0 || list.empty()) return;
   const CZiziRedave& d = *drawer;
   const double h = d.textSize;
@@ -298,7 +301,7 @@ void CRaft::DrawPileCheckGD(CZiziRedave* drawer, int which) const {
   if (GetPileNum(drawer->run->model, drawer->run->fsb, 0) == 0) return;
   std::vector<int> list;
   if (which == 2) {
-    list = RaftCheckList(drawer->run->combs.StandSeismicCombs);
+    list = RaftCheckList(SeismicBearingCombs(drawer->run->combs));
   } else {
     for (int c : RaftCheckList(drawer->run->combs.StandNonSeismicCombs)) {
       const CLoadComb* lc = RaftCheckComb(drawer->run->model, c);

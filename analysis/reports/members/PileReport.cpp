@@ -141,7 +141,8 @@ void PileBearingTable(const RunContext& run, FILE* f, const CPile& pile, PileBea
   const bool gamma = std::fabs(p.dPileImportant - 1.0) > 1e-6;
   const double ra = def->F1;
   const std::vector<int> nonSeismic = PileList(run.combs.StandNonSeismicCombs);
-  const std::vector<int> seismic = PileList(run.combs.StandSeismicCombs);
+  // Without standard seismic rows (Eurocode) the basic seismic ones, as the caps take them.
+  const std::vector<int> seismic = PileList(SeismicBearingCombs(run.combs));
   if (form == PileBearingForm::kGuangdong) {
     WriteReportLine(f, ReportFormat("%s        Nk        Ra      Nk<1.1*Ra      Nk<1.3*Ra      Nk<1.5*Ra",
                                     en ? "Comb  " : "组合号"));
@@ -165,6 +166,7 @@ void PileBearingTable(const RunContext& run, FILE* f, const CPile& pile, PileBea
       if (c == nullptr || c->nType != 2) continue;
       (c->IsHasQuake() != 0 ? quakes : c->IsHasWind() != 0 ? windy : calm).push_back(i);
     }
+    if (quakes.empty()) quakes = seismic;
     PileBearingRows(run, f, pile, ra, {{calm, 0, 1.0, true, "(%3d)"}, {windy, 1, 1.2, true, "(%3d)"}, {quakes, 2, 1.5, false, "(%3d)"}},
                     3, en);
     return;

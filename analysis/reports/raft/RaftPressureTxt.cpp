@@ -268,10 +268,16 @@ void RaftBearingTableIntl(const RunContext& run, FILE* f, const CRaft& raft, boo
                                               : "  Pk,avg    Pk,max    Pk,min     fak       MAX     A0/A(%)"));
   const int lang = english ? (aci ? 2 : 1) : 0;
   const CZivPoly* poly = raft.GetZivPolyPtr(run.model, run.fsb);
-  for (int n : RaftPressList(run.combs.StandCombs)) {
+  std::vector<int> rows = RaftPressList(run.combs.StandCombs);
+  // Eurocode's seismic design situation stands among the basic rows only: those rows against faE = fak.
+  const bool basicSeismic = !aci && run.combs.StandSeismicCombs.GetSize() == 0;
+  if (basicSeismic)
+    for (int n : RaftPressList(run.combs.BasicSeismicCombs)) rows.push_back(n);
+  for (int n : rows) {
     CReportProgress::Step();
     const RaftPressValues v = RaftBasePressure(run.model, raft, n);
-    double cap = RaftFa(raft);
+    const CLoadComb* comb = RaftPressComb(run.model, n);
+    double cap = basicSeismic && comb != nullptr && comb->nType == 1 ? RaftFaE(raft) : RaftFa(raft);
     if (aci && RaftPressAciRaised(run.model, n)) cap *= p.UsSoilCapModify;
     std::string zero = aci ? "—" : "";
     if (poly != nullptr) zero = RaftZeroPressureCell(poly->GetZeroStressPercent(n), p.pullarea, aci);
@@ -507,7 +513,7 @@ void RaftPileTableGB(const RunContext& run, FILE* f, const CRaft& raft, bool eng
                                     : ReportFormat("(%3d)", n + 1);
       WriteReportLine(f, RaftPileRow(label, v, r, r >= g0 * v.avg, k * r >= g0 * v.max, lang));
     }
-    for (int n : RaftPressList(run.combs.StandSeismicCombs)) {
+    for (int n : RaftPressList(SeismicBearingCombs(run.combs))) {
       CReportProgress::Step();
       const RaftPressValues v = RaftPileReactionByRa(run.model, raft, r, n);
       WriteReportLine(f, RaftPileRow(ReportFormat("E(%3d)", n + 1), v, r, v.avg <= kPileSeismicAvgFactor * r, v.max <= kPileSeismicMaxFactor * r, lang));
@@ -534,7 +540,7 @@ void WriteRaftPileTableGD(const RunContext& run, FILE* f, const CRaft& raft) {
         else
           WriteReportLine(f, RaftPileRow(ReportFormat("(%3d)", n + 1), v, r, r >= v.avg, v.max <= 1.1 * r, 0));
       }
-    for (int n : RaftPressList(run.combs.StandSeismicCombs)) {
+    for (int n : RaftPressList(SeismicBearingCombs(run.combs))) {
       CReportProgress::Step();
       const RaftPressValues v = RaftPileReactionByRa(run.model, raft, r, n);
       WriteReportLine(f, RaftPileRow(ReportFormat("E(%3d)", n + 1), v, r, v.avg <= kPileSeismicAvgFactor * r, v.max <= kPileSeismicMaxFactor * r, 0));
@@ -558,7 +564,7 @@ void WriteRaftPileTableGD_EN(const RunContext& run, FILE* f, const CRaft& raft) 
       else
         WriteReportLine(f, RaftPileRow(ReportFormat("(%3d)", n + 1), v, r, r >= v.avg, 1.1 * r >= g0 * v.max, 1));
     }
-  for (int n : RaftPressList(run.combs.StandSeismicCombs)) {
+  for (int n : RaftPressList(SeismicBearingCombs(run.combs))) {
     CReportProgress::Step();
     const RaftPressValues v = RaftPileReaction(run.model, raft, n);
     WriteReportLine(f, RaftPileRow(ReportFormat("E(%3d)", n + 1), v, r, v.avg <= kPileSeismicAvgFactor * r, v.max <= kPileSeismicMaxFactor * r, 1));

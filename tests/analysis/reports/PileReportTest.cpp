@@ -24,7 +24,8 @@ struct PileModel {
   MainModelScope scope;
   CPileDef* def = new CPileDef;
   CPile* pile = new CPile;
-  PileModel() {
+  // seismicBasic: the seismic rows are basic ones only, as Eurocode's table holds them.
+  explicit PileModel(bool seismicBasic = false) {
     CBaseModel& m = scope.M();
     AddCases(m, {101, 104, 105});
     def->means = 1;
@@ -49,9 +50,16 @@ struct PileModel {
       r->dValue[2] = f[2];
       pile->m_aCaseResult.Add(r);
     }
-    AddComb(m, 2, {1, 0, 0});    // (  1): N 900, H 50
-    AddComb(m, 2, {1, 1, 0});    // W(  2): N 1100
-    AddComb(m, 2, {1, 0, 1});    // E(  3): N -700, H 130
+    if (seismicBasic) {
+      AddComb(m, 2, {1, 0, 0});     // (  1): N 900
+      AddComb(m, 1, {1.35, 0, 0});  // (  2): basic, N 1215
+      AddComb(m, 1, {1, 0, 1});     // E(  3): basic seismic, N -700
+      AddComb(m, 1, {1, 0, -1});    // E(  4): basic seismic, N 2500
+    } else {
+      AddComb(m, 2, {1, 0, 0});  // (  1): N 900, H 50
+      AddComb(m, 2, {1, 1, 0});  // W(  2): N 1100
+      AddComb(m, 2, {1, 0, 1});  // E(  3): N -700, H 130
+    }
     m.AddCombResults();
     BuildCombKindLists();
     lists = g_CombKindLists;
@@ -107,6 +115,22 @@ TEST(PileReport, ChecksOfTheStandardCombinationsByHand) {
 
   m.scope.M().m_pCalPara->dPileImportant = 1.0;
   EXPECT_TRUE(PileHas(m.Text(false), "  组合号        Nk        Ra      Nk<1.2*Ra      Nk<1.5*Ra\n"));
+}
+
+// Without standard seismic rows the basic seismic ones 1.0D ± 1.0E are the seismic rows (JGJ 94-2008 5.2.1,
+// Nk ≤ 1.5 Ra): 900 − 1600 = −700 holds, 900 + 1600 = 2500 > 1500 fails; the plain basic row is no bearing row.
+TEST(PileReport, BasicSeismicRowsStandInForMissingStandardOnes) {
+  PileModel m(true);
+  const std::string cn = m.Text(false);
+  EXPECT_TRUE(PileHas(cn, "   (  1)     900.0    1000.0           满足            ---\n")) << cn;
+  EXPECT_TRUE(PileHas(cn, "  E(  3)       0.0    1000.0            ---           满足\n")) << cn;
+  EXPECT_TRUE(PileHas(cn, "  E(  4)    2500.0    1000.0            ---        不满足!\n")) << cn;
+  EXPECT_FALSE(PileHas(cn, "1215.0")) << cn;
+  const std::string en = m.Text(true);
+  EXPECT_TRUE(PileHas(en, "  E(  4)    2500.0    1000.0            ---            NO!\n")) << en;
+  // With the switch that tells wind apart the seismic rows are the same.
+  m.scope.M().m_pCalPara->nCalOption |= 1u << 2;
+  EXPECT_TRUE(PileHas(m.Text(false), "  E(  4)    2500.0    1000.0            ---            ---        不满足!\n"));
 }
 
 TEST(PileReport, AnAnchorHasNoHorizontalTable) {

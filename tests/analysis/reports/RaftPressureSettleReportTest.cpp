@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -397,6 +398,114 @@ TEST(RaftExampleReports, PileVerdictsOfBookSummaryAndDatabaseAreOneRuleUnderEver
     sqlite3_finalize(st);
     sqlite3_close_v2(db);
   }
+}
+
+// "pileraft" under Eurocode with one of its basic rows taken as the table's seismic design situation (Eurocode's
+// table holds no standard seismic row): the raft's book (both languages), the pile summary and tblRaft_PileCZL
+// check the piles on it as a seismic row, E(n) against 1.25 R and 1.5 R (JGJ 94-2008 5.2.1), with R set to
+// Nk,max / 1.4 so that the row holds only as a seismic one (1.2 R < Nk,max <= 1.5 R).
+TEST(RaftExampleReports, RaftPilesAreCheckedOnTheBasicSeismicRows) {
+  AnalysedExample ex("pileraft", 1);
+  ASSERT_TRUE(ex.loaded) << ex.output;
+  ASSERT_EQ(g_CombKindLists.StandSeismicCombs.GetSize(), 0);
+  ASSERT_GT(g_CombKindLists.BasicNonSeismicCombs.GetSize(), 0);
+  const int comb = g_CombKindLists.BasicNonSeismicCombs[0];
+  RunContext run = ExampleRun();
+  run.combs.BasicSeismicCombs.RemoveAll();
+  run.combs.BasicSeismicCombs.Add(comb);
+  const CRaft& raft = *g_pCurModel->m_aRaft[0];
+  double avg = 0.0, max = 0.0, min = 0.0;
+  raft.GetPileReactions(*g_pCurModel, avg, max, min, comb);
+  ASSERT_GT(max, 0.0);
+  const double r = std::round(max / 1.4);
+  for (INT_PTR i = 0; i < g_pCurModel->m_aPileDef.GetSize(); ++i) g_pCurModel->m_aPileDef[i]->F1 = r;
+  const bool avgOk = avg <= 1.25 * r;
+  char label[16];
+  std::snprintf(label, sizeof label, "  E(%3d)", comb + 1);
+  const auto seismicRow = [&](const std::vector<std::string>& lines, bool english) {
+    int n = 0;
+    for (const std::string& l : lines) {
+      if (l.rfind(label, 0) != 0) continue;
+      ++n;
+      EXPECT_NEAR(std::stod(l.substr(8, 10)), avg, 0.05) << l;
+      EXPECT_NEAR(std::stod(l.substr(18, 10)), max, 0.05) << l;
+      EXPECT_DOUBLE_EQ(std::stod(l.substr(38, 10)), r) << l;
+      const std::vector<std::string> w = Words(l.substr(48));
+      EXPECT_EQ(w, (std::vector<std::string>{avgOk ? (english ? "OK" : "满足") : (english ? "NO" : "不满足"),
+                                             english ? "OK" : "满足"}))
+          << l;
+    }
+    return n;
+  };
+  CRaftTxt cn;
+  cn.WriteReport(run, raft);
+  EXPECT_EQ(seismicRow(PileRows(SplitCrLf(ex.copy.read(ex.Folder() + "QEL-F筏板1.out"))), false), 1);
+  CRaftTxt_EN en;
+  en.WriteReport(run, raft);
+  EXPECT_EQ(seismicRow(PileRows(SplitCrLf(ex.copy.read(ex.Folder() + "QEL-F Raft 1.out"))), true), 1);
+  MemFile summary;
+  WriteRaftPileTable(run, summary.fp(), raft);
+  EXPECT_EQ(seismicRow(SplitLf(summary.text()), false), 1);
+  run.projectPath = ToWindowsPath(ex.copy.native()).c_str();
+  ASSERT_EQ(SaveJcSQLiteDB(run), 0);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2((ex.copy.native() + "/" + ex.Folder() + "dravo_1.vdb").c_str(), &db, SQLITE_OPEN_READONLY, nullptr),
+            SQLITE_OK);
+  sqlite3_stmt* st = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT iCombMaxE, NkmaxE, MAXE FROM tblRaft_PileCZL", -1, &st, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(st, 0), comb);
+  EXPECT_NEAR(sqlite3_column_double(st, 1), max, 1e-6);
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)), "TRUE");
+  sqlite3_finalize(st);
+  sqlite3_close_v2(db);
+}
+
+// "raft" under Eurocode with one of its basic rows taken as the table's seismic design situation (Eurocode's table
+// holds no standard seismic row): the raft's soil is checked on it in the book and in tblRaft_DijiCZL's seismic
+// group against faE = fak (no correction under the edition). The soil takes the whole load: dead 11940 kN (the
+// slab's 2940 in it) and live 2760 kN over 196 m², pk,avg = (cD·11940 + cL·2760)/196 by the row's factors.
+TEST(RaftExampleReports, RaftSoilIsCheckedOnTheBasicSeismicRows) {
+  AnalysedExample ex("raft", 1);
+  ASSERT_TRUE(ex.loaded) << ex.output;
+  ASSERT_EQ(g_CombKindLists.StandSeismicCombs.GetSize(), 0);
+  ASSERT_GT(g_CombKindLists.BasicNonSeismicCombs.GetSize(), 0);
+  const int comb = g_CombKindLists.BasicNonSeismicCombs[0];
+  const CLoadComb& lc = *g_pCurModel->m_aLoadComb[comb];
+  ASSERT_GE(lc.arrCoff.GetSize(), 2);
+  for (INT_PTR k = 2; k < lc.arrCoff.GetSize(); ++k) ASSERT_EQ(lc.arrCoff[k], 0.0);
+  const double hand = (lc.arrCoff[0] * 11940.0 + lc.arrCoff[1] * 2760.0) / 196.0;
+  RunContext run = ExampleRun();
+  run.combs.BasicSeismicCombs.RemoveAll();
+  run.combs.BasicSeismicCombs.Add(comb);
+  const CRaft& raft = *g_pCurModel->m_aRaft[0];
+  const double fak = raft.pDijiCap->fk;
+  char label[16];
+  std::snprintf(label, sizeof label, "   (%3d)", comb + 1);
+  CRaftTxt cn;
+  cn.WriteReport(run, raft);
+  int rows = 0;
+  for (const std::string& l : Chapter(SplitCrLf(ex.copy.read(ex.Folder() + "QEL-F筏板1.out")), "五、地基承载力验算")) {
+    if (l.rfind(label, 0) != 0) continue;
+    ++rows;
+    EXPECT_NEAR(std::stod(l.substr(8, 10)), hand, 0.05) << l;
+    EXPECT_DOUBLE_EQ(std::stod(l.substr(38, 8)), fak) << l;
+    EXPECT_EQ(Words(l.substr(46)).at(0), std::stod(l.substr(18, 10)) <= fak ? "满足" : "不满足") << l;
+  }
+  EXPECT_EQ(rows, 1);
+  run.projectPath = ToWindowsPath(ex.copy.native()).c_str();
+  ASSERT_EQ(SaveJcSQLiteDB(run), 0);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2((ex.copy.native() + "/" + ex.Folder() + "dravo_1.vdb").c_str(), &db, SQLITE_OPEN_READONLY, nullptr),
+            SQLITE_OK);
+  sqlite3_stmt* st = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT fdE, iCombAvgE, pkavgE FROM tblRaft_DijiCZL", -1, &st, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+  EXPECT_DOUBLE_EQ(sqlite3_column_double(st, 0), fak);
+  EXPECT_EQ(sqlite3_column_int(st, 1), comb);
+  EXPECT_NEAR(sqlite3_column_double(st, 2), hand, 0.05);
+  sqlite3_finalize(st);
+  sqlite3_close_v2(db);
 }
 
 // "pileraft" under ACI 318M-14 with the combinations the host generates for it (wind among them): its sixteen

@@ -2,6 +2,7 @@
 // cap's pile reactions near their limits, seismic and not; a raft wall's punching under seismic combinations
 // and at the raft's edge; an EC2 thickened zone on soil; a corner pile's punching under ACI.
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -10,15 +11,19 @@
 #include "analysis/members/punch/PunchHandFixture.h"
 #include "analysis/members/punch/PunchTestInputs.h"
 #include "analysis/model/ModelFixture.h"
+#include "analysis/reports/MemFile.h"
+#include "analysis/reports/ReportRun.h"
 #include "analysis/verification/ManualRows.h"
 #include "members/dais/CDaisSectEdition.h"
 #include "members/dais/DaisDesign.h"
 #include "members/pile/CPile.h"
 #include "model/CLoadComb.h"
+#include "model/CMaterial.h"
 #include "model/CurCalPara.h"
 #include "model/RunContext.h"
 #include "reports/dais/DaisIntlRows.h"
 #include "reports/dais/DaisReportRows.h"
+#include "reports/members/CPileTxt.h"
 #include "stages/SoilOfRun.h"
 
 namespace manual {
@@ -175,6 +180,58 @@ Check CapPilesBasicSeismic() {
     if (r.seismic) soil = r.avg;
   c.rows.push_back({"SB3", "ec", "soil under a composite cap", in + "; soil share 0.2, base 9 m²",
                     "(8000 + 400 + 1000)·0.2/0.8/9", 9400 * 0.25 / 9, soil, 1e-4});
+  return c;
+}
+
+// A single pile under Eurocode's table, whose seismic design situation stands among the basic rows only: Ra 2000 kN,
+// case 1 (dead) N 1800 kN, case 2 (X earthquake) N 900 kN; the basic rows 1.0·case 1 ± 1.0·case 2 are its seismic
+// rows, read from the pile's book.
+Check SinglePileBasicSeismic() {
+  Check c{"Single pile: reaction (kN) on Eurocode's seismic design situation", "JGJ 94-2008 5.2.1 (5.2.1-4); EN 1990 6.4.3.4",
+          "NEk ≤ 1.5·Ra on the basic seismic row 1.0G + ψ2·Q ± 1.0E (a single pile: NEk = NEk,max)", {}};
+  MainModelScope scope;
+  CBaseModel& m = scope.M();
+  m.m_nCodeType = 1;
+  m.m_pCalPara->dPileImportant = 1.0;
+  AddCases(m, {101, 105});
+  auto* def = new CPileDef;
+  def->means = 1;
+  def->B = 400;
+  def->F0 = 100;
+  def->F1 = 2000;
+  def->F2 = 300;
+  m.m_aPileDef.Add(def);
+  auto* p = new CPile;
+  p->m_nDef = 0;
+  m.m_aPile.Add(p);
+  for (int i = 0; i < 8; ++i) {
+    auto* mat = new CMaterial;
+    mat->E = 30000;
+    m.m_aMaterial.Add(mat);
+  }
+  for (double n : {1800.0, 900.0}) {
+    auto* r = new CPileResult;
+    r->dValue[0] = n;
+    p->m_aCaseResult.Add(r);
+  }
+  AddComb(m, 2, {1.0, 0.0});
+  AddComb(m, 1, {1.0, 1.0});
+  AddComb(m, 1, {1.0, -1.0});
+  m.AddCombResults();
+  MemFile f;
+  WritePileReport(ReportRunWithLists(m), f.fp(), *p, 0, false);
+  const std::string text = f.text();
+  // The book's row "  E(  2)    2700.0    2000.0            ---           满足": Nk and its verdict.
+  double nk = -1, ok = -1;
+  const std::size_t at = text.find("  E(  2)");
+  if (at != std::string::npos) {
+    const std::string row = text.substr(at, text.find('\n', at) - at);
+    nk = std::atof(row.substr(8, 10).c_str());
+    ok = row.find("不满足") != std::string::npos ? 0 : row.find("满足") != std::string::npos ? 1 : -1;
+  }
+  const std::string in = "Ra 2000 kN; case 1 N 1800 kN, X earthquake N 900 kN; basic seismic row 1.0·case 1 + 1.0·earthquake";
+  c.rows.push_back({"SB4", "ec", "largest", in, "1800 + 900", 2700.0, nk, 1e-6});
+  c.rows.push_back({"SB4", "ec", "verdict", in, "2700 ≤ 1.5·2000 = 3000", 1.0, ok, 0});
   return c;
 }
 
@@ -402,6 +459,7 @@ std::vector<Check> VariantChecks() {
   out.push_back(PileHorizontalSeismic());
   out.push_back(CapPilesSeismic());
   out.push_back(CapPilesBasicSeismic());
+  out.push_back(SinglePileBasicSeismic());
   out.push_back(SeismicWallPunching());
   out.push_back(Ec2ZoneOnSoil());
   out.push_back(AciCornerPile());

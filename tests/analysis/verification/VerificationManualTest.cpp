@@ -1514,6 +1514,8 @@ std::string CoverageSection(const std::vector<Check>& checks, std::vector<std::s
       {"Raft: punching perimeter of edge and corner columns", "ec", "the EC2 edge and corner columns are P7 and P8"},
       {"Pile cap: pile reactions (kN) and the soil under a composite cap (kPa) on Eurocode's seismic design situation",
        "gb", "the Chinese table holds standard seismic rows: its caps' seismic rows are those of the piles of a cap"},
+      {"Single pile: reaction (kN) on Eurocode's seismic design situation", "gb",
+       "the Chinese table holds standard seismic rows: a single pile's seismic rows are its book's standard ones"},
   };
   std::string t =
       "\n## Coverage: checks × editions × variants\n\nRows per check and edition; an edition with none gives its "
