@@ -24,9 +24,9 @@ using Row = std::tuple<std::wstring, std::wstring, std::wstring>;
 class ParaScript : public ::testing::Test {
  protected:
   // The project after the script: veza's output asserted clean.
-  fs::path Run(const std::string& name, const fs::path& script) {
+  fs::path Run(const std::string& name, const fs::path& script, const char* example = "raft") {
     const fs::path project = fs::path(dir.native()) / name;
-    CopyExample("raft", project);
+    CopyExample(example, project);
     int status = -1;
     const std::string out = RunVeza("--project " + project.string() + " --script " + script.string(), status);
     EXPECT_EQ(status, 0) << out;
@@ -88,6 +88,38 @@ TEST_F(ParaScript, FakOnTheBearingPageIsStoredWithOk) {
   const fs::path project = Run("ok", Script("setpara-ok.vzs"));
   ModelDbQuery db(project / "Dravo_0.MDB");
   EXPECT_EQ(db.Text(L"select strValue from CalPara where strSecName = 'JcPara' and strName = 'fk'"), L"200.000000");
+}
+
+// OK with nothing answered stores what the pages showed: CalPara as a read and a save alone leave
+// it, the values the pages hide among them (JGJ 0, the stirrup code 0 of kinds without stirrups,
+// the ratio 0.15 of the cap piles and piles). A ratio answered is taken, and only it.
+TEST_F(ParaScript, OkWithNothingAnsweredKeepsEveryParameter) {
+  auto script = [&](const char* name, const char* dialog) {
+    const fs::path path = fs::path(dir.native()) / name;
+    std::ofstream(path) << "label DRAVO_BUILDING\ndravo_read\n" << dialog << "dravo_save\n";
+    return path;
+  };
+  const fs::path plain = script("plain.vzs", "");
+  const fs::path ok = script("ok.vzs", "dravo_setpara\ndialog IDOK\n");
+  const fs::path ratio = script("ratio.vzs", "dravo_setpara\ndialog 3041=材料表 3097[2,6]=0.2 IDOK\n");
+  const Row kept[] = {{L"CJCALPara", L"JGJ", L"0"},
+                      {L"MaterialPara", L"nGJLevel0", L"0"},
+                      {L"MaterialPara", L"nGJLevel2", L"0"},
+                      {L"MaterialPara", L"nGJLevel4", L"0"},
+                      {L"MaterialPara", L"nGJLevel5", L"0"},
+                      {L"MaterialPara", L"MINGJ2", L"0.150000"},
+                      {L"MaterialPara", L"MINGJ5", L"0.150000"}};
+  for (const char* example : {"tiebeams", "footings", "beams"}) {
+    const std::set<Row> read = CalPara(Run(std::string(example) + "-plain", plain, example));
+    const std::set<Row> answered = CalPara(Run(std::string(example) + "-ok", ok, example));
+    EXPECT_EQ(answered, read) << example;
+    for (const Row& r : kept) EXPECT_EQ(answered.count(r), 1u) << example << " " << std::get<1>(r);
+  }
+  std::set<Row> read = CalPara(Run("footings-plain-2", plain, "footings"));
+  std::set<Row> changed = CalPara(Run("footings-ratio", ratio, "footings"));
+  ASSERT_EQ(read.erase({L"MaterialPara", L"MINGJ1", L"0.150000"}), 1u);
+  ASSERT_EQ(changed.erase({L"MaterialPara", L"MINGJ1", L"0.200000"}), 1u);
+  EXPECT_EQ(changed, read);
 }
 
 }  // namespace para_script_test
