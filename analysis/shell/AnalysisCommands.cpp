@@ -82,6 +82,8 @@ const wchar_t* NotAnalysedText() {
 bool SessionResultsRefusal(CString& reason) {
   if (!g_strResultsRefusal.IsEmpty()) reason = g_strResultsRefusal;
   else if (g_bDataGenerated != 0 && g_bAnalysisDone == 0) reason = NotAnalysedText();
+  else if (const CString changed = g_bDataGenerated != 0 ? SessionModelChangedReason() : CString(); !changed.IsEmpty())
+    reason = changed;
   else return false;
   return true;
 }
@@ -280,6 +282,11 @@ void Cmd_DRAVO_Result_Save() {
   // Only a model whose data were generated or loaded is saved: the empty model that the result label
   // makes for a changed project must not overwrite the last stored results.
   if (g_bDataGenerated == 0) return;
+  // Nor are results saved over whose model changed since this session made or read them.
+  if (const CString changed = SessionModelChangedReason(); !changed.IsEmpty()) {
+    CommandFunc::FailCommand(changed);
+    return;
+  }
   const int writeFailures = ResultWriteFailures();
   // An archive that already holds these results (saved by the generation or the analysis, or by
   // this command before) is left as it is.

@@ -1436,6 +1436,68 @@ TEST_F(RunFailures, ResultsClosedInASessionAreShownInTheNext) {
   EXPECT_EQ(ReadBytes(project / kResult / "dravo.ini"), status);
 }
 
+// Results read, then the model database changed in the same session, by the modeller or by a command
+// outside it (a geological file named in it): every later command that writes reports, the result
+// database or the archives from those results, draws them or audits them fails with the reason, and
+// the result folder stays byte for byte (the modeller marks its change in the status file). Data
+// generated again, the session's results are those of the model and every reader takes them.
+TEST_F(RunFailures, ResultsOfAModelChangedInTheSessionAreRefused) {
+  const char* const readers[] = {"OutputResult_script", "dravo1",      "ReCalcuSteelBar", "DRAVO_Result_Save",
+                                 "DrawSlabMx",          "ColumnPunch", "InitAuditBase",   "AuditBase_Run"};
+  const char* const modeller =
+      "label DRAVO_BUILDING\ndravo_read\ndravo_setpara\n"
+      "dialog 3041=地基承载力计算参数 3045.\"地基承载力特征值fak (kPa)\"=200 IDOK\ndravo_save\nlabel DRAVO_RESULT\n";
+  struct Edit {
+    const char* name;
+    const char* script;
+    const char* options;
+    const char* message;
+  };
+  const Edit edits[] = {
+      {"in-session-modeller", modeller, "", "模型已更改：基础模型数据库在上次生成数据后已改动，上次计算结果与模型不符"},
+      {"in-session-outside", "Geology_Attach geology-2.txt\n", "",
+       "模型已更改：基础模型数据库在上次生成数据后已改动，上次计算结果与模型不符"},
+      {"in-session-outside-en", "Geology_Attach geology-2.txt\n", "--lang en",
+       "The model has changed: the model database changed after the data were last generated, so the last "
+       "results do not belong to the model"},
+  };
+  for (const Edit& e : edits) {
+    SCOPED_TRACE(e.name);
+    const fs::path project = Copy(e.name);
+    fs::copy_file(project / "geology.txt", project / "geology-2.txt");
+    const auto before = Checksums(project / kResult);
+    std::string script = std::string("BaseReadData\n") + e.script;
+    for (const char* r : readers) script += std::string(r) + "\n";
+    int status = -1;
+    const std::string out = Veza(VezaBinDir(), project, script, status, std::string("--keep-going ") + e.options);
+    EXPECT_EQ(status, 1) << out;
+    std::size_t refusals = 0;
+    for (std::size_t at = out.find(e.message); at != std::string::npos; at = out.find(e.message, at + 1)) ++refusals;
+    EXPECT_EQ(refusals, std::size(readers)) << out;
+    EXPECT_NE(out.find(" 8 failed or unknown"), std::string::npos) << out;
+    EXPECT_FALSE(fs::exists(project / "工程校审")) << out;
+    const auto after = Checksums(project / kResult);
+    for (const auto& [file, sum] : before) {
+      if (e.script == modeller && file == "dravo.ini") continue;
+      auto it = after.find(file);
+      ASSERT_NE(it, after.end()) << file << " was deleted\n" << out;
+      EXPECT_EQ(it->second, sum) << file << " was changed\n" << out;
+    }
+    for (const auto& [file, sum] : after) EXPECT_EQ(before.count(file), 1u) << file << " was added";
+  }
+  const fs::path project = Copy("in-session-outside-then-generated");
+  fs::copy_file(project / "geology.txt", project / "geology-2.txt");
+  const fs::path report = project / kResult / "QEL-F沉降.out";
+  fs::remove(report);
+  int status = -1;
+  const std::string out = Veza(VezaBinDir(), project,
+                               "BaseReadData\nGeology_Attach geology-2.txt\nBaseGenData\nBaseAnalysis\nOutputResult_script\n"
+                               "dravo1\nDRAVO_Result_Save\n",
+                               status);
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_TRUE(fs::exists(report)) << out;
+}
+
 TEST_F(RunFailures, CommandsOfASecondSessionEnterTheResultLabel) {
   const fs::path project = Copy("second-session");
   const fs::path report = project / kResult / "QEL-F混凝土构件正截面配筋设计.out";
