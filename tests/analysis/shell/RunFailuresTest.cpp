@@ -404,15 +404,17 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
        .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE app_column SET nj = 999999 WHERE ID = 2"); },
        .script = "BaseGenData\n",
        .message = "模型数据库表\"app_column\"引用的节点999999不存在，该表其余行未读取\n基础建模数据未能读入，数据未生成"},
-      // An integer parameter beyond the integers (1e308, 3e9) is refused with its row, not converted.
+      // An integer parameter beyond the integers (1e308, 3e9) is refused with its row and its switch's
+      // range, not converted.
       {.name = "parameter-beyond-the-integers",
        .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE CalPara SET strValue = '1e308' WHERE ID = 253"); },
        .script = "BaseGenData\n",
-       .message = "模型数据库表\"CalPara\"ID为253的行的列\"strValue\"超出整数范围，未读取"},
+       .message = "模型数据库表\"CalPara\"ID为253的行的列\"strValue\"(参数JcPara/nGrid3D)的值\"1e308\"不是0至1之间的整数，未读取"},
       {.name = "parameter-beyond-the-integers-en",
        .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE CalPara SET strValue = '3000000000' WHERE ID = 78"); },
        .script = "BaseGenData\n",
-       .message = "model database table \"CalPara\", row ID 78, column \"strValue\" is beyond the integer range: not read",
+       .message = "model database table \"CalPara\", row ID 78, column \"strValue\" (parameter RaftCalPara/nKMETHOD) holds "
+                  "\"3000000000\", not a whole number from 0 to 1: not read",
        .options = "--lang en"},
       // A model-database value beyond what its meaning allows is refused with its table, row and column:
       // loads of a case beyond ±1e8 kN or kN·m, a negative soil factor, an angle beyond a turn, a grid
@@ -1226,6 +1228,26 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
        .script = "label DRAVO_BUILDING\ndravo_read\n",
        .message = "模型数据库表\"CalPara\"ID为73的行的列\"strValue\"(参数RaftCalPara/HEADWK)的值\"nan\"不是-500至500 m之间的数，未读取，未重读数据",
        .example = "pileraft", .analysed = false},
+      // Every parameter and column within its meaning's range: an importance factor of 0, a footing
+      // step 1 km long.
+      {.name = "importance-factor-zero",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE CalPara SET strValue = '0' WHERE ID = 230"); },
+       .script = "BaseGenData\n",
+       .message = "模型数据库表\"CalPara\"ID为230的行的列\"strValue\"(参数JcPara/Safety)的值\"0\"不是0.5至2之间的数，未读取"},
+      {.name = "importance-factor-zero-en",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE CalPara SET strValue = '0' WHERE ID = 230"); },
+       .script = "BaseGenData\n",
+       .message = "(parameter JcPara/Safety) holds \"0\", not a number from 0.5 to 2: not read", .options = "--lang en"},
+      {.name = "footing-step-1km-en",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE DEF_DJ SET s0 = 1000000 WHERE ID = 1"); },
+       .script = "BaseGenData\n",
+       .message = "model database table \"DEF_DJ\", row ID 1, column \"s0\" = 1000000 is outside -100000 to 100000 mm: not read",
+       .example = "footings", .options = "--lang en"},
+      {.name = "footing-step-1km",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE DEF_DJ SET s0 = 1000000 WHERE ID = 1"); },
+       .script = "BaseGenData\n",
+       .message = "模型数据库表\"DEF_DJ\"ID为1的行的列\"s0\"=1000000不在-100000至100000 mm之间，未读取",
+       .example = "footings"},
       {.name = "water-level-nan-reread-en",
        .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE CalPara SET strValue = 'nan' WHERE ID = 73"); },
        .script = "label DRAVO_BUILDING\ndravo_read\n",
