@@ -494,6 +494,8 @@ void V_Dlg_AppRaftElevator::DoDataExchange(CDataExchange* pDX) {
   DDV_MinMaxLong(pDX, m_lOutLen, -2000, 20000);
   DDX_Text(pDX, kDepth, m_depth);
   DDX_Text(pDX, kSlope, m_b_h);
+  // The slope is the pit's only (the thinned zone hides it and stores 0).
+  if (m_nMode == 0) DDV_MinMaxDouble(pDX, m_b_h, 0, 100);
   DDX_Text(pDX, kBottomThick, m_lBotH);
   DDV_MinMaxInt(pDX, m_lBotH, 1, 10000);
   DDX_Text(pDX, kRimOut, m_lOutB);
