@@ -828,8 +828,8 @@ ModelStamp StampOf(const CString& file) {
 }  // namespace
 
 CString StaleResultsReason() {
-  CString result;
-  GetResultPath(result);
+  // Only looked at: a result folder not there is not made.
+  const CString result = ResultFolderOf(g_strProjectPath, CurrentEdition());
   const CString copy = In(result, L"Dravo_0.MDB"), model = In(g_strProjectPath, L"Dravo_0.MDB");
   if (result.IsEmpty() || !Exists(copy) || !Exists(model) || !IsFileOfItsOwn(copy) || SameContent(model, copy))
     return CString();
