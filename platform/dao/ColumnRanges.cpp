@@ -63,6 +63,12 @@ std::vector<ColumnRange> MakeRanges() {
   add(L"DEF_DJ", {L"lBeamB1", L"lBeamB2", L"lBeamH1", L"lBeamH2", L"lDis1", L"lDis2"}, 0, kSize, L"mm");
   add(L"DEF_DJ", {L"ecx", L"ecy"}, -kSize, kSize, L"mm");
   add(L"DEF_DJ", {L"n"}, 0, 5, L"");
+  // Kinds and modes by their lists: footing kinds 0-9, a region's level (-1 waterproof slab, 0 raft, 1 and
+  // 2 thickened zones, 3 pits) and direction (1 down, 2 up), the bottom elevation's reference 0-3.
+  add(L"DEF_DJ", {L"kind"}, 0, 9, L"");
+  add(L"RaftSlab", {L"nCeng"}, -1, 3, L"");
+  add(L"RaftSlab", {L"nDire"}, 0, 2, L"");
+  for (const wchar_t* t : {L"app_DJ", L"app_LL", L"app_dais", L"app_fbeam", L"app_tj", L"RaftSlab"}) add(t, {L"isBGAbs"}, 0, 3, L"");
   add(L"DEF_dais", {L"ecx", L"ecy"}, -kSize, kSize, L"mm");
   add(L"DEF_LL", {L"B", L"H"}, 0, kSize, L"mm");
   add(L"DEF_QL", {L"B", L"H"}, 0, kSize, L"mm");

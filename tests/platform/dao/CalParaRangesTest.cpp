@@ -128,17 +128,17 @@ TEST(ColumnRanges, EndsPassAndTheFirstRowBeyondIsNamed) {
 }
 
 // Columns of the other tables: member sizes within 100 m, offsets either way, a member's embedment
-// 99999 (the parameters') read, tie-beam loads within 10⁸ kN/m.
+// 99999 (the parameters') read, the elevation's reference by its modes 0-3, tie-beam loads within 10⁸ kN/m.
 TEST(ColumnRanges, SizesOffsetsBearingValuesAndLoads) {
   const std::vector<std::string> tables = {"create table DEF_DJ (ID integer primary key, s0 integer, ecx integer)",
-                                           "create table app_DJ (ID integer primary key, fk_dd double)",
+                                           "create table app_DJ (ID integer primary key, fk_dd double, isBGAbs integer)",
                                            "create table app_LL (ID integer primary key, fMD double)"};
   auto with = [&](std::initializer_list<const char*> rows) {
     std::vector<std::string> sql = tables;
     sql.insert(sql.end(), rows.begin(), rows.end());
     return Refused(sql);
   };
-  EXPECT_TRUE(with({"insert into DEF_DJ values (1, 2400, -500)", "insert into app_DJ values (1, 99999)",
+  EXPECT_TRUE(with({"insert into DEF_DJ values (1, 2400, -500)", "insert into app_DJ values (1, 99999, 3)",
                     "insert into app_LL values (1, -1200)"})
                   .empty());
   struct Case {
@@ -147,7 +147,8 @@ TEST(ColumnRanges, SizesOffsetsBearingValuesAndLoads) {
   };
   const Case cases[] = {
       {"insert into DEF_DJ values (2, 100001, 0)", "模型数据库表\"DEF_DJ\"ID为2的行的列\"s0\"=100001不在-100000至100000 mm之间，未读取"},
-      {"insert into app_DJ values (2, 1e308)", "表\"app_DJ\"ID为2的行的列\"fk_dd\"=1e+308不在-500至100000 m之间"},
+      {"insert into app_DJ values (2, 0, 4)", "表\"app_DJ\"ID为2的行的列\"isBGAbs\"=4不在0至3之间"},
+      {"insert into app_DJ values (2, 1e308, 0)", "表\"app_DJ\"ID为2的行的列\"fk_dd\"=1e+308不在-500至100000 m之间"},
       {"insert into app_LL values (2, 2147483647)", "表\"app_LL\"ID为2的行的列\"fMD\"=2147483647不在-100000000至100000000 kN/m之间"},
   };
   for (const Case& c : cases) {
