@@ -50,7 +50,7 @@ std::vector<CalParaRange> MakeRanges() {
       {L"JcPara", L"gama0", false, 0, 100, L"kN/m³"},
       {L"JcPara", L"gamare", false, 0, 10, L""},
       {L"JcPara", L"padd", false, 0, 100000, L"kPa"},
-      {L"JcPara", L"fk_dd", false, -500, 500, L"m"},
+      {L"JcPara", L"fk_dd", false, -500, 1000, L"m"},  // the bearing page takes 0 to 1000
       // Storey numbers and the code choice are read by their whole part.
       {L"JcPara", L"nCengZaiLi", false, 0, 10, L""},
       {L"JcPara", L"dKZCZLXS", false, 0, 10, L""},
@@ -134,7 +134,8 @@ std::vector<CalParaRange> MakeRanges() {
       {L"CJCALPara", L"nIterationCalMod", true, 0, 1, L""},
       {L"CJCALPara", L"nIterationNums", true, 0, 10000, L""},
       {L"CJCALPara", L"dIterationError", false, 0, 1000, L""},
-      {L"CJCALPara", L"ZONE_MDL", false, 0, 100, L""},
+      // The Mindlin range has no limit on the page (a negative one is taken there).
+      {L"CJCALPara", L"ZONE_MDL", false, -100, 100, L""},
       {L"CJCALPara", L"fCJXS_MDL", false, 0, 100, L""},
       // The raft and elastic-foundation page: choices by their lists, shares 0-1, stiffness by the dialog.
       {L"RaftCalPara", L"ITAT", true, 0, 1, L""},

@@ -73,7 +73,7 @@ std::vector<ColumnRange> MakeRanges() {
   add(L"DEF_LL", {L"B", L"H"}, 0, kSize, L"mm");
   add(L"DEF_QL", {L"B", L"H"}, 0, kSize, L"mm");
   add(L"DEF_RaftY", {L"B", L"H"}, 0, kSize, L"mm");
-  add(L"DEF_fbeam", {L"b", L"h", L"bb", L"h1", L"h2"}, 0, kSize, L"mm");
+  add(L"DEF_fbeam", {L"b", L"h", L"bb", L"h1", L"h2"}, 0, 999999, L"mm");  // the definition dialog's limit
   add(L"DEF_fbeam", {L"ec"}, -kSize, kSize, L"mm");
   add(L"DEF_TJ", {L"b", L"h"}, -kSize, kSize, L"mm");
   add(L"DEF_TJ", {L"b1", L"h1", L"WLb", L"WLh", L"BTop4", L"HAll", L"BTop6", L"HEndL", L"HEndR", L"bw1", L"bw2", L"wSpace"},
