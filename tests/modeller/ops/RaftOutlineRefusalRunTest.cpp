@@ -77,11 +77,14 @@ TEST(RaftOutlineRefusalRun, OutlinesThatPlaceNothingOrLieOffTheRaftFailWithTheir
       {"region edit of 501 vertices, English", "dravo_raft_edit_regionnew\n" + Points(roundPoints),
        "A polygon may have at most 500 vertices!", en},
       {"region panel edit of 501 vertices", "dravo_raft_edit_region\n" + Points(roundPoints), "多边形顶点数不能超过500个!", ""},
-      // A lift pit's side slope within 0 to 100, as its other fields are ranged.
+      // A lift pit's side slope within 0 to 100 and its depth within 0 to 100000 mm, as its other fields
+      // are ranged.
       {"pit of slope -1", "dravo_raft_app_elevator\ndialog 13032=1 13033=1 3011=-1 IDOK\n",
        "电梯井侧坡度             B/H：请输入一个在 0 和 100 之间的数。", ""},
       {"pit of slope 101, English", "dravo_raft_app_elevator\ndialog 13032=1 13033=1 3011=101 IDOK\n",
        "Side slope B/H: Enter a number between 0 and 100.", en},
+      {"pit of depth 999999", "dravo_raft_app_elevator\ndialog 13032=1 13033=1 3064=999999 IDOK\n",
+       "请输入一个在 0 和 100000 之间的整数。", ""},
       {"raft of 501 vertices, English", manyVertices, "A polygon may have at most 500 vertices!", en},
       {"opening on one line", kHoleDrawn + line, "The outline encloses 0 mm², less than 50 mm × 50 mm: nothing placed", en},
       {"zone on one line", kZoneDrawn + line, "The outline encloses 0 mm², less than 50 mm × 50 mm: nothing placed", en},
