@@ -122,4 +122,38 @@ TEST_F(ParaScript, OkWithNothingAnsweredKeepsEveryParameter) {
   EXPECT_EQ(changed, read);
 }
 
+// Stored values the pages show otherwise than they hold, kept by an OK with nothing answered: fak
+// 123.456789 kPa (shown with two decimals), a stirrup spacing of 250 mm (off the list of 100, 150,
+// 200), the 3-D mesh thickness 0 (shown as 0.3), the plate-moment switch 2 (both as means; shown as a
+// tick). The tapered footing's slope 1:2.5 becomes 1:3, the least GB 50007-2011 8.2.1 allows.
+TEST_F(ParaScript, OkWithNothingAnsweredKeepsValuesShownOtherwise) {
+  auto prepared = [&](const std::string& name, const char* script) {
+    const fs::path project = fs::path(dir.native()) / name;
+    CopyExample("raft", project);
+    {
+      ModelDbQuery db(project / "Dravo_0.MDB");
+      for (const wchar_t* sql : {L"update CalPara set strValue = '123.456789' where strName = 'fk'",
+                                 L"update CalPara set strValue = '250' where strName = 'm_nFBeamSteelSpace'",
+                                 L"update CalPara set strValue = '0.000000' where strName = 'dGridH3D'",
+                                 L"update CalPara set strValue = '2' where strName = 'm_nAverage_JDWJ'",
+                                 L"update CalPara set strValue = '2.5' where strName = 'gbxs'"})
+        EXPECT_TRUE(db.raw.Execute(sql));
+    }
+    const fs::path file = fs::path(dir.native()) / (name + ".vzs");
+    std::ofstream(file) << "label DRAVO_BUILDING\ndravo_read\n" << script << "dravo_save\n";
+    int status = -1;
+    const std::string out = RunVeza("--project " + project.string() + " --script " + file.string(), status);
+    EXPECT_EQ(status, 0) << out;
+    return CalPara(project);
+  };
+  std::set<Row> read = prepared("read", "");
+  std::set<Row> ok = prepared("ok", "dravo_setpara\ndialog IDOK\n");
+  for (const Row& r : {Row{L"JcPara", L"fk", L"123.456790"}, Row{L"RaftCalPara", L"m_nFBeamSteelSpace", L"250"},
+                       Row{L"JcPara", L"dGridH3D", L"0.000000"}, Row{L"RaftCalPara", L"m_nAverage_JDWJ", L"2"}})
+    EXPECT_EQ(ok.count(r), 1u) << std::get<1>(r);
+  ASSERT_EQ(read.erase({L"DJAutoPara", L"gbxs", L"2.500000"}), 1u);
+  ASSERT_EQ(ok.erase({L"DJAutoPara", L"gbxs", L"3.000000"}), 1u);
+  EXPECT_EQ(ok, read);
+}
+
 }  // namespace para_script_test
