@@ -307,7 +307,8 @@ int V_Dlg_Material::ValidateAndCollect() {
       if (!number(g, r, kColTop, 0, kCoverMax, 2, value)) return 0;
       m.nBHC[1] = static_cast<int>(value);
     }
-    if (!IsNone(g.GetItemText(r, kColRatio))) {
+    // A ratio still showing its two decimals keeps the value it holds.
+    if (!IsNone(g.GetItemText(r, kColRatio)) && CString(g.GetItemText(r, kColRatio)).Trim() != Text(L"%.2f", m.MinGJ)) {
       if (!number(g, r, kColRatio, 0, kRatioMax, 5, value)) return 0;
       m.MinGJ = value;
     }
