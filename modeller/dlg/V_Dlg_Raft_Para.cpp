@@ -203,6 +203,7 @@ void V_Dlg_Raft_Para::ShowRecord() {
   m_bMesh3D = mesh.nGrid3D;
   m_dMesh3DThickness = mesh.dGridH3D < 0.001 ? 0.3 : mesh.dGridH3D;
   m_nStirrupShown = m_nStirrup;
+  m_bNewMeshShown = m_bNewMesh;
   m_bNodalMaxShown = m_bNodalMax;
   m_dMesh3DThicknessShown = m_dMesh3DThickness;
   m_dTrimming = mesh.dKongZhi_Wucha;
@@ -246,7 +247,8 @@ int V_Dlg_Raft_Para::ValidateAndCollect() {
   if (auto* list = static_cast<CComboBox*>(GetDlgItem(kLoadMode)); list != nullptr && list->GetCurSel() >= 0)
     r.nColumnWallLoadMode = list->GetCurSel();
   JcParaRec& g = *m_pGeneral;
-  g.nGrid_Mark_New = m_bNewMesh;
+  // The hidden new-mesh box cannot be answered: the stored switch stays unless it was.
+  if (m_bNewMesh != m_bNewMeshShown) g.nGrid_Mark_New = m_bNewMesh;
   g.nGrid3D = m_bMesh3D;
   // Left as shown, the thickness is the held one (a stored 0 is shown as 0.3).
   g.dGridH3D = m_dMesh3DThickness == m_dMesh3DThicknessShown ? HeldMesh().dGridH3D : m_dMesh3DThickness;

@@ -70,7 +70,7 @@ class V_Dlg_Raft_Para : public V_ChildDlg_Base {
   int m_bCapPilesFixed = 0, m_nLoadMode = 0, m_bReductionFlag = 1, m_bNewMesh = 1, m_bMesh3D = 0;
   double m_dMesh3DThickness = 0.5, m_dTrimming = 100.0;
   // What ShowRecord put in the controls: a choice left as it was keeps its stored value.
-  int m_nStirrupShown = 2, m_bNodalMaxShown = 0;
+  int m_nStirrupShown = 2, m_bNodalMaxShown = 0, m_bNewMeshShown = 1;
   double m_dMesh3DThicknessShown = 0.5;
 
  protected:

@@ -126,8 +126,8 @@ TEST_F(ParaScript, OkWithNothingAnsweredKeepsEveryParameter) {
 // 123.456789 kPa and the caps' minimum ratio 0.125 % (shown with two decimals), a stirrup spacing of
 // 250 mm (off the list of 100, 150, 200), the 3-D mesh thickness 0 (shown as 0.3), the plate-moment
 // switch 2 (both as means; shown as a tick), placement sizes shown in whole millimetres (592.6, 148.1)
-// or pile diameters with one decimal (3.14159). The tapered footing's slope 1:2.5 becomes 1:3, the
-// least GB 50007-2011 8.2.1 allows.
+// or pile diameters with one decimal (3.14159), the mesher switch 0 (its box hidden, always shown
+// ticked). The tapered footing's slope 1:2.5 becomes 1:3, the least GB 50007-2011 8.2.1 allows.
 TEST_F(ParaScript, OkWithNothingAnsweredKeepsValuesShownOtherwise) {
   auto prepared = [&](const std::string& name, const char* script) {
     const fs::path project = fs::path(dir.native()) / name;
@@ -142,7 +142,8 @@ TEST_F(ParaScript, OkWithNothingAnsweredKeepsValuesShownOtherwise) {
                                  L"update CalPara set strValue = '0.125' where strName = 'MINGJ1'",
                                  L"update CalPara set strValue = '592.5926' where strName = 'hmindj'",
                                  L"update CalPara set strValue = '148.1481' where strName = 'bstone'",
-                                 L"update CalPara set strValue = '-3.14159' where strName = 'pilezj'"})
+                                 L"update CalPara set strValue = '-3.14159' where strName = 'pilezj'",
+                                 L"update CalPara set strValue = '0' where strName = 'nGrid_Mark_New'"})
         EXPECT_TRUE(db.raw.Execute(sql));
     }
     const fs::path file = fs::path(dir.native()) / (name + ".vzs");
@@ -157,7 +158,8 @@ TEST_F(ParaScript, OkWithNothingAnsweredKeepsValuesShownOtherwise) {
   for (const Row& r : {Row{L"JcPara", L"fk", L"123.456790"}, Row{L"RaftCalPara", L"m_nFBeamSteelSpace", L"250"},
                        Row{L"JcPara", L"dGridH3D", L"0.000000"}, Row{L"RaftCalPara", L"m_nAverage_JDWJ", L"2"},
                        Row{L"MaterialPara", L"MINGJ1", L"0.125000"}, Row{L"DJAutoPara", L"hmindj", L"592.592600"},
-                       Row{L"TJAutoPara", L"bstone", L"148.148100"}, Row{L"DAISAutoPara", L"pilezj", L"-3.141590"}})
+                       Row{L"TJAutoPara", L"bstone", L"148.148100"}, Row{L"DAISAutoPara", L"pilezj", L"-3.141590"},
+                       Row{L"JcPara", L"nGrid_Mark_New", L"0"}})
     EXPECT_EQ(ok.count(r), 1u) << std::get<1>(r);
   ASSERT_EQ(read.erase({L"DJAutoPara", L"gbxs", L"2.500000"}), 1u);
   ASSERT_EQ(ok.erase({L"DJAutoPara", L"gbxs", L"3.000000"}), 1u);
