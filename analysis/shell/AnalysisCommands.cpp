@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "framework/CommandFunc.h"
+#include "framework/kovProjectInfo.h"
 #include "w3n/w3nInterfaceMgr.h"
 #include "graphics/GraphicFunc.h"
 #include "hostapi/VezaHost.h"
@@ -78,9 +79,26 @@ const wchar_t* NotAnalysedText() {
                    : L"工程未计算，没有计算结果：请先计算（BaseAnalysis）";
 }
 
+namespace {
+
+// Without results in this session: whether the stored ones were made from another model database than
+// the project's (the project named by the host when no label holds it yet).
+CString StoredResultsStale() {
+  const bool borrowed = g_strProjectPath.IsEmpty();
+  if (borrowed) g_strProjectPath = kovProjectInfo::ProjectPath();
+  const CString stale = g_strProjectPath.IsEmpty() ? CString() : StaleResultsReason();
+  if (borrowed) g_strProjectPath.Empty();
+  return stale;
+}
+
+}  // namespace
+
 bool SessionResultsRefusal(CString& reason) {
   if (!g_strResultsRefusal.IsEmpty()) reason = g_strResultsRefusal;
   else if (g_bDataGenerated != 0 && g_bAnalysisDone == 0) reason = NotAnalysedText();
+  else if (const CString changed = g_bDataGenerated != 0 ? SessionModelChangedReason() : StoredResultsStale();
+           !changed.IsEmpty())
+    reason = changed;
   else return false;
   return true;
 }
@@ -280,6 +298,11 @@ void Cmd_DRAVO_Result_Save() {
   // Only a model whose data were generated or loaded is saved: the empty model that the result label
   // makes for a changed project must not overwrite the last stored results.
   if (g_bDataGenerated == 0) return;
+  // Nor are results saved over whose model changed since this session made or read them.
+  if (const CString changed = SessionModelChangedReason(); !changed.IsEmpty()) {
+    CommandFunc::FailCommand(changed);
+    return;
+  }
   const int writeFailures = ResultWriteFailures();
   // An archive that already holds these results (saved by the generation or the analysis, or by
   // this command before) is left as it is.

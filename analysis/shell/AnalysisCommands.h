@@ -18,7 +18,8 @@ bool AnalysisCommandPrologue(const wchar_t* name);
 /// gave, when it gave one after `failureBefore` (CommandFunc::LastFailureReason before it ran).
 void RefuseLaterResults(const wchar_t* command, const CString& failureBefore);
 /// True with the reason when the results of this session may not be read: a failed generation or
-/// analysis, or data generated or loaded but not analysed.
+/// analysis, data generated or loaded but not analysed, a model database changed since they were, or
+/// (with none in this session) stored results made from another model database than the project's.
 bool SessionResultsRefusal(CString& reason);
 /// The refusal of a command that reads results of a project whose data were not analysed.
 const wchar_t* NotAnalysedText();

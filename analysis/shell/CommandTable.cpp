@@ -23,6 +23,7 @@
 #include "model/CBaseModel.h"
 #include "shell/AnalysisCommands.h"
 #include "session/AnalysisStatus.h"
+#include "stages/GenData.h"
 #include "shell/BearingPanels.h"
 #include "shell/CheckPanels.h"
 #include "shell/CodeTableCommands.h"
@@ -498,6 +499,11 @@ bool AnalysisCommandPrologue(const wchar_t* name) {
   }
   if (need == Need::Results && g_bAnalysisDone == 0) {
     CommandFunc::FailCommand(NotAnalysedText());
+    return false;
+  }
+  // Data or results of a model changed since this session made or read them (by the modeller or a tool).
+  if (const CString changed = SessionModelChangedReason(); !changed.IsEmpty()) {
+    CommandFunc::FailCommand(changed);
     return false;
   }
   return true;

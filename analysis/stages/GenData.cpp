@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <cwchar>
 #include <fstream>
@@ -759,6 +760,7 @@ int BuildAnalysisModel() {
     DeleteStaleResults();
   }
   if (!putMesh()) return Stop(reason);
+  StampSessionModel();
   CommandFunc::SetProgressBarPos(100);
   CommandFunc::RestoreProgressBar();
   return 1;
@@ -791,15 +793,57 @@ void KeepSeparateMemberLoads(CBaseModel& model, const CFsbModel* fsb) {
   CalcuAllTiaojiLoads(model, fsb);
 }
 
-CString StaleResultsReason() {
-  CString result;
-  GetResultPath(result);
-  const CString copy = In(result, L"Dravo_0.MDB"), model = In(g_strProjectPath, L"Dravo_0.MDB");
-  if (result.IsEmpty() || !Exists(copy) || !Exists(model) || !IsFileOfItsOwn(copy) || SameContent(model, copy))
-    return CString();
+namespace {
+
+CString StaleResultsText() {
   return Say(L"模型已更改：基础模型数据库在上次生成数据后已改动，上次计算结果与模型不符，未读入；请重新生成数据并计算",
              L"The model has changed: the model database changed after the data were last generated, so the last "
              L"results do not belong to the model and were not read; generate the data and analyse again");
+}
+
+// The project's model database as this session's results were made or read from it: its size and
+// an FNV-1a hash of its bytes.
+struct ModelStamp {
+  bool held = false;
+  std::uint64_t size = 0, hash = 0;
+  bool operator==(const ModelStamp&) const = default;
+};
+ModelStamp s_sessionModel;
+
+ModelStamp StampOf(const CString& file) {
+  ModelStamp s;
+  std::ifstream in(ToNativePath(file.GetString()), std::ios::binary);
+  if (!in) return s;
+  s.hash = 1469598103934665603ull;
+  char buf[65536];
+  while (in.read(buf, sizeof buf) || in.gcount() > 0) {
+    const auto n = static_cast<std::size_t>(in.gcount());
+    for (std::size_t i = 0; i < n; ++i) s.hash = (s.hash ^ static_cast<unsigned char>(buf[i])) * 1099511628211ull;
+    s.size += n;
+  }
+  s.held = true;
+  return s;
+}
+
+}  // namespace
+
+CString StaleResultsReason() {
+  // Only looked at: a result folder not there is not made.
+  const CString result = ResultFolderOf(g_strProjectPath, CurrentEdition());
+  const CString copy = In(result, L"Dravo_0.MDB"), model = In(g_strProjectPath, L"Dravo_0.MDB");
+  if (result.IsEmpty() || !Exists(copy) || !Exists(model) || !IsFileOfItsOwn(copy) || SameContent(model, copy))
+    return CString();
+  return StaleResultsText();
+}
+
+void StampSessionModel() {
+  s_sessionModel = g_strProjectPath.IsEmpty() ? ModelStamp() : StampOf(In(g_strProjectPath, L"Dravo_0.MDB"));
+}
+
+CString SessionModelChangedReason() {
+  if (!s_sessionModel.held) return CString();
+  const ModelStamp now = g_strProjectPath.IsEmpty() ? ModelStamp() : StampOf(In(g_strProjectPath, L"Dravo_0.MDB"));
+  return now == s_sessionModel ? CString() : StaleResultsText();
 }
 
 int LoadAnalysisResults() {
@@ -855,6 +899,7 @@ int LoadAnalysisResults() {
     SpreadPmNodeLoadToWalls(*g_pCurModel);
     BuildFeaPlateRegionMap(*g_pCurModel, g_pFsbModel);
     KeepSeparateMemberLoads(*m, g_pFsbModel);
+    StampSessionModel();
     CommandFunc::SetProgressBarPos(100);
     m->m_nStatus |= 8;
   }

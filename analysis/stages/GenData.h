@@ -48,6 +48,13 @@ int LoadAnalysisResults();
 /// holds other bytes than the result folder's copy they were made from, changed by a tool outside the
 /// modeller (which marks its own changes in the status file).
 CString StaleResultsReason();
+/// Takes the project's model database as this session's data or results now stand on it (done by a
+/// successful generation or load of results).
+void StampSessionModel();
+/// StaleResultsReason's text when the project's model database no longer holds the bytes it held when
+/// this session's data or results were made or read (changed since by the modeller or a tool); ""
+/// when it does or when the session stamped none.
+CString SessionModelChangedReason();
 /// The case and combination loads of every isolated footing, pile cap and strip footing worked out and
 /// kept on them, for the design, the books and the result database to read: the load of stored results
 /// does it once after reading them, a run whose separate-foundation designs (which do it) are off once.

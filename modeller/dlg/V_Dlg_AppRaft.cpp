@@ -493,7 +493,11 @@ void V_Dlg_AppRaftElevator::DoDataExchange(CDataExchange* pDX) {
   DDX_Text(pDX, kOutLen, m_lOutLen);
   DDV_MinMaxLong(pDX, m_lOutLen, -2000, 20000);
   DDX_Text(pDX, kDepth, m_depth);
+  // Depth and slope are the pit's only (the thinned zone hides them and stores its own); the depth
+  // within the raft region thickness the model database holds (0: flush with the raft's bottom).
+  if (m_nMode == 0) DDV_MinMaxLong(pDX, m_depth, 0, 100000);
   DDX_Text(pDX, kSlope, m_b_h);
+  if (m_nMode == 0) DDV_MinMaxDouble(pDX, m_b_h, 0, 100);
   DDX_Text(pDX, kBottomThick, m_lBotH);
   DDV_MinMaxInt(pDX, m_lBotH, 1, 10000);
   DDX_Text(pDX, kRimOut, m_lOutB);

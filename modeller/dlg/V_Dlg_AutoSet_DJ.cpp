@@ -144,7 +144,8 @@ int V_Dlg_AutoSet_DJ::ValidateAndCollect() {
   if (m_hWnd == nullptr) return 1;
   if (!UpdateData(TRUE)) return 0;
   m_rec.nDJType = m_nType;
-  m_rec.hmindj = m_nMinHeight;
+  // A height left as shown (whole millimetres) keeps the value it holds.
+  if (m_nMinHeight != std::lround(m_rec.hmindj)) m_rec.hmindj = m_nMinHeight;
   m_rec.gbxs = m_dSlope;
   m_rec.s_b = m_dRatio;
   m_rec.bDJCountNetLoad = m_bLineLoads;
@@ -153,7 +154,7 @@ int V_Dlg_AutoSet_DJ::ValidateAndCollect() {
   m_rec.isBGAbs = m_nBGAbs == 0 ? 0 : 1;
   m_rec.bg = m_dElevation;
   m_rec.nSetType = m_nSetType == 0 ? 0 : 1;
-  m_rec.hminJS = StepCode(m_nStep);
+  if (m_nStep != StepIndex(m_rec.hminJS)) m_rec.hminJS = StepCode(m_nStep);  // a step count left as shown stays
   m_rec.fJQXS = m_dShear;
   m_rec.nSquareCut = m_bSquareCut;
   m_rec.Auto_Blp = m_dEnlarge;

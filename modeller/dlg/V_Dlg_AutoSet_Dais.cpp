@@ -31,6 +31,10 @@ bool ReadDistance(CWnd* page, int editId, int unit, double diaMin, double diaMax
                   double& diameters) {
   CString text;
   page->GetDlgItemText(editId, text);
+  // Left as shown in its unit, the stored distance stays (not rounded to the shown digits).
+  int shownMm = mm, shownUnit = unit;
+  double shownDiameters = diameters;
+  if (CString(text).Trim() == DistanceText(stored, shownMm, shownDiameters, shownUnit) && shownUnit == unit) return true;
   const double v = RealOrNaN(text);
   const bool inDiameters = unit == 1;
   if (!CheckInputRange(page, v, inDiameters ? diaMin : 150.0, inDiameters ? diaMax : 10000.0, 5, 0.0)) {
@@ -227,8 +231,9 @@ int V_Dlg_AutoSet_Dais::ValidateAndCollect() {
   rec.daisstep = m_nSteps;
   rec.daish = m_nStepHeight;
   rec.bgdais = m_dElevation;
-  rec.moddais = m_nModule;
-  rec.hminCT = m_nMinHeight;
+  // Whole millimetres left as shown keep the values they stand for.
+  if (m_nModule != static_cast<int>(m_rec.moddais)) rec.moddais = m_nModule;
+  if (m_nMinHeight != static_cast<int>(m_rec.hminCT)) rec.hminCT = m_nMinHeight;
   rec.pilelen = m_dPileLength;
   m_rec = rec;
   m_cal = cal;

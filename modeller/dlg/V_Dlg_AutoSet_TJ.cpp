@@ -114,11 +114,15 @@ int V_Dlg_AutoSet_TJ::ValidateAndCollect() {
   if (m_hWnd == nullptr) return 1;
   if (!UpdateData(TRUE)) return 0;
   m_rec.nTJType = m_nType;
-  m_rec.bstone = m_nStepWidth;
-  m_rec.hstone = m_nStepHeight;
-  m_rec.topwstone = m_nTopWidth;
-  m_rec.brickw = m_nBrick;
-  m_rec.brickw2 = m_nBrickJoint;
+  // Whole millimetres left as shown keep the values they stand for.
+  auto take = [](double& stored, int shown) {
+    if (shown != Whole(stored)) stored = shown;
+  };
+  take(m_rec.bstone, m_nStepWidth);
+  take(m_rec.hstone, m_nStepHeight);
+  take(m_rec.topwstone, m_nTopWidth);
+  take(m_rec.brickw, m_nBrick);
+  take(m_rec.brickw2, m_nBrickJoint);
   m_rec.TJtana = m_dRatio;
   m_rec.isBGAbs = m_nBGAbs == 0 ? 0 : 1;
   m_rec.bg = m_dElevation;

@@ -148,6 +148,8 @@ void V_Dlg_CalCJ::ShowRecord() {
   m_dReload0 = r.dRR0;
   m_dReboundCoef = r.dPs_c;
   m_dRecompression = r.dr_R;
+  m_nPileMethodShown = m_nPileMethodPos;
+  m_nFootingMethodShown = m_nFootingMethodPos;
   UpdateData(FALSE);
   EnableAlpha();
 }
@@ -163,9 +165,10 @@ int V_Dlg_CalCJ::ValidateAndCollect() {
     if (!CheckDlgItemRange(this, c.id, c.min, c.max, 5, 0.001)) return 0;
   if (!UpdateData(TRUE)) return 0;
   SettleParaRec& r = *m_pRecord;
-  if (m_nPileMethodPos >= 0 && m_nPileMethodPos <= 5) r.JGJ_Z = m_nPileMethodPos + 1;
-  if (m_nFootingMethodPos == 0) r.JGJ = 1;
-  if (m_nFootingMethodPos == 1) r.JGJ = 4;
+  if (m_nPileMethodPos != m_nPileMethodShown && m_nPileMethodPos >= 0 && m_nPileMethodPos <= 5)
+    r.JGJ_Z = m_nPileMethodPos + 1;
+  if (m_nFootingMethodPos != m_nFootingMethodShown && m_nFootingMethodPos == 0) r.JGJ = 1;
+  if (m_nFootingMethodPos != m_nFootingMethodShown && m_nFootingMethodPos == 1) r.JGJ = 4;
   if (m_nCapMethod >= 0) r.nDaisMode = m_nCapMethod;
   r.IFHUIT = m_bRebound;
   r.JS_ALF = m_bAutoAlpha;

@@ -23,8 +23,9 @@ class V_Dlg_CalCJ : public V_ChildDlg_Base {
 
   /// The record into the controls, shown; α enabled unless it is computed.
   void ShowRecord() override;
-  /// Range checks of the enabled rebound and α fields, the exchange, the controls into the record;
-  /// 0 with the offending field focused and the record unchanged.
+  /// Range checks of the enabled rebound and α fields, the exchange, the controls into the record
+  /// (a method choice only where it was changed); 0 with the offending field focused and the record
+  /// unchanged.
   int ValidateAndCollect() override;
   /// ValidateAndCollect (its result not looked at), then ids 251-265 from the record.
   void ExportPara(JCParaModel& model) override;
@@ -42,6 +43,8 @@ class V_Dlg_CalCJ : public V_ChildDlg_Base {
   CMyToolTipCtrl m_toolTip;
   // Control values: radio positions, check boxes, edits.
   int m_nPileMethodPos = 0, m_nFootingMethodPos = 0, m_nCapMethod = 0;
+  // The hidden method positions as shown: a method nobody changed keeps its stored code.
+  int m_nPileMethodShown = 0, m_nFootingMethodShown = 0;
   int m_bRebound = 0, m_bAutoAlpha = 1, m_bIteration = 0;
   double m_dZone = 20.0, m_dCoef = 1.0, m_dZoneMdl = 0.6, m_dCoefMdl = 1.0, m_dModulusRatio = 2.0;
   double m_dAlpha = 0.05, m_dBeta = 1.0, m_dRatio0 = 0.42, m_dReload0 = 0.25, m_dReboundCoef = 1.0, m_dRecompression = 1.0;

@@ -256,15 +256,21 @@ int V_Dlg_DJCZL::SelectedMethod() const {
 BearingMethodValues V_Dlg_DJCZL::ReadGrid(int method) const {
   BearingMethodValues c = g_BearingMethodCache[method];
   if (m_rows[0] == nullptr) return c;
-  auto value = [this](int row) { return SingleOf(m_rows[row]->FormatProperty()); };
-  c.v[0] = value(kFak);
-  c.v[1] = value(kEtaB);
-  c.v[2] = value(kEtaD);
-  c.v[3] = value(kGamma);
-  c.v[4] = value(kGammaM);
-  c.v[6] = value(kCover);
-  c.v[7] = value(kDepth);
-  if (method == 2 || method == 3) c.v[5] = value(kFactor);
+  // A row still showing the value it was given keeps that value, not its two shown decimals.
+  auto value = [this](int row, double shown) {
+    const CString typed = m_rows[row]->FormatProperty();
+    CString text;
+    text.Format(L"%.2f", shown);
+    return typed == text ? shown : SingleOf(typed);
+  };
+  c.v[0] = value(kFak, c.v[0]);
+  c.v[1] = value(kEtaB, c.v[1]);
+  c.v[2] = value(kEtaD, c.v[2]);
+  c.v[3] = value(kGamma, c.v[3]);
+  c.v[4] = value(kGammaM, c.v[4]);
+  c.v[6] = value(kCover, c.v[6]);
+  c.v[7] = value(kDepth, c.v[7]);
+  if (method == 2 || method == 3) c.v[5] = SingleOf(m_rows[kFactor]->FormatProperty());
   if (method == 1) c.v[5] = IsChecked(m_rows[kSand]) ? 1.0 : 0.0;
   if (method != 2 && IsChecked(m_rows[kAutoCover])) c.v[6] = 0;
   return c;

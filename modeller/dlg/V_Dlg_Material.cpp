@@ -295,22 +295,20 @@ int V_Dlg_Material::ValidateAndCollect() {
     if (!check(g, r, kColConcrete, value, kConcreteMin, kConcreteMax, 2)) return 0;
     m.nBetonLevel = value;
     if (!grade(r, kColSteel, m.nSteelLevel)) return 0;
+    // A "--" cell shows nothing to answer: the row keeps the value it holds.
     const CString stirrup = CString(g.GetItemText(r, kColStirrup)).Trim();
-    if (IsNone(stirrup) || (g.GetItemState(r, kColStirrup) & GVIS_READONLY) != 0)
-      m.nGJLevel = 1;
-    else if (!stirrup.IsEmpty() && !grade(r, kColStirrup, m.nGJLevel))
-      return 0;
+    const bool noStirrup = IsNone(stirrup) || (g.GetItemState(r, kColStirrup) & GVIS_READONLY) != 0;
+    if (!noStirrup && !stirrup.IsEmpty() && !grade(r, kColStirrup, m.nGJLevel)) return 0;
     if (!number(g, r, kColBottom, 0, kCoverMax, 2, value)) return 0;
+    // A hidden top cover follows a bottom cover that was changed.
+    if (IsNone(g.GetItemText(r, kColTop)) && static_cast<int>(value) != m.nBHC[0]) m.nBHC[1] = static_cast<int>(value);
     m.nBHC[0] = static_cast<int>(value);
-    if (IsNone(g.GetItemText(r, kColTop))) {
-      m.nBHC[1] = m.nBHC[0];
-    } else {
+    if (!IsNone(g.GetItemText(r, kColTop))) {
       if (!number(g, r, kColTop, 0, kCoverMax, 2, value)) return 0;
       m.nBHC[1] = static_cast<int>(value);
     }
-    if (IsNone(g.GetItemText(r, kColRatio))) {
-      m.MinGJ = 0;
-    } else {
+    // A ratio still showing its two decimals keeps the value it holds.
+    if (!IsNone(g.GetItemText(r, kColRatio)) && CString(g.GetItemText(r, kColRatio)).Trim() != Text(L"%.2f", m.MinGJ)) {
       if (!number(g, r, kColRatio, 0, kRatioMax, 5, value)) return 0;
       m.MinGJ = value;
     }

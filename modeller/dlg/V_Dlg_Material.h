@@ -22,7 +22,7 @@ class V_Dlg_Material : public V_ChildDlg_Base {
   /// The copies into both grids: member rows 1-8 by their kinds, "--" and
   /// read-only where a kind has no such value; the strengths of the edition's grades.
   void ShowRecord() override;
-  /// Both grids read back into the copies. A concrete grade outside the edition's list, a cover,
+  /// Both grids read back into the copies; a "--" cell leaves the value its row holds. A concrete grade outside the edition's list, a cover,
   /// ratio or strength that is no number or out of range, or a grade name not offered: the range
   /// message (or the list's), the cell selected, 0 and the copies unchanged.
   int ValidateAndCollect() override;

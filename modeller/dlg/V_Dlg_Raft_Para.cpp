@@ -202,6 +202,10 @@ void V_Dlg_Raft_Para::ShowRecord() {
   m_bNewMesh = 1;
   m_bMesh3D = mesh.nGrid3D;
   m_dMesh3DThickness = mesh.dGridH3D < 0.001 ? 0.3 : mesh.dGridH3D;
+  m_nStirrupShown = m_nStirrup;
+  m_bNewMeshShown = m_bNewMesh;
+  m_bNodalMaxShown = m_bNodalMax;
+  m_dMesh3DThicknessShown = m_dMesh3DThickness;
   m_dTrimming = mesh.dKongZhi_Wucha;
   m_bReductionFlag = r.fMxMyCol_Blp < 0.75 ? 1 : 0;
   m_nLoadMode = r.nColumnWallLoadMode;
@@ -230,9 +234,11 @@ int V_Dlg_Raft_Para::ValidateAndCollect() {
   r.nSave_KSoil = m_bReset;
   r.nBrim_MxMy = m_bSmoothing;
   r.nAverageBendingMoment = m_bAveraging;
-  r.m_nAverage_JDWJ = m_bNodalMax;
+  // A choice left as shown keeps the stored value it stands for (a spacing off the list, a switch of 2).
+  if (m_bNodalMax != m_bNodalMaxShown) r.m_nAverage_JDWJ = m_bNodalMax;
   if (m_nSeismic >= 0) r.nBeamGuJinEQK = m_nSeismic;
-  if (auto* list = static_cast<CComboBox*>(GetDlgItem(kStirrup)); list != nullptr && list->GetCurSel() >= 0) {
+  if (auto* list = static_cast<CComboBox*>(GetDlgItem(kStirrup));
+      list != nullptr && list->GetCurSel() >= 0 && list->GetCurSel() != m_nStirrupShown) {
     CString text;
     list->GetLBText(list->GetCurSel(), text);
     r.m_nFBeamSteelSpace = static_cast<int>(std::wcstol(text.GetString(), nullptr, 10));
@@ -241,9 +247,11 @@ int V_Dlg_Raft_Para::ValidateAndCollect() {
   if (auto* list = static_cast<CComboBox*>(GetDlgItem(kLoadMode)); list != nullptr && list->GetCurSel() >= 0)
     r.nColumnWallLoadMode = list->GetCurSel();
   JcParaRec& g = *m_pGeneral;
-  g.nGrid_Mark_New = m_bNewMesh;
+  // The hidden new-mesh box cannot be answered: the stored switch stays unless it was.
+  if (m_bNewMesh != m_bNewMeshShown) g.nGrid_Mark_New = m_bNewMesh;
   g.nGrid3D = m_bMesh3D;
-  g.dGridH3D = m_dMesh3DThickness;
+  // Left as shown, the thickness is the held one (a stored 0 is shown as 0.3).
+  g.dGridH3D = m_dMesh3DThickness == m_dMesh3DThicknessShown ? HeldMesh().dGridH3D : m_dMesh3DThickness;
   g.dKongZhi_Wucha = m_dTrimming;
   return 1;
 }

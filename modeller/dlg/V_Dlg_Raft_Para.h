@@ -69,6 +69,9 @@ class V_Dlg_Raft_Para : public V_ChildDlg_Base {
   int m_bReset = 0, m_bSmoothing = 1, m_bAveraging = 0, m_bNodalMax = 0, m_nSeismic = 5, m_nStirrup = 2;
   int m_bCapPilesFixed = 0, m_nLoadMode = 0, m_bReductionFlag = 1, m_bNewMesh = 1, m_bMesh3D = 0;
   double m_dMesh3DThickness = 0.5, m_dTrimming = 100.0;
+  // What ShowRecord put in the controls: a choice left as it was keeps its stored value.
+  int m_nStirrupShown = 2, m_bNodalMaxShown = 0, m_bNewMeshShown = 1;
+  double m_dMesh3DThicknessShown = 0.5;
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;

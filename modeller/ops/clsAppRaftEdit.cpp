@@ -152,12 +152,13 @@ void RegionEditMessage(int op) {
            : L"输入区域不能和现有筏板相交，请重新输入区域！");
 }
 
+// A polygon of more vertices than a raft outline may hold fails the command with the reason.
 bool TooManyVertices(const std::vector<zorPoint2D>& points) {
   if (points.size() <= static_cast<std::size_t>(kMaxRaftPolygonVertices)) return false;
   CString line;
   line.Format(QGetLanguageCode() == 1 ? L"A polygon may have at most %d vertices!" : L"多边形顶点数不能超过%d个!",
               kMaxRaftPolygonVertices);
-  Say(line);
+  CommandFunc::FailCommand(line);
   return true;
 }
 
@@ -348,7 +349,8 @@ void clsEditRaft_Region::RunRegionEdit() {
     std::vector<zorPoint2D> points;
     AskRegionPolygon(points);
     if (g_PolygonInputStatus < 0) break;
-    if (points.size() > 2 && !TooManyVertices(points)) {
+    if (TooManyVertices(points)) break;
+    if (points.size() > 2) {
       int count = static_cast<int>(points.size());
       EditBracket bracket;
       UndoStep undo(L"DRAVO_RAFEDIT_REGION");

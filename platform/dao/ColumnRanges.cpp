@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <initializer_list>
 
 #include "dao/DbRows.h"
 #include "dao/zorDAODatabase.h"
@@ -11,7 +12,13 @@
 namespace dbrows {
 namespace {
 
-// Lengths in mm but for levels (m) and pile lengths (m); loads per area kN/m²; capacities kN; unit weights kN/m³.
+// Lengths in mm but for levels (m) and pile lengths (m); loads per area kN/m²; capacities kN; unit weights
+// kN/m³. A member's embedment and cover columns hold 99999 where it takes the parameters' value. Where a
+// meaning sets no closer limit the range is what a building can hold: sizes not negative and at most
+// 100 m, plan positions and offsets within 100 km, line loads within 10⁸ kN/m, angles within ten turns
+// (degrees or radians), stiffnesses not negative.
+constexpr double kSize = 100000, kPlan = 1e8, kLoad = 1e8, kTurns = 3600, kLevel = 500, kKept = 100000;
+
 std::vector<ColumnRange> MakeRanges() {
   std::vector<ColumnRange> r = {
       // The thickened zone dialog's H reaches 100000 mm; a zone's thickness change may be negative.
@@ -31,8 +38,97 @@ std::vector<ColumnRange> MakeRanges() {
       {L"DEF_PILE", L"F2", 0, 1e6, L"kN"},
       {L"DEF_PILE", L"weight", 0, 100, L"kN/m³"},
       {L"app_Pile", L"idaispilelen", 0, 300, L"m"},
+      {L"app_dais", L"idaispilelen", 0, 300, L"m"},
+      {L"RaftSlab", L"padd_os", -1e8, 1e8, L"kN/m²"},
+      {L"RaftSlab", L"RfLoad", 0, 1000, L"kN/m²"},
+      {L"RaftSlab", L"RfGrade", 0, 10, L""},
+      {L"RaftSlab", L"EndH", -kSize, kSize, L"mm"},
+      {L"RaftSlab", L"baseZ", -kLevel, kLevel, L"m"},
+      {L"Points_Load", L"fLiveLoad_Blp", 0, 10, L""},
+      {L"dais_Cir", L"D", 0, kSize, L"mm"},
+      {L"dais_stepH", L"H", 0, kSize, L"mm"},
+      {L"DEF_fwall", L"lW", 0, 5000, L"mm"},
   };
-  // The combination factors of the cases, "XiShu_1_k" and "XiShu_2_k".
+  auto add = [&r](const wchar_t* table, std::initializer_list<const wchar_t*> columns, double lo, double hi,
+                  const wchar_t* unit) {
+    for (const wchar_t* c : columns) r.push_back({table, c, lo, hi, unit});
+  };
+  // Sections and member sizes.
+  add(L"DEF_column", {L"u", L"t", L"d", L"f", L"l", L"p", L"b1", L"bb", L"hh"}, 0, kSize, L"mm");
+  add(L"DEF_brace", {L"b", L"h", L"u", L"t", L"d", L"f", L"l", L"p", L"b1", L"bb", L"hh"}, 0, kSize, L"mm");
+  // A footing's or strip's step of no area or height (0 or less) is refused by its own check, by number.
+  add(L"DEF_DJ", {L"s0", L"s1", L"s2", L"s3", L"s4", L"b0", L"b1", L"b2", L"b3", L"b4", L"h0", L"h1", L"h2", L"h3",
+                  L"h4"},
+      -kSize, kSize, L"mm");
+  add(L"DEF_DJ", {L"lBeamB1", L"lBeamB2", L"lBeamH1", L"lBeamH2", L"lDis1", L"lDis2"}, 0, kSize, L"mm");
+  add(L"DEF_DJ", {L"ecx", L"ecy"}, -kSize, kSize, L"mm");
+  add(L"DEF_DJ", {L"n"}, 0, 5, L"");
+  // Kinds and modes by their lists: footing kinds 0-9, a region's level (-1 waterproof slab, 0 raft, 1 and
+  // 2 thickened zones, 3 pits) and direction (1 down, 2 up), the bottom elevation's reference 0-3.
+  add(L"DEF_DJ", {L"kind"}, 0, 9, L"");
+  add(L"RaftSlab", {L"nCeng"}, -1, 3, L"");
+  add(L"RaftSlab", {L"nDire"}, 0, 2, L"");
+  for (const wchar_t* t : {L"app_DJ", L"app_LL", L"app_dais", L"app_fbeam", L"app_tj", L"RaftSlab"}) add(t, {L"isBGAbs"}, 0, 3, L"");
+  add(L"DEF_dais", {L"ecx", L"ecy"}, -kSize, kSize, L"mm");
+  add(L"DEF_LL", {L"B", L"H"}, 0, kSize, L"mm");
+  add(L"DEF_QL", {L"B", L"H"}, 0, kSize, L"mm");
+  add(L"DEF_RaftY", {L"B", L"H"}, 0, kSize, L"mm");
+  add(L"DEF_fbeam", {L"b", L"h", L"bb", L"h1", L"h2"}, 0, 999999, L"mm");  // the definition dialog's limit
+  add(L"DEF_fbeam", {L"ec"}, -kSize, kSize, L"mm");
+  add(L"DEF_TJ", {L"b", L"h"}, -kSize, kSize, L"mm");
+  add(L"DEF_TJ", {L"b1", L"h1", L"WLb", L"WLh", L"BTop4", L"HAll", L"BTop6", L"HEndL", L"HEndR", L"bw1", L"bw2", L"wSpace"},
+      0, kSize, L"mm");
+  add(L"DEF_TJ", {L"ec"}, -kSize, kSize, L"mm");
+  add(L"DEF_PILE", {L"H", L"topd", L"w", L"r2", L"toph_u", L"toph_m", L"toph_b"}, 0, kSize, L"mm");
+  add(L"DEF_ZD", {L"x", L"y", L"h", L"h1"}, 0, kSize, L"mm");
+  add(L"RaftYInfo", {L"B", L"H"}, 0, kSize, L"mm");
+  add(L"RaftSlab", {L"lOutB", L"lBotH"}, 0, kSize, L"mm");
+  // Offsets and eccentricities of placed members.
+  add(L"app_DJ", {L"ex", L"ey", L"ex2", L"ey2"}, -kPlan, kPlan, L"mm");
+  add(L"app_column", {L"ex", L"ey", L"zd_ec"}, -kPlan, kPlan, L"mm");
+  add(L"app_dais", {L"ex", L"ey"}, -kPlan, kPlan, L"mm");
+  add(L"app_brace", {L"ex1", L"ey1", L"ez1", L"ex2", L"ey2", L"ez2", L"ex", L"ey"}, -kPlan, kPlan, L"mm");
+  for (const wchar_t* t : {L"app_LL", L"app_QL", L"app_fbeam", L"app_tj", L"app_fwall"}) add(t, {L"ec"}, -kSize, kSize, L"mm");
+  add(L"app_fbeam", {L"fl_njl", L"fl_njr"}, -kSize, kSize, L"mm");
+  // Angles.
+  // (A column's and a load point's angle, the members' fak, ηb and ηd and every load the analysis's
+  // reader takes within its own limits: ±360°, not negative, ±10⁸.)
+  for (const wchar_t* t : {L"app_dais", L"app_Pile", L"app_brace"}) add(t, {L"ang"}, -kTurns, kTurns, L"");
+  add(L"app_DJ", {L"ang", L"ang2"}, -kTurns, kTurns, L"");
+  add(L"RaftSlab", {L"RebarAngle"}, -kTurns, kTurns, L"");
+  // Base elevations (m) and the members' embedment and soil cover (m) and cover weight (kN/m²); 99999:
+  // the parameters'.
+  for (const wchar_t* t : {L"app_DJ", L"app_LL", L"app_dais", L"app_fbeam", L"app_tj"}) add(t, {L"dBotElevat"}, -kLevel, kLevel, L"m");
+  for (const wchar_t* t : {L"app_DJ", L"app_dais", L"app_fbeam", L"app_column"}) add(t, {L"baseZ"}, -kLevel, kLevel, L"m");
+  for (const wchar_t* t : {L"app_DJ", L"app_dais", L"app_fbeam", L"app_tj"}) {
+    add(t, {L"fk_dd", L"hsoil_dd"}, -kLevel, kKept, L"m");
+    add(t, {L"padd"}, -kLoad, kLoad, L"kN/m²");
+  }
+  // Plan positions and lengths of points, lines and arcs (mm).
+  add(L"node", {L"X", L"Y"}, -kPlan, kPlan, L"mm");
+  add(L"node", {L"Z"}, -kPlan, kPlan, L"");
+  add(L"app_Pile", {L"x", L"y", L"z"}, -kPlan, kPlan, L"");
+  add(L"dais_pt", {L"x", L"y", L"z"}, -kPlan, kPlan, L"");
+  add(L"RaftCornerPoint", {L"ptx", L"pty", L"cx", L"cy"}, -kPlan, kPlan, L"mm");
+  add(L"RaftCornerPoint", {L"rad"}, 0, kPlan, L"mm");
+  add(L"RaftYInfo", {L"x1", L"y1", L"z1", L"x2", L"y2", L"z2", L"dOffsetL"}, -kPlan, kPlan, L"");
+  for (const wchar_t* t : {L"AssistLine", L"HouJiaoDai"}) add(t, {L"xx", L"yy"}, -kPlan, kPlan, L"mm");
+  add(L"HouJiaoDai", {L"ww"}, 0, kSize, L"mm");
+  for (const wchar_t* t : {L"Load_Line", L"Load_ZiDingYi_Line", L"LoadV2_Line_Show"})
+    add(t, {L"bgx", L"bgy", L"edx", L"edy"}, -kPlan, kPlan, L"mm");
+  for (const wchar_t* t : {L"Load_Arc", L"Load_ZiDingYi_Arc", L"LoadV2_Arc_Show"}) {
+    add(t, {L"cenx", L"ceny"}, -kPlan, kPlan, L"mm");
+    add(t, {L"rad"}, 0, kPlan, L"mm");
+    add(t, {L"bga", L"eda"}, -kTurns, kTurns, L"");
+  }
+  // Heights of members above the base.
+  for (const wchar_t* t : {L"app_column", L"app_wall", L"app_fwall", L"app_QL"}) add(t, {L"hgh"}, -kPlan, kPlan, L"");
+  add(L"app_column", {L"ez"}, -kPlan, kPlan, L"");
+  for (const wchar_t* t : {L"app_wall", L"app_fwall"}) add(t, {L"ez"}, -kPlan, kPlan, L"");
+  // Pile stiffness and the horizontal coefficient.
+  add(L"app_Pile", {L"fKn", L"fKm", L"fALFQ"}, 0, 1e12, L"");
+  // Line loads of tie beams, kN/m.
+  add(L"app_LL", {L"fMD", L"fML"}, -kLoad, kLoad, L"kN/m");
   static const std::vector<std::wstring> names = [] {
     std::vector<std::wstring> n;
     for (int k = 0; k <= 37; ++k) {
@@ -41,6 +137,7 @@ std::vector<ColumnRange> MakeRanges() {
     }
     return n;
   }();
+  // The combination factors of the cases, "XiShu_1_k" and "XiShu_2_k".
   for (const std::wstring& n : names) r.push_back({L"LoadZhuHe", n.c_str(), -100, 100, L""});
   return r;
 }

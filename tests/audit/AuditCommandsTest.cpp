@@ -172,9 +172,12 @@ TEST(AuditCommands, MeshThatDoesNotReadWholeFailsTheAudit) {
   for (const auto& c : cases) {
     const fs::path project = Copy(c.name);
     const fs::path calc = project / "基础计算及结果输出";
-    {
+    // A model database damaged in the project as in its copy (a copy other than the project's is the
+    // results of another model, refused as such).
+    for (const fs::path& file : {calc / c.file, project / c.file}) {
+      if (file == project / "Dravo_1.MDB") continue;
       vSqlDB db;
-      db.open_v2(ToWindowsPath((calc / c.file).string()).c_str(), VSQL_OPEN_READWRITE, nullptr);
+      db.open_v2(ToWindowsPath(file.string()).c_str(), VSQL_OPEN_READWRITE, nullptr);
       db.execDML(c.sql);
       db.close();
     }

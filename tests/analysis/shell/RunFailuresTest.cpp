@@ -404,15 +404,17 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
        .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE app_column SET nj = 999999 WHERE ID = 2"); },
        .script = "BaseGenData\n",
        .message = "模型数据库表\"app_column\"引用的节点999999不存在，该表其余行未读取\n基础建模数据未能读入，数据未生成"},
-      // An integer parameter beyond the integers (1e308, 3e9) is refused with its row, not converted.
+      // An integer parameter beyond the integers (1e308, 3e9) is refused with its row and its switch's
+      // range, not converted.
       {.name = "parameter-beyond-the-integers",
        .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE CalPara SET strValue = '1e308' WHERE ID = 253"); },
        .script = "BaseGenData\n",
-       .message = "模型数据库表\"CalPara\"ID为253的行的列\"strValue\"超出整数范围，未读取"},
+       .message = "模型数据库表\"CalPara\"ID为253的行的列\"strValue\"(参数JcPara/nGrid3D)的值\"1e308\"不是0至1之间的整数，未读取"},
       {.name = "parameter-beyond-the-integers-en",
        .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE CalPara SET strValue = '3000000000' WHERE ID = 78"); },
        .script = "BaseGenData\n",
-       .message = "model database table \"CalPara\", row ID 78, column \"strValue\" is beyond the integer range: not read",
+       .message = "model database table \"CalPara\", row ID 78, column \"strValue\" (parameter RaftCalPara/nKMETHOD) holds "
+                  "\"3000000000\", not a whole number from 0 to 1: not read",
        .options = "--lang en"},
       // A model-database value beyond what its meaning allows is refused with its table, row and column:
       // loads of a case beyond ±1e8 kN or kN·m, a negative soil factor, an angle beyond a turn, a grid
@@ -1003,6 +1005,14 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
        .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE Loads SET data0 = data0 * 1.5"); },
        .script = "DRAVO_Result_Save\n",
        .message = "The model has changed: the model database changed after the data were last generated", .options = "--lang en"},
+      {.name = "outside-edit-then-audit",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE Loads SET data0 = data0 * 1.5"); },
+       .script = "InitAuditBase\n",
+       .message = "模型已更改：基础模型数据库在上次生成数据后已改动，上次计算结果与模型不符，未读入"},
+      {.name = "outside-edit-then-audit-en",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE Loads SET data0 = data0 * 1.5"); },
+       .script = "AuditBase_Run\n",
+       .message = "The model has changed: the model database changed after the data were last generated", .options = "--lang en"},
       {.name = "outside-edit-then-moment-view",
        .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE Loads SET data0 = data0 * 1.5"); },
        .script = "DrawSlabMx\n",
@@ -1226,6 +1236,26 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
        .script = "label DRAVO_BUILDING\ndravo_read\n",
        .message = "模型数据库表\"CalPara\"ID为73的行的列\"strValue\"(参数RaftCalPara/HEADWK)的值\"nan\"不是-500至500 m之间的数，未读取，未重读数据",
        .example = "pileraft", .analysed = false},
+      // Every parameter and column within its meaning's range: an importance factor of 0, a footing
+      // step 1 km long.
+      {.name = "importance-factor-zero",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE CalPara SET strValue = '0' WHERE ID = 230"); },
+       .script = "BaseGenData\n",
+       .message = "模型数据库表\"CalPara\"ID为230的行的列\"strValue\"(参数JcPara/Safety)的值\"0\"不是0.5至2之间的数，未读取"},
+      {.name = "importance-factor-zero-en",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE CalPara SET strValue = '0' WHERE ID = 230"); },
+       .script = "BaseGenData\n",
+       .message = "(parameter JcPara/Safety) holds \"0\", not a number from 0.5 to 2: not read", .options = "--lang en"},
+      {.name = "footing-step-1km-en",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE DEF_DJ SET s0 = 1000000 WHERE ID = 1"); },
+       .script = "BaseGenData\n",
+       .message = "model database table \"DEF_DJ\", row ID 1, column \"s0\" = 1000000 is outside -100000 to 100000 mm: not read",
+       .example = "footings", .options = "--lang en"},
+      {.name = "footing-step-1km",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE DEF_DJ SET s0 = 1000000 WHERE ID = 1"); },
+       .script = "BaseGenData\n",
+       .message = "模型数据库表\"DEF_DJ\"ID为1的行的列\"s0\"=1000000不在-100000至100000 mm之间，未读取",
+       .example = "footings"},
       {.name = "water-level-nan-reread-en",
        .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE CalPara SET strValue = 'nan' WHERE ID = 73"); },
        .script = "label DRAVO_BUILDING\ndravo_read\n",
@@ -1434,6 +1464,68 @@ TEST_F(RunFailures, ResultsClosedInASessionAreShownInTheNext) {
   EXPECT_TRUE(fs::exists(report)) << out;
   EXPECT_EQ(out.find("not analysed"), std::string::npos) << out;
   EXPECT_EQ(ReadBytes(project / kResult / "dravo.ini"), status);
+}
+
+// Results read, then the model database changed in the same session, by the modeller or by a command
+// outside it (a geological file named in it): every later command that writes reports, the result
+// database or the archives from those results, draws them or audits them fails with the reason, and
+// the result folder stays byte for byte (the modeller marks its change in the status file). Data
+// generated again, the session's results are those of the model and every reader takes them.
+TEST_F(RunFailures, ResultsOfAModelChangedInTheSessionAreRefused) {
+  const char* const readers[] = {"OutputResult_script", "dravo1",      "ReCalcuSteelBar", "DRAVO_Result_Save",
+                                 "DrawSlabMx",          "ColumnPunch", "InitAuditBase",   "AuditBase_Run"};
+  const char* const modeller =
+      "label DRAVO_BUILDING\ndravo_read\ndravo_setpara\n"
+      "dialog 3041=地基承载力计算参数 3045.\"地基承载力特征值fak (kPa)\"=200 IDOK\ndravo_save\nlabel DRAVO_RESULT\n";
+  struct Edit {
+    const char* name;
+    const char* script;
+    const char* options;
+    const char* message;
+  };
+  const Edit edits[] = {
+      {"in-session-modeller", modeller, "", "模型已更改：基础模型数据库在上次生成数据后已改动，上次计算结果与模型不符"},
+      {"in-session-outside", "Geology_Attach geology-2.txt\n", "",
+       "模型已更改：基础模型数据库在上次生成数据后已改动，上次计算结果与模型不符"},
+      {"in-session-outside-en", "Geology_Attach geology-2.txt\n", "--lang en",
+       "The model has changed: the model database changed after the data were last generated, so the last "
+       "results do not belong to the model"},
+  };
+  for (const Edit& e : edits) {
+    SCOPED_TRACE(e.name);
+    const fs::path project = Copy(e.name);
+    fs::copy_file(project / "geology.txt", project / "geology-2.txt");
+    const auto before = Checksums(project / kResult);
+    std::string script = std::string("BaseReadData\n") + e.script;
+    for (const char* r : readers) script += std::string(r) + "\n";
+    int status = -1;
+    const std::string out = Veza(VezaBinDir(), project, script, status, std::string("--keep-going ") + e.options);
+    EXPECT_EQ(status, 1) << out;
+    std::size_t refusals = 0;
+    for (std::size_t at = out.find(e.message); at != std::string::npos; at = out.find(e.message, at + 1)) ++refusals;
+    EXPECT_EQ(refusals, std::size(readers)) << out;
+    EXPECT_NE(out.find(" 8 failed or unknown"), std::string::npos) << out;
+    EXPECT_FALSE(fs::exists(project / "工程校审")) << out;
+    const auto after = Checksums(project / kResult);
+    for (const auto& [file, sum] : before) {
+      if (e.script == modeller && file == "dravo.ini") continue;
+      auto it = after.find(file);
+      ASSERT_NE(it, after.end()) << file << " was deleted\n" << out;
+      EXPECT_EQ(it->second, sum) << file << " was changed\n" << out;
+    }
+    for (const auto& [file, sum] : after) EXPECT_EQ(before.count(file), 1u) << file << " was added";
+  }
+  const fs::path project = Copy("in-session-outside-then-generated");
+  fs::copy_file(project / "geology.txt", project / "geology-2.txt");
+  const fs::path report = project / kResult / "QEL-F沉降.out";
+  fs::remove(report);
+  int status = -1;
+  const std::string out = Veza(VezaBinDir(), project,
+                               "BaseReadData\nGeology_Attach geology-2.txt\nBaseGenData\nBaseAnalysis\nOutputResult_script\n"
+                               "dravo1\nDRAVO_Result_Save\n",
+                               status);
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_TRUE(fs::exists(report)) << out;
 }
 
 TEST_F(RunFailures, CommandsOfASecondSessionEnterTheResultLabel) {

@@ -153,15 +153,16 @@ TEST_F(AutoPlacementPages, CapUnitValuesLiveInTheSettingsFile) {
 }
 
 // What the footing and strip pages show of their records and store back: the step count coded
-// by its height, the slope at least 1:3, the values no control edits kept.
+// by its height (a stored height left as shown stays), the slope at least 1:3 (GB 50007-2011 8.2.1),
+// sizes shown in whole millimetres and the values no control edits kept; a size typed is taken.
 TEST_F(AutoPlacementPages, FootingAndStripRecordsThroughTheirPages) {
   struct Step {
     int stored;
     const wchar_t* shown;
     int back;
   };
-  for (const Step& s : {Step{300, L"1", 300}, Step{500, L"1", 300}, Step{700, L"2", 600}, Step{899, L"2", 600},
-                        Step{900, L"3", 1000}, Step{10000, L"自动计算", 10000}}) {
+  for (const Step& s : {Step{300, L"1", 300}, Step{500, L"1", 500}, Step{700, L"2", 700}, Step{899, L"2", 899},
+                        Step{900, L"3", 900}, Step{10000, L"自动计算", 10000}}) {
     V_Dlg_AutoSet_DJ page;
     page.m_rec.hminJS = s.stored;
     page.m_rec.gbxs = 2.5;
@@ -172,7 +173,18 @@ TEST_F(AutoPlacementPages, FootingAndStripRecordsThroughTheirPages) {
     ASSERT_EQ(page.ValidateAndCollect(), 1) << log;
     EXPECT_EQ(page.m_rec.hminJS, s.back) << s.stored;
     EXPECT_EQ(page.m_rec.gbxs, 3.0);
-    EXPECT_EQ(page.m_rec.hmindj, 650.0);
+    EXPECT_EQ(page.m_rec.hmindj, 649.6);
+    page.DestroyWindow();
+  }
+  {
+    V_Dlg_AutoSet_DJ page;
+    page.m_rec.hminJS = 500;
+    page.m_rec.hmindj = 649.6;
+    ASSERT_TRUE(page.Create(V_Dlg_AutoSet_DJ::kTemplate, nullptr));
+    ASSERT_TRUE(ui::ApplyDialogAnswer(&page, L"3298=2 3050=700"));
+    ASSERT_EQ(page.ValidateAndCollect(), 1) << log;
+    EXPECT_EQ(page.m_rec.hminJS, 600);
+    EXPECT_EQ(page.m_rec.hmindj, 700.0);
     page.DestroyWindow();
   }
   V_Dlg_AutoSet_TJ strip;
@@ -184,7 +196,7 @@ TEST_F(AutoPlacementPages, FootingAndStripRecordsThroughTheirPages) {
   ASSERT_EQ(strip.ValidateAndCollect(), 1);
   EXPECT_EQ(strip.m_rec.nTJType, 5);
   EXPECT_EQ(strip.m_rec.TJtana, 1.25);
-  EXPECT_EQ(strip.m_rec.bstone, 150.0);
+  EXPECT_EQ(strip.m_rec.bstone, 149.6);
   EXPECT_EQ(strip.m_rec.Romin_TJ, 0.35);
   strip.SetDlgItemText(3059, L"10.5");
   EXPECT_EQ(strip.ValidateAndCollect(), 0);

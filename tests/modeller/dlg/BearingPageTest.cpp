@@ -128,8 +128,9 @@ TEST_F(BearingPage, RangesByMethod) {
   }
 }
 
-// A typed value is kept in single precision; the next opening shows two decimals, and OK then
-// stores the two-decimal text. An entered γ'H survives an OK, as does a γ'H of 0.
+// A typed value is kept in single precision; the next opening shows two decimals, and an OK with
+// the row left as shown keeps the value it holds (a row typed anew takes the typed text). An entered
+// γ'H survives an OK, as does a γ'H of 0.
 TEST_F(BearingPage, ValuesAreKeptInSinglePrecision) {
   Open();
   ASSERT_TRUE(Answer(L"3045.\"地基承载力特征值fak (kPa)\"=200.123"));
@@ -145,8 +146,11 @@ TEST_F(BearingPage, ValuesAreKeptInSinglePrecision) {
     ASSERT_TRUE(again.Create(V_Dlg_DJCZL::kTemplate, nullptr));
     EXPECT_STREQ(again.GridRow(V_Dlg_DJCZL::kFak)->FormatProperty().GetString(), L"200.12");
     ASSERT_EQ(again.ValidateAndCollect(), 1);
-    EXPECT_EQ(again.m_rec.fk, static_cast<double>(200.12f));
+    EXPECT_EQ(again.m_rec.fk, static_cast<double>(200.123f));
     EXPECT_EQ(again.m_rec.padd, padd);
+    ASSERT_TRUE(ui::ApplyDialogAnswer(&again, L"3045.\"地基承载力特征值fak (kPa)\"=200.5"));
+    ASSERT_EQ(again.ValidateAndCollect(), 1);
+    EXPECT_EQ(again.m_rec.fk, static_cast<double>(200.5f));
     again.DestroyWindow();
   }
 }

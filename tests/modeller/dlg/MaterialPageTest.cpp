@@ -61,9 +61,10 @@ class MaterialPage : public ::testing::Test {
   std::wstring log;
 };
 
-// Each kind shows what it has; "--" cells are read-only. A footing's top cover becomes its
-// bottom cover and its stirrup code 1 after the read back.
-TEST_F(MaterialPage, EachKindShowsItsCellsAndTheFootingTakesItsBottomCover) {
+// Each kind shows what it has; "--" cells are read-only and the read back leaves the values they
+// hide (the footing's stirrup code 4 and top cover 70, the cap piles' ratio 0.15); a shown cell
+// answered is taken, a changed bottom cover with its hidden top cover.
+TEST_F(MaterialPage, EachKindShowsItsCellsAndHiddenValuesStay) {
   page.m_rows[0].nGJLevel = 4;
   page.m_rows[0].nBHC[1] = 70;
   Open(0);
@@ -90,10 +91,19 @@ TEST_F(MaterialPage, EachKindShowsItsCellsAndTheFootingTakesItsBottomCover) {
   EXPECT_EQ(page.m_gridStrength.GetRowCount(), 9);
   EXPECT_EQ(page.m_gridStrength.GetItemText(4, 0), CString(L"HRB400"));
   EXPECT_EQ(page.m_gridStrength.GetItemText(4, 1), CString(L"360"));
+  page.m_rows[2].MinGJ = 0.15;
+  page.m_gridMember.SetItemText(2, 4, L"50");
+  page.m_gridMember.SetItemText(2, 3, L"HRB400");
   ASSERT_EQ(page.ValidateAndCollect(), 1);
-  EXPECT_EQ(page.m_rows[0].nBHC[1], 40);
-  EXPECT_EQ(page.m_rows[0].nGJLevel, 1);
-  EXPECT_EQ(page.m_rows[5].MinGJ, 0.0);
+  EXPECT_EQ(page.m_rows[0].nBHC[0], 40);
+  EXPECT_EQ(page.m_rows[0].nBHC[1], 70);
+  EXPECT_EQ(page.m_rows[1].nBHC[0], 50);
+  EXPECT_EQ(page.m_rows[1].nBHC[1], 50);
+  EXPECT_EQ(page.m_rows[0].nGJLevel, 4);
+  EXPECT_EQ(page.m_rows[1].nGJLevel, 4);
+  EXPECT_EQ(page.m_rows[2].MinGJ, 0.15);
+  EXPECT_EQ(page.m_rows[5].MinGJ, 0.15);
+  EXPECT_EQ(page.m_rows[4].nGJLevel, 0);
 }
 
 // Values that reach no analysis are refused with their message, the cell selected and nothing
@@ -204,10 +214,9 @@ TEST_F(MaterialPage, ImportThenExportCarriesIds401To497) {
   EXPECT_EQ(page.m_rows[7].nBetonLevel, 55);
   EXPECT_EQ(Cell(8, 1), L"55.0");
   EXPECT_EQ(page.m_gridStrength.GetItemText(14, 2), CString(L"514"));
-  // Read back through the grid: kinds without stirrups take code 1, piles no minimum ratio.
-  JCParaModel expected = given;
-  for (int r : {0, 2, 4, 5}) expected.SetInt(static_cast<Id>(base(r) + 2), 1);
-  for (int r : {2, 5}) expected.SetDouble(static_cast<Id>(base(r) + 4), 0.0);
+  // Read back through the grid unanswered: every id as given, the hidden stirrup codes and the
+  // piles' ratios too.
+  const JCParaModel& expected = given;
   JCParaModel back;
   page.ExportPara(back);
   for (int id = 401; id <= 497; ++id) {

@@ -170,7 +170,8 @@ TEST_F(RaftPage, ExportWritesTheMeshAsOpened) {
   EXPECT_EQ(general.nGrid3D, 0);
 }
 
-// Stored values as shown and stored again after collecting the page unchanged.
+// Stored values as shown, and kept after collecting the page unchanged: a thickness of 0 shown as
+// 0.3 and a spacing of 120 shown as 200 stay 0 and 120.
 TEST_F(RaftPage, StoredValuesShownAndStoredBack) {
   struct Case {
     const char* what;
@@ -182,9 +183,9 @@ TEST_F(RaftPage, StoredValuesShownAndStoredBack) {
     bool iterateShown, reductionFlag;
   };
   const Case cases[] = {
-      {"thickness 0 as 0.3", 1, 200, 0.0, 0.5, L"200", 1, 200, 0.3, false, true},
+      {"thickness 0 as 0.3", 1, 200, 0.0, 0.5, L"200", 1, 200, 0.0, false, true},
       {"method 2", 2, 100, 0.5, 0.9, L"100", 2, 100, 0.5, true, false},
-      {"stirrups 120 as 200", 0, 120, 1.2, 0.75, L"200", 0, 200, 1.2, false, false},
+      {"stirrups 120 as 200", 0, 120, 1.2, 0.75, L"200", 0, 120, 1.2, false, false},
   };
   for (const Case& c : cases) {
     raft = RaftCalParaRec();
@@ -209,6 +210,27 @@ TEST_F(RaftPage, StoredValuesShownAndStoredBack) {
     EXPECT_EQ(general.dGridH3D, c.thicknessStored) << c.what;
     fresh.DestroyWindow();
   }
+}
+
+// Choices answered are taken over the values they stood for: a spacing of 120 (shown as 200)
+// answered 150, the plate-moment switch 2 (both as means, shown ticked) answered unticked, a thickness
+// of 0 (shown as 0.3) answered 0.8.
+TEST_F(RaftPage, AnsweredChoicesReplaceTheValuesShownOtherwise) {
+  raft = RaftCalParaRec();
+  raft.m_nFBeamSteelSpace = 120;
+  raft.m_nAverage_JDWJ = 2;
+  general = JcParaRec();
+  general.dGridH3D = 0.0;
+  V_Dlg_Raft_Para fresh;
+  fresh.m_pRaft = &raft;
+  fresh.m_pGeneral = &general;
+  ASSERT_TRUE(fresh.Create(V_Dlg_Raft_Para::kTemplate, nullptr));
+  ASSERT_TRUE(ui::ApplyDialogAnswer(&fresh, L"3245=150 1017=0 3103=1 3007=0.8"));
+  ASSERT_EQ(fresh.ValidateAndCollect(), 1);
+  EXPECT_EQ(raft.m_nFBeamSteelSpace, 150);
+  EXPECT_EQ(raft.m_nAverage_JDWJ, 0);
+  EXPECT_EQ(general.dGridH3D, 0.8);
+  fresh.DestroyWindow();
 }
 
 // Method 2 is the elastic method with the hidden iteration box: choosing the default stiffness

@@ -152,13 +152,18 @@ TEST_F(SettlementPage, DisabledFieldsPassWithTheirValues) {
   EXPECT_EQ(rec.ZONE, -0.001);
 }
 
-// The hidden method groups: a known method is kept, an unset one becomes the first choice
-// (footing method 1, pile method 1), the Shanghai footing method 4 stays 4.
+// The hidden method groups: a method nobody answered keeps its stored code, the unset 0 and codes
+// outside the choices too; a choice answered is taken (13037 GB 50007 = 1, 13038 Shanghai = 4,
+// 13031 + k pile method k + 1).
 TEST_F(SettlementPage, HiddenMethodChoicesPassThrough) {
   struct Case {
-    int footing, pile, footingStored, pileStored;
+    int footing, pile;
+    const wchar_t* answer;
+    int footingStored, pileStored;
   };
-  const Case cases[] = {{0, 0, 1, 1}, {1, 6, 1, 6}, {4, 2, 4, 2}, {7, 9, 1, 1}};
+  const Case cases[] = {{0, 0, L"", 0, 0},           {1, 6, L"", 1, 6},           {4, 2, L"", 4, 2},
+                        {7, 9, L"", 7, 9},           {0, 0, L"13038=1", 4, 0},    {4, 2, L"13037=1", 1, 2},
+                        {1, 6, L"13033=1", 1, 3},    {7, 9, L"13032=1 13038=1", 4, 2}};
   for (const Case& c : cases) {
     rec = SettleParaRec();
     rec.JGJ = c.footing;
@@ -166,9 +171,10 @@ TEST_F(SettlementPage, HiddenMethodChoicesPassThrough) {
     V_Dlg_CalCJ fresh;
     fresh.m_pRecord = &rec;
     ASSERT_TRUE(fresh.Create(V_Dlg_CalCJ::kTemplate, nullptr));
+    if (*c.answer != 0) ASSERT_TRUE(ui::ApplyDialogAnswer(&fresh, c.answer)) << c.answer;
     ASSERT_EQ(fresh.ValidateAndCollect(), 1);
-    EXPECT_EQ(rec.JGJ, c.footingStored) << c.footing;
-    EXPECT_EQ(rec.JGJ_Z, c.pileStored) << c.pile;
+    EXPECT_EQ(rec.JGJ, c.footingStored) << c.footing << " " << c.answer;
+    EXPECT_EQ(rec.JGJ_Z, c.pileStored) << c.pile << " " << c.answer;
     fresh.DestroyWindow();
   }
 }

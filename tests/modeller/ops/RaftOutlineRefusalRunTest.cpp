@@ -1,5 +1,5 @@
 // Raft openings and thickened zones whose outline places nothing, or that lie across the raft's
-// edge or are impossible, through the host on copies of "raft" (a 14 × 14 m raft from −1000 to
+// edge or are impossible, polygons of too many vertices and a lift pit's impossible slope, through the host on copies of "raft" (a 14 × 14 m raft from −1000 to
 // 13000 on the 6 m grid 0..12000): each command fails with its reason in the session's language and
 // leaves the model database as the read wrote it, byte for byte.
 #include <gtest/gtest.h>
@@ -72,6 +72,19 @@ TEST(RaftOutlineRefusalRun, OutlinesThatPlaceNothingOrLieOffTheRaftFailWithTheir
     std::string options;
   } cases[] = {
       {"raft of 501 vertices", manyVertices, "多边形顶点数不能超过500个!", ""},
+      // The region edits (the panel's and the tool bar's) take a polygon of the same limit.
+      {"region edit of 501 vertices", "dravo_raft_edit_regionnew\n" + Points(roundPoints), "多边形顶点数不能超过500个!", ""},
+      {"region edit of 501 vertices, English", "dravo_raft_edit_regionnew\n" + Points(roundPoints),
+       "A polygon may have at most 500 vertices!", en},
+      {"region panel edit of 501 vertices", "dravo_raft_edit_region\n" + Points(roundPoints), "多边形顶点数不能超过500个!", ""},
+      // A lift pit's side slope within 0 to 100 and its depth within 0 to 100000 mm, as its other fields
+      // are ranged.
+      {"pit of slope -1", "dravo_raft_app_elevator\ndialog 13032=1 13033=1 3011=-1 IDOK\n",
+       "电梯井侧坡度             B/H：请输入一个在 0 和 100 之间的数。", ""},
+      {"pit of slope 101, English", "dravo_raft_app_elevator\ndialog 13032=1 13033=1 3011=101 IDOK\n",
+       "Side slope B/H: Enter a number between 0 and 100.", en},
+      {"pit of depth 999999", "dravo_raft_app_elevator\ndialog 13032=1 13033=1 3064=999999 IDOK\n",
+       "请输入一个在 0 和 100000 之间的整数。", ""},
       {"raft of 501 vertices, English", manyVertices, "A polygon may have at most 500 vertices!", en},
       {"opening on one line", kHoleDrawn + line, "The outline encloses 0 mm², less than 50 mm × 50 mm: nothing placed", en},
       {"zone on one line", kZoneDrawn + line, "The outline encloses 0 mm², less than 50 mm × 50 mm: nothing placed", en},

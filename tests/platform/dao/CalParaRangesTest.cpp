@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,19 @@ TEST(CalParaRanges, EndsAreReadAndWhatLiesBeyondIsRefused) {
       {L"RaftCalPara", L"nNonlinearStepNum", L"1.5", false},    {L"RaftCalPara", L"m_dNonlinearTol", L"1.000000e-03", true},
       {L"RaftCalPara", L"m_dNonlinearTol", L"0", false},        {L"RaftCalPara", L"S_ALF", L"1", true},
       {L"RaftCalPara", L"S_ALF", L"1.01", false},               {L"CJCALPara", L"dr_R", L"-0.1", false},
+      {L"CJCALPara", L"ZONE", L"20.000000", true},              {L"CJCALPara", L"ZONE", L"inf", false},
+      {L"JcPara", L"Safety", L"2", true},                       {L"JcPara", L"Safety", L"0.4", false},
+      {L"RaftCalPara", L"Grid_Len", L"0", false},               {L"RaftCalPara", L"nBeamGuJinEQK", L"6", false},
+      {L"DJAutoPara", L"bg", L"-1.5", true},                    {L"DJAutoPara", L"hmindj", L"-600", false},
+      {L"Load_XiShu", L"fLiveLoad_Blp_6", L"0.55", true},       {L"Load_XiShu", L"fLiveLoad_Blp_6", L"nan", false},
+      {L"DataSource", L"dwContenSFW", L"4294967295", true},     {L"JcPara", L"n9_zqw", L"1e308", false},
+      // Bar grades 1-14 with 0 and -1 unset, concrete by grade or by fck, ratios in percent, in the model's
+      // table and in each edition's kept one.
+      {L"MaterialPara", L"nGJLevel0", L"0", true},              {L"MaterialPara", L"nGJLevel1", L"-1", true},
+      {L"MaterialPara_EU", L"nSteelLevel4", L"14", true},       {L"MaterialPara", L"nGJLevel3", L"15", false},
+      {L"MaterialPara", L"nBetonLevel4", L"32.5", true},        {L"MaterialPara_US", L"nBetonLevel4", L"1e308", false},
+      {L"MaterialPara", L"MinGJ4", L"0.15", true},              {L"MaterialPara", L"MINGJ4", L"-0.1", false},
+      {L"SteelStrength_k", L"dKL_13", L"520", true},            {L"SteelStrength", L"dKY_7", L"-525", false},
       {L"RaftCalPara", L"NoSuchParameter", L"abc", true},
   };
   for (const Case& c : cases) {
@@ -111,4 +125,35 @@ TEST(ColumnRanges, EndsPassAndTheFirstRowBeyondIsNamed) {
     EXPECT_NE(refused[0].find(c.named), std::string::npos) << refused[0];
   }
   EXPECT_TRUE(Refused({"create table RaftSlab (ID integer primary key, nCeng long)", "insert into RaftSlab values (1, 0)"}).empty());
+}
+
+// Columns of the other tables: member sizes within 100 m, offsets either way, a member's embedment
+// 99999 (the parameters') read, the elevation's reference by its modes 0-3, tie-beam loads within 10⁸ kN/m.
+TEST(ColumnRanges, SizesOffsetsBearingValuesAndLoads) {
+  const std::vector<std::string> tables = {"create table DEF_DJ (ID integer primary key, s0 integer, ecx integer)",
+                                           "create table app_DJ (ID integer primary key, fk_dd double, isBGAbs integer)",
+                                           "create table app_LL (ID integer primary key, fMD double)"};
+  auto with = [&](std::initializer_list<const char*> rows) {
+    std::vector<std::string> sql = tables;
+    sql.insert(sql.end(), rows.begin(), rows.end());
+    return Refused(sql);
+  };
+  EXPECT_TRUE(with({"insert into DEF_DJ values (1, 2400, -500)", "insert into app_DJ values (1, 99999, 3)",
+                    "insert into app_LL values (1, -1200)"})
+                  .empty());
+  struct Case {
+    const char* insert;
+    const char* named;
+  };
+  const Case cases[] = {
+      {"insert into DEF_DJ values (2, 100001, 0)", "模型数据库表\"DEF_DJ\"ID为2的行的列\"s0\"=100001不在-100000至100000 mm之间，未读取"},
+      {"insert into app_DJ values (2, 0, 4)", "表\"app_DJ\"ID为2的行的列\"isBGAbs\"=4不在0至3之间"},
+      {"insert into app_DJ values (2, 1e308, 0)", "表\"app_DJ\"ID为2的行的列\"fk_dd\"=1e+308不在-500至100000 m之间"},
+      {"insert into app_LL values (2, 2147483647)", "表\"app_LL\"ID为2的行的列\"fMD\"=2147483647不在-100000000至100000000 kN/m之间"},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> refused = with({c.insert});
+    ASSERT_EQ(refused.size(), 1u) << c.insert;
+    EXPECT_NE(refused[0].find(c.named), std::string::npos) << refused[0];
+  }
 }
