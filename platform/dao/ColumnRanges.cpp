@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <cwchar>
 #include <initializer_list>
 
 #include "dao/DbRows.h"
@@ -157,34 +158,94 @@ const std::vector<ColumnRange>& ModelColumnRanges() {
   return ranges;
 }
 
+namespace {
+
+CString OutOfRangeText(const ColumnRange& r, long id, double v) {
+  const CString unit = r.unit[0] != 0 ? CString(L" ") + r.unit : CString();
+  CString what;
+  what.Format(InLanguage(L"=%s不在%s至%s%s之间，未读取", L"= %s is outside %s to %s%s: not read"),
+              Figure(v).GetString(), Figure(r.lo).GetString(), Figure(r.hi).GetString(), unit.GetString());
+  return CellText(r.table, id, r.column, what);
+}
+
+// The first row in ID order whose number lies outside one column's range, by a query of its own.
+bool FirstOutOfRange(sqlite3* h, const ColumnRange& r, CString& text) {
+  const std::string c = Quoted(r.column);
+  // Numbers only: an empty cell or a text is the readers' to name; an infinite real is beyond either end.
+  const std::string sql = "select ID, " + c + " from " + Quoted(r.table) + " where typeof(" + c +
+                          ") in ('integer', 'real') and (" + c + " < ?1 or " + c + " > ?2) order by ID limit 1";
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(h, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(st);
+    return false;
+  }
+  sqlite3_bind_double(st, 1, r.lo);
+  sqlite3_bind_double(st, 2, r.hi);
+  bool found = false;
+  if (sqlite3_step(st) == SQLITE_ROW) {
+    text = OutOfRangeText(r, static_cast<long>(sqlite3_column_int64(st, 0)), sqlite3_column_double(st, 1));
+    found = true;
+  }
+  sqlite3_finalize(st);
+  return found;
+}
+
+// The cell's number lies outside [lo, hi] as SQLite compares it with a bound real.
+bool Outside(sqlite3_stmt* st, int col, const ColumnRange& r, double& v) {
+  const int type = sqlite3_column_type(st, col);
+  if (type == SQLITE_INTEGER) {
+    const sqlite3_int64 i = sqlite3_column_int64(st, col);
+    v = static_cast<double>(i);
+    return static_cast<long double>(i) < static_cast<long double>(r.lo) ||
+           static_cast<long double>(i) > static_cast<long double>(r.hi);
+  }
+  if (type != SQLITE_FLOAT) return false;
+  v = sqlite3_column_double(st, col);
+  return v < r.lo || v > r.hi;
+}
+
+}  // namespace
+
 std::vector<CString> CellsOutOfRange(zorDAODatabase& db) {
   std::vector<CString> found;
   if (!db.IsOpen()) return found;
   sqlite3* h = db.Handle();
-  for (const ColumnRange& r : ModelColumnRanges()) {
-    if (db.CheckField(r.table, r.column) != 0) continue;
-    const std::string c = Quoted(r.column);
-    // Numbers only: an empty cell or a text is the readers' to name; an infinite real is beyond either end.
-    const std::string sql = "select ID, " + c + " from " + Quoted(r.table) + " where typeof(" + c +
-                            ") in ('integer', 'real') and (" + c + " < ?1 or " + c + " > ?2) order by ID limit 1";
+  const std::vector<ColumnRange>& ranges = ModelColumnRanges();
+  // One pass over each table for all its ranged columns; the refusals in the ranges' order.
+  std::vector<CString> text(ranges.size());
+  std::vector<char> hit(ranges.size(), 0), done(ranges.size(), 0);
+  for (size_t first = 0; first < ranges.size(); ++first) {
+    if (done[first]) continue;
+    std::vector<size_t> cols;
+    for (size_t i = first; i < ranges.size(); ++i)
+      if (!done[i] && std::wcscmp(ranges[i].table, ranges[first].table) == 0) {
+        done[i] = 1;
+        if (db.CheckField(ranges[i].table, ranges[i].column) == 0) cols.push_back(i);
+      }
+    if (cols.empty()) continue;
+    std::string sql = "select ID";
+    for (size_t i : cols) sql += ", " + Quoted(ranges[i].column);
+    sql += " from " + Quoted(ranges[first].table) + " order by ID";
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(h, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
       sqlite3_finalize(st);
+      for (size_t i : cols) hit[i] = FirstOutOfRange(h, ranges[i], text[i]) ? 1 : 0;
       continue;
     }
-    sqlite3_bind_double(st, 1, r.lo);
-    sqlite3_bind_double(st, 2, r.hi);
-    if (sqlite3_step(st) == SQLITE_ROW) {
-      const long id = static_cast<long>(sqlite3_column_int64(st, 0));
-      const double v = sqlite3_column_double(st, 1);
-      const CString unit = r.unit[0] != 0 ? CString(L" ") + r.unit : CString();
-      CString what;
-      what.Format(InLanguage(L"=%s不在%s至%s%s之间，未读取", L"= %s is outside %s to %s%s: not read"),
-                  Figure(v).GetString(), Figure(r.lo).GetString(), Figure(r.hi).GetString(), unit.GetString());
-      found.push_back(CellText(r.table, id, r.column, what));
-    }
+    size_t left = cols.size();
+    while (left > 0 && sqlite3_step(st) == SQLITE_ROW)
+      for (size_t k = 0; k < cols.size(); ++k) {
+        const size_t i = cols[k];
+        double v = 0.0;
+        if (hit[i] || !Outside(st, static_cast<int>(k) + 1, ranges[i], v)) continue;
+        text[i] = OutOfRangeText(ranges[i], static_cast<long>(sqlite3_column_int64(st, 0)), v);
+        hit[i] = 1;
+        --left;
+      }
     sqlite3_finalize(st);
   }
+  for (size_t i = 0; i < ranges.size(); ++i)
+    if (hit[i]) found.push_back(text[i]);
   return found;
 }
 
