@@ -8,6 +8,7 @@
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
+#include "fea/CFeaSolid.h"
 #include "fea/CFsbModel.h"
 #include "fea/FeaServices.h"
 #include "loads/LoadTotals.h"
@@ -150,6 +151,7 @@ TEST_F(RecordModels, ResultRecordsSumTheCombinationsOfTheModelsGiven) {
   const double cases[2] = {10.0, -5.0};
   CFeaPoint* node = m.m_aFeaPoint[0];
   CFeaPoint* slabNode = fsb.m_aFeaPoint[0];
+  CFeaSolid solid;
   for (double v : cases) {
     for (CFeaPlate* p : {plate, slab}) {
       CFeaPlateResult* r = new CFeaPlateResult();
@@ -164,6 +166,9 @@ TEST_F(RecordModels, ResultRecordsSumTheCombinationsOfTheModelsGiven) {
     CFeaBeamResult* b = new CFeaBeamResult();
     b->dValue[1][4] = v;
     beam->m_aCaseResult.Add(b);
+    CFeaSolidResult* so = new CFeaSolidResult();
+    so->dValue = v;
+    solid.m_aCaseResult.Add(so);
   }
   const DecoyGlobals decoy;
   const FeaModels models{&m, &fsb};
@@ -173,6 +178,7 @@ TEST_F(RecordModels, ResultRecordsSumTheCombinationsOfTheModelsGiven) {
   node->MakeCombResult(models, 0);
   slabNode->MakeCombResultEx(models, 0, 0);
   beam->MakeCombResult(models, 0);
+  solid.MakeCombResult(models, 0);
   ASSERT_NE(plate->GetResult(models, 0, 1), nullptr);
   EXPECT_NEAR(plate->GetResult(models, 0, 1)->dValue[0], 3.0, 1e-12);
   EXPECT_NEAR(slab->GetResult(models, 0, 1)->dValue[0], 20.0, 1e-12);
@@ -184,6 +190,7 @@ TEST_F(RecordModels, ResultRecordsSumTheCombinationsOfTheModelsGiven) {
   CFeaPointResult scratch;
   EXPECT_NEAR(node->ReadCombResult(models, 0, 0, true, scratch)->dValue[3], 3.0, 1e-12);
   EXPECT_NEAR(beam->GetResult(models, 0, 1)->dValue[1][4], 3.0, 1e-12);
+  EXPECT_NEAR(solid.GetResult(models, 0, 1)->dValue, 3.0, 1e-12);
   EXPECT_THROW(node->MakeCombResult(0), CInvalidArgException*);  // the decoy's list is empty
   for (CFeaPlate* p : {plate, slab}) p->DeleteCombResult(0);
   for (CFeaPoint* n : {node, slabNode}) n->DeleteCombResult(0);
