@@ -95,25 +95,27 @@ void CFeaBeamResult::GetSoilRStat(double& maxP, double& minP, double& mean) cons
   mean = ((p[0] + p[8]) / 2.0 + p[1] + p[2] + p[3] + p[4] + p[5] + p[6] + p[7]) / 8.0;
 }
 
-CFeaBeamResult* CFeaBeam::GetResult(int index, int kind) const {
+CFeaBeamResult* CFeaBeam::GetResult(const FeaModels& models, int index, int kind) const {
   if (kind == 0) return m_aCaseResult.GetAt(index);
   if (kind != 1) return nullptr;
-  if (m_bFsb == 0 && g_pCurModel != nullptr && g_pCurModel->IsCombActive(index, 1)) {
-    const int src = g_pCurModel->GetCombSource(index, 1);
+  const CBaseModel* main = models.main;
+  if (m_bFsb == 0 && main != nullptr && main->IsCombActive(index, 1)) {
+    const int src = main->GetCombSource(index, 1);
     return src >= 0 && src < m_aSrcResult.GetSize() ? m_aSrcResult[src] : nullptr;
   }
   if (index < 0) AfxThrowInvalidArgException();
   return index < m_aCombResult.GetSize() ? m_aCombResult[index] : nullptr;
 }
 
-void CFeaBeam::MakeCombResult(int index) {
-  const CLoadComb& c = CurCombOfModel(m_bFsb, index);
+void CFeaBeam::MakeCombResult(const FeaModels& models, int index) {
+  const CLoadComb& c = CombOfModel(models, m_bFsb, index);
+  const CCalPara* para = ParaOf(models);
   auto* r = new CFeaBeamResult;
   if (index >= m_aCombResult.GetSize()) m_aCombResult.SetSize(index + 1);
   delete m_aCombResult[index];
   m_aCombResult[index] = r;
 
-  switch (CurCaseSumForm(c, m_bFsb)) {
+  switch (CaseSumForm(para, c, m_bFsb, -1)) {
     case 1: r->SumCaseResultsFloat(m_aCaseResult, c.arrCoff, c.arrLoadType); break;
     case 2: r->SumCaseResultsRenfang(m_aCaseResult, c.arrCoff, c.arrLoadType); break;
     case 3: r->SumCaseResultsRenfangFloat(m_aCaseResult, c.arrCoff, c.arrLoadType); break;
@@ -125,7 +127,6 @@ void CFeaBeam::MakeCombResult(int index) {
     r->Add(part);
   }
   if (c.arrFsbCoff.GetSize() > 0) {
-    const CCalPara* para = g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr;
     const int water = para != nullptr ? para->nWaterLoad : 0;
     if (water == 1 || (water == 0 && c.IsHasFloatKf() != 0)) {
       CFeaBeamResult part;
@@ -171,12 +172,13 @@ int LoadCaseForce(const CFeaBeam& b, const CResultArray* cases, int caseIndex, C
 
 }  // namespace
 
-int CFeaBeam::GetLoadCaseForce(int caseIndex, CFeaBeamResult* result, int replace, int withSlab) const {
+int CFeaBeam::GetLoadCaseForce(const FeaModels& models, int caseIndex, CFeaBeamResult* result, int replace,
+                               int withSlab) const {
   const CResultArray* cases = nullptr;
-  if (m_bFsb != 0 && g_pFsbModel != nullptr)
-    cases = &g_pFsbModel->m_aCaseResult;
-  else if (g_pCurModel != nullptr)
-    cases = &g_pCurModel->m_aCaseResult;
+  if (m_bFsb != 0 && models.fsb != nullptr)
+    cases = &models.fsb->m_aCaseResult;
+  else if (models.main != nullptr)
+    cases = &models.main->m_aCaseResult;
   return LoadCaseForce(*this, cases, caseIndex, result, replace, withSlab);
 }
 
@@ -241,4 +243,11 @@ void CFeaBeam::GetMaxShearEnvelope(double value[9], int comb[9], const int* comb
         if (std::fabs(r->dValue[2][j]) > value[j]) value[j] = std::fabs(r->dValue[2][j]), comb[j] = c;
     });
   }
+}
+
+// The forms without models read the current ones.
+CFeaBeamResult* CFeaBeam::GetResult(int index, int kind) const { return GetResult(CurFeaModels(), index, kind); }
+void CFeaBeam::MakeCombResult(int index) { MakeCombResult(CurFeaModels(), index); }
+int CFeaBeam::GetLoadCaseForce(int caseIndex, CFeaBeamResult* result, int replace, int withSlab) const {
+  return GetLoadCaseForce(CurFeaModels(), caseIndex, result, replace, withSlab);
 }

@@ -19,6 +19,7 @@ class CArchive;
 class CBaseModel;
 class CFeaPoint;
 class CFsbModel;
+class CCalPara;
 class CLoadComb;
 class CZiziRedave;
 struct CombSumTerms;
@@ -71,15 +72,23 @@ class CFeaPoint : public meshpool::Pooled {
 
   /// Kind 0: load case; kind 1: combination (its own run's result for a combination the model answers so);
   /// null when absent.
+  /// Combinations are those of the node's model among models (the forms without models: the current ones).
+  CFeaPointResult* GetResult(const FeaModels& models, int index, int kind) const;
   CFeaPointResult* GetResult(int index, int kind) const;
   /// Combination result with plain sums of case, stage and (basic with buoyancy) slab parts.
+  void MakeCombResult(const FeaModels& models, int index);
   void MakeCombResult(int index);
   /// The same with the buoyancy and civil-defence split sums; skipStage 1 leaves the stage part out.
+  void MakeCombResultEx(const FeaModels& models, int index, int skipStage);
   void MakeCombResultEx(int index, int skipStage);
   /// The result MakeCombResult (plain) or MakeCombResultEx would build and GetResult(index, 1) then
   /// give, built in scratch instead of the node (threads may read one node side by side).
+  const CFeaPointResult* ReadCombResult(const FeaModels& models, int index, int skipStage, bool plain,
+                                        CFeaPointResult& scratch) const;
   const CFeaPointResult* ReadCombResult(int index, int skipStage, bool plain, CFeaPointResult& scratch) const;
-  /// The same with the terms SumTermsOf(CurCombOfModel(m_bFsb, index), !plain, m_bFsb) gave.
+  /// The same with the terms SumTermsOf of the combination, !plain and m_bFsb gave.
+  const CFeaPointResult* ReadCombResult(const FeaModels& models, int index, int skipStage, bool plain,
+                                        CFeaPointResult& scratch, const CombSumTerms& terms) const;
   const CFeaPointResult* ReadCombResult(int index, int skipStage, bool plain, CFeaPointResult& scratch,
                                         const CombSumTerms& terms) const;
   void DeleteCombResult(int index);
@@ -125,7 +134,7 @@ class CFeaPoint : public meshpool::Pooled {
 
  private:
   /// Case, stage and slab parts of combination c into r (split: MakeCombResultEx's sums).
-  void SumComb(const CLoadComb& c, bool split, int skipStage, CFeaPointResult& r) const;
+  void SumComb(const CCalPara* para, const CLoadComb& c, bool split, int skipStage, CFeaPointResult& r) const;
   void SumComb(const CLoadComb& c, const CombSumTerms& terms, int skipStage, CFeaPointResult& r) const;
 };
 

@@ -4,6 +4,7 @@
 //   CFeaPoint3D: drawing/fea/CFeaPointDraw.cpp
 #include <vector>
 
+#include "fea/FeaModels.h"
 #include "geometry/gePoint3d.h"
 #include "model/ModelArrays.h"
 
@@ -24,7 +25,9 @@ class CFeaPoint3D {
 
   /// As the plane node's, except the case part of a basic combination: buoyancy → buoyancy split; else
   /// civil defence with "rfdb" on → civil-defence split; else the plain sum.
+  CFeaPointResult* GetResult(const FeaModels& models, int index, int kind) const;
   CFeaPointResult* GetResult(int index, int kind) const;
+  void MakeCombResultEx(const FeaModels& models, int index, int skipStage);
   void MakeCombResultEx(int index, int skipStage);
   void DeleteCombResult(int index);
   CFeaPointResult* GetSlabResult(int index) const;

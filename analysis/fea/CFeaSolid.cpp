@@ -109,9 +109,9 @@ namespace {
 
 bool SoFsb(const CFeaSolid& s) { return (s.m_nFlags & 0x10) != 0; }
 
-CLoadCombArray* SoCombs(const CFeaSolid& s) {
-  if (SoFsb(s)) return g_pFsbModel != nullptr ? &g_pFsbModel->m_aLoadComb : nullptr;
-  return g_pCurModel != nullptr ? &g_pCurModel->m_aLoadComb : nullptr;
+const CLoadCombArray* SoCombs(const CFeaSolid& s, const FeaModels& models) {
+  if (SoFsb(s)) return models.fsb != nullptr ? &models.fsb->m_aLoadComb : nullptr;
+  return models.main != nullptr ? &models.main->m_aLoadComb : nullptr;
 }
 
 double SoSum(const CFeaSolidResultArray& records, const CArray<double, double>& coff) {
@@ -136,21 +136,22 @@ double SoLoad(const CFeaSolid& s, int id, double own, bool idIsValue) {
 
 }  // namespace
 
-CFeaSolidResult* CFeaSolid::GetResult(int index, int kind) const {
+CFeaSolidResult* CFeaSolid::GetResult(const FeaModels& models, int index, int kind) const {
   if (kind == 0) {
     if (index < 0 || index >= m_aCaseResult.GetSize()) AfxThrowInvalidArgException();
     return m_aCaseResult[index];
   }
   if (kind != 1) return nullptr;
-  if (!SoFsb(*this) && g_pCurModel != nullptr && g_pCurModel->IsCombActive(index, 1)) {
-    const int src = g_pCurModel->GetCombSource(index, 1);
+  const CBaseModel* main = models.main;
+  if (!SoFsb(*this) && main != nullptr && main->IsCombActive(index, 1)) {
+    const int src = main->GetCombSource(index, 1);
     return src >= 0 && src < m_aSrcResult.GetSize() ? m_aSrcResult[src] : nullptr;
   }
   return index >= 0 && index < m_aCombResult.GetSize() ? m_aCombResult[index] : nullptr;
 }
 
-void CFeaSolid::MakeCombResult(int index) {
-  const CLoadCombArray* combs = SoCombs(*this);
+void CFeaSolid::MakeCombResult(const FeaModels& models, int index) {
+  const CLoadCombArray* combs = SoCombs(*this, models);
   if (combs == nullptr || index < 0 || index >= combs->GetSize() || combs->GetAt(index) == nullptr)
     AfxThrowInvalidArgException();
   const CLoadComb& c = *combs->GetAt(index);
@@ -160,11 +161,16 @@ void CFeaSolid::MakeCombResult(int index) {
   r->dValue = SoSum(m_aCaseResult, c.arrCoff);
   if (c.arrHjdCoff.GetSize() > 0) r->dValue += SoSum(m_aHjdResult, c.arrHjdCoff);
   if (c.arrFsbCoff.GetSize() > 0) {
-    const int water = CurCalPara().nWaterLoad;
+    static const CCalPara defaults;
+    const int water = (models.main != nullptr ? CalParaOf(*models.main) : defaults).nWaterLoad;
     if (water == 1 || (water == 0 && c.nType == 2 && c.IsHasFloatKf() != 0))
       r->dValue += SoSum(m_aFsbResult, c.arrFsbCoff);
   }
 }
+
+// The forms without models read the current ones.
+CFeaSolidResult* CFeaSolid::GetResult(int index, int kind) const { return GetResult(CurFeaModels(), index, kind); }
+void CFeaSolid::MakeCombResult(int index) { MakeCombResult(CurFeaModels(), index); }
 
 void CFeaSolid::DeleteCombResult(int index) {
   if (index < 0 || index >= m_aCombResult.GetSize()) return;

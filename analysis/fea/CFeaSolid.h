@@ -5,6 +5,7 @@
 //   CFeaSolid: stages/FeaSolidMembers.cpp
 #include <vector>
 
+#include "fea/FeaModels.h"
 #include "geometry/gePoint2d.h"
 #include "geometry/gePolygon2d.h"
 #include "model/ModelArrays.h"
@@ -35,7 +36,10 @@ class CFeaSolid {
 
   // ---- results (kind 0 load case, 1 combination) ----
   /// An index outside the case records raises the invalid-argument exception for kind 0.
+  /// Combinations are those of the solid's model among models (the forms without models: the current ones).
+  CFeaSolidResult* GetResult(const FeaModels& models, int index, int kind) const;
   CFeaSolidResult* GetResult(int index, int kind) const;
+  void MakeCombResult(const FeaModels& models, int index);
   void MakeCombResult(int index);
   void DeleteCombResult(int index);
   /// Extreme over the combinations of the list; ties keep the earlier; an empty list gives 0 and -1.

@@ -91,14 +91,15 @@ void CFeaPointResult::SumCaseResultsRenfangFloat(const CFeaPointResultArray& res
 namespace {
 // Kind 0 the case result, kind 1 the own-run result of a combination the model answers so, else the built one.
 template <class Node>
-CFeaPointResult* ResultOf(const Node& n, int index, int kind) {
+CFeaPointResult* ResultOf(const Node& n, const FeaModels& models, int index, int kind) {
   if (kind == 0) {
     if (index < 0) AfxThrowInvalidArgException();
     return index < n.m_aCaseResult.GetSize() ? n.m_aCaseResult[index] : nullptr;
   }
   if (kind != 1) return nullptr;
-  if (n.m_bFsb == 0 && g_pCurModel != nullptr && g_pCurModel->IsCombActive(index, 1)) {
-    const int src = g_pCurModel->GetCombSource(index, 1);
+  const CBaseModel* main = models.main;
+  if (n.m_bFsb == 0 && main != nullptr && main->IsCombActive(index, 1)) {
+    const int src = main->GetCombSource(index, 1);
     return src >= 0 && src < n.m_aSrcResult.GetSize() ? n.m_aSrcResult[src] : nullptr;
   }
   if (index < 0) AfxThrowInvalidArgException();
@@ -106,7 +107,9 @@ CFeaPointResult* ResultOf(const Node& n, int index, int kind) {
 }
 }  // namespace
 
-CFeaPointResult* CFeaPoint::GetResult(int index, int kind) const { return ResultOf(*this, index, kind); }
+CFeaPointResult* CFeaPoint::GetResult(const FeaModels& models, int index, int kind) const {
+  return ResultOf(*this, models, index, kind);
+}
 
 namespace {
 
@@ -137,20 +140,21 @@ void AddStageAndSlab(const Node& node, const CLoadComb& c, CFeaPointResult& r, i
 
 }  // namespace
 
-void CFeaPoint::MakeCombResult(int index) {
-  const CLoadComb& c = CurCombOfModel(m_bFsb, index);
+void CFeaPoint::MakeCombResult(const FeaModels& models, int index) {
+  const CLoadComb& c = CombOfModel(models, m_bFsb, index);
   CFeaPointResult* r = NewCombSlot(*this, index);
-  SumComb(c, false, 0, *r);
+  SumComb(ParaOf(models), c, false, 0, *r);
 }
 
-void CFeaPoint::MakeCombResultEx(int index, int skipStage) {
-  const CLoadComb& c = CurCombOfModel(m_bFsb, index);
+void CFeaPoint::MakeCombResultEx(const FeaModels& models, int index, int skipStage) {
+  const CLoadComb& c = CombOfModel(models, m_bFsb, index);
   CFeaPointResult* r = NewCombSlot(*this, index);
-  SumComb(c, true, skipStage, *r);
+  SumComb(ParaOf(models), c, true, skipStage, *r);
 }
 
-void CFeaPoint::SumComb(const CLoadComb& c, bool split, int skipStage, CFeaPointResult& r) const {
-  SumComb(c, SumTermsOf(c, split, m_bFsb), split ? skipStage : 0, r);
+void CFeaPoint::SumComb(const CCalPara* para, const CLoadComb& c, bool split, int skipStage,
+                        CFeaPointResult& r) const {
+  SumComb(c, SumTermsOf(para, c, split, m_bFsb), split ? skipStage : 0, r);
 }
 
 void CFeaPoint::SumComb(const CLoadComb& c, const CombSumTerms& terms, int skipStage, CFeaPointResult& r) const {
@@ -163,20 +167,21 @@ void CFeaPoint::SumComb(const CLoadComb& c, const CombSumTerms& terms, int skipS
   AddStageAndSlab(*this, c, r, skipStage, terms.floatKf);
 }
 
-const CFeaPointResult* CFeaPoint::ReadCombResult(int index, int skipStage, bool plain, CFeaPointResult& scratch) const {
-  const CLoadComb& c = CurCombOfModel(m_bFsb, index);
-  if (m_bFsb == 0 && g_pCurModel != nullptr && g_pCurModel->IsCombActive(index, 1)) return GetResult(index, 1);
+const CFeaPointResult* CFeaPoint::ReadCombResult(const FeaModels& models, int index, int skipStage, bool plain,
+                                                 CFeaPointResult& scratch) const {
+  const CLoadComb& c = CombOfModel(models, m_bFsb, index);
+  if (m_bFsb == 0 && models.main != nullptr && models.main->IsCombActive(index, 1)) return GetResult(models, index, 1);
   scratch = CFeaPointResult();
-  SumComb(c, !plain, skipStage, scratch);
+  SumComb(ParaOf(models), c, !plain, skipStage, scratch);
   return &scratch;
 }
 
-const CFeaPointResult* CFeaPoint::ReadCombResult(int index, int skipStage, bool plain, CFeaPointResult& scratch,
-                                                 const CombSumTerms& terms) const {
-  const CLoadComb& c = CurCombOfModel(m_bFsb, index);
-  if (m_bFsb == 0 && g_pCurModel != nullptr &&
-      (terms.ownRun >= 0 ? terms.ownRun != 0 : g_pCurModel->IsCombActive(index, 1)))
-    return GetResult(index, 1);
+const CFeaPointResult* CFeaPoint::ReadCombResult(const FeaModels& models, int index, int skipStage, bool plain,
+                                                 CFeaPointResult& scratch, const CombSumTerms& terms) const {
+  const CLoadComb& c = CombOfModel(models, m_bFsb, index);
+  if (m_bFsb == 0 && models.main != nullptr &&
+      (terms.ownRun >= 0 ? terms.ownRun != 0 : models.main->IsCombActive(index, 1)))
+    return GetResult(models, index, 1);
   scratch = CFeaPointResult();
   SumComb(c, terms, plain ? 0 : skipStage, scratch);
   return &scratch;
@@ -230,14 +235,16 @@ void CFeaPoint::GetStagePartSpring(int type, double& fz, double& fx, double& fy,
 
 // ---- 3-D nodes ----
 
-CFeaPointResult* CFeaPoint3D::GetResult(int index, int kind) const { return ResultOf(*this, index, kind); }
+CFeaPointResult* CFeaPoint3D::GetResult(const FeaModels& models, int index, int kind) const {
+  return ResultOf(*this, models, index, kind);
+}
 
-void CFeaPoint3D::MakeCombResultEx(int index, int skipStage) {
-  const CLoadComb& c = CurCombOfModel(m_bFsb, index);
+void CFeaPoint3D::MakeCombResultEx(const FeaModels& models, int index, int skipStage) {
+  const CLoadComb& c = CombOfModel(models, m_bFsb, index);
   CFeaPointResult* r = NewCombSlot(*this, index);
   if (c.nType == 1 && c.IsHasFloatKf() != 0 && m_bFsb == 0)
     r->SumCaseResultsFloat(m_aCaseResult, c.arrCoff, c.arrLoadType);
-  else if (c.nType == 1 && c.IsHasRenfang() != 0 && IsRfdbOn())
+  else if (c.nType == 1 && c.IsHasRenfang() != 0 && IsRfdbOn(ParaOf(models)))
     r->SumCaseResultsRenfang(m_aCaseResult, c.arrCoff, c.arrLoadType);
   else
     r->SumCaseResults(m_aCaseResult, c.arrCoff);  // also with civil defence while the split is off
@@ -258,3 +265,17 @@ CFeaPointResult* CFeaPoint3D::GetSlabResult(int index) const {
 void CFeaPoint3D::GetStagePartDisp(int type, double& disp, int withSlab) const {
   disp = StagePart(*this, type, 3, withSlab);
 }
+
+// The forms without models read the current ones.
+CFeaPointResult* CFeaPoint::GetResult(int index, int kind) const { return GetResult(CurFeaModels(), index, kind); }
+void CFeaPoint::MakeCombResult(int index) { MakeCombResult(CurFeaModels(), index); }
+void CFeaPoint::MakeCombResultEx(int index, int skipStage) { MakeCombResultEx(CurFeaModels(), index, skipStage); }
+const CFeaPointResult* CFeaPoint::ReadCombResult(int index, int skipStage, bool plain, CFeaPointResult& scratch) const {
+  return ReadCombResult(CurFeaModels(), index, skipStage, plain, scratch);
+}
+const CFeaPointResult* CFeaPoint::ReadCombResult(int index, int skipStage, bool plain, CFeaPointResult& scratch,
+                                                 const CombSumTerms& terms) const {
+  return ReadCombResult(CurFeaModels(), index, skipStage, plain, scratch, terms);
+}
+CFeaPointResult* CFeaPoint3D::GetResult(int index, int kind) const { return GetResult(CurFeaModels(), index, kind); }
+void CFeaPoint3D::MakeCombResultEx(int index, int skipStage) { MakeCombResultEx(CurFeaModels(), index, skipStage); }

@@ -10,6 +10,7 @@
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
 #include "fea/CFsbModel.h"
+#include "fea/ResultTerms.h"
 #include "model/CCalPara.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
@@ -40,29 +41,29 @@ namespace {
 
 // Whether combination index of the main model is read from a source result (an active combination),
 // with that result in source (null when the plate has none).
-bool ReadsSourceResult(const CFeaPlate& p, int index, CFeaPlateResult*& source) {
-  if (p.m_bFsb != 0 || g_pCurModel == nullptr || !g_pCurModel->IsCombActive(index, 1)) return false;
-  const int src = g_pCurModel->GetCombSource(index, 1);
+bool ReadsSourceResult(const CFeaPlate& p, const CBaseModel* main, int index, CFeaPlateResult*& source) {
+  if (p.m_bFsb != 0 || main == nullptr || !main->IsCombActive(index, 1)) return false;
+  const int src = main->GetCombSource(index, 1);
   source = src >= 0 && src < p.m_aSrcResult.GetSize() ? p.m_aSrcResult[src] : nullptr;
   return true;
 }
 
 }  // namespace
 
-CFeaPlateResult* CFeaPlate::GetResult(int index, int kind) const {
+CFeaPlateResult* CFeaPlate::GetResult(const FeaModels& models, int index, int kind) const {
   if (kind == 0) {
     if (index < 0 || index >= m_aCaseResult.GetSize()) AfxThrowInvalidArgException();
     return m_aCaseResult[index];
   }
   if (kind != 1) return nullptr;
-  if (CFeaPlateResult* source = nullptr; ReadsSourceResult(*this, index, source)) return source;
+  if (CFeaPlateResult* source = nullptr; ReadsSourceResult(*this, models.main, index, source)) return source;
   return index >= 0 && index < m_aCombResult.GetSize() ? m_aCombResult[index] : nullptr;
 }
 
 namespace {
 
 // Combination c of the plate's case, stage and slab results into r.
-void SumCombInto(const CFeaPlate& p, const CLoadComb& c, CFeaPlateResult& r) {
+void SumCombInto(const CFeaPlate& p, const CCalPara* para, const CLoadComb& c, CFeaPlateResult& r) {
   r.SumCaseResults(p.m_aCaseResult, c.arrCoff);
   CFeaPlateResult part;
   if (c.arrHjdCoff.GetSize() > 0) {
@@ -70,7 +71,7 @@ void SumCombInto(const CFeaPlate& p, const CLoadComb& c, CFeaPlateResult& r) {
     r.dValue[0] += part.dValue[0];
   }
   if (c.arrFsbCoff.GetSize() > 0) {
-    const int water = CurCalParaPtr() != nullptr ? CurCalParaPtr()->nWaterLoad : 0;
+    const int water = para != nullptr ? para->nWaterLoad : 0;
     if (water == 1 || (water == 0 && c.nType == 2 && c.IsHasFloatKf() != 0)) {
       part.SumCaseResults(p.m_aFsbResult, c.arrFsbCoff);
       r.dValue[0] += part.dValue[0];
@@ -80,30 +81,30 @@ void SumCombInto(const CFeaPlate& p, const CLoadComb& c, CFeaPlateResult& r) {
 
 }  // namespace
 
-const CLoadComb& CFeaPlate::CombOf(int index) const {
-  const CLoadCombArray* combs = GetCombList();
+const CLoadComb& CFeaPlate::CombOf(const FeaModels& models, int index) const {
+  const CLoadCombArray* combs = GetCombList(models);
   if (combs == nullptr || index < 0 || index >= combs->GetSize() || combs->GetAt(index) == nullptr)
     AfxThrowInvalidArgException();
   return *combs->GetAt(index);
 }
 
-void CFeaPlate::MakeCombResult(int index) {
-  const CLoadComb& c = CombOf(index);
+void CFeaPlate::MakeCombResult(const FeaModels& models, int index) {
+  const CLoadComb& c = CombOf(models, index);
   CFeaPlateResult* r = new CFeaPlateResult();
   if (index < m_aCombResult.GetSize()) delete m_aCombResult[index];
   m_aCombResult.SetAtGrow(index, r);
-  SumCombInto(*this, c, *r);
+  SumCombInto(*this, ParaOf(models), c, *r);
 }
 
-bool CFeaPlate::CombResultValue(int index, double& value) const {
-  const CLoadComb& c = CombOf(index);
-  if (CFeaPlateResult* source = nullptr; ReadsSourceResult(*this, index, source)) {
+bool CFeaPlate::CombResultValue(const FeaModels& models, int index, double& value) const {
+  const CLoadComb& c = CombOf(models, index);
+  if (CFeaPlateResult* source = nullptr; ReadsSourceResult(*this, models.main, index, source)) {
     if (source == nullptr) return false;
     value = source->dValue[0];
     return true;
   }
   CFeaPlateResult r;
-  SumCombInto(*this, c, r);
+  SumCombInto(*this, ParaOf(models), c, r);
   value = r.dValue[0];
   return true;
 }
@@ -175,3 +176,9 @@ void CFeaPlate::GetListMaxResult(double& value, int& comb, const int* combs, int
 void CFeaPlate::GetListMinResult(double& value, int& comb, const int* combs, int count) {
   ListExtreme(*this, combs, count, false, value, comb);
 }
+
+// The forms without models read the current ones.
+CFeaPlateResult* CFeaPlate::GetResult(int index, int kind) const { return GetResult(CurFeaModels(), index, kind); }
+void CFeaPlate::MakeCombResult(int index) { MakeCombResult(CurFeaModels(), index); }
+const CLoadComb& CFeaPlate::CombOf(int index) const { return CombOf(CurFeaModels(), index); }
+bool CFeaPlate::CombResultValue(int index, double& value) const { return CombResultValue(CurFeaModels(), index, value); }

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "fea/CFsbModel.h"
 #include "model/CCalPara.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
@@ -18,6 +19,13 @@ const CLoadComb& CombOfModel(const CLoadCombArray* modelCombs, const CLoadCombAr
   if (c == nullptr) AfxThrowInvalidArgException();
   return *c;
 }
+
+const CLoadComb& CombOfModel(const FeaModels& models, int fsb, int index) {
+  return CombOfModel(models.main != nullptr ? &models.main->m_aLoadComb : nullptr,
+                     models.fsb != nullptr ? &models.fsb->m_aLoadComb : nullptr, fsb, index);
+}
+
+const CCalPara* ParaOf(const FeaModels& models) { return models.main != nullptr ? models.main->m_pCalPara : nullptr; }
 
 bool IsRfdbOn(const CCalPara* p) { return p != nullptr && p->rfdb == 0; }
 

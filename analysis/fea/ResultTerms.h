@@ -1,5 +1,6 @@
 #pragma once
 // Shared look-ups of the element combination results.
+#include "fea/FeaModels.h"
 #include "model/ModelArrays.h"
 
 class CBaseModel;
@@ -14,6 +15,10 @@ const CLoadComb& CombOfModel(const CBaseModel& model, int index);
 /// The same among the combinations of a main model and of its waterproof-slab model (null: none; the
 /// main model's are taken then).
 const CLoadComb& CombOfModel(const CLoadCombArray* modelCombs, const CLoadCombArray* slabCombs, int fsb, int index);
+/// The same among the combinations of the models given.
+const CLoadComb& CombOfModel(const FeaModels& models, int fsb, int index);
+/// The parameters of the main model given, null without one.
+const CCalPara* ParaOf(const FeaModels& models);
 /// Case-part form of a combination: 0 plain sum, 1 buoyancy split, 2 civil-defence split, 3 both together.
 /// Basic combinations only split; elements of the waterproof-slab model (fsb set) never do. floatKf is the
 /// combination's IsHasFloatKf when the caller has it, else -1.

@@ -7,6 +7,8 @@
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
+#include "fea/CFeaResults.h"
+#include "fea/CFeaSolid.h"
 #include "fea/CFsbModel.h"
 #include "fea/FeaServices.h"
 #include "loads/LoadTotals.h"
@@ -129,6 +131,72 @@ TEST_F(RecordModels, SpatialIndexReadsItsOwnerAndTheSlabItFiled) {
   index.QueryPlatesByNodesInPolygon(corner, 1, found);
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found[0], slab);
+}
+
+// A standard combination 1.0 × case 0 + 1.4 × case 1 of the main model and 2.0 × case 0 of the slab model;
+// the current model (the decoy) has no combination, so a record asking it would throw.
+TEST_F(RecordModels, ResultRecordsSumTheCombinationsOfTheModelsGiven) {
+  CBaseModel& m = M();
+  auto comb = [](std::initializer_list<double> coff) {
+    CLoadComb* c = new CLoadComb();
+    c->nType = 2;
+    for (double k : coff) {
+      c->arrCoff.Add(k);
+      c->arrLoadType.Add(101);
+    }
+    return c;
+  };
+  m.m_aLoadComb.Add(comb({1.0, 1.4}));
+  fsb.m_aLoadComb.Add(comb({2.0, 0.0}));
+  const double cases[2] = {10.0, -5.0};
+  CFeaPoint* node = m.m_aFeaPoint[0];
+  CFeaPoint* slabNode = fsb.m_aFeaPoint[0];
+  CFeaSolid solid;
+  for (double v : cases) {
+    for (CFeaPlate* p : {plate, slab}) {
+      CFeaPlateResult* r = new CFeaPlateResult();
+      r->dValue[0] = v;
+      p->m_aCaseResult.Add(r);
+    }
+    for (CFeaPoint* n : {node, slabNode}) {
+      CFeaPointResult* r = new CFeaPointResult();
+      r->dValue[3] = v;
+      n->m_aCaseResult.Add(r);
+    }
+    CFeaBeamResult* b = new CFeaBeamResult();
+    b->dValue[1][4] = v;
+    beam->m_aCaseResult.Add(b);
+    CFeaSolidResult* so = new CFeaSolidResult();
+    so->dValue = v;
+    solid.m_aCaseResult.Add(so);
+  }
+  const DecoyGlobals decoy;
+  const FeaModels models{&m, &fsb};
+  // Main model: 10 + 1.4 × (−5) = 3; slab model: 2 × 10 = 20.
+  plate->MakeCombResult(models, 0);
+  slab->MakeCombResult(models, 0);
+  node->MakeCombResult(models, 0);
+  slabNode->MakeCombResultEx(models, 0, 0);
+  beam->MakeCombResult(models, 0);
+  solid.MakeCombResult(models, 0);
+  ASSERT_NE(plate->GetResult(models, 0, 1), nullptr);
+  EXPECT_NEAR(plate->GetResult(models, 0, 1)->dValue[0], 3.0, 1e-12);
+  EXPECT_NEAR(slab->GetResult(models, 0, 1)->dValue[0], 20.0, 1e-12);
+  double value = 0.0;
+  EXPECT_TRUE(plate->CombResultValue(models, 0, value));
+  EXPECT_NEAR(value, 3.0, 1e-12);
+  EXPECT_NEAR(node->GetResult(models, 0, 1)->dValue[3], 3.0, 1e-12);
+  EXPECT_NEAR(slabNode->GetResult(models, 0, 1)->dValue[3], 20.0, 1e-12);
+  CFeaPointResult scratch;
+  EXPECT_NEAR(node->ReadCombResult(models, 0, 0, true, scratch)->dValue[3], 3.0, 1e-12);
+  EXPECT_NEAR(beam->GetResult(models, 0, 1)->dValue[1][4], 3.0, 1e-12);
+  EXPECT_NEAR(solid.GetResult(models, 0, 1)->dValue, 3.0, 1e-12);
+  EXPECT_THROW(node->MakeCombResult(0), CInvalidArgException*);  // the decoy's list is empty
+  for (CFeaPlate* p : {plate, slab}) p->DeleteCombResult(0);
+  for (CFeaPoint* n : {node, slabNode}) n->DeleteCombResult(0);
+  beam->DeleteCombResult(0);
+  m.m_aLoadComb.DeepRemoveAll();
+  fsb.m_aLoadComb.DeepRemoveAll();
 }
 
 }  // namespace
