@@ -1706,9 +1706,7 @@ std::string Render(const std::vector<Check>& checks, const std::string& coverage
       "Variants within those kinds with no row yet: a lower pier's book \"下柱墩反向冲切\" with piles in its cone "
       "(its β0 = 0.84/(λ + 0.2) for a < h0 follows no clause a hand value could come from); "
       "the EC2 tube's shear at d edge "
-      "by edge and the pile raft's tube (α = 1.75/(λ + 1)); the EC2 ratio of a three-pile cap's corner piles (their perimeter: TP1, TP2) and the ACI base piles "
-      "of TP3's cap (a 300 < d/2: the section at d/2 would cross the column; the program takes the pile's face with "
-      "a (d/2)/a raise, no clause gives it); a cap where EC2's 0.5·b·d·ν·fcd governs (it cannot at ρ ≤ 0.02 and C30); a pile's horizontal capacity with a fixed head "
+      "by edge and the pile raft's tube (α = 1.75/(λ + 1)); a cap where EC2's 0.5·b·d·ν·fcd governs (it cannot at ρ ≤ 0.02 and C30); a pile's horizontal capacity with a fixed head "
       "(the program has the pinned head only).\n";
   return head + coverage + body + faults + left;
 }
