@@ -370,11 +370,12 @@ Check Ec2ThreePileCorners() {
     const std::string ain = "as TP1 under ACI 318M-14, fc' 30, d 940; the apex pile's reaction 1000 kN";
     // The base piles' faces lie a = 300 < d/2 = 470 from the column's: the section at d/2 from the pile would
     // cross the column's and no clause gives another, so no ratio (formula 0, not checked).
-    if (us != nullptr)
-      for (const CDaisSectUS::SecTri& b : us->m_SecTriBottom)
-        c.rows.push_back({"TP6", "aci", "corner pile of three, base pile within d/2 of the column", ain,
-                          "a = 300 < d/2 = 470: not checked, no ratio (the record's formula 0)", 0.0, double(b.formula),
-                          0.0});
+    if (us != nullptr && us->m_SecTriBottom.GetSize() == 2) {
+      int checked = 0;
+      for (const CDaisSectUS::SecTri& b : us->m_SecTriBottom) checked += b.formula != 0 ? 1 : 0;
+      c.rows.push_back({"TP6", "aci", "corner pile of three, base piles within d/2 of the column, checked", ain,
+                        "a = 300 < d/2 = 470 at both: none checked, no ratio (formula 0)", 0.0, double(checked), 0.0});
+    }
     if (us != nullptr && !us->m_SecTriTop.IsEmpty()) {
       c.rows.push_back({"TP3", "aci", "corner pile of three, apex pile, bo", ain, "2·400 + 670·θ2", bo,
                         us->m_SecTriTop[0].Pcr, 1e-4});
