@@ -953,20 +953,25 @@ Check TieBeamChecks() {
                       t.Design(100, 0, 120, 4).m_fAsBtm, 5e-3});
   }
   {
-    // The same under a seismic combination: GB 50010-2010 11.1.6, γRE 0.85 of members in eccentric tension
-    // on N and M alike: N·e = 0.85·71.2, N = 0.85·120. The tie beam's bending passes the member library the
-    // non-seismic kind under every combination: its reading is TB9's steel, on the safe side.
+    // The same under a seismic combination: GB 50011-2010 5.4.2, GB 50010-2010 11.1.6, γRE 0.85 of members in
+    // eccentric tension on N and M alike: N·e = 0.85·71.2, N = 0.85·120.
     TieBeam t(0, true);
     const double me = 0.85 * 120 * (100.0 / 120 - 0.3 + 0.06), as = me * 1e6 / (14.3 * 300 * 540.0 * 540);
     const double hand = (1 - std::sqrt(1 - 2 * as)) * 14.3 * 300 * 540 / 360 + 0.85 * 120e3 / 360;
-    const double me1 = 120 * (100.0 / 120 - 0.3 + 0.06), as1 = me1 * 1e6 / (14.3 * 300 * 540.0 * 540);
-    const double plain = (1 - std::sqrt(1 - 2 * as1)) * 14.3 * 300 * 540 / 360 + 120e3 / 360;
-    c.rows.push_back(Reading({"TB11", "gb", "bending with axial tension, seismic combination",
-                              in + ", M 100 kN·m, N 120 kN (tension), combination 1.0·dead + 1.0·earthquake (no load)",
-                              "γRE 0.85: N·e = 0.85·71.2 = " + Num(me) + " kN·m: ξ·fc·b·h0/fy + 0.85·120e3/360 (the "
-                              "program: no γRE, as TB9, " + Num(plain) + ")",
-                              hand, t.Design(100, 0, 120, 4).m_fAsBtm, 5e-3},
-                             plain, "safe"));
+    c.rows.push_back({"TB11", "gb", "bending with axial tension, seismic combination",
+                      in + ", M 100 kN·m, N 120 kN (tension), combination 1.0·dead + 1.0·earthquake (no load)",
+                      "γRE 0.85: N·e = 0.85·71.2 = " + Num(me) + " kN·m: ξ·fc·b·h0/fy + 0.85·120e3/360", hand,
+                      t.Design(100, 0, 120, 4).m_fAsBtm, 5e-3});
+  }
+  {
+    // Bending alone under a seismic combination: γRE 0.75 of members in bending (GB 50010-2010 11.1.6).
+    TieBeam t(0, true);
+    const double as = 0.75 * 100e6 / (14.3 * 300 * 540.0 * 540);
+    c.rows.push_back({"TB12", "gb", "bending, seismic combination",
+                      in + ", M 100 kN·m, no axial force, combination 1.0·dead + 1.0·earthquake (no load)",
+                      "γRE 0.75: αs = 0.75·100e6/(14.3·300·540²) = " + Num(as) + ", 14.3·300·ξ·540/360 (above the "
+                      "minimum 0.002·300·600 = 360)",
+                      (1 - std::sqrt(1 - 2 * as)) * 14.3 * 300 * 540 / 360, t.Design(100, 0, 0, 4).m_fAsBtm, 5e-3});
   }
   {
     TieBeam t(1);
