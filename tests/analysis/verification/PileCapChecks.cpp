@@ -882,7 +882,8 @@ struct TieBeam {
 
 Check TieBeamChecks() {
   Check c{"Tie beam: bending steel, stirrups and minimum steel",
-          "GB 50010-2010 6.2.10, 6.3.4, 9.2.9, 8.5.1; EN 1992-1-1 6.1, 6.2.3; ACI 318M-14 22.2, 22.5.10.5.3, 9.6.1.2",
+          "GB 50010-2010 6.2.10, 6.2.23, 6.3.4, 9.2.9, 8.5.1, 11.1.6; GB 50011-2010 5.4.2; EN 1992-1-1 6.1, 6.2.3; "
+          "ACI 318M-14 22.2, 22.5.10.5.3, 9.6.1.2",
           "gb: As = α1·fc·b·ξ·h0/fy, Asv/s = (V − 0.7·ft·b·h0)/(fyv·h0), minimum max(0.2 %, 0.45·ft/fy)·b·h; ec: "
           "As = (1 − √(1 − 2μ))·b·d·fcd/fyd, Asw/s = VEd/(0.9·d·fywd), cot θ 1; aci: Whitney block, "
           "Av/s = (Vu/0.75 − 0.17·√fc'·b·d)/(fyt·d), minimum max(0.25·√fc'/fy, 1.4/fy)·b·d",
