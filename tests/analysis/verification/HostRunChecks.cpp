@@ -25,14 +25,16 @@ std::string Text(const fs::path& file) {
   return std::string((std::istreambuf_iterator<char>(in)), {});
 }
 
-// The script's lines run by the host on the project under the edition ("gb", "ec", "aci"), in Chinese.
-bool Host(const fs::path& project, const std::string& code, const fs::path& script, const std::vector<std::string>& lines) {
+// The script's lines run by the host on the project under the edition ("gb", "ec", "aci"), in Chinese or
+// in English (lang "en").
+bool Host(const fs::path& project, const std::string& code, const fs::path& script, const std::vector<std::string>& lines,
+          const std::string& lang = "zh") {
   {
     std::ofstream out(script, std::ios::binary);
     for (const std::string& l : lines) out << l << "\n";
   }
   int status = 0;
-  RunVeza("--project '" + project.string() + "' --code " + code + " --lang zh --keep-going --threads 1 --script '" +
+  RunVeza("--project '" + project.string() + "' --code " + code + " --lang " + lang + " --keep-going --threads 1 --script '" +
               script.string() + "'",
           status);
   return status == 0;
@@ -47,7 +49,8 @@ std::pair<double, double> CheckRow(const std::string& text, std::size_t from, in
   std::smatch m;
   if (from == std::string::npos || !std::regex_search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), m, row))
     return {-1, -1};
-  return {std::stod(m[1].str()), m[2].str() == "满足" ? 1.0 : m[2].str() == "不满足" ? 0.0 : -1.0};
+  const std::string w = m[2].str();
+  return {std::stod(m[1].str()), w == "满足" || w == "OK" ? 1.0 : w == "不满足" || w == "NO" ? 0.0 : -1.0};
 }
 
 // The mean value and its verdict (1 holds) of the query's first row in the result database.
@@ -84,6 +87,19 @@ fs::path RunFootingsExample(const std::string& code) {
                : fs::path();
 }
 
+// The same example under the Chinese codes with the session in English: the road, then the English book of
+// its first cap. The result folder, empty when a session failed.
+fs::path RunFootingsExampleEn() {
+  const fs::path run = veza_test::PrivateTemp() / "manual-host-footings-gb-en";
+  const fs::path project = run / "project";
+  CopyExample("footings", project);
+  const bool road =
+      Host(project, "gb", run / "road.vzs", {"BaseGenData", "BaseAnalysis", "OutputResult_script", "dravo1"}, "en");
+  const bool books = road && Host(project, "gb", run / "books.vzs",
+                                  {"BaseReadData", "OutputMemberInfoTxt", "pick xdata:qz_Dais=0", "pick cancel"}, "en");
+  return books ? project / "基础计算及结果输出" : fs::path();
+}
+
 struct Place {
   const char* variant;
   std::pair<double, double> value;
@@ -92,16 +108,17 @@ struct Place {
 
 // Each place's mean value against the hand, then each place's verdict against the hand verdict.
 void PlaceRows(Check& c, const std::string& code, const std::string& in, const std::string& steps, double hand,
-               const std::string& verdictSteps, double holds, const std::vector<Place>& places) {
+               const std::string& verdictSteps, double holds, const std::vector<Place>& places,
+               const std::string& name = "HC1") {
   for (const Place& p : places) {
-    c.rows.push_back({"HC1", code, std::string(p.variant) + ", centred", in, steps, hand,
+    c.rows.push_back({name, code, std::string(p.variant) + ", centred", in, steps, hand,
                       p.value.first, 1e-3});
     c.rows.back().from = p.from;
   }
   for (const Place& p : places) {
     std::string v = p.variant;
     v.replace(0, v.find(" in "), "verdict AVG");
-    c.rows.push_back({"HC1", code, v + ", centred", in, verdictSteps, holds, p.value.second, 0});
+    c.rows.push_back({name, code, v + ", centred", in, verdictSteps, holds, p.value.second, 0});
     c.rows.back().from = p.from;
   }
 }
@@ -125,6 +142,27 @@ void CapPiles(Check& c, const std::string& code, const fs::path& folder, int com
               folder.empty() ? std::pair<double, double>{-1, -1}
                              : DatabaseRow(folder / "dravo_1.vdb", "SELECT Nkavg, AVG FROM tblDais_PileCZL WHERE ID = 0"),
               "the database dravo_1.vdb, tblDais_PileCZL (the governing combination)"}});
+}
+
+// CT-1 as CapPiles takes it, gb, the session in English: its English book ("8 Pile Bearing Capacity Checking",
+// "OK"/"NO"), the English summary and the database.
+void CapPilesEn(Check& c, const fs::path& folder) {
+  const std::string book = folder.empty() ? std::string() : Text(folder / "QEL-F Platform1.out");
+  const std::string summary = folder.empty() ? std::string() : Text(folder / "QEL-F calculation of pile bearing capacity.out");
+  const std::string in = "example \"footings\", cap CT-1 (node 2): 2400 × 2400 × 1000 at −2.0 m, concrete 25 kN/m³, no "
+                         "soil cover, water below the base; four D400 piles of 12 m, R 800 kN; column dead 1200, live 400 "
+                         "kN, centric; standard combination (3) 1.0·dead + 1.0·live; the session in English (--lang en)";
+  const double nk = (1200 + 400 + 2.4 * 2.4 * 1.0 * 25) / 4;
+  PlaceRows(c, "gb", in, "(1200 + 400 + 2.4·2.4·1.0·25)/4", nk, Num(nk) + " ≤ R = 800", 1.0,
+            {{"Nk,avg in the English book", CheckRow(book, book.find("Pile Bearing Capacity Checking"), 3),
+              "the English book QEL-F Platform1.out, its pile check"},
+             {"Nk,avg in the English summary", CheckRow(summary, summary.find("CT-1"), 3),
+              "the English summary QEL-F calculation of pile bearing capacity.out, CT-1"},
+             {"Nk,avg in the database",
+              folder.empty() ? std::pair<double, double>{-1, -1}
+                             : DatabaseRow(folder / "dravo_1.vdb", "SELECT Nkavg, AVG FROM tblDais_PileCZL WHERE ID = 0"),
+              "the database dravo_1.vdb of the English session, tblDais_PileCZL (the governing combination)"}},
+            "HC2");
 }
 
 // Its first footing DJ-1 (node 0), sloped: a 2400 × 2400 × 400 base under a 300 mm slope to 1200 × 1200, at
@@ -168,6 +206,7 @@ std::vector<Check> HostRunChecks() {
     CapPiles(cap, e.code, folder, e.comb, e.live);
     FootingBearing(footing, e.code, folder, e.comb, e.live);
   }
+  CapPilesEn(cap, RunFootingsExampleEn());
   for (Row& r : footing.rows) r.caseName = "HF1";
   return {cap, footing};
 }
