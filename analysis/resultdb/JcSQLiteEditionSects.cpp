@@ -85,8 +85,13 @@ void CapListsOf(const CDais& cap, const Set& s, CDaisSect& out) {
   const auto tri = [](const auto& f, CDaisSect::SecTri& r) {
     r.pile = f.pile, r.comb = f.comb, r.Nl = f.VEd3, r.a = f.a, r.c = f.c, r.theta = f.theta, r.h0 = f.d, r.RS = f.RS;
   };
-  CopyList(s.m_SecTriBottom, out.m_SecTriBottom, tri);
-  CopyList(s.m_SecTriTop, out.m_SecTriTop, tri);
+  // A corner listed with formula 0 was not checked: it holds no ratio (51, above every one taken).
+  const auto triOf = [&tri](const auto& f, CDaisSect::SecTri& r) {
+    tri(f, r);
+    if (f.formula == 0) r.RS = 51.0f;
+  };
+  CopyList(s.m_SecTriBottom, out.m_SecTriBottom, triOf);
+  CopyList(s.m_SecTriTop, out.m_SecTriTop, triOf);
   CopyList(s.m_SecQ, out.m_SecQ, [](const auto& f, CDaisSect::SecQ& r) {
     r.type = f.type, r.theta = f.theta, r.comb = f.comb, r.V = f.VEd1, r.b0 = f.B, r.h0 = f.d, r.RS = f.RS;
   });

@@ -1103,6 +1103,17 @@ void IntlDaisTriPunch(const RunContext& run, CDais& cap, int edition, int comb, 
     double DP = c.width;
     for (int j = 0; j < std::ssize(piles); ++j)
       if (piles[j].pile == c.pile) round = piles[j].round, DP = piles[j].size;
+    if (edition == 2 && c.a < c.h0 / 2 - 1e-6) {
+      // The section at d/2 from the pile's face (ACI 318M-14 22.6.4.1) would cross the column's, and no
+      // clause gives another: the corner is listed with formula 0, not checked.
+      auto& r = list[i];
+      if (r.formula == 0 && V + 1e-6 >= r.VEd3) {
+        r.pile = c.pile, r.comb = comb, r.VEd3 = static_cast<float>(V), r.Pcr = 0;
+        r.a = static_cast<float>(c.a), r.c = static_cast<float>(c.c), r.theta = static_cast<float>(c.theta);
+        r.DP = static_cast<float>(DP), r.d = static_cast<float>(c.h0);
+      }
+      continue;
+    }
     int code = 0;
     double per = 0, e = 1, R = 0;
     if (edition == 1) {

@@ -369,18 +369,22 @@ void TriDaisBaseCorners(const CBaseModel& model, const CDais& d, std::span<const
     s.theta = theta;
     s.h0 = h0;
     if (edition != 0) s.width = p.width;
-    if (q == 0 || q == 3) {
-      s.c = Q.x - K.x;
-      if (edition != 0)
+    if (edition != 0) {
+      // EC2 and ACI run the section straight from the pile to both edges: c in the apex's form, the corner
+      // to the pile's inner face along the bisector times cos(θ/2), so (c − cos(θ/2)·r)·tan(θ/2) is the
+      // centre's distance to each edge.
+      const double r0 = p.width / 2, L = std::hypot(p.lx - K.x, p.ly - K.y);
+      s.c = (L + r0) * std::cos(theta / 2);
+      if (q == 0 || q == 3)
         s.a = Q.x < xmin + 1e-6 ? xmin - Q.x : 0.0;
       else
-        s.a = Q.x < xmin + 1e-6 ? (Q.x + h0 > xmin - 1e-6 ? xmin : Q.x + h0) - Q.x : 0.0;
+        s.a = Q.x > xmax - 1e-6 ? Q.x - xmax : 0.0;
+    } else if (q == 0 || q == 3) {
+      s.c = Q.x - K.x;
+      s.a = Q.x < xmin + 1e-6 ? (Q.x + h0 > xmin - 1e-6 ? xmin : Q.x + h0) - Q.x : 0.0;
     } else {
       s.c = K.x - Q.x;
-      if (edition != 0)
-        s.a = Q.x > xmax - 1e-6 ? Q.x - xmax : 0.0;
-      else
-        s.a = Q.x > xmax - 1e-6 ? Q.x - (Q.x - h0 < xmax + 1e-6 ? xmax : Q.x - h0) : 0.0;
+      s.a = Q.x > xmax - 1e-6 ? Q.x - (Q.x - h0 < xmax + 1e-6 ? xmax : Q.x - h0) : 0.0;
     }
     if (s.c < 1e-10 || (edition == 1 && s.a < 1e-10)) continue;
     sects[n++] = s;

@@ -14,7 +14,8 @@
 // Steps  1. the sections' start values; the section, concrete and steel of the beam, its design length
 //           (that of its tie-beam line)
 //        2. bending with tension per combination and section: each face (GB 50010-2010 6.2.23, γ0 on
-//           basic non-seismic combinations; ACI 318M-14 22.4; EN 1992-1-1 6.1), at least the minimum ratio
+//           basic non-seismic combinations, γRE on seismic ones; ACI 318M-14 22.4; EN 1992-1-1 6.1), at
+//           least the minimum ratio
 //        3. shear and torsion: GB 50010-2010 6.3 over the three kinds of basic combination (the one of the
 //           largest |V| + 0.2 N each), ACI 318M-14 22.5, 22.7 per combination, EN 1992-1-1 6.2, 6.3 over
 //           the basic combinations
@@ -35,6 +36,7 @@
 #include "members/laliang/CLaliang.h"
 #include "members/laliang/LaliangSteps.h"
 #include "memberdesign/RK_C.h"
+#include "memberdesign/SeismicResistanceFactors.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 
@@ -231,6 +233,11 @@ void CLaliang::DesignBending(const CBaseModel& model, const CCombKindLists& comb
     const CLaliangResult* r = MakeCombResult(model, c);
     const double nmax = *std::max_element(r->m_dN, r->m_dN + 9);
     const double g = edition == kGB ? GetCombImportanceFactor(model, c) : 1.0;
+    // GB 50011-2010 5.4.2, GB 50010-2010 11.1.6: a seismic combination's resistance over γRE, 0.85 for a beam
+    // in eccentric tension, 0.75 in bending alone; taken on the forces the section is designed for.
+    const double re = edition == kGB && IsSeismicComb(combs, c) != 0
+                          ? (nmax > 0.0 ? kGammaReEccentricTension : kGammaReBending)
+                          : 1.0;
     for (int s = 0; s < 9; ++s) {
       const Face f = FaceOf(*m_pSect[s], top);
       double m = r->m_dM[s];
@@ -238,7 +245,7 @@ void CLaliang::DesignBending(const CBaseModel& model, const CCombKindLists& comb
       double as = 0, rho = 0, minOut = 0, usTension = 0;
       if (edition == kGB) {
         gb.F(1, in.b).F(2, in.h).F(3, in.a).F(4, in.a).F(5, in.L).F(6, in.grade).F(7, in.fy).F(8, in.fy);
-        gb.I(16, 5).I(17, 0).I(18, 1).F(19, g * m).F(20, g * nmax).F(21, 0).F(22, 0).I(23, 1).Null(43).Null(44);
+        gb.I(16, 5).I(17, 0).I(18, 1).F(19, re * g * m).F(20, re * g * nmax).F(21, 0).F(22, 0).I(23, 1).Null(43).Null(44);
         const void* const* p = gb.P();
         auto* q = const_cast<void**>(p);
         beam_bending_tension(q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7], q[8], q[9], q[10], q[11], q[12], q[13],

@@ -427,12 +427,27 @@ void UsCornerPunch(const RunContext& run, FILE* f, const CDais& cap, bool en) {
     WriteReportLine(f, DaisTxtLine({{"No.", -8}, {"Comb", 6}, {"VEd3", 10}, {"Pcr", 10}, {list == 1 ? "c1" : "c2", 6},
                                    {list == 1 ? "a11" : "a12", 6}, {list == 1 ? "θ1" : "θ2", 6}, {"DP", 6}, {"d", 6}, {"fc'", 6},
                                    {"Cp", 6}, {"R/S", 6}, {en ? "Result" : "验算结果", 10}}));
-    for (const DaisUsPunchRow& r : rows)
+    std::vector<std::string> skipped;
+    for (const DaisUsPunchRow& r : rows) {
+      const bool made = r.formula != 0;
       WriteReportLine(f, DaisTxtLine({{r.label, -8}, {DaisTxtComb(r.comb), 6}, {UsN("%.1f", r.V), 10},
-                                     {ReportFormat("%.0f(%d)", r.P, r.formula), 10}, {UsN("%.0f", r.c1), 6},
-                                     {UsN("%.0f", r.a1x), 6}, {UsN("%.0f", r.theta), 6}, {UsN("%.0f", r.DP), 6},
-                                     {UsN("%.0f", r.d), 6}, {UsN("%.1f", r.fc), 6}, {UsN("%.2f", r.Cp), 6}, {UsN("%.2f", r.rs), 6},
-                                     {UsVerdict(en, r.rs), 10}}));
+                                     {made ? ReportFormat("%.0f(%d)", r.P, r.formula) : std::string("-"), 10},
+                                     {UsN("%.0f", r.c1), 6}, {UsN("%.0f", r.a1x), 6}, {UsN("%.0f", r.theta), 6},
+                                     {UsN("%.0f", r.DP), 6}, {UsN("%.0f", r.d), 6}, {UsN("%.1f", r.fc), 6},
+                                     {made ? UsN("%.2f", r.Cp) : std::string("-"), 6},
+                                     {made ? UsN("%.2f", r.rs) : std::string("-"), 6},
+                                     {made ? std::string(UsVerdict(en, r.rs)) : std::string(en ? "Not checked" : "未验算"),
+                                      made || !en ? 10 : 12}}));
+      if (!made)
+        skipped.push_back(
+            en ? ReportFormat("%s: a = %.0f < d/2 = %.0f: the critical section at d/2 from the pile (ACI318M-14 22.6.4.1) "
+                              "would cross the column's; the code gives no other section: not checked",
+                              r.label.c_str(), r.a1x, r.d / 2)
+               : ReportFormat("%s: a = %.0f < d/2 = %.0f，距桩边d/2的临界截面(ACI318M-14第22.6.4.1条)与柱的临界截面相交，"
+                              "规范未给出其他截面，未验算",
+                              r.label.c_str(), r.a1x, r.d / 2));
+    }
+    for (const std::string& line : skipped) WriteReportLine(f, "  " + line);
     if (list == 2) DaisTxtApexNote(f, en);
     std::fputc('\n', f);
   }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "codes/MaterialStrength.h"
 #include "model/CCalPara.h"
@@ -129,14 +131,17 @@ void LaliangBasicInfo(const RunContext& run, FILE* f, const CLaliang& beam, Lali
   if (form == LaliangForm::Gb) {
     item("  18. 结构重要性系数", "", ReportFormat("%.2f", p.Safety));
     item("  19. 抗震承载力调整系数γRE", "", "受弯 0.75");
+    item("", "", "偏心受拉 0.85");
     item("", "", "受剪 0.85");
     item("  20. 人防材料强度调整γd", "", LaliangRebarGammaD(p.nSteelLevel[k]));
     item("", "", p.nBetonLevel[k] <= 55 ? "混凝土 1.50(受弯) 1.20(受剪)" : "混凝土 1.40(受弯) 1.12(受剪)");
   } else if (form == LaliangForm::En && run.edition != 1 && run.edition != 2) {
     item("", "  18. Coefficient of structural importance", ReportFormat("%.2f", p.Safety));
     // GB 50010-2010 11.1.6 and GB 50038-2005 4.2.3, as the Chinese book lists them.
-    for (const auto& [label, value] : GbFactorItemsEn(19, 20, p.nSteelLevel[k], p.nBetonLevel[k], false))
-      item("", (label.empty() ? label : "  " + label).c_str(), value);
+    std::vector<std::pair<std::string, std::string>> items = GbFactorItemsEn(19, 20, p.nSteelLevel[k], p.nBetonLevel[k], false);
+    // The tie beam's bending under tension takes the γRE of eccentric tension.
+    items.insert(items.begin() + 1, {"", "Eccentric tension 0.85"});
+    for (const auto& [label, value] : items) item("", (label.empty() ? label : "  " + label).c_str(), value);
   }
   std::fputc('\n', f);
 }

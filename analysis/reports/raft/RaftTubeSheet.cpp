@@ -560,12 +560,12 @@ void CRaftTxtEU::WriteTubeDirectShearLegend_EC2(FILE* f) {
 
 void CRaftTxtEU::WriteTubeShearLegend_EC2(FILE* f) {
   TbEc2Legend(f, "三、剪切验算",
-              {"以下输出内筒剪切验算结果", "依据规范: EC2-6.2.2", "验算公式: v <= MAX(vRd,c , vmin)", "v = β*VEd2/(Pcr*d)",
-               "vRd,c = CRd,c * k * power(100*ρ1*fck,1/3) * (2d/a)", "VEd2:   冲切力设计值(kN)", "Pcr:    临界截面周长(mm)",
-               "d  :    有效高度(mm)", "β:     考虑不平衡力矩时的剪应力提高系数", "        按单向受弯模式，β = 1 + k*MEd*Pcr/W1",
-               "        本程序扩充为双向受弯模式，β=1+kx*MEd,x*Pcr/W1x+ky*MEd,y*Pcr/W1y", "CRd,c:  计算系数，=0.18/γc，γc取1.5",
-               "k:      计算系数，=1+sqrt(200/d)<=2.0", "ρ1:    底部受拉钢筋的配筋率(<=0.02)，双向板按ρ1=sqrt(ρ1x*ρ1y)计算",
-               "fck:    混凝土抗压强度标准值(MPa)", "a:      柱边缘到冲切临界截面距离(mm)"});
+              {"以下输出内筒剪切验算结果，截面距内筒外边缘d，逐边验算", "依据规范: EC2-6.2.2(1)", "验算公式: v <= MAX(vRd,c , vmin)",
+               "v = VEd1/(B*d)", "vRd,c = CRd,c * k * power(100*ρ1*fck,1/3)", "vmin = 0.035 * power(k,1.5) * sqrt(fck)",
+               "VEd1:   截面处板的平均剪力设计值(kN/m)", "B:      计算宽度(m)，按每延米计算", "d  :    有效高度(mm)",
+               "CRd,c:  计算系数，=0.18/γc，γc取1.5", "k:      计算系数，=1+sqrt(200/d)<=2.0",
+               "ρ1:    底部受拉钢筋的配筋率(<=0.02)，双向板按ρ1=sqrt(ρ1x*ρ1y)计算", "fck:    混凝土抗压强度标准值(MPa)",
+               "截面处无板时不验算，RS为\"-\""});
 }
 
 namespace {
@@ -717,11 +717,13 @@ void CRaftTxtEU::WriteTubeShear_EC2(const RunContext& run, const SheetPen& pen, 
       const double v = plates.empty() ? 0.0 : GetLineMeanShear(basic[k], 0, edge, plates.data(), static_cast<int>(plates.size()));
       g.Take(basic[k], v, v > 0.000001 ? vrd * ds / v : 50.0);
     }
-    TbLine(f, PadRight(ReportFormat("No.%d", i + 1), 6) + PadLeft(ReportFormat("(%2d)", g.comb + 1), 8) +
-                  PadLeft(TbNum("%.1f", g.force), 10) + PadLeft(TbNum("%.2f", fck), 10) +
+    // No plate at the section: no shear read, the edge is not checked.
+    const bool none = plates.empty();
+    TbLine(f, PadRight(ReportFormat("No.%d", i + 1), 6) + PadLeft(none ? std::string("-") : ReportFormat("(%2d)", g.comb + 1), 8) +
+                  PadLeft(none ? std::string("-") : TbNum("%.1f", g.force), 10) + PadLeft(TbNum("%.2f", fck), 10) +
                   PadLeft(TbNum("%.1f", 1.0), 10) + PadLeft(TbNum("%.0f", ds), 10) +
-                  PadLeft(TbNum("%.4f", TbRho1(run)), 10) + PadLeft(TbNum("%.2f", g.rs), 10) +
-                  PadLeft(TubeCheckFails(g.rs, 1) ? "不满足" : "满足", 15));
+                  PadLeft(TbNum("%.4f", TbRho1(run)), 10) + PadLeft(none ? std::string("-") : TbNum("%.2f", g.rs), 10) +
+                  PadLeft(none ? "未验算" : TubeCheckFails(g.rs, 1) ? "不满足" : "满足", 15));
   }
   std::fputs("\n", f);
 }

@@ -34,6 +34,7 @@
 #include "fea/CFeaPoint.h"
 #include "fea/CFsbModel.h"
 #include "members/dais/CDais.h"
+#include "members/dais/CDaisSectEdition.h"
 #include "members/diliang/CDiliang.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/CDujiLiang.h"
@@ -1665,6 +1666,37 @@ TEST_F(ResultDbTest, CapPunchingSidesByRecordsMembersAndCornerLists) {
   EXPECT_EQ(r.colPunchType, 2);
   EXPECT_EQ(r.columnComb, 8);
   EXPECT_EQ(r.columnNotes, 6);
+}
+
+// An ACI three-pile cap whose corner piles lie within d/2 of the column lists them not checked (formula 0):
+// the database's pile side takes no ratio from them (50, "TRUE", notes 6 as lists with nothing governing);
+// a checked apex beside them governs.
+TEST_F(ResultDbTest, AciThreePileCornersNotCheckedGiveThePileSideNoRatio) {
+  const auto spot = [](CPunchMember&, jcdb::SpotRecord&) { return false; };
+  CDais cap;
+  auto* us = new CDaisSectUS();
+  cap.m_pSectUS = us;
+  CDaisSectUS::SecTri base;
+  base.comb = 0, base.VEd3 = 720.0f, base.RS = 50.0f, base.formula = 0;
+  us->m_SecTriBottom.Add(base);
+  us->m_SecTriBottom.Add(base);
+  us->m_SecTriTop.Add(base);
+  CDaisSectUS::SecColPunch column;  // the column side, checked
+  column.step = 1, column.comb = 1, column.VEd2 = 2160.0f, column.RS = 3.0f;
+  us->m_SecColPunch.Add(column);
+  CDaisSect scratch;
+  const CDaisSect* s = jcdb::CapSectOfRun(2, cap, scratch);
+  ASSERT_NE(s, nullptr);
+  jcdb::DaisPunchRow r = jcdb::DaisPunchRowOf(M(), s, 3, false, false, 0, spot);
+  EXPECT_EQ(r.pileRatio, 50.0);
+  EXPECT_EQ(r.pileText, L"TRUE");
+  EXPECT_EQ(r.pileNotes, 6);
+  us->m_SecTriTop[0].formula = 1, us->m_SecTriTop[0].RS = 1.72f, us->m_SecTriTop[0].comb = 2;
+  s = jcdb::CapSectOfRun(2, cap, scratch);
+  r = jcdb::DaisPunchRowOf(M(), s, 3, false, false, 0, spot);
+  EXPECT_FLOAT_EQ(static_cast<float>(r.pileRatio), 1.72f);
+  EXPECT_EQ(r.pileComb, 2);
+  EXPECT_EQ(r.pileNotes, 5);
 }
 
 TEST_F(ResultDbTest, CapPileSideTakesTheSmallerOfPileFaceShearAndPilePunchingMember) {

@@ -4,6 +4,7 @@
 // value. A row fails when its place disagrees with the hand, so two places that disagree fail a row.
 #include <sqlite3.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,6 +13,8 @@
 #include <vector>
 
 #include "analysis/verification/ManualRows.h"
+#include "examples/ExampleProjects.h"
+#include "platform/winapi/PathMap.h"
 #include "tests/PrivateTemp.h"
 #include "tests/analysis/reports/VezaRun.h"
 
@@ -25,14 +28,16 @@ std::string Text(const fs::path& file) {
   return std::string((std::istreambuf_iterator<char>(in)), {});
 }
 
-// The script's lines run by the host on the project under the edition ("gb", "ec", "aci"), in Chinese.
-bool Host(const fs::path& project, const std::string& code, const fs::path& script, const std::vector<std::string>& lines) {
+// The script's lines run by the host on the project under the edition ("gb", "ec", "aci"), in Chinese or
+// in English (lang "en").
+bool Host(const fs::path& project, const std::string& code, const fs::path& script, const std::vector<std::string>& lines,
+          const std::string& lang = "zh") {
   {
     std::ofstream out(script, std::ios::binary);
     for (const std::string& l : lines) out << l << "\n";
   }
   int status = 0;
-  RunVeza("--project '" + project.string() + "' --code " + code + " --lang zh --keep-going --threads 1 --script '" +
+  RunVeza("--project '" + project.string() + "' --code " + code + " --lang " + lang + " --keep-going --threads 1 --script '" +
               script.string() + "'",
           status);
   return status == 0;
@@ -47,7 +52,8 @@ std::pair<double, double> CheckRow(const std::string& text, std::size_t from, in
   std::smatch m;
   if (from == std::string::npos || !std::regex_search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), m, row))
     return {-1, -1};
-  return {std::stod(m[1].str()), m[2].str() == "满足" ? 1.0 : m[2].str() == "不满足" ? 0.0 : -1.0};
+  const std::string w = m[2].str();
+  return {std::stod(m[1].str()), w == "满足" || w == "OK" ? 1.0 : w == "不满足" || w == "NO" ? 0.0 : -1.0};
 }
 
 // The mean value and its verdict (1 holds) of the query's first row in the result database.
@@ -84,6 +90,122 @@ fs::path RunFootingsExample(const std::string& code) {
                : fs::path();
 }
 
+// The same example under the Chinese codes with the session in English: the road, then the English book of
+// its first cap. The result folder, empty when a session failed.
+fs::path RunFootingsExampleEn() {
+  const fs::path run = veza_test::PrivateTemp() / "manual-host-footings-gb-en";
+  const fs::path project = run / "project";
+  CopyExample("footings", project);
+  const bool road =
+      Host(project, "gb", run / "road.vzs", {"BaseGenData", "BaseAnalysis", "OutputResult_script", "dravo1"}, "en");
+  const bool books = road && Host(project, "gb", run / "books.vzs",
+                                  {"BaseReadData", "OutputMemberInfoTxt", "pick xdata:qz_Dais=0", "pick cancel"}, "en");
+  return books ? project / "基础计算及结果输出" : fs::path();
+}
+
+// The "pileraft" example built afresh with the capacity of its sixteen piles lowered to R 1150 kN, run
+// through the host under the edition: combinations (ec, aci), the road, then the raft's book. The result
+// folder, empty when the build or a session failed.
+constexpr double kPileRaftR = 1200.0;
+fs::path RunPileRaftLowered(const std::string& code) {
+  const fs::path run = veza_test::PrivateTemp() / ("manual-host-pileraft-" + code);
+  const fs::path project = run / "pileraft";
+  fs::remove_all(project);
+  fs::create_directories(run);
+  const bool built = fixtures::BuildRaftExample(ToWindowsPath(project.string()), ToWindowsPath(VezaBinDir() + "/qeljc"),
+                                                [](fixtures::ModelDbBuilder& b, int raft) {
+                                                  const int def = b.AddPileDef(600, kPileRaftR);
+                                                  for (double y : {0.0, 4000.0, 8000.0, 12000.0})
+                                                    for (double x : {0.0, 4000.0, 8000.0, 12000.0}) b.AddPile(x, y, def, 15.0);
+                                                  b.AddRaftRegion(raft, 1, 400, -2.0,
+                                                                  {{4800, 4800}, {7200, 4800}, {7200, 7200}, {4800, 7200}});
+                                                }) &&
+                     fixtures::WriteExampleSuperstructure(ToWindowsPath(project.string()), L"pileraft");
+  const bool combs = built && (code == "gb" || Host(project, code, run / "combinations.vzs",
+                                                    {"label DRAVO_BUILDING", "dravo_read", "dravo_setloadzhuhe"}));
+  const bool road = combs && Host(project, code, run / "road.vzs", {"BaseGenData", "BaseAnalysis", "OutputResult_script", "dravo1"});
+  const bool book = road && Host(project, code, run / "book.vzs",
+                                 {"BaseReadData", "OutputMemberInfoTxt", "pick xdata:qz_Raft=0", "pick cancel"});
+  return book ? project / (code == "gb" ? "基础计算及结果输出" : code == "ec" ? "基础计算及结果输出EU" : "基础计算及结果输出US")
+              : fs::path();
+}
+
+// The verdict word as 1 (holds), 0 (fails) or −1 (another word).
+double Verdict(const std::string& w) { return w == "满足" || w == "OK" ? 1.0 : w == "不满足" || w == "NO" ? 0.0 : -1.0; }
+
+// The pile check table "(c) Nk,avg Nk,max Nk,min R AVG MAX" (a W before the combination of one with wind)
+// after `from`, up to the blank line that ends it: its largest Nk,max with that row's R and MAX.
+std::array<double, 3> LargestMaxRow(const std::string& text, std::size_t from) {
+  std::array<double, 3> best{-1, -1, -1};
+  if (from == std::string::npos) return best;
+  const std::size_t head = text.find("组合号", from);
+  if (head == std::string::npos) return best;
+  std::size_t end = text.find("\r\n\r\n", head);
+  if (end == std::string::npos) end = text.size();
+  const std::string table = text.substr(head, end - head);
+  const std::regex row(R"(\(\s*\d+\)\s+[-\d.]+\s+([-\d.]+)\s+[-\d.]+\s+([-\d.]+)\s+\S+\s+(\S+))");
+  for (auto it = std::sregex_iterator(table.begin(), table.end(), row); it != std::sregex_iterator(); ++it) {
+    const double nk = std::stod((*it)[1].str());
+    if (nk > best[0]) best = {nk, std::stod((*it)[2].str()), Verdict((*it)[3].str())};
+  }
+  return best;
+}
+
+// The raft's row of tblRaft_PileCZL: {Nk,max, R, MAX}.
+std::array<double, 3> DatabaseMaxRow(const fs::path& file) {
+  std::array<double, 3> out{-1, -1, -1};
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT Nkmax, R, MAX FROM tblRaft_PileCZL WHERE RaftID = 0", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW) {
+      const unsigned char* v = sqlite3_column_text(st, 2);
+      out = {sqlite3_column_double(st, 0), sqlite3_column_double(st, 1),
+             v != nullptr && std::string(reinterpret_cast<const char*>(v)) == "TRUE" ? 1.0 : 0.0};
+    }
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return out;
+}
+
+// The pile raft's largest pile reaction against 1.2·R (JGJ 94-2008 5.2.1-2), read from the raft's book, the
+// pile summary and the database: R in each place and each place's verdict. The reactions come from the
+// raft's analysis (piles and soil springs): the hand takes the database's Nk,max and the clause's limit;
+// with R < Nk,max ≤ 1.2·R a place that checked Nk,max against R would print a failure.
+void PileRaftPiles(Check& c, const std::string& code, const fs::path& folder) {
+  const std::string book = folder.empty() ? std::string() : Text(folder / "QEL-F筏板1.out");
+  const std::string summary = folder.empty() ? std::string() : Text(folder / "QEL-F桩承载力验算.out");
+  const std::array<double, 3> places[] = {LargestMaxRow(book, book.find("桩承载力验算")),
+                                          LargestMaxRow(summary, summary.find("筏板群桩承载力")),
+                                          folder.empty() ? std::array<double, 3>{-1, -1, -1}
+                                                         : DatabaseMaxRow(folder / "dravo_1.vdb")};
+  const char* where[] = {"the book QEL-F筏板1.out, its pile check", "the summary QEL-F桩承载力验算.out, its raft pile group table",
+                         "the database dravo_1.vdb, tblRaft_PileCZL"};
+  const char* names[] = {"book", "summary", "database"};
+  const std::string in = "example \"pileraft\" built with its sixteen 600 mm piles of 15 m at R " + Num(kPileRaftR) +
+                         " kN (the example's 2000 lowered), the raft, loads and thickened zone as the example";
+  const double nk = places[2][0], limit = 1.2 * kPileRaftR;
+  for (int i = 0; i < 3; ++i) {
+    c.rows.push_back({"HP1", code, std::string("R in the ") + names[i], in, "the piles' R as built", kPileRaftR,
+                      places[i][1], 1e-4});
+    c.rows.back().from = where[i];
+  }
+  for (int i = 0; i < 3; ++i) {
+    c.rows.push_back({"HP1", code, std::string("verdict MAX in the ") + names[i] + ", R < Nk,max ≤ 1.2R", in,
+                      "Nk,max = " + Num(nk) + " (the analysis, as the database holds it) > R = " + Num(kPileRaftR) +
+                          ", ≤ 1.2·R = " + Num(limit) + ": holds",
+                      nk > kPileRaftR && nk <= limit ? 1.0 : 0.0, places[i][2], 0});
+    c.rows.back().from = where[i];
+  }
+  // The largest reaction each place prints is the database's.
+  for (int i = 0; i < 2; ++i) {
+    c.rows.push_back({"HP1", code, std::string("Nk,max in the ") + names[i] + " against the database", in,
+                      "the same reaction in both places (one decimal)", nk, places[i][0], 1e-3});
+    c.rows.back().from = where[i];
+  }
+}
+
 struct Place {
   const char* variant;
   std::pair<double, double> value;
@@ -92,16 +214,17 @@ struct Place {
 
 // Each place's mean value against the hand, then each place's verdict against the hand verdict.
 void PlaceRows(Check& c, const std::string& code, const std::string& in, const std::string& steps, double hand,
-               const std::string& verdictSteps, double holds, const std::vector<Place>& places) {
+               const std::string& verdictSteps, double holds, const std::vector<Place>& places,
+               const std::string& name = "HC1") {
   for (const Place& p : places) {
-    c.rows.push_back({"HC1", code, std::string(p.variant) + ", centred", in, steps, hand,
+    c.rows.push_back({name, code, std::string(p.variant) + ", centred", in, steps, hand,
                       p.value.first, 1e-3});
     c.rows.back().from = p.from;
   }
   for (const Place& p : places) {
     std::string v = p.variant;
     v.replace(0, v.find(" in "), "verdict AVG");
-    c.rows.push_back({"HC1", code, v + ", centred", in, verdictSteps, holds, p.value.second, 0});
+    c.rows.push_back({name, code, v + ", centred", in, verdictSteps, holds, p.value.second, 0});
     c.rows.back().from = p.from;
   }
 }
@@ -125,6 +248,27 @@ void CapPiles(Check& c, const std::string& code, const fs::path& folder, int com
               folder.empty() ? std::pair<double, double>{-1, -1}
                              : DatabaseRow(folder / "dravo_1.vdb", "SELECT Nkavg, AVG FROM tblDais_PileCZL WHERE ID = 0"),
               "the database dravo_1.vdb, tblDais_PileCZL (the governing combination)"}});
+}
+
+// CT-1 as CapPiles takes it, gb, the session in English: its English book ("8 Pile Bearing Capacity Checking",
+// "OK"/"NO"), the English summary and the database.
+void CapPilesEn(Check& c, const fs::path& folder) {
+  const std::string book = folder.empty() ? std::string() : Text(folder / "QEL-F Platform1.out");
+  const std::string summary = folder.empty() ? std::string() : Text(folder / "QEL-F calculation of pile bearing capacity.out");
+  const std::string in = "example \"footings\", cap CT-1 (node 2): 2400 × 2400 × 1000 at −2.0 m, concrete 25 kN/m³, no "
+                         "soil cover, water below the base; four D400 piles of 12 m, R 800 kN; column dead 1200, live 400 "
+                         "kN, centric; standard combination (3) 1.0·dead + 1.0·live; the session in English (--lang en)";
+  const double nk = (1200 + 400 + 2.4 * 2.4 * 1.0 * 25) / 4;
+  PlaceRows(c, "gb", in, "(1200 + 400 + 2.4·2.4·1.0·25)/4", nk, Num(nk) + " ≤ R = 800", 1.0,
+            {{"Nk,avg in the English book", CheckRow(book, book.find("Pile Bearing Capacity Checking"), 3),
+              "the English book QEL-F Platform1.out, its pile check"},
+             {"Nk,avg in the English summary", CheckRow(summary, summary.find("CT-1"), 3),
+              "the English summary QEL-F calculation of pile bearing capacity.out, CT-1"},
+             {"Nk,avg in the database",
+              folder.empty() ? std::pair<double, double>{-1, -1}
+                             : DatabaseRow(folder / "dravo_1.vdb", "SELECT Nkavg, AVG FROM tblDais_PileCZL WHERE ID = 0"),
+              "the database dravo_1.vdb of the English session, tblDais_PileCZL (the governing combination)"}},
+            "HC2");
 }
 
 // Its first footing DJ-1 (node 0), sloped: a 2400 × 2400 × 400 base under a 300 mm slope to 1200 × 1200, at
@@ -168,8 +312,12 @@ std::vector<Check> HostRunChecks() {
     CapPiles(cap, e.code, folder, e.comb, e.live);
     FootingBearing(footing, e.code, folder, e.comb, e.live);
   }
+  CapPilesEn(cap, RunFootingsExampleEn());
+  Check raftPiles{"Pile raft through the host: the largest pile reaction read from the book, the summary and the database",
+                  "JGJ 94-2008 5.2.1", "Nk,max ≤ 1.2·R (non-seismic), Nk,max ≤ 1.5·R (seismic)", {}};
+  for (const char* code : {"gb", "ec", "aci"}) PileRaftPiles(raftPiles, code, RunPileRaftLowered(code));
   for (Row& r : footing.rows) r.caseName = "HF1";
-  return {cap, footing};
+  return {cap, footing, raftPiles};
 }
 
 }  // namespace manual

@@ -291,11 +291,12 @@ Check CapThreePilePunching() {
 // 400 each. a is the pile's face to the column's face: 300 at the base piles (along x), 661.74 at the apex.
 Check Ec2ThreePileCorners() {
   Check c{"Three-pile cap: corner pile control perimeter under EC2 and ACI (mm; ratio resistance / action)",
-          "EN 1992-1-1 6.4.2(4), Figure 6.15, 6.4.4(2); ACI 318M-14 22.6.4.1, 22.6.5.2",
+          "EN 1992-1-1 6.4.2(4), Figure 6.15, 6.4.4(1), 6.4.4(2), 6.2.2(6); ACI 318M-14 22.6.4.1, 22.6.5.2",
           "u1 = the arc (r + a)·θ round the pile at a from its face plus the straight parts from its ends to the two free "
           "edges, perpendicular to them (each the pile centre's distance e to the edge): u1 = 2·e + (r + a)·θ; aci: the "
           "section at d/2 from the pile's face so, bo = 2·e + (r + d/2)·θ, φVc = 0.75·min(0.33, 0.17·(1 + 2/β), "
-          "0.083·(2 + αs·d/bo))·√fc'·bo·d, αs 20",
+          "0.083·(2 + αs·d/bo))·√fc'·bo·d, αs 20; a pile face within d/2 of the column's: not checked (no section); ec "
+          "ratio: vRd,c·u1·d/VEd with vRd,c = max(CRd,c·k·(100ρl·fck)^(1/3), vmin)·2d/a",
           {}};
   const double H = std::sqrt(2000.0 * 2000.0 - 800.0 * 800.0), ir = 0.5 * 1600 * H / 2800, f = (ir + 400) / ir;
   const double half2 = std::asin(800.0 / 2000.0), theta1 = (kPiValue - 2 * half2) / 2, theta2 = 2 * half2;
@@ -321,23 +322,40 @@ Check Ec2ThreePileCorners() {
   // Base piles: θ1 = 66.42°, a = 600 − 300 = 300 along the base; the apex pile: θ2 = 47.16°, a as the JGJ rows
   // take it, the span along the axis 2H/3 − 200 − 300 = 722.02 × cos(θ2/2) = 661.74.
   const double aBase = 300, uBase = 2 * 400 + (200 + aBase) * theta1;
-  // The program's straight part at a base corner: 2·(c − cos(θ1/2)·D/2)·tan(θ1/2), c = 811.01 along the base
-  // from the uncut corner to the pile's inner face, where the two perpendiculars to the edges are 2·400.
-  const double cBase = 800 * f - 600, readBase = 2 * (cBase - std::cos(theta1 / 2) * 200) * std::tan(theta1 / 2) +
-                                                 (200 + aBase) * theta1;
+  const double aApex = (2 * H / 3 - 200 - 300) * std::cos(half2), uApex = 800 + (200 + aApex) * theta2;
   if (eu != nullptr && !eu->m_SecTriBottom.IsEmpty())
-    c.rows.push_back(Reading({"TP1", "ec", "corner pile of three, base pile, u1", in,
-                              "e = 400 to both edges, θ1 = " + Num(theta1) + " rad, r + a = 500: 2·400 + 500·θ1 (the program: "
-                              "2·(" + Num(cBase) + " − cos(θ1/2)·200)·tan(θ1/2) + 500·θ1 = " + Num(readBase) +
-                                  ", the straight part measured along the base)",
-                              uBase, eu->m_SecTriBottom[0].Pcr, 1e-4},
-                             readBase, "unsafe"));
-  if (eu != nullptr && !eu->m_SecTriTop.IsEmpty()) {
-    const double aApex = (2 * H / 3 - 200 - 300) * std::cos(half2);
+    c.rows.push_back({"TP1", "ec", "corner pile of three, base pile, u1", in,
+                      "e = 400 to both edges, θ1 = " + Num(theta1) + " rad, r + a = 500: 2·400 + 500·θ1", uBase,
+                      eu->m_SecTriBottom[0].Pcr, 1e-4});
+  if (eu != nullptr && !eu->m_SecTriTop.IsEmpty())
     c.rows.push_back({"TP2", "ec", "corner pile of three, apex pile, u1", in,
                       "a = (1222.02 − 200 − 300)·cos(θ2/2) = " + Num(aApex) + ", e = 400 to both edges, θ2 = " + Num(theta2) +
                           " rad: 2·400 + (200 + a)·θ2",
-                      800 + (200 + aApex) * theta2, eu->m_SecTriTop[0].Pcr, 1e-4});
+                      uApex, eu->m_SecTriTop[0].Pcr, 1e-4});
+  // 6.4.4(1), (2): vRd,c = max(CRd,c·k·(100·ρl·fck)^(1/3), vmin)·2d/a, a not below 0.5d (6.2.2(6)),
+  // CRd,c 0.18/1.5, k = 1 + √(200/d), vmin = 0.035·k^1.5·√fck; ρl = √(ρx·ρy) of the cap's adopted steel (its bending rows); VEd the pile's 1000 kN.
+  double rx = 0, ry = 0;
+  if (eu != nullptr && t.cap->GetMaxRebarRatio(rx, ry) != 0) {
+    const double d = 940, k = 1 + std::sqrt(200 / d), rho = std::sqrt(std::min(rx, 0.02) * std::min(ry, 0.02));
+    const double vc = 0.12 * k * std::cbrt(100 * rho * 30), vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(30.0);
+    const std::string gov = "k = " + Num(k) + ", ρl = " + Num(100 * rho) + " %: CRd,c·k·(100ρl·fck)^(1/3) = " + Num(vc) +
+                            ", vmin = " + Num(vmin) + "; ";
+    const struct {
+      const char* name;
+      const char* variant;
+      double a, u;
+      const CArray<CDaisSectEU::SecTri, const CDaisSectEU::SecTri&>& list;
+    } kinds[] = {{"TP4", "corner pile of three, base pile, ratio", aBase, uBase, eu->m_SecTriBottom},
+                 {"TP5", "corner pile of three, apex pile, ratio", aApex, uApex, eu->m_SecTriTop}};
+    for (const auto& q : kinds) {
+      if (q.list.IsEmpty()) continue;
+      const double av = std::max(q.a, 0.5 * d), v = std::max(vc, vmin) * 2 * d / av, R = v * q.u * d / 1e3;
+      c.rows.push_back({q.name, "ec", q.variant, in + "; the pile's reaction 1000 kN",
+                        gov + "a = " + Num(q.a) + (q.a < 0.5 * d ? " < 0.5d, taken as 0.5d (6.2.2(6))" : "") +
+                            ", 2d/a = " + Num(2 * d / av) + ": vRd,c = " + Num(v) + ", VRd = vRd,c·u1·d = " + Num(R) +
+                            " kN; /1000",
+                        R / 1000, q.list[0].RS, 1e-3});
+    }
   }
   {
     // ACI 318M-14 22.6.4.1, 22.6.5.2: the apex pile's section at d/2 = 470 from its face (a 661.74 > d/2), round
@@ -350,6 +368,14 @@ Check Ec2ThreePileCorners() {
     const double bo = 800 + 670 * theta2, d = 940;
     const double vc = std::min({0.33, 0.17 * 3, 0.083 * (2 + 20 * d / bo)}) * std::sqrt(30.0), R = 0.75 * vc * bo * d / 1e3;
     const std::string ain = "as TP1 under ACI 318M-14, fc' 30, d 940; the apex pile's reaction 1000 kN";
+    // The base piles' faces lie a = 300 < d/2 = 470 from the column's: the section at d/2 from the pile would
+    // cross the column's and no clause gives another, so no ratio (formula 0, not checked).
+    if (us != nullptr && us->m_SecTriBottom.GetSize() == 2) {
+      int checked = 0;
+      for (const CDaisSectUS::SecTri& b : us->m_SecTriBottom) checked += b.formula != 0 ? 1 : 0;
+      c.rows.push_back({"TP6", "aci", "corner pile of three, base piles within d/2 of the column, checked", ain,
+                        "a = 300 < d/2 = 470 at both: none checked, no ratio (formula 0)", 0.0, double(checked), 0.0});
+    }
     if (us != nullptr && !us->m_SecTriTop.IsEmpty()) {
       c.rows.push_back({"TP3", "aci", "corner pile of three, apex pile, bo", ain, "2·400 + 670·θ2", bo,
                         us->m_SecTriTop[0].Pcr, 1e-4});
@@ -856,7 +882,8 @@ struct TieBeam {
 
 Check TieBeamChecks() {
   Check c{"Tie beam: bending steel, stirrups and minimum steel",
-          "GB 50010-2010 6.2.10, 6.3.4, 9.2.9, 8.5.1; EN 1992-1-1 6.1, 6.2.3; ACI 318M-14 22.2, 22.5.10.5.3, 9.6.1.2",
+          "GB 50010-2010 6.2.10, 6.2.23, 6.3.4, 9.2.9, 8.5.1, 11.1.6; GB 50011-2010 5.4.2; EN 1992-1-1 6.1, 6.2.3; "
+          "ACI 318M-14 22.2, 22.5.10.5.3, 9.6.1.2",
           "gb: As = α1·fc·b·ξ·h0/fy, Asv/s = (V − 0.7·ft·b·h0)/(fyv·h0), minimum max(0.2 %, 0.45·ft/fy)·b·h; ec: "
           "As = (1 − √(1 − 2μ))·b·d·fcd/fyd, Asw/s = VEd/(0.9·d·fywd), cot θ 1; aci: Whitney block, "
           "Av/s = (Vu/0.75 − 0.17·√fc'·b·d)/(fyt·d), minimum max(0.25·√fc'/fy, 1.4/fy)·b·d",
@@ -927,20 +954,25 @@ Check TieBeamChecks() {
                       t.Design(100, 0, 120, 4).m_fAsBtm, 5e-3});
   }
   {
-    // The same under a seismic combination: GB 50010-2010 11.1.6, γRE 0.85 of members in eccentric tension
-    // on N and M alike: N·e = 0.85·71.2, N = 0.85·120. The tie beam's bending passes the member library the
-    // non-seismic kind under every combination: its reading is TB9's steel, on the safe side.
+    // The same under a seismic combination: GB 50011-2010 5.4.2, GB 50010-2010 11.1.6, γRE 0.85 of members in
+    // eccentric tension on N and M alike: N·e = 0.85·71.2, N = 0.85·120.
     TieBeam t(0, true);
     const double me = 0.85 * 120 * (100.0 / 120 - 0.3 + 0.06), as = me * 1e6 / (14.3 * 300 * 540.0 * 540);
     const double hand = (1 - std::sqrt(1 - 2 * as)) * 14.3 * 300 * 540 / 360 + 0.85 * 120e3 / 360;
-    const double me1 = 120 * (100.0 / 120 - 0.3 + 0.06), as1 = me1 * 1e6 / (14.3 * 300 * 540.0 * 540);
-    const double plain = (1 - std::sqrt(1 - 2 * as1)) * 14.3 * 300 * 540 / 360 + 120e3 / 360;
-    c.rows.push_back(Reading({"TB11", "gb", "bending with axial tension, seismic combination",
-                              in + ", M 100 kN·m, N 120 kN (tension), combination 1.0·dead + 1.0·earthquake (no load)",
-                              "γRE 0.85: N·e = 0.85·71.2 = " + Num(me) + " kN·m: ξ·fc·b·h0/fy + 0.85·120e3/360 (the "
-                              "program: no γRE, as TB9, " + Num(plain) + ")",
-                              hand, t.Design(100, 0, 120, 4).m_fAsBtm, 5e-3},
-                             plain, "safe"));
+    c.rows.push_back({"TB11", "gb", "bending with axial tension, seismic combination",
+                      in + ", M 100 kN·m, N 120 kN (tension), combination 1.0·dead + 1.0·earthquake (no load)",
+                      "γRE 0.85: N·e = 0.85·71.2 = " + Num(me) + " kN·m: ξ·fc·b·h0/fy + 0.85·120e3/360", hand,
+                      t.Design(100, 0, 120, 4).m_fAsBtm, 5e-3});
+  }
+  {
+    // Bending alone under a seismic combination: γRE 0.75 of members in bending (GB 50010-2010 11.1.6).
+    TieBeam t(0, true);
+    const double as = 0.75 * 100e6 / (14.3 * 300 * 540.0 * 540);
+    c.rows.push_back({"TB12", "gb", "bending, seismic combination",
+                      in + ", M 100 kN·m, no axial force, combination 1.0·dead + 1.0·earthquake (no load)",
+                      "γRE 0.75: αs = 0.75·100e6/(14.3·300·540²) = " + Num(as) + ", 14.3·300·ξ·540/360 (above the "
+                      "minimum 0.002·300·600 = 360)",
+                      (1 - std::sqrt(1 - 2 * as)) * 14.3 * 300 * 540 / 360, t.Design(100, 0, 0, 4).m_fAsBtm, 5e-3});
   }
   {
     TieBeam t(1);

@@ -1,5 +1,6 @@
 // The verification manual's rows for a raft's walls, its one-way shear along a section and its local
 // compression under columns: each case built on a one-member raft and worked by hand from its clause.
+#include <array>
 #include <cmath>
 #include "tests/PrivateTemp.h"
 #include <cstdio>
@@ -19,6 +20,10 @@
 #include "analysis/members/punch/PunchHandFixture.h"
 #include "analysis/members/punch/PunchTestInputs.h"
 #include "analysis/verification/ManualRows.h"
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaPoint.h"
+#include "fea/CFeaResults.h"
+
 #include "model/CCalPara.h"
 #include "reports/raft/CRaftTxt.h"
 #include "reports/raft/CShearMember.h"
@@ -163,6 +168,52 @@ struct ShearRaft : punchtest::PunchHandFixture {
       if (code == 2 && part == 1) CRaftTxtUS().WriteTubeShear_ACI(Run(), SheetPen{}, f, 600, outline, punch, shear);
     });
   }
+  // The tube of TubeSheet on 200 mm plates over the raft whose own four nodes carry, in the dead case, the
+  // shear qy = qN north of the origin and −qS south of it, qx = qE east and −qW west (kN/m): the EC2 sheet's
+  // one-way shear at d, edge by edge.
+  std::vector<std::string> TubeShearSheetEc2(double qN, double qS, double qE, double qW) {
+    Setup(1);
+    CBaseModel& m = s.M();
+    const double o[] = {-5000, -5000, 5000, -5000, 5000, 5000, -5000, 5000};
+    m.m_aRaft[0]->SetOutline(o, 4);
+    for (const auto& [x1, y1, x2, y2] : {std::array{-1400.0, -1400.0, 1400.0, -1400.0}, {1400.0, -1400.0, 1400.0, 1400.0},
+                                         {1400.0, 1400.0, -1400.0, 1400.0}, {-1400.0, 1400.0, -1400.0, -1400.0}})
+      Wall(x1, y1, x2, y2, 100);
+    for (double x = -4900; x < 5000; x += 200)
+      for (double y = -4900; y < 5000; y += 200) {
+        auto* plate = new CFeaPlate();
+        const int k = static_cast<int>(m.m_aFeaPlate.Add(plate));
+        plate->m_nIndex = k;
+        plate->m_pt = gePoint2d(x, y);
+        plate->m_dArea = 200.0 * 200.0;
+        plate->m_dThick = 600.0;
+        plate->m_nOwner = 0;
+        for (int c = 0; c < 2; ++c) plate->m_aCaseResult.Add(new CFeaPlateResult());
+        for (const auto& [dx, dy] : {std::pair{-100.0, -100.0}, {100.0, -100.0}, {100.0, 100.0}, {-100.0, 100.0}}) {
+          auto* n = new CFeaPoint();
+          n->m_pos = gePoint3d(x + dx, y + dy, 0);
+          n->m_aPlate.Add(k);
+          plate->m_aNode.Add(static_cast<int>(m.m_aFeaPoint.Add(n)));
+          plate->m_poly.AddVertex(gePoint2d(x + dx, y + dy));
+        }
+        plate->CalcuGemoPara();
+      }
+    OneComb(false);
+    // The nodes' results of the two cases, set once the combination's results are in place.
+    for (CFeaPoint* n : m.m_aFeaPoint) {
+      n->m_aCaseResult.DeepRemoveAll();
+      for (int c = 0; c < 2; ++c) {
+        auto* r = new CFeaPointResult();
+        if (c == 0) r->dValue[7] = n->m_pos.x > 0 ? qE : -qW, r->dValue[8] = n->m_pos.y > 0 ? qN : -qS;
+        n->m_aCaseResult.Add(r);
+      }
+    }
+    gePolygon2d outline;
+    for (const auto& [x, y] : {std::pair{-1500.0, -1500.0}, {1500.0, -1500.0}, {1500.0, 1500.0}, {-1500.0, 1500.0}})
+      outline.Add(gePoint2d(x, y));
+    const gePolygon2d shear = OffsetTubeOutline(outline, 550);
+    return SheetLines([&](FILE* f) { CRaftTxtEU().WriteTubeShear_EC2(Run(), SheetPen{}, f, 600, shear); });
+  }
   // The raft 10 m × 2 m, plates over it at 40 kPa and a column at (−1000, 0): a value of the shear sheet.
   double StripShear(int code, double thick, double n, bool seismic, const geLine2d& line, const std::string& label) {
     Setup(code);
@@ -304,13 +355,14 @@ Check TubeChecks() {
 // The same tube under EC2 and ACI, no soil: VEd = N = 4·2.8·q. EC2's control perimeter is the outline
 // offset by 2d with its corners rounded (EN 1992-1-1 6.4.2 Figure 6.13): u1 = 4·3000 + 2π·1100 = 18911.5;
 // the rows' "before" is the mitred offset 4·(3000 + 2200) = 20800 the program took before.
+// The one-way shear at d from each face (RT8) reads the plates' mean shear across each edge (kN/m).
 Check TubeChecksEcAci() {
   Check c{"Raft: core tube punching and shear under EC2 and ACI (ratio resistance / action)",
-          "EN 1992-1-1 6.4.2, 6.4.4, 6.4.5(3), 6.2.2(6); ACI 318M-14 22.6.5.2, 22.5.5.1",
+          "EN 1992-1-1 6.4.2, 6.4.4, 6.4.5(3), 6.2.2(1), 6.2.2(6); ACI 318M-14 22.6.5.2, 22.5.5.1",
           "ec: VEd/(Pcr·d) ≤ max(vRd,c, vmin), vmin = 0.035·k^1.5·√fck, Pcr the outline offset by 2d with rounded "
           "corners; at the face VEd/(u0·d) ≤ vRd,max = "
           "0.5·ν·fcd, ν = 0.6·(1 − fck/250); aci: Vu/(bo·d) ≤ φ·min(0.33, 0.17·(1 + 2/β), 0.083·(2 + αs·d/bo))·√fc' at "
-          "d/2, V ≤ φ·0.17·√fc'·b·d at d, φ 0.75",
+          "d/2, V ≤ φ·0.17·√fc'·b·d at d, φ 0.75; ec at d from each face: VEd1/(b·d) ≤ max(vRd,c, vmin) per metre",
           {}};
   c.from = "the tube sheet's text (内筒冲剪验算) as its writer prints it";
   const double d = 550;
@@ -377,6 +429,39 @@ Check TubeChecksEcAci() {
     c.rows.push_back({"RT6", "aci", "shear at d from the tube", sin,
                       "φVc = 0.75·0.17·√30·10000·550 = " + Num(R) + " kN; / V (two decimals)", R / V,
                       v.size() >= 7 ? v[6] : -1, 5e-3});
+  }
+  {
+    // EN 1992-1-1 6.2.2(1) at d = 550 from each face, per metre (b 1000): k = 1.603, ρ1 = max(0.078·fck^(2/3)/fyk,
+    // 0.0013) = 0.001506 gives CRd,c·k·(100ρ1·fck)^(1/3) = 0.3180 below vmin = 0.3892: VRd,c = 0.3892·550 =
+    // 214.06 kN/m. VEd1 each edge's plates' shear normal to it.
+    ShearRaft r;
+    const std::vector<std::string> sheet = r.TubeShearSheetEc2(250, 150, 200, 100);
+    const double k = 1 + std::sqrt(200 / d), rho = std::max(0.078 * std::pow(30.0, 2.0 / 3.0) / 500, 0.0013);
+    const double vc = 0.12 * k * std::cbrt(100 * rho * 30), vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(30.0);
+    const double R = std::max(vc, vmin) * d;
+    const std::string tin = "tube 3000 × 3000 of four 200 mm walls, raft 10 m × 10 m, 600 mm (d 550), C30, fyk 500; the "
+                            "plates' shear normal to the section: 150 south, 200 east, 250 north, 100 west (kN/m)";
+    const struct {
+      const char* edge;
+      double q;
+    } edges[] = {{"south", 150}, {"east", 200}, {"north", 250}, {"west", 100}};
+    for (int i = 0; i < 4; ++i) {
+      std::vector<double> v;
+      for (const std::string& l : sheet)
+        if (const std::size_t at = l.find("No." + std::to_string(i + 1) + " "); at != std::string::npos) {
+          std::string row = l.substr(at + 3);
+          for (char& ch : row) ch = ch == '(' || ch == ')' ? ' ' : ch;
+          std::istringstream words(row);
+          for (double x; words >> x;) v.push_back(x);
+        }
+      const std::string variant = std::string("shear at d, ") + edges[i].edge + " edge";
+      c.rows.push_back({"RT8", "ec", variant + ", VEd1", tin, "the plates' mean shear across the section, per metre", edges[i].q,
+                        v.size() >= 3 ? v[2] : -1, 1e-3});
+      c.rows.push_back({"RT8", "ec", variant + ", ratio", tin,
+                        "vRd,c = max(" + Num(vc) + ", vmin " + Num(vmin) + ")·550 = " + Num(R) + " kN/m; / " +
+                            Num(edges[i].q) + " (two decimals)",
+                        R / edges[i].q, v.size() >= 8 ? v[7] : -1, 5e-3});
+    }
   }
   return c;
 }

@@ -1665,12 +1665,13 @@ std::string Render(const std::vector<Check>& checks, const std::string& coverage
       "combination's resistance over γRE, is kept once for the section routines of the member library and the "
       "footings, strips, caps, beams, rafts and their sheets: γRE 0.75 of bending → 0.7875 and → 0.7125 (S7, J17, G3); "
       "γRE 0.85 of shear, punching and local compression → 0.8925 and → 0.8075 (V6, P9, RS3, RWS1, J17, H3); its 0.85 "
-      "of members in eccentric tension → 0.8925 moves no row, no caller passing the library a seismic kind there (the "
-      "tie beams' bending takes none: TB11, a reading). The ACI edition's ξa on fak under one lateral action is the "
+      "of members in eccentric tension → 0.8925 and → 0.8075 (TB11, the tie beams' bending). The ACI edition's ξa on fak under one lateral action is the "
       "parameter \"UsSoilCapModify\" (default 1.33), read by the designs, the books and the database alike: → 1.3965 "
       "and → 1.2635 (FA3). A verdict changed by hand in a scratch build, a cap's pile check Nk,avg ≤ R written as ≤ 0.5·R "
       "by the writer of the pile summary and of the EC and ACI cap books, fails HC1 (the gb summary, the ec and aci book "
-      "and summary), the database and the gb book still passing.\n\n";
+      "and summary), the database and the gb book still passing; the pile raft's table of its book and summary "
+      "checking Nk,max against R in place of 1.2·R fails HP1 (book and summary under gb, ec and aci), the database "
+      "still passing.\n\n";
   head += "Rows: " + std::to_string(rows) + "; cases: " + std::to_string(cases.size()) +
           "; open known faults: " + std::to_string(open) + "; readings of the program's own (no pass): " +
           std::to_string(readings) + "; failing: " + std::to_string(failing) + ".\n";
@@ -1709,10 +1710,8 @@ std::string Render(const std::vector<Check>& checks, const std::string& coverage
                      : "Kinds of verdict the books print with no row yet: " + kinds + ". ") +
       "Variants within those kinds with no row yet: a lower pier's book \"下柱墩反向冲切\" with piles in its cone "
       "(its β0 = 0.84/(λ + 0.2) for a < h0 follows no clause a hand value could come from); "
-      "the EC2 tube's shear at d edge "
-      "by edge and the pile raft's tube (α = 1.75/(λ + 1)); the EC2 ratio of a three-pile cap's corner piles (their perimeter: TP1, TP2) and the ACI base piles "
-      "of TP3's cap (a 300 < d/2: the section at d/2 would cross the column; the program takes the pile's face with "
-      "a (d/2)/a raise, no clause gives it); a cap where EC2's 0.5·b·d·ν·fcd governs (it cannot at ρ ≤ 0.02 and C30); a pile's horizontal capacity with a fixed head "
+      "the pile raft's tube (its β0 = 0.84/(λ + "
+      "0.2) and α = 1.75/(λ + 1) take the piles beside the tube); a cap where EC2's 0.5·b·d·ν·fcd governs (it cannot at ρ ≤ 0.02 and C30); a pile's horizontal capacity with a fixed head "
       "(the program has the pinned head only).\n";
   return head + coverage + body + faults + left;
 }

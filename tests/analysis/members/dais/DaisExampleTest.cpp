@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "members/dais/CDaisSectEdition.h"
 #include "members/pile/CSoilModel.h"
 #include "model/RunContext.h"
 #include "stages/SoilOfRun.h"
@@ -476,8 +477,22 @@ TEST_F(CapsExample, EveryCapIsDesignedUnderEveryEdition) {
         EXPECT_LE(v, 50.0f);
       }
     }
-    // The three-pile cap has its corner piles checked.
-    EXPECT_LT(m.m_aDais[1]->GetCombResult(0)->RS_PilePunch, 50.0f);
+    // The three-pile cap has its corner piles checked; under ACI their faces lie within d/2 of the column
+    // (a 300 and 367 < 475), where no section is given: listed, not checked, no ratio.
+    if (code != 2) {
+      EXPECT_LT(m.m_aDais[1]->GetCombResult(0)->RS_PilePunch, 50.0f);
+    } else {
+      const auto* us = dynamic_cast<const CDaisSectUS*>(m.m_aDais[1]->m_pSectUS);
+      ASSERT_NE(us, nullptr);
+      ASSERT_EQ(us->m_SecTriBottom.GetSize() + us->m_SecTriTop.GetSize(), 3);
+      for (const auto* list : {&us->m_SecTriBottom, &us->m_SecTriTop})
+        for (const CDaisSectUS::SecTri& t : *list) {
+          EXPECT_EQ(t.formula, 0);
+          EXPECT_LT(t.a, t.d / 2);
+          EXPECT_GT(t.VEd3, 0.0f);
+        }
+      EXPECT_EQ(m.m_aDais[1]->GetCombResult(0)->RS_PilePunch, 50.0f);
+    }
   }
 }
 

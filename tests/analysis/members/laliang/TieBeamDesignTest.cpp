@@ -115,14 +115,14 @@ TEST_F(TieBeamDesign, ImportanceFactorOnlyOnNonSeismicBasicCombinations) {
   Design(m);
   const double as = 110e6 / (14.3 * 300 * 540.0 * 540.0);
   EXPECT_NEAR(t.m_pSect[4]->m_fAsBtm, (1 - std::sqrt(1 - 2 * as)) * 14.3 * 300 * 540 / 360, 3.0);  // 593.2
-  // The same forces in a seismic combination (earthquake case at 0.5, no forces of its own) are not
-  // factored.
+  // The same forces in a seismic combination (earthquake case at 0.5, no forces of its own) take no γ0,
+  // only the γRE 0.75 of bending (GB 50010-2010 11.1.6).
   m.m_aLoadComb.DeepRemoveAll();
   m.m_aCombResult.DeepRemoveAll();
   b.Comb({1.0, 0.5});
   Design(m);
-  const double plain = 100e6 / (14.3 * 300 * 540.0 * 540.0);
-  EXPECT_NEAR(t.m_pSect[4]->m_fAsBtm, (1 - std::sqrt(1 - 2 * plain)) * 14.3 * 300 * 540 / 360, 3.0);  // 536.8
+  const double plain = 0.75 * 100e6 / (14.3 * 300 * 540.0 * 540.0);
+  EXPECT_NEAR(t.m_pSect[4]->m_fAsBtm, (1 - std::sqrt(1 - 2 * plain)) * 14.3 * 300 * 540 / 360, 3.0);  // 398.1
 }
 
 // Stirrups GB 50010-2010 6.3.4 with αcv 0.7 and 6.3.14: Asv/s = (V − 0.7 ft b h0 + 0.2 N) / (fyv h0);
