@@ -217,11 +217,21 @@ TEST(ThreadTeam, ARunReturnsOnceEveryThreadItStartedHasRun) {
   // not yet run by then would read its start from zeroed pages. On one processor, the caller not
   // yielding, a new thread the run did not wait for has not run when it returns. Threads that cannot
   // start leave the run to the caller.
-  cpu_set_t old, one;
-  ASSERT_EQ(::pthread_getaffinity_np(::pthread_self(), sizeof old, &old), 0);
-  CPU_ZERO(&one);
-  CPU_SET(::sched_getcpu(), &one);
-  ASSERT_EQ(::pthread_setaffinity_np(::pthread_self(), sizeof one, &one), 0);  // the team's threads inherit it
+  struct OneProcessor {
+    cpu_set_t old;
+    bool set = false;
+    OneProcessor() {
+      cpu_set_t one;
+      CPU_ZERO(&one);
+      CPU_SET(::sched_getcpu(), &one);
+      set = ::pthread_getaffinity_np(::pthread_self(), sizeof old, &old) == 0 &&
+            ::pthread_setaffinity_np(::pthread_self(), sizeof one, &one) == 0;  // the team's threads inherit it
+    }
+    ~OneProcessor() {
+      if (set) ::pthread_setaffinity_np(::pthread_self(), sizeof old, &old);
+    }
+  } pinned;
+  ASSERT_TRUE(pinned.set);
   for (const bool refused : {false, true}) {
     static ThreadTeam* teams[] = {new ThreadTeam, new ThreadTeam};
     const std::set<int> before = ProcessThreads();
@@ -237,7 +247,6 @@ TEST(ThreadTeam, ARunReturnsOnceEveryThreadItStartedHasRun) {
     for (const int id : fresh) EXPECT_GE(SwitchesOf(id), 1) << "thread " << id << " had not run";
     EXPECT_GE(ran.load(), 1);
   }
-  ::pthread_setaffinity_np(::pthread_self(), sizeof old, &old);
 }
 
 TEST(SideJob, BesideOnSeveralThreadsInTurnHereOnOne) {
