@@ -59,12 +59,23 @@ void* DropThread(void* arg) {
   for (;;) pause();  // the process ends under it; returning would touch the heap
 }
 
+void AddPieces(Drop& d, std::uintptr_t b, std::uintptr_t e) {
+  for (std::uintptr_t at = b; at < e && d.pieces < kMaxPieces; at += kPiece) {
+    d.from[d.pieces] = at;
+    d.to[d.pieces] = e - at > kPiece ? at + kPiece : e;
+    ++d.pieces;
+  }
+}
+
 // Mappings of /proc/self/maps to hand back: the heap and private anonymous read-write ones of a MiB
 // or more, none holding what runs on here (the stacks of these threads, `d`) nor a thread's stack
-// (read-write above its guard; thread heaps start at a multiple of 64 MiB).
+// (read-write above its guard). A thread heap lies at a multiple of 64 MiB, the rest of its 64 MiB
+// reserved (no access) after it: one just above a guard is taken only when laid out so, since a
+// stack may start at such a multiple too.
 void CollectPieces(Drop& d, int workers, std::uintptr_t ownStack) {
   constexpr unsigned long kHeapAlign = 64ul << 20;
   unsigned long guardEnd = 0;
+  unsigned long heapFrom = 0, heapTo = 0;  // a mapping at a multiple above a guard, told by the next one
   FILE* maps = std::fopen("/proc/self/maps", "re");
   if (!maps) return;
   static char buffer[1 << 16];  // the whole list in a few reads
@@ -77,19 +88,23 @@ void CollectPieces(Drop& d, int workers, std::uintptr_t ownStack) {
     if (std::sscanf(line, "%lx-%lx %7s %lx %15s %lu %n", &b, &e, perms, &offset, dev, &inode, &pathAt) < 6) continue;
     const char* path = line + pathAt;
     const bool anonymous = inode == 0 && (*path == '\n' || *path == '\0');
-    const bool afterGuard = guardEnd == b && b % kHeapAlign != 0;
-    guardEnd = anonymous && std::strcmp(perms, "---p") == 0 ? e : 0;
+    const bool noAccess = anonymous && std::strcmp(perms, "---p") == 0;
+    if (heapTo != 0 && noAccess && b == heapTo && e == heapFrom + kHeapAlign) AddPieces(d, heapFrom, heapTo);
+    heapFrom = heapTo = 0;
+    const bool afterGuard = guardEnd == b;
+    guardEnd = noAccess ? e : 0;
     if (std::strcmp(perms, "rw-p") != 0 || !(anonymous || std::strncmp(path, "[heap]", 6) == 0)) continue;
-    if (e - b < (std::uintptr_t{1} << 20) || afterGuard) continue;
+    if (e - b < (std::uintptr_t{1} << 20)) continue;
     const auto own = reinterpret_cast<std::uintptr_t>(&d);
     bool stack = (ownStack >= b && ownStack < e) || (own >= b && own < e);
     for (int t = 0; t < workers; ++t) stack = stack || (d.stackOf[t] >= b && d.stackOf[t] < e);
     if (stack) continue;
-    for (std::uintptr_t at = b; at < e && d.pieces < kMaxPieces; at += kPiece) {
-      d.from[d.pieces] = at;
-      d.to[d.pieces] = e - at > kPiece ? at + kPiece : e;
-      ++d.pieces;
+    if (afterGuard && b % kHeapAlign != 0) continue;
+    if (afterGuard && e - b < kHeapAlign) {
+      heapFrom = b, heapTo = e;
+      continue;
     }
+    AddPieces(d, b, e);
   }
   std::fclose(maps);
 }

@@ -57,7 +57,8 @@ struct ThreadTeam::State {
 
   // seen: the last run this thread looked at. A run's generation is set after its job: a thread
   // may take the job first, and then must not take it again once the generation comes.
-  void Serve(std::uint32_t seen) {
+  // counted: the run that started this thread counted it inside already.
+  void Serve(std::uint32_t seen, bool counted) {
     for (;;) {
       std::uint32_t g;
       auto idle = [&] { return static_cast<std::int32_t>((g = generation.load(std::memory_order_acquire)) - seen) <= 0; };
@@ -65,7 +66,8 @@ struct ThreadTeam::State {
       while (idle()) FutexWait(generation, g);
       // The run clears its job before it waits for inside to empty: a thread that comes after sees
       // no job, one that came before is waited for.
-      inside.fetch_add(1);
+      if (!counted) inside.fetch_add(1);
+      counted = false;
       if (const std::function<void()>* j = job.load()) {
         seen = running.load();  // j's run: not taken again
         if (seats.fetch_sub(1) > 0) {
@@ -90,8 +92,18 @@ bool ThreadTeam::Run(int threads, const std::function<void()>& job) {
   if (!s.taken.compare_exchange_strong(idle, true, std::memory_order_acquire)) return false;
   const int helpers = std::max(threads - 1, 0);
   const std::uint32_t g = s.generation.load(std::memory_order_relaxed);
+  // A new thread is counted inside before it starts, so that the run waits until it has run: one
+  // still to start when the process hands its memory back would read its start from zeroed pages.
   try {
-    while (static_cast<int>(s.threads.size()) < helpers) s.threads.emplace_back([&s, g] { s.Serve(g); });
+    while (static_cast<int>(s.threads.size()) < helpers) {
+      s.inside.fetch_add(1);
+      try {
+        s.threads.emplace_back([&s, g] { s.Serve(g, true); });
+      } catch (...) {
+        s.inside.fetch_sub(1);
+        throw;
+      }
+    }
   } catch (...) {  // no thread or no room for one: the threads there are share the work
   }
   s.seats.store(helpers, std::memory_order_relaxed);

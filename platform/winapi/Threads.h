@@ -58,7 +58,8 @@ class ThreadTeam {
   ThreadTeam& operator=(const ThreadTeam&) = delete;
 
   /// job() on this thread and on up to threads - 1 of the team's (started as needed), each thread
-  /// once; returns once every thread that began it has left it, and rethrows this thread's
+  /// once; returns once every thread that began it has left it and every thread it started has run
+  /// (an idle thread then touches nothing but its team's words), and rethrows this thread's
   /// exception then. False, with nothing run, while another run holds the team. A job must take
   /// its own share of the work (a thread that joins late finds it done) and catch what its other
   /// threads throw.

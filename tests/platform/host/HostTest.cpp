@@ -191,6 +191,18 @@ TEST_F(HostTest, FilesClosedAsideAreClosedBeforeTheEnd) {
   }
 }
 
+// A thread still running at the end whose stack starts at a multiple of 64 MiB above its guard, as a
+// thread heap does, keeps its stack while the process hands its memory back (a few runs: the thread
+// must be on a processor as the end goes by).
+TEST_F(HostTest, AThreadsStackAtAThreadHeapsBoundKeepsItToTheEnd) {
+  for (int run = 0; run < 3; ++run) {
+    VezaRun r = Veza(std::string(kPlugin) + " --threads 8", "AlignedStack\n");
+    ASSERT_EQ(r.status, 0) << "run " << run << "\n" << r.All();
+    EXPECT_TRUE(r.Has("running on a stack at a 64 MiB bound")) << r.All();
+    EXPECT_TRUE(r.Has("veza: 1 command(s) run, 0 failed or unknown")) << r.All();
+  }
+}
+
 // A library preloaded into the host (a memory tracer) finds its state whole as the process ends and
 // its destructor runs (the normal exit path), whether it takes its LD_PRELOAD entry out or renames it.
 TEST_F(HostTest, APreloadedLibraryKeepsItsStateToTheEnd) {

@@ -16,11 +16,17 @@
 #include "winapi/WinCrt.h"
 #include "winapi/WinUser.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
+#include <pthread.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <thread>
 
@@ -179,6 +185,48 @@ void DeleteAside() {
   Say(DeleteFileAside(file.c_str()) ? L"removed aside" : L"not removed");
 }
 
+// A thread that runs to the process's end on a stack of its own starting at a multiple of 64 MiB
+// just above its guard page, where a thread heap would lie: were the stack handed back at the end,
+// the thread would read zeros there, and it then ends the process as a crash would. A block in use
+// above the stack keeps the end handing memory back a while after the stack's turn. The library
+// stays loaded for the thread.
+void* RunOnOwnStack(void*) {
+  volatile int alive = 1;
+  while (alive) {
+  }
+  std::abort();
+}
+void AlignedStack() {
+  constexpr std::size_t kAlign = std::size_t{64} << 20, kStack = std::size_t{8} << 20, kGuard = 4096;
+  void* block = ::mmap(nullptr, kAlign, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (block != MAP_FAILED) std::memset(block, 1, kAlign);
+  Dl_info self{};
+  if (::dladdr(reinterpret_cast<void*>(&RunOnOwnStack), &self) == 0 ||
+      ::dlopen(self.dli_fname, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE) == nullptr) {
+    CommandFunc::FailCommand(L"the test plug-in cannot stay loaded");
+    return;
+  }
+  void* area = ::mmap(nullptr, 2 * kAlign, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (area == MAP_FAILED) {
+    CommandFunc::FailCommand(L"no room for the stack");
+    return;
+  }
+  const auto from = reinterpret_cast<std::uintptr_t>(area);
+  const std::uintptr_t stack = (from + kGuard + kAlign - 1) / kAlign * kAlign;
+  if (stack - kGuard > from) ::munmap(area, stack - kGuard - from);
+  ::munmap(reinterpret_cast<void*>(stack + kStack), from + 2 * kAlign - stack - kStack);
+  pthread_attr_t attr;
+  pthread_t id;
+  if (::mprotect(reinterpret_cast<void*>(stack), kStack, PROT_READ | PROT_WRITE) != 0 || ::pthread_attr_init(&attr) != 0 ||
+      ::pthread_attr_setstack(&attr, reinterpret_cast<void*>(stack), kStack) != 0 ||
+      ::pthread_create(&id, &attr, RunOnOwnStack, nullptr) != 0) {
+    CommandFunc::FailCommand(L"the thread did not start");
+    return;
+  }
+  ::pthread_attr_destroy(&attr);
+  Say(L"running on a stack at a 64 MiB bound");
+}
+
 constexpr UINT IDD_OPTIONS = 7101;
 constexpr int IDC_OPT_NAME = 1001;
 constexpr int IDC_OPT_CHECK = 1002;
@@ -276,7 +324,7 @@ class TestEntry : public PluginBase {
                             {L"Throw", &Throw}, {L"PickLoop", &PickLoop}, {L"Push", &Push}, {L"Params", &Params},
                             {L"Settings", &Settings}, {L"Where", &Where}, {L"StopBox", &StopBox}, {L"WarnBox", &WarnBox}, {L"Refuse", &Refuse}, {L"GoResult", &GoResult}, {L"GoResultNow", &GoResultNow}, {L"Draw", &Draw}, {L"Tag", &Tag},
                             {L"DrawRaft", &DrawRaft}, {L"SaveDrawing", &SaveDrawing}, {L"AskOptions", &AskOptions},
-                            {L"Monitored", &Monitored}, {L"DeleteAside", &DeleteAside}})
+                            {L"Monitored", &Monitored}, {L"DeleteAside", &DeleteAside}, {L"AlignedStack", &AlignedStack}})
       rc = CommandFunc::AddCommand(GetPluginName(), name, fn, 0x1800000, L"", nullptr, -1, nullptr);
     return rc;
   }

@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <pthread.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <memory>
 #include <set>
 #include <string>
 #include <stdexcept>
@@ -184,7 +189,65 @@ class StartsRefused {
   pthread_attr_t m_old;
 };
 
+// The threads of this process, by id.
+std::set<int> ProcessThreads() {
+  std::set<int> ids;
+  if (DIR* d = ::opendir("/proc/self/task")) {
+    while (const dirent* e = ::readdir(d))
+      if (e->d_name[0] != '.') ids.insert(std::atoi(e->d_name));
+    ::closedir(d);
+  }
+  return ids;
+}
+
+// Times the thread was taken off its processor: none for a thread that has not run yet.
+long SwitchesOf(int id) {
+  std::ifstream status("/proc/self/task/" + std::to_string(id) + "/status");
+  long n = 0;
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("voluntary_ctxt_switches:", 0) == 0 || line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
+      n += std::atol(line.c_str() + line.find(':') + 1);
+  return n;
+}
+
 }  // namespace
+
+TEST(ThreadTeam, ARunReturnsOnceEveryThreadItStartedHasRun) {
+  // The process may hand its memory back as soon as the last run returned: a team thread that had
+  // not yet run by then would read its start from zeroed pages. On one processor, the caller not
+  // yielding, a new thread the run did not wait for has not run when it returns. Threads that cannot
+  // start leave the run to the caller.
+  struct OneProcessor {
+    cpu_set_t old;
+    bool set = false;
+    OneProcessor() {
+      cpu_set_t one;
+      CPU_ZERO(&one);
+      CPU_SET(::sched_getcpu(), &one);
+      set = ::pthread_getaffinity_np(::pthread_self(), sizeof old, &old) == 0 &&
+            ::pthread_setaffinity_np(::pthread_self(), sizeof one, &one) == 0;  // the team's threads inherit it
+    }
+    ~OneProcessor() {
+      if (set) ::pthread_setaffinity_np(::pthread_self(), sizeof old, &old);
+    }
+  } pinned;
+  ASSERT_TRUE(pinned.set);
+  for (const bool refused : {false, true}) {
+    static ThreadTeam* teams[] = {new ThreadTeam, new ThreadTeam};
+    const std::set<int> before = ProcessThreads();
+    std::atomic<int> ran{0};
+    {
+      std::unique_ptr<StartsRefused> refuse(refused ? new StartsRefused : nullptr);
+      ASSERT_TRUE(teams[refused]->Run(16, [&] { ++ran; }));
+    }
+    const std::set<int> after = ProcessThreads();
+    std::vector<int> fresh;
+    std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(fresh));
+    EXPECT_EQ(fresh.size(), refused ? 0u : 15u);
+    for (const int id : fresh) EXPECT_GE(SwitchesOf(id), 1) << "thread " << id << " had not run";
+    EXPECT_GE(ran.load(), 1);
+  }
+}
 
 TEST(SideJob, BesideOnSeveralThreadsInTurnHereOnOne) {
   struct Case {
