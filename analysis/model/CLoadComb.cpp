@@ -171,7 +171,11 @@ void AppendTerm(CString& out, double c, const CString& name, bool front = false)
 void CLoadComb::GetFormulaText(CString& out, int turnRenfang) const { BuildFormula(out, turnRenfang, false); }
 
 void CLoadComb::GetFormulaTextCN(CString& out, int turnRenfang) const {
-  BuildFormula(out, turnRenfang, false, QGetLanguageCode() == 1);
+  BuildFormula(out, turnRenfang, false, QGetLanguageCode() == 1 ? kNamesChinese : kNamesOfHost);
+}
+
+void CLoadComb::GetFormulaTextEN(CString& out, int turnRenfang) const {
+  BuildFormula(out, turnRenfang, false, kNamesEnglish);
 }
 
 void CLoadComb::GetFormulaTextNoWater(CString& out, int turnRenfang) const { BuildFormula(out, turnRenfang, true); }
@@ -184,37 +188,50 @@ void CLoadComb::GetFormulaTextA(CStringA& text) const {
 
 namespace {
 // The short name of a type, in Chinese when asked whatever the host language.
-void ShortName(int type, CString& name, int source, bool chinese) {
-  if (chinese)
+void ShortName(int type, CString& name, int source, int names) {
+  if (names == CLoadComb::kNamesEnglish)
+    GetLoadTypeShortNameEN(type, name);
+  else if (names == CLoadComb::kNamesChinese)
     GetLoadTypeShortNameCN(type, name, source);
   else
     GetLoadTypeShortName(type, name, source);
 }
 
 // A case's own name, in Chinese when asked: a name the English host gave it by its type is named again.
-CString OwnName(const CLoad& r, bool chinese) {
-  if (chinese && r.strName == GetLoadCaseName(r.nType, r.nNumber, r.nSource, 1))
+CString OwnName(const CLoad& r, int names) {
+  if (names == CLoadComb::kNamesChinese && r.strName == GetLoadCaseName(r.nType, r.nNumber, r.nSource, 1))
     return GetLoadCaseName(r.nType, r.nNumber, r.nSource, 0);
+  if (names == CLoadComb::kNamesEnglish) {
+    if (r.strName == GetLoadCaseName(r.nType, r.nNumber, r.nSource, 0))
+      return GetLoadCaseName(r.nType, r.nNumber, r.nSource, 1);
+    // A name in Chinese (one the upper structure gave) is named by its type's English key.
+    for (int k = 0; k < r.strName.GetLength(); ++k)
+      if (r.strName[k] > 0x7f) {
+        CString key;
+        GetLoadTypeShortNameEN(r.nType, key);
+        return key;
+      }
+  }
   return r.strName;
 }
 
 // Short name of term i: the case's own name for user and non-standard wind and earthquake cases.
-CString TermName(const CBaseModel* m, bool sameCount, INT_PTR i, int t, bool formula, bool chinese = false) {
+CString TermName(const CBaseModel* m, bool sameCount, INT_PTR i, int t, bool formula, int names = CLoadComb::kNamesOfHost) {
   CString name;
   if (!sameCount || m->m_aLoad[i] == nullptr) {
-    ShortName(t, name, -1, chinese);
+    ShortName(t, name, -1, names);
     return name;
   }
   const CLoad* r = m->m_aLoad[i];
   const int d = r->nType, s = r->nSource;
   if (t >= 500 && t <= 510)
-    name = OwnName(*r, chinese);
+    name = OwnName(*r, names);
   else if (formula && (d == 103 || d == 104) && !(s == 41 || s == 44 || s == 51 || s == 54))
-    name = OwnName(*r, chinese);
+    name = OwnName(*r, names);
   else if (formula && (d == 105 || d == 106) && !(s == 1 || s == 21))
-    name = OwnName(*r, chinese);
+    name = OwnName(*r, names);
   else
-    ShortName(d, name, s, chinese);
+    ShortName(d, name, s, names);
   return name;
 }
 }  // namespace
@@ -245,7 +262,7 @@ void CLoadComb::GetNumLabel(CStringA& label) const {
   label = CStringA(w);
 }
 
-void CLoadComb::BuildFormula(CString& out, int turnRenfang, bool skipWater, bool chinese) const {
+void CLoadComb::BuildFormula(CString& out, int turnRenfang, bool skipWater, int names) const {
   out.Empty();
   const CBaseModel* m = g_pCurModel;
   const INT_PTR nTerms = arrCoff.GetSize();
@@ -257,7 +274,7 @@ void CLoadComb::BuildFormula(CString& out, int turnRenfang, bool skipWater, bool
     if (skipWater && (t == 111 || t == 112)) continue;
     double cc = (t == 111 || t == 112) ? -c : c;
     if (t == 108 && turnRenfang != 0) cc = -cc;
-    AppendTerm(out, cc, TermName(m, sameCount, i, t, true, chinese));
+    AppendTerm(out, cc, TermName(m, sameCount, i, t, true, names));
   }
   const int p = m != nullptr ? m->FindLoadIndexByType(109) : -1;
   if (p >= 0) {
@@ -266,7 +283,7 @@ void CLoadComb::BuildFormula(CString& out, int turnRenfang, bool skipWater, bool
       const INT_PTR j = p + k;
       if (j < nTerms && arrCoff[j] != 0.0 && arrLoadType[j] == code) {
         CString name;
-        ShortName(code, name, -1, chinese);
+        ShortName(code, name, -1, names);
         AppendTerm(out, arrCoff[j], name, true);
       }
     }

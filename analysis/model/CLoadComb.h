@@ -58,6 +58,8 @@ class CLoadComb {
   void GetFormulaText(CString& text, int turnRenfang = 0) const;
   /// The formula in Chinese whatever the host language (for the Chinese summaries).
   void GetFormulaTextCN(CString& text, int turnRenfang = 0) const;
+  /// The formula in English whatever the host language (for the English reports).
+  void GetFormulaTextEN(CString& text, int turnRenfang = 0) const;
   /// Formula text without the buoyancy terms.
   void GetFormulaTextNoWater(CString& text, int turnRenfang = 0) const;
   void GetFormulaTextA(CStringA& text) const;
@@ -65,6 +67,9 @@ class CLoadComb {
   void GetTerms(CStringArray& names, CArray<double, double>& coffs) const;
   /// "(  1)", "W(  1)" for wind, "E(  1)" for earthquake combinations (number nIndex + 1).
   void GetNumLabel(CStringA& label) const;
+
+  /// Language of the case names in a formula: the host's, Chinese or English whatever the host.
+  static constexpr int kNamesOfHost = 0, kNamesChinese = 1, kNamesEnglish = 2;
 
   int nIndex = -1;       ///< number in its model's combination list
   int nType = -1;        ///< 1 basic, 2 standard, 3 quasi-permanent
@@ -78,7 +83,7 @@ class CLoadComb {
 
  private:
   int HasTermOf(const int* types, int n) const;
-  void BuildFormula(CString& out, int turnRenfang, bool skipWater, bool chinese = false) const;
+  void BuildFormula(CString& out, int turnRenfang, bool skipWater, int names = kNamesOfHost) const;
   /// Coefficient of the first term of type a or b; found is set when there is one.
   double FirstCoffOf(int a, int b, bool& found) const;
 };

@@ -1,6 +1,7 @@
 #include "reports/MemberCombAppendix.h"
 
 #include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
 #include "model/CResult.h"
 #include "common/ReportText.h"
 
@@ -8,9 +9,6 @@
 #include <string>
 #include <utility>
 
-namespace {
-
-// A combination's stored name with the keys of the buoyancy cases in words ("1.0Dead+1.0Floate_dbkf").
 std::string EnglishCombName(std::string name) {
   static const std::pair<const char*, const char*> kWords[] = {{"Floate_dbkf", "Buoyancy(high water)"},
                                                                {"Flotage", "Buoyancy(low water)"}};
@@ -20,7 +18,13 @@ std::string EnglishCombName(std::string name) {
   return name;
 }
 
-}  // namespace
+std::string EnglishCombinationName(const CBaseModel& model, const CResult& r) {
+  const CLoadCombArray& combs = model.m_aLoadComb;
+  CString text = r.strName;
+  if (r.nSet == 1 && r.nNumber >= 0 && r.nNumber < combs.GetSize() && combs[r.nNumber] != nullptr)
+    combs[r.nNumber]->GetFormulaTextEN(text, 0);
+  return EnglishCombName(ReportText(text));
+}
 
 void WriteMemberCombAppendix(const CBaseModel& model, FILE* f, const MemberCombAppendixTexts& t) {
   if (f == nullptr) return;
@@ -32,6 +36,6 @@ void WriteMemberCombAppendix(const CBaseModel& model, FILE* f, const MemberCombA
     for (const CResult* r : model.m_aCombResult)
       if (r != nullptr && r->nSet == 1 && r->nType == kind)
         ReportPrintf(f, t.format, ReportFormat("(%-2d)", r->nNumber + 1).c_str(), name,
-                     (t.english ? EnglishCombName(ReportText(r->strName)) : ReportText(r->strName)).c_str());
+                     (t.english ? EnglishCombinationName(model, *r) : ReportText(r->strName)).c_str());
   }
 }

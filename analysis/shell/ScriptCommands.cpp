@@ -200,11 +200,17 @@ void Cmd_GenData_script() {
 }
 
 void Cmd_OutputResult_script() {
+  // The seven summaries are written in the session's language; the member summaries rebuild the
+  // combination lists first.
   if (const auto run = ReportRunContext(false)) {
-    ShowCalcuParaReport(*run, 0);
-    ShowBalanceCheckReport(*run, 0);
+    if (IsEnglishReport()) {
+      ShowCalcuParaReport_EN(*run, 0);
+      ShowBalanceCheckReport_EN(*run, 0);
+    } else {
+      ShowCalcuParaReport(*run, 0);
+      ShowBalanceCheckReport(*run, 0);
+    }
   }
-  // The summaries rebuild the combination lists first; they are written in the session's language.
   if (const auto run = ReportRunContext(true)) {
     const bool english = IsEnglishReport();
     ShowReinforceReport(*run, english, 0);

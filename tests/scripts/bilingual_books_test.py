@@ -34,11 +34,14 @@ KEYS = re.compile(r"Floate_dbkf|Flotage")
 # agree is named so that it leaves the list, and a pair not listed that differs fails.
 NUMBER_GAPS = {}
 # The summaries "OutputResult_script" writes in the session's language, Chinese and English names.
-SUMMARIES = [("QEL-F混凝土构件正截面配筋设计.out", "QEL-F Reinforcement Design for Normal Section of Concrete.out"),
+SUMMARIES = [("QEL-F计算参数.out", "QEL-F Paremeter.out"), ("QEL-F平衡校核.out", "QEL-F Balance Check.out"),
+             ("QEL-F混凝土构件正截面配筋设计.out", "QEL-F Reinforcement Design for Normal Section of Concrete.out"),
              ("QEL-F构件内力.out", "QEL-F Internal Force of Members.out"),
              ("QEL-F地基承载力验算.out", "QEL-F calculation of foundation bearing capacity.out"),
              ("QEL-F桩承载力验算.out", "QEL-F calculation of pile bearing capacity.out"),
              ("QEL-F沉降.out", "QEL-F settlement.out")]
+# Summaries whose two languages print the same lines, one for one (blank lines aside).
+SAME_LINES = {"QEL-F计算参数.out", "QEL-F平衡校核.out"}
 failures = []
 notes = []
 
@@ -70,7 +73,8 @@ def table_numbers(lines, english):
     nums = []
     for l in lines:
         s = l.strip()
-        if s.startswith(("Appendix", "Attached", "Attachment", "附")):
+        # "附…" opens the Chinese appendix; "附加荷载" is a row.
+        if s.startswith(("Appendix", "Attached", "Attachment")) or (s.startswith("附") and not s.startswith("附加")):
             break
         # Legend boxes and the time line (its version number) are no table.
         if s.startswith("*") or not s or s.startswith(("计算时间", "Calculated On")):
@@ -126,6 +130,11 @@ def run(example, code, root):
         if na != nb:
             found.append(f"{tag}: '{zname}' and '{ename}' differ in their numbers: only Chinese "
                          f"{sorted((na - nb).elements())[:8]}, only English {sorted((nb - na).elements())[:8]}")
+        if zname in SAME_LINES:
+            la, lb = [l for l in a if l.strip()], [l for l in b if l.strip()]
+            ca, cb = chapters(a, False), chapters(b, True)
+            if len(la) != len(lb) or (zname == "QEL-F平衡校核.out" and len(ca) != len(cb)):
+                found.append(f"{tag}: '{zname}' has {len(la)} lines and chapters {ca}, '{ename}' {len(lb)} and {cb}")
         if zname in written["en"]:
             found.append(f"{tag}: the English session wrote the Chinese summary '{zname}'")
         bad = [l for l in b if CJK.search(l) or KEYS.search(l)]

@@ -399,15 +399,15 @@ with tempfile.TemporaryDirectory() as root:
         for f in found:
             check(False, "Chinese text under --lang en: " + f)
 
-    # The seven summaries are Chinese: their load cases carry Chinese names, not the English keys.
+    # The seven summaries are English: their load cases by their English titles, not the keys.
     project = os.path.join(root, "raft-gb")
     status, out = veza("--lang", "en", "--project", project, "BaseReadData", "OutputResult_script")
     check(status == 0, "OutputResult_script under --lang en exits 0:\n" + out[-2000:])
     folder = os.path.join(project, "基础计算及结果输出")
-    balance = open(os.path.join(folder, "QEL-F平衡校核.out"), encoding="utf-8").read()
+    balance = open(os.path.join(folder, "QEL-F Balance Check.out"), encoding="utf-8").read()
     for key in ("Floate_dbkf", "DeadEx", "PmDead", "Flotage"):
         check(key not in balance, f"the balance summary names no case by its key {key}")
-    for name in ("水浮力（最高水位）", "恒载（不计自重和覆土重）", "平面恒载"):
+    for name in ("Buoyancy (highest water)", "Dead (no self-wt/soil)", "Plan dead"):
         check(name in balance, f"the balance summary names the case {name}")
     # The hidden analysis commands and the displacement picture ask in English (their prompts unanswered).
     hidden = ["SetMomentCoff", "SetDepth", "WallMoment", "WallLoadDrawOption", "SetLoad45", "SetDiliangSeismicGrade",
@@ -417,11 +417,11 @@ with tempfile.TemporaryDirectory() as root:
     check(not asked, "the hidden commands ask in English: %s" % asked[:5])
     for what in ("Least settlement calculation depth", "Pile punching mode", "Choose the load case number"):
         check(what in out, f"the hidden commands' log says \"{what}\"\n" + out[-1500:])
-    # The parameter and balance summaries are Chinese throughout: a combination reads 1.3恒+1.5活, not
-    # 1.3Dead+1.5Live; the five member summaries are written in English, without a Chinese line.
+    # The seven summaries are English, without a Chinese line: a combination reads 1.3Dead+1.5Live.
     summaries = sorted(f for f in os.listdir(folder) if f.endswith(".out") and CJK.search(f))
-    check(summaries == ["QEL-F平衡校核.out", "QEL-F计算参数.out"], f"two Chinese summaries: {summaries}")
-    for name in ("QEL-F Reinforcement Design for Normal Section of Concrete.out", "QEL-F Internal Force of Members.out",
+    check(not summaries, f"no Chinese summary under --lang en: {summaries}")
+    for name in ("QEL-F Paremeter.out", "QEL-F Balance Check.out",
+                 "QEL-F Reinforcement Design for Normal Section of Concrete.out", "QEL-F Internal Force of Members.out",
                  "QEL-F calculation of foundation bearing capacity.out", "QEL-F calculation of pile bearing capacity.out",
                  "QEL-F settlement.out"):
         path = os.path.join(folder, name)
@@ -429,12 +429,8 @@ with tempfile.TemporaryDirectory() as root:
         if os.path.exists(path):
             chinese = [l for l in open(path, encoding="utf-8") if CJK.search(l)]
             check(not chinese, f"{name} holds no Chinese line: {chinese[:2]}")
-    for name in summaries:
-        text = open(os.path.join(folder, name), encoding="utf-8").read()
-        latin = re.findall(r"\d(?:Dead|Live|WindX|WindY|EX|EY|EV|RF|PmDead|DeadEx)\b", text)
-        check(not latin, f"{name} names combinations in Chinese alone: {latin[:3]}")
-    combos = open(os.path.join(folder, "QEL-F计算参数.out"), encoding="utf-8").read()
-    check("1.3恒+1.5活" in combos, "the parameter summary lists 1.3恒+1.5活")
+    combos = open(os.path.join(folder, "QEL-F Paremeter.out"), encoding="utf-8").read()
+    check("1.3Dead+1.5Live" in combos, "the parameter summary lists 1.3Dead+1.5Live")
 
 if failures:
     print(f"{len(failures)} failure(s)")

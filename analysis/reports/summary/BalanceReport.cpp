@@ -21,6 +21,7 @@
 #include "model/RunContext.h"
 #include "model/ReportTime.h"
 #include "loads/SeparateLoadTotals.h"
+#include "reports/MemberCombAppendix.h"
 #include "reports/ReportFile.h"
 #include "common/ReportText.h"
 #include "reports/summary/MemberStatics.h"
@@ -33,7 +34,6 @@ constexpr const char* kIntegralRule =
     "**----------------------------------------------------------------------------------------*";
 constexpr const char* kSeparateRule =
     "*----------------------------------------------------------------------------------------*";
-constexpr const char* kEnglishRule = "*-------------------------------------------------------------------------*";
 
 std::string Num(double v) { return ReportFormat("%.1f", v); }
 
@@ -52,8 +52,11 @@ void Total(FILE* f, const char* label, double value) {
   std::fputs("\n", f);
 }
 
-void TableHead(FILE* f, const char* rule) {
-  WriteReportLine(f, ReportFormat("%-30s%15s%15s%15s%15s", "工况", "荷载", "反力", "差值", "相对误差"));
+void TableHead(FILE* f, const char* rule, bool english) {
+  if (english)
+    WriteReportLine(f, ReportFormat("%-30s%15s%15s%15s%15s", "Load case", "Load", "Reaction", "Difference", "Rel. error"));
+  else
+    WriteReportLine(f, ReportFormat("%-30s%15s%15s%15s%15s", "工况", "荷载", "反力", "差值", "相对误差"));
   WriteReportLine(f, rule);
 }
 
@@ -64,13 +67,17 @@ void TableLine(FILE* f, const std::string& name, double load, double reaction) {
                                   Num(reaction - load).c_str(), err));
 }
 
-// The Chinese sections name a case in Chinese whatever the session's language; the English ones keep its name.
-std::string CaseName(const RunContext& run, const CLoad& lc, int fsb = 0) {
+// The Chinese sections name a case in Chinese whatever the session's language; the English ones by its
+// English title.
+std::string CaseNameCn(const RunContext& run, const CLoad& lc, int fsb) {
   const CLoadCombArray* combs = fsb != 0 ? (run.fsb != nullptr ? &run.fsb->m_aLoadComb : nullptr) : &run.model.m_aLoadComb;
   CString text;
   return ReportText(lc.GetTypeName(combs, text, 0, fsb));
 }
 std::string CaseNameEn(const CLoad& lc) { return ReportText(lc.GetNameEN()); }
+std::string CaseName(const RunContext& run, const CLoad& lc, bool english, int fsb = 0) {
+  return english ? CaseNameEn(lc) : CaseNameCn(run, lc, fsb);
+}
 
 bool Is(int type, std::initializer_list<int> types) {
   for (int t : types)
@@ -174,12 +181,28 @@ LoadParts CombineLoads(const CBaseModel& m, const CFsbModel* fsb, const CLoadCom
 
 struct Labels {
   const char *upper, *extra, *plate, *self, *soil, *total, *beam, *plateR, *pile;
+  // Separate foundations and the waterproof slab.
+  const char *soilR, *fsbLoad, *overlap, *support, *anchor;
 };
-constexpr Labels kCn{"上部荷载", "附加荷载", "板面荷载", "自重", "覆土重", "合计", "梁下土反力", "板下土反力", "桩反力"};
-constexpr Labels kEnCase{"Load", "Additional Load", "Load on the slab", "Self weight", "Overburden weight", "Total",
-                         "Soil reaction under beam", "Soil reaction under the slab", "Pile reaction"};
-constexpr Labels kEnComb{"Load", "Additional Load", "Load on the slab", "Self weight", "Overburden weight", "Total",
-                         "Soil reaction under beam", "Soil reaction under the slab", "Pile reaction"};
+constexpr Labels kCn{"上部荷载", "附加荷载",   "板面荷载",   "自重",     "覆土重",      "合计",        "梁下土反力",
+                     "板下土反力", "桩反力", "土反力", "防水板荷载", "重叠区荷载", "支座反力", "锚杆(桩)拉力"};
+constexpr Labels kEn{"Load",
+                     "Additional Load",
+                     "Load on the slab",
+                     "Self weight",
+                     "Overburden weight",
+                     "Total",
+                     "Soil reaction under beam",
+                     "Soil reaction under the slab",
+                     "Pile reaction",
+                     "Soil reaction",
+                     "Waterproof slab load",
+                     "Overlap zone load",
+                     "Support reaction",
+                     "Anchor (pile) tension"};
+const Labels& LabelsOf(bool english) { return english ? kEn : kCn; }
+constexpr const char* kFsbOpening[2] = {"  下面输出防水板荷载作用下的平衡校核结果\n\n",
+                                        "  The balance check under the waterproof-slab load cases is output below\n\n"};
 
 // Load rows (only those of the case's type when typed), total, then the reaction rows and total.
 void DetailBlock(FILE* f, const Labels& l, const LoadParts& p, const IntegralReactions& r, int type, bool typed) {
@@ -210,30 +233,33 @@ void WriteNonlinear(const RunContext& run, FILE* f, bool english) {
   for (int k = 0; k < m->m_aLoadComb.GetSize(); ++k) {
     const CLoadComb* c = m->m_aLoadComb[k];
     if (c == nullptr || fsb || c->nType == 3 || c->nIndexNonL == -1) continue;
-    const LoadParts loads = CombineLoads(*m, run.fsb, *c, english ? -1 : k);
+    const LoadParts loads = CombineLoads(*m, run.fsb, *c, k);
     const IntegralReactions r = CombReactions(run, *c);
     CString formula;
     if (english)
-      c->GetFormulaText(formula, 0);
+      c->GetFormulaTextEN(formula, 0);
     else
       c->GetFormulaTextCN(formula, 0);
-    Title(f, ReportFormat("%s_COMB(%d)", ReportText(formula).c_str(), k + 1), !english);
-    DetailBlock(f, english ? kEnComb : kCn, loads, r, 0, false);
+    Title(f, ReportFormat("%s_COMB(%d)", english ? EnglishCombName(ReportText(formula)).c_str() : ReportText(formula).c_str(),
+                          k + 1),
+          true);
+    DetailBlock(f, LabelsOf(english), loads, r, 0, false);
   }
 }
 
-void FsbBlock(const RunContext& run, FILE* f, int n, const CLoad& lc, const char* loadLabel, double load, const char* overlapLabel,
-              double overlap, std::initializer_list<std::pair<const char*, double>> reactions) {
-  Title(f, ReportFormat("%d.%s", n, CaseName(run, lc, 1).c_str()), true);
-  Row(f, loadLabel, load);
-  Row(f, overlapLabel, overlap);
-  Total(f, "合计", load + overlap);
+void FsbBlock(const RunContext& run, FILE* f, bool english, int n, const CLoad& lc, double load, double overlap,
+              std::initializer_list<std::pair<const char*, double>> reactions) {
+  const Labels& l = LabelsOf(english);
+  Title(f, ReportFormat("%d.%s", n, CaseName(run, lc, english, 1).c_str()), true);
+  Row(f, l.fsbLoad, load);
+  Row(f, l.overlap, overlap);
+  Total(f, l.total, load + overlap);
   double sum = 0.0;
   for (const auto& [label, v] : reactions) {
     Row(f, label, v);
     sum += v;
   }
-  Total(f, "合计", sum);
+  Total(f, l.total, sum);
 }
 
 }  // namespace
@@ -277,140 +303,140 @@ void WriteBalanceHeader_EN(FILE* f) {
   WriteReportTimeCN(f);
 }
 
-void WriteBalanceIntegral(const RunContext& run, FILE* f) {
+namespace {
+
+void Integral(const RunContext& run, FILE* f, bool english) {
   const CBaseModel* m = &run.model;
-  std::fputs("一、整体式基础(筏板、地基梁、多柱墙独基、多柱墙承台)\n\n", f);
-  TableHead(f, kIntegralRule);
+  std::fputs(english ? "1. Integral foundations (rafts, foundation beams, footings and pile caps under several columns or walls)\n\n"
+                     : "一、整体式基础(筏板、地基梁、多柱墙独基、多柱墙承台)\n\n",
+             f);
+  TableHead(f, kIntegralRule, english);
   const int n = m->m_aLoad.GetSize();
   for (int i = 0; i < n; ++i)
     if (const CLoad* lc = m->m_aLoad[i])
-      TableLine(f, CaseName(run, *lc), IntegralLoads(run.model, run.fsb, i, -1).Sum(), CaseReactions(run.model, i).Sum());
+      TableLine(f, CaseName(run, *lc, english), IntegralLoads(run.model, run.fsb, i, -1).Sum(),
+                CaseReactions(run.model, i).Sum());
   std::fputs("\n", f);
   for (int i = 0; i < n; ++i) {
     const CLoad* lc = m->m_aLoad[i];
     if (lc == nullptr) continue;
-    Title(f, ReportFormat("%d.%s", i + 1, CaseName(run, *lc).c_str()), true);
-    DetailBlock(f, kCn, IntegralLoads(run.model, run.fsb, i, -1), CaseReactions(run.model, i), lc->nType, true);
+    Title(f, ReportFormat("%d.%s", i + 1, CaseName(run, *lc, english).c_str()), true);
+    DetailBlock(f, LabelsOf(english), IntegralLoads(run.model, run.fsb, i, -1), CaseReactions(run.model, i), lc->nType,
+                true);
   }
 }
 
-void WriteBalanceNonlinear(const RunContext& run, FILE* f) { WriteNonlinear(run, f, false); }
-
-void WriteBalanceFsbOnIntegral(const RunContext& run, FILE* f) {
+void FsbOnIntegral(const RunContext& run, FILE* f, bool english) {
   const CBaseModel* m = &run.model;
   const CFsbModel* w = run.fsb;
   if (!m->IsHasFsb() || w == nullptr) return;
-  std::fputs("  下面输出防水板荷载作用下的平衡校核结果\n\n", f);
+  const Labels& l = LabelsOf(english);
+  std::fputs(kFsbOpening[english ? 1 : 0], f);
   for (int i = 0; i < w->m_aLoad.GetSize(); ++i) {
     const CLoad* lc = w->m_aLoad[i];
     if (lc == nullptr) continue;
-    FsbBlock(run, f, i + 1, *lc, "防水板荷载", SumFsbLoadOnIntegral(run.model, w, i), "重叠区荷载",
-             SumFsbOverlapLoadOnIntegral(run.model, w, i),
-             {{"梁下土反力", SumBeamSoilReaction(run.model, i, 0, 1)},
-              {"板下土反力", SumPlateSoilReaction(run.model, i, 0)},
-              {"桩反力", SumIntegralPileReaction(run.model, i, 0)}});
+    FsbBlock(run, f, english, i + 1, *lc, SumFsbLoadOnIntegral(run.model, w, i), SumFsbOverlapLoadOnIntegral(run.model, w, i),
+             {{l.beam, SumBeamSoilReaction(run.model, i, 0, 1)},
+              {l.plateR, SumPlateSoilReaction(run.model, i, 0)},
+              {l.pile, SumIntegralPileReaction(run.model, i, 0)}});
   }
 }
 
-void WriteBalanceSeparate(const RunContext& run, FILE* f) {
+void Separate(const RunContext& run, FILE* f, bool english) {
   const CBaseModel* m = &run.model;
-  std::fputs("二、分离式基础(单柱独基、单柱承台、砌体条基)\n\n", f);
-  TableHead(f, kSeparateRule);
+  const Labels& l = LabelsOf(english);
+  std::fputs(english ? "2. Separate foundations (single-column footings and pile caps, masonry strip footings)\n\n"
+                     : "二、分离式基础(单柱独基、单柱承台、砌体条基)\n\n",
+             f);
+  TableHead(f, kSeparateRule, english);
   const int n = m->m_aLoad.GetSize();
   for (int i = 0; i < n; ++i)
     if (const CLoad* lc = m->m_aLoad[i])
-      TableLine(f, CaseName(run, *lc), SeparateLoads(run.model, i).Sum(),
+      TableLine(f, CaseName(run, *lc, english), SeparateLoads(run.model, i).Sum(),
                 SumSeparateSoilReaction(run.model, i) + SumSeparatePileReaction(run.model, i));
   std::fputs("\n", f);
   for (int i = 0; i < n; ++i) {
     const CLoad* lc = m->m_aLoad[i];
     if (lc == nullptr) continue;
-    Title(f, ReportFormat("%d.%s", i + 1, CaseName(run, *lc).c_str()), true);
+    Title(f, ReportFormat("%d.%s", i + 1, CaseName(run, *lc, english).c_str()), true);
     const LoadParts p = SeparateLoads(run.model, i);
     const int type = lc->nType;
-    if (!Is(type, {111, 112})) Row(f, "上部荷载", p.upper);
-    if (Is(type, {101, 102, 109, 110, 113, 114})) Row(f, "附加荷载", p.extra);
-    if (Is(type, {101, 102, 108, 109, 110, 111, 112, 113, 114})) Row(f, "板面荷载", p.plate);
+    if (!Is(type, {111, 112})) Row(f, l.upper, p.upper);
+    if (Is(type, {101, 102, 109, 110, 113, 114})) Row(f, l.extra, p.extra);
+    if (Is(type, {101, 102, 108, 109, 110, 111, 112, 113, 114})) Row(f, l.plate, p.plate);
     if (Is(type, {101, 109})) {
-      Row(f, "自重", p.self);
-      Row(f, "覆土重", p.soil);
+      Row(f, l.self, p.self);
+      Row(f, l.soil, p.soil);
     }
-    Total(f, "合计", p.Sum());
+    Total(f, l.total, p.Sum());
     const double soil = SumSeparateSoilReaction(run.model, i), pile = SumSeparatePileReaction(run.model, i);
-    Row(f, "土反力", soil);
-    Row(f, "桩反力", pile);
-    Total(f, "合计", soil + pile);
+    Row(f, l.soilR, soil);
+    Row(f, l.pile, pile);
+    Total(f, l.total, soil + pile);
   }
 }
 
-void WriteBalanceFsbOnSeparate(const RunContext& run, FILE* f) {
+void FsbOnSeparate(const RunContext& run, FILE* f, bool english) {
   const CBaseModel* m = &run.model;
   const CFsbModel* w = run.fsb;
   if (!m->IsHasFsb() || w == nullptr) return;
-  std::fputs("  下面输出防水板荷载作用下的平衡校核结果\n\n", f);
+  const Labels& l = LabelsOf(english);
+  std::fputs(kFsbOpening[english ? 1 : 0], f);
   for (int i = 0; i < w->m_aLoad.GetSize(); ++i) {
     const CLoad* lc = w->m_aLoad[i];
     if (lc == nullptr) continue;
-    FsbBlock(run, f, i + 1, *lc, "防水板荷载", SumFsbLoadOnSeparate(run.model, w, i), "重叠区荷载",
-             SumFsbOverlapLoadOnSeparate(run.model, w, i),
-             {{"土反力", SumSeparateSoilReaction(run.model, i)}, {"桩反力", SumSeparatePileReaction(run.model, i)}});
+    FsbBlock(run, f, english, i + 1, *lc, SumFsbLoadOnSeparate(run.model, w, i), SumFsbOverlapLoadOnSeparate(run.model, w, i),
+             {{l.soilR, SumSeparateSoilReaction(run.model, i)}, {l.pile, SumSeparatePileReaction(run.model, i)}});
   }
 }
 
-void WriteBalanceFsb(const RunContext& run, FILE* f) {
+void Fsb(const RunContext& run, FILE* f, bool english) {
   const CBaseModel* m = &run.model;
   const CFsbModel* w = run.fsb;
   if (!m->IsHasFsb() || w == nullptr) return;
-  std::fputs("三、防水板\n\n", f);
-  TableHead(f, kSeparateRule);
+  const Labels& l = LabelsOf(english);
+  std::fputs(english ? "3. Waterproof slab\n\n" : "三、防水板\n\n", f);
+  TableHead(f, kSeparateRule, english);
   const int n = w->m_aLoad.GetSize();
   for (int i = 0; i < n; ++i)
     if (const CLoad* lc = w->m_aLoad[i])
-      TableLine(f, CaseName(run, *lc, 1), SumFsbPlateLoad(*m, w, i) + SumFsbSelfWeight(*m, w, i) + SumFsbSoilWeight(*m, w, i),
+      TableLine(f, CaseName(run, *lc, english, 1),
+                SumFsbPlateLoad(*m, w, i) + SumFsbSelfWeight(*m, w, i) + SumFsbSoilWeight(*m, w, i),
                 SumFsbSupportReaction(w, i) + SumFsbAnchorTension(w, i));
   std::fputs("\n", f);
   for (int i = 0; i < n; ++i) {
     const CLoad* lc = w->m_aLoad[i];
     if (lc == nullptr) continue;
-    Title(f, ReportFormat("%d.%s", i + 1, CaseName(run, *lc, 1).c_str()), true);
+    Title(f, ReportFormat("%d.%s", i + 1, CaseName(run, *lc, english, 1).c_str()), true);
     const double plate = SumFsbPlateLoad(*m, w, i), self = SumFsbSelfWeight(*m, w, i), soil = SumFsbSoilWeight(*m, w, i);
-    if (Is(lc->nType, {101, 102, 108, 111, 112})) Row(f, "板面荷载", plate);
+    if (Is(lc->nType, {101, 102, 108, 111, 112})) Row(f, l.plate, plate);
     if (lc->nType == 101) {
-      Row(f, "自重", self);
-      Row(f, "覆土重", soil);
+      Row(f, l.self, self);
+      Row(f, l.soil, soil);
     }
-    Total(f, "合计", plate + self + soil);
+    Total(f, l.total, plate + self + soil);
     const double support = SumFsbSupportReaction(w, i), anchor = SumFsbAnchorTension(w, i);
-    Row(f, "支座反力", support);
-    Row(f, "锚杆(桩)拉力", anchor);
-    Total(f, "合计", support + anchor);
+    Row(f, l.support, support);
+    Row(f, l.anchor, anchor);
+    Total(f, l.total, support + anchor);
   }
 }
 
-void WriteBalanceTable_EN(const RunContext& run, FILE* f) {
-  WriteReportLine(f, ReportFormat("%-30s%15s%15s%15s", "Load case", "Load", "Reaction", "Difference"));
-  WriteReportLine(f, kEnglishRule);
-  const CBaseModel* m = &run.model;
-  for (int i = 0; i < m->m_aLoad.GetSize(); ++i)
-      if (const CLoad* lc = m->m_aLoad[i]) {
-        const double load = IntegralLoads(run.model, run.fsb, i, -1).Sum(), reaction = CaseReactions(run.model, i).Sum();
-        WriteReportLine(f, ReportFormat("%-30s%15s%15s%15s", CaseNameEn(*lc).c_str(), Num(load).c_str(),
-                                        Num(reaction).c_str(), Num(reaction - load).c_str()));
-      }
-  std::fputs("\n", f);
-}
+}  // namespace
 
-void WriteBalanceIntegral_EN(const RunContext& run, FILE* f) {
-  const CBaseModel* m = &run.model;
-  for (int i = 0; i < m->m_aLoad.GetSize(); ++i) {
-    const CLoad* lc = m->m_aLoad[i];
-    if (lc == nullptr) continue;
-    Title(f, ReportFormat("%d.%s", i + 1, CaseNameEn(*lc).c_str()), false);
-    DetailBlock(f, kEnCase, IntegralLoads(run.model, run.fsb, i, -1), CaseReactions(run.model, i), lc->nType, false);
-  }
-}
+void WriteBalanceIntegral(const RunContext& run, FILE* f) { Integral(run, f, false); }
+void WriteBalanceNonlinear(const RunContext& run, FILE* f) { WriteNonlinear(run, f, false); }
+void WriteBalanceFsbOnIntegral(const RunContext& run, FILE* f) { FsbOnIntegral(run, f, false); }
+void WriteBalanceSeparate(const RunContext& run, FILE* f) { Separate(run, f, false); }
+void WriteBalanceFsbOnSeparate(const RunContext& run, FILE* f) { FsbOnSeparate(run, f, false); }
+void WriteBalanceFsb(const RunContext& run, FILE* f) { Fsb(run, f, false); }
 
+void WriteBalanceIntegral_EN(const RunContext& run, FILE* f) { Integral(run, f, true); }
 void WriteBalanceNonlinear_EN(const RunContext& run, FILE* f) { WriteNonlinear(run, f, true); }
+void WriteBalanceFsbOnIntegral_EN(const RunContext& run, FILE* f) { FsbOnIntegral(run, f, true); }
+void WriteBalanceSeparate_EN(const RunContext& run, FILE* f) { Separate(run, f, true); }
+void WriteBalanceFsbOnSeparate_EN(const RunContext& run, FILE* f) { FsbOnSeparate(run, f, true); }
+void WriteBalanceFsb_EN(const RunContext& run, FILE* f) { Fsb(run, f, true); }
 
 void WriteBalanceWarnings(const RunContext& run, FILE* f, bool english) {
   const std::vector<BalanceMismatch> cases = FindBalanceMismatches(run.model, run.fsb);
@@ -418,7 +444,7 @@ void WriteBalanceWarnings(const RunContext& run, FILE* f, bool english) {
   const std::vector<UnsupportedMember> members = FindUnsupportedMembers(run.model);
   const std::vector<StaticsFault> statics = FindStaticsFaults(run);
   if (cases.empty() && loads.empty() && members.empty() && statics.empty()) return;
-  std::fputs(english ? "Warnings\n\n" : "四、平衡校核警告\n\n", f);
+  std::fputs(english ? "4. Balance check warnings\n\n" : "四、平衡校核警告\n\n", f);
   for (const BalanceMismatch& b : cases) WriteReportLine(f, ReportText(BalanceMismatchText(run.model, b, english)));
   for (const UncarriedLoad& u : loads) WriteReportLine(f, ReportText(UncarriedLoadText(run.model, u, english)));
   for (const UnsupportedMember& u : members) WriteReportLine(f, ReportText(UnsupportedMemberText(run.model, u, english)));
@@ -441,14 +467,17 @@ void ShowBalanceCheckReport(const RunContext& run, int show) {
   CloseProjectReport(file, show);
 }
 
-void ShowBalanceCheckReport_EN(const RunContext& run) {
+void ShowBalanceCheckReport_EN(const RunContext& run, int show) {
   CReportFile file;
-  if (!OpenProjectReport(run, file, L"QEL-F Balance Check.out", 1)) return;
+  if (!OpenProjectReport(run, file, L"QEL-F Balance Check.out", show)) return;
   WriteBalanceHeader_EN(file);
   WriteBuoyancyLevels(run.model, file, true);
-  WriteBalanceTable_EN(run, file);
   WriteBalanceIntegral_EN(run, file);
   WriteBalanceNonlinear_EN(run, file);
+  WriteBalanceFsbOnIntegral_EN(run, file);
+  WriteBalanceSeparate_EN(run, file);
+  WriteBalanceFsbOnSeparate_EN(run, file);
+  WriteBalanceFsb_EN(run, file);
   WriteBalanceWarnings(run, file, true);
-  CloseProjectReport(file, 1);
+  CloseProjectReport(file, show);
 }

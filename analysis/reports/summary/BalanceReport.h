@@ -16,11 +16,14 @@ void WriteBalanceSeparate(const RunContext& run, FILE* file);
 void WriteBalanceFsbOnSeparate(const RunContext& run, FILE* file);
 void WriteBalanceFsb(const RunContext& run, FILE* file);
 
-// English report "QEL-F Balance Check.out".
+// English report "QEL-F Balance Check.out": the Chinese report's sections, rows and numbers.
 void WriteBalanceHeader_EN(FILE* file);
-void WriteBalanceTable_EN(const RunContext& run, FILE* file);
 void WriteBalanceIntegral_EN(const RunContext& run, FILE* file);
 void WriteBalanceNonlinear_EN(const RunContext& run, FILE* file);
+void WriteBalanceFsbOnIntegral_EN(const RunContext& run, FILE* file);
+void WriteBalanceSeparate_EN(const RunContext& run, FILE* file);
+void WriteBalanceFsbOnSeparate_EN(const RunContext& run, FILE* file);
+void WriteBalanceFsb_EN(const RunContext& run, FILE* file);
 
 /// The cases out of balance and the loads on no member, when there are any.
 void WriteBalanceWarnings(const RunContext& run, FILE* file, bool english);
@@ -28,5 +31,5 @@ void WriteBalanceWarnings(const RunContext& run, FILE* file, bool english);
 /// Chinese report: an existing file is only shown when show is non-zero; otherwise written anew
 /// (and shown when show is non-zero).
 void ShowBalanceCheckReport(const RunContext& run, int show);
-/// English report: shown when it exists, else written and shown.
-void ShowBalanceCheckReport_EN(const RunContext& run);
+/// English report, with the Chinese report's show logic.
+void ShowBalanceCheckReport_EN(const RunContext& run, int show = 1);

@@ -14,6 +14,7 @@
 #include "model/RebarGradeNames.h"
 #include "model/ReportTime.h"
 #include "model/RunContext.h"
+#include "reports/MemberCombAppendix.h"
 #include "reports/ReportFile.h"
 #include "common/ReportText.h"
 #include "reports/summary/ProjectReports.h"
@@ -131,7 +132,7 @@ void WriteParaSettle(const RunContext& run, FILE* f, bool english) {
   WriteSectionHeading(f, w.T("二、沉降计算参数", "2. Settlement parameters"));
   w.Line("1. 沉降计算经验系数", "1. Empirical coefficient of settlement", ReportFormat("%.1f", p.fCJXS));
   w.YesNo("2. 是否考虑回弹再压缩", "2. Consider rebound and then compressed", p.IFHUIT != 0, "考虑", "不考虑");
-  w.Line("3. 回弹再压缩模量与压缩模量之比", "3.Ratio of rebound modulus to compression modulus",
+  w.Line("3. 回弹再压缩模量与压缩模量之比", "3. Ratio of rebound modulus to compression modulus",
          ReportFormat("%.1f", p.CEHUIT));
   w.Line("4. 考虑相邻基础影响的最大距离(m)", "4. Consider max distance between base(m)", ReportFormat("%.1f", p.ZONE));
   w.Line("5. 后浇带施工前的加载比例", "5. Loading ratio of post - pouring belt before construction",
@@ -183,15 +184,15 @@ void WriteParaFea(const RunContext& run, FILE* f, bool english) {
   w.Line("12. 网格划分控制尺寸(m)", "12. Meshing Control the dimensions(m)", ReportFormat("%.1f", p.Grid_Len));
   w.YesNo("13. 基本组合中是否考虑自重和覆土重", "13. Whether the basic combination of weight and casing weight",
           kSelfWeightInBasic != 0, "考虑", "不考虑");
-  w.YesNo("14. 计算板元配筋时，按节点平均还是最大", "14.Taking the node average or maximum of the plate element",
+  w.YesNo("14. 计算板元配筋时，按节点平均还是最大", "14. Taking the node average or maximum of the plate element",
           p.m_nAverage_JDWJ != 0, "最大值", "平均值", "Maximum", "Average");
   w.YesNo("15. 柱底峰值弯矩是否按柱宽折减", "15. Column peak bending moment reduced by column width",
           std::fabs(p.fMxMyCol_Blp) < 0.95f, "是", "否");  // the float parameter against the float limit
   w.YesNo("16. 板元变厚度区域的边界弯矩是否进行磨平处理", "16. Polish boundary moment of the plate thickness variation",
           p.nBrim_MxMy != 0, "是", "否");
   w.YesNo("17. 计算板元配筋时，是否考虑1m范围内的平均弯矩",
-          "17.Consider the average bending moment within 1m of plate element", p.nAverageBendingMoment != 0,
-          "考虑1m范围内平均弯矩", "只考虑当前单元弯矩");
+          "17. Consider the average bending moment within 1m of plate element", p.nAverageBendingMoment != 0,
+          "考虑1m范围内平均弯矩", "只考虑当前单元弯矩", "Average within 1 m", "Current element only");
   std::fputs("\n", f);
 }
 
@@ -207,7 +208,7 @@ void WriteParaMaterial(const RunContext& run, FILE* f, bool english) {
     const char *cn, *en;
     int set;
   };
-  for (const Row& r : {Row{"筏板", "raft", 4}, Row{"承台", "Pile cap", 1}, Row{"地基梁", "Foundation beam", 3},
+  for (const Row& r : {Row{"筏板", "Raft", 4}, Row{"承台", "Pile cap", 1}, Row{"地基梁", "Foundation beam", 3},
                        Row{"拉梁", "Beam", 6}, Row{"独立基础", "Footing", 0}}) {
     const int i = r.set;
     const std::string cover = i == 4 ? ReportFormat(w.T("底=%d；顶=%d", "Bottom=%d; Top=%d"), p.nBHC[4], p.nBHC_Top)
@@ -226,21 +227,25 @@ void WriteParaMaterial(const RunContext& run, FILE* f, bool english) {
   std::fputs("\n", f);
 }
 
-void WriteParaCombinations(const RunContext& run, FILE* f) {
-  WriteSectionHeading(f, "五、荷载组合");
-  WriteReportLine(f, ReportFormat("%-10s%-20s%-50s", "编号", "类型", "组合项"));
+void WriteParaCombinations(const RunContext& run, FILE* f, bool english) {
+  const Writer w{f, english};
+  WriteSectionHeading(f, w.T("五、荷载组合", "5. Load combinations"));
+  const char* format = english ? "%-10s%-35s%-50s" : "%-10s%-20s%-50s";
+  WriteReportLine(f, ReportFormat(format, w.T("编号", "No."), w.T("类型", "Type"), w.T("组合项", "Combination")));
   WriteReportLine(f, BoxBorder(80));
   const CBaseModel* m = &run.model;
   {
     struct Pass {
       int kind;
-      const char* name;
+      const char *cn, *en;
     };
-    for (const Pass& pass : {Pass{3, "准永久组合"}, Pass{2, "标准组合"}, Pass{1, "基本组合"}})
+    for (const Pass& pass : {Pass{3, "准永久组合", "Quasi-permanent combination"}, Pass{2, "标准组合", "Standard combination"},
+                             Pass{1, "基本组合", "Basic combination"}})
       for (const CResult* r : m->m_aCombResult)
         if (r != nullptr && r->nType == pass.kind)
-          WriteReportLine(f, ReportFormat("%-10s%-20s%-50s", ReportFormat("(%-2d)", r->nNumber + 1).c_str(), pass.name,
-                                          ReportText(r->GetNameCN(&m->m_aLoadComb, 0)).c_str()));
+          WriteReportLine(f, ReportFormat(format, ReportFormat("(%-2d)", r->nNumber + 1).c_str(), w.T(pass.cn, pass.en),
+                                          english ? EnglishCombinationName(*m, *r).c_str()
+                                                  : ReportText(r->GetNameCN(&m->m_aLoadComb, 0)).c_str()));
   }
   std::fputs("\n", f);
 }
@@ -299,14 +304,15 @@ void ShowCalcuParaReport(const RunContext& run, int show) {
   CloseProjectReport(file, show);
 }
 
-void ShowCalcuParaReport_EN(const RunContext& run) {
+void ShowCalcuParaReport_EN(const RunContext& run, int show) {
   CReportFile file;
-  if (!OpenProjectReport(run, file, L"QEL-F Paremeter.out", 1)) return;
+  if (!OpenProjectReport(run, file, L"QEL-F Paremeter.out", show)) return;
   WriteParaHeader(file, true);
   WriteParaGeneral(run, file, true);
   WriteParaSettle(run, file, true);
   WriteParaFea(run, file, true);
   WriteParaMaterial(run, file, true);
+  WriteParaCombinations(run, file, true);
   WriteParaMemberCounts(run, file, true);
-  CloseProjectReport(file, 1);
+  CloseProjectReport(file, show);
 }

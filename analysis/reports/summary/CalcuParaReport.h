@@ -9,11 +9,11 @@ void WriteParaGeneral(const RunContext& run, FILE* file, bool english);
 void WriteParaSettle(const RunContext& run, FILE* file, bool english);
 void WriteParaFea(const RunContext& run, FILE* file, bool english);
 void WriteParaMaterial(const RunContext& run, FILE* file, bool english);
-/// Chinese only: quasi-permanent, standard, then basic combinations.
-void WriteParaCombinations(const RunContext& run, FILE* file);
+/// Quasi-permanent, standard, then basic combinations (English: their formulas in English words).
+void WriteParaCombinations(const RunContext& run, FILE* file, bool english = false);
 void WriteParaMemberCounts(const RunContext& run, FILE* file, bool english);
 
 /// Chinese report: an existing file is only shown when show is non-zero; otherwise written anew.
 void ShowCalcuParaReport(const RunContext& run, int show);
-/// English report: shown when it exists, else written and shown.
-void ShowCalcuParaReport_EN(const RunContext& run);
+/// English report "QEL-F Paremeter.out", with the Chinese report's show logic.
+void ShowCalcuParaReport_EN(const RunContext& run, int show = 1);

@@ -92,6 +92,33 @@ TEST_F(RaftRun, BalanceMatchesTheHandTotals) {
   ExpectGolden("raft-parameters.out", WithFixedReportDate(Report("QEL-F计算参数.out")));
 }
 
+// An English session writes the two summaries in English with the Chinese ones' sections and numbers: the
+// same hand totals, the relative-error column, the combination list with the cases in words.
+TEST_F(RaftRun, EnglishBalanceAndParametersByHand) {
+  ASSERT_EQ(status, 0) << *out;
+  int st = -1;
+  WriteScript(fs::path(copy->native()) / "en.vzs", "label DRAVO_RESULT\nOutputResult_script\n");
+  const std::string log =
+      RunVeza("--lang en --project " + copy->native() + " --script " + (fs::path(copy->native()) / "en.vzs").native(), st);
+  ASSERT_EQ(st, 0) << log;
+  const std::vector<std::string> lines = SplitCrLf(Report("QEL-F Balance Check.out"));
+  ASSERT_GT(lines.size(), 20u);
+  EXPECT_NEAR(DetailValue(lines, "1.Dead", "Load"), 9000.0, 0.05);
+  EXPECT_NEAR(DetailValue(lines, "1.Dead", "Self weight"), 196.0 * 0.6 * 25.0, 0.05);
+  EXPECT_NEAR(DetailValue(lines, "2.Live", "Load"), 2760.0, 0.05);
+  EXPECT_NEAR(DetailValue(lines, "2.Live", "Soil reaction under the slab"), 2760.0, 2760.0 * 0.01);
+  int withError = 0, chapters = 0;
+  for (const std::string& l : lines) {
+    if (l.find('%') != std::string::npos && l.find("Rel. error") == std::string::npos) ++withError;
+    if (l.rfind("1. Integral", 0) == 0 || l.rfind("2. Separate", 0) == 0) ++chapters;
+  }
+  EXPECT_GE(withError, 3);
+  EXPECT_EQ(chapters, 2);
+  const std::string para = Report("QEL-F Paremeter.out");
+  EXPECT_NE(para.find("5. Load combinations"), std::string::npos);
+  EXPECT_NE(para.find("1.3Dead+1.5Live"), std::string::npos) << para;
+}
+
 // The raft's average base pressure under the standard combination D + L:
 // (9000 + 2940 + 2760) kN / 196 m² = 75.0 kPa, below fa.
 TEST_F(RaftRun, BearingOfTheRaftByHand) {

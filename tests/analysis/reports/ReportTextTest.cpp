@@ -17,6 +17,8 @@
 #include "members/tiaoji/CTiaoji.h"
 #include "members/dais/CDais.h"
 #include "model/CBaseModel.h"
+#include "model/CLoad.h"
+#include "model/CLoadComb.h"
 #include "model/CResult.h"
 #include "model/ReportTime.h"
 #include "reports/LoadCombAppendix.h"
@@ -284,4 +286,38 @@ TEST(ReportText, EnglishCombinationAppendixNamesBuoyancyInWords) {
   EXPECT_NE(en.text().find("1.0Dead+1.0Buoyancy(high water)+1.0Buoyancy(low water)"), std::string::npos) << en.text();
   EXPECT_EQ(en.text().find("Floate_dbkf"), std::string::npos);
   EXPECT_NE(cn.text().find("1.0Dead+1.0Floate_dbkf+1.0Flotage"), std::string::npos) << cn.text();
+}
+
+// A model analysed by a Chinese session stores its combinations' names in Chinese ("1.3恒+1.5活+0.6X风");
+// the English appendix prints the combination's formula in English words: the Chinese case names by
+// their types, a case named by the upper structure in Chinese by its type's key.
+TEST(ReportText, EnglishCombinationAppendixOfAChineseModel) {
+  CBaseModel model;
+  const struct {
+    int type;
+    const wchar_t* name;
+  } cases[] = {{101, L"恒载"}, {102, L"活载"}, {103, L"X风"}};
+  for (int i = 0; i < 3; ++i) {
+    auto* lc = new CLoad();
+    lc->nSet = 0, lc->nNumber = i, lc->nType = cases[i].type, lc->strName = cases[i].name;
+    model.m_aLoad.Add(lc);
+  }
+  auto* comb = new CLoadComb();
+  comb->nIndex = 0, comb->nType = 1;
+  for (const auto& [type, coff] : {std::pair{101, 1.3}, {102, 1.5}, {103, 0.6}}) {
+    comb->arrLoadType.Add(type);
+    comb->arrCoff.Add(coff);
+  }
+  model.m_aLoadComb.Add(comb);
+  auto* r = new CResult();
+  r->nSet = 1, r->nType = 1, r->nNumber = 0, r->strName = L"1.3恒+1.5活+0.6X风";
+  model.m_aCombResult.Add(r);
+  CBaseModel* const current = g_pCurModel;
+  g_pCurModel = &model;
+  MemFile en, cn;
+  WriteLoadCombAppendix_EN(model, en.fp());
+  WriteLoadCombAppendix(model, cn.fp());
+  g_pCurModel = current;
+  EXPECT_NE(en.text().find("1.3Dead+1.5Live+0.6WindX"), std::string::npos) << en.text();
+  EXPECT_NE(cn.text().find("1.3恒+1.5活+0.6X风"), std::string::npos) << cn.text();
 }
