@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cwchar>
 #include <initializer_list>
@@ -204,6 +206,29 @@ bool Outside(sqlite3_stmt* st, int col, const ColumnRange& r, double& v) {
   return v < r.lo || v > r.hi;
 }
 
+// The columns of a table, lower-cased (SQLite's names compare without case); empty for a table the file lacks.
+std::vector<std::string> TableColumns(sqlite3* h, const wchar_t* table) {
+  std::vector<std::string> cols;
+  sqlite3_stmt* st = nullptr;
+  const std::string sql = "select lower(name) from pragma_table_info(" + std::string("'") +
+                          [&] {
+                            std::string t = WideToUtf8(table), q;
+                            for (char ch : t) q += ch == '\'' ? std::string("''") : std::string(1, ch);
+                            return q;
+                          }() +
+                          "')";
+  if (sqlite3_prepare_v2(h, sql.c_str(), -1, &st, nullptr) == SQLITE_OK)
+    while (sqlite3_step(st) == SQLITE_ROW) cols.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+  sqlite3_finalize(st);
+  return cols;
+}
+
+std::string Lower(const wchar_t* name) {
+  std::string s = WideToUtf8(name);
+  for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return s;
+}
+
 }  // namespace
 
 std::vector<CString> CellsOutOfRange(zorDAODatabase& db) {
@@ -214,13 +239,16 @@ std::vector<CString> CellsOutOfRange(zorDAODatabase& db) {
   // One pass over each table for all its ranged columns; the refusals in the ranges' order.
   std::vector<CString> text(ranges.size());
   std::vector<char> hit(ranges.size(), 0), done(ranges.size(), 0);
+  // All in one read transaction where none is open, so the file is locked and checked once.
+  const bool own = sqlite3_get_autocommit(h) != 0 && sqlite3_exec(h, "begin", nullptr, nullptr, nullptr) == SQLITE_OK;
   for (size_t first = 0; first < ranges.size(); ++first) {
     if (done[first]) continue;
+    const std::vector<std::string> present = TableColumns(h, ranges[first].table);
     std::vector<size_t> cols;
     for (size_t i = first; i < ranges.size(); ++i)
       if (!done[i] && std::wcscmp(ranges[i].table, ranges[first].table) == 0) {
         done[i] = 1;
-        if (db.CheckField(ranges[i].table, ranges[i].column) == 0) cols.push_back(i);
+        if (std::find(present.begin(), present.end(), Lower(ranges[i].column)) != present.end()) cols.push_back(i);
       }
     if (cols.empty()) continue;
     std::string sql = "select ID";
@@ -244,6 +272,7 @@ std::vector<CString> CellsOutOfRange(zorDAODatabase& db) {
       }
     sqlite3_finalize(st);
   }
+  if (own) sqlite3_exec(h, "commit", nullptr, nullptr, nullptr);
   for (size_t i = 0; i < ranges.size(); ++i)
     if (hit[i]) found.push_back(text[i]);
   return found;
