@@ -241,9 +241,10 @@ int PlainIntList(std::string_view s, int* out, int maxCount)
         bool negative = false;
         if (t[i] == '+' || t[i] == '-') negative = t[i++] == '-';
         const size_t first = i;
-        while (i < t.size() && t[i] >= '0' && t[i] <= '9' && i - first < 10) v = v * 10 + (t[i++] - '0');
+        long long w = 0;  // a tenth digit is read only to refuse the number, so it must not overflow
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9' && i - first < 10) w = w * 10 + (t[i++] - '0');
         if (i == first || i - first > 9) return false;
-        v = negative ? -v : v;
+        v = static_cast<int>(negative ? -w : w);
         return true;
     };
     return ListItems(s, out, maxCount, read, [](int) {});
