@@ -9,14 +9,14 @@
 // Out    the result label's tool bars and buttons; the stored results reloaded into a fresh model
 //        (stages/GenData.cpp LoadAnalysisResults; for a data generation only the parameters they were made
 //        with, TakeStoredParameters) when they still belong to the model, else a warning.
-// Reads  g_SavedViewState, g_bModelChanged, g_bAnalysisDone, g_strResultsRefusal.
+// Reads  g_SavedViewState, g_bModelChanged, g_bAnalysisDone, g_bDataGenerated, g_strResultsRefusal.
 // Sets   g_pCurModel = g_pMainModel, g_bDataGenerated and g_bMeshOk after a reload, g_bRedrawAll, the plug-in
 //        globals (CreatePluginGlobals, DestroyPluginGlobals, SuspendResultMode, ExitResultMode).
 // Steps  entering the result label: view buttons, save commands, project folder; the models kept from a visit to
 //        the modelling or detailing label, else the stored results reloaded; the dialogs' archive "jcdlg.pre".
 //        Leaving it: for those labels the models kept (SuspendResultMode), else freed and the model database
-//        committed. Closing it: "ZoroZari_DRAVO_Result_Save" run unless g_bAnalysisDone is set or a refusal
-//        g_strResultsRefusal stands; the result mode left.
+//        committed. Closing it: "ZoroZari_DRAVO_Result_Save" run for data of the session not analysed, unless
+//        a refusal g_strResultsRefusal stands or the model changed since; the result mode left.
 #include "shell/ZoroZari_PluginEntry.h"
 #include "shell/DrawingCommands.h"
 
@@ -207,8 +207,11 @@ int ZoroZari_PluginEntry::OnRibbonSwitched(const wchar_t* oldLabel, const wchar_
 }
 
 int ZoroZari_PluginEntry::OnRibbonLabelClosing(const wchar_t* label) {
-  // After a failed generation or analysis there is nothing of this session to save.
-  if (Same(label, kLabelResult) && g_bAnalysisDone == 0 && g_strResultsRefusal.IsEmpty())
+  // After a failed generation or analysis there is nothing of this session to save; nor without data
+  // of the session, nor for results of a model changed since (by the modeller or a tool): those stay
+  // as stored, and the close does not fail for them.
+  if (Same(label, kLabelResult) && g_bAnalysisDone == 0 && g_strResultsRefusal.IsEmpty() && g_bDataGenerated != 0 &&
+      g_bModelChanged == 0 && StaleResultsReason().IsEmpty() && SessionModelChangedReason().IsEmpty())
     CommandFunc::RunCommand(L"ZoroZari_DRAVO_Result_Save");
   if (Same(label, kLabelResult) || Same(label, kLabelBuilding) || Same(label, kLabelDetailing)) {
     ShowElements({L"ID_New", L"ID_Save", L"ID_SaveAs", L"ID_Undo", L"ID_Redo", L"ID_Export"}, 1);

@@ -1528,6 +1528,60 @@ TEST_F(RunFailures, ResultsOfAModelChangedInTheSessionAreRefused) {
   EXPECT_TRUE(fs::exists(report)) << out;
 }
 
+// A session whose results belong to a model changed since (by the modeller in the session, or by a
+// tool before it) ends as its commands did: the close saves nothing over the stored results and does
+// not fail for results the session did not change; what a reader refused fails its own line only.
+TEST_F(RunFailures, ClosingASessionOfAChangedModelFailsNothing) {
+  const char* const modeller =
+      "label DRAVO_BUILDING\ndravo_read\ndravo_setpara\n"
+      "dialog 3041=地基承载力计算参数 3045.\"地基承载力特征值fak (kPa)\"=200 IDOK\ndravo_save\n";
+  const char* const stale = "模型已更改：基础模型数据库在上次生成数据后已改动，上次计算结果与模型不符";
+  const char* const staleEn = "The model has changed: the model database changed after the data were last generated";
+  struct Row {
+    const char* name;
+    bool tool;            // the loads multiplied by 1.5 in Dravo_0.MDB before the session
+    std::string script;
+    const char* options;
+    int status;
+    const char* tally;
+    const char* message;  // a line the run prints ("" none asked)
+    bool resultsKept;     // the result folder byte for byte but the status file
+  };
+  const Row rows[] = {
+      {"modeller-then-read", false, std::string(modeller) + "label DRAVO_RESULT\nBaseReadData\n", "", 0,
+       " 4 command(s) run, 0 failed or unknown", "", true},
+      {"generated-then-modeller", false, std::string("BaseGenData\n") + modeller, "", 0,
+       " 4 command(s) run, 0 failed or unknown", "", false},
+      {"tool-then-label", true, "label DRAVO_RESULT\n", "", 0, " 0 command(s) run, 0 failed or unknown", stale, true},
+      {"tool-then-label-en", true, "label DRAVO_RESULT\n", "--lang en", 0, " 0 command(s) run, 0 failed or unknown",
+       staleEn, true},
+      {"tool-then-read", true, "BaseReadData\n", "", 1, " 1 command(s) run, 1 failed or unknown", stale, true},
+      {"tool-then-read-en", true, "BaseReadData\n", "--lang en", 1, " 1 command(s) run, 1 failed or unknown", staleEn,
+       true},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    const fs::path project = Copy(r.name);
+    if (r.tool) Sql(project, "UPDATE Loads SET data0 = data0 * 1.5");
+    const auto before = Checksums(project / kResult);
+    int status = -1;
+    const std::string out = Veza(VezaBinDir(), project, r.script, status, r.options);
+    EXPECT_EQ(status, r.status) << out;
+    EXPECT_NE(out.find(r.tally), std::string::npos) << out;
+    EXPECT_EQ(out.find("Closing the plug-ins failed"), std::string::npos) << out;
+    if (*r.message != '\0') EXPECT_NE(out.find(r.message), std::string::npos) << out;
+    if (!r.resultsKept) continue;
+    const auto after = Checksums(project / kResult);
+    EXPECT_EQ(after.size(), before.size()) << out;
+    for (const auto& [file, sum] : before) {
+      if (!r.tool && file == "dravo.ini") continue;
+      auto it = after.find(file);
+      ASSERT_NE(it, after.end()) << file << " was deleted\n" << out;
+      EXPECT_EQ(it->second, sum) << file << " was changed\n" << out;
+    }
+  }
+}
+
 TEST_F(RunFailures, CommandsOfASecondSessionEnterTheResultLabel) {
   const fs::path project = Copy("second-session");
   const fs::path report = project / kResult / "QEL-F混凝土构件正截面配筋设计.out";
