@@ -58,8 +58,9 @@ void CapListsOf(const CDais& cap, const Set& s, CDaisSect& out) {
     r.Fl = static_cast<float>(f.VEd2);
     r.RS = f.RS;
   });
+  // A corner listed with formula 0 was not checked: it holds no ratio (51, above every one taken).
   CopyList(s.m_SecCornerPile, out.m_SecCornerPile, [](const auto& f, CDaisSect::SecCornerPile& r) {
-    r.pile = f.pile, r.comb = f.comb, r.RS = f.RS;
+    r.pile = f.pile, r.comb = f.comb, r.RS = f.formula == 0 ? 51.0f : f.RS;
     if constexpr (requires { f.VEd2; }) r.Nl = f.VEd2;
     else r.Nl = f.VEd3;
   });

@@ -765,6 +765,18 @@ void CDais::CheckCornerPilePunch_US(const RunContext& run, int comb, std::span<c
     double DP = 0;
     for (int j = 0; j < std::ssize(piles); ++j)
       if (piles[j].pile == c.pile) round = piles[j].round, DP = piles[j].size;
+    if (c.a1x < c.h0 / 2 - 1e-6 || c.a1y < c.h0 / 2 - 1e-6) {
+      // The pile's face lies within d/2 of the column's: the section at d/2 from it (ACI 318M-14 22.6.4.1)
+      // would pass the column's face, and no clause gives another. Listed with formula 0, not checked.
+      CDaisSectUS::SecCornerPile& r = us->m_SecCornerPile[i];
+      if (r.formula == 0 && V + 1e-6 >= r.VEd3) {
+        r.pile = c.pile, r.comb = comb, r.VEd3 = static_cast<float>(V), r.Pcr = 0, r.Cp = 0;
+        r.a1x = static_cast<float>(c.a1x), r.a1y = static_cast<float>(c.a1y);
+        r.c1 = static_cast<float>(c.c1), r.c2 = static_cast<float>(c.c2);
+        r.DP = static_cast<float>(DP), r.d = static_cast<float>(c.h0);
+      }
+      continue;
+    }
     int code = 0;
     double b0 = 0, e = 1;
     const double R = CalcuDaisCornerPunch_ACI({round, c.a1x, c.a1y, c.c1, c.c2, DP, c.h0}, fc, &code, &b0, &e);

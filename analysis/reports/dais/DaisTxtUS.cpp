@@ -410,12 +410,29 @@ void UsCornerPunch(const RunContext& run, FILE* f, const CDais& cap, bool en) {
     }
     WriteReportLine(f, DaisTxtLine({{"No.", -8}, {"Comb", 6}, {"VEd3", 10}, {"Pcr", 10}, {"c1", 6}, {"c2", 6}, {"a1x", 6}, {"a1y", 6},
                                    {"DP", 6}, {"d", 6}, {"fc'", 6}, {"Cp", 6}, {"R/S", 6}, {en ? "Result" : "验算结果", 10}}));
-    for (const DaisUsPunchRow& r : multi)
+    std::vector<std::string> skipped;
+    for (const DaisUsPunchRow& r : multi) {
+      const bool made = r.formula != 0;
       WriteReportLine(f, DaisTxtLine({{r.label, -8}, {DaisTxtComb(r.comb), 6}, {UsN("%.1f", r.V), 10},
-                                     {ReportFormat("%.0f(%d)", r.P, r.formula), 10}, {UsN("%.0f", r.c1), 6}, {UsN("%.0f", r.c2), 6},
-                                     {UsN("%.0f", r.a1x), 6}, {UsN("%.0f", r.a1y), 6}, {UsN("%.0f", r.DP), 6}, {UsN("%.0f", r.d), 6},
-                                     {UsN("%.1f", r.fc), 6}, {UsN("%.2f", r.Cp), 6}, {UsN("%.2f", r.rs), 6},
-                                     {UsVerdict(en, r.rs), 10}}));
+                                     {made ? ReportFormat("%.0f(%d)", r.P, r.formula) : std::string("-"), 10},
+                                     {UsN("%.0f", r.c1), 6}, {UsN("%.0f", r.c2), 6}, {UsN("%.0f", r.a1x), 6},
+                                     {UsN("%.0f", r.a1y), 6}, {UsN("%.0f", r.DP), 6}, {UsN("%.0f", r.d), 6},
+                                     {UsN("%.1f", r.fc), 6}, {made ? UsN("%.2f", r.Cp) : std::string("-"), 6},
+                                     {made ? UsN("%.2f", r.rs) : std::string("-"), 6},
+                                     {made ? std::string(UsVerdict(en, r.rs)) : std::string(en ? "Not checked" : "未验算"),
+                                      made || !en ? 10 : 12}}));
+      if (made) continue;
+      const bool x = r.a1x <= r.a1y;
+      const double a = x ? r.a1x : r.a1y;
+      skipped.push_back(
+          en ? ReportFormat("%s: %s = %.0f < d/2 = %.0f: the critical section at d/2 from the pile (ACI318M-14 22.6.4.1) "
+                            "would pass the column's face; the code gives no other section: not checked",
+                            r.label.c_str(), x ? "a1x" : "a1y", a, r.d / 2)
+             : ReportFormat("%s: %s = %.0f < d/2 = %.0f，距桩边d/2的临界截面(ACI318M-14第22.6.4.1条)越过柱边，"
+                            "规范未给出其他截面，未验算",
+                            r.label.c_str(), x ? "a1x" : "a1y", a, r.d / 2));
+    }
+    for (const std::string& line : skipped) WriteReportLine(f, "  " + line);
     std::fputc('\n', f);
   }
   for (int list = 1; list <= 2; ++list) {

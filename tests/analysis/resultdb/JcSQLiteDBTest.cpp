@@ -1699,6 +1699,32 @@ TEST_F(ResultDbTest, AciThreePileCornersNotCheckedGiveThePileSideNoRatio) {
   EXPECT_EQ(r.pileNotes, 5);
 }
 
+// An ACI four-pile cap whose corner piles lie within d/2 of the column lists them not checked (formula 0)
+// with the ratio they were sized with: the pile side takes none of it; a checked corner beside them governs.
+TEST_F(ResultDbTest, AciFourPileCornersNotCheckedGiveThePileSideNoRatio) {
+  const auto spot = [](CPunchMember&, jcdb::SpotRecord&) { return false; };
+  CDais cap;
+  auto* us = new CDaisSectUS();
+  cap.m_pSectUS = us;
+  CDaisSectUS::SecCornerPile corner;
+  corner.comb = 0, corner.VEd3 = 540.0f, corner.RS = 7.02f, corner.formula = 0;
+  for (int i = 0; i < 4; ++i) us->m_SecCornerPile.Add(corner);
+  CDaisSectUS::SecColPunch column;
+  column.step = 1, column.comb = 1, column.VEd2 = 2160.0f, column.RS = 3.0f;
+  us->m_SecColPunch.Add(column);
+  CDaisSect scratch;
+  const CDaisSect* s = jcdb::CapSectOfRun(2, cap, scratch);
+  ASSERT_NE(s, nullptr);
+  jcdb::DaisPunchRow r = jcdb::DaisPunchRowOf(M(), s, 4, false, false, 0, spot);
+  EXPECT_EQ(r.pileRatio, 50.0);
+  EXPECT_EQ(r.pileText, L"TRUE");
+  us->m_SecCornerPile[2].formula = 1, us->m_SecCornerPile[2].comb = 2;
+  s = jcdb::CapSectOfRun(2, cap, scratch);
+  r = jcdb::DaisPunchRowOf(M(), s, 4, false, false, 0, spot);
+  EXPECT_FLOAT_EQ(static_cast<float>(r.pileRatio), 7.02f);
+  EXPECT_EQ(r.pileComb, 2);
+}
+
 TEST_F(ResultDbTest, CapPileSideTakesTheSmallerOfPileFaceShearAndPilePunchingMember) {
   // An EC2 cap whose piles punch through the pile members: its first list holds only pile-face shears.
   double memberRatio = 0.8;

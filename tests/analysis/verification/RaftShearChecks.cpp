@@ -145,7 +145,9 @@ struct ShearRaft : punchtest::PunchHandFixture {
   // A core tube 3000 × 3000 (outer faces) of four 200 mm walls about the origin, each 2800 long on its
   // centre line, on a raft 10 m × 10 m plated at p: the Chinese tube sheet's lines.
   // code 1 and 2 write one part of their sheets: part 0 the punching, 1 the direct shear (ec) or the shear (aci).
-  std::vector<std::string> TubeSheet(double perMetre, double p, int code = 0, int part = 0) {
+  // piles: 400 mm square piles (x, y, reaction in the dead case, kN).
+  std::vector<std::string> TubeSheet(double perMetre, double p, int code = 0, int part = 0,
+                                     const std::vector<std::array<double, 3>>& piles = {}) {
     Setup(code);
     CBaseModel& m = s.M();
     const double o[] = {-5000, -5000, 5000, -5000, 5000, 5000, -5000, 5000};
@@ -155,7 +157,30 @@ struct ShearRaft : punchtest::PunchHandFixture {
     Wall(1400, 1400, -1400, 1400, perMetre);
     Wall(-1400, 1400, -1400, -1400, perMetre);
     PlatesOver(-5000, -5000, 5000, 5000, p);
+    if (!piles.empty()) {
+      auto* def = new CPileDef();
+      def->B = 400;
+      def->means = 1;
+      m.m_aPileDef.Add(def);
+      for (const auto& q : piles) {
+        auto* pile = new CPile();
+        pile->m_nIndex = static_cast<int>(m.m_aPile.GetSize());
+        pile->m_nDef = 0;
+        pile->m_pt = gePoint2d(q[0], q[1]);
+        m.m_aPile.Add(pile);
+      }
+    }
     OneComb(false);
+    // The piles' results of the two cases, set once the combination's results are in place.
+    for (std::size_t i = 0; i < piles.size(); ++i) {
+      CPile* pile = m.m_aPile[static_cast<int>(i)];
+      pile->m_aCaseResult.RemoveAll();
+      for (double v : {piles[i][2], 0.0}) {
+        auto* r = new CPileResult();
+        r->dValue[0] = v;
+        pile->m_aCaseResult.Add(r);
+      }
+    }
     gePolygon2d outline;
     for (const auto& [x, y] : {std::pair{-1500.0, -1500.0}, {1500.0, -1500.0}, {1500.0, 1500.0}, {-1500.0, 1500.0}})
       outline.Add(gePoint2d(x, y));
@@ -349,6 +374,55 @@ Check TubeChecks() {
     c.rows.push_back({"RT2", "gb", "shear at h0 from the tube, soil 190 kPa", in,
                       "βhs 1.0 (h0 < 800): R = 0.7·1.43·10000·550 = 5505.5 kN; / 5605 (two decimals)", Rv / V, rs, 5e-3});
   }
+  return c;
+}
+
+// The tube of TubeChecks on piles, no soil: 400 mm square piles beside the tube's four faces at (±2100, 0)
+// and (0, ±2100), their inner faces a0 = 400 from the tube's (within h0 = 550), 2300 kN each, and one under
+// its centre, 2000 kN; N = 4·2.8·1000 = 11200 kN, the piles' sum. JGJ 94-2008 5.9.7: the cone stops at the
+// piles' inner faces, λ = 400/550 on every side, β0 = 0.84/(λ + 0.2); um at half the cone's height, a0/2
+// off the faces; Fl = N less the piles within the cone (the centre one). 5.9.10: the shear sections at
+// the piles' inner faces, α = 1.75/(λ + 1), each carrying the one pile beyond it.
+Check PileRaftTubeChecks() {
+  Check c{"Raft: core tube on piles, punching and shear (ratio resistance / action)",
+          "GB 50007-2011 8.4.8, 8.4.10, 8.2.9; JGJ 94-2008 5.9.7, 5.9.10",
+          "punching: Fl/(um·h0) ≤ β0·βhp·ft/η, η 1.25, β0 = Σ(umi·β0i)/Σumi, β0i = 0.84/(λi + 0.2), λi = a0i/h0 in "
+          "0.25…1.0, a0i the tube's face to the pile's, um at half the cone's height, Fl = N − the piles within "
+          "the cone; shear at the piles' faces: Vs ≤ βhs·α·ft·bw·h0, α = 1.75/(λ + 1), λ = a/h0 in 0.25…3.0",
+          {}};
+  c.from = "the tube sheet's text (内筒冲剪验算) as its writer prints it";
+  const double h0 = 550, a0 = 400, lambda = a0 / h0, beta0 = 0.84 / (lambda + 0.2), um = 4 * (3000 + a0);
+  const double n = 4 * 2.8 * 1000, fl = n - 2000, R = beta0 * 1.0 * 1.43 / 1.25, S = fl * 1e3 / (um * h0);
+  const std::string in = "tube 3000 × 3000 of four 200 mm walls, raft 10 m × 10 m, 600 mm (h0 550), C30, 1000 kN/m "
+                         "(N 11200 kN), no soil; 400 mm square piles at (±2100, 0) and (0, ±2100), 2300 kN each, "
+                         "and at (0, 0), 2000 kN";
+  ShearRaft r;
+  const std::vector<std::string> sheet =
+      r.TubeSheet(1000, 0, 0, 0, {{{2100, 0, 2300}}, {{-2100, 0, 2300}}, {{0, 2100, 2300}}, {{0, -2100, 2300}}, {{0, 0, 2000}}});
+  c.rows.push_back({"RT9", "gb", "tube on piles, punching: β0", in,
+                    "a0 = 1900 − 200 − 1500 = 400 on each side, λ = 400/550 = " + Num(lambda) + ": β0 = 0.84/(λ + 0.2) = " +
+                        Num(beta0) + " (two decimals)",
+                    beta0, ShearRaft::RowValue(sheet, "β0"), 5e-3});
+  c.rows.push_back({"RT9", "gb", "tube on piles, punching: um", in, "um = 4·(3000 + 2·a0/2) = 13600 mm, printed in m", um / 1e3,
+                    ShearRaft::RowValue(sheet, "um"), 1e-3});
+  c.rows.push_back({"RT9", "gb", "tube on piles, punching: Fl", in, "Fl = 11200 − 2000 (the centre pile, within the cone)", fl,
+                    ShearRaft::RowValue(sheet, "Fl"), 1e-4});
+  c.rows.push_back({"RT9", "gb", "tube on piles, punching: ratio", in,
+                    "R = β0·1.0·1.43/1.25 = " + Num(R) + "; S = 9200e3/(13600·550) = " + Num(S) + "; R/S (two decimals)",
+                    R / S, ShearRaft::RowValue(sheet, "R/S"), 5e-3});
+  // Number, comb, Vs, βhs, α, ft, bw, h0, R/S of the least section row.
+  const std::vector<double> v = ShearRaft::LeastSectionRow(sheet, 8);
+  const double alpha = 1.75 / (lambda + 1), V = 2300, Rv = alpha * 1.0 * 1.43 * 10000 * h0 / 1e3;
+  c.rows.push_back({"RT10", "gb", "tube on piles, shear at the piles' faces: α", in,
+                    "a = 400 < h0, λ = " + Num(lambda) + ": α = 1.75/(λ + 1) = " + Num(alpha) + " (two decimals)", alpha,
+                    v.size() >= 9 ? v[4] : -1, 5e-3});
+  c.rows.push_back({"RT10", "gb", "tube on piles, shear at the piles' faces: Vs", in,
+                    "the section 1900 off the centre across the 10 m raft: beyond it the one pile, 2300 kN (the tube's "
+                    "side 11200 − 2000 − 3·2300 = 2300); per metre 230",
+                    V / 10, v.size() >= 9 ? v[2] : -1, 1e-3});
+  c.rows.push_back({"RT10", "gb", "tube on piles, shear at the piles' faces: ratio", in,
+                    "βhs 1.0 (h0 < 800): R = α·1.43·10000·550 = " + Num(Rv) + " kN; / 2300 (two decimals)", Rv / V,
+                    v.size() >= 9 ? v[8] : -1, 5e-3});
   return c;
 }
 
@@ -598,6 +672,6 @@ Check RaftLocalCompression() {
 
 }  // namespace
 
-std::vector<Check> RaftShearChecks() { return {WallPunching(), TubeChecks(), TubeChecksEcAci(), RaftOneWayShear(), RaftLocalCompression()}; }
+std::vector<Check> RaftShearChecks() { return {WallPunching(), TubeChecks(), PileRaftTubeChecks(), TubeChecksEcAci(), RaftOneWayShear(), RaftLocalCompression()}; }
 
 }  // namespace manual

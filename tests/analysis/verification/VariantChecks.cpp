@@ -357,7 +357,8 @@ Check AciCornerPile() {
   Check c{"Pile cap: corner-pile punching under ACI (perimeter, mm, and ratio resistance / action)",
           "ACI 318M-14 13.2.7.2, 22.6.4.1, 22.6.5.2",
           "bo at d/2 from the pile's inner faces to the cap's edges; φVc = 0.75·min(0.33, 0.17·(1 + 2/β), "
-          "0.083·(2 + αs·d/bo))·λ·√fc'·bo·d, αs 20 (corner), β 1",
+          "0.083·(2 + αs·d/bo))·λ·√fc'·bo·d, αs 20 (corner), β 1; a pile's face within d/2 of the column's: not "
+          "checked (no section)",
           {}};
   OneCap t(3000, 3000, 1000, 600, {{1000, 1000}, {-1000, 1000}, {-1000, -1000}, {1000, -1000}}, 400, false);
   CCalPara& p = *t.s.M().m_pCalPara;
@@ -381,6 +382,34 @@ Check AciCornerPile() {
                     "0.083·(2 + 20·940/2340) = " + Num(0.083 * (2 + 20 * d / bo)) + " > 0.33: φVc = 0.75·0.33·√30·2340·940 = " +
                         Num(R) + " kN; φVc/Vu",
                     R / 2000, has ? us->m_SecCornerPile[0].RS : 0.0, 1e-3});
+  {
+    // The piles drawn in to (±700, ±700): their inner faces a1 = 500 − 300 = 200 from the column's, below
+    // d/2 = 470, where the section at d/2 from the pile would pass the column's face and 22.6.4.1 gives no
+    // other: each corner listed with its reaction, not checked (formula 0), the cap's corner ratio none (50).
+    OneCap n(3000, 3000, 1000, 600, {{700, 700}, {-700, 700}, {-700, -700}, {700, -700}}, 400, false);
+    CCalPara& q = *n.s.M().m_pCalPara;
+    n.s.M().m_nCodeType = 2;
+    q.Safety = 1.0f;
+    q.MINGJ[CCalPara::kDAIS] = 0.0;
+    q.EuroConcreteCoef = 1.0;
+    n.SetLoad(0, 0, 0, 8000);
+    n.Combine({{1, {1.0, 0.0}}});
+    DesignAllDais(RunContextOf(n.s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
+    const auto* nu = dynamic_cast<const CDaisSectUS*>(n.cap->m_pSectUS);
+    int skipped = 0;
+    if (nu != nullptr)
+      for (const CDaisSectUS::SecCornerPile& k : nu->m_SecCornerPile)
+        skipped += k.formula == 0 && std::fabs(k.VEd3 - 2000) < 0.5 ? 1 : 0;
+    const std::string nin = "as AC1, the square piles 400 at (±700, ±700), 8000 kN (Vu 2000 kN a pile)";
+    c.rows.push_back({"AC2", "aci", "corner pile of four within d/2 of the column, listed not checked", nin,
+                      "a1x = a1y = 500 − 300 = 200 < d/2 = 470 at all four: each listed with Vu 2000, none checked "
+                      "(formula 0)",
+                      4.0, double(skipped), 0.0});
+    const CDaisResult* res = n.cap->GetCombResult(0);
+    c.rows.push_back({"AC2", "aci", "corner pile of four within d/2 of the column, no ratio", nin,
+                      "no corner checked: the cap's corner-pile ratio stays at 50 (none)", 50.0,
+                      res != nullptr ? res->RS_PilePunch : 0.0, 0.0});
+  }
   return c;
 }
 

@@ -1447,6 +1447,9 @@ const Cover kCoverage[] = {
     {"Raft: punching by a wall", "Raft: punching by a wall", "seismic", "seismic", nullptr, nullptr, nullptr},
     {"Raft: core tube", "core tube", "punching", "punching", nullptr, nullptr, nullptr},
     {"Raft: core tube", "core tube", "shear", "shear", nullptr, nullptr, nullptr},
+    {"Raft: core tube", "core tube", "on piles", "tube on piles", nullptr,
+     "not built yet under ec (its sheet takes no coefficient of the piles: they come off VEd within u1)",
+     "not built yet under aci (its sheet takes no coefficient of the piles: they come off Vu within bo)"},
     {"Raft: local compression", "Raft: local compression", "interior", "middle|rectangular", nullptr, nullptr, nullptr},
     {"Raft: local compression", "Raft: local compression", "edge", "edge", nullptr, nullptr, nullptr},
     {"Raft: local compression", "Raft: local compression", "corner", "corner", nullptr, "not built yet under ec", "not built yet under aci"},
@@ -1710,8 +1713,7 @@ std::string Render(const std::vector<Check>& checks, const std::string& coverage
                      : "Kinds of verdict the books print with no row yet: " + kinds + ". ") +
       "Variants within those kinds with no row yet: a lower pier's book \"下柱墩反向冲切\" with piles in its cone "
       "(its β0 = 0.84/(λ + 0.2) for a < h0 follows no clause a hand value could come from); "
-      "the pile raft's tube (its β0 = 0.84/(λ + "
-      "0.2) and α = 1.75/(λ + 1) take the piles beside the tube); a cap where EC2's 0.5·b·d·ν·fcd governs (it cannot at ρ ≤ 0.02 and C30); a pile's horizontal capacity with a fixed head "
+      "a cap where EC2's 0.5·b·d·ν·fcd governs (it cannot at ρ ≤ 0.02 and C30); a pile's horizontal capacity with a fixed head "
       "(the program has the pinned head only).\n";
   return head + coverage + body + faults + left;
 }

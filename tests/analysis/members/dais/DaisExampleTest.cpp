@@ -255,13 +255,11 @@ TEST_F(FootingsCapsIntl, Aci318ChecksByHand) {
   const CCalPara& p = *m.m_pCalPara;
   float fy = 0, fyc = 0;
   GetRebarFyk(&p, p.nSteelLevel[CCalPara::kDAIS], &fy, &fyc);
-  const double fc = 30, d = 950, root = std::sqrt(fc), pi = 3.14159265358979323846;
+  const double fc = 30, d = 950, root = std::sqrt(fc);
   // Bending at the column face: M 540 kN·m over b0 2400, rectangular block.
   const double As = (d - std::sqrt(d * d - 540e6 / (0.3825 * fc * 2400))) * 0.85 * fc * 2400 / fy;
-  // Corner pile at its face (a1 300 < d/2): b0 = 800 + 400 π / 4, e = b0(d/2) / b0(face) × (d/2) / 300;
-  // φvc = 0.75 × 0.33 √fc (β 1, the αs term larger).
-  const double bFace = 800 + 400 * pi / 4, bHalf = 800 + 1350 * pi / 4;
-  const double pile = 0.75 * 0.33 * root * bFace * d / 1000 * (bHalf / bFace * 475 / 300) / 540;
+  // Corner piles: their faces a1 300 < d/2 = 475 from the column's, where ACI 318M-14 22.6.4.1 gives no
+  // section: listed with their reaction, not checked, no ratio.
   // One-way shear through the pile centres 500 from the column face (within d, no pile beyond d): a deep
   // section with Vu 1080 (the piles on the line count) and Mu = 1080 × 0.5 about the face:
   // r = (d / 500)(3.5 − 2.5 Mu / (Vu d)), factor r (0.158 + 0.008 Vu d / Mu) below 0.83.
@@ -280,7 +278,7 @@ TEST_F(FootingsCapsIntl, Aci318ChecksByHand) {
     EXPECT_NEAR(res->Navg, 540.0, 0.05);
     EXPECT_NEAR(res->Asx, As / 2.4, 0.5);
     EXPECT_NEAR(res->Asy, As / 2.4, 0.5);
-    EXPECT_NEAR(res->RS_PilePunch, pile, 0.005);
+    EXPECT_EQ(res->RS_PilePunch, 50.0f);
     EXPECT_NEAR(res->RS_Shear, shear, 0.005);
     EXPECT_NEAR(res->RS_LocalComp, bearing, 0.005);
     EXPECT_NEAR(res->RS_ColPunch, colPunch, 0.002 * colPunch);
@@ -292,6 +290,12 @@ TEST_F(FootingsCapsIntl, Aci318ChecksByHand) {
     EXPECT_NEAR(rec.len[0], 6200, 1e-6);
     EXPECT_NEAR(rec.dep[0], d, 1e-6);
     EXPECT_FLOAT_EQ(rec.Cp, 1.0f);
+    ASSERT_EQ(us->m_SecCornerPile.GetSize(), 4);
+    for (const CDaisSectUS::SecCornerPile& c : us->m_SecCornerPile) {
+      EXPECT_EQ(c.formula, 0);
+      EXPECT_NEAR(c.a1x, 300, 1e-3);
+      EXPECT_NEAR(c.VEd3, 540, 0.05);
+    }
   }
   // Settled steel: As over d × 2400, not below the ACI minimum on h / d.
   SettleAllDaisReinforcement(RunContextOf(m, nullptr, g_CombKindLists, -1, {}));
