@@ -131,6 +131,61 @@ void WriteSoilGroup(jcdb::RowWriter& w, const SoilGroupResult& g, double f, doub
 double Fa(const CDijiCap* cap, bool met) { return met && cap != nullptr ? cap->fa : 0.0; }
 double FaE(const CDijiCap* cap, bool met) { return met && cap != nullptr ? cap->faE : 0.0; }
 
+// The ACI 318M-14 books' rule, row by row: pk,max <= the row's own allowable pressure (ξa·fak under one
+// lateral action alone, fak under the others), the average likewise. The row of the largest ratio governs
+// and its allowable pressure is the group's capacity.
+struct AciSoilGroup {
+  bool met = false;
+  LargestScan avg, max;  ///< by ratio to the row's capacity, companions the pressures
+  double avgCap = 0.0, maxCap = 0.0;
+  int overturn = -1;
+  double overturnAvg = 0.0, overturnCap = 0.0;
+};
+
+double AciRowCapacity(const RunContext& run, const CDijiCap* cap, int comb) {
+  const double fak = cap != nullptr ? cap->fk : 0.0;
+  const CLoadComb* c = comb >= 0 && comb < run.model.m_aLoadComb.GetSize() ? run.model.m_aLoadComb[comb] : nullptr;
+  return c != nullptr && c->IsSingleLateral() != 0 ? run.para.UsSoilCapModify * fak : fak;
+}
+
+AciSoilGroup ScanAciSoilGroup(const RunContext& run, const CDijiCap* cap, const std::vector<int>& combs,
+                              const SoilPressureFn& pressure) {
+  AciSoilGroup g;
+  const auto ratio = [](double p, double f) { return f > 1e-9 ? p / f : (p > 0.0 ? 1e9 * p : 0.0); };
+  for (int c : combs) {
+    SoilPressure p;
+    if (!pressure(c, p)) continue;
+    g.met = true;
+    const double f = AciRowCapacity(run, cap, c);
+    if (p.overturns && g.overturn < 0) g.overturn = c, g.overturnAvg = p.avg, g.overturnCap = f;
+    const double ra = ratio(p.avg, f), rm = ratio(p.max + p.edge, f);
+    if (ra > g.avg.value) g.avgCap = f;
+    g.avg.Visit(c, ra, p.avg);
+    if (rm > g.max.value) g.maxCap = f;
+    g.max.Visit(c, rm, p.max);
+  }
+  return g;
+}
+
+// The capacity column of an ACI group: the governing row's; without a row the record's value as before.
+double AciGroupCapacity(const AciSoilGroup& g, double recordValue) {
+  if (g.overturn >= 0) return g.overturnCap;
+  return g.max.Found() ? g.maxCap : recordValue;
+}
+
+// iCombAvg, pkavg, AVG, iCombMax, pkmax, MAX of an ACI group; texts empty when nothing governs.
+void WriteAciSoilGroup(jcdb::RowWriter& w, const AciSoilGroup& g) {
+  if (g.overturn >= 0) {
+    w.Int(g.overturn).Real(g.overturnAvg).Text(CheckText(false));
+    w.Int(g.overturn).Real(0.0).Text(CheckText(false));
+    return;
+  }
+  w.Int(g.avg.comb).Real(g.avg.Found() ? g.avg.extra : -1.0);
+  w.Text(!g.avg.Found() ? L"" : CheckText(!(g.avg.extra > g.avgCap)));
+  w.Int(g.max.comb).Real(g.max.Found() ? g.max.extra : -1.0);
+  w.Text(!g.max.Found() ? L"" : CheckText(!(g.max.extra > g.maxCap)));
+}
+
 // ID, fa and the non-seismic group, faE and the seismic group of a member without effective-area ratio.
 void WriteSoilGroups(jcdb::RowWriter& w, int id, const CDijiCap* cap, const std::vector<int>& nonSeismic,
                      const std::vector<int>& seismic, const SoilPressureFn& pressure) {
@@ -141,6 +196,19 @@ void WriteSoilGroups(jcdb::RowWriter& w, int id, const CDijiCap* cap, const std:
   WriteSoilGroup(w, g, fa, 1.0, false);
   w.Real(faE);
   WriteSoilGroup(w, e, faE, 1.0, false);
+}
+
+// The same under the ACI 318M-14 edition, each group by the books' rule (AciSoilGroup).
+void WriteAciSoilGroups(const RunContext& run, jcdb::RowWriter& w, int id, const CDijiCap* cap,
+                        const std::vector<int>& nonSeismic, const std::vector<int>& seismic,
+                        const SoilPressureFn& pressure) {
+  const AciSoilGroup g = ScanAciSoilGroup(run, cap, nonSeismic, pressure);
+  const AciSoilGroup e = ScanAciSoilGroup(run, cap, seismic, pressure);
+  const bool met = g.met || e.met;
+  w.Int(id).Real(AciGroupCapacity(g, Fa(cap, met)));
+  WriteAciSoilGroup(w, g);
+  w.Real(AciGroupCapacity(e, FaE(cap, met)));
+  WriteAciSoilGroup(w, e);
 }
 
 // Vertical reaction and horizontal resultant of a pile for one combination, its result made and deleted.
@@ -253,7 +321,9 @@ int JcSQLiteDB::SaveDujiCZL() {
         zero.Visit(c, r->m_fZeroArea);
         return true;
       };
-      if (!seismic.empty()) {
+      if (run.edition == 2) {
+        WriteAciSoilGroups(run, w, static_cast<int>(i), d.m_pDijiCap, nonSeismic, seismic, pressure);
+      } else if (!seismic.empty()) {
         WriteSoilGroups(w, static_cast<int>(i), d.m_pDijiCap, nonSeismic, seismic, pressure);
       } else {
         // Without standard seismic rows (Eurocode's seismic design situation stands among the basic rows) the
@@ -337,7 +407,8 @@ int JcSQLiteDB::SaveDaisCZL() {
         d.GetCompositeSoilPressure(run.model, share, c, &p.avg, &p.max, &p.min);
         return true;
       };
-      WriteSoilGroups(w, static_cast<int>(i), d.m_pDijiCap, nonSeismic, seismic, pressure);
+      if (run.edition == 2) WriteAciSoilGroups(run, w, static_cast<int>(i), d.m_pDijiCap, nonSeismic, seismic, pressure);
+      else WriteSoilGroups(w, static_cast<int>(i), d.m_pDijiCap, nonSeismic, seismic, pressure);
       w.Exec();
     }
   });

@@ -1162,7 +1162,6 @@ void CPunchMember::CalcuPunch_GB(const PunchInput& ctx) {
   }
   // Stage 21: load region.
   const Poly& load = ownRegion ? hull : cone;
-  const double A = Area(load);
   std::vector<CFeaPlate*> loadPlates = PlatesIn(ctx.model, load);
   const std::vector<PlateRegionPart> loadParts = PlateRegionParts(ctx.model, PolygonOf(load), loadPlates);
   // Stage 22: one combination's force F, moments about the section centroid and strength factor into the
@@ -1219,11 +1218,9 @@ void CPunchMember::CalcuPunch_GB(const PunchInput& ctx) {
     // Stage 22b: basic combinations of the waterproof-slab model; the downward body takes those with
     // buoyancy or civil-defence terms, the upward twin the others.
     std::vector<CFeaPlate*> fsbPlates;
-    if (m.m_pSpatialIndex != nullptr && load.n() >= 3) {
-      gePolygon2d poly;
-      for (int i = 1; i <= load.n(); ++i) poly.Add(gePoint2d(load.x[i], load.y[i]));
-      m.m_pSpatialIndex->QueryPlatesInPolygon(poly, 1, fsbPlates);
-    }
+    gePolygon2d fsbPoly;
+    for (int i = 1; i <= load.n(); ++i) fsbPoly.Add(gePoint2d(load.x[i], load.y[i]));
+    if (m.m_pSpatialIndex != nullptr && load.n() >= 3) m.m_pSpatialIndex->QueryPlatesInPolygon(fsbPoly, 1, fsbPlates);
     const CLoadCombArray& combs = ctx.fsb->m_aLoadComb;
     for (INT_PTR c = 0; c < combs.GetSize(); ++c) {
       const CLoadComb* lc = combs[c];
@@ -1232,7 +1229,7 @@ void CPunchMember::CalcuPunch_GB(const PunchInput& ctx) {
       if (m_bUpward ? water : !water) continue;
       const int ci = static_cast<int>(c);
       double N = 0, Mx = 0, My = 0;
-      SumPlateLoadAboutPoint(ctx, ci, w.ptHullCentroid, fsbPlates, A, &N, &Mx, &My);
+      SumPlateLoadAboutPoint(ctx, ci, w.ptHullCentroid, fsbPlates, fsbPoly, &N, &Mx, &My);
       double mx = Mx * ca + My * sa + N * (dyc * ca - dxc * sa);
       double my = My * ca - Mx * sa - N * (dxc * ca + dyc * sa);
       double F = ((!m_bUpward && N > 0) || (m_bUpward && N < 0)) ? N : 0.0;
@@ -1488,7 +1485,7 @@ void CalcuPunchRebar_GB(const PunchInput& ctx, CPunchMember& body) {
 }
 
 void SumPlateLoadAboutPoint(const PunchInput& ctx, int comb, const gePoint2d& pt, const std::vector<CFeaPlate*>& plates,
-                            double area, double* N, double* Mx, double* My) {
+                            const gePolygon2d& poly, double* N, double* Mx, double* My) {
   *N = *Mx = *My = 0.0;
   const CFsbModel* fsb = ctx.fsb;
   if (plates.empty() || fsb == nullptr || comb < 0 || comb >= fsb->m_aLoadComb.GetSize()) return;
@@ -1520,29 +1517,39 @@ void SumPlateLoadAboutPoint(const PunchInput& ctx, int comb, const gePoint2d& pt
     }
   }
   // Surface loads by the kind of each term (kN/m²).
-  double surface = 0.0, plateArea = 0.0;
-  for (const CFeaPlate* p : plates) {
-    if (p == nullptr) continue;
+  const auto pressureOf = [&](const CFeaPlate& p) {
     double pressure = 0.0;
     for (INT_PTR t = 0; t < terms; ++t) {
       const double coff = c->arrCoff[t];
       if (std::fabs(coff) < 1e-6) continue;
       switch (c->arrLoadType[t]) {
-        case 101: pressure += (p->GetDeadLoad(ctx.model) + p->m_dSelfWeight + p->GetSoilG(ctx.model)) * coff; break;
-        case 102: pressure += p->GetLiveLoad(ctx.model) * coff; break;
-        case 108: pressure -= p->GetRenfangLoad(ctx.model) * coff; break;
-        case 111: pressure -= p->GetLowWaterLoad(ctx.model) * coff; break;
-        case 112: pressure -= p->GetHighWaterLoad(ctx.model) * coff; break;
+        case 101: pressure += (p.GetDeadLoad(ctx.model) + p.m_dSelfWeight + p.GetSoilG(ctx.model)) * coff; break;
+        case 102: pressure += p.GetLiveLoad(ctx.model) * coff; break;
+        case 108: pressure -= p.GetRenfangLoad(ctx.model) * coff; break;
+        case 111: pressure -= p.GetLowWaterLoad(ctx.model) * coff; break;
+        case 112: pressure -= p.GetHighWaterLoad(ctx.model) * coff; break;
         default: break;
       }
     }
-    const double F = pressure * p->m_dArea * 1e-6;
-    surface += F;
+    return pressure;
+  };
+  for (const CFeaPlate* p : plates) {
+    if (p == nullptr) continue;
+    const double F = pressureOf(*p) * p->m_dArea * 1e-6;
     *Mx += -(p->m_pt.y - pt.y) * F * 0.001;
     *My += (p->m_pt.x - pt.x) * F * 0.001;
-    plateArea += p->m_dArea;
   }
-  if (plateArea > 1e-6) surface = surface / plateArea * area;
+  // The polygon's part in each slab region (a thickened zone, the slab beside it) at its own plates' mean.
+  double surface = 0.0;
+  for (const PlateRegionPart& part : PlateRegionParts(ctx.model, poly, plates, &fsb->m_aFeaPlate)) {
+    double load = 0.0, plateArea = 0.0;
+    for (const CFeaPlate* p : part.plates) {
+      if (p == nullptr) continue;
+      load += pressureOf(*p) * p->m_dArea * 1e-6;
+      plateArea += p->m_dArea;
+    }
+    if (plateArea > 1e-6) surface += load / plateArea * part.area;
+  }
   *N = surface + nodalN;
 }
 
@@ -1624,7 +1631,6 @@ std::vector<PunchLoadRow> PunchSheetLoadRowsOf(const PunchInput& ctx, const CPun
   } else if (ctx.fsb != nullptr) {
     std::vector<CFeaPlate*> plates;
     if (m->m_pSpatialIndex != nullptr && loadPoly.GetCount() >= 3) m->m_pSpatialIndex->QueryPlatesInPolygon(loadPoly, 1, plates);
-    const double area = loadPoly.GetCount() >= 3 ? loadPoly.Area() : 0.0;
     const CLoadCombArray& combs = ctx.fsb->m_aLoadComb;
     for (INT_PTR ci = 0; ci < combs.GetSize(); ++ci) {
       const CLoadComb* lc = combs[ci];
@@ -1634,7 +1640,7 @@ std::vector<PunchLoadRow> PunchSheetLoadRowsOf(const PunchInput& ctx, const CPun
       PunchLoadRow r;
       r.comb = static_cast<int>(ci);
       double N = 0, Mx = 0, My = 0;
-      SumPlateLoadAboutPoint(ctx, r.comb, G, plates, area, &N, &Mx, &My);
+      SumPlateLoadAboutPoint(ctx, r.comb, G, plates, loadPoly, &N, &Mx, &My);
       r.Fz = N;
       r.Mx = moment ? Mx : 0.0;
       r.My = moment ? My : 0.0;

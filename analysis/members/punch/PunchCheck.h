@@ -6,6 +6,7 @@
 
 class CBaseModel;
 class CFeaPlate;
+class gePolygon2d;
 class CPunchMember;
 struct PunchInput;
 
@@ -22,9 +23,9 @@ int RunPunchCheck(const PunchInput& ctx, CPunchMember& body, double control);
 double SumFeaPlateCombResult(int comb, const std::vector<CFeaPlate*>& plates, double area);
 
 /// Load of waterproof-slab plates under one of that model's combinations about a point: nodal loads of
-/// their points and surface loads (the surface part scaled to area, mm²); kN and kN·m.
+/// their points and surface loads (over poly, each slab region's part at its own plates' mean); kN and kN·m.
 void SumPlateLoadAboutPoint(const PunchInput& ctx, int comb, const gePoint2d& pt, const std::vector<CFeaPlate*>& plates,
-                            double area, double* N, double* Mx, double* My);
+                            const gePolygon2d& poly, double* N, double* Mx, double* My);
 
 /// GB 50010-2010 6.5.1 stirrups of a failing footing or cap body into the workspace's fAsv.
 void CalcuPunchRebar_GB(const PunchInput& ctx, CPunchMember& body);

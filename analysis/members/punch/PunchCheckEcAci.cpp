@@ -752,11 +752,9 @@ void CheckSlabPass(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, d
     // Waterproof-slab body: the downward body takes the basic combinations with high-water buoyancy or
     // civil-defence terms, the upward twin the others.
     std::vector<CFeaPlate*> fsbPlates;
-    if (m.m_pSpatialIndex != nullptr && load.n() >= 3) {
-      gePolygon2d poly;
-      for (int i = 1; i <= load.n(); ++i) poly.Add(gePoint2d(load.x[i], load.y[i]));
-      m.m_pSpatialIndex->QueryPlatesInPolygon(poly, 1, fsbPlates);
-    }
+    gePolygon2d fsbPoly;
+    for (int i = 1; i <= load.n(); ++i) fsbPoly.Add(gePoint2d(load.x[i], load.y[i]));
+    if (m.m_pSpatialIndex != nullptr && load.n() >= 3) m.m_pSpatialIndex->QueryPlatesInPolygon(fsbPoly, 1, fsbPlates);
     const CLoadCombArray& combs = ctx.fsb->m_aLoadComb;
     for (INT_PTR c = 0; c < combs.GetSize(); ++c) {
       const CLoadComb* lc = combs[c];
@@ -764,7 +762,7 @@ void CheckSlabPass(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, d
       const bool water = std::fabs(lc->GetCoffOfType(112)) > 0.001 || lc->IsHasRenfang();
       if (body.m_bUpward ? water : !water) continue;
       double N = 0, Mx = 0, My = 0;
-      SumPlateLoadAboutPoint(ctx, static_cast<int>(c), w.ptHullCentroid, fsbPlates, A, &N, &Mx, &My);
+      SumPlateLoadAboutPoint(ctx, static_cast<int>(c), w.ptHullCentroid, fsbPlates, fsbPoly, &N, &Mx, &My);
       const double V = ((!body.m_bUpward && N > 0) || (body.m_bUpward && N < 0)) ? N : 0.0;
       evaluate(static_cast<int>(c), V, Mx, My, true);
     }

@@ -44,7 +44,17 @@ double CommonArea(const zivcore::Ring& a, const zivcore::Ring& b) {
 }  // namespace
 
 std::vector<PlateRegionPart> PlateRegionParts(const CBaseModel& m, const gePolygon2d& poly,
-                                              const std::vector<CFeaPlate*>& inside) {
+                                              const std::vector<CFeaPlate*>& inside, const CFeaPlateArray* slabPlates) {
+  const bool slab = slabPlates != nullptr;
+  const int mainKind = slab ? kWaterproofSlab : kMainRaft;
+  // The regions counted: the main rafts (or the waterproof slabs) and their sub-regions.
+  const auto counted = [&](const CRaft& r) {
+    if (r.nMainRaftId == kMainRaft || r.nMainRaftId == kWaterproofSlab) return r.nMainRaftId == mainKind;
+    if (!slab) return true;
+    for (const CRaft* q : m.m_aRaft)
+      if (q != nullptr && q->lID == r.nMainRaftId) return q->nMainRaftId == kWaterproofSlab;
+    return false;
+  };
   const double A = poly.GetCount() >= 3 ? poly.Area() : 0.0;
   const std::vector<PlateRegionPart> whole = {PlateRegionPart{inside, A}};
   if (A <= kMinArea) return whole;
@@ -57,7 +67,7 @@ std::vector<PlateRegionPart> PlateRegionParts(const CBaseModel& m, const gePolyg
   bool opening = false;
   for (INT_PTR i = 0; i < m.m_aRaft.GetSize(); ++i) {
     const CRaft* r = m.m_aRaft[i];
-    if (r == nullptr || r->nMainRaftId == kWaterproofSlab || r->m_poly.GetCount() < 3) continue;
+    if (r == nullptr || !counted(*r) || r->m_poly.GetCount() < 3) continue;
     if (!box.IsIntersect(r->m_poly.RectBound())) continue;
     const double a = CommonArea(P, RingOf(r->m_poly));
     if (a <= kMinArea) continue;
@@ -67,9 +77,9 @@ std::vector<PlateRegionPart> PlateRegionParts(const CBaseModel& m, const gePolyg
   if (share.size() <= 1 && !opening) return whole;
   for (const auto& [i, a] : share) {
     const CRaft* r = m.m_aRaft[i];
-    if (r->nMainRaftId == kMainRaft) continue;
+    if (r->nMainRaftId == mainKind) continue;
     for (auto& [j, b] : share)
-      if (m.m_aRaft[j]->nMainRaftId == kMainRaft && m.m_aRaft[j]->lID == r->nMainRaftId) b -= a;
+      if (m.m_aRaft[j]->nMainRaftId == mainKind && m.m_aRaft[j]->lID == r->nMainRaftId) b -= a;
   }
   std::map<int, std::vector<CFeaPlate*>> own;
   for (CFeaPlate* p : inside)
@@ -84,8 +94,8 @@ std::vector<PlateRegionPart> PlateRegionParts(const CBaseModel& m, const gePolyg
     if (plates.empty()) {
       // None centred inside: the region's plates about the polygon, else anywhere.
       std::vector<CFeaPlate*> any;
-      for (CFeaPlate* p : m.m_aFeaPlate) {
-        if (p == nullptr || p->m_bFsb != 0 || RegionOf(m, *p) != i) continue;
+      for (CFeaPlate* p : slab ? *slabPlates : m.m_aFeaPlate) {
+        if (p == nullptr || (!slab && p->m_bFsb != 0) || RegionOf(m, *p) != i) continue;
         any.push_back(p);
         if (near.PtIn(p->m_pt)) plates.push_back(p);
       }

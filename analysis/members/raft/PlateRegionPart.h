@@ -3,6 +3,8 @@
 // region's plates (mm², kN).
 #include <vector>
 
+#include "model/ModelArrays.h"
+
 class CBaseModel;
 class CFeaPlate;
 class gePolygon2d;
@@ -18,8 +20,11 @@ struct PlateRegionPart {
 /// them belongs to takes the model's plates of that region nearest the polygon. The area no region holds
 /// (and a region without plates that is no opening) takes the mean of inside. Within one region only, the
 /// single part of the whole polygon with inside.
+/// With slabPlates (the waterproof-slab model's plates) the parts are those of the waterproof slabs instead: a
+/// slab outside its sub-regions is a region of its own, and a region's nearest plates come from slabPlates.
 std::vector<PlateRegionPart> PlateRegionParts(const CBaseModel& model, const gePolygon2d& poly,
-                                              const std::vector<CFeaPlate*>& inside);
+                                              const std::vector<CFeaPlate*>& inside,
+                                              const CFeaPlateArray* slabPlates = nullptr);
 /// Combination comb's surface load over the parts (CalcuCombValue part by part), added to value.
 void CalcuPartsCombValue(const CBaseModel& model, const std::vector<PlateRegionPart>& parts, int comb, double& value);
 /// The load kinds the punching sheet lists, part by part (as the CalcuPoly…Comb forms), added to value.

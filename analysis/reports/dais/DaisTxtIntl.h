@@ -45,6 +45,9 @@ void DaisUsShear(const RunContext& run, FILE* f, const CDais& cap, bool en);
 void DaisUsPileCapacity(const RunContext& run, FILE* f, const CDais& cap, bool en);
 /// The soil under a composite cap (DaisUsSoilRows), or the line that a conventional cap's is not checked.
 void DaisUsSoilBearing(const RunContext& run, FILE* f, const CDais& cap, bool en);
+/// Its legend (nothing for a conventional cap) and its rows, apart for the project's bearing summary.
+void DaisUsSoilLegend(const RunContext& run, FILE* f, bool en);
+void DaisUsSoilTable(const RunContext& run, FILE* f, const CDais& cap, bool en);
 /// The soil under a composite cap (DaisEuSoilRows), or the line that a conventional cap's is not checked.
 void DaisEuSoilBearing(const RunContext& run, FILE* f, const CDais& cap, bool en);
 /// Chapters 一 to 九 (1 to 9) of one cap.

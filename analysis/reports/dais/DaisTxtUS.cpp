@@ -598,12 +598,8 @@ void DaisUsShear(const RunContext& run, FILE* f, const CDais& cap, bool en) { Sh
 
 void DaisUsPileCapacity(const RunContext& run, FILE* f, const CDais& cap, bool en) { DaisEuPileCapacity(run, f, cap, en); }
 
-void DaisUsSoilBearing(const RunContext& run, FILE* f, const CDais& cap, bool en) {
-  // The soil under a conventional pile cap carries no load: no check, as in the Chinese-code book.
-  if (run.para.nDIJITYPE == 0) {
-    WriteDaisSoilNotChecked(f, en);
-    return;
-  }
+void DaisUsSoilLegend(const RunContext& run, FILE* f, bool en) {
+  if (run.para.nDIJITYPE == 0) return;
   DaisTxtFrameOf(f, en, 112,
                  {"  以下输出地基承载力验算结果", "  验算公式: 竖向荷载组合，pk,max <= fak",
                   "            含风或地震的组合，不考虑分项系数0.75时，pk,max <= ξa*fak", "-", "  各符号含义如下:",
@@ -619,12 +615,24 @@ void DaisUsSoilBearing(const RunContext& run, FILE* f, const CDais& cap, bool en
                   "  ξa:     Adjustment factor of the bearing capacity",
                   "  MAX:     Check whether the maximum base pressure is satisfied", "  E:       Seismic combination mark",
                   "  W:       Wind load combination mark"});
+}
+
+void DaisUsSoilTable(const RunContext& run, FILE* f, const CDais& cap, bool en) {
+  if (run.para.nDIJITYPE == 0) {
+    WriteDaisSoilNotChecked(f, en);
+    return;
+  }
   WriteReportLine(f, en ? "Comb      Pk,avg    Pk,max    Pk,min  fak(ξa*fak)       MAX"
                         : "组合号    Pk,avg    Pk,max    Pk,min  fak(ξa*fak)       MAX");
   for (const DaisIntlSoilRow& r : DaisUsSoilRows(run, cap))
     WriteReportLine(f, DaisTxtLine({{r.label, 6}, {UsN("%.1f", r.avg), 10}, {UsN("%.1f", r.max), 10}, {UsN("%.1f", r.min), 10},
                                    {UsN("%.1f", r.fak), 13}, {r.ok ? (en ? "YES" : "满足") : (en ? "NO" : "不满足"), 10}}));
   std::fputc('\n', f);
+}
+
+void DaisUsSoilBearing(const RunContext& run, FILE* f, const CDais& cap, bool en) {
+  DaisUsSoilLegend(run, f, en);
+  DaisUsSoilTable(run, f, cap, en);
 }
 
 void DaisUsBook(const RunContext& run, FILE* f, CDais& cap, bool en) {

@@ -21,6 +21,7 @@
 #include "reports/ReportProgress.h"
 #include "common/ReportText.h"
 #include "reports/dais/DaisReportTxt.h"
+#include "reports/dais/DaisTxtIntl.h"
 #include "reports/diliang/CDiliangTxt.h"
 #include "reports/duji/DujiBookFrame.h"
 #include "reports/duji/DujiReportTxt.h"
@@ -256,9 +257,17 @@ void WriteBearingReport(const RunContext& run, bool english, int show) {
                 : WriteRaftBearingTable(run, file, r);
       });
   MemberSection(
-      file, t("二、承台", "2 Pile cap"), [&] { english ? WriteDaisBearingLegend_EN(run, file) : WriteDaisBearingLegend(run, file); },
+      file, t("二、承台", "2 Pile cap"),
+      [&] {
+        // The ACI rows are the book's: ξa·fak for the combinations with one lateral action.
+        if (run.edition == 2) return DaisUsSoilLegend(run, file, english);
+        english ? WriteDaisBearingLegend_EN(run, file) : WriteDaisBearingLegend(run, file);
+      },
       m->m_aDais, "CT-%d", 56, kEvery,
-      [&](const CDais& c) { english ? WriteDaisBearingSection_EN(run, file, c) : WriteDaisBearingSection(run, file, c); });
+      [&](const CDais& c) {
+        if (run.edition == 2) return DaisUsSoilTable(run, file, c, english);
+        english ? WriteDaisBearingSection_EN(run, file, c) : WriteDaisBearingSection(run, file, c);
+      });
   CDiliangTxt dl;
   CDiliangTxt_EN dlEn;
   MemberSection(

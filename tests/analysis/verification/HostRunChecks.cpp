@@ -14,6 +14,9 @@
 
 #include "analysis/verification/ManualRows.h"
 #include "examples/ExampleProjects.h"
+#include "examples/ModelDbBuilder.h"
+#include "session/ProjectFiles.h"
+#include "winapi/FileApi.h"
 #include "platform/winapi/PathMap.h"
 #include "tests/PrivateTemp.h"
 #include "tests/analysis/reports/VezaRun.h"
@@ -294,6 +297,85 @@ void FootingBearing(Check& c, const std::string& code, const fs::path& folder, i
               "the database dravo_1.vdb, tblDuji_CZL (the governing combination)"}});
 }
 
+// A footing of our own under ACI 318M-14's rows: 2000 × 2000 × 500 at −1.5 m (fak 180 kPa, no cover) under a
+// 500 × 500 column, dead 500, live 100 kN, the X earthquake's My 120 kN·m; rows (1) basic 1.2D + 1.6L, (2) D + L,
+// (3) D + Ex, (4) D + 0.75L + 0.75Ex, (5) quasi-permanent D + 0.5L. The result folder, empty when a step failed.
+fs::path RunAciSoilRowsFooting() {
+  const fs::path project = veza_test::PrivateTemp() / "manual-host-aci-soil-rows";
+  fs::remove_all(project);
+  const std::wstring dir = ToWindowsPath(project.string());
+  CreateDirectoryW(dir.c_str(), nullptr);
+  CreateDirectoryW((dir + L"\\" + fixtures::kResultFolder).c_str(), nullptr);
+  const std::wstring qeljc = ToWindowsPath(VezaBinDir() + "/qeljc");
+  fixtures::ModelDbBuilder b;
+  if (!b.Create(qeljc + L"\\ZIZAZEDU.mdb", dir + L"\\Dravo_0.MDB")) return {};
+  const int n = b.AddNode(0.0, 0.0);
+  b.AddColumn(n, b.AddColumnDef(500, 500));
+  b.SetNodeLoad(n, fixtures::Dead, fixtures::N, 500.0);
+  b.SetNodeLoad(n, fixtures::Live, fixtures::N, 100.0);
+  b.SetNodeLoad(n, fixtures::QuakeX, fixtures::My, 120.0);
+  b.AddFooting(n, b.AddFootingDef({{2000, 2000, 500}}), -1.5);
+  b.SetLoadPoint(n, 1, 1.0);
+  b.SetLoadChoice({0, 1, 0, 1, 0, 0, 0});
+  b.AddCombination(2, {{fixtures::Dead, 1.2}, {fixtures::Live, 1.6}});
+  b.AddCombination(1, {{fixtures::Dead, 1.0}, {fixtures::Live, 1.0}});
+  b.AddCombination(1, {{fixtures::Dead, 1.0}, {fixtures::QuakeX, 1.0}}, 1);
+  b.AddCombination(1, {{fixtures::Dead, 1.0}, {fixtures::Live, 0.75}, {fixtures::QuakeX, 0.75}}, 1);
+  b.AddCombination(0, {{fixtures::Dead, 1.0}, {fixtures::Live, 0.5}});
+  b.SetCombinationEdition(2);
+  if (!b.Finish() || !CopyFileW((qeljc + L"\\ZIZAZEDU02.mdb").c_str(), (dir + L"\\Dravo_1.MDB").c_str(), FALSE)) return {};
+  if (!Host(project, "aci", project / "run.vzs",
+            {"label DRAVO_RESULT", "BaseGenData", "BaseAnalysis", "Txt_jcdiji", "OutputMemberInfoTxt", "pick xdata:qz_Duji=0",
+             "pick cancel"}))
+    return {};
+  return project / "基础计算及结果输出US";
+}
+
+// The ACI bearing row of combination comb "(  c)  avg  max  min  allowable  MAX" after `from`: its pk,max and 1
+// where it holds, 0 where it fails; {-1, -1} when there is none.
+std::pair<double, double> AciBearingRow(const std::string& text, std::size_t from, int comb) {
+  const std::regex row("\\(\\s*" + std::to_string(comb) + R"(\)\s+[-\d.]+\s+([-\d.]+)\s+[-\d.]+\s+[-\d.]+\s+(\S+))");
+  std::smatch m;
+  if (from == std::string::npos || !std::regex_search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), m, row))
+    return {-1, -1};
+  const std::string w = m[2].str();
+  return {std::stod(m[1].str()), w == "满足" ? 1.0 : w == "不满足" ? 0.0 : -1.0};
+}
+
+// W = 2·2²/6 = 1.3333 m³, G = 2·2·0.5·25 = 50 kN. Row (4), live with the 0.75 factor: N = 500 + 75 + 50 = 625,
+// pk,max = 625/4 + 0.75·120/1.3333 = 223.75 > fak 180 (ACI's rows raise fak by ξa only under one lateral action
+// alone): fails, in the book, the summary and the database's seismic group, whose capacity faE is then 180.
+void AciSoilRows(Check& c, const fs::path& folder) {
+  const std::string book = folder.empty() ? std::string() : Text(folder / "QEL-F独立基础1.out");
+  const std::string summary = folder.empty() ? std::string() : Text(folder / "QEL-F地基承载力验算.out");
+  const std::string in = "a footing 2000 × 2000 × 500 at −1.5 m, fak 180, no cover, column 500 × 500: dead 500, live 100 kN, "
+                         "X earthquake My 120 kN·m; standard seismic row (4) 1.0·dead + 0.75·live + 0.75·Ex";
+  const std::string steps = "625/4 + 0.75·120/(2·2²/6) = 156.25 + 67.5";
+  const std::pair<double, double> none{-1, -1};
+  const struct {
+    const char* variant;
+    std::pair<double, double> value;
+    const char* from;
+  } places[] = {{"pk,max of (4) in the book", AciBearingRow(book, book.find("fak(ξa*fak)"), 4), "the book QEL-F独立基础1.out"},
+                {"pk,max of (4) in the summary", AciBearingRow(summary, summary.find("DJ-1"), 4),
+                 "the summary QEL-F地基承载力验算.out, DJ-1"},
+                {"pk,max of (4) in the database",
+                 folder.empty() ? none : DatabaseRow(folder / "dravo_1.vdb", "SELECT pkmaxE, MAXE FROM tblDuji_CZL WHERE ID = 0"),
+                 "the database dravo_1.vdb, tblDuji_CZL's seismic group (pkmaxE, MAXE)"}};
+  for (const auto& p : places) {
+    c.rows.push_back({"HA1", "aci", std::string(p.variant) + ", kPa", in, steps, 223.75, p.value.first, 1e-3});
+    c.rows.back().from = p.from;
+    c.rows.push_back({"HA1", "aci", std::string("verdict MAX") + (p.variant + 6), in, "223.75 > fak = 180", 0.0,
+                      p.value.second, 0});
+    c.rows.back().from = p.from;
+  }
+  const std::pair<double, double> faE =
+      folder.empty() ? none : DatabaseRow(folder / "dravo_1.vdb", "SELECT faE, MAXE FROM tblDuji_CZL WHERE ID = 0");
+  c.rows.push_back({"HA1", "aci", "the database's faE, the governing row's allowable pressure, kPa", in,
+                    "row (4) holds live load: fak, not ξa·fak", 180.0, faE.first, 1e-3});
+  c.rows.back().from = "the database dravo_1.vdb, tblDuji_CZL (faE)";
+}
+
 }  // namespace
 
 std::vector<Check> HostRunChecks() {
@@ -317,7 +399,12 @@ std::vector<Check> HostRunChecks() {
                   "JGJ 94-2008 5.2.1", "Nk,max ≤ 1.2·R (non-seismic), Nk,max ≤ 1.5·R (seismic)", {}};
   for (const char* code : {"gb", "ec", "aci"}) PileRaftPiles(raftPiles, code, RunPileRaftLowered(code));
   for (Row& r : footing.rows) r.caseName = "HF1";
-  return {cap, footing, raftPiles};
+  Check aciRows{"Isolated footing through the host under ACI 318M-14: each soil row against its own allowable pressure",
+                "ACI 318M-14 edition's soil rows (parameter \"UsSoilCapModify\", ξa 1.33)",
+                "pk,max ≤ ξa·fak under wind or earthquake alone without live load, pk,max ≤ fak under every other row",
+                {}};
+  AciSoilRows(aciRows, RunAciSoilRowsFooting());
+  return {cap, footing, raftPiles, aciRows};
 }
 
 }  // namespace manual

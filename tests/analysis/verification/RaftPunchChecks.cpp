@@ -10,7 +10,13 @@
 #include "analysis/members/punch/PunchHandFixture.h"
 #include "analysis/members/punch/PunchTestInputs.h"
 #include "analysis/verification/ManualRows.h"
+#include "fea/CFeaPlate.h"
+#include "fea/CFsbModel.h"
+#include "geometry/gePolygon2d.h"
+#include "members/punch/PunchCheck.h"
+#include "members/raft/CRaft.h"
 #include "model/CColumnPierDef.h"
+#include "model/CLoadComb.h"
 
 namespace manual {
 namespace {
@@ -515,6 +521,48 @@ Check ThickZonePunching() {
                           "3000 + 144 + 44.14 (their mean 25 kPa over 8.7025 m² gave 217.56)",
                           3000 + 144 + 15 * (2.95 * 2.95 - 2.4 * 2.4), fl, 1e-6});
     }
+  }
+  {
+    // The waterproof slab's own load sum: a zone 2000² (25 kPa) in the slab (10 kPa), plates of 500² over 4000²,
+    // the load polygon 2400² holding the zone's 16 plates by their centres, 1.0·dead.
+    PunchRaft r(0);
+    CBaseModel& m = TestModel();
+    m.m_aRaft[0]->nMainRaftId = kWaterproofSlab, m.m_aRaft[0]->lID = 1;
+    auto* zone = new CRaft();
+    zone->m_nIndex = 1, zone->lID = 2, zone->nMainRaftId = 1, zone->thick = 1000;
+    const double o[] = {-1000, -1000, 1000, -1000, 1000, 1000, -1000, 1000};
+    zone->SetOutline(o, 4);
+    m.m_aRaft.Add(zone);
+    CFsbModel fsb;
+    g_pFsbModel = &fsb;
+    auto* comb = new CLoadComb();
+    comb->nType = 1;
+    comb->arrLoadType.Add(101), comb->arrCoff.Add(1.0);
+    fsb.m_aLoadComb.Add(comb);
+    std::vector<CFeaPlate*> inside;
+    for (int i = 0; i < 8; ++i)
+      for (int j = 0; j < 8; ++j) {
+        auto* p = new CFeaPlate();
+        p->m_nIndex = static_cast<int>(fsb.m_aFeaPlate.GetSize());
+        p->m_bFsb = 1;
+        p->m_pt = gePoint2d(-1750 + 500.0 * i, -1750 + 500.0 * j);
+        p->m_dArea = 500.0 * 500.0;
+        const bool in = std::fabs(p->m_pt.x) < 1000 && std::fabs(p->m_pt.y) < 1000;
+        p->m_nOwner = 0, p->m_nEmbed = in ? 1 : -1, p->m_dSelfWeight = in ? 25.0 : 10.0;
+        fsb.m_aFeaPlate.Add(p);
+        if (std::fabs(p->m_pt.x) < 1200 && std::fabs(p->m_pt.y) < 1200) inside.push_back(p);
+      }
+    gePolygon2d poly;
+    for (const auto& [x, y] : {std::pair{-1200.0, -1200.0}, {1200.0, -1200.0}, {1200.0, 1200.0}, {-1200.0, 1200.0}})
+      poly.Add(gePoint2d(x, y));
+    double n = 0, mx = 0, my = 0;
+    SumPlateLoadAboutPoint(TestPunchInput(), 0, gePoint2d(0, 0), inside, poly, &n, &mx, &my);
+    g_pFsbModel = nullptr;
+    c.rows.push_back({"TZ8", "gb", "waterproof slab, punching force of the load polygon's weight region by region",
+                      "zone 2000² at 25 kPa in a slab at 10 kPa, plates 500², load polygon 2400² with the zone's 16 "
+                      "plates centred in it, 1.0·dead",
+                      "25·2.0² + 10·(2.4² − 2.0²) = 100 + 17.6 (the zone's mean 25 kPa over 5.76 m² gave 144.0)", 117.6, n,
+                      1e-6});
   }
   return c;
 }

@@ -8,11 +8,19 @@
 #include <vector>
 
 #include "fea/CFsbModel.h"
+#include "geometry/gePolygon2d.h"
+#include "members/raft/CRaft.h"
 #include "members/punch/PunchCheck.h"
 #include "model/CLoadComb.h"
 #include "analysis/members/punch/PunchTestInputs.h"
 
 namespace {
+
+gePolygon2d SlabRect(double x0, double y0, double x1, double y1) {
+  gePolygon2d p;
+  p.Add(gePoint2d(x0, y0)), p.Add(gePoint2d(x1, y0)), p.Add(gePoint2d(x1, y1)), p.Add(gePoint2d(x0, y1));
+  return p;
+}
 
 class PunchWaterproof : public punchtest::PunchHandFixture {
  protected:
@@ -58,15 +66,50 @@ TEST_F(PunchWaterproof, PlateLoadAboutAPoint) {
   FsbComb({{101, 1.35}});
   const std::vector<CFeaPlate*> plates = FsbPlates(1000, 2000, 10, 0);
   double N = 0, Mx = 0, My = 0;
-  SumPlateLoadAboutPoint(TestPunchInput(), 0, gePoint2d(0, 0), plates, 2e6, &N, &Mx, &My);
+  const gePolygon2d half = SlabRect(-1000, -500, 1000, 500);
+  SumPlateLoadAboutPoint(TestPunchInput(), 0, gePoint2d(0, 0), plates, half, &N, &Mx, &My);
   EXPECT_NEAR(N, 27.0, 1e-9);
   EXPECT_NEAR(Mx, 0.0, 1e-9);
   EXPECT_NEAR(My, 0.0, 1e-9);
-  SumPlateLoadAboutPoint(TestPunchInput(), 0, gePoint2d(-1000, 0), plates, 2e6, &N, &Mx, &My);
+  SumPlateLoadAboutPoint(TestPunchInput(), 0, gePoint2d(-1000, 0), plates, half, &N, &Mx, &My);
   EXPECT_NEAR(My, 54.0, 1e-9);
-  SumPlateLoadAboutPoint(TestPunchInput(), 0, gePoint2d(0, 0), {}, 2e6, &N, &Mx, &My);
+  SumPlateLoadAboutPoint(TestPunchInput(), 0, gePoint2d(0, 0), {}, half, &N, &Mx, &My);
   EXPECT_EQ(N, 0.0);
   EXPECT_EQ(My, 0.0);
+}
+
+// A thickened zone 2000² about the origin in the slab (lID 1): its plates' own weight 25 kPa, the slab's 10 kPa,
+// plates of 500² over 4000². A polygon of 2400² holds only the zone's 16 plates by their centres; each area at its
+// own weight: 4.0 × 25 + (5.76 − 4.0) × 10 = 117.6 kN (the zone's mean over the whole polygon would give 144.0);
+// a polygon within the zone, 1000², takes the zone alone: 25 kN.
+TEST_F(PunchWaterproof, ThickenedZoneAndSlabEachAtTheirOwnWeight) {
+  Build(10000, 10000);
+  CBaseModel& m = s.M();
+  m.m_aRaft[0]->nMainRaftId = kWaterproofSlab, m.m_aRaft[0]->lID = 1;
+  auto* zone = new CRaft();
+  zone->m_nIndex = 1, zone->lID = 2, zone->nMainRaftId = 1, zone->thick = 1000;
+  const double o[] = {-1000, -1000, 1000, -1000, 1000, 1000, -1000, 1000};
+  zone->SetOutline(o, 4);
+  m.m_aRaft.Add(zone);
+  FsbComb({{101, 1.0}});
+  const std::vector<CFeaPlate*> all = FsbPlates(500, 4000, 0, 0);
+  for (CFeaPlate* p : all) {
+    const bool in = std::fabs(p->m_pt.x) < 1000 && std::fabs(p->m_pt.y) < 1000;
+    p->m_nOwner = 0, p->m_nEmbed = in ? 1 : -1, p->m_dSelfWeight = in ? 25.0 : 10.0;
+  }
+  const auto within = [&](double h) {
+    std::vector<CFeaPlate*> out;
+    for (CFeaPlate* p : all)
+      if (std::fabs(p->m_pt.x) < h && std::fabs(p->m_pt.y) < h) out.push_back(p);
+    return out;
+  };
+  const std::vector<CFeaPlate*> zonePlates = within(1200);
+  ASSERT_EQ(zonePlates.size(), 16u);
+  double N = 0, Mx = 0, My = 0;
+  SumPlateLoadAboutPoint(TestPunchInput(), 0, gePoint2d(0, 0), zonePlates, SlabRect(-1200, -1200, 1200, 1200), &N, &Mx, &My);
+  EXPECT_NEAR(N, 117.6, 1e-6);
+  SumPlateLoadAboutPoint(TestPunchInput(), 0, gePoint2d(0, 0), within(500), SlabRect(-500, -500, 500, 500), &N, &Mx, &My);
+  EXPECT_NEAR(N, 25.0, 1e-6);
 }
 
 // The upward twin of a waterproof-slab body takes the combinations without high water or civil defence and
