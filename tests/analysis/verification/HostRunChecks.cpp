@@ -296,20 +296,25 @@ void FootingBearing(Check& c, const std::string& code, const fs::path& folder, i
 
 // The "strips" example built with its definition's brick step-outs of 60 and 60 beside its 240 mm reference wall,
 // and the area an older project stored with them, the whole outline 1,000,000 + 360 × 120 + 240 × 60 = 1,057,600
-// mm²; run through the host under gb, then TJ-1's book. The result folder, empty when the build or a session failed.
-fs::path RunSteppedStrips() {
-  const fs::path run = veza_test::PrivateTemp() / "manual-host-strips-steps";
+// mm²; run through the host under the edition (combinations for ec and aci), then TJ-1's book. The result folder,
+// empty when the build or a session failed.
+fs::path RunSteppedStrips(const std::string& code) {
+  const fs::path run = veza_test::PrivateTemp() / ("manual-host-strips-steps-" + code);
   const fs::path project = run / "strips";
   fs::remove_all(project);
   fs::create_directories(run);
   const bool built = fixtures::BuildStripsExample(ToWindowsPath(project.string()), ToWindowsPath(VezaBinDir() + "/qeljc"),
                                                   [](fixtures::ModelDbBuilder& b) {
                                                     return b.AddSteppedStripFootingDef(2000, 500, 240, 60, 60, 1057600);
-                                                  });
-  const bool road = built && Host(project, "gb", run / "road.vzs", {"BaseGenData", "BaseAnalysis", "OutputResult_script", "dravo1"});
-  const bool book = road && Host(project, "gb", run / "book.vzs",
+                                                  }) &&
+                     fixtures::WriteExampleSuperstructure(ToWindowsPath(project.string()), L"strips");
+  const bool combs = built && (code == "gb" || Host(project, code, run / "combinations.vzs",
+                                                    {"label DRAVO_BUILDING", "dravo_read", "dravo_setloadzhuhe"}));
+  const bool road = combs && Host(project, code, run / "road.vzs", {"BaseGenData", "BaseAnalysis", "OutputResult_script", "dravo1"});
+  const bool book = road && Host(project, code, run / "book.vzs",
                                  {"BaseReadData", "OutputMemberInfoTxt", "pick xdata:qz_Tiaoji=0", "pick cancel"});
-  return book ? project / "基础计算及结果输出" : fs::path();
+  return book ? project / (code == "gb" ? "基础计算及结果输出" : code == "ec" ? "基础计算及结果输出EU" : "基础计算及结果输出US")
+              : fs::path();
 }
 
 // The value printed after the label on its line of the text, -1 when there is none.
@@ -337,24 +342,23 @@ double DatabaseValue(const fs::path& file, const char* query) {
 
 // TJ-1 of the stepped strips: its weight is its concrete body, 2.0 × 0.5 × 25 = 25.0 kN/m, the step-outs being
 // the wall's masonry; the database's definition holds that body, and the standard combination's pk takes it:
-// (150 + 30 + 25)/2 = 102.5 kPa.
-Check SteppedStripWeight(const fs::path& folder) {
-  Check c{"Strip footing through the host: its self weight, the concrete body without the wall's brick step-outs",
-          "GB 50007-2011 5.2.1, 5.2.2", "G = γc·b·h per metre; pk = (N + G)/b", {}};
+// (150 + 30 + 25)/2 = 102.5 kPa (gb; the weight and the area under every edition).
+void SteppedStripWeight(Check& c, const std::string& code, const fs::path& folder) {
   const std::string book = folder.empty() ? std::string() : Text(folder / "QEL-F条形基础1.out");
   const fs::path db = folder / "dravo_1.vdb", drawing = folder / "dravo.vdb";
   const std::string in = "example \"strips\" built with its 2000 × 500 reinforced strips' brick step-outs 60 and 60 "
                          "beside the 240 mm wall, stored by an older project with the outline's 1,057,600 mm²; concrete "
-                         "25 kN/m³, no soil cover, dry; wall dead 150, live 30 kN/m; gb standard combination 1.0·dead + 1.0·live";
-  c.rows.push_back({"HS1", "gb", "self weight in the book", in, "2.0·0.5·25", 25.0, LabelValue(book, "8. 自重(kN/m)"), 1e-3});
+                         "25 kN/m³, no soil cover, dry; wall dead 150, live 30 kN/m" +
+                         std::string(code == "gb" ? "; gb standard combination 1.0·dead + 1.0·live" : "");
+  c.rows.push_back({"HS1", code, "self weight in the book", in, "2.0·0.5·25", 25.0, LabelValue(book, "8. 自重(kN/m)"), 1e-3});
   c.rows.back().from = "the book QEL-F条形基础1.out, its line 8";
-  c.rows.push_back({"HS1", "gb", "section area in the drawing database, mm²", in, "2000·500", 1.0e6,
+  c.rows.push_back({"HS1", code, "section area in the drawing database, mm²", in, "2000·500", 1.0e6,
                     folder.empty() ? -1 : DatabaseValue(drawing, "SELECT area FROM tblTiaojiDef WHERE ID = 0"), 1e-6});
   c.rows.back().from = "the drawing database dravo.vdb, tblTiaojiDef";
+  if (code != "gb") return;
   c.rows.push_back({"HS1", "gb", "pk in the database", in, "(150 + 30 + 25)/2", 102.5,
                     folder.empty() ? -1 : DatabaseValue(db, "SELECT pkavg FROM tblTiaoji_CZL WHERE ID = 0"), 1e-3});
   c.rows.back().from = "the database dravo_1.vdb, tblTiaoji_CZL";
-  return c;
 }
 
 }  // namespace
@@ -380,7 +384,10 @@ std::vector<Check> HostRunChecks() {
                   "JGJ 94-2008 5.2.1", "Nk,max ≤ 1.2·R (non-seismic), Nk,max ≤ 1.5·R (seismic)", {}};
   for (const char* code : {"gb", "ec", "aci"}) PileRaftPiles(raftPiles, code, RunPileRaftLowered(code));
   for (Row& r : footing.rows) r.caseName = "HF1";
-  return {cap, footing, raftPiles, SteppedStripWeight(RunSteppedStrips())};
+  Check strip{"Strip footing through the host: its self weight, the concrete body without the wall's brick step-outs",
+              "GB 50007-2011 5.2.1, 5.2.2", "G = γc·b·h per metre; pk = (N + G)/b", {}};
+  for (const char* code : {"gb", "ec", "aci"}) SteppedStripWeight(strip, code, RunSteppedStrips(code));
+  return {cap, footing, raftPiles, strip};
 }
 
 }  // namespace manual
