@@ -454,11 +454,15 @@ bool BuildBeamFootingExample(const std::wstring& project, const std::wstring& qe
 }
 
 bool BuildStripsExample(const std::wstring& project, const std::wstring& qeljc) {
+  return BuildStripsExample(project, qeljc, nullptr);
+}
+
+bool BuildStripsExample(const std::wstring& project, const std::wstring& qeljc, int (*stripDef)(ModelDbBuilder&)) {
   if (!MakeFolders(project)) return false;
   ModelDbBuilder b;
   if (!b.Create(qeljc + L"\\ZIZAZEDU.mdb", project + L"\\Dravo_0.MDB")) return false;
   BuildGrid(b, {});
-  const int def = b.AddRectStripFootingDef(2000, 500);
+  const int def = stripDef != nullptr ? stripDef(b) : b.AddRectStripFootingDef(2000, 500);
   BeamBearing bearing;
   bearing.fk = 150.0;
   bearing.amb = 0.3;

@@ -84,6 +84,10 @@ bool BuildPilesExample(const std::wstring& projectFolder, const std::wstring& qe
 /// Its mesh database is the empty template. The build then keeps the base-overlap option (bit 1 of the
 /// calculation options) on in its "jcdlg.pre" (the tool ExampleOptions).
 bool BuildStripsExample(const std::wstring& projectFolder, const std::wstring& qeljcFolder);
+/// The strips example with the four strips' definition made by `stripDef` on the model builder (its number
+/// returned) in place of the 2000 × 500 rectangle; the example's options file is not written.
+bool BuildStripsExample(const std::wstring& projectFolder, const std::wstring& qeljcFolder,
+                        int (*stripDef)(ModelDbBuilder& builder));
 
 /// Writes a building of two 500 × 500 columns 6 m apart on axis A (nodes (0, 0) and (6000, 0), dead 1200,
 /// live 300 kN each) with a 240 mm wall between them (dead 150, live 30 kN/m), the Chinese combinations and

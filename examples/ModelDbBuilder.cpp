@@ -422,12 +422,17 @@ int ModelDbBuilder::AddRectStripFootingDef(int width, int height) {
   return AddStripFootingDefRow(width, height, width * height, height);
 }
 
-int ModelDbBuilder::AddStripFootingDefRow(int width, int height, int area, int edgeHeight) {
+int ModelDbBuilder::AddSteppedStripFootingDef(int width, int height, int wall, int b1, int h1, int area) {
+  return AddStripFootingDefRow(width, height, area, height, wall, b1, h1);
+}
+
+int ModelDbBuilder::AddStripFootingDefRow(int width, int height, int area, int edgeHeight, int wall, int b1, int h1) {
   const int def = ++m_stripDefs;  // numbered from 1
   Row row = {{L"lID", def},      {L"kind", 2},          {L"b", width},           {L"h", height},
-             {L"area", area},    {L"HEndL", edgeHeight}, {L"HEndR", edgeHeight}};
-  for (const wchar_t* c : {L"length", L"b1", L"h1", L"WLb", L"WLh", L"ec", L"BTop4", L"tana01", L"zj",
-                           L"gj", L"zj_l", L"gj_l", L"HAll", L"BTop6", L"bw1", L"bw2", L"wSpace", L"lArea_b"})
+             {L"area", area},    {L"HEndL", edgeHeight}, {L"HEndR", edgeHeight}, {L"bw1", wall},
+             {L"b1", b1},        {L"h1", h1}};
+  for (const wchar_t* c : {L"length", L"WLb", L"WLh", L"ec", L"BTop4", L"tana01", L"zj",
+                           L"gj", L"zj_l", L"gj_l", L"HAll", L"BTop6", L"bw2", L"wSpace", L"lArea_b"})
     row.push_back({c, 0});
   AddRow(L"DEF_TJ", row);
   return def;

@@ -125,6 +125,9 @@ class ModelDbBuilder {
   /// Reinforced-concrete strip footing of a rectangular section: its edges as high as its body (HEndL =
   /// HEndR = height), the area width × height that this geometry gives.
   int AddRectStripFootingDef(int width, int height);
+  /// The same body with brick step-outs b1, h1 (mm) beside a reference wall of that thickness, and the area
+  /// stored with it (mm²).
+  int AddSteppedStripFootingDef(int width, int height, int wall, int b1, int h1, int area);
   int AddStripFooting(int grid, int def, double bottomElevation);
   /// The same with its bearing values (99999: the parameters' default).
   int AddStripFooting(int grid, int def, double bottomElevation, const BeamBearing& bearing);
@@ -169,7 +172,7 @@ class ModelDbBuilder {
     double v[5][10] = {};
   };
   void WriteLoads();
-  int AddStripFootingDefRow(int width, int height, int area, int edgeHeight);
+  int AddStripFootingDefRow(int width, int height, int area, int edgeHeight, int wall = 0, int b1 = 0, int h1 = 0);
   void WriteCombinations();
   void WriteParameters();
   void WriteCounts();

@@ -91,6 +91,33 @@ double BrickStepOutWidth(double x, double b1, double h1) {
   return w;
 }
 
+namespace {
+
+// A kind-2 section: the area of its brick step-outs and that of its concrete body, whose top runs 50 mm
+// beyond the lowest step-out on each side and falls to the end heights at the edges.
+struct Kind2Areas {
+  double steps = 0.0, body = 0.0;
+};
+
+Kind2Areas Kind2SectionAreas(const StripSectionDims& d, double xw, double e) {
+  const int half = d.b / 2;
+  const int dWall = d.bw1 + d.wSpace + d.bw2;
+  const double v = BrickStepOutWidth(dWall, d.b1, d.h1);
+  StepProfile left, right, outline;
+  MakeBrickStepOutline(xw - e, xw + e, xw - (2 * v + dWall) / 2, xw + (2 * v + dWall) / 2, d.h, d.b1, d.h1, left,
+                       right);
+  JoinPolylines3D(left, right, outline);
+  const StepProfile body = {{static_cast<double>(-half), 0.0},
+                            {static_cast<double>(half), 0.0},
+                            {static_cast<double>(half), static_cast<double>(d.HEndR)},
+                            {right.front().x + 50, static_cast<double>(d.h)},
+                            {left.front().x - 50, static_cast<double>(d.h)},
+                            {static_cast<double>(-half), static_cast<double>(d.HEndL)}};
+  return {OutlineArea(outline), OutlineArea(body)};
+}
+
+}  // namespace
+
 double StripSectionArea(StripSectionDims& d) {
   if (d.kind == 7) return 0.0;
   const int half = d.b / 2;
@@ -110,15 +137,8 @@ double StripSectionArea(StripSectionDims& d) {
     case 5:
       return steps(-half, half);
     case 2: {
-      const double v = BrickStepOutWidth(dWall, d.b1, d.h1);
-      const double a = steps(xw - (2 * v + dWall) / 2, xw + (2 * v + dWall) / 2);
-      const StepProfile body = {{static_cast<double>(-half), 0.0},
-                                {static_cast<double>(half), 0.0},
-                                {static_cast<double>(half), static_cast<double>(d.HEndR)},
-                                {right.front().x + 50, static_cast<double>(d.h)},
-                                {left.front().x - 50, static_cast<double>(d.h)},
-                                {static_cast<double>(-half), static_cast<double>(d.HEndL)}};
-      return a + OutlineArea(body);
+      const Kind2Areas a = Kind2SectionAreas(d, xw, e);
+      return a.steps + a.body;
     }
     case 3: {
       const double xr = std::max(xw + d.WLb / 2.0, xw + e + 50), xl = std::min(xw - d.WLb / 2.0, xw - e - 50);
@@ -160,4 +180,13 @@ double StripSectionArea(StripSectionDims& d) {
     default:
       return 0.0;
   }
+}
+
+double StripBodyArea(StripSectionDims& d) {
+  if (d.kind != 0 && d.kind != 1 && d.kind != 2) return StripSectionArea(d);
+  const int half = d.b / 2;
+  if (std::abs(d.ec) > half) d.ec = d.ec < 0 ? -half : half;
+  if (d.kind != 2) return static_cast<double>(d.b) * d.h;
+  const int dWall = d.bw1 + d.wSpace + d.bw2;
+  return Kind2SectionAreas(d, -d.ec, d.bw2 != 0 ? dWall / 2 : d.bw1 / 2).body;
 }

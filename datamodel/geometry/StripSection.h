@@ -36,3 +36,7 @@ struct StripSectionDims {
 /// than its step or its wall; cuts ec to half the width and raises the rubble steps b1, h1 to 100
 /// and 150 in d.
 double StripSectionArea(StripSectionDims& d);
+/// Area (mm²) of the strip's own body, the section that is weighed at the strip material's unit weight:
+/// kinds 0 and 1 b × h, kind 2 its concrete outline with its sloped ends; the brick step-outs on them are the
+/// wall's masonry and are left out. Other kinds as StripSectionArea.
+double StripBodyArea(StripSectionDims& d);

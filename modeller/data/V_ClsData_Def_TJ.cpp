@@ -165,3 +165,12 @@ double V_ClsData_Def_TJ::GetSectionArea() {
   h1 = d.h1;
   return area;
 }
+
+double V_ClsData_Def_TJ::GetBodyArea() {
+  StripSectionDims d{kind, b, h, ec, b1, h1, WLb, WLh, BTop4, BTop6, HAll, HEndL, HEndR, bw1, bw2, wSpace, lArea_b};
+  const double area = StripBodyArea(d);
+  ec = d.ec;
+  b1 = d.b1;
+  h1 = d.h1;
+  return area;
+}

@@ -26,6 +26,9 @@ class V_ClsData_Def_TJ : public V_ClsData_Def_Base {
   /// Cross-section area (mm²) of the closed section outline; may cut ec to half the width and
   /// raise the rubble steps b1, h1 to 100 and 150.
   double GetSectionArea();
+  /// Area (mm²) of the footing's own body, the section weighed at its material's unit weight and stored in
+  /// "area": the outline without the brick step-outs, which are the wall's masonry; cuts ec as above.
+  double GetBodyArea();
   /// Concrete area of the section (m²) for quantities.
   double GetConcreteArea() const;
   static CString GetKindName(int kind);

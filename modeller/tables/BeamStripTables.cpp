@@ -251,7 +251,7 @@ void clsJcModelDb::ReadAppLL() {
 void clsJcModelDb::WriteDefTJ() {
   WriteDefinitionRows<V_ClsData_Def_TJ>(L"DEF_TJ", kKindTJ, [](zorDAORecordset& rs, V_ClsData_Def_TJ& d, int i) {
     d.lID = static_cast<std::uint32_t>(i + 1);
-    d.area = static_cast<std::int32_t>(d.GetSectionArea());
+    d.area = static_cast<std::int32_t>(d.GetBodyArea());
     modeldb::SetLong(rs, L"lID", i + 1);
     modeldb::SetLong(rs, L"kind", d.kind);
     modeldb::SetLong(rs, L"b", d.b);

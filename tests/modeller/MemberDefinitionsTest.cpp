@@ -198,6 +198,13 @@ TEST(StripDefinition, SectionAreasByKind) {
   // Step-outs 60 wide from ±180 to the wall faces ±120, rising 120 and 60: 2 × 60 × 120 + 240 × 180;
   // the body 2000 × 200 and the slope up to 300 between ±230: (2000 + 460) / 2 × 100.
   EXPECT_NEAR(concrete.GetSectionArea(), 57600.0 + 400000.0 + 123000.0, 1e-6);
+  // Its body, the area stored and weighed, leaves the step-outs out: 400000 + 123000, whatever the wall.
+  EXPECT_NEAR(concrete.GetBodyArea(), 400000.0 + 123000.0, 1e-6);
+  concrete.bw1 = 370;
+  concrete.h = 200;  // no slope: the body 2000 × 200
+  EXPECT_NEAR(concrete.GetBodyArea(), 400000.0, 1e-6);
+  d.ec = 0;
+  EXPECT_NEAR(d.GetBodyArea(), 200000.0, 1e-6);  // kind 1: b × h without its step-outs
 
   // The "strips" example's section, 2000 × 500 of kind 2 without a wall width or step-outs: its edges as
   // high as the body give the rectangle 2000 × 500 it is weighed by; edges of 0 slope from 0 at the edges to

@@ -853,25 +853,30 @@ TEST_F(ReaderTest, StripsAndFootingsTakeTheirExtraLinesAndNodes) {
   EXPECT_EQ(M().m_aDuji[1]->m_lstNode[0], 7);
 }
 
-// A strip is weighed by the outline of its section, not by a stored area that disagrees with it. Kind 2,
+// A strip is weighed by the outline of its own body, not by a stored area that disagrees with it. Kind 2,
 // 2000 × 500, no wall width or step-outs: edges as high as the body give the rectangle 2000 × 500; edges of
 // 0 slope from 0 at the edges to 500 over the wall's 0 + 2 × 50: (2000 + 100) / 2 × 500 = 525,000 mm².
-// Self weight = area × 25 kN/m³.
-TEST_F(ReaderTest, StripsAreWeighedByTheirSectionOutline) {
+// The brick step-outs beside its wall are masonry, not the strip: a 2000 × 500 strip with steps of 60 beside
+// a 240 wall, stored by an older project with them (1,000,000 + 360 × 120 + 240 × 60 = 1,057,600), weighs
+// its body 2.0 × 0.5 × 25 = 25.0 kN/m. Self weight = area × 25 kN/m³.
+TEST_F(ReaderTest, StripsAreWeighedByTheirOwnBody) {
   const struct {
     int stored;
-    bool edges;  // end heights as high as the body
+    int kind;  // 0 sloped edges, 1 edges as high as the body, 2 that with brick step-outs
     double area, weight;
   } cases[] = {
-      {1000000, false, 525000.0, 13.125},  // stored 1,000,000 disagrees: 0.525 m² × 25
-      {0, false, 525000.0, 13.125},        // nothing stored
-      {1000000, true, 1000000.0, 25.0},    // stored and outline agree: 1.0 m² × 25
+      {1000000, 0, 525000.0, 13.125},  // stored 1,000,000 disagrees: 0.525 m² × 25
+      {0, 0, 525000.0, 13.125},        // nothing stored
+      {1000000, 1, 1000000.0, 25.0},   // stored and outline agree: 1.0 m² × 25
+      {1057600, 2, 1000000.0, 25.0},   // the step-outs left out: 1.0 m² × 25
   };
   const fs::path p = Build([&](fixtures::ModelDbBuilder& b) {
     SmallGrid(b);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
       const auto& c = cases[i];
-      const int def = c.edges ? b.AddRectStripFootingDef(2000, 500) : b.AddStripFootingDef(2000, 500, c.stored);
+      const int def = c.kind == 2   ? b.AddSteppedStripFootingDef(2000, 500, 240, 60, 60, c.stored)
+                      : c.kind == 1 ? b.AddRectStripFootingDef(2000, 500)
+                                    : b.AddStripFootingDef(2000, 500, c.stored);
       b.AddStripFooting(i, def, -1.5);
     }
   });
@@ -886,8 +891,8 @@ TEST_F(ReaderTest, StripsAreWeighedByTheirSectionOutline) {
   concrete->Weight = 25.0;
   M().m_aMaterial.Add(concrete);
   M().ApplyMaterialsAndPlateLoads();
-  ASSERT_EQ(M().m_aTiaoji.GetSize(), 3);
-  for (int i = 0; i < 3; ++i) {
+  ASSERT_EQ(M().m_aTiaoji.GetSize(), 4);
+  for (int i = 0; i < 4; ++i) {
     const CTiaoji& t = *M().m_aTiaoji[i];
     EXPECT_NEAR(M().m_aTiaojiDef[t.m_nDef]->m_dArea, cases[i].area, 1e-6) << i;
     EXPECT_NEAR(t.m_dSelfWeight, cases[i].weight, 1e-9) << i;

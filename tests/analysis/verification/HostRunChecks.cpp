@@ -374,6 +374,71 @@ void AciSoilRows(Check& c, const fs::path& folder) {
   c.rows.push_back({"HA1", "aci", "the database's faE, the governing row's allowable pressure, kPa", in,
                     "row (4) holds live load: fak, not ξa·fak", 180.0, faE.first, 1e-3});
   c.rows.back().from = "the database dravo_1.vdb, tblDuji_CZL (faE)";
+// The "strips" example built with its definition's brick step-outs of 60 and 60 beside its 240 mm reference wall,
+// and the area an older project stored with them, the whole outline 1,000,000 + 360 × 120 + 240 × 60 = 1,057,600
+// mm²; run through the host under the edition (combinations for ec and aci), then TJ-1's book. The result folder,
+// empty when the build or a session failed.
+fs::path RunSteppedStrips(const std::string& code) {
+  const fs::path run = veza_test::PrivateTemp() / ("manual-host-strips-steps-" + code);
+  const fs::path project = run / "strips";
+  fs::remove_all(project);
+  fs::create_directories(run);
+  const bool built = fixtures::BuildStripsExample(ToWindowsPath(project.string()), ToWindowsPath(VezaBinDir() + "/qeljc"),
+                                                  [](fixtures::ModelDbBuilder& b) {
+                                                    return b.AddSteppedStripFootingDef(2000, 500, 240, 60, 60, 1057600);
+                                                  }) &&
+                     fixtures::WriteExampleSuperstructure(ToWindowsPath(project.string()), L"strips");
+  const bool combs = built && (code == "gb" || Host(project, code, run / "combinations.vzs",
+                                                    {"label DRAVO_BUILDING", "dravo_read", "dravo_setloadzhuhe"}));
+  const bool road = combs && Host(project, code, run / "road.vzs", {"BaseGenData", "BaseAnalysis", "OutputResult_script", "dravo1"});
+  const bool book = road && Host(project, code, run / "book.vzs",
+                                 {"BaseReadData", "OutputMemberInfoTxt", "pick xdata:qz_Tiaoji=0", "pick cancel"});
+  return book ? project / (code == "gb" ? "基础计算及结果输出" : code == "ec" ? "基础计算及结果输出EU" : "基础计算及结果输出US")
+              : fs::path();
+}
+
+// The value printed after the label on its line of the text, -1 when there is none.
+double LabelValue(const std::string& text, const std::string& label) {
+  const std::size_t at = text.find(label);
+  if (at == std::string::npos) return -1;
+  std::smatch m;
+  const std::string rest = text.substr(at + label.size(), 80);
+  return std::regex_search(rest, m, std::regex(R"(^\s*([-\d.]+))")) ? std::stod(m[1].str()) : -1;
+}
+
+// The first column of the query's first row in the result database, -1 when there is none.
+double DatabaseValue(const fs::path& file, const char* query) {
+  double out = -1;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, query, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+      out = sqlite3_column_double(st, 0);
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return out;
+}
+
+// TJ-1 of the stepped strips: its weight is its concrete body, 2.0 × 0.5 × 25 = 25.0 kN/m, the step-outs being
+// the wall's masonry; the database's definition holds that body, and the standard combination's pk takes it:
+// (150 + 30 + 25)/2 = 102.5 kPa (gb; the weight and the area under every edition).
+void SteppedStripWeight(Check& c, const std::string& code, const fs::path& folder) {
+  const std::string book = folder.empty() ? std::string() : Text(folder / "QEL-F条形基础1.out");
+  const fs::path db = folder / "dravo_1.vdb", drawing = folder / "dravo.vdb";
+  const std::string in = "example \"strips\" built with its 2000 × 500 reinforced strips' brick step-outs 60 and 60 "
+                         "beside the 240 mm wall, stored by an older project with the outline's 1,057,600 mm²; concrete "
+                         "25 kN/m³, no soil cover, dry; wall dead 150, live 30 kN/m" +
+                         std::string(code == "gb" ? "; gb standard combination 1.0·dead + 1.0·live" : "");
+  c.rows.push_back({"HS1", code, "self weight in the book", in, "2.0·0.5·25", 25.0, LabelValue(book, "8. 自重(kN/m)"), 1e-3});
+  c.rows.back().from = "the book QEL-F条形基础1.out, its line 8";
+  c.rows.push_back({"HS1", code, "section area in the drawing database, mm²", in, "2000·500", 1.0e6,
+                    folder.empty() ? -1 : DatabaseValue(drawing, "SELECT area FROM tblTiaojiDef WHERE ID = 0"), 1e-6});
+  c.rows.back().from = "the drawing database dravo.vdb, tblTiaojiDef";
+  if (code != "gb") return;
+  c.rows.push_back({"HS1", "gb", "pk in the database", in, "(150 + 30 + 25)/2", 102.5,
+                    folder.empty() ? -1 : DatabaseValue(db, "SELECT pkavg FROM tblTiaoji_CZL WHERE ID = 0"), 1e-3});
+  c.rows.back().from = "the database dravo_1.vdb, tblTiaoji_CZL";
 }
 
 }  // namespace
@@ -404,7 +469,10 @@ std::vector<Check> HostRunChecks() {
                 "pk,max ≤ ξa·fak under wind or earthquake alone without live load, pk,max ≤ fak under every other row",
                 {}};
   AciSoilRows(aciRows, RunAciSoilRowsFooting());
-  return {cap, footing, raftPiles, aciRows};
+  Check strip{"Strip footing through the host: its self weight, the concrete body without the wall's brick step-outs",
+              "GB 50007-2011 5.2.1, 5.2.2", "G = γc·b·h per metre; pk = (N + G)/b", {}};
+  for (const char* code : {"gb", "ec", "aci"}) SteppedStripWeight(strip, code, RunSteppedStrips(code));
+  return {cap, footing, raftPiles, aciRows, strip};
 }
 
 }  // namespace manual

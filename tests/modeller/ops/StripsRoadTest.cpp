@@ -104,8 +104,8 @@ TEST(StripsRoad, ABottomElevationThatIsNoNumberPlacesNoStrip) {
 // A placement stores what was answered: the "strips" example's definition (2000 × 500, no brick steps, end
 // heights 500) placed again through "dravo_tj_app" keeps its sizes and its area b × h = 1,000,000 mm², so the
 // strip weighs 2.0 × 0.5 × 25 = 25.0 kN/m: pk = (150 + 30 + 25) / 2 = 102.5 kPa. A reinforced strip answered with
-// its brick steps (60 and 60 beside a 240 wall: one step-out of 60 each side, 120 and 60 high) holds them:
-// 1,000,000 + 360 × 120 + 240 × 60 = 1,057,600 mm², 26.44 kN/m, pk = (180 + 26.44) / 2 = 103.2 kPa.
+// its brick steps (60 and 60 beside a 240 wall) holds them, and its area and weight are still its concrete body's
+// alone, whatever the wall: the steps are the wall's masonry. 1,000,000 mm², 25.0 kN/m, pk 102.5 kPa.
 TEST(StripsRoad, APlacementStoresTheDefinitionAsAnswered) {
   const struct Case {
     const char* answer;
@@ -116,7 +116,7 @@ TEST(StripsRoad, APlacementStoresTheDefinitionAsAnswered) {
       {"dialog 1013\ndialog -1.基础材料=钢筋混凝土基础 -1.基础底面宽度(mm)=2000 -1.基础高度(mm)=500 "
        "-1.混凝土条基端部高.左端高(mm)=500 -1.混凝土条基端部高.右端高(mm)=500 -1.参考墙厚(mm)=240 "
        "-1.砖放脚尺寸.无砂浆缝时放脚宽(mm)=60 -1.砖放脚尺寸.有砂浆缝时放脚宽(mm)=60 IDOK\n",
-       "2|2000|500|60|60|680|500|500|1057600", "103.2"},
+       "2|2000|500|60|60|680|500|500|1000000", "102.5"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.def);
