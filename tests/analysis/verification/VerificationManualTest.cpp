@@ -1672,7 +1672,7 @@ std::string Render(const std::vector<Check>& checks, const std::string& coverage
       "and summary), the database and the gb book still passing; the pile raft's table of its book and summary "
       "checking Nk,max against R in place of 1.2·R fails HP1 (book and summary under gb, ec and aci), the database "
       "still passing. The drawings' labels in the same way: the cap's label of the pile drawing printing 1.01·Nk,avg "
-      "fails HC1 and HC2 (the drawing under gb, ec and aci), the pile raft's label coloured by Nk,max against R in "
+      "fails HC1 and HC2 (the drawing under gb, ec and aci), the pile raft's label whose colour checks Nk,max against R in "
       "place of 1.2·R fails HP1 (the drawing's colour under gb, ec and aci).\n\n";
   head += "Rows: " + std::to_string(rows) + "; cases: " + std::to_string(cases.size()) +
           "; open known faults: " + std::to_string(open) + "; readings of the program's own (no pass): " +
