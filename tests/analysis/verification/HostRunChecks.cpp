@@ -1,10 +1,14 @@
 // The verification manual's rows read where the engineer reads them: an example project run through the
 // host as a user runs it (data, analysis, the summaries and the result database, then the member's book),
-// each value read from the member's book, from the summary and from the result database against one hand
-// value. A row fails when its place disagrees with the hand, so two places that disagree fail a row.
+// each value read from the member's book, from the summary, from the result database and from the label the
+// member's drawing prints, against one hand value. A row fails when its place disagrees with the hand, so two
+// places that disagree fail a row.
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -31,17 +35,123 @@ std::string Text(const fs::path& file) {
   return std::string((std::istreambuf_iterator<char>(in)), {});
 }
 
+// The drawing commands' DXF copies of a run: "<run>/dxf", beside the project whose result folder is given.
+fs::path DxfFolder(const fs::path& folder) { return folder.parent_path().parent_path() / "dxf"; }
+
+// The DXF copy of a command's drawing in the folder ("NN-Command.dxf"); empty when not drawn.
+std::string Drawing(const fs::path& folder, const std::string& command) {
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(folder, ec)) {
+    const std::string name = e.path().filename().string();
+    const std::string tail = "-" + command + ".dxf";
+    if (name.size() > tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0) return Text(e.path());
+  }
+  return std::string();
+}
+
+// A layer's name as the DXF writes it, each character beyond ASCII as "\U+XXXX".
+std::string DxfName(const std::string& utf8) {
+  std::string out;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto c = static_cast<unsigned char>(utf8[i]);
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+      ++i;
+      continue;
+    }
+    const int n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+    unsigned cp = c & (n == 4 ? 0x07u : n == 3 ? 0x0Fu : 0x1Fu);
+    for (int k = 1; k < n && i + k < utf8.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
+    char cell[16];
+    std::snprintf(cell, sizeof cell, "\\U+%04X", cp);
+    out += cell;
+    i += static_cast<std::size_t>(n);
+  }
+  return out;
+}
+
+// One label of a drawing: its text value after `key` (the number as printed and the combination in brackets
+// after it) and its verdict by layer (1 on the result layer, 0 on the layer of results that fail).
+struct Label {
+  double value = -1, verdict = -1;
+  int comb = -1, decimals = -1;
+};
+
+// The first multi-line text of the DXF whose insertion point lies in the plan box [x0, x1] × [y0, y1] (mm) and
+// whose text holds `key` ("Nk,avg=", "Pk,max=", "[Ra=" …).
+Label DrawingLabel(const std::string& dxf, const std::string& key, double x0, double y0, double x1, double y1) {
+  Label out;
+  std::vector<std::pair<int, std::string>> groups;
+  for (std::size_t at = 0; at < dxf.size();) {
+    std::size_t end = dxf.find('\n', at);
+    if (end == std::string::npos) end = dxf.size();
+    std::string code = dxf.substr(at, end - at);
+    at = end + 1;
+    end = dxf.find('\n', at);
+    if (end == std::string::npos) end = dxf.size();
+    std::string value = dxf.substr(at, end - at);
+    at = end + 1;
+    if (!value.empty() && value.back() == '\r') value.pop_back();
+    try {
+      groups.emplace_back(std::stoi(code), value);
+    } catch (...) {
+      return out;
+    }
+  }
+  const std::string held = DxfName("计算结果1"), failed = DxfName("不符合要求的计算结果");
+  for (std::size_t i = 0; i < groups.size(); ++i) {
+    if (groups[i].first != 0 || groups[i].second != "MTEXT") continue;
+    std::string layer, text;
+    double x = 1e300, y = 1e300;
+    for (std::size_t j = i + 1; j < groups.size() && groups[j].first != 0; ++j) {
+      const auto& [g, v] = groups[j];
+      if (g == 8) layer = v;
+      if (g == 10) x = std::stod(v);
+      if (g == 20) y = std::stod(v);
+      if (g == 1 || g == 3) text += v;
+    }
+    const std::size_t k = text.find(key);
+    if (k == std::string::npos || x < x0 || x > x1 || y < y0 || y > y1) continue;
+    std::smatch m;
+    const std::string rest = text.substr(k + key.size());
+    if (!std::regex_search(rest, m, std::regex(R"(^(-?\d+(\.(\d*))?)(\((\d+)\))?)"))) return out;
+    out.value = std::stod(m[1].str());
+    out.decimals = m[2].matched ? static_cast<int>(m[3].length()) : 0;
+    out.comb = m[5].matched ? std::stoi(m[5].str()) : -1;
+    out.verdict = layer == held ? 1.0 : layer == failed ? 0.0 : -1.0;
+    return out;
+  }
+  return out;
+}
+
+// The label's value where it names the combination `comb` (any when −1), else −1; and its verdict.
+std::pair<double, double> LabelOf(const Label& l, int comb) {
+  return comb < 0 || l.comb == comb ? std::pair<double, double>{l.value, l.verdict} : std::pair<double, double>{-1, -1};
+}
+
+// Said on a drawing's row whose label prints fewer decimals than the books' one: compared at the label's.
+std::string Precision(const Label& l) {
+  if (l.decimals < 0 || l.decimals >= 1) return std::string();
+  return " (the label prints no decimals: compared at its precision)";
+}
+
+// The tolerance of a drawing's row: the rows' 0.1 %, or half the label's last printed digit where coarser.
+double LabelTol(const Label& l, double hand) {
+  const double half = l.decimals < 0 || hand == 0 ? 0 : 0.5 * std::pow(10.0, -l.decimals) / std::fabs(hand);
+  return std::max(1e-3, half);
+}
+
 // The script's lines run by the host on the project under the edition ("gb", "ec", "aci"), in Chinese or
 // in English (lang "en").
 bool Host(const fs::path& project, const std::string& code, const fs::path& script, const std::vector<std::string>& lines,
-          const std::string& lang = "zh") {
+          const std::string& lang = "zh", const std::string& extra = "") {
   {
     std::ofstream out(script, std::ios::binary);
     for (const std::string& l : lines) out << l << "\n";
   }
   int status = 0;
   RunVeza("--project '" + project.string() + "' --code " + code + " --lang " + lang + " --keep-going --threads 1 --script '" +
-              script.string() + "'",
+              script.string() + "'" + extra,
           status);
   return status == 0;
 }
@@ -57,6 +167,16 @@ std::pair<double, double> CheckRow(const std::string& text, std::size_t from, in
     return {-1, -1};
   const std::string w = m[2].str();
   return {std::stod(m[1].str()), w == "满足" || w == "OK" ? 1.0 : w == "不满足" || w == "NO" ? 0.0 : -1.0};
+}
+
+// The largest value of the check row of combination comb after `from` (the "max" beside its mean); −1 when
+// there is none.
+double BookMax(const std::string& text, std::size_t from, int comb) {
+  const std::regex row("\\(\\s*" + std::to_string(comb) + R"(\)\s+[-\d.]+\s+([-\d.]+)\s)");
+  std::smatch m;
+  if (from == std::string::npos || !std::regex_search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), m, row))
+    return -1;
+  return std::stod(m[1].str());
 }
 
 // The mean value and its verdict (1 holds) of the query's first row in the result database.
@@ -78,7 +198,8 @@ std::pair<double, double> DatabaseRow(const fs::path& file, const char* query) {
 
 // The example "footings" copied and run through the host under the edition as a user runs it: the
 // edition's combinations (ec, aci), data, analysis, summaries and the result database, then the books of its
-// first cap and first footing. The result folder, empty when a session failed.
+// first cap and first footing, then the pile and bearing drawings (their DXF copies in DxfFolder). The result
+// folder, empty when a session failed.
 fs::path RunFootingsExample(const std::string& code) {
   const fs::path run = veza_test::PrivateTemp() / ("manual-host-footings-" + code);
   const fs::path project = run / "project";
@@ -89,12 +210,14 @@ fs::path RunFootingsExample(const std::string& code) {
   const bool books = road && Host(project, code, run / "books.vzs",
                                   {"BaseReadData", "OutputMemberInfoTxt", "pick xdata:qz_Dais=0", "pick cancel",
                                    "OutputMemberInfoTxt", "pick xdata:qz_Duji=0", "pick cancel"});
-  return books ? project / (code == "gb" ? "基础计算及结果输出" : code == "ec" ? "基础计算及结果输出EU" : "基础计算及结果输出US")
+  const bool drawings = books && Host(project, code, run / "drawings.vzs", {"BaseReadData", "DrawPileCapV", "DrawSoilCap"},
+                                      "zh", " --dxf '" + (run / "dxf").string() + "'");
+  return drawings ? project / (code == "gb" ? "基础计算及结果输出" : code == "ec" ? "基础计算及结果输出EU" : "基础计算及结果输出US")
                : fs::path();
 }
 
 // The same example under the Chinese codes with the session in English: the road, then the English book of
-// its first cap. The result folder, empty when a session failed.
+// its first cap and the pile drawing. The result folder, empty when a session failed.
 fs::path RunFootingsExampleEn() {
   const fs::path run = veza_test::PrivateTemp() / "manual-host-footings-gb-en";
   const fs::path project = run / "project";
@@ -103,12 +226,14 @@ fs::path RunFootingsExampleEn() {
       Host(project, "gb", run / "road.vzs", {"BaseGenData", "BaseAnalysis", "OutputResult_script", "dravo1"}, "en");
   const bool books = road && Host(project, "gb", run / "books.vzs",
                                   {"BaseReadData", "OutputMemberInfoTxt", "pick xdata:qz_Dais=0", "pick cancel"}, "en");
-  return books ? project / "基础计算及结果输出" : fs::path();
+  const bool drawing = books && Host(project, "gb", run / "drawings.vzs", {"BaseReadData", "DrawPileCapV"}, "en",
+                                     " --dxf '" + (run / "dxf").string() + "'");
+  return drawing ? project / "基础计算及结果输出" : fs::path();
 }
 
 // The "pileraft" example built afresh with the capacity of its sixteen piles lowered to R 1150 kN, run
-// through the host under the edition: combinations (ec, aci), the road, then the raft's book. The result
-// folder, empty when the build or a session failed.
+// through the host under the edition: combinations (ec, aci), the road, then the raft's book and its pile
+// drawing. The result folder, empty when the build or a session failed.
 constexpr double kPileRaftR = 1200.0;
 fs::path RunPileRaftLowered(const std::string& code) {
   const fs::path run = veza_test::PrivateTemp() / ("manual-host-pileraft-" + code);
@@ -129,7 +254,9 @@ fs::path RunPileRaftLowered(const std::string& code) {
   const bool road = combs && Host(project, code, run / "road.vzs", {"BaseGenData", "BaseAnalysis", "OutputResult_script", "dravo1"});
   const bool book = road && Host(project, code, run / "book.vzs",
                                  {"BaseReadData", "OutputMemberInfoTxt", "pick xdata:qz_Raft=0", "pick cancel"});
-  return book ? project / (code == "gb" ? "基础计算及结果输出" : code == "ec" ? "基础计算及结果输出EU" : "基础计算及结果输出US")
+  const bool drawing = book && Host(project, code, run / "drawings.vzs", {"BaseReadData", "DrawPileCapV"}, "zh",
+                                    " --dxf '" + (run / "dxf").string() + "'");
+  return drawing ? project / (code == "gb" ? "基础计算及结果输出" : code == "ec" ? "基础计算及结果输出EU" : "基础计算及结果输出US")
               : fs::path();
 }
 
@@ -172,47 +299,78 @@ std::array<double, 3> DatabaseMaxRow(const fs::path& file) {
   return out;
 }
 
+// The raft's Nk,avg of tblRaft_PileCZL, −1 when there is none.
+double DatabaseAvg(const fs::path& file) {
+  double out = -1;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT Nkavg FROM tblRaft_PileCZL WHERE RaftID = 0", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+      out = sqlite3_column_double(st, 0);
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return out;
+}
+
 // The pile raft's largest pile reaction against 1.2·R (JGJ 94-2008 5.2.1-2), read from the raft's book, the
-// pile summary and the database: R in each place and each place's verdict. The reactions come from the
-// raft's analysis (piles and soil springs): the hand takes the database's Nk,max and the clause's limit;
-// with R < Nk,max ≤ 1.2·R a place that checked Nk,max against R would print a failure.
+// pile summary, the database and the pile drawing's label: R in each place and each place's verdict. The
+// reactions come from the raft's analysis (piles and soil springs): the hand takes the database's Nk,max and
+// the clause's limit; with R < Nk,max ≤ 1.2·R a place that checked Nk,max against R would print a failure.
 void PileRaftPiles(Check& c, const std::string& code, const fs::path& folder) {
   const std::string book = folder.empty() ? std::string() : Text(folder / "QEL-F筏板1.out");
   const std::string summary = folder.empty() ? std::string() : Text(folder / "QEL-F桩承载力验算.out");
+  // The raft's label "Nk,avg=…\PNk,max=…\P[Ra=…]" below its outline, the only one of the drawing.
+  const std::string dxf = folder.empty() ? std::string() : Drawing(DxfFolder(folder), "DrawPileCapV");
+  const Label max = DrawingLabel(dxf, "Nk,max=", -1e9, -1e9, 1e9, 1e9), ra = DrawingLabel(dxf, "[Ra=", -1e9, -1e9, 1e9, 1e9);
   const std::array<double, 3> places[] = {LargestMaxRow(book, book.find("桩承载力验算")),
                                           LargestMaxRow(summary, summary.find("筏板群桩承载力")),
                                           folder.empty() ? std::array<double, 3>{-1, -1, -1}
-                                                         : DatabaseMaxRow(folder / "dravo_1.vdb")};
-  const char* where[] = {"the book QEL-F筏板1.out, its pile check", "the summary QEL-F桩承载力验算.out, its raft pile group table",
-                         "the database dravo_1.vdb, tblRaft_PileCZL"};
-  const char* names[] = {"book", "summary", "database"};
+                                                         : DatabaseMaxRow(folder / "dravo_1.vdb"),
+                                          {max.value, ra.value, max.verdict}};
+  const std::string at = Precision(max);
+  const std::string where[] = {"the book QEL-F筏板1.out, its pile check", "the summary QEL-F桩承载力验算.out, its raft pile group table",
+                               "the database dravo_1.vdb, tblRaft_PileCZL",
+                               "the drawing DrawPileCapV (DXF), the raft's label \"Nk,max=…\" and \"[Ra=…]\", its layer the "
+                               "verdict of Nk,avg and Nk,max"};
+  const std::string names[] = {"book", "summary", "database", "drawing's label" + at};
   const std::string in = "example \"pileraft\" built with its sixteen 600 mm piles of 15 m at R " + Num(kPileRaftR) +
                          " kN (the example's 2000 lowered), the raft, loads and thickened zone as the example";
   const double nk = places[2][0], limit = 1.2 * kPileRaftR;
-  for (int i = 0; i < 3; ++i) {
-    c.rows.push_back({"HP1", code, std::string("R in the ") + names[i], in, "the piles' R as built", kPileRaftR,
-                      places[i][1], 1e-4});
+  const double avg = folder.empty() ? -1 : DatabaseAvg(folder / "dravo_1.vdb");
+  for (int i = 0; i < 4; ++i) {
+    c.rows.push_back({"HP1", code, "R in the " + names[i], in, "the piles' R as built", kPileRaftR, places[i][1],
+                      i == 3 ? LabelTol(ra, kPileRaftR) : 1e-4});
     c.rows.back().from = where[i];
   }
   for (int i = 0; i < 3; ++i) {
-    c.rows.push_back({"HP1", code, std::string("verdict MAX in the ") + names[i] + ", R < Nk,max ≤ 1.2R", in,
+    c.rows.push_back({"HP1", code, "verdict MAX in the " + names[i] + ", R < Nk,max ≤ 1.2R", in,
                       "Nk,max = " + Num(nk) + " (the analysis, as the database holds it) > R = " + Num(kPileRaftR) +
                           ", ≤ 1.2·R = " + Num(limit) + ": holds",
                       nk > kPileRaftR && nk <= limit ? 1.0 : 0.0, places[i][2], 0});
     c.rows.back().from = where[i];
   }
+  // The drawing's colour checks Nk,avg ≤ R (5.2.1-1) and Nk,max ≤ 1.2·R together.
+  c.rows.push_back({"HP1", code, "verdict by colour in the " + names[3] + ", R < Nk,max ≤ 1.2R", in,
+                    "Nk,avg = " + Num(avg) + " ≤ R = " + Num(kPileRaftR) + " and Nk,max = " + Num(nk) + " ≤ 1.2·R = " +
+                        Num(limit) + " (the analysis, as the database holds them): holds",
+                    avg >= 0 && avg <= kPileRaftR && nk > kPileRaftR && nk <= limit ? 1.0 : 0.0, places[3][2], 0});
+  c.rows.back().from = where[3];
   // The largest reaction each place prints is the database's.
-  for (int i = 0; i < 2; ++i) {
-    c.rows.push_back({"HP1", code, std::string("Nk,max in the ") + names[i] + " against the database", in,
-                      "the same reaction in both places (one decimal)", nk, places[i][0], 1e-3});
+  for (int i : {0, 1, 3}) {
+    c.rows.push_back({"HP1", code, "Nk,max in the " + names[i] + " against the database", in,
+                      "the same reaction in both places (one decimal)", nk, places[i][0], i == 3 ? LabelTol(max, nk) : 1e-3});
     c.rows.back().from = where[i];
   }
 }
 
 struct Place {
-  const char* variant;
+  std::string variant;
   std::pair<double, double> value;
-  const char* from;
+  std::string from;
+  double tol = 1e-3;
+  std::string verdict = "verdict AVG";
 };
 
 // Each place's mean value against the hand, then each place's verdict against the hand verdict.
@@ -220,16 +378,27 @@ void PlaceRows(Check& c, const std::string& code, const std::string& in, const s
                const std::string& verdictSteps, double holds, const std::vector<Place>& places,
                const std::string& name = "HC1") {
   for (const Place& p : places) {
-    c.rows.push_back({name, code, std::string(p.variant) + ", centred", in, steps, hand,
-                      p.value.first, 1e-3});
+    c.rows.push_back({name, code, p.variant + ", centred", in, steps, hand, p.value.first, p.tol});
     c.rows.back().from = p.from;
   }
   for (const Place& p : places) {
     std::string v = p.variant;
-    v.replace(0, v.find(" in "), "verdict AVG");
+    v.replace(0, v.find(" in "), p.verdict);
     c.rows.push_back({name, code, v + ", centred", in, verdictSteps, holds, p.value.second, 0});
     c.rows.back().from = p.from;
   }
+}
+
+// CT-1's label in the pile drawing "DrawPileCapV": its outline 4800 … 7200 × −1200 … 1200 (node 2 at x 6000).
+Label CapLabel(const fs::path& dxf) { return DrawingLabel(Drawing(dxf, "DrawPileCapV"), "Nk,avg=", 4800, -1200, 7200, 1200); }
+
+// The drawing's place of CT-1: the label's Nk,avg of combination comb and its colour.
+Place CapDrawingPlace(const Label& l, int comb, double hand, const std::string& session) {
+  const std::string at = Precision(l);
+  return {"Nk,avg in the drawing's label" + at, LabelOf(l, comb),
+          "the drawing DrawPileCapV" + session + " (DXF), CT-1's label \"Nk,avg=…(" + std::to_string(comb) +
+              ")\", its layer the verdict of Nk,avg and Nk,max",
+          LabelTol(l, hand), "verdict by colour"};
 }
 
 // Its first cap CT-1 (node 2), 2400 × 2400 × 1000 at −2.0 m on four D400 piles of 12 m (R 800 kN), concrete
@@ -244,13 +413,15 @@ void CapPiles(Check& c, const std::string& code, const fs::path& folder, int com
                          "soil cover, water below the base; four D400 piles of 12 m, R 800 kN; column dead 1200, live 400 "
                          "kN, centric; standard combination (" + std::to_string(comb) + ") 1.0·dead + " + Num(live) + "·live";
   const double nk = (1200 + live * 400 + 2.4 * 2.4 * 1.0 * 25) / 4;
+  const Label label = folder.empty() ? Label() : CapLabel(DxfFolder(folder));
   PlaceRows(c, code, in, "(1200 + " + Num(live) + "·400 + 2.4·2.4·1.0·25)/4", nk, Num(nk) + " ≤ R = 800", 1.0,
             {{"Nk,avg in the book", CheckRow(book, book.find("桩承载力验算"), comb), "the book QEL-F承台1.out, its pile check"},
              {"Nk,avg in the summary", CheckRow(summary, summary.find("CT-1"), comb), "the summary QEL-F桩承载力验算.out, CT-1"},
              {"Nk,avg in the database",
               folder.empty() ? std::pair<double, double>{-1, -1}
                              : DatabaseRow(folder / "dravo_1.vdb", "SELECT Nkavg, AVG FROM tblDais_PileCZL WHERE ID = 0"),
-              "the database dravo_1.vdb, tblDais_PileCZL (the governing combination)"}});
+              "the database dravo_1.vdb, tblDais_PileCZL (the governing combination)"},
+             CapDrawingPlace(label, comb, nk, "")});
 }
 
 // CT-1 as CapPiles takes it, gb, the session in English: its English book ("8 Pile Bearing Capacity Checking",
@@ -270,7 +441,8 @@ void CapPilesEn(Check& c, const fs::path& folder) {
              {"Nk,avg in the database",
               folder.empty() ? std::pair<double, double>{-1, -1}
                              : DatabaseRow(folder / "dravo_1.vdb", "SELECT Nkavg, AVG FROM tblDais_PileCZL WHERE ID = 0"),
-              "the database dravo_1.vdb of the English session, tblDais_PileCZL (the governing combination)"}},
+              "the database dravo_1.vdb of the English session, tblDais_PileCZL (the governing combination)"},
+             CapDrawingPlace(folder.empty() ? Label() : CapLabel(DxfFolder(folder)), 3, nk, " of the English session")},
             "HC2");
 }
 
@@ -287,14 +459,37 @@ void FootingBearing(Check& c, const std::string& code, const fs::path& folder, i
                          "dead 1200, live 400 kN, centric; standard combination (" + std::to_string(comb) + ") 1.0·dead + " +
                          Num(live) + "·live";
   const double pk = (1200 + live * 400 + 25 * 3.312) / 5.76;
+  // Its label in the bearing drawing "DrawSoilCap", the outline −1200 … 1200 round node 0: under gb pk,avg of the
+  // governing combination, under aci pk,max of the governing one (centric there: = pk,avg); under ec pk,max of
+  // the combination of the largest (one with a moment), compared with the book's pk,max of that combination.
+  const bool ec = code == "ec";
+  const std::string key = code == "gb" ? "Pk,avg=" : "Pk,max=";
+  const Label label = folder.empty() ? Label() : DrawingLabel(Drawing(DxfFolder(folder), "DrawSoilCap"), key, -1200, -1200, 1200, 1200);
+  const std::string at = Precision(label);
+  const std::string from = "the drawing DrawSoilCap (DXF), DJ-1's label \"" + key + "…(" +
+                           (ec ? std::string("c") : std::to_string(comb)) + ")\", its layer the verdict of the check it labels";
+  std::vector<Place> places = {
+      {"pk,avg in the book", CheckRow(book, book.find("地基承载力验算"), comb), "the book QEL-F独立基础1.out, its bearing check"},
+      {"pk,avg in the summary", CheckRow(summary, summary.find("DJ-1"), comb), "the summary QEL-F地基承载力验算.out, DJ-1"},
+      {"pk,avg in the database",
+       folder.empty() ? std::pair<double, double>{-1, -1}
+                      : DatabaseRow(folder / "dravo_1.vdb", "SELECT pkavg, AVG FROM tblDuji_CZL WHERE ID = 0"),
+       "the database dravo_1.vdb, tblDuji_CZL (the governing combination)"}};
+  if (!ec)
+    places.push_back({(code == "gb" ? "pk,avg" : "pk,max (= pk,avg, centric)") + std::string(" in the drawing's label") + at,
+                      LabelOf(label, comb), from, LabelTol(label, pk), "verdict by colour"});
   PlaceRows(c, code, in, "Gk = 25·(2.304 + 1.008) = 82.8; (1200 + " + Num(live) + "·400 + 82.8)/5.76", pk,
-            Num(pk) + " > fa = 180", 0.0,
-            {{"pk,avg in the book", CheckRow(book, book.find("地基承载力验算"), comb), "the book QEL-F独立基础1.out, its bearing check"},
-             {"pk,avg in the summary", CheckRow(summary, summary.find("DJ-1"), comb), "the summary QEL-F地基承载力验算.out, DJ-1"},
-             {"pk,avg in the database",
-              folder.empty() ? std::pair<double, double>{-1, -1}
-                             : DatabaseRow(folder / "dravo_1.vdb", "SELECT pkavg, AVG FROM tblDuji_CZL WHERE ID = 0"),
-              "the database dravo_1.vdb, tblDuji_CZL (the governing combination)"}});
+            Num(pk) + " > fa = 180", 0.0, places);
+  if (!ec) return;
+  // pk,max ≥ pk,avg of every combination, the governing one's over fak: the label's colour is a failure.
+  const double bookMax = label.comb < 0 ? -1 : BookMax(book, book.find("地基承载力验算"), label.comb);
+  c.rows.push_back({"HC1", code, "pk,max in the drawing's label" + at + " against the book's of its combination (" +
+                                     std::to_string(label.comb) + "), with a moment",
+                    in, "the same pressure in both places", bookMax, label.value, LabelTol(label, bookMax)});
+  c.rows.back().from = from + "; the book QEL-F独立基础1.out, its bearing check";
+  c.rows.push_back({"HC1", code, "verdict by colour in the drawing's label, pk,max against fak", in,
+                    "pk,max ≥ pk,avg = " + Num(pk) + " > fak = 180: fails", 0.0, label.verdict, 0});
+  c.rows.back().from = from;
 }
 
 // A footing of our own under ACI 318M-14's rows: 2000 × 2000 × 500 at −1.5 m (fak 180 kPa, no cover) under a
@@ -444,9 +639,9 @@ void SteppedStripWeight(Check& c, const std::string& code, const fs::path& folde
 }  // namespace
 
 std::vector<Check> HostRunChecks() {
-  Check cap{"Pile cap through the host: the pile check read from the book, the summary and the database",
+  Check cap{"Pile cap through the host: the pile check read from the book, the summary, the database and the drawing",
             "JGJ 94-2008 5.1.1, 5.2.1", "Nk = (Fk + Gk)/n ≤ R, Nk,max ≤ 1.2·R (centric: Nk,max = Nk)", {}};
-  Check footing{"Isolated footing through the host: the bearing check read from the book, the summary and the database",
+  Check footing{"Isolated footing through the host: the bearing check read from the book, the summary, the database and the drawing",
                 "GB 50007-2011 5.2.1, 5.2.2, 5.2.4 (the EC and ACI editions: fa = fak)",
                 "pk = (Fk + Gk)/A ≤ fa, Gk the footing's weight (its volume × 25 kN/m³) and its cover", {}};
   const struct {
@@ -460,7 +655,7 @@ std::vector<Check> HostRunChecks() {
     FootingBearing(footing, e.code, folder, e.comb, e.live);
   }
   CapPilesEn(cap, RunFootingsExampleEn());
-  Check raftPiles{"Pile raft through the host: the largest pile reaction read from the book, the summary and the database",
+  Check raftPiles{"Pile raft through the host: the largest pile reaction read from the book, the summary, the database and the drawing",
                   "JGJ 94-2008 5.2.1", "Nk,max ≤ 1.2·R (non-seismic), Nk,max ≤ 1.5·R (seismic)", {}};
   for (const char* code : {"gb", "ec", "aci"}) PileRaftPiles(raftPiles, code, RunPileRaftLowered(code));
   for (Row& r : footing.rows) r.caseName = "HF1";

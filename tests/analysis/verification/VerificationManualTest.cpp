@@ -1674,7 +1674,9 @@ std::string Render(const std::vector<Check>& checks, const std::string& coverage
       "by the writer of the pile summary and of the EC and ACI cap books, fails HC1 (the gb summary, the ec and aci book "
       "and summary), the database and the gb book still passing; the pile raft's table of its book and summary "
       "checking Nk,max against R in place of 1.2·R fails HP1 (book and summary under gb, ec and aci), the database "
-      "still passing.\n\n";
+      "still passing. The drawings' labels in the same way: the cap's label of the pile drawing printing 1.01·Nk,avg "
+      "fails HC1 and HC2 (the drawing under gb, ec and aci), the pile raft's label whose colour checks Nk,max against R in "
+      "place of 1.2·R fails HP1 (the drawing's colour under gb, ec and aci).\n\n";
   head += "Rows: " + std::to_string(rows) + "; cases: " + std::to_string(cases.size()) +
           "; open known faults: " + std::to_string(open) + "; readings of the program's own (no pass): " +
           std::to_string(readings) + "; failing: " + std::to_string(failing) + ".\n";
@@ -1766,8 +1768,9 @@ std::string FoundVerdictSection(const std::vector<Check>& checks) {
        "sweep (\"MemberStatics.EveryExampleUnderEveryEditionAndLanguageHoldsItsLoads\"). Each row of the tables "
        "above names where its value was read (\"Read from\"): the result records of the design run on its small "
        "model, the text of a sheet or book as its writer prints it, a unit check (a routine on typed numbers), or, for "
-       "the rows of \"Pile cap through the host\", the book, the summary and the result database of an example "
-       "the host ran as a user runs it.\n";
+       "the rows of \"Pile cap through the host\", \"Isolated footing through the host\" and \"Pile raft through the "
+       "host\", the book, the summary, the result database and the label the member's drawing prints (its DXF copy: "
+       "value, combination and colour) of an example the host ran as a user runs it.\n";
   return t;
 }
 
