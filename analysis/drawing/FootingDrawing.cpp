@@ -458,7 +458,7 @@ void CDuji::DrawDefText(CZiziRedave* drawer) const {
     const CCalPara& p = *drawer->run->model.m_pCalPara;
     CString grade;
     GetRebarGradeName(p.nSteelLevel[CCalPara::kDJ], grade);
-    line.Format(L"混凝土%s，钢筋%s", CString(ConcreteGradeText(p, CCalPara::kDJ).c_str()).GetString(), grade.GetString());
+    line.Format(L"混凝土%s，钢筋%s", CString(ConcreteGradeText(drawer->run->model, CCalPara::kDJ).c_str()).GetString(), grade.GetString());
     add(line);
   }
   AddFootMText(*drawer, s, m_pt, 32, 0.5 * drawer->textSize, 0.0);
@@ -702,7 +702,7 @@ void CDuji::DrawAvgSettle(CZiziRedave* drawer) const {
   CDuji& self = const_cast<CDuji&>(*this);
   const double stored = m_dSettle;
   const double s =
-      g_pCjDispPoint != nullptr ? self.CalcuSettleRun({*g_pCjDispPoint, g_pCjModel, g_pSoilModel, drawer->run->para}) : stored;
+      g_pCjDispPoint != nullptr ? self.CalcuSettleRun({*g_pCjDispPoint, g_pCjModel, drawer->run->soil.model, drawer->run->para}) : stored;
   self.m_dSettle = stored;
   footview::UseValueLayer(*drawer, false);
   AddFootMText(*drawer, L"S=" + FormatValue(*drawer, footview::kOtherValue, s), m_pt, 48, drawer->textSize, 0.0);

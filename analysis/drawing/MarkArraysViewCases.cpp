@@ -41,7 +41,7 @@ int LoadChoiceBit(int t) {
 
 }  // namespace
 
-void GetViewLoadCases(const CBaseModel& model, CResultArray& list, int kind) {
+void GetViewLoadCases(const CBaseModel& model, const CZiziRedave* drawer, CResultArray& list, int kind) {
   list.RemoveAll();
   const CBaseModel* m = &model;
   if (kind >= 1 && kind <= 3) {
@@ -49,7 +49,6 @@ void GetViewLoadCases(const CBaseModel& model, CResultArray& list, int kind) {
     return;
   }
   CopyResults(list, m->m_aCaseResult);
-  const CZiziRedave* drawer = g_pDrawer;
   if (drawer == nullptr || m->FindResult(drawer->nCurResult, drawer->nCurResultKind) == nullptr) return;
   if (drawer->printer->nDrawKind == 202)
     RemoveWhere(list, [](int t) { return !IsOneOf(t, {101, 102, 109, 110}); });

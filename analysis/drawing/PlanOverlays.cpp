@@ -56,7 +56,7 @@ void Cmd_DrawRaftBoundGrid() {
 
 void Cmd_DrawRigidLink() {
   if (g_pDrawer == nullptr || g_pCurModel == nullptr) return;
-  DrawWallGroupRigidLinks(*g_pCurModel);
+  DrawWallGroupRigidLinks(*g_pCurModel, g_pDrawer);
 }
 
 void Cmd_DrawMeshPre() {

@@ -240,8 +240,8 @@ void DrawBaseModelTitle(const CZiziRedave& d) {
   const CBaseModel* m = d.run != nullptr ? &d.run->model : nullptr;
   if (m == nullptr) return;
   CString line1, line2;
-  line1.Format(ViewText(L"主筏板 %d，加厚区 %d，洞口 %d，承台桩 %d，非承台桩 %d"), CountRafts(1), CountRafts(2), CountRafts(3),
-               CountPilesByKind(1), CountPilesByKind(2));
+  line1.Format(ViewText(L"主筏板 %d，加厚区 %d，洞口 %d，承台桩 %d，非承台桩 %d"), CountRafts(*m, 1), CountRafts(*m, 2),
+               CountRafts(*m, 3), CountPilesByKind(*m, 1), CountPilesByKind(*m, 2));
   line2.Format(ViewText(L"承台 %d，地基梁 %d，拉梁 %d，条形基础 %d，独立基础 %d"), static_cast<int>(m->m_aDais.GetSize()),
                CountMainAnalysisBeams(*m), static_cast<int>(m->m_aLaliang.GetSize()),
                static_cast<int>(m->m_aTiaoji.GetSize()), static_cast<int>(m->m_aDuji.GetSize()));
@@ -756,11 +756,11 @@ CString BarLine(const CBaseModel& m, bool characteristic) {
     CString item;
     if (characteristic) {
       float fyk = 0.0f;
-      GetRebarFyk(CurOrMainCalParaPtr(), grade, &fyk, nullptr);
+      GetRebarFyk(m.m_pCalPara, grade, &fyk, nullptr);
       item.Format(L"  %s:fyk=%.1f", k.name, static_cast<double>(fyk));
     } else {
       float fy = 0.0f;
-      GetRebarFy_GB(CurOrMainCalParaPtr(), &grade, nullptr, &fy, nullptr, nullptr);
+      GetRebarFy_GB(m.m_pCalPara, &grade, nullptr, &fy, nullptr, nullptr);
       item.Format(L"  %s:fy=%.0f", k.name, static_cast<double>(fy));
     }
     line += item;
@@ -811,7 +811,8 @@ void DrawSlabBarAreaTitle(const CZiziRedave& d, int kind) {
                                         ViewText(L"防水板双层双向配筋面积图(cm^2/m)")};
   const int i = kind >= 855 ? kind - 855 : kind - 807;
   std::vector<CString> lines{d.printer->nModel == 1 ? slab[i] : raft[i]};
-  if (HasRenfangComb()) lines.emplace_back(ViewText(L"显示为紫色表示配筋由人防组合控制"));
+  if (d.run != nullptr && HasRenfangComb(d.run->model, d.run->fsb != nullptr ? &d.run->fsb->m_aLoadComb : nullptr))
+    lines.emplace_back(ViewText(L"显示为紫色表示配筋由人防组合控制"));
   AddTitleLines(d, lines);
   if (i == 4) DrawTopBottomLegend(d, d.titlePos.x, d.titlePos.y - 5.0 * d.textSize);
 }

@@ -11,12 +11,12 @@
 #include "model/CZivLine.h"
 #include "model/DrawLayers.h"
 
-void DrawWallGroupRigidLinks(const CBaseModel& model) {
+void DrawWallGroupRigidLinks(const CBaseModel& model, const CZiziRedave* drawer) {
   const CBaseModel* m = &model;
   CWallGroupArray groups;
   BuildWallGroups(*m, groups);
   GraphicFunc::OpenCurrentDB(1);
-  const CBaseLayer* table = g_pDrawer != nullptr ? g_pDrawer->layer.get() : nullptr;
+  const CBaseLayer* table = drawer != nullptr ? drawer->layer.get() : nullptr;
   UseResultLayer(table != nullptr ? table->columnLayer : 0, L"柱");
   for (INT_PTR g = 0; g < groups.GetSize(); ++g) {
     for (POSITION pos = groups[g]->m_listWall.GetHeadPosition(); pos != nullptr;) {

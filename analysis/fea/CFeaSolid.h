@@ -51,6 +51,8 @@ class CFeaSolid {
   // ---- attribute look-ups: definition when the id names one, else own value ----
   double GetSoilK(const CBaseModel& model) const;
   double GetSoilG(const CBaseModel& model) const;
+  /// Uplift modulus: the model's definition when the id names one (null model: none), else own value.
+  double GetSoilKt(const CBaseModel* model) const;
   /// The same on the current model, for the callers above the member designs.
   double GetSoilK() const;
   double GetSoilKt() const;

@@ -426,7 +426,7 @@ void CBaseReader::ReadStrips(zorDAODatabase& db) {
     for (CTiaoji* t : m.m_aTiaoji)
       if (t->ngrid + 1 == owner) t->m_aExtraGrid.Add(grid);
   }
-  for (CTiaoji* t : m.m_aTiaoji) t->CalcuTiaojiPos();
+  for (CTiaoji* t : m.m_aTiaoji) t->CalcuTiaojiPos(m);
 }
 
 void CBaseReader::ReadFootingDefs(zorDAODatabase& db) {

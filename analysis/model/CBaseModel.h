@@ -222,6 +222,8 @@ extern CBaseModel* g_pCurModel;
 /// Replaces the main model by a new one (null when the allocation fails); leaves g_pCurModel unless it pointed at the old one.
 /// Rafts of the current model of class 1 (main), 2 (thickened sub-region), 3 (other sub-region).
 int CountRafts(int kind);
+/// The same of the model given.
+int CountRafts(const CBaseModel& model, int kind);
 /// Wall at the node continuing the given one on its line or circle; null with mode 3 at a column, with
 /// mode 2 or 3 where more than two walls meet, or when none continues it.
 CShearWall* FindNextWallAtNode(const CBaseModel& model, const CShearWall* wall, const CZivNode* node, int mode);
@@ -230,6 +232,7 @@ int CountCaps(int kind);
 int CountFootings(int kind);
 /// Kind 1: piles of caps; kind 2: the others.
 int CountPilesByKind(int kind);
+int CountPilesByKind(const CBaseModel& model, int kind);
 /// Section area of a pile, m².
 double PileSectionArea(const CPile& pile, const CPileDef& def);
 

@@ -14,6 +14,7 @@
 
 class CBaseModel;
 class CFsbModel;
+class CZiziRedave;
 
 // Per-element marks of the collections of the current and the waterproof-slab model: one int per
 // element, 0 = not yet handled. Each array keeps the length it was allocated with until FreeMarkArrays.
@@ -67,7 +68,7 @@ void FreeMarkArrays();
 void FreeNodeMarks2();
 
 /// Load cases or combinations a view offers (the list refers to the model's entries and does not own them): kind 1, 2, 3 the combinations of that kind; else the
-/// load cases filtered by the drawer's draw kind, the plan-load terms and the load choice.
-void GetViewLoadCases(const CBaseModel& model, CResultArray& list, int kind);
+/// load cases filtered by the draw kind of the view's drawer (null: none), the plan-load terms and the load choice.
+void GetViewLoadCases(const CBaseModel& model, const CZiziRedave* drawer, CResultArray& list, int kind);
 /// The model's load-case results (not owned by the list) whose load type is not among the given types.
 void GetLoadCasesExcept(const CBaseModel& model, CResultArray& list, CIntArray types);

@@ -11,6 +11,7 @@
 class CShearWall;
 class CBaseModel;
 class CFsbModel;
+class CZiziRedave;
 
 using CShearWallList = CTypedPtrList<CPtrList, CShearWall*>;
 
@@ -52,8 +53,9 @@ void BuildWallGroups(const CBaseModel& model, CWallGroupArray& groups);
 /// their other ends not yet visited into next.
 void ExpandWallFront(const CBaseModel& model, int* wallUsed, int* nodeVisited, const CIntArray& front, CIntArray& found,
                      CIntArray& next);
-/// Draws the edge elements along the walls of every group of the model.
-void DrawWallGroupRigidLinks(const CBaseModel& model);
+/// Draws the edge elements along the walls of every group of the model, on the column layer of the
+/// drawer's layer table (null: the layer of that name).
+void DrawWallGroupRigidLinks(const CBaseModel& model, const CZiziRedave* drawer);
 /// Adds nodes and edge elements along the model's wall lines that the edge elements cover only in part (the
 /// grid lines' maps of the waterproof-slab model fsb, null when none, are filled on the way).
 void SupplementWallFeaNodes(CBaseModel& model, const CFsbModel* fsb);

@@ -92,7 +92,7 @@ void AddResultRows(CListCtrl& list, int kind, bool formulas, int skipCaseType) {
   if (kind == 0 && m->m_aLoadComb.GetSize() == 0) {
     for (CResult* r : m->m_aCaseResult) results.Add(r);  // the case filter needs a first combination
   } else {
-    GetViewLoadCases(*m, results, kind);
+    GetViewLoadCases(*m, g_pDrawer, results, kind);
   }
   const int curNo = g_pDrawer != nullptr ? g_pDrawer->nCurResult : -1;
   const int curSet = g_pDrawer != nullptr ? g_pDrawer->nCurResultKind : -1;

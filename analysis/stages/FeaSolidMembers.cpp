@@ -20,16 +20,17 @@ double CFeaSolid::GetSoilK(const CBaseModel& model) const {
 
 double CFeaSolid::GetSoilK() const { return g_pCurModel != nullptr ? GetSoilK(*g_pCurModel) : m_dSoilK; }
 
-double CFeaSolid::GetSoilKt() const {
+double CFeaSolid::GetSoilKt(const CBaseModel* model) const {
   if (m_nFloatSoil == -2) return 0.0;
   if (m_nFloatSoil == -1) return m_dSoilKt;
   double v = 0.0;
-  if (g_pCurModel != nullptr &&
-      FeaSolidDefValue<CSoilKDef>(g_pCurModel->m_mapSoilKDef, m_nSoilKDef,
-                                  [](const CSoilKDef& d) { return d.m_dKt; }, v))
+  if (model != nullptr &&
+      FeaSolidDefValue<CSoilKDef>(model->m_mapSoilKDef, m_nSoilKDef, [](const CSoilKDef& d) { return d.m_dKt; }, v))
     return v;
   return m_dSoilKt;
 }
+
+double CFeaSolid::GetSoilKt() const { return GetSoilKt(g_pCurModel); }
 
 double CFeaSolid::GetSoilG(const CBaseModel& model) const {
   double v = 0.0;

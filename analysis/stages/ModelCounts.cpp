@@ -34,13 +34,15 @@ bool InRegion(int zivPoly) {
 
 }  // namespace
 
-int CountRafts(int kind) {
-  if (g_pCurModel == nullptr || kind < 1 || kind > 3) return 0;
+int CountRafts(const CBaseModel& model, int kind) {
+  if (kind < 1 || kind > 3) return 0;
   int n = 0;
-  for (int i = 0; i < g_pCurModel->m_aRaft.GetSize(); ++i)
-    if (const CRaft* r = g_pCurModel->m_aRaft[i]; r != nullptr && RaftClass(*r) == kind) ++n;
+  for (int i = 0; i < model.m_aRaft.GetSize(); ++i)
+    if (const CRaft* r = model.m_aRaft[i]; r != nullptr && RaftClass(*r) == kind) ++n;
   return n;
 }
+
+int CountRafts(int kind) { return g_pCurModel != nullptr ? CountRafts(*g_pCurModel, kind) : 0; }
 
 int CountCaps(int kind) {
   if (g_pCurModel == nullptr) return 0;
@@ -64,17 +66,19 @@ int CountFootings(int kind) {
   return n;
 }
 
-int CountPilesByKind(int kind) {
-  if (g_pCurModel == nullptr || (kind != 1 && kind != 2)) return 0;
+int CountPilesByKind(const CBaseModel& model, int kind) {
+  if (kind != 1 && kind != 2) return 0;
   int n = 0;
-  for (int i = 0; i < g_pCurModel->m_aPile.GetSize(); ++i) {
-    const CPile* p = g_pCurModel->m_aPile[i];
+  for (int i = 0; i < model.m_aPile.GetSize(); ++i) {
+    const CPile* p = model.m_aPile[i];
     if (p == nullptr) continue;
     const bool cap = p->m_nOwner >= 10000 && p->m_nOwner <= 19999;
     if (cap == (kind == 1)) ++n;
   }
   return n;
 }
+
+int CountPilesByKind(int kind) { return g_pCurModel != nullptr ? CountPilesByKind(*g_pCurModel, kind) : 0; }
 
 int CBaseModel::CountSeparateFootings() const {
   int n = 0;

@@ -137,7 +137,6 @@ void CDiliangSlab::DrawMoment(CZiziRedave* drawer) const {
 
 void CDiliangSlab::DrawMomentEnv(CZiziRedave* drawer) const {
   const CZiziRedave& d = *drawer;
-  BuildCombKindLists();
   const CArray<int, int>& list = bFsb != 0 ? drawer->run->combs.FsbBasicCombs : drawer->run->combs.BasicCombs;
   if (list.GetSize() == 0) return;
   const int n = static_cast<int>(list.GetSize());

@@ -257,11 +257,12 @@ void CFeaSolid::Draw(CZiziRedave* drawer) const {
   CFeaSolid& self = const_cast<CFeaSolid&>(*this);
   CZiziRedave& dd = *drawer;
   const int kind = st.nDrawKind;
+  const CBaseModel* model = d.run != nullptr ? &d.run->model : nullptr;
   switch (kind) {
-    case 103: SdAttr(*this, d, L"%.0f", GetSoilK(), SdDef(), L"qz_SoilKc"); break;
+    case 103: SdAttr(*this, d, L"%.0f", model != nullptr ? GetSoilK(*model) : m_dSoilK, SdDef(), L"qz_SoilKc"); break;
     case 104:
       if ((m_nFlags & 0x40) != 0)
-        SdAttr(*this, d, L"%.0f", GetSoilKt(), m_nSoilKDef != -1 || m_dSoilKt < 1e-6 ? SdDef() : nullptr, L"qz_SoilKt");
+        SdAttr(*this, d, L"%.0f", GetSoilKt(model), m_nSoilKDef != -1 || m_dSoilKt < 1e-6 ? SdDef() : nullptr, L"qz_SoilKt");
       break;
     case 107: SdGroupHatch(*this, d); break;
     case 108: SdAttr(*this, d, L"%.0f", m_dCurK, nullptr, L"qz_SoilKcF"); break;
@@ -270,7 +271,7 @@ void CFeaSolid::Draw(CZiziRedave* drawer) const {
     case 210: SdAttr(*this, d, L"%.1f", GetLowWaterLoad(), SdDef(), L"qz_SolidLowWaterLoad"); break;
     case 211: SdAttr(*this, d, L"%.1f", GetHighWaterLoad(), SdDef(), L"qz_SolidHighWaterLoad"); break;
     case 212: SdAttr(*this, d, L"%.1f", GetRenfangLoad(), SdDef(), L"qz_SolidRenfangLoad"); break;
-    case 224: SdAttr(*this, d, L"%.1f", GetSoilG(), SdDef(), L"qz_SoilG"); break;
+    case 224: SdAttr(*this, d, L"%.1f", model != nullptr ? GetSoilG(*model) : m_dSoilCover, SdDef(), L"qz_SoilG"); break;
     case 234: SdBuoyancy(*this, d, 0x10); break;
     case 235: SdBuoyancy(*this, d, 0x20); break;
     case 301: SdReaction(self, d); break;

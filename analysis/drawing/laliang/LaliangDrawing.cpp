@@ -17,7 +17,6 @@
 #include "members/laliang/CLaliang.h"
 #include "model/CBaseModel.h"
 #include "model/CLoad.h"
-#include "model/CurCalPara.h"
 #include "model/ModelParams.h"
 #include "model/DrawLayers.h"
 #include "model/RebarGradeNames.h"
@@ -40,8 +39,8 @@ namespace {
 // End zones (I, 1, 2 and 6, 7, J) into p, middle zone into q, all sections into r and s; with
 // "nBeamGuJinEQK" 5 both stirrup values become the larger.
 template <class Stirrup, class Top, class Bottom>
-void LaliangRebarSummary(const CLaliang& b, float& p, float& q, float& r, float& s, Stirrup stirrup, Top top,
-                         Bottom bottom) {
+void LaliangRebarSummary(const CBaseModel& model, const CLaliang& b, float& p, float& q, float& r, float& s,
+                         Stirrup stirrup, Top top, Bottom bottom) {
   p = q = r = s = 0.0f;
   for (int i = 0; i < 9; ++i) {
     const CLaliangSect* sect = b.m_pSect[i];
@@ -51,21 +50,21 @@ void LaliangRebarSummary(const CLaliang& b, float& p, float& q, float& r, float&
     r = std::max(r, top(*sect));
     s = std::max(s, bottom(*sect));
   }
-  if (CurCalPara().nBeamGuJinEQK == 5) p = q = std::max(p, q);
+  if (CalParaOf(model).nBeamGuJinEQK == 5) p = q = std::max(p, q);
 }
 
 }  // namespace
 
-void CLaliang::GetRebarSummary(float& p, float& q, float& r, float& s) const {
+void CLaliang::GetRebarSummary(const CBaseModel& model, float& p, float& q, float& r, float& s) const {
   LaliangRebarSummary(
-      *this, p, q, r, s, [](const CLaliangSect& x) { return x.GetAsv(); },
+      model, *this, p, q, r, s, [](const CLaliangSect& x) { return x.GetAsv(); },
       [](const CLaliangSect& x) { return x.GetAsTop(); }, [](const CLaliangSect& x) { return x.GetAsBtm(); });
 }
 
 void CLaliang::GetRebarRatioSummary(const CBaseModel& model, float& p, float& q, float& r, float& s) const {
   const double width = GetDef(model).B;
   LaliangRebarSummary(
-      *this, p, q, r, s,
+      model, *this, p, q, r, s,
       [width](const CLaliangSect& x) {
         if (x.m_fSs <= 0.0f || width <= 0.0) return 0.0f;
         return static_cast<float>(std::max(x.m_fAsv1, x.m_fAsv2) / x.m_fSs / width);
@@ -187,7 +186,7 @@ void DrawLaliangRebar(const LaliangDraw& w, bool ratios) {
   if (b.IsSmallSect(w.d.run->model) != 0) return;
   float p = 0, q = 0, r = 0, s = 0;
   if (ratios) b.GetRebarRatioSummary(w.d.run->model, p, q, r, s);
-  else b.GetRebarSummary(p, q, r, s);
+  else b.GetRebarSummary(w.d.run->model, p, q, r, s);
   if (b.IsOverReinforced() != 0) UseResultLayer(w.d.layer->failLayer, L"不符合要求的计算结果");
   else w.TextLayer();
   const CZiziRedave& d = w.d;

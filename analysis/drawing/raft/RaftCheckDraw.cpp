@@ -334,12 +334,12 @@ void CRaft::DrawSettle(CZiziRedave* drawer) const {
   if (poly == nullptr) return;
   const CZiziRedave& d = *drawer;
   RaftSettleResult s;
-  CalcuSettle(drawer->run->model, drawer->run->fsb, drawer->run->quasiComb, SoilState{g_pSoilModel, g_pSoilData}, g_pCode559, s);
+  CalcuSettle(drawer->run->model, drawer->run->fsb, drawer->run->quasiComb, drawer->run->soil, drawer->run->code559, s);
   CString t;
   t.Format(L"S=%s", RaftCheckFmt(d, s.s).GetString());
   if (drawer->run->para.IFHUIT == 1 && GetPileNum(drawer->run->model, drawer->run->fsb, 1) == 0) {
     RaftReboundResult rb;
-    CalcuCenterSettle(drawer->run->model, drawer->run->fsb, SoilState{g_pSoilModel, g_pSoilData}, drawer->run->quasiComb, rb);
+    CalcuCenterSettle(drawer->run->model, drawer->run->fsb, drawer->run->soil, drawer->run->quasiComb, rb);
     RaftRecompressResult rc;
     rc.v[0] = rb.s;
     CalcuRecompress(*drawer->run, rc);

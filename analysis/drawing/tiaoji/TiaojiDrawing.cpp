@@ -33,14 +33,13 @@
 #include "members/pile/CSoilModel.h"
 #include "stages/CurrentRun.h"
 
-void CTiaoji::CalcuTiaojiPos() {
-  const CBaseModel& m = *g_pCurModel;
+void CTiaoji::CalcuTiaojiPos(const CBaseModel& m) {
   if (m_nBg < 0 || m_nBg >= m.m_aZivNode.GetSize() || m_nEd < 0 || m_nEd >= m.m_aZivNode.GetSize())
     AfxThrowInvalidArgException();
   m_bLine = 1;
   const gePoint2d a = m.m_aZivNode[m_nBg]->GetPos().To2d(), b = m.m_aZivNode[m_nEd]->GetPos().To2d();
   const CZivLine* line = ngrid >= 0 && ngrid < m.m_aZivLine.GetSize() ? m.m_aZivLine[ngrid] : nullptr;
-  const double e = GetEc2ZivLine(*g_pCurModel);
+  const double e = GetEc2ZivLine(m);
   m_line = geLine2d(a, b);
   if (line != nullptr && line->IsArcGrid()) {
     const geArc2d& arc = line->GetArc2d();
@@ -119,9 +118,9 @@ void CTiaoji::GetFsbCasePressure(int type, double& p1, double& p2) const {
   p2 = m_aFsbResult[j]->m_fPk2;
 }
 
-gePoint2d CTiaoji::GetLabelPoint(bool number) const {
+gePoint2d CTiaoji::GetLabelPoint(const CBaseModel& model, bool number) const {
   if (m_aExtraGrid.GetSize() != 1 || m_bArc != 0 || m_poly.NumVerts() < 4) return m_pt;
-  const CTiaojiDef& d = *GetDefPtr(*g_pCurModel);
+  const CTiaojiDef& d = *GetDefPtr(model);
   double h = (d.bw1 / 2.0 + d.wSpace + d.bw2 / 2.0) / 2.0;
   if (!IsLinePositive(m_line, 1.0)) h = -h;
   if (!number) h = -h;
@@ -170,7 +169,7 @@ struct StripDraw {
   }
   void Value(const CString& s, bool fail = false) const {
     Layer(fail ? d.layer->failLayer : d.layer->resultLayer, fail ? L"不符合要求的计算结果" : L"计算结果1");
-    Text(s, t.GetLabelPoint(false), 49, d.textSize * 0.7, t.GetLabelAngle());
+    Text(s, t.GetLabelPoint(d.run->model, false), 49, d.textSize * 0.7, t.GetLabelAngle());
   }
 };
 
@@ -292,7 +291,7 @@ void DrawStripBearing(const RunContext& run, const StripDraw& w, bool seismic) {
                    : L"Pk,avg=%.0f(%d)\\PPk,max=%.0f(%d)\\Pfa=%.0f\\PA'/A=%.0f%%",
            pavg, cavg + 1, pmax, cmax + 1, f, t.m_dAreaRatio * 100);
   w.Layer(fail ? w.d.layer->failLayer : w.d.layer->resultLayer, fail ? L"不符合要求的计算结果" : L"计算结果1");
-  w.MText(s, t.GetLabelPoint(false), 49, w.d.textSize * 0.7, t.GetLabelAngle());
+  w.MText(s, t.GetLabelPoint(w.d.run->model, false), 49, w.d.textSize * 0.7, t.GetLabelAngle());
 }
 
 }  // namespace
@@ -308,7 +307,7 @@ void CTiaoji::Draw(CZiziRedave* drawer) const {
     w.Layer(d.layer->stripLabelLayer, L"条基标注");
     CString id;
     id.Format(L"TJ-%d", m_nIndex + 1);
-    w.Text(id, GetLabelPoint(true), 17, th * 0.7, GetLabelAngle());
+    w.Text(id, GetLabelPoint(d.run->model, true), 17, th * 0.7, GetLabelAngle());
   }
   const int kind = s.nDrawKind;
   const CTiaojiResult* cur = GetResult(d.nCurResult, d.nCurResultKind);
@@ -326,7 +325,7 @@ void CTiaoji::Draw(CZiziRedave* drawer) const {
       w.Layer(d.layer->stripLabelLayer, L"条基标注");
       CString v;
       v.Format(L"%.1f", kind == 227 ? m_dSelfWeight : StripSoilCoverValue(drawer->run->model, *this));
-      const std::uint64_t id = w.Text(v, GetLabelPoint(false), 49, th * 0.7, m_line.Length() > 1e-9 ? GetLabelAngle() : 0.0);
+      const std::uint64_t id = w.Text(v, GetLabelPoint(d.run->model, false), 49, th * 0.7, m_line.Length() > 1e-9 ? GetLabelAngle() : 0.0);
       if (kind != 227 && id != 0) {
         huxXDataArray xd;
         xd.Add(huxXData(m_nIndex, huxXData::kInt));
@@ -350,7 +349,7 @@ void CTiaoji::Draw(CZiziRedave* drawer) const {
       const CString text = CString(L"Pk,avg=") + w.Num(avg + d.dValueOffset, d.nDecimals) + L"\\PPk,max=" +
                            w.Num(max + d.dValueOffset, d.nDecimals) + L"\\PPk,min=" + w.Num(min + d.dValueOffset, d.nDecimals);
       w.Layer(d.layer->resultLayer, L"计算结果1");
-      w.MText(text, GetLabelPoint(false), 49, th * 0.7, GetLabelAngle());
+      w.MText(text, GetLabelPoint(d.run->model, false), 49, th * 0.7, GetLabelAngle());
       break;
     }
     case 304:
@@ -414,7 +413,7 @@ void CTiaoji::Draw(CZiziRedave* drawer) const {
       const bool over = IsOverReinforced() != 0;
       w.Layer(over ? d.layer->failLayer : d.layer->stripLabelLayer, over ? L"不符合要求的计算结果" : L"条基标注");
       const double v = kind == 802 ? m_pSect->m_fAsAdopt * 0.01 : m_pSect->m_fRs * 100.0;
-      w.Text(w.Num(v + d.dValueOffset, d.nDecimals), GetLabelPoint(false), 48, th * 0.7, GetLabelAngle());
+      w.Text(w.Num(v + d.dValueOffset, d.nDecimals), GetLabelPoint(d.run->model, false), 48, th * 0.7, GetLabelAngle());
       break;
     }
     default:

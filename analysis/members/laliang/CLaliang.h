@@ -116,8 +116,8 @@ class CLaliang : public CBaseEle {
   /// 1 when a section needs more than 4 % top or bottom steel, or its shear section fails.
   int IsOverReinforced() const;
   /// Stirrup area of the end zones (I-2, 6-J) and of the middle zone, largest top and bottom steel (mm²);
-  /// with "nBeamGuJinEQK" 5 both stirrup values are the larger.
-  void GetRebarSummary(float& endStirrup, float& midStirrup, float& top, float& bottom) const;
+  /// with "nBeamGuJinEQK" 5 of the model's parameters both stirrup values are the larger.
+  void GetRebarSummary(const CBaseModel& model, float& endStirrup, float& midStirrup, float& top, float& bottom) const;
   /// The same as ratios; stirrups Asv / s / B.
   void GetRebarRatioSummary(const CBaseModel& model, float& endStirrup, float& midStirrup, float& top, float& bottom) const;
   /// Axis with hinge marks, number and the labels of the drawer's draw kind on the result drawing.

@@ -88,8 +88,8 @@ class CTiaoji : public CBaseEle {
   double GetSettleDz(const CBaseModel& model) const;
 
   /// Axis (moved by the eccentricity), arc flag and centre; a double-wall footing (one further grid line)
-  /// gets the outline of both lines and its axis on the midline.
-  void CalcuTiaojiPos();
+  /// gets the outline of both lines and its axis on the midline; the grid of the model it belongs to.
+  void CalcuTiaojiPos(const CBaseModel& model);
   /// Draws the footing and its value of the drawer's current draw kind.
   void Draw(CZiziRedave* drawer) const;
   /// Largest average / largest base pressure over the listed combinations; 0 (comb untouched) when the
@@ -102,7 +102,7 @@ class CTiaoji : public CBaseEle {
   void GetFsbCasePressure(int loadType, double& p1, double& p2) const;
   /// Label position and angle: the centre, for a double-wall footing moved sideways (the number one
   /// way, the values the other way).
-  gePoint2d GetLabelPoint(bool number) const;
+  gePoint2d GetLabelPoint(const CBaseModel& model, bool number) const;
   double GetLabelAngle() const;
   /// Definition in the model's list; invalid-argument exception for an index outside the list.
   const CTiaojiDef* GetDefPtr(const CBaseModel& model) const;

@@ -48,22 +48,22 @@ class ViewCases : public ::testing::Test {
     s.M().AddCombResults();
     drawer.nCurResult = 0;
     drawer.nCurResultKind = 0;
-    g_pDrawer = &drawer;
+    g_pDrawer = &decoy;  // the session's drawer is not the one asked
+    decoy.printer->nDrawKind = 202;
   }
   void TearDown() override {
     list.RemoveAll();
     g_pDrawer = nullptr;
   }
   MainModelScope s;
-  CZiziRedave drawer;
+  CZiziRedave drawer, decoy;
   CResultArray list;
 };
 
 }  // namespace
 
 TEST_F(ViewCases, CombinationKindsIgnoreTheDrawer) {
-  g_pDrawer = nullptr;
-  GetViewLoadCases(s.M(), list, 2);
+  GetViewLoadCases(s.M(), nullptr, list, 2);
   ASSERT_EQ(list.GetSize(), 1);
   EXPECT_EQ(list[0]->nSet, 1);
   EXPECT_EQ(list[0]->nNumber, 1);
@@ -71,30 +71,30 @@ TEST_F(ViewCases, CombinationKindsIgnoreTheDrawer) {
 
 TEST_F(ViewCases, LoadChoiceAndPlanTermsFilterTheCases) {
   s.M().m_pCalPara->nLoadKindFlags = 0x1 | 0x2 | 0x8 | 0x10;  // wind and crane loads not chosen
-  GetViewLoadCases(s.M(), list, 0);
+  GetViewLoadCases(s.M(), &drawer, list, 0);
   // No plan-load term in the first combination: 109, 110 and 114 go; wind and crane by the choice.
   EXPECT_EQ(Types(list), (std::vector<int>{101, 102, 105, 106, 107, 108, 111, 112, 113}));
 
   s.M().m_aLoadComb[0]->arrCoff.SetAtGrow(8, 1.0);
   s.M().m_aLoadComb[0]->arrLoadType.SetAtGrow(8, 109);
-  GetViewLoadCases(s.M(), list, 0);
+  GetViewLoadCases(s.M(), &drawer, list, 0);
   EXPECT_EQ(Types(list), (std::vector<int>{109, 110, 111, 112, 114}));
 
   drawer.printer->nDrawKind = 202;
-  GetViewLoadCases(s.M(), list, 5);
+  GetViewLoadCases(s.M(), &drawer, list, 5);
   EXPECT_EQ(Types(list), (std::vector<int>{101, 102, 109, 110}));
 }
 
 TEST_F(ViewCases, UnknownDrawerResultKeepsAllCases) {
   drawer.nCurResult = 40;
-  GetViewLoadCases(s.M(), list, 0);
+  GetViewLoadCases(s.M(), &drawer, list, 0);
   EXPECT_EQ(list.GetSize(), 15);
 }
 
 TEST_F(ViewCases, KindZeroWithoutCombinationsShowsNoPlanTerms) {
   s.M().m_aLoadComb.DeepRemoveAll();
   s.M().m_pCalPara->nLoadKindFlags = 0xFF;  // every load kind chosen
-  GetViewLoadCases(s.M(), list, 0);
+  GetViewLoadCases(s.M(), &drawer, list, 0);
   EXPECT_EQ(list.GetSize(), 12);
   for (const CResult* r : list) EXPECT_TRUE(r->nType != 109 && r->nType != 110 && r->nType != 114);
 }

@@ -442,7 +442,7 @@ TEST(WallGroups, RigidLinksDrawTheEdgesAlongGroupedWalls) {
   Brim(m, 1, 2, 0);
   m.m_pBaseMap->InitMap_ZivLine_FeaBrim(m, g_pFsbModel);
   GraphicFunc::ClearCurrentMdl();
-  DrawWallGroupRigidLinks(m);
+  DrawWallGroupRigidLinks(m, nullptr);
   const auto& entities = drawing::Current().entities;
   ASSERT_EQ(entities.size(), 2u);
   huxLayer layer;

@@ -74,7 +74,9 @@ TEST_F(StripDrawing, DoubleWallOutlineAndLabelSides) {
   m.m_aTiaojiDef[def]->wSpace = 100;
   CTiaoji* t = b.Strip(l0, def);
   t->m_aExtraGrid.Add(l1);
-  t->CalcuTiaojiPos();
+  CBaseModel decoy;  // the footing's own model gives the grid, not the current one
+  g_pCurModel = &decoy;
+  t->CalcuTiaojiPos(m);
   ASSERT_EQ(t->m_poly.NumVerts(), 4);
   double area = 0;
   for (int i = 0; i < 4; ++i) {
@@ -85,12 +87,12 @@ TEST_F(StripDrawing, DoubleWallOutlineAndLabelSides) {
   EXPECT_NEAR(t->m_line.Point1().y, 290.0, 1e-9);
   EXPECT_NEAR(t->m_line.Point2().y, 290.0, 1e-9);
   EXPECT_NEAR(t->m_pt.y, 290.0, 1e-9);
-  const double number = t->GetLabelPoint(true).y, value = t->GetLabelPoint(false).y;
+  const double number = t->GetLabelPoint(m, true).y, value = t->GetLabelPoint(m, false).y;
   EXPECT_NEAR(std::fabs(number - 290.0), 170.0, 1e-9);
   EXPECT_NEAR(value - 290.0, -(number - 290.0), 1e-9);
   // Two further lines: a single-line footing.
   t->m_aExtraGrid.Add(l1);
-  t->CalcuTiaojiPos();
+  t->CalcuTiaojiPos(m);
   EXPECT_NEAR(t->m_pt.y, 0.0, 1e-9);
 }
 
