@@ -569,6 +569,8 @@ void AciSoilRows(Check& c, const fs::path& folder) {
   c.rows.push_back({"HA1", "aci", "the database's faE, the governing row's allowable pressure, kPa", in,
                     "row (4) holds live load: fak, not ξa·fak", 180.0, faE.first, 1e-3});
   c.rows.back().from = "the database dravo_1.vdb, tblDuji_CZL (faE)";
+}
+
 // The "strips" example built with its definition's brick step-outs of 60 and 60 beside its 240 mm reference wall,
 // and the area an older project stored with them, the whole outline 1,000,000 + 360 × 120 + 240 × 60 = 1,057,600
 // mm²; run through the host under the edition (combinations for ec and aci), then TJ-1's book. The result folder,
