@@ -6,6 +6,7 @@
 
 class CBaseModel;
 class CFeaPlate;
+struct FeaModels;
 class CPunchMember;
 struct PunchInput;
 
@@ -19,7 +20,7 @@ int RunPunchCheck(const PunchInput& ctx, CPunchMember& body, double control);
 
 /// Area-weighted mean soil reaction of the plates under a combination times the area (mm²), kN; 0 for
 /// an empty list or a reaction that is not positive.
-double SumFeaPlateCombResult(int comb, const std::vector<CFeaPlate*>& plates, double area);
+double SumFeaPlateCombResult(const FeaModels& models, int comb, const std::vector<CFeaPlate*>& plates, double area);
 
 /// Load of waterproof-slab plates under one of that model's combinations about a point: nodal loads of
 /// their points and surface loads (the surface part scaled to area, mm²); kN and kN·m.
