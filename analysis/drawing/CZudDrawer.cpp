@@ -229,8 +229,8 @@ bool GetPlateContourValue(const RunContext* run, const CFeaPlate& plate, int cod
     case 7: value = p.GetMaxCombResult(true, comb); return true;
     case 8: value = p.GetMinCombResult(comb); return true;
     case 51: {
-      if (set == 1) p.MakeCombResult(number);
-      const CFeaPlateResult* r = p.GetResult(number, set);
+      if (set == 1) p.CurMakeCombResult(number);
+      const CFeaPlateResult* r = p.CurGetResult(number, set);
       value = r != nullptr ? r->dValue[0] : 0.0;
       if (set == 1) p.DeleteCombResult(number);
       if (set == 0) {
@@ -295,11 +295,11 @@ double GetNodeContourValue(const RunContext* run, const CFeaPoint& node, int cod
   if (set == 1) {
     const CLoadCombArray* combs = run != nullptr ? &run->model.m_aLoadComb : nullptr;
     if (combs == nullptr || number < 0 || number >= combs->GetSize() || (*combs)[number] == nullptr) return 0.0;
-    n.MakeCombResult(number);
+    n.CurMakeCombResult(number);
   } else if (set != 0 || number < 0 || number >= node.m_aCaseResult.GetSize()) {
     return 0.0;
   }
-  const CFeaPointResult* r = node.GetResult(number, set);
+  const CFeaPointResult* r = node.CurGetResult(number, set);
   double v = r != nullptr ? r->dValue[4] : 0.0;
   if (set == 1) n.DeleteCombResult(number);
   if (set == 0 && !(node.m_aHjdResult.IsEmpty() && node.m_aFsbResult.IsEmpty())) {

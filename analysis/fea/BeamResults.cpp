@@ -244,10 +244,3 @@ void CFeaBeam::GetMaxShearEnvelope(double value[9], int comb[9], const int* comb
     });
   }
 }
-
-// The forms without models read the current ones.
-CFeaBeamResult* CFeaBeam::GetResult(int index, int kind) const { return GetResult(CurFeaModels(), index, kind); }
-void CFeaBeam::MakeCombResult(int index) { MakeCombResult(CurFeaModels(), index); }
-int CFeaBeam::GetLoadCaseForce(int caseIndex, CFeaBeamResult* result, int replace, int withSlab) const {
-  return GetLoadCaseForce(CurFeaModels(), caseIndex, result, replace, withSlab);
-}

@@ -88,8 +88,8 @@ void CFeaBeam::GetAvgNodeDisp(const FeaModels& models, int index, int kind, doub
   for (INT_PTR i = 0; i < m_aNode.GetSize(); ++i) {
     CFeaPoint* n = nodes->GetAt(m_aNode[i]);
     if (n == nullptr) continue;
-    if (kind == 1) n->MakeCombResult(index);
-    const CFeaPointResult* r = n->GetResult(index, kind);
+    if (kind == 1) n->MakeCombResult(models, index);
+    const CFeaPointResult* r = n->GetResult(models, index, kind);
     sum += r != nullptr ? r->dValue[3] : 0.0;
     if (kind == 1) n->DeleteCombResult(index);
   }

@@ -101,16 +101,16 @@ class CFeaBeam {
   /// answers so); null when absent.
   /// Combinations are those of the beam's model among models (the forms without models: the current ones).
   CFeaBeamResult* GetResult(const FeaModels& models, int index, int kind) const;
-  CFeaBeamResult* GetResult(int index, int kind) const;
+  CFeaBeamResult* CurGetResult(int index, int kind) const;
   void MakeCombResult(const FeaModels& models, int index);
-  void MakeCombResult(int index);
+  void CurMakeCombResult(int index);
   void DeleteCombResult(int index);
   CFeaBeamResult* GetSlabResult(int index) const;
   /// Stage and slab part of a load case set into (replace) or added to the record; 0 when the element has
   /// neither stage nor slab results.
   int GetLoadCaseForce(const FeaModels& models, int caseIndex, CFeaBeamResult* result, int replace,
                        int withSlab) const;
-  int GetLoadCaseForce(int caseIndex, CFeaBeamResult* result, int replace, int withSlab) const;
+  int CurGetLoadCaseForce(int caseIndex, CFeaBeamResult* result, int replace, int withSlab) const;
   /// The same of a beam of the model (a slab beam's case kinds from the slab model, when there is one).
   int GetLoadCaseForce(const CBaseModel& model, const CFsbModel* fsb, int caseIndex, CFeaBeamResult* result,
                        int replace, int withSlab) const;

@@ -171,17 +171,17 @@ class CFeaPlate : public meshpool::Pooled {
   // ---- results (kind 0 load case, 1 combination) ----
   /// Combinations are those of the plate's model among models (the forms without models: the current ones).
   CFeaPlateResult* GetResult(const FeaModels& models, int index, int kind) const;
-  CFeaPlateResult* GetResult(int index, int kind) const;
+  CFeaPlateResult* CurGetResult(int index, int kind) const;
   void MakeCombResult(const FeaModels& models, int index);
-  void MakeCombResult(int index);
+  void CurMakeCombResult(int index);
   void DeleteCombResult(int index);
   /// Combination index of the plate's list; throws when it is not there.
   const CLoadComb& CombOf(const FeaModels& models, int index) const;
-  const CLoadComb& CombOf(int index) const;
+  const CLoadComb& CurCombOf(int index) const;
   /// The value MakeCombResult then GetResult(index, 1) give, the plate untouched; false when that gives
   /// none. Throws as MakeCombResult on a combination that is not in the list.
   bool CombResultValue(const FeaModels& models, int index, double& value) const;
-  bool CombResultValue(int index, double& value) const;
+  bool CurCombResultValue(int index, double& value) const;
   /// Leaves slot index as MakeCombResult then DeleteCombResult leave it: present and empty.
   void EmptyCombSlot(int index);
   /// Largest value over the standard seismic (true) or non-seismic list; 0 and comb untouched when empty.

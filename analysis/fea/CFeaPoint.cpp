@@ -142,8 +142,8 @@ double PlateCombDisp(const FeaModels& models, const CFeaPlate& plate, int comb) 
   for (INT_PTR i = 0; i < plate.m_aNode.GetSize(); ++i) {
     CFeaPoint* node = nodes->GetAt(plate.m_aNode[i]);
     if (node == nullptr) continue;
-    node->MakeCombResult(comb);
-    const CFeaPointResult* r = node->GetResult(comb, 1);
+    node->MakeCombResult(models, comb);
+    const CFeaPointResult* r = node->GetResult(models, comb, 1);
     sum += r != nullptr ? r->dValue[3] : 0.0;
     node->DeleteCombResult(comb);
     ++n;

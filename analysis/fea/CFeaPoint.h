@@ -74,23 +74,23 @@ class CFeaPoint : public meshpool::Pooled {
   /// null when absent.
   /// Combinations are those of the node's model among models (the forms without models: the current ones).
   CFeaPointResult* GetResult(const FeaModels& models, int index, int kind) const;
-  CFeaPointResult* GetResult(int index, int kind) const;
+  CFeaPointResult* CurGetResult(int index, int kind) const;
   /// Combination result with plain sums of case, stage and (basic with buoyancy) slab parts.
   void MakeCombResult(const FeaModels& models, int index);
-  void MakeCombResult(int index);
+  void CurMakeCombResult(int index);
   /// The same with the buoyancy and civil-defence split sums; skipStage 1 leaves the stage part out.
   void MakeCombResultEx(const FeaModels& models, int index, int skipStage);
-  void MakeCombResultEx(int index, int skipStage);
+  void CurMakeCombResultEx(int index, int skipStage);
   /// The result MakeCombResult (plain) or MakeCombResultEx would build and GetResult(index, 1) then
   /// give, built in scratch instead of the node (threads may read one node side by side).
   const CFeaPointResult* ReadCombResult(const FeaModels& models, int index, int skipStage, bool plain,
                                         CFeaPointResult& scratch) const;
-  const CFeaPointResult* ReadCombResult(int index, int skipStage, bool plain, CFeaPointResult& scratch) const;
+  const CFeaPointResult* CurReadCombResult(int index, int skipStage, bool plain, CFeaPointResult& scratch) const;
   /// The same with the terms SumTermsOf of the combination, !plain and m_bFsb gave.
   const CFeaPointResult* ReadCombResult(const FeaModels& models, int index, int skipStage, bool plain,
                                         CFeaPointResult& scratch, const CombSumTerms& terms) const;
-  const CFeaPointResult* ReadCombResult(int index, int skipStage, bool plain, CFeaPointResult& scratch,
-                                        const CombSumTerms& terms) const;
+  const CFeaPointResult* CurReadCombResult(int index, int skipStage, bool plain, CFeaPointResult& scratch,
+                                           const CombSumTerms& terms) const;
   void DeleteCombResult(int index);
   CFeaPointResult* GetSlabResult(int index) const;
   /// Stage and slab part of a load type: value 4; values 5 and 6; 8 and 9; 1, 2 and 3.

@@ -26,9 +26,9 @@ class CFeaPoint3D {
   /// As the plane node's, except the case part of a basic combination: buoyancy → buoyancy split; else
   /// civil defence with "rfdb" on → civil-defence split; else the plain sum.
   CFeaPointResult* GetResult(const FeaModels& models, int index, int kind) const;
-  CFeaPointResult* GetResult(int index, int kind) const;
+  CFeaPointResult* CurGetResult(int index, int kind) const;
   void MakeCombResultEx(const FeaModels& models, int index, int skipStage);
-  void MakeCombResultEx(int index, int skipStage);
+  void CurMakeCombResultEx(int index, int skipStage);
   void DeleteCombResult(int index);
   CFeaPointResult* GetSlabResult(int index) const;
   void GetStagePartDisp(int type, double& disp, int withSlab) const;

@@ -168,10 +168,6 @@ void CFeaSolid::MakeCombResult(const FeaModels& models, int index) {
   }
 }
 
-// The forms without models read the current ones.
-CFeaSolidResult* CFeaSolid::GetResult(int index, int kind) const { return GetResult(CurFeaModels(), index, kind); }
-void CFeaSolid::MakeCombResult(int index) { MakeCombResult(CurFeaModels(), index); }
-
 void CFeaSolid::DeleteCombResult(int index) {
   if (index < 0 || index >= m_aCombResult.GetSize()) return;
   delete m_aCombResult[index];
@@ -187,8 +183,8 @@ void SoExtreme(CFeaSolid& s, const int* combs, int count, bool largest, double& 
   bool first = true;
   for (int i = 0; i < count; ++i) {
     const int c = combs[i];
-    s.MakeCombResult(c);
-    const CFeaSolidResult* r = s.GetResult(c, 1);
+    s.CurMakeCombResult(c);
+    const CFeaSolidResult* r = s.CurGetResult(c, 1);
     if (r != nullptr) {
       const double v = r->dValue;
       if (first) {
@@ -277,9 +273,9 @@ class SoNodeRead {
     else if (group == 2) m_r = SoEntry(n.m_aFsbResult, index);
     else if (kind == 0) m_r = SoEntry(n.m_aCaseResult, index);
     else if (kind == 1) {
-      n.MakeCombResultEx(index, stage);
+      n.CurMakeCombResultEx(index, stage);
       m_built = true;
-      m_r = n.GetResult(index, 1);
+      m_r = n.CurGetResult(index, 1);
     }
   }
   ~SoNodeRead() {

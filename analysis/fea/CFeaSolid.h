@@ -38,9 +38,9 @@ class CFeaSolid {
   /// An index outside the case records raises the invalid-argument exception for kind 0.
   /// Combinations are those of the solid's model among models (the forms without models: the current ones).
   CFeaSolidResult* GetResult(const FeaModels& models, int index, int kind) const;
-  CFeaSolidResult* GetResult(int index, int kind) const;
+  CFeaSolidResult* CurGetResult(int index, int kind) const;
   void MakeCombResult(const FeaModels& models, int index);
-  void MakeCombResult(int index);
+  void CurMakeCombResult(int index);
   void DeleteCombResult(int index);
   /// Extreme over the combinations of the list; ties keep the earlier; an empty list gives 0 and -1.
   void GetCombMaxResult(const int* combs, int count, double& value, int& comb);

@@ -3,6 +3,7 @@
 // hold no model of their own. Without a current model they give what the routine gives without one.
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
+#include "fea/CFeaPoint3D.h"
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaSolid.h"
 #include "fea/FeaBeamInternal.h"
@@ -371,3 +372,29 @@ void CFsbModel::CurIndexNodes() { IndexNodes(g_pCurModel != nullptr ? g_pCurMode
 void CFsbModel::CurIndexPiles() { IndexPiles(g_pCurModel != nullptr ? g_pCurModel->m_pSpatialIndex : nullptr); }
 void CFsbModel::PruneCombinations() { PruneCombinations(CurParaPtr()); }
 int CFsbModel::HasRenfangLoad() const { return HasRenfangLoad(CurParaPtr()); }
+
+// current-model forms of the result records for callers above members
+CFeaBeamResult* CFeaBeam::CurGetResult(int index, int kind) const { return GetResult(CurFeaModels(), index, kind); }
+void CFeaBeam::CurMakeCombResult(int index) { MakeCombResult(CurFeaModels(), index); }
+int CFeaBeam::CurGetLoadCaseForce(int caseIndex, CFeaBeamResult* result, int replace, int withSlab) const {
+  return GetLoadCaseForce(CurFeaModels(), caseIndex, result, replace, withSlab);
+}
+CFeaPointResult* CFeaPoint::CurGetResult(int index, int kind) const { return GetResult(CurFeaModels(), index, kind); }
+void CFeaPoint::CurMakeCombResult(int index) { MakeCombResult(CurFeaModels(), index); }
+void CFeaPoint::CurMakeCombResultEx(int index, int skipStage) { MakeCombResultEx(CurFeaModels(), index, skipStage); }
+const CFeaPointResult* CFeaPoint::CurReadCombResult(int index, int skipStage, bool plain,
+                                                    CFeaPointResult& scratch) const {
+  return ReadCombResult(CurFeaModels(), index, skipStage, plain, scratch);
+}
+const CFeaPointResult* CFeaPoint::CurReadCombResult(int index, int skipStage, bool plain, CFeaPointResult& scratch,
+                                                    const CombSumTerms& terms) const {
+  return ReadCombResult(CurFeaModels(), index, skipStage, plain, scratch, terms);
+}
+CFeaPointResult* CFeaPoint3D::CurGetResult(int index, int kind) const { return GetResult(CurFeaModels(), index, kind); }
+void CFeaPoint3D::CurMakeCombResultEx(int index, int skipStage) { MakeCombResultEx(CurFeaModels(), index, skipStage); }
+CFeaPlateResult* CFeaPlate::CurGetResult(int index, int kind) const { return GetResult(CurFeaModels(), index, kind); }
+void CFeaPlate::CurMakeCombResult(int index) { MakeCombResult(CurFeaModels(), index); }
+const CLoadComb& CFeaPlate::CurCombOf(int index) const { return CombOf(CurFeaModels(), index); }
+bool CFeaPlate::CurCombResultValue(int index, double& value) const { return CombResultValue(CurFeaModels(), index, value); }
+CFeaSolidResult* CFeaSolid::CurGetResult(int index, int kind) const { return GetResult(CurFeaModels(), index, kind); }
+void CFeaSolid::CurMakeCombResult(int index) { MakeCombResult(CurFeaModels(), index); }

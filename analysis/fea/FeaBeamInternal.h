@@ -10,7 +10,7 @@ const CFeaPointArray* FeaBeamNodeList(int bFsb);
 /// Builds the combination result, hands the record (or null) to use, deletes it again.
 template <class Use>
 void WithBeamComb(CFeaBeam& e, int comb, Use use) {
-  e.MakeCombResult(comb);
-  use(e.GetResult(comb, 1));
+  e.CurMakeCombResult(comb);
+  use(e.CurGetResult(comb, 1));
   e.DeleteCombResult(comb);
 }

@@ -73,8 +73,8 @@ int CZivNode::GetFsbCombLoad(const RunContext& run, int k, CPointLoad& out) cons
   CFeaPoint* node = nullptr;
   if (m->m_pBaseMap != nullptr && m->m_pBaseMap->m_mapZivNodeFsbPoint.Lookup(const_cast<CZivNode*>(this), node) &&
       node != nullptr && (node->m_nFlags & 1) != 0) {
-    node->MakeCombResultEx(k, 0);
-    if (const CFeaPointResult* r = node->GetResult(k, 1)) v = r->dValue[0];
+    node->MakeCombResultEx(FeaModels{&run.model, run.fsb}, k, 0);
+    if (const CFeaPointResult* r = node->GetResult(FeaModels{&run.model, run.fsb}, k, 1)) v = r->dValue[0];
     node->DeleteCombResult(k);
   }
   if (!found) return 0;
@@ -155,8 +155,8 @@ int CZivLine::GetFsbCombLoad(const RunContext& run, int k, CLineLoad& out) const
         double weight = 1.0;
         if (node == bg) weight = EndNodeWeight(*m, m_nBgNode);
         else if (node == ed) weight = EndNodeWeight(*m, m_nEdNode);
-        node->MakeCombResultEx(k, 0);
-        if (const CFeaPointResult* res = node->GetResult(k, 1)) v += weight * res->dValue[0];
+        node->MakeCombResultEx(FeaModels{&run.model, run.fsb}, k, 0);
+        if (const CFeaPointResult* res = node->GetResult(FeaModels{&run.model, run.fsb}, k, 1)) v += weight * res->dValue[0];
         node->DeleteCombResult(k);
       }
     }

@@ -265,17 +265,3 @@ CFeaPointResult* CFeaPoint3D::GetSlabResult(int index) const {
 void CFeaPoint3D::GetStagePartDisp(int type, double& disp, int withSlab) const {
   disp = StagePart(*this, type, 3, withSlab);
 }
-
-// The forms without models read the current ones.
-CFeaPointResult* CFeaPoint::GetResult(int index, int kind) const { return GetResult(CurFeaModels(), index, kind); }
-void CFeaPoint::MakeCombResult(int index) { MakeCombResult(CurFeaModels(), index); }
-void CFeaPoint::MakeCombResultEx(int index, int skipStage) { MakeCombResultEx(CurFeaModels(), index, skipStage); }
-const CFeaPointResult* CFeaPoint::ReadCombResult(int index, int skipStage, bool plain, CFeaPointResult& scratch) const {
-  return ReadCombResult(CurFeaModels(), index, skipStage, plain, scratch);
-}
-const CFeaPointResult* CFeaPoint::ReadCombResult(int index, int skipStage, bool plain, CFeaPointResult& scratch,
-                                                 const CombSumTerms& terms) const {
-  return ReadCombResult(CurFeaModels(), index, skipStage, plain, scratch, terms);
-}
-CFeaPointResult* CFeaPoint3D::GetResult(int index, int kind) const { return GetResult(CurFeaModels(), index, kind); }
-void CFeaPoint3D::MakeCombResultEx(int index, int skipStage) { MakeCombResultEx(CurFeaModels(), index, skipStage); }

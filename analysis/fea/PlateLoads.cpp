@@ -41,8 +41,8 @@ class NodeRead {
   NodeRead(CFeaPoint& n, int index, int kind, int set, int skipStage, bool plain = false,
            const CombSumTerms* terms = nullptr) {
     if (kind == 1) {
-      m_r = terms != nullptr ? n.ReadCombResult(index, skipStage, plain, m_built, *terms)
-                             : n.ReadCombResult(index, skipStage, plain, m_built);
+      m_r = terms != nullptr ? n.CurReadCombResult(index, skipStage, plain, m_built, *terms)
+                             : n.CurReadCombResult(index, skipStage, plain, m_built);
     } else if (set == 1) {
       m_r = EntryOf(n.m_aHjdResult, index);
     } else if (set == 2) {

@@ -129,8 +129,8 @@ namespace {
 
 // Builds, reads and frees one combination result; false when the plate has none for it.
 bool CombValue(CFeaPlate& p, int comb, double& value) {
-  p.MakeCombResult(comb);
-  const CFeaPlateResult* r = p.GetResult(comb, 1);
+  p.CurMakeCombResult(comb);
+  const CFeaPlateResult* r = p.CurGetResult(comb, 1);
   const bool has = r != nullptr;
   if (has) value = r->dValue[0];
   p.DeleteCombResult(comb);
@@ -176,9 +176,3 @@ void CFeaPlate::GetListMaxResult(double& value, int& comb, const int* combs, int
 void CFeaPlate::GetListMinResult(double& value, int& comb, const int* combs, int count) {
   ListExtreme(*this, combs, count, false, value, comb);
 }
-
-// The forms without models read the current ones.
-CFeaPlateResult* CFeaPlate::GetResult(int index, int kind) const { return GetResult(CurFeaModels(), index, kind); }
-void CFeaPlate::MakeCombResult(int index) { MakeCombResult(CurFeaModels(), index); }
-const CLoadComb& CFeaPlate::CombOf(int index) const { return CombOf(CurFeaModels(), index); }
-bool CFeaPlate::CombResultValue(int index, double& value) const { return CombResultValue(CurFeaModels(), index, value); }

@@ -81,13 +81,14 @@ double FsbNodeReactions(const CFsbModel* w, int fsbCase, bool supported) {
 }  // namespace
 
 double SumBeamSoilReaction(const CBaseModel& m, int caseIndex, int set, int fsb) {
+  const FeaModels models{&m, nullptr};
   double sum = 0.0;
   if (set == 1) {
     if (caseIndex < 0 || caseIndex >= m.m_aLoadComb.GetSize()) return 0.0;
     for (CFeaBeam* b : m.m_aFeaBeam) {
       if (b == nullptr) continue;
-      b->MakeCombResult(caseIndex);
-      const CFeaBeamResult* r = b->GetResult(caseIndex, 1);
+      b->MakeCombResult(models, caseIndex);
+      const CFeaBeamResult* r = b->GetResult(models, caseIndex, 1);
       if (r != nullptr) sum += b->m_dWidth * 0.001 * MeanBasePressure(*r) * b->m_dLength * 0.001;
       b->DeleteCombResult(caseIndex);
     }
@@ -99,7 +100,7 @@ double SumBeamSoilReaction(const CBaseModel& m, int caseIndex, int set, int fsb)
     const CFeaBeamResult* r = At<CFeaBeamResult>(fsb != 0 ? b->m_aFsbResult : b->m_aCaseResult, caseIndex);
     if (r == nullptr) continue;
     CFeaBeamResult own(*r);
-    if (fsb == 0) b->GetLoadCaseForce(caseIndex, &own, 0, 0);
+    if (fsb == 0) b->GetLoadCaseForce(models, caseIndex, &own, 0, 0);
     sum += b->m_dWidth * 0.001 * MeanBasePressure(own) * b->m_dLength * 0.001;
   }
   return sum;
@@ -216,7 +217,7 @@ void CalcuPolyReaction(const CBaseModel& m, const gePolygon2d& poly, int index, 
     if (comb == 0) {
       pressure = PlatePressure(*p, index, 0);
     } else if (own) {
-      const CFeaPlateResult* r = p->GetResult(index, 1);
+      const CFeaPlateResult* r = p->GetResult(FeaModels{&m, nullptr}, index, 1);
       pressure = r != nullptr ? r->dValue[0] : 0.0;
     } else {
       const CFeaPlateResult* r = At<CFeaPlateResult>(p->m_aCombResult, index);

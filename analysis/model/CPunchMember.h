@@ -43,6 +43,7 @@ class CColumn;
 class CFsbModel;
 class CDais;
 class CFeaPlate;
+struct FeaModels;
 class CPile;
 class CShearWall;
 class geLine2d;
@@ -557,7 +558,7 @@ class CombSlotScope {
   CombSlotLog* m_prev;
 };
 /// Combination value of a plate (MakeCombResult then GetResult(comb, 1)); false when none.
-bool ReadPlateComb(CFeaPlate& plate, int comb, double& value);
+bool ReadPlateComb(const FeaModels& models, CFeaPlate& plate, int comb, double& value);
 /// Vertical reaction of a pile under a combination (MakeCombResult then GetResult); false when none.
 bool ReadPileCombN(const CBaseModel& model, const CFsbModel* fsb, CPile& pile, int comb, double& value);
 

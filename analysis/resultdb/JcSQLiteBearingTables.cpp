@@ -364,8 +364,8 @@ static bool DaisPlateReaction(const CBaseModel& model, const CDais& d, int comb,
     const int i = d.m_aPlate[k];
     CFeaPlate* p = i >= 0 && i < plates.GetSize() ? plates[i] : nullptr;
     if (p == nullptr) continue;
-    p->MakeCombResult(comb);
-    const CFeaPlateResult* r = p->GetResult(comb, 1);
+    p->MakeCombResult(FeaModels{&model, nullptr}, comb);
+    const CFeaPlateResult* r = p->GetResult(FeaModels{&model, nullptr}, comb, 1);
     pressure.push_back(r != nullptr ? r->dValue[0] : 0.0);
     p->DeleteCombResult(comb);
     area.push_back(p->m_dArea);

@@ -167,7 +167,7 @@ bool CBaseModel::HasReactionResults() {
       double caseSum = SumPlateSoilReaction(*this, i, 0) + SumIntegralPileReaction(*this, i, 0);
       for (CFeaBeam* b : m_aFeaBeam) {
         if (b == nullptr) continue;
-        const CFeaBeamResult* stored = b->GetResult(i, 0);
+        const CFeaBeamResult* stored = b->CurGetResult(i, 0);
         if (stored == nullptr) continue;
         CFeaBeamResult own(*stored);  // the stage part is added to a copy, never to the stored case
         const CFeaBeamResult* r = &own;

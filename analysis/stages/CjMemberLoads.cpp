@@ -146,7 +146,7 @@ void BuildModel(cjModel& cj, const RunContext& run, bool iteration) {
   plates.reserve(static_cast<std::size_t>(m.m_aFeaPlate.GetSize()));
   for (CFeaPlate* p : m.m_aFeaPlate)
     if (p != nullptr) plates.push_back(p);
-  AddCjLoadsOfFeaPlates(cj, q, plates);
+  AddCjLoadsOfFeaPlates(cj, FeaModels{&m, run.fsb}, q, plates);
   for (const CDuji* d : m.m_aDuji)
     if (d != nullptr && d->IsFea(m) == 0) AddCjLoadOfDuji(cj, q, d);
   for (const CTiaoji* t : m.m_aTiaoji)

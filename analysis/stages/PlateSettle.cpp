@@ -31,8 +31,8 @@ namespace {
 
 // Builds, reads and frees one combination result of the plate; 0 without one.
 double CombValueOf(CFeaPlate& p, int comb) {
-  p.MakeCombResult(comb);
-  const CFeaPlateResult* r = p.GetResult(comb, 1);
+  p.CurMakeCombResult(comb);
+  const CFeaPlateResult* r = p.CurGetResult(comb, 1);
   const double v = r != nullptr ? r->dValue[0] : 0.0;
   p.DeleteCombResult(comb);
   return v;

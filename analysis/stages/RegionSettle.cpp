@@ -268,8 +268,8 @@ void CZivPoly::CalcuSettleLoads() {
       CFeaPlate* p = plates->GetAt(i);
       if (p == nullptr || p->m_dCurK <= 99.0) return;
       const double sigma = overburden[static_cast<std::size_t>(i)];
-      p->MakeCombResult(c);
-      const CFeaPlateResult* r = p->GetResult(c, 1);
+      p->CurMakeCombResult(c);
+      const CFeaPlateResult* r = p->CurGetResult(c, 1);
       p->m_dSettlePress = std::max((r != nullptr ? r->dValue[0] : 0.0) - sigma, 0.0);
       p->DeleteCombResult(c);
     };

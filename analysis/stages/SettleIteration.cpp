@@ -295,8 +295,8 @@ void RunSettlementIteration(const RunContext& run) {
     for (int index : d->m_aPlate) {
       if (index < 0 || index >= m->m_aFeaPlate.GetSize() || m->m_aFeaPlate[index] == nullptr) continue;
       CFeaPlate& plate = *m->m_aFeaPlate[index];
-      plate.MakeCombResult(q);
-      const CFeaPlateResult* r = plate.GetResult(q, 1);
+      plate.CurMakeCombResult(q);
+      const CFeaPlateResult* r = plate.CurGetResult(q, 1);
       if (source >= 0 && plate.m_bNoSoil == 0 && source < plate.m_aSrcResult.GetSize() &&
           plate.m_aSrcResult[source] != nullptr)
         r = plate.m_aSrcResult[source];

@@ -31,8 +31,8 @@ double CPile::GetFeaSettle(int comb) const {
   for (const CNodeKi* k : m_aKi) {
     if (k == nullptr || k->pNode == nullptr) continue;
     CFeaPoint& n = *k->pNode;
-    n.MakeCombResult(comb);
-    const CFeaPointResult* r = n.GetResult(comb, 1);
+    n.CurMakeCombResult(comb);
+    const CFeaPointResult* r = n.CurGetResult(comb, 1);
     const double w = r != nullptr ? r->dValue[3] : 0.0;
     n.DeleteCombResult(comb);
     sum += k->dShare * w;
@@ -99,8 +99,8 @@ double PlateIterSettle(const CBaseModel& m, const CFeaPlate& p) {
 }
 
 double PlateCombPressure(CFeaPlate& p, int comb) {
-  p.MakeCombResult(comb);
-  const CFeaPlateResult* r = p.GetResult(comb, 1);
+  p.CurMakeCombResult(comb);
+  const CFeaPlateResult* r = p.CurGetResult(comb, 1);
   const double v = r != nullptr ? r->dValue[0] : 0.0;
   p.DeleteCombResult(comb);
   return v;

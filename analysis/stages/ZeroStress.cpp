@@ -19,8 +19,8 @@ const CFeaPlateList* RegionPlates(const CZivPoly& poly) {
 
 // Whether the plate's soil pressure in the combination is below 0.5 kPa; a missing record is not.
 bool ZeroStressed(CFeaPlate& plate, int comb) {
-  plate.MakeCombResult(comb);
-  const CFeaPlateResult* r = plate.GetResult(comb, 1);
+  plate.CurMakeCombResult(comb);
+  const CFeaPlateResult* r = plate.CurGetResult(comb, 1);
   const bool zero = r != nullptr && r->dValue[0] < 0.5;
   plate.DeleteCombResult(comb);
   return zero;

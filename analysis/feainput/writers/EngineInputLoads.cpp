@@ -229,7 +229,7 @@ void CBaseWriter::WriteFsbCaseLoads(FILE* fp, int solid, int lastId) {
     std::fputs("*NODELOAD\n", fp);
     // Support reactions of the waterproof-slab run at their main-model nodes.
     for (const auto& pair : m_fsbNodeToBaseNode) {
-      const CFeaPointResult* r = pair.first->GetResult(i, 0);
+      const CFeaPointResult* r = pair.first->CurGetResult(i, 0);
       if (r != nullptr) WriteNodeLoad(fp, pair.second, -r->dValue[0], -r->dValue[1], -r->dValue[2], solid);
     }
     const int type = fsb != nullptr && i < fsb->m_aCaseResult.GetSize() && fsb->m_aCaseResult[i] != nullptr

@@ -44,9 +44,9 @@ const CPileDef& DaisQueryPileDef(const CBaseModel& model, const CPile& p) {
 double DaisPileCombReaction(const CBaseModel& model, CPile& p, int comb) { return p.BearingCombReaction(model, nullptr, comb); }
 
 // Base pressure (kPa) of a plate in a combination, built and freed at once.
-double DaisPlateCombPressure(CFeaPlate& p, int comb) {
-  p.MakeCombResult(comb);
-  const CFeaPlateResult* r = p.GetResult(comb, 1);
+double DaisPlateCombPressure(const CBaseModel& model, CFeaPlate& p, int comb) {
+  p.MakeCombResult(FeaModels{&model, nullptr}, comb);
+  const CFeaPlateResult* r = p.GetResult(FeaModels{&model, nullptr}, comb, 1);
   const double v = r != nullptr ? r->dValue[0] : 0.0;
   p.DeleteCombResult(comb);
   return v;
@@ -100,7 +100,7 @@ double CDais::GetFeaPlateReactSum(const CBaseModel& model, int comb) const {
   double sum = 0.0;
   for (int i : m_aPlate) {
     CFeaPlate& p = DaisQueryPlate(model, i);
-    sum += DaisPlateCombPressure(p, comb) * p.m_dArea * 1e-6;
+    sum += DaisPlateCombPressure(model, p, comb) * p.m_dArea * 1e-6;
   }
   return sum;
 }
@@ -257,7 +257,7 @@ void CDais::GetFeaPlateReact(const CBaseModel& model, int comb, double* avg, dou
     bool first = true;
     for (int i : m_aPlate) {
       CFeaPlate& p = DaisQueryPlate(model, i);
-      const double r = DaisPlateCombPressure(p, comb);
+      const double r = DaisPlateCombPressure(model, p, comb);
       sumA += p.m_dArea;
       sumAR += p.m_dArea * r;
       hi = first ? r : std::max(hi, r);

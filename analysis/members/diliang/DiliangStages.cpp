@@ -281,9 +281,9 @@ void CalcuDiliangGroupSettleLoads(CBaseModel& model, CDiliangGroup& g, int q, co
   for (int k : g.m_aFeaBeam) {
     CFeaBeam* e = model.m_aFeaBeam.GetAt(k);
     if (e == nullptr || e->m_nRegion != code || e->m_bSoil == 0) continue;
-    e->MakeCombResult(q);
+    e->MakeCombResult(FeaModels{&model, nullptr}, q);
     double mean = 0.0;
-    if (const CFeaBeamResult* r = e->GetResult(q, 1)) {
+    if (const CFeaBeamResult* r = e->GetResult(FeaModels{&model, nullptr}, q, 1)) {
       const double* p = r->dValue[0];
       mean = (p[0] + p[8]) * 0.5;
       for (int j = 1; j < 8; ++j) mean += p[j];

@@ -64,8 +64,8 @@ double ConcreteFt(int grade) {
 }
 
 // Plate pressure of a combination: the plate's own combination result, or the source combination's.
-double PlatePressure(CFeaPlate& p, int comb) {
-  p.MakeCombResult(comb);
+double PlatePressure(const CBaseModel& model, CFeaPlate& p, int comb) {
+  p.MakeCombResult(FeaModels{&model, nullptr}, comb);
   const CFeaPlateResult* r = comb >= 0 && comb < p.m_aCombResult.GetSize() ? p.m_aCombResult[comb] : nullptr;
   const double v = r != nullptr ? r->dValue[0] : 0.0;
   p.DeleteCombResult(comb);
@@ -331,7 +331,7 @@ bool CDuji::CalcuCombPress(const DujiCombPass& pass, const double mat[9], double
     double sumVA = 0.0, sumA = 0.0, sumVAx = 0.0, sumVAy = 0.0;
     for (INT_PTR i = 0; i < m_aPlate.GetSize(); ++i) {
       CFeaPlate* p = pass.run.model.m_aFeaPlate.GetAt(m_aPlate[i]);
-      const double v = PlatePressure(*p, pass.comb), a = p->m_dArea * 1e-6;
+      const double v = PlatePressure(pass.run.model, *p, pass.comb), a = p->m_dArea * 1e-6;
       sumVA += v * a;
       sumA += a;
       double x = 0.0, y = 0.0;
@@ -364,7 +364,7 @@ bool CDuji::CalcuCombPress(const DujiCombPass& pass, const double mat[9], double
     for (int i = 0; i < pass.nCell; ++i) {
       DujiBaseCell& c = pass.cells[i];
       if (c.plate < 0) continue;
-      c.p = PlatePressure(*pass.run.model.m_aFeaPlate.GetAt(c.plate), pass.comb);
+      c.p = PlatePressure(pass.run.model, *pass.run.model.m_aFeaPlate.GetAt(c.plate), pass.comb);
     }
     if (keep != nullptr)
       for (int i = 0; i < pass.nCell; ++i) keep[i] = pass.cells[i].p;

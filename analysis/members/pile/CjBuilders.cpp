@@ -94,12 +94,12 @@ void AddCjLoadOfFeaBeam(cjModel& cj, int quasiComb, CFeaBeam* beam) {
   AddCjLoadOfFeaBeamEx(cj, beam, beam->m_dP0, p, 0.0);
 }
 
-double CjQuasiPressureOfFeaPlate(int quasiComb, CFeaPlate* plate) {
+double CjQuasiPressureOfFeaPlate(const FeaModels& models, int quasiComb, CFeaPlate* plate) {
   const int q = quasiComb;
   double p = 0.0;
   if (q >= 0) {
-    plate->MakeCombResult(q);
-    const CFeaPlateResult* r = plate->GetResult(q, 1);
+    plate->MakeCombResult(models, q);
+    const CFeaPlateResult* r = plate->GetResult(models, q, 1);
     p = r != nullptr ? r->dValue[0] : 0.0;
     plate->DeleteCombResult(q);
   }
@@ -110,15 +110,15 @@ void AddCjLoadOfFeaPlate(cjModel& cj, const CFeaPlate* plate, double quasiPressu
   SetFeaPlateLoad(*cj.NewLoad(), plate, quasiPressure);
 }
 
-void AddCjLoadOfFeaPlate(cjModel& cj, int quasiComb, CFeaPlate* plate) {
-  AddCjLoadOfFeaPlate(cj, plate, CjQuasiPressureOfFeaPlate(quasiComb, plate));
+void AddCjLoadOfFeaPlate(cjModel& cj, const FeaModels& models, int quasiComb, CFeaPlate* plate) {
+  AddCjLoadOfFeaPlate(cj, plate, CjQuasiPressureOfFeaPlate(models, quasiComb, plate));
 }
 
-void AddCjLoadsOfFeaPlates(cjModel& cj, int quasiComb, const std::vector<CFeaPlate*>& plates) {
+void AddCjLoadsOfFeaPlates(cjModel& cj, const FeaModels& models, int quasiComb, const std::vector<CFeaPlate*>& plates) {
   const int n = static_cast<int>(plates.size());
   cjLoad* loads = cj.NewLoads(n);
   RunParallel(n, 256, [&](int i) {
     CFeaPlate* plate = plates[static_cast<std::size_t>(i)];
-    SetFeaPlateLoad(loads[i], plate, CjQuasiPressureOfFeaPlate(quasiComb, plate));
+    SetFeaPlateLoad(loads[i], plate, CjQuasiPressureOfFeaPlate(models, quasiComb, plate));
   });
 }

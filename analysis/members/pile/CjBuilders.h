@@ -16,6 +16,7 @@ class CPile;
 class cjModel;
 class CFeaBeam;
 class CFeaPlate;
+struct FeaModels;
 class CDiliangGroup;
 class gePoint2d;
 class gePolygon2d;
@@ -61,14 +62,14 @@ void AddCjLoadOfTiaoji(cjModel& cj, const CBaseModel& model, int quasiComb, cons
 /// Load of an FEA beam with its own p0 and its base pressure of the quasi-permanent combination (0 for -1).
 void AddCjLoadOfFeaBeam(cjModel& cj, int quasiComb, CFeaBeam* beam);
 /// Load of an FEA plate with its own p0 and its pressure of the quasi-permanent combination.
-void AddCjLoadOfFeaPlate(cjModel& cj, int quasiComb, CFeaPlate* plate);
+void AddCjLoadOfFeaPlate(cjModel& cj, const FeaModels& models, int quasiComb, CFeaPlate* plate);
 /// The plate's base pressure of the quasi-permanent combination (0 for -1), worked out on the plate's own
 /// combination slot, emptied again; plates apart may be asked side by side.
-double CjQuasiPressureOfFeaPlate(int quasiComb, CFeaPlate* plate);
+double CjQuasiPressureOfFeaPlate(const FeaModels& models, int quasiComb, CFeaPlate* plate);
 /// AddCjLoadOfFeaPlate with the pressure already known.
 void AddCjLoadOfFeaPlate(cjModel& cj, const CFeaPlate* plate, double quasiPressure);
 /// AddCjLoadOfFeaPlate for each plate (none null), in their order; plates apart, filled side by side.
-void AddCjLoadsOfFeaPlates(cjModel& cj, int quasiComb, const std::vector<CFeaPlate*>& plates);
+void AddCjLoadsOfFeaPlates(cjModel& cj, const FeaModels& models, int quasiComb, const std::vector<CFeaPlate*>& plates);
 /// Additional pressure p0 of every FEA beam of every foundation beam of the group.
 void SetBeamGroupNetPressure(const CBaseModel& model, const CDiliangGroup* group, double p0);
 /// Fills cj with the settlement model of the settlement of all members of the run's model (its

@@ -439,8 +439,8 @@ void CombSlotLog::Apply() {
 CombSlotScope::CombSlotScope(CombSlotLog& log) : m_prev(t_combSlotLog) { t_combSlotLog = &log; }
 CombSlotScope::~CombSlotScope() { t_combSlotLog = m_prev; }
 
-bool ReadPlateComb(CFeaPlate& plate, int comb, double& value) {
-  const bool has = plate.CombResultValue(comb, value);
+bool ReadPlateComb(const FeaModels& models, CFeaPlate& plate, int comb, double& value) {
+  const bool has = plate.CombResultValue(models, comb, value);
   NoteSlot(plate, comb, &CombSlotLog::plates);
   return has;
 }

@@ -397,12 +397,12 @@ void CPunchMember::GetBodyLoad(const CBaseModel& model, int comb, const gePoint2
   }
 }
 
-double SumFeaPlateCombResult(int comb, const std::vector<CFeaPlate*>& plates, double area) {
+double SumFeaPlateCombResult(const FeaModels& models, int comb, const std::vector<CFeaPlate*>& plates, double area) {
   double sum = 0.0, plateArea = 0.0;
   for (CFeaPlate* p : plates) {
     if (p == nullptr) continue;
     double v = 0.0;
-    sum += (ReadPlateComb(*p, comb, v) ? v : 0.0) * p->m_dArea;
+    sum += (ReadPlateComb(models, *p, comb, v) ? v : 0.0) * p->m_dArea;
     plateArea += p->m_dArea;
   }
   if (plateArea <= 1e-6) return 0.0;
@@ -1201,7 +1201,7 @@ void CPunchMember::CalcuPunch_GB(const PunchInput& ctx) {
       GetBodyLoad(ctx.model, c, w.ptHullCentroid, &N, &Mx, &My);
       double q = 0.0;
       if (!loadPlates.empty()) CalcuPartsCombValue(ctx.model, loadParts, c, q);
-      const double soil = SumFeaPlateCombResult(c, deductPlates, w.dDeductArea);
+      const double soil = SumFeaPlateCombResult(FeaModels{&ctx.model, ctx.fsb}, c, deductPlates, w.dDeductArea);
       const double piles = PileReaction(ctx, c, deductPiles);
       double F = N + q - (piles + soil);
       if (down && !(F > 0)) F = 0.0;
@@ -1619,7 +1619,7 @@ std::vector<PunchLoadRow> PunchSheetLoadRowsOf(const PunchInput& ctx, const CPun
       r.Fz = self + N + soil + water + plate + renfang;
       r.Mx = moment ? Mx : 0.0;
       r.My = moment ? My : 0.0;
-      r.R = PileReaction(ctx, comb, piles) + SumFeaPlateCombResult(comb, plates, w.dDeductArea);
+      r.R = PileReaction(ctx, comb, piles) + SumFeaPlateCombResult(FeaModels{&ctx.model, ctx.fsb}, comb, plates, w.dDeductArea);
       double F = r.Fz - r.R;
       if ((!upward && F < 0) || (upward && F > 0)) F = 0.0;
       local(r, F, Mx, My);

@@ -7,6 +7,7 @@
 class CBaseModel;
 class CFeaPlate;
 class gePolygon2d;
+struct FeaModels;
 class CPunchMember;
 struct PunchInput;
 
@@ -20,7 +21,7 @@ int RunPunchCheck(const PunchInput& ctx, CPunchMember& body, double control);
 
 /// Area-weighted mean soil reaction of the plates under a combination times the area (mm²), kN; 0 for
 /// an empty list or a reaction that is not positive.
-double SumFeaPlateCombResult(int comb, const std::vector<CFeaPlate*>& plates, double area);
+double SumFeaPlateCombResult(const FeaModels& models, int comb, const std::vector<CFeaPlate*>& plates, double area);
 
 /// Load of waterproof-slab plates under one of that model's combinations about a point: nodal loads of
 /// their points and surface loads (over poly, each slab region's part at its own plates' mean); kN and kN·m.

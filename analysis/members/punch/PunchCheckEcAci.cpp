@@ -744,7 +744,7 @@ void CheckSlabPass(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, d
         body.GetBodyLoad(ctx.model, c, w.ptHullCentroid, &N, &Mx, &My);
       double q = 0.0;
       if (!loadPlates.empty()) CalcuPartsCombValue(ctx.model, loadParts, c, q);
-      double V = N + q - (PileReaction(ctx, c, deductShares) + SumFeaPlateCombResult(c, deductPlates, w.dDeductArea));
+      double V = N + q - (PileReaction(ctx, c, deductShares) + SumFeaPlateCombResult(FeaModels{&ctx.model, ctx.fsb}, c, deductPlates, w.dDeductArea));
       if (!(V > 0)) V = 0.0;
       evaluate(c, V, Mx, My, false);
     }

@@ -128,8 +128,8 @@ double RoomSlabMeanNetPressure(const CBaseModel& m, const CRoomSlab& slab, int c
     const int k = slab.arrPlateAll[i];
     if (k < 0 || k >= m.m_aFeaPlate.GetSize() || m.m_aFeaPlate[k] == nullptr) continue;
     CFeaPlate& p = *m.m_aFeaPlate[k];
-    p.MakeCombResult(comb);
-    const CFeaPlateResult* r = p.GetResult(comb, 1);
+    p.MakeCombResult(FeaModels{&m, nullptr}, comb);
+    const CFeaPlateResult* r = p.GetResult(FeaModels{&m, nullptr}, comb, 1);
     const double pr = r != nullptr ? r->dValue[0] : 0.0;
     p.DeleteCombResult(comb);
     pa += pr * p.m_dArea * 1e-6;

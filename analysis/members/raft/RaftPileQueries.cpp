@@ -57,7 +57,7 @@ PlatePressures PressuresOf(const CBaseModel& model, const CRaft& raft, int comb)
     const CFeaPlate& p = *plates[k];
     try {
       double v = 0.0;
-      if (p.CombResultValue(comb, v)) out.pressure[k] = v;
+      if (p.CombResultValue(FeaModels{&model, nullptr}, comb, v)) out.pressure[k] = v;
     } catch (CException* e) {
       e->Delete();
       failed[k] = 1;
@@ -69,7 +69,7 @@ PlatePressures PressuresOf(const CBaseModel& model, const CRaft& raft, int comb)
   });
   for (std::size_t k = 0; k < n; ++k) {
     // A plate whose sum fails fails again here, leaving what building its result leaves.
-    if (failed[k] != 0) plates[k]->MakeCombResult(comb);
+    if (failed[k] != 0) plates[k]->MakeCombResult(FeaModels{&model, nullptr}, comb);
     plates[k]->EmptyCombSlot(comb);
   }
   return out;

@@ -262,8 +262,8 @@ double CRaft::GetSettleP0(const CBaseModel& model, const CFsbModel* fsb, int qua
   }
   for (CFeaPlate* p : *plates) {
     if (p == nullptr) continue;
-    p->MakeCombResult(q);
-    const CFeaPlateResult* r = p->GetResult(q, 1);
+    p->MakeCombResult(FeaModels{&model, fsb}, q);
+    const CFeaPlateResult* r = p->GetResult(FeaModels{&model, fsb}, q, 1);
     f += p->m_dArea * 1e-6 * (r != nullptr ? r->dValue[0] : 0.0);
     p->DeleteCombResult(q);
   }

@@ -208,8 +208,8 @@ void PlateSettle(const RunContext& run, FILE* f, const CFeaPlate& p, bool en) {
   const_cast<CFeaPlate&>(p).GetSettleDetail(run, *detail);
   if (run.quasiComb == -1) return;
   CFeaPlate& plate = const_cast<CFeaPlate&>(p);  // only the combination-result slot is touched
-  plate.MakeCombResult(run.quasiComb);
-  const CFeaPlateResult* r = plate.GetResult(run.quasiComb, 1);
+  plate.MakeCombResult(FeaModels{&run.model, run.fsb}, run.quasiComb);
+  const CFeaPlateResult* r = plate.GetResult(FeaModels{&run.model, run.fsb}, run.quasiComb, 1);
   const double pressure = r != nullptr ? r->dValue[0] : 0.0;
   plate.DeleteCombResult(run.quasiComb);
   const int labelWidth = en ? 50 : 30;

@@ -134,22 +134,23 @@ double MeanBasePressure(const CFeaBeamResult& r) {
 // source where that run applies; each built result is deleted again at once.
 IntegralReactions CombReactions(const RunContext& run, const CLoadComb& c) {
   const CBaseModel& m = run.model;
+  const FeaModels models{&run.model, run.fsb};
   IntegralReactions r;
   const int ci = c.nIndex;
   const bool active = m.IsCombActive(ci, 1);
   for (CFeaBeam* b : m.m_aFeaBeam) {
     if (b == nullptr) continue;
-    b->MakeCombResult(ci);
+    b->MakeCombResult(models, ci);
     const CFeaBeamResult* res =
-        b->m_bFsb != 0 || !active ? b->GetResult(ci, 1) : At<CFeaBeamResult>(b->m_aSrcResult, c.nIndexNonL);
+        b->m_bFsb != 0 || !active ? b->GetResult(models, ci, 1) : At<CFeaBeamResult>(b->m_aSrcResult, c.nIndexNonL);
     if (res != nullptr) r.beam += b->m_dLength * 0.001 * MeanBasePressure(*res) * b->m_dWidth * 0.001;
     b->DeleteCombResult(ci);
   }
   for (CFeaPlate* p : m.m_aFeaPlate) {
     if (p == nullptr || IsPlateInNonFeaBase(m, *p)) continue;
-    p->MakeCombResult(ci);
+    p->MakeCombResult(models, ci);
     const CFeaPlateResult* res =
-        p->m_bFsb != 0 || !active ? p->GetResult(ci, 1) : At<CFeaPlateResult>(p->m_aSrcResult, c.nIndexNonL);
+        p->m_bFsb != 0 || !active ? p->GetResult(models, ci, 1) : At<CFeaPlateResult>(p->m_aSrcResult, c.nIndexNonL);
     if (res != nullptr) r.plate += p->m_dArea * 1e-6 * res->dValue[0];
     p->DeleteCombResult(ci);
   }

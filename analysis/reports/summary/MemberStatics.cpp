@@ -181,7 +181,7 @@ void AddPlates(const CBaseModel& m, const CIntArray& plates, int owner, int comb
   for (INT_PTR i = 0; i < plates.GetSize(); ++i) {
     const CFeaPlate* p = m.m_aFeaPlate.GetAt(plates[i]);
     double v = 0.0;
-    if (p == nullptr || p->m_nOwner != owner || !p->CombResultValue(comb, v)) continue;
+    if (p == nullptr || p->m_nOwner != owner || !p->CombResultValue(FeaModels{&m, nullptr}, comb, v)) continue;
     r.pmax = r.any ? std::max(r.pmax, v) : v;
     r.pmin = r.any ? std::min(r.pmin, v) : v;
     r.any = true;
@@ -535,7 +535,7 @@ void CheckRaft(const RunContext& run, const CRaft& raft, std::vector<StaticsFaul
     Resultant r;
     for (const CFeaPlate* p : m.m_aFeaPlate) {
       double v = 0.0;
-      if (p == nullptr || p->m_nRegion != region || !p->CombResultValue(k, v)) continue;
+      if (p == nullptr || p->m_nRegion != region || !p->CombResultValue(FeaModels{&m, nullptr}, k, v)) continue;
       const double f = v * p->m_dArea * 1e-6;
       r.any = true;
       r.n += f;

@@ -76,8 +76,8 @@ int CountLiftingNodes(CBaseModel& m, int comb, double& lowest) {
   lowest = 0.0;
   for (CFeaPoint* n : m.m_aFeaPoint) {
     if (n == nullptr) continue;
-    n->MakeCombResult(comb);
-    if (const CFeaPointResult* r = n->GetResult(comb, 1); r != nullptr && r->dValue[3] < -0.1) {
+    n->MakeCombResult(FeaModels{&m, nullptr}, comb);
+    if (const CFeaPointResult* r = n->GetResult(FeaModels{&m, nullptr}, comb, 1); r != nullptr && r->dValue[3] < -0.1) {
       ++count;
       if (r->dValue[3] < lowest) lowest = r->dValue[3];
     }

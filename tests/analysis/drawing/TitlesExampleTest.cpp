@@ -106,7 +106,7 @@ TEST(TitlesExample, WaterproofSlabViewsShowTheSlabResults) {
   const CResult& first = *g_pFsbModel->m_aCaseResult[0];
   double mx = 0.0, w = 0.0;
   for (const CFeaPoint* p : g_pFsbModel->m_aFeaPoint) {
-    const CFeaPointResult* r = p != nullptr ? p->GetResult(first.nNumber, 0) : nullptr;
+    const CFeaPointResult* r = p != nullptr ? p->CurGetResult(first.nNumber, 0) : nullptr;
     if (r == nullptr) continue;
     if (p->m_nRegion != -1) mx = std::max(mx, std::fabs(r->dValue[4] * p->m_dWeight));
     w = std::max(w, std::fabs(r->dValue[3]));

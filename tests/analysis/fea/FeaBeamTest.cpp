@@ -270,8 +270,8 @@ TEST_F(FeaBeam, CombinationRuleAndSlabPart) {
     CFeaBeam* e = Beam(3, 0, 5);
     SetAll(e->m_aCaseResult[0], 10), SetAll(e->m_aCaseResult[1], -30), SetAll(e->m_aCaseResult[2], -25);
     SetAll(e->m_aFsbResult[0], 100), SetAll(e->m_aFsbResult[3], 1000);
-    e->MakeCombResult(k);
-    EXPECT_DOUBLE_EQ(e->GetResult(k, 1)->dValue[1][4], c.expected) << c.kind << c.water << c.rfdbOn << c.waterLoad;
+    e->CurMakeCombResult(k);
+    EXPECT_DOUBLE_EQ(e->CurGetResult(k, 1)->dValue[1][4], c.expected) << c.kind << c.water << c.rfdbOn << c.waterLoad;
     e->DeleteCombResult(k);
   }
 }
@@ -291,11 +291,11 @@ TEST_F(FeaBeam, WaterproofSlabElementSumsPlainlyAndReadsNoRunResults) {
   CFeaBeam* e = Beam(2, 0, 0, 1);
   e->m_bFsb = 1;
   SetAll(e->m_aCaseResult[0], 10), SetAll(e->m_aCaseResult[1], -30);
-  e->MakeCombResult(0);
-  EXPECT_NE(e->GetResult(0, 1), e->m_aSrcResult[0]);
-  EXPECT_DOUBLE_EQ(e->GetResult(0, 1)->dValue[0][0], -20.0);
+  e->CurMakeCombResult(0);
+  EXPECT_NE(e->CurGetResult(0, 1), e->m_aSrcResult[0]);
+  EXPECT_DOUBLE_EQ(e->CurGetResult(0, 1)->dValue[0][0], -20.0);
   e->m_bFsb = 0;
-  EXPECT_EQ(e->GetResult(0, 1), e->m_aSrcResult[0]);
+  EXPECT_EQ(e->CurGetResult(0, 1), e->m_aSrcResult[0]);
   g_pFsbModel = saved;
 }
 
@@ -312,13 +312,13 @@ TEST_F(FeaBeam, StageAndSlabPartOfALoadCase) {
   for (const Case& c : cases) {
     CFeaBeamResult r;
     SetAll(&r, 7.0);
-    EXPECT_EQ(e->GetLoadCaseForce(c.caseIndex, &r, c.replace, c.withSlab), 1);
+    EXPECT_EQ(e->CurGetLoadCaseForce(c.caseIndex, &r, c.replace, c.withSlab), 1);
     for (const auto& g : r.dValue)
       for (double v : g) EXPECT_EQ(v, c.expected) << c.caseIndex << c.replace << c.withSlab;
   }
   CFeaBeam* bare = Beam(3);
   CFeaBeamResult r;
-  EXPECT_EQ(bare->GetLoadCaseForce(0, &r, 1, 1), 0);
+  EXPECT_EQ(bare->CurGetLoadCaseForce(0, &r, 1, 1), 0);
 }
 
 TEST_F(FeaBeam, EnvelopesKeepTheEarlierCombinationOnTies) {

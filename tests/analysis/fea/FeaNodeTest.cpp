@@ -150,12 +150,12 @@ TEST_F(FeaNode, CombinationRuleFollowsTheTermsAndSwitches) {
     const int k = Comb(c.kind, {c.dead, c.water, c.rf});
     CFeaPoint* p = Node(3);
     SetAll(p->m_aCaseResult[0], 10), SetAll(p->m_aCaseResult[1], -30), SetAll(p->m_aCaseResult[2], -25);
-    p->MakeCombResultEx(k, 0);
-    EXPECT_DOUBLE_EQ(p->GetResult(k, 1)->dValue[4], c.ex);
-    p->MakeCombResult(k);
-    EXPECT_DOUBLE_EQ(p->GetResult(k, 1)->dValue[4], c.plain);
+    p->CurMakeCombResultEx(k, 0);
+    EXPECT_DOUBLE_EQ(p->CurGetResult(k, 1)->dValue[4], c.ex);
+    p->CurMakeCombResult(k);
+    EXPECT_DOUBLE_EQ(p->CurGetResult(k, 1)->dValue[4], c.plain);
     p->DeleteCombResult(k);
-    EXPECT_EQ(p->GetResult(k, 1), nullptr);
+    EXPECT_EQ(p->CurGetResult(k, 1), nullptr);
   }
 }
 
@@ -165,10 +165,10 @@ TEST_F(FeaNode, ShortTermListGivesZeros) {
   m.m_aLoadComb[k]->arrLoadType.SetAt(1, 112);
   CFeaPoint* p = Node(3);
   for (CFeaPointResult* r : p->m_aCaseResult) SetAll(r, 5.0);
-  p->MakeCombResult(k);
-  for (double v : p->GetResult(k, 1)->dValue) EXPECT_EQ(v, 0.0);
-  p->MakeCombResultEx(k, 0);
-  for (double v : p->GetResult(k, 1)->dValue) EXPECT_EQ(v, 0.0);
+  p->CurMakeCombResult(k);
+  for (double v : p->CurGetResult(k, 1)->dValue) EXPECT_EQ(v, 0.0);
+  p->CurMakeCombResultEx(k, 0);
+  for (double v : p->CurGetResult(k, 1)->dValue) EXPECT_EQ(v, 0.0);
 }
 
 TEST_F(FeaNode, StageAndSlabPartsOfCombinations) {
@@ -195,10 +195,10 @@ TEST_F(FeaNode, StageAndSlabPartsOfCombinations) {
   };
   for (const Case& c : cases) {
     if (c.ex)
-      p->MakeCombResultEx(c.comb, c.skipStage);
+      p->CurMakeCombResultEx(c.comb, c.skipStage);
     else
-      p->MakeCombResult(c.comb);
-    EXPECT_DOUBLE_EQ(p->GetResult(c.comb, 1)->dValue[0], c.expected) << c.comb << c.skipStage << c.ex;
+      p->CurMakeCombResult(c.comb);
+    EXPECT_DOUBLE_EQ(p->CurGetResult(c.comb, 1)->dValue[0], c.expected) << c.comb << c.skipStage << c.ex;
     p->DeleteCombResult(c.comb);
   }
 }
@@ -208,10 +208,10 @@ TEST_F(FeaNode, OwnRunResultsBySourceNumber) {
   const int withRun = Comb(1, {1.0}, 2);
   const int without = Comb(1, {1.0});
   CFeaPoint* p = Node(1, 0, 0, 3);
-  EXPECT_EQ(p->GetResult(withRun, 1), p->m_aSrcResult[2]);  // nothing built
-  EXPECT_EQ(p->GetResult(without, 1), nullptr);
-  EXPECT_TRUE(RaisesInvalidArg([&] { p->MakeCombResult(5); }));
-  EXPECT_EQ(p->GetResult(7, 0), nullptr);
+  EXPECT_EQ(p->CurGetResult(withRun, 1), p->m_aSrcResult[2]);  // nothing built
+  EXPECT_EQ(p->CurGetResult(without, 1), nullptr);
+  EXPECT_TRUE(RaisesInvalidArg([&] { p->CurMakeCombResult(5); }));
+  EXPECT_EQ(p->CurGetResult(7, 0), nullptr);
 }
 
 TEST_F(FeaNode, StagePartOfALoadType) {
@@ -246,11 +246,11 @@ TEST_F(FeaNode, ThreeDimensionalNodeSumsCivilDefencePlainlyWhileTheSplitIsOff) {
   for (double& v : p->m_aCaseResult[1]->dValue) v = -25.0;
   m.m_aFeaPoint3D.Add(p);
   Renfang(false, 0);
-  p->MakeCombResultEx(k, 0);
-  EXPECT_DOUBLE_EQ(p->GetResult(k, 1)->dValue[0], -15.0);
+  p->CurMakeCombResultEx(k, 0);
+  EXPECT_DOUBLE_EQ(p->CurGetResult(k, 1)->dValue[0], -15.0);
   Renfang(true, 0);  // the 3-D node does not look at the load type
-  p->MakeCombResultEx(k, 0);
-  EXPECT_DOUBLE_EQ(p->GetResult(k, 1)->dValue[0], -25.0);
+  p->CurMakeCombResultEx(k, 0);
+  EXPECT_DOUBLE_EQ(p->CurGetResult(k, 1)->dValue[0], -25.0);
 }
 
 TEST_F(FeaNode, ThreeDimensionalGroupEnds) {

@@ -399,10 +399,10 @@ CFeaPlate* PlateWithResults(CBaseModel& m, std::initializer_list<double> cases) 
 double CombOf(CFeaPlate& p, int c) {
   double read = NAN;
   const INT_PTR slots = p.m_aCombResult.GetSize();
-  const bool has = p.CombResultValue(c, read);
+  const bool has = p.CurCombResultValue(c, read);
   EXPECT_EQ(p.m_aCombResult.GetSize(), slots);
-  p.MakeCombResult(c);
-  const CFeaPlateResult* r = p.GetResult(c, 1);
+  p.CurMakeCombResult(c);
+  const CFeaPlateResult* r = p.CurGetResult(c, 1);
   const double v = r != nullptr ? r->dValue[0] : NAN;
   p.DeleteCombResult(c);
   EXPECT_EQ(has, r != nullptr);
@@ -451,16 +451,16 @@ TEST_F(FeaPlate, CombinationResultsWithStageAndSlabParts) {
     EXPECT_NEAR(CombOf(*p, 1), c.standard, 1e-9) << c.water;
   }
   // Deleting frees the slot; an index outside the list does nothing; kind 0 outside the list raises.
-  p->MakeCombResult(1);
-  EXPECT_NE(p->GetResult(1, 1), nullptr);
+  p->CurMakeCombResult(1);
+  EXPECT_NE(p->CurGetResult(1, 1), nullptr);
   p->DeleteCombResult(1);
-  EXPECT_EQ(p->GetResult(1, 1), nullptr);
+  EXPECT_EQ(p->CurGetResult(1, 1), nullptr);
   p->DeleteCombResult(9);
-  EXPECT_EQ(p->GetResult(0, 2), nullptr);
-  ExpectInvalidArg([&] { p->GetResult(3, 0); });
-  ExpectInvalidArg([&] { p->MakeCombResult(2); });
+  EXPECT_EQ(p->CurGetResult(0, 2), nullptr);
+  ExpectInvalidArg([&] { p->CurGetResult(3, 0); });
+  ExpectInvalidArg([&] { p->CurMakeCombResult(2); });
   double v = 0.0;
-  ExpectInvalidArg([&] { p->CombResultValue(2, v); });
+  ExpectInvalidArg([&] { p->CurCombResultValue(2, v); });
   // Emptying a slot leaves what building and deleting leave: present and empty, an earlier result freed.
   p->m_aCombResult.RemoveAll();
   p->EmptyCombSlot(1);
@@ -482,16 +482,16 @@ TEST_F(FeaPlate, OwnRunResultBySourceNumber) {
   // A basic combination that the model answers from its own run (no civil defence, not waterproof).
   CLoadComb* c = AddComb(M(), 1, {1.0, 1.0}, 2);
   ASSERT_TRUE(M().IsCombActive(0, 1));
-  EXPECT_EQ(p->GetResult(0, 1)->dValue[0], 3.0);  // third run record, nothing built
+  EXPECT_EQ(p->CurGetResult(0, 1)->dValue[0], 3.0);  // third run record, nothing built
   double read = 0.0;
-  EXPECT_TRUE(p->CombResultValue(0, read));
+  EXPECT_TRUE(p->CurCombResultValue(0, read));
   EXPECT_EQ(read, 3.0);
   c->nIndexNonL = 5;
-  EXPECT_EQ(p->GetResult(0, 1), nullptr);
-  EXPECT_FALSE(p->CombResultValue(0, read));
+  EXPECT_EQ(p->CurGetResult(0, 1), nullptr);
+  EXPECT_FALSE(p->CurCombResultValue(0, read));
   // A waterproof-slab plate never reads run records.
   p->m_bFsb = 1;
-  EXPECT_EQ(p->GetResult(0, 1), nullptr);
+  EXPECT_EQ(p->CurGetResult(0, 1), nullptr);
 }
 
 TEST_F(FeaPlate, ExtremesOverAListKeepTheEarlierOnATie) {

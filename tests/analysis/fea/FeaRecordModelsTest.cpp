@@ -191,7 +191,7 @@ TEST_F(RecordModels, ResultRecordsSumTheCombinationsOfTheModelsGiven) {
   EXPECT_NEAR(node->ReadCombResult(models, 0, 0, true, scratch)->dValue[3], 3.0, 1e-12);
   EXPECT_NEAR(beam->GetResult(models, 0, 1)->dValue[1][4], 3.0, 1e-12);
   EXPECT_NEAR(solid.GetResult(models, 0, 1)->dValue, 3.0, 1e-12);
-  EXPECT_THROW(node->MakeCombResult(0), CInvalidArgException*);  // the decoy's list is empty
+  EXPECT_THROW(node->CurMakeCombResult(0), CInvalidArgException*);  // the decoy's list is empty
   for (CFeaPlate* p : {plate, slab}) p->DeleteCombResult(0);
   for (CFeaPoint* n : {node, slabNode}) n->DeleteCombResult(0);
   beam->DeleteCombResult(0);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "FeaPlateFixture.h"
+#include "fea/FeaModels.h"
 #include "fea/CFsbModel.h"
 #include "fea/FeaServices.h"
 #include "stages/PlateReboundRuns.h"
@@ -159,11 +160,11 @@ TEST_F(FeaServices, AreaWeightedCombinationSum) {
     plates.push_back(q);
   }
   plates.push_back(nullptr);
-  EXPECT_NEAR(SumFeaPlateCombResult(0, plates, 2e6), 350.0, 1e-9);
+  EXPECT_NEAR(SumFeaPlateCombResult(CurFeaModels(), 0, plates, 2e6), 350.0, 1e-9);
   for (CFeaPlate* q : plates)
     if (q != nullptr) q->m_aCaseResult[0]->dValue[0] *= -1;
-  EXPECT_EQ(SumFeaPlateCombResult(0, plates, 2e6), 0.0);
-  EXPECT_EQ(SumFeaPlateCombResult(0, {}, 2e6), 0.0);
+  EXPECT_EQ(SumFeaPlateCombResult(CurFeaModels(), 0, plates, 2e6), 0.0);
+  EXPECT_EQ(SumFeaPlateCombResult(CurFeaModels(), 0, {}, 2e6), 0.0);
 }
 
 TEST_F(FeaServices, CivilDefenceLoadGoesToPlatesOfTheGradeInBothModels) {

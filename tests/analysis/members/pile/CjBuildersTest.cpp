@@ -251,7 +251,7 @@ TEST(CjBuilders, PlatePressureFromTheCombinationOrItsSourceRun) {
     plate.m_bFsb = c.fsb;
     FreeCjModel();
     g_pCjModel = new cjModel;
-    AddCjLoadOfFeaPlate(*g_pCjModel, g_nQuasiComb, &plate);
+    AddCjLoadOfFeaPlate(*g_pCjModel, CurFeaModels(), g_nQuasiComb, &plate);
     ASSERT_EQ(g_pCjModel->m_aLoad.GetSize(), 1);
     const cjLoad& l = *g_pCjModel->m_aLoad[0];
     EXPECT_NEAR(l.m_dP, c.p, 1e-9) << c.source << c.boreholes << c.fsb;
@@ -282,7 +282,7 @@ TEST(CjBuilders, ManyPlatesKeepTheirOrder) {
     f.M().m_aFeaPlate.Add(p);
     plates.push_back(p);
   }
-  AddCjLoadsOfFeaPlates(*g_pCjModel, g_nQuasiComb, plates);
+  AddCjLoadsOfFeaPlates(*g_pCjModel, CurFeaModels(), g_nQuasiComb, plates);
   CIntArray reversed;
   for (int i = n - 1; i >= 0; --i) reversed.Add(i);
   AddCjLoadsOfMember(*g_pCjModel, *g_pCurModel, reversed, 10.0, 20.0, 1.0);

@@ -221,7 +221,7 @@ TEST_F(RaftQueries, BasePressureOfTheRaftsPlatesPerCombination) {
   EXPECT_NEAR(avg, 440.0 / 3, 1e-9);
   EXPECT_EQ(max, 200.0);
   EXPECT_EQ(min, 40.0);
-  for (const CFeaPlate* p : m_model.m_aFeaPlate) EXPECT_EQ(p->GetResult(0, 1), nullptr);  // nothing left behind
+  for (const CFeaPlate* p : m_model.m_aFeaPlate) EXPECT_EQ(p->CurGetResult(0, 1), nullptr);  // nothing left behind
   {
     const RaftPressurePeak peak = raft->GetMaxBasePressure(m_model, combs, 3);
     maxP = peak.max, maxComb = peak.maxComb, maxAvg = peak.avg, avgComb = peak.avgComb;
