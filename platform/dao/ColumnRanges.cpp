@@ -210,14 +210,9 @@ bool Outside(sqlite3_stmt* st, int col, const ColumnRange& r, double& v) {
 std::vector<std::string> TableColumns(sqlite3* h, const wchar_t* table) {
   std::vector<std::string> cols;
   sqlite3_stmt* st = nullptr;
-  const std::string sql = "select lower(name) from pragma_table_info(" + std::string("'") +
-                          [&] {
-                            std::string t = WideToUtf8(table), q;
-                            for (char ch : t) q += ch == '\'' ? std::string("''") : std::string(1, ch);
-                            return q;
-                          }() +
-                          "')";
-  if (sqlite3_prepare_v2(h, sql.c_str(), -1, &st, nullptr) == SQLITE_OK)
+  const std::string name = WideToUtf8(table);
+  if (sqlite3_prepare_v2(h, "select lower(name) from pragma_table_info(?1)", -1, &st, nullptr) == SQLITE_OK &&
+      sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT) == SQLITE_OK)
     while (sqlite3_step(st) == SQLITE_ROW) cols.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
   sqlite3_finalize(st);
   return cols;
