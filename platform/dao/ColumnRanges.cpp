@@ -10,6 +10,7 @@
 
 #include "dao/DbRows.h"
 #include "dao/zorDAODatabase.h"
+#include "dao/zorDAORecordset.h"
 #include "winapi/TextCodec.h"
 
 namespace dbrows {
@@ -43,8 +44,9 @@ std::vector<ColumnRange> MakeRanges() {
       {L"app_Pile", L"idaispilelen", 0, 300, L"m"},
       {L"app_dais", L"idaispilelen", 0, 300, L"m"},
       {L"RaftSlab", L"padd_os", -1e8, 1e8, L"kN/m²"},
-      {L"RaftSlab", L"RfLoad", 0, 1000, L"kN/m²"},
-      {L"RaftSlab", L"RfGrade", 0, 10, L""},
+      // A thickened zone stores -9999 in these for "the raft's".
+      {L"RaftSlab", L"RfLoad", 0, 1000, L"kN/m²", -9999},
+      {L"RaftSlab", L"RfGrade", 0, 10, L"", -9999},
       {L"RaftSlab", L"EndH", -kSize, kSize, L"mm"},
       {L"RaftSlab", L"baseZ", -kLevel, kLevel, L"m"},
       {L"Points_Load", L"fLiveLoad_Blp", 0, 10, L""},
@@ -98,7 +100,7 @@ std::vector<ColumnRange> MakeRanges() {
   // reader takes within its own limits: ±360°, not negative, ±10⁸.)
   for (const wchar_t* t : {L"app_dais", L"app_Pile", L"app_brace"}) add(t, {L"ang"}, -kTurns, kTurns, L"");
   add(L"app_DJ", {L"ang", L"ang2"}, -kTurns, kTurns, L"");
-  add(L"RaftSlab", {L"RebarAngle"}, -kTurns, kTurns, L"");
+  r.push_back({L"RaftSlab", L"RebarAngle", -kTurns, kTurns, L"", -9999});
   // Base elevations (m) and the members' embedment and soil cover (m) and cover weight (kN/m²); 99999:
   // the parameters'.
   for (const wchar_t* t : {L"app_DJ", L"app_LL", L"app_dais", L"app_fbeam", L"app_tj"}) add(t, {L"dBotElevat"}, -kLevel, kLevel, L"m");
@@ -162,20 +164,21 @@ const std::vector<ColumnRange>& ModelColumnRanges() {
 
 namespace {
 
-CString OutOfRangeText(const ColumnRange& r, long id, double v) {
+CString OutOfRangeText(const ColumnRange& r, long id, double v, RangeUse use) {
   const CString unit = r.unit[0] != 0 ? CString(L" ") + r.unit : CString();
   CString what;
-  what.Format(InLanguage(L"=%s不在%s至%s%s之间，未读取", L"= %s is outside %s to %s%s: not read"),
-              Figure(v).GetString(), Figure(r.lo).GetString(), Figure(r.hi).GetString(), unit.GetString());
+  what.Format(InLanguage(L"=%s不在%s至%s%s之间，%s", L"= %s is outside %s to %s%s: %s"), Figure(v).GetString(),
+              Figure(r.lo).GetString(), Figure(r.hi).GetString(), unit.GetString(), RefusedFor(use));
   return CellText(r.table, id, r.column, what);
 }
 
 // The first row in ID order whose number lies outside one column's range, by a query of its own.
-bool FirstOutOfRange(sqlite3* h, const ColumnRange& r, CString& text) {
+bool FirstOutOfRange(sqlite3* h, const ColumnRange& r, CString& text, RangeUse use) {
   const std::string c = Quoted(r.column);
   // Numbers only: an empty cell or a text is the readers' to name; an infinite real is beyond either end.
   const std::string sql = "select ID, " + c + " from " + Quoted(r.table) + " where typeof(" + c +
-                          ") in ('integer', 'real') and (" + c + " < ?1 or " + c + " > ?2) order by ID limit 1";
+                          ") in ('integer', 'real') and (" + c + " < ?1 or " + c + " > ?2) and coalesce(" + c +
+                          " = ?3, 0) = 0 order by ID limit 1";
   sqlite3_stmt* st = nullptr;
   if (sqlite3_prepare_v2(h, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
     sqlite3_finalize(st);
@@ -183,9 +186,10 @@ bool FirstOutOfRange(sqlite3* h, const ColumnRange& r, CString& text) {
   }
   sqlite3_bind_double(st, 1, r.lo);
   sqlite3_bind_double(st, 2, r.hi);
+  if (!std::isnan(r.mark)) sqlite3_bind_double(st, 3, r.mark);  // else NULL: no mark
   bool found = false;
   if (sqlite3_step(st) == SQLITE_ROW) {
-    text = OutOfRangeText(r, static_cast<long>(sqlite3_column_int64(st, 0)), sqlite3_column_double(st, 1));
+    text = OutOfRangeText(r, static_cast<long>(sqlite3_column_int64(st, 0)), sqlite3_column_double(st, 1), use);
     found = true;
   }
   sqlite3_finalize(st);
@@ -198,12 +202,13 @@ bool Outside(sqlite3_stmt* st, int col, const ColumnRange& r, double& v) {
   if (type == SQLITE_INTEGER) {
     const sqlite3_int64 i = sqlite3_column_int64(st, col);
     v = static_cast<double>(i);
+    if (v == r.mark) return false;
     return static_cast<long double>(i) < static_cast<long double>(r.lo) ||
            static_cast<long double>(i) > static_cast<long double>(r.hi);
   }
   if (type != SQLITE_FLOAT) return false;
   v = sqlite3_column_double(st, col);
-  return v < r.lo || v > r.hi;
+  return v != r.mark && (v < r.lo || v > r.hi);
 }
 
 // The columns of a table, lower-cased (SQLite's names compare without case); empty for a table the file lacks.
@@ -226,7 +231,7 @@ std::string Lower(const wchar_t* name) {
 
 }  // namespace
 
-std::vector<CString> CellsOutOfRange(zorDAODatabase& db) {
+std::vector<CString> CellsOutOfRange(zorDAODatabase& db, RangeUse use) {
   std::vector<CString> found;
   if (!db.IsOpen()) return found;
   sqlite3* h = db.Handle();
@@ -252,7 +257,7 @@ std::vector<CString> CellsOutOfRange(zorDAODatabase& db) {
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(h, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
       sqlite3_finalize(st);
-      for (size_t i : cols) hit[i] = FirstOutOfRange(h, ranges[i], text[i]) ? 1 : 0;
+      for (size_t i : cols) hit[i] = FirstOutOfRange(h, ranges[i], text[i], use) ? 1 : 0;
       continue;
     }
     size_t left = cols.size();
@@ -261,7 +266,7 @@ std::vector<CString> CellsOutOfRange(zorDAODatabase& db) {
         const size_t i = cols[k];
         double v = 0.0;
         if (hit[i] || !Outside(st, static_cast<int>(k) + 1, ranges[i], v)) continue;
-        text[i] = OutOfRangeText(ranges[i], static_cast<long>(sqlite3_column_int64(st, 0)), v);
+        text[i] = OutOfRangeText(ranges[i], static_cast<long>(sqlite3_column_int64(st, 0)), v, use);
         hit[i] = 1;
         --left;
       }
@@ -271,6 +276,34 @@ std::vector<CString> CellsOutOfRange(zorDAODatabase& db) {
   for (size_t i = 0; i < ranges.size(); ++i)
     if (hit[i]) found.push_back(text[i]);
   return found;
+}
+
+CString FirstValueOutOfRange(zorDAODatabase& db, RangeUse use) {
+  if (!db.IsOpen()) return CString();
+  CString fault;
+  {
+    zorDAORecordset rs(&db);
+    rs.LeaveReportsToCaller();
+    if (rs.Open(dbOpenDynaset, L"select * from CalPara order by ID")) {
+      auto text = [&rs](const wchar_t* column) {
+        COleVariant v;
+        return rs.GetFieldValue(column, v) && v.vt != VT_NULL && v.vt != VT_EMPTY ? v.ToString() : CString();
+      };
+      for (; fault.IsEmpty() && !rs.IsEOF(); rs.MoveNext()) {
+        CString reason;
+        if (CalParaValueWithin(text(L"strSecName"), text(L"strName"), text(L"strValue"), &reason, use)) continue;
+        double id = 0.0;
+        rs.GetStoredNumber(L"ID", id);
+        fault = CalParaRefusal(static_cast<long>(id), reason);
+      }
+      rs.Close();
+    }
+  }
+  if (fault.IsEmpty()) {
+    const std::vector<CString> cells = CellsOutOfRange(db, use);
+    if (!cells.empty()) fault = cells.front();
+  }
+  return fault;
 }
 
 bool ReportCellsOutOfRange(zorDAODatabase& db) {

@@ -157,3 +157,25 @@ TEST(ColumnRanges, SizesOffsetsBearingValuesAndLoads) {
     EXPECT_NE(refused[0].find(c.named), std::string::npos) << refused[0];
   }
 }
+
+// A thickened zone's -9999 ("the raft's") in its equivalent load, grade and bar direction is read; a
+// number beside the mark is not.
+TEST(ColumnRanges, AZonesMarkForTheRaftsValueIsRead) {
+  const std::string table = "create table RaftSlab (ID integer primary key, RfLoad double, RfGrade integer, RebarAngle double)";
+  EXPECT_TRUE(Refused({table, "insert into RaftSlab values (1, 0, 0, 0)", "insert into RaftSlab values (2, -9999, -9999, -9999)"})
+                  .empty());
+  const struct {
+    const char* insert;
+    const char* named;
+  } cases[] = {
+      {"insert into RaftSlab values (2, -9998, 0, 0)", "ID为2的行的列\"RfLoad\"=-9998不在0至1000 kN/m²之间"},
+      {"insert into RaftSlab values (2, -9999.5, 0, 0)", "ID为2的行的列\"RfLoad\"=-9999.5不在0至1000 kN/m²之间"},
+      {"insert into RaftSlab values (2, 0, -1, 0)", "ID为2的行的列\"RfGrade\"=-1不在0至10之间"},
+      {"insert into RaftSlab values (2, 0, 0, -9000)", "ID为2的行的列\"RebarAngle\"=-9000不在-3600至3600之间"},
+  };
+  for (const auto& c : cases) {
+    const std::vector<std::string> refused = Refused({table, "insert into RaftSlab values (1, 0, 0, 0)", c.insert});
+    ASSERT_EQ(refused.size(), 1u) << c.insert;
+    EXPECT_NE(refused[0].find(c.named), std::string::npos) << refused[0];
+  }
+}
