@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cwchar>
 #include <initializer_list>
+#include <utility>
 
 #include "dao/DbRows.h"
 #include "dao/zorDAODatabase.h"
@@ -73,6 +74,7 @@ std::vector<ColumnRange> MakeRanges() {
   add(L"DEF_DJ", {L"kind"}, 0, 9, L"");
   add(L"RaftSlab", {L"nCeng"}, -1, 3, L"");
   add(L"RaftSlab", {L"nDire"}, 0, 2, L"");
+  add(L"RaftSlab", {L"nMainRaftId"}, -2, 2147483647, L"");
   for (const wchar_t* t : {L"app_DJ", L"app_LL", L"app_dais", L"app_fbeam", L"app_tj", L"RaftSlab"}) add(t, {L"isBGAbs"}, 0, 3, L"");
   add(L"DEF_dais", {L"ecx", L"ecy"}, -kSize, kSize, L"mm");
   add(L"DEF_LL", {L"B", L"H"}, 0, kSize, L"mm");
@@ -147,6 +149,43 @@ std::vector<ColumnRange> MakeRanges() {
   return r;
 }
 
+// The readers' joins: nodes and grid lines by their position, definitions and rafts by their number.
+std::vector<ColumnReference> MakeReferences() {
+  std::vector<ColumnReference> r = {
+      {L"iwag", L"nbg", L"node", nullptr, L""},
+      {L"iwag", L"ned", L"node", nullptr, L""},
+      {L"iwag", L"ngrid", L"node", nullptr, L"", -1},  // an arc's centre; -1 a straight line
+      {L"Points_Load", L"lIndex", L"node", nullptr, L""},
+      {L"LoadsFuJia_Point", L"lID", L"node", nullptr, L""},
+      {L"LoadsFuJia_Line", L"lID", L"iwag", nullptr, L""},
+      {L"app_column", L"nj", L"node", nullptr, L""},
+      {L"app_column", L"kind", L"DEF_column", L"lID", L""},
+      {L"app_brace", L"nj", L"node", nullptr, L""},
+      {L"app_dais", L"nj", L"node", nullptr, L""},
+      {L"app_dais", L"kind", L"DEF_dais", L"lID", L""},
+      // A footing's further node is a row of kind -(s + 1); one of kind 0 has no definition and is not read.
+      {L"app_DJ", L"nj", L"node", nullptr, L"kind <> 0"},
+      {L"app_DJ", L"kind", L"DEF_DJ", L"lID", L"kind > 0"},
+      {L"app_Pile", L"kind", L"DEF_PILE", L"lID", L"DaisFlag = -1"},
+      {L"RaftCornerPoint", L"RaftID", L"RaftSlab", L"lID", L""},
+      // -1 a main raft, -2 a waterproof slab (ranged with the columns).
+      {L"RaftSlab", L"nMainRaftId", L"RaftSlab", L"lID", L"nMainRaftId >= 0"},
+      {L"HouJiaoDai", L"lID", L"RaftSlab", L"lID", L""},
+  };
+  // Members on grid lines; a strip footing's further grid line is a row of kind -(g + 1).
+  const std::pair<const wchar_t*, const wchar_t*> lines[] = {
+      {L"app_wall", L"DEF_wall"}, {L"app_fwall", L"DEF_fwall"}, {L"app_fbeam", L"DEF_fbeam"}, {L"app_LL", L"DEF_LL"},
+      {L"app_tj", L"DEF_TJ"}};
+  for (const auto& [table, defs] : lines) {
+    const bool strip = std::wcscmp(table, L"app_tj") == 0;
+    r.push_back({table, L"nbg", L"node", nullptr, strip ? L"kind > 0" : L""});
+    r.push_back({table, L"ned", L"node", nullptr, strip ? L"kind > 0" : L""});
+    r.push_back({table, L"ngrid", L"iwag", nullptr, L""});
+    r.push_back({table, L"kind", defs, L"lID", strip ? L"kind > 0" : L""});
+  }
+  return r;
+}
+
 std::string Quoted(const wchar_t* name) { return "\"" + WideToUtf8(name) + "\""; }
 
 CString Figure(double v) {
@@ -156,6 +195,11 @@ CString Figure(double v) {
 }
 
 }  // namespace
+
+const std::vector<ColumnReference>& ModelColumnReferences() {
+  static const std::vector<ColumnReference> references = MakeReferences();
+  return references;
+}
 
 const std::vector<ColumnRange>& ModelColumnRanges() {
   static const std::vector<ColumnRange> ranges = MakeRanges();
@@ -278,6 +322,57 @@ std::vector<CString> CellsOutOfRange(zorDAODatabase& db, RangeUse use) {
   return found;
 }
 
+std::vector<CString> BrokenReferences(zorDAODatabase& db, RangeUse use) {
+  std::vector<CString> found;
+  if (!db.IsOpen()) return found;
+  sqlite3* h = db.Handle();
+  const bool own = sqlite3_get_autocommit(h) != 0 && sqlite3_exec(h, "begin", nullptr, nullptr, nullptr) == SQLITE_OK;
+  for (const ColumnReference& r : ModelColumnReferences()) {
+    const std::vector<std::string> present = TableColumns(h, r.table), targets = TableColumns(h, r.target);
+    auto has = [](const std::vector<std::string>& cols, const wchar_t* c) {
+      return std::find(cols.begin(), cols.end(), Lower(c)) != cols.end();
+    };
+    if (!has(present, r.column) || targets.empty() || (r.targetColumn != nullptr && !has(targets, r.targetColumn)))
+      continue;
+    const std::string c = Quoted(r.column), target = Quoted(r.target);
+    // Numbers only: an empty cell or a text is the readers' to name.
+    std::string sql = "select ID, " + c + ", (select count(*) from " + target + ") from " + Quoted(r.table) +
+                      " where typeof(" + c + ") in ('integer', 'real') and coalesce(" + c + " = ?1, 0) = 0";
+    if (r.where[0] != 0) sql += " and (" + WideToUtf8(r.where) + ")";
+    if (r.targetColumn == nullptr)
+      sql += " and (" + c + " < 0 or " + c + " >= (select count(*) from " + target + ") or " + c + " <> cast(" + c +
+             " as integer))";
+    else
+      sql += " and " + c + " not in (select " + Quoted(r.targetColumn) + " from " + target + " where " +
+             Quoted(r.targetColumn) + " is not null)";
+    sql += " order by ID limit 1";
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(h, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) {
+      if (!std::isnan(r.none)) sqlite3_bind_double(st, 1, r.none);
+      if (sqlite3_step(st) == SQLITE_ROW) {
+        const long id = static_cast<long>(sqlite3_column_int64(st, 0));
+        const CString v = Figure(sqlite3_column_double(st, 1));
+        const long long rows = sqlite3_column_int64(st, 2);
+        CString what;
+        if (r.targetColumn != nullptr)
+          what.Format(InLanguage(L"=%s不是表\"%s\"中任何一行的\"%s\"，%s", L"= %s names no row of table \"%s\" by \"%s\": %s"),
+                      v.GetString(), r.target, r.targetColumn, RefusedFor(use));
+        else if (rows == 0)
+          what.Format(InLanguage(L"=%s不是表\"%s\"的行号(该表没有行)，%s", L"= %s is no row of table \"%s\" (it has no rows): %s"),
+                      v.GetString(), r.target, RefusedFor(use));
+        else
+          what.Format(InLanguage(L"=%s不是表\"%s\"的行号(按ID顺序0至%lld)，%s",
+                                 L"= %s is no row of table \"%s\" (0 to %lld in ID order): %s"),
+                      v.GetString(), r.target, rows - 1, RefusedFor(use));
+        found.push_back(CellText(r.table, id, r.column, what));
+      }
+    }
+    sqlite3_finalize(st);
+  }
+  if (own) sqlite3_exec(h, "commit", nullptr, nullptr, nullptr);
+  return found;
+}
+
 CString FirstValueOutOfRange(zorDAODatabase& db, RangeUse use) {
   if (!db.IsOpen()) return CString();
   CString fault;
@@ -303,11 +398,16 @@ CString FirstValueOutOfRange(zorDAODatabase& db, RangeUse use) {
     const std::vector<CString> cells = CellsOutOfRange(db, use);
     if (!cells.empty()) fault = cells.front();
   }
+  if (fault.IsEmpty()) {
+    const std::vector<CString> refs = BrokenReferences(db, use);
+    if (!refs.empty()) fault = refs.front();
+  }
   return fault;
 }
 
 bool ReportCellsOutOfRange(zorDAODatabase& db) {
-  const std::vector<CString> found = CellsOutOfRange(db);
+  std::vector<CString> found = CellsOutOfRange(db);
+  for (CString& text : BrokenReferences(db)) found.push_back(std::move(text));
   for (const CString& text : found) {
     Message(text);
     CountFailure();

@@ -23,6 +23,27 @@ struct ColumnRange {
   double mark = std::numeric_limits<double>::quiet_NaN();  // NaN: none
 };
 
+/// One reference column: each stored number of table.column (on the rows of `where`) names a row of
+/// `target`, by its position in ID order (0 first) when targetColumn is null, else by the number in
+/// targetColumn; `none`, where not NaN, names no row.
+struct ColumnReference {
+  const wchar_t* table;
+  const wchar_t* column;
+  const wchar_t* target;
+  const wchar_t* targetColumn;
+  const wchar_t* where;  // "" for every row
+  double none = std::numeric_limits<double>::quiet_NaN();
+};
+
+/// Every reference column of the model database, as its readers follow them.
+const std::vector<ColumnReference>& ModelColumnReferences();
+
+/// The refusals of the references of the open model database that name no row (a negative or a past
+/// position, a definition number no definition holds), one per column (the first row in ID order), each
+/// naming table, row ID, column, value and the table referred to; none where the file lacks the table,
+/// the column or the table referred to (the readers name those).
+std::vector<CString> BrokenReferences(zorDAODatabase& db, RangeUse use = RangeUse::kRead);
+
 /// Every column range of the model database, table by table.
 const std::vector<ColumnRange>& ModelColumnRanges();
 
@@ -32,11 +53,11 @@ const std::vector<ColumnRange>& ModelColumnRanges();
 std::vector<CString> CellsOutOfRange(zorDAODatabase& db, RangeUse use = RangeUse::kRead);
 
 /// The first stored value of the open model database outside its range ("" when none): the rows of
-/// "CalPara" in ID order, then the cells of CellsOutOfRange. Read inside a write transaction it
+/// "CalPara" in ID order, then the cells of CellsOutOfRange, then those of BrokenReferences. Read inside a write transaction it
 /// sees the pending writes.
 CString FirstValueOutOfRange(zorDAODatabase& db, RangeUse use = RangeUse::kRead);
 
-/// CellsOutOfRange reported on the command line, each counted as a failed query; true when there were any.
+/// CellsOutOfRange and BrokenReferences reported on the command line, each counted as a failed query; true when there were any.
 bool ReportCellsOutOfRange(zorDAODatabase& db);
 
 }  // namespace dbrows
