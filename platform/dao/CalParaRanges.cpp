@@ -25,7 +25,7 @@ std::vector<CalParaRange> MakeRanges() {
       {L"RaftCalPara", L"dBetonVolumeWeight", false, 1, 100, L"kN/m³"},
       {L"RaftCalPara", L"nWaterLoad", true, 0, 1, L""},
       {L"RaftCalPara", L"lOwnWeight", true, 0, 1, L""},
-      {L"JcPara", L"fSoil_GG", false, 1, 100, L"kN/m³"},
+      {L"JcPara", L"fSoil_GG", false, 1, 100, L"kN/m³"},  // the general page takes this range
       // The water and nonlinear analysis page's limits.
       {L"RaftCalPara", L"cwater", false, 1, 10, L""},
       {L"RaftCalPara", L"cwater_bz", false, 0.5, 2, L""},

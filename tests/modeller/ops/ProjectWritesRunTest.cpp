@@ -200,4 +200,49 @@ TEST(ProjectWrites, AValueOutsideItsRangeIsNotStored) {
   }
 }
 
+// The cover soil's unit weight on the general page takes the range it is read back within, 1 to
+// 100 kN/m³ (a soil of 0 would drop the cover load, one of 500 kN/m³ is no soil): within it the answer is
+// stored and read again, beyond it the page refuses the field and the model database stays as it was.
+TEST(ProjectWrites, TheCoverSoilWeightIsAnsweredWithinTheRangeItIsReadIn) {
+  const struct {
+    const char* value;
+    bool english;
+    const char* refusal;  // nullptr: stored
+    const char* stored;
+  } cases[] = {
+      {"1", false, nullptr, "1.000000\n"},
+      {"100", false, nullptr, "100.000000\n"},
+      {"0.99", false, "覆土重度(kN/m3)：请输入一个在 1 和 100 之间的数。", nullptr},
+      {"0", false, "覆土重度(kN/m3)：请输入一个在 1 和 100 之间的数。", nullptr},
+      {"500", false, "覆土重度(kN/m3)：请输入一个在 1 和 100 之间的数。", nullptr},
+      {"100.5", true, "Soil cover unit weight(kN/m3): Enter a number between 1 and 100.", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.value) + (c.english ? " en" : " zh"));
+    TempDir dir;
+    const fs::path reference = fs::path(dir.native()) / "reference" / "footings";
+    const fs::path project = fs::path(dir.native()) / "answered" / "footings";
+    CopyExample("footings", reference);
+    CopyExample("footings", project);
+    const std::string lang = c.english ? "--lang en " : "";
+    int status = -1;
+    std::ofstream(reference.parent_path() / "run.vzs") << "label DRAVO_BUILDING\ndravo_read\n";
+    RunVeza(lang + "--project '" + reference.string() + "' --script '" + (reference.parent_path() / "run.vzs").string() + "'", status);
+    ASSERT_EQ(status, 0);
+    std::ofstream(project.parent_path() / "run.vzs")
+        << "label DRAVO_BUILDING\ndravo_read\ndravo_setpara\ndialog 3041=#0 1300=" << c.value << " IDOK\ndravo_read\n";
+    const std::string out =
+        RunVeza(lang + "--project '" + project.string() + "' --script '" + (project.parent_path() / "run.vzs").string() + "'", status);
+    if (c.refusal == nullptr) {
+      EXPECT_EQ(status, 0) << out;
+      EXPECT_EQ(Query(project / "Dravo_0.MDB", "select strValue from CalPara where strSecName = 'JcPara' and strName = 'fSoil_GG'"),
+                c.stored);
+    } else {
+      EXPECT_EQ(status, 1) << out;
+      EXPECT_NE(out.find(c.refusal), std::string::npos) << out;
+      EXPECT_EQ(Read(project / "Dravo_0.MDB"), Read(reference / "Dravo_0.MDB")) << out;
+    }
+  }
+}
+
 }  // namespace project_writes_run_test
