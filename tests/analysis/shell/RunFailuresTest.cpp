@@ -1557,6 +1557,34 @@ TEST_F(RunFailures, ResultsOfAModelChangedInTheSessionAreRefused) {
 // A session whose results belong to a model changed since (by the modeller in the session, or by a
 // tool before it) ends as its commands did: the close saves nothing over the stored results and does
 // not fail for results the session did not change; what a reader refused fails its own line only.
+// After a change the modeller marked (the status file's Flag=1, MeshOk=0), the last results are
+// those of the model before it: reading them keeps the mark in the status file byte for byte, so that
+// a later session finds the model changed by the modeller as this one did and the generation meshes
+// again; saving those results over is refused with the reason.
+TEST_F(RunFailures, ReadingTheLastResultsAfterAModellerChangeKeepsTheMark) {
+  const fs::path project = Copy("read-after-modeller-change");
+  int status = -1;
+  std::string out = Veza(VezaBinDir(), project,
+                         "label DRAVO_BUILDING\ndravo_read\ndravo_setpara\n"
+                         "dialog 3041=地基承载力计算参数 3045.\"地基承载力特征值fak (kPa)\"=200 IDOK\ndravo_save\n",
+                         status);
+  ASSERT_EQ(status, 0) << out;
+  const std::string marked = ReadBytes(project / kResult / "dravo.ini");
+  ASSERT_NE(marked.find("Flag=1\r\nMeshOk=0"), std::string::npos) << marked;
+  for (int session = 1; session <= 2; ++session) {
+    SCOPED_TRACE(session);
+    out = Veza(VezaBinDir(), project, "label DRAVO_RESULT\nBaseReadData\n", status);
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_NE(out.find("模型已更改，请重新生成数据，或点击<读取结果>打开上次计算结果"), std::string::npos) << out;
+    EXPECT_EQ(ReadBytes(project / kResult / "dravo.ini"), marked) << out;
+  }
+  const auto before = Checksums(project / kResult);
+  out = Veza(VezaBinDir(), project, "label DRAVO_RESULT\nBaseReadData\nDRAVO_Result_Save\n", status);
+  EXPECT_EQ(status, 1) << out;
+  EXPECT_NE(out.find("模型已更改：基础模型数据库在上次生成数据后已改动，上次计算结果与模型不符"), std::string::npos) << out;
+  EXPECT_TRUE(Checksums(project / kResult) == before) << out;
+}
+
 TEST_F(RunFailures, ClosingASessionOfAChangedModelFailsNothing) {
   const char* const modeller =
       "label DRAVO_BUILDING\ndravo_read\ndravo_setpara\n"
