@@ -226,6 +226,9 @@ void Cmd_BaseReadData() {
     CommandFunc::FailCommand(stale);
     return;
   }
+  // After a change the modeller marked, the last results are those of the model before it: they are
+  // shown, and the mark (model changed, mesh to be made again) stays in the status file.
+  const bool markedChange = g_bModelChanged != 0 && !StaleResultsReason().IsEmpty();
   if (LoadAnalysisResults() == 0) {
     CommandFunc::FailCommand(L"");  // the load has said why
     return;
@@ -235,10 +238,14 @@ void Cmd_BaseReadData() {
   if (!s_closedBy.IsEmpty()) g_bAnalysisDone = StoredResultsAnalysed() ? 1 : 0;
   ForgetClosedResults();
   g_bDataGenerated = 1;
-  g_bMeshOk = 1;
   g_bRecalcTitlePos = 1;
-  g_bModelChanged = 0;
-  WriteStatusFile();
+  if (markedChange) {
+    g_bMeshOk = 0;
+  } else {
+    g_bMeshOk = 1;
+    g_bModelChanged = 0;
+    WriteStatusFile();
+  }
   if (g_bAnalysisDone == 0)
     CommandFunc::RefPrint(English() ? L"The data are generated but not analysed: there are no results yet."
                                     : L"已生成数据，尚未计算，还没有计算结果", 1);
@@ -289,8 +296,9 @@ void Cmd_ReCalcuSteelBar() {
 }
 
 void Cmd_DRAVO_Result_Save() {
-  // Results of a model a tool changed since are not saved over, nor is the save passed in silence.
-  if (const CString stale = g_bModelChanged == 0 ? StaleResultsReason() : CString(); !stale.IsEmpty()) {
+  // Results of a model changed since (by a tool, or by the modeller before they were read) are not
+  // saved over, nor is the save passed in silence.
+  if (const CString stale = StaleResultsReason(); !stale.IsEmpty()) {
     CommandFunc::FailCommand(stale);
     return;
   }

@@ -1,5 +1,6 @@
 #include "dlg/V_Dlg_Base_Para.h"
 
+#include "dao/CalParaRanges.h"
 #include "data/CalcParameterEdit.h"
 #include "dlg/CDlgWaterDescription.h"
 #include "entities/EntityUtilities.h"
@@ -144,7 +145,9 @@ void V_Dlg_Base_Para::DoDataExchange(CDataExchange* pDX) {
   DDX_Text(pDX, kMaxStorey, m_nMaxStorey);
   DDV_MinMaxInt(pDX, m_nMaxStorey, 1, 20);
   DDX_Text(pDX, kSoilWeight, m_dSoilWeight);
-  DDV_MinMaxDouble(pDX, m_dSoilWeight, 0, 10000);
+  // The range the stored value is read back within: a soil no lighter than 1 kN/m³, none heavier than 100.
+  const dbrows::CalParaRange* soil = dbrows::FindCalParaRange(L"JcPara", L"fSoil_GG");
+  DDV_MinMaxDouble(pDX, m_dSoilWeight, soil->lo, soil->hi);
   DDX_Radio(pDX, kModeOrdinary, m_nStoreyMode);
   DDX_Radio(pDX, kDoorNo, m_nDoor);
   DDX_Text(pDX, kStoreys, m_strStoreys);

@@ -11,8 +11,12 @@
 #include "session/DataReread.h"
 #include "session/ModellerGlobals.h"
 #include "session/ProjectPaths.h"
+#include "shell/ProjectSave.h"
+#include "framework/CommandFunc.h"
+#include "dao/zorDAODatabase.h"
 
 #include <algorithm>
+#include <vector>
 
 int g_bParaGroupAutoPages = 1;
 
@@ -74,6 +78,9 @@ int RunParaGroupDialog(UINT firstPage, const std::function<INT_PTR(V_Dlg_ParaGro
     return 0;
   }
   const bool reread = NeedsReread(g_JcPara, dlg.m_jcPara);
+  const JcParaRec jcBefore = g_JcPara;
+  std::vector<MemberMaterialRow> materialsBefore(g_MaterialRows, g_MaterialRows + kMaterialRows);
+  const int commits = db.GetDatabase()->CommitCount();
 
   // The global parameters are one block: the thirteen of the bearing pages and the rest alike.
   g_JcPara = dlg.m_jcPara;
@@ -103,6 +110,13 @@ int RunParaGroupDialog(UINT firstPage, const std::function<INT_PTR(V_Dlg_ParaGro
   if (!sameRows) db.WriteLoadCombEdition(edition == 1 || edition == 2 ? edition : 0);
   if (!sameMaterials && edition >= 0 && edition <= 2) db.WriteMaterialEdition(edition);
   if (edition == 1 || edition == 2) db.WriteStandardOption(option);
+  // An answer outside its stored range is not kept: the parameters stay as they were.
+  if (RefuseValuesOutOfRange(db, commits)) {
+    g_JcPara = jcBefore;
+    std::copy(materialsBefore.begin(), materialsBefore.end(), g_MaterialRows);
+    CommandFunc::FailCommand(L"");
+    return 0;
+  }
   db.Close();
   return reread ? 1 : 0;
 }

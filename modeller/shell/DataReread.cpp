@@ -117,27 +117,7 @@ bool RefuseIncompleteSuperstructure(const CString& path, const qelND::CQelDataPr
 CString CalParaRangeFault(const CString& path) {
   zorDAODatabase db;
   if (!FileExists(path.GetString()) || !db.Open(path, L"", L"")) return CString();
-  zorDAORecordset rs(&db);
-  rs.LeaveReportsToCaller();
-  CString fault;
-  if (rs.Open(dbOpenDynaset, L"select * from CalPara order by ID")) {
-    auto text = [&rs](const wchar_t* column) {
-      COleVariant v;
-      return rs.GetFieldValue(column, v) && v.vt != VT_NULL && v.vt != VT_EMPTY ? v.ToString() : CString();
-    };
-    for (; fault.IsEmpty() && !rs.IsEOF(); rs.MoveNext()) {
-      CString reason;
-      if (dbrows::CalParaValueWithin(text(L"strSecName"), text(L"strName"), text(L"strValue"), &reason)) continue;
-      double id = 0.0;
-      rs.GetStoredNumber(L"ID", id);
-      fault = dbrows::CalParaRefusal(static_cast<long>(id), reason);
-    }
-    rs.Close();
-  }
-  if (fault.IsEmpty()) {
-    const std::vector<CString> cells = dbrows::CellsOutOfRange(db);
-    if (!cells.empty()) fault = cells.front();
-  }
+  const CString fault = dbrows::FirstValueOutOfRange(db);
   db.Close();
   return fault;
 }

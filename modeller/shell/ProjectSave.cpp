@@ -1,5 +1,6 @@
 #include "shell/ProjectSave.h"
 
+#include "dao/ColumnRanges.h"
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
 #include "data/clsJcModelDb.h"
@@ -138,6 +139,21 @@ int CallDeleteAllResultFile() { return CallZoroZari("DeleteAllResultFile"); }
 
 int CallCleanBaseModel() { return CallZoroZari("CleanBaseModel"); }
 
+bool RefuseValuesOutOfRange(clsJcModelDb& db, int commits) {
+  zorDAODatabase* raw = db.GetDatabase();
+  if (raw == nullptr) return false;
+  // Refused as the next read would refuse it.
+  const CString fault = dbrows::FirstValueOutOfRange(*raw, dbrows::RangeUse::kSave);
+  if (fault.IsEmpty()) return false;
+  const bool kept = raw->DiscardPending() && raw->CommitCount() == commits;
+  db.Close();
+  const bool english = QGetLanguageCode() == 1;
+  const wchar_t* unchanged = kept ? (english ? L", the model database and the model file are unchanged" : L"，模型数据库和模型文件未改动")
+                                  : (english ? L", the model file is unchanged" : L"，模型文件未改动");
+  CommandFunc::RefPrint((fault + unchanged).GetString());
+  return true;
+}
+
 bool SaveProject() {
   // The drawing of a model file that did not read whole is empty, not the model.
   if (g_ModelFileUnread) {
@@ -165,8 +181,9 @@ bool SaveProject() {
   if (!g_CurDbName.IsEmpty()) {
     clsJcModelDb db;
     if (db.Open(g_CurDbName, 0)) {
+      const int commits = db.GetDatabase()->CommitCount();
       // A failed table ends the save (WriteAll names it); the committed files stay as they were.
-      if (!db.WriteAll()) return false;
+      if (!db.WriteAll() || RefuseValuesOutOfRange(db, commits)) return false;
       const CString ziv = db.ReadPathFromVer();
       db.Close();
       if (!WritePackageIni(ziv)) return false;

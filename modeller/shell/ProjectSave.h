@@ -3,9 +3,16 @@
 // notices to the analysis plug-in.
 #include "classlib/CString.h"
 
+class clsJcModelDb;
+
 /// Writes the model database and the drawing and commits the working files. False when a table
-/// or a commit copy failed (a box said which).
+/// or a commit copy failed (a box said which), or a value written lies outside its range (said as
+/// by RefuseValuesOutOfRange: nothing is saved).
 bool SaveProject();
+/// After writes into the open model database, before it is closed: the first stored value outside its
+/// range ends the writes, rolled back, with the value, its place and its range on the command line;
+/// true then. commits: the database's CommitCount before the writes.
+bool RefuseValuesOutOfRange(clsJcModelDb& db, int commits);
 /// Copies between working and committed files (bCommit: working → committed); the database is
 /// committed when bCommit is set or bRestoreDb is clear, else restored. False when a commit copy
 /// failed (a box names the file).

@@ -25,7 +25,7 @@ std::vector<CalParaRange> MakeRanges() {
       {L"RaftCalPara", L"dBetonVolumeWeight", false, 1, 100, L"kN/m³"},
       {L"RaftCalPara", L"nWaterLoad", true, 0, 1, L""},
       {L"RaftCalPara", L"lOwnWeight", true, 0, 1, L""},
-      {L"JcPara", L"fSoil_GG", false, 1, 100, L"kN/m³"},
+      {L"JcPara", L"fSoil_GG", false, 1, 100, L"kN/m³"},  // the general page takes this range
       // The water and nonlinear analysis page's limits.
       {L"RaftCalPara", L"cwater", false, 1, 10, L""},
       {L"RaftCalPara", L"cwater_bz", false, 0.5, 2, L""},
@@ -239,6 +239,10 @@ CString Figure(double v) {
 
 }  // namespace
 
+const wchar_t* RefusedFor(RangeUse use) {
+  return use == RangeUse::kSave ? InLanguage(L"未保存", L"not saved") : InLanguage(L"未读取", L"not read");
+}
+
 const CalParaRange* FindCalParaRange(const wchar_t* section, const wchar_t* name) {
   if (section == nullptr || name == nullptr) return nullptr;
   for (const CalParaRange& r : Ranges())
@@ -246,7 +250,8 @@ const CalParaRange* FindCalParaRange(const wchar_t* section, const wchar_t* name
   return nullptr;
 }
 
-bool CalParaValueWithin(const wchar_t* section, const wchar_t* name, const CString& value, CString* reason) {
+bool CalParaValueWithin(const wchar_t* section, const wchar_t* name, const CString& value, CString* reason,
+                        RangeUse use) {
   const CalParaRange* r = FindCalParaRange(section, name);
   if (r == nullptr) return true;
   const wchar_t* text = value.GetString();
@@ -260,14 +265,15 @@ bool CalParaValueWithin(const wchar_t* section, const wchar_t* name, const CStri
   if (ok) return true;
   if (reason != nullptr) {
     if (r->integer)
-      reason->Format(InLanguage(L"(参数%s/%s)的值\"%s\"不是%s至%s之间的整数，未读取",
-                                L"(parameter %s/%s) holds \"%s\", not a whole number from %s to %s: not read"),
-                     r->section, r->name, value.GetString(), Figure(r->lo).GetString(), Figure(r->hi).GetString());
-    else
-      reason->Format(InLanguage(L"(参数%s/%s)的值\"%s\"不是%s至%s%s之间的数，未读取",
-                                L"(parameter %s/%s) holds \"%s\", not a number from %s to %s%s: not read"),
+      reason->Format(InLanguage(L"(参数%s/%s)的值\"%s\"不是%s至%s之间的整数，%s",
+                                L"(parameter %s/%s) holds \"%s\", not a whole number from %s to %s: %s"),
                      r->section, r->name, value.GetString(), Figure(r->lo).GetString(), Figure(r->hi).GetString(),
-                     (CString(r->unit[0] != 0 ? L" " : L"") + r->unit).GetString());
+                     RefusedFor(use));
+    else
+      reason->Format(InLanguage(L"(参数%s/%s)的值\"%s\"不是%s至%s%s之间的数，%s",
+                                L"(parameter %s/%s) holds \"%s\", not a number from %s to %s%s: %s"),
+                     r->section, r->name, value.GetString(), Figure(r->lo).GetString(), Figure(r->hi).GetString(),
+                     (CString(r->unit[0] != 0 ? L" " : L"") + r->unit).GetString(), RefusedFor(use));
   }
   return false;
 }

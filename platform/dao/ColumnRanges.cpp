@@ -7,9 +7,11 @@
 #include <cmath>
 #include <cwchar>
 #include <initializer_list>
+#include <utility>
 
 #include "dao/DbRows.h"
 #include "dao/zorDAODatabase.h"
+#include "dao/zorDAORecordset.h"
 #include "winapi/TextCodec.h"
 
 namespace dbrows {
@@ -43,8 +45,9 @@ std::vector<ColumnRange> MakeRanges() {
       {L"app_Pile", L"idaispilelen", 0, 300, L"m"},
       {L"app_dais", L"idaispilelen", 0, 300, L"m"},
       {L"RaftSlab", L"padd_os", -1e8, 1e8, L"kN/m²"},
-      {L"RaftSlab", L"RfLoad", 0, 1000, L"kN/m²"},
-      {L"RaftSlab", L"RfGrade", 0, 10, L""},
+      // A thickened zone stores -9999 in these for "the raft's".
+      {L"RaftSlab", L"RfLoad", 0, 1000, L"kN/m²", -9999},
+      {L"RaftSlab", L"RfGrade", 0, 10, L"", -9999},
       {L"RaftSlab", L"EndH", -kSize, kSize, L"mm"},
       {L"RaftSlab", L"baseZ", -kLevel, kLevel, L"m"},
       {L"Points_Load", L"fLiveLoad_Blp", 0, 10, L""},
@@ -71,6 +74,7 @@ std::vector<ColumnRange> MakeRanges() {
   add(L"DEF_DJ", {L"kind"}, 0, 9, L"");
   add(L"RaftSlab", {L"nCeng"}, -1, 3, L"");
   add(L"RaftSlab", {L"nDire"}, 0, 2, L"");
+  add(L"RaftSlab", {L"nMainRaftId"}, -2, 2147483647, L"");
   for (const wchar_t* t : {L"app_DJ", L"app_LL", L"app_dais", L"app_fbeam", L"app_tj", L"RaftSlab"}) add(t, {L"isBGAbs"}, 0, 3, L"");
   add(L"DEF_dais", {L"ecx", L"ecy"}, -kSize, kSize, L"mm");
   add(L"DEF_LL", {L"B", L"H"}, 0, kSize, L"mm");
@@ -98,7 +102,7 @@ std::vector<ColumnRange> MakeRanges() {
   // reader takes within its own limits: ±360°, not negative, ±10⁸.)
   for (const wchar_t* t : {L"app_dais", L"app_Pile", L"app_brace"}) add(t, {L"ang"}, -kTurns, kTurns, L"");
   add(L"app_DJ", {L"ang", L"ang2"}, -kTurns, kTurns, L"");
-  add(L"RaftSlab", {L"RebarAngle"}, -kTurns, kTurns, L"");
+  r.push_back({L"RaftSlab", L"RebarAngle", -kTurns, kTurns, L"", -9999});
   // Base elevations (m) and the members' embedment and soil cover (m) and cover weight (kN/m²); 99999:
   // the parameters'.
   for (const wchar_t* t : {L"app_DJ", L"app_LL", L"app_dais", L"app_fbeam", L"app_tj"}) add(t, {L"dBotElevat"}, -kLevel, kLevel, L"m");
@@ -145,6 +149,43 @@ std::vector<ColumnRange> MakeRanges() {
   return r;
 }
 
+// The readers' joins: nodes and grid lines by their position, definitions and rafts by their number.
+std::vector<ColumnReference> MakeReferences() {
+  std::vector<ColumnReference> r = {
+      {L"iwag", L"nbg", L"node", nullptr, L""},
+      {L"iwag", L"ned", L"node", nullptr, L""},
+      {L"iwag", L"ngrid", L"node", nullptr, L"", -1},  // an arc's centre; -1 a straight line
+      {L"Points_Load", L"lIndex", L"node", nullptr, L""},
+      {L"LoadsFuJia_Point", L"lID", L"node", nullptr, L""},
+      {L"LoadsFuJia_Line", L"lID", L"iwag", nullptr, L""},
+      {L"app_column", L"nj", L"node", nullptr, L""},
+      {L"app_column", L"kind", L"DEF_column", L"lID", L""},
+      {L"app_brace", L"nj", L"node", nullptr, L""},
+      {L"app_dais", L"nj", L"node", nullptr, L""},
+      {L"app_dais", L"kind", L"DEF_dais", L"lID", L""},
+      // A footing's further node is a row of kind -(s + 1); one of kind 0 has no definition and is not read.
+      {L"app_DJ", L"nj", L"node", nullptr, L"kind <> 0"},
+      {L"app_DJ", L"kind", L"DEF_DJ", L"lID", L"kind > 0"},
+      {L"app_Pile", L"kind", L"DEF_PILE", L"lID", L"DaisFlag = -1"},
+      {L"RaftCornerPoint", L"RaftID", L"RaftSlab", L"lID", L""},
+      // -1 a main raft, -2 a waterproof slab (ranged with the columns).
+      {L"RaftSlab", L"nMainRaftId", L"RaftSlab", L"lID", L"nMainRaftId >= 0"},
+      {L"HouJiaoDai", L"lID", L"RaftSlab", L"lID", L""},
+  };
+  // Members on grid lines; a strip footing's further grid line is a row of kind -(g + 1).
+  const std::pair<const wchar_t*, const wchar_t*> lines[] = {
+      {L"app_wall", L"DEF_wall"}, {L"app_fwall", L"DEF_fwall"}, {L"app_fbeam", L"DEF_fbeam"}, {L"app_LL", L"DEF_LL"},
+      {L"app_tj", L"DEF_TJ"}};
+  for (const auto& [table, defs] : lines) {
+    const bool strip = std::wcscmp(table, L"app_tj") == 0;
+    r.push_back({table, L"nbg", L"node", nullptr, strip ? L"kind > 0" : L""});
+    r.push_back({table, L"ned", L"node", nullptr, strip ? L"kind > 0" : L""});
+    r.push_back({table, L"ngrid", L"iwag", nullptr, L""});
+    r.push_back({table, L"kind", defs, L"lID", strip ? L"kind > 0" : L""});
+  }
+  return r;
+}
+
 std::string Quoted(const wchar_t* name) { return "\"" + WideToUtf8(name) + "\""; }
 
 CString Figure(double v) {
@@ -155,6 +196,11 @@ CString Figure(double v) {
 
 }  // namespace
 
+const std::vector<ColumnReference>& ModelColumnReferences() {
+  static const std::vector<ColumnReference> references = MakeReferences();
+  return references;
+}
+
 const std::vector<ColumnRange>& ModelColumnRanges() {
   static const std::vector<ColumnRange> ranges = MakeRanges();
   return ranges;
@@ -162,20 +208,21 @@ const std::vector<ColumnRange>& ModelColumnRanges() {
 
 namespace {
 
-CString OutOfRangeText(const ColumnRange& r, long id, double v) {
+CString OutOfRangeText(const ColumnRange& r, long id, double v, RangeUse use) {
   const CString unit = r.unit[0] != 0 ? CString(L" ") + r.unit : CString();
   CString what;
-  what.Format(InLanguage(L"=%s不在%s至%s%s之间，未读取", L"= %s is outside %s to %s%s: not read"),
-              Figure(v).GetString(), Figure(r.lo).GetString(), Figure(r.hi).GetString(), unit.GetString());
+  what.Format(InLanguage(L"=%s不在%s至%s%s之间，%s", L"= %s is outside %s to %s%s: %s"), Figure(v).GetString(),
+              Figure(r.lo).GetString(), Figure(r.hi).GetString(), unit.GetString(), RefusedFor(use));
   return CellText(r.table, id, r.column, what);
 }
 
 // The first row in ID order whose number lies outside one column's range, by a query of its own.
-bool FirstOutOfRange(sqlite3* h, const ColumnRange& r, CString& text) {
+bool FirstOutOfRange(sqlite3* h, const ColumnRange& r, CString& text, RangeUse use) {
   const std::string c = Quoted(r.column);
   // Numbers only: an empty cell or a text is the readers' to name; an infinite real is beyond either end.
   const std::string sql = "select ID, " + c + " from " + Quoted(r.table) + " where typeof(" + c +
-                          ") in ('integer', 'real') and (" + c + " < ?1 or " + c + " > ?2) order by ID limit 1";
+                          ") in ('integer', 'real') and (" + c + " < ?1 or " + c + " > ?2) and coalesce(" + c +
+                          " = ?3, 0) = 0 order by ID limit 1";
   sqlite3_stmt* st = nullptr;
   if (sqlite3_prepare_v2(h, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
     sqlite3_finalize(st);
@@ -183,9 +230,10 @@ bool FirstOutOfRange(sqlite3* h, const ColumnRange& r, CString& text) {
   }
   sqlite3_bind_double(st, 1, r.lo);
   sqlite3_bind_double(st, 2, r.hi);
+  if (!std::isnan(r.mark)) sqlite3_bind_double(st, 3, r.mark);  // else NULL: no mark
   bool found = false;
   if (sqlite3_step(st) == SQLITE_ROW) {
-    text = OutOfRangeText(r, static_cast<long>(sqlite3_column_int64(st, 0)), sqlite3_column_double(st, 1));
+    text = OutOfRangeText(r, static_cast<long>(sqlite3_column_int64(st, 0)), sqlite3_column_double(st, 1), use);
     found = true;
   }
   sqlite3_finalize(st);
@@ -198,12 +246,13 @@ bool Outside(sqlite3_stmt* st, int col, const ColumnRange& r, double& v) {
   if (type == SQLITE_INTEGER) {
     const sqlite3_int64 i = sqlite3_column_int64(st, col);
     v = static_cast<double>(i);
+    if (v == r.mark) return false;
     return static_cast<long double>(i) < static_cast<long double>(r.lo) ||
            static_cast<long double>(i) > static_cast<long double>(r.hi);
   }
   if (type != SQLITE_FLOAT) return false;
   v = sqlite3_column_double(st, col);
-  return v < r.lo || v > r.hi;
+  return v != r.mark && (v < r.lo || v > r.hi);
 }
 
 // The columns of a table, lower-cased (SQLite's names compare without case); empty for a table the file lacks.
@@ -226,7 +275,7 @@ std::string Lower(const wchar_t* name) {
 
 }  // namespace
 
-std::vector<CString> CellsOutOfRange(zorDAODatabase& db) {
+std::vector<CString> CellsOutOfRange(zorDAODatabase& db, RangeUse use) {
   std::vector<CString> found;
   if (!db.IsOpen()) return found;
   sqlite3* h = db.Handle();
@@ -252,7 +301,7 @@ std::vector<CString> CellsOutOfRange(zorDAODatabase& db) {
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(h, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
       sqlite3_finalize(st);
-      for (size_t i : cols) hit[i] = FirstOutOfRange(h, ranges[i], text[i]) ? 1 : 0;
+      for (size_t i : cols) hit[i] = FirstOutOfRange(h, ranges[i], text[i], use) ? 1 : 0;
       continue;
     }
     size_t left = cols.size();
@@ -261,7 +310,7 @@ std::vector<CString> CellsOutOfRange(zorDAODatabase& db) {
         const size_t i = cols[k];
         double v = 0.0;
         if (hit[i] || !Outside(st, static_cast<int>(k) + 1, ranges[i], v)) continue;
-        text[i] = OutOfRangeText(ranges[i], static_cast<long>(sqlite3_column_int64(st, 0)), v);
+        text[i] = OutOfRangeText(ranges[i], static_cast<long>(sqlite3_column_int64(st, 0)), v, use);
         hit[i] = 1;
         --left;
       }
@@ -273,8 +322,92 @@ std::vector<CString> CellsOutOfRange(zorDAODatabase& db) {
   return found;
 }
 
+std::vector<CString> BrokenReferences(zorDAODatabase& db, RangeUse use) {
+  std::vector<CString> found;
+  if (!db.IsOpen()) return found;
+  sqlite3* h = db.Handle();
+  const bool own = sqlite3_get_autocommit(h) != 0 && sqlite3_exec(h, "begin", nullptr, nullptr, nullptr) == SQLITE_OK;
+  for (const ColumnReference& r : ModelColumnReferences()) {
+    const std::vector<std::string> present = TableColumns(h, r.table), targets = TableColumns(h, r.target);
+    auto has = [](const std::vector<std::string>& cols, const wchar_t* c) {
+      return std::find(cols.begin(), cols.end(), Lower(c)) != cols.end();
+    };
+    if (!has(present, r.column) || targets.empty() || (r.targetColumn != nullptr && !has(targets, r.targetColumn)))
+      continue;
+    const std::string c = Quoted(r.column), target = Quoted(r.target);
+    // Numbers only: an empty cell or a text is the readers' to name.
+    std::string sql = "select ID, " + c + ", (select count(*) from " + target + ") from " + Quoted(r.table) +
+                      " where typeof(" + c + ") in ('integer', 'real') and coalesce(" + c + " = ?1, 0) = 0";
+    if (r.where[0] != 0) sql += " and (" + WideToUtf8(r.where) + ")";
+    if (r.targetColumn == nullptr)
+      sql += " and (" + c + " < 0 or " + c + " >= (select count(*) from " + target + ") or " + c + " <> cast(" + c +
+             " as integer))";
+    else
+      sql += " and " + c + " not in (select " + Quoted(r.targetColumn) + " from " + target + " where " +
+             Quoted(r.targetColumn) + " is not null)";
+    sql += " order by ID limit 1";
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(h, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) {
+      if (!std::isnan(r.none)) sqlite3_bind_double(st, 1, r.none);
+      if (sqlite3_step(st) == SQLITE_ROW) {
+        const long id = static_cast<long>(sqlite3_column_int64(st, 0));
+        const CString v = Figure(sqlite3_column_double(st, 1));
+        const long long rows = sqlite3_column_int64(st, 2);
+        CString what;
+        if (r.targetColumn != nullptr)
+          what.Format(InLanguage(L"=%s不是表\"%s\"中任何一行的\"%s\"，%s", L"= %s names no row of table \"%s\" by \"%s\": %s"),
+                      v.GetString(), r.target, r.targetColumn, RefusedFor(use));
+        else if (rows == 0)
+          what.Format(InLanguage(L"=%s不是表\"%s\"的行号(该表没有行)，%s", L"= %s is no row of table \"%s\" (it has no rows): %s"),
+                      v.GetString(), r.target, RefusedFor(use));
+        else
+          what.Format(InLanguage(L"=%s不是表\"%s\"的行号(按ID顺序0至%lld)，%s",
+                                 L"= %s is no row of table \"%s\" (0 to %lld in ID order): %s"),
+                      v.GetString(), r.target, rows - 1, RefusedFor(use));
+        found.push_back(CellText(r.table, id, r.column, what));
+      }
+    }
+    sqlite3_finalize(st);
+  }
+  if (own) sqlite3_exec(h, "commit", nullptr, nullptr, nullptr);
+  return found;
+}
+
+CString FirstValueOutOfRange(zorDAODatabase& db, RangeUse use) {
+  if (!db.IsOpen()) return CString();
+  CString fault;
+  {
+    zorDAORecordset rs(&db);
+    rs.LeaveReportsToCaller();
+    if (rs.Open(dbOpenDynaset, L"select * from CalPara order by ID")) {
+      auto text = [&rs](const wchar_t* column) {
+        COleVariant v;
+        return rs.GetFieldValue(column, v) && v.vt != VT_NULL && v.vt != VT_EMPTY ? v.ToString() : CString();
+      };
+      for (; fault.IsEmpty() && !rs.IsEOF(); rs.MoveNext()) {
+        CString reason;
+        if (CalParaValueWithin(text(L"strSecName"), text(L"strName"), text(L"strValue"), &reason, use)) continue;
+        double id = 0.0;
+        rs.GetStoredNumber(L"ID", id);
+        fault = CalParaRefusal(static_cast<long>(id), reason);
+      }
+      rs.Close();
+    }
+  }
+  if (fault.IsEmpty()) {
+    const std::vector<CString> cells = CellsOutOfRange(db, use);
+    if (!cells.empty()) fault = cells.front();
+  }
+  if (fault.IsEmpty()) {
+    const std::vector<CString> refs = BrokenReferences(db, use);
+    if (!refs.empty()) fault = refs.front();
+  }
+  return fault;
+}
+
 bool ReportCellsOutOfRange(zorDAODatabase& db) {
-  const std::vector<CString> found = CellsOutOfRange(db);
+  std::vector<CString> found = CellsOutOfRange(db);
+  for (CString& text : BrokenReferences(db)) found.push_back(std::move(text));
   for (const CString& text : found) {
     Message(text);
     CountFailure();

@@ -81,6 +81,7 @@ BOOL zorDAODatabase::Open(LPCTSTR path, LPCTSTR, LPCTSTR) {
   sqlite3_exec(db, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);  // 64 MiB: writes stay in memory
   RegisterAppenderRows(db);
   m_db = db;
+  m_commits = 0;
   char* real = ::realpath(file.c_str(), nullptr);
   m_file = real ? real : file;
   std::free(real);
@@ -147,7 +148,22 @@ void zorDAODatabase::CommitPending() {
   if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, &err) != SQLITE_OK) {
     Fail("commit " + m_file, err ? err : "commit failed");
     sqlite3_free(err);
+  } else {
+    ++m_commits;
   }
+}
+
+BOOL zorDAODatabase::DiscardPending() {
+  if (!m_db) return FALSE;
+  while (!m_recordsets.empty()) (*m_recordsets.begin())->Close();
+  if (sqlite3_get_autocommit(m_db)) return TRUE;
+  char* err = nullptr;
+  if (sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, &err) != SQLITE_OK) {
+    Fail("rollback " + m_file, err ? err : "rollback failed");
+    sqlite3_free(err);
+    return FALSE;
+  }
+  return TRUE;
 }
 
 void zorDAODatabase::SettleOthers() {

@@ -1,8 +1,8 @@
 #pragma once
 // Model databases ("*.MDB") as SQLite files behind the DAO-style database object.
 // Access SQL is translated (dao/AccessSql.h); column types are carried by the declared types.
-// Writes of one open database run in one transaction, committed by Close or the destructor and
-// never rolled back; a failed statement is logged and returned as the call's failure value.
+// Writes of one open database run in one transaction, committed by Close or the destructor unless
+// DiscardPending drops them; a failed statement is logged and returned as the call's failure value.
 // When another database object of the process reads or writes the same file, the pending
 // writes are committed first, so that it neither waits for them nor reads around them.
 // A database object, its recordsets and appenders are used by one thread at a time (their state
@@ -37,6 +37,11 @@ class zorDAODatabase {
   BOOL IsOpen() const { return m_db != nullptr; }
   /// Commits the pending writes, closes every recordset on the database, closes the file.
   void Close();
+  /// Closes every recordset and rolls the pending writes back: the file is as it was before the first
+  /// write since the last commit (CommitCount tells whether there was one). FALSE when the engine refuses.
+  BOOL DiscardPending();
+  /// Commits of this object's writes since it was opened (by Close, or by another object's SettleOthers).
+  int CommitCount() const { return m_commits; }
   /// Runs an Access SQL statement; FALSE (logged) when it fails.
   BOOL Execute(LPCTSTR sql, int options = dbFailOnError);
   /// Whether the open file takes writes (FALSE for a file the process may only read).
@@ -97,6 +102,7 @@ class zorDAODatabase {
   std::string m_file;  // canonical native path
   std::wstring m_lastError;
   int m_failures = 0;
+  int m_commits = 0;
   std::set<zorDAORecordset*> m_recordsets;
   std::vector<std::pair<std::wstring, std::wstring>> m_missing;
   std::vector<UnreadableCell> m_unreadable;

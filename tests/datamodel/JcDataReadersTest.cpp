@@ -364,16 +364,16 @@ TEST(JcDataReaders, TableStepCasesOnTheRaftExample) {
          EXPECT_DOUBLE_EQ(m.m_DaisDefArray.GetAt(1)->m_dCircle1, 800.0);
          EXPECT_DOUBLE_EQ(m.m_DaisDefArray.GetAt(1)->m_dCircle2, 0.0);
        }},
-      {"a strip footing's kind −3 row adds grid line 12 to the footing on grid line 2",
+      {"a strip footing's kind −3 row adds grid line 11 to the footing on grid line 2",
        {L"insert into DEF_TJ (lID, kind, b, h) values (1, 2, 1200, 400)",
         L"insert into app_TJ (nbg, ned, ngrid, kind, dBotElevat, isBGAbs) values (3, 4, 2, 1, -1.5, 0)",
-        L"insert into app_TJ (nbg, ned, ngrid, kind) values (0, 0, 12, -3)"},
+        L"insert into app_TJ (nbg, ned, ngrid, kind) values (0, 0, 11, -3)"},
        {},
        [](JCBaseModel& m) {
          ASSERT_EQ(m.m_TiaojiArray.GetSize(), 1);
          const JCTiaoji* t = m.m_TiaojiArray.GetAt(0);
          ASSERT_EQ(t->m_lstZivLine2.GetCount(), 1);
-         EXPECT_EQ(t->m_lstZivLine2.GetHead(), 12);
+         EXPECT_EQ(t->m_lstZivLine2.GetHead(), 11);
          EXPECT_EQ(t->m_nDefIndex, 0);
          EXPECT_DOUBLE_EQ(t->m_dBotElevat, -1.5);
        }},

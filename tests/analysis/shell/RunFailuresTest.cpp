@@ -379,31 +379,57 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
        .mayChange = kModelAndMeshes,
        .options = "--lang en"},
       // A wall's node index that no list holds (beyond 32 bits, beyond any number a model holds, past
-      // the nodes) stops the mesh at the mesher's read, naming table, row and column: no signal, the
-      // last model, meshes and results stay.
+      // the nodes) stops the generation at the model's read, naming table, row, column and the 9 nodes'
+      // positions 0 to 8: no signal, the last model, meshes and results stay.
       {.name = "wall-start-node-1e13",
        .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE app_wall SET nbg = 1e13 WHERE ID = 1"); },
        .script = "BaseGenData\n",
-       .message = "网格划分失败：模型数据库表\"app_wall\"ID为1的行的列\"nbg\"不是有效数值，未读取"},
+       .message = "模型数据库表\"app_wall\"ID为1的行的列\"nbg\"=10000000000000不是表\"node\"的行号(按ID顺序0至8)，未读取"},
       {.name = "wall-end-node-minus-1e13",
        .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE app_wall SET ned = -1e13 WHERE ID = 2"); },
        .script = "BaseGenData\n",
-       .message = "网格划分失败：模型数据库表\"app_wall\"ID为2的行的列\"ned\"不是有效数值，未读取"},
+       .message = "模型数据库表\"app_wall\"ID为2的行的列\"ned\"=-10000000000000不是表\"node\"的行号(按ID顺序0至8)，未读取"},
       {.name = "wall-start-node-1e308-en",
        .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE app_wall SET nbg = 1e308 WHERE ID = 1"); },
        .script = "BaseGenData\n",
-       .message = "Meshing failed: model database table \"app_wall\", row ID 1, column \"nbg\" is not a valid number: not read",
+       .message = "model database table \"app_wall\", row ID 1, column \"nbg\" = 1e+308 is no row of table \"node\" (0 to 8 in ID "
+                  "order): not read",
        .options = "--lang en"},
       {.name = "wall-start-node-past-the-nodes",
        .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE app_wall SET nbg = 999999 WHERE ID = 2"); },
        .script = "BaseGenData\n",
-       .message = "网格划分失败：模型数据库表\"app_wall\"ID为2的行的列\"nbg\"为999999，不在0到"},
-      // A reference to a node that does not exist refuses the rest of its table: the read fails, the
-      // generation does not go on with the rows before it.
+       .message = "模型数据库表\"app_wall\"ID为2的行的列\"nbg\"=999999不是表\"node\"的行号(按ID顺序0至8)，未读取"},
+      // A reference to a node that does not exist refuses the read: the generation does not go on with
+      // the rows before it.
       {.name = "column-node-that-does-not-exist",
        .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE app_column SET nj = 999999 WHERE ID = 2"); },
        .script = "BaseGenData\n",
-       .message = "模型数据库表\"app_column\"引用的节点999999不存在，该表其余行未读取\n基础建模数据未能读入，数据未生成"},
+       .message = "模型数据库表\"app_column\"ID为2的行的列\"nj\"=999999不是表\"node\"的行号(按ID顺序0至8)，未读取\n"
+                  "基础建模数据未能读入，数据未生成"},
+      // A reference that names no row is refused by every reader with its row and column: a definition
+      // number no column definition holds (the raft's one column definition is lID 0), a node before
+      // the first of the 9 (positions 0 to 8), a pit's main raft that is no raft.
+      {.name = "column-definition-that-does-not-exist",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE app_column SET kind = 7 WHERE ID = 2"); },
+       .script = "BaseGenData\n",
+       .message = "模型数据库表\"app_column\"ID为2的行的列\"kind\"=7不是表\"DEF_column\"中任何一行的\"lID\"，未读取"},
+      {.name = "grid-line-negative-node-en",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE iwag SET nbg = -1 WHERE ID = 3"); },
+       .script = "BaseGenData\n",
+       .message = "model database table \"iwag\", row ID 3, column \"nbg\" = -1 is no row of table \"node\" (0 to 8 in ID "
+                  "order): not read",
+       .options = "--lang en"},
+      {.name = "reread-column-definition-that-does-not-exist",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE app_column SET kind = 7 WHERE ID = 2"); },
+       .script = "label DRAVO_BUILDING\ndravo_read\n",
+       .message = "模型数据库表\"app_column\"ID为2的行的列\"kind\"=7不是表\"DEF_column\"中任何一行的\"lID\"，未读取，未重读数据，"
+                  "模型数据库和模型文件未改动"},
+      {.name = "reread-main-raft-that-does-not-exist-en",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE RaftSlab SET nMainRaftId = 5 WHERE ID = 1"); },
+       .script = "label DRAVO_BUILDING\ndravo_read\n",
+       .message = "model database table \"RaftSlab\", row ID 1, column \"nMainRaftId\" = 5 names no row of table "
+                  "\"RaftSlab\" by \"lID\": not read: the data were not re-read",
+       .options = "--lang en"},
       // An integer parameter beyond the integers (1e308, 3e9) is refused with its row and its switch's
       // range, not converted.
       {.name = "parameter-beyond-the-integers",
@@ -1531,6 +1557,34 @@ TEST_F(RunFailures, ResultsOfAModelChangedInTheSessionAreRefused) {
 // A session whose results belong to a model changed since (by the modeller in the session, or by a
 // tool before it) ends as its commands did: the close saves nothing over the stored results and does
 // not fail for results the session did not change; what a reader refused fails its own line only.
+// After a change the modeller marked (the status file's Flag=1, MeshOk=0), the last results are
+// those of the model before it: reading them keeps the mark in the status file byte for byte, so that
+// a later session finds the model changed by the modeller as this one did and the generation meshes
+// again; saving those results over is refused with the reason.
+TEST_F(RunFailures, ReadingTheLastResultsAfterAModellerChangeKeepsTheMark) {
+  const fs::path project = Copy("read-after-modeller-change");
+  int status = -1;
+  std::string out = Veza(VezaBinDir(), project,
+                         "label DRAVO_BUILDING\ndravo_read\ndravo_setpara\n"
+                         "dialog 3041=地基承载力计算参数 3045.\"地基承载力特征值fak (kPa)\"=200 IDOK\ndravo_save\n",
+                         status);
+  ASSERT_EQ(status, 0) << out;
+  const std::string marked = ReadBytes(project / kResult / "dravo.ini");
+  ASSERT_NE(marked.find("Flag=1\r\nMeshOk=0"), std::string::npos) << marked;
+  for (int session = 1; session <= 2; ++session) {
+    SCOPED_TRACE(session);
+    out = Veza(VezaBinDir(), project, "label DRAVO_RESULT\nBaseReadData\n", status);
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_NE(out.find("模型已更改，请重新生成数据，或点击<读取结果>打开上次计算结果"), std::string::npos) << out;
+    EXPECT_EQ(ReadBytes(project / kResult / "dravo.ini"), marked) << out;
+  }
+  const auto before = Checksums(project / kResult);
+  out = Veza(VezaBinDir(), project, "label DRAVO_RESULT\nBaseReadData\nDRAVO_Result_Save\n", status);
+  EXPECT_EQ(status, 1) << out;
+  EXPECT_NE(out.find("模型已更改：基础模型数据库在上次生成数据后已改动，上次计算结果与模型不符"), std::string::npos) << out;
+  EXPECT_TRUE(Checksums(project / kResult) == before) << out;
+}
+
 TEST_F(RunFailures, ClosingASessionOfAChangedModelFailsNothing) {
   const char* const modeller =
       "label DRAVO_BUILDING\ndravo_read\ndravo_setpara\n"

@@ -147,4 +147,102 @@ TEST(ProjectWrites, APileUnitWeightColumnAddedTakesItsDefault) {
   EXPECT_EQ(Query(project / "Dravo_0.dat", "select count(*) from DEF_PILE where weight is null or weight <> 25"), "0\n");
 }
 
+// A value outside the range the next read takes, answered in a placement (a raft's cover load of
+// 10⁹ kN/m², the range ±10⁸) or in the parameters (an outdoor level of 1000 m, the range ±500 m), is
+// refused where it would be stored, in the session's language: the command fails naming table, row,
+// column, value and range, and the project is byte for byte what the session left without that command
+// (the parameters' dialogs keep their own settings file, "Dravo_0", apart).
+TEST(ProjectWrites, AValueOutsideItsRangeIsNotStored) {
+  const std::string raft =
+      "dravo_raft_app\ndialog 13036=1 13033=1 3063=600 13032=1 3062=-1.6 3077=1e9 IDOK\n"
+      "answer -1000,-1000\nanswer 13000,-1000\nanswer 13000,13000\nanswer enter\n";
+  const struct {
+    const char* example;
+    bool english;
+    std::string before, command, line;
+  } cases[] = {
+      {"raft", false, raft, "dravo_save",
+       "模型数据库表\"RaftSlab\"ID为2的行的列\"padd\"=1000000000不在-100000000至100000000 kN/m²之间，未保存，模型数据库和"
+       "模型文件未改动"},
+      {"raft", true, raft, "dravo_save",
+       "model database table \"RaftSlab\", row ID 2, column \"padd\" = 1000000000 is outside -100000000 to 100000000 "
+       "kN/m²: not saved, the model database and the model file are unchanged"},
+      {"footings", false, "", "dravo_setpara\ndialog 3041=#0 1298=1000 IDOK",
+       "(参数JcPara/Elev_OutRoom)的值\"1000.000000\"不是-500至500 m之间的数，未保存，模型数据库和模型文件未改动"},
+      {"footings", true, "", "dravo_setpara\ndialog 3041=#0 1298=1000 IDOK",
+       "(parameter JcPara/Elev_OutRoom) holds \"1000.000000\", not a number from -500 to 500 m: not saved, the model "
+       "database and the model file are unchanged"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command + (c.english ? " en" : " zh"));
+    TempDir dir;
+    const fs::path reference = fs::path(dir.native()) / "reference" / c.example;
+    const fs::path project = fs::path(dir.native()) / "refused" / c.example;
+    CopyExample(c.example, reference);
+    CopyExample(c.example, project);
+    const std::string lang = c.english ? "--lang en " : "";
+    const std::string head = "label DRAVO_BUILDING\ndravo_read\n" + c.before;
+    int status = -1;
+    std::ofstream(reference.parent_path() / "run.vzs") << head;
+    const std::string first =
+        RunVeza(lang + "--project '" + reference.string() + "' --script '" + (reference.parent_path() / "run.vzs").string() + "'", status);
+    ASSERT_EQ(status, 0) << first;
+    std::ofstream(project.parent_path() / "run.vzs") << head << c.command << "\n";
+    const std::string out =
+        RunVeza(lang + "--project '" + project.string() + "' --script '" + (project.parent_path() / "run.vzs").string() + "'", status);
+    EXPECT_EQ(status, 1) << out;
+    EXPECT_NE(out.find(c.line), std::string::npos) << out;
+    const std::string name = c.command.substr(0, c.command.find('\n'));
+    EXPECT_NE(out.find("Command failed: " + name), std::string::npos) << out;
+    auto expected = FolderFiles(reference), got = FolderFiles(project);
+    for (auto* files : {&expected, &got}) files->erase("Dravo_0"), files->erase("Dravo_0.MDB.lock");
+    EXPECT_TRUE(got == expected) << out;
+  }
+}
+
+// The cover soil's unit weight on the general page takes the range it is read back within, 1 to
+// 100 kN/m³ (a soil of 0 would drop the cover load, one of 500 kN/m³ is no soil): within it the answer is
+// stored and read again, beyond it the page refuses the field and the model database stays as it was.
+TEST(ProjectWrites, TheCoverSoilWeightIsAnsweredWithinTheRangeItIsReadIn) {
+  const struct {
+    const char* value;
+    bool english;
+    const char* refusal;  // nullptr: stored
+    const char* stored;
+  } cases[] = {
+      {"1", false, nullptr, "1.000000\n"},
+      {"100", false, nullptr, "100.000000\n"},
+      {"0.99", false, "覆土重度(kN/m3)：请输入一个在 1 和 100 之间的数。", nullptr},
+      {"0", false, "覆土重度(kN/m3)：请输入一个在 1 和 100 之间的数。", nullptr},
+      {"500", false, "覆土重度(kN/m3)：请输入一个在 1 和 100 之间的数。", nullptr},
+      {"100.5", true, "Soil cover unit weight(kN/m3): Enter a number between 1 and 100.", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.value) + (c.english ? " en" : " zh"));
+    TempDir dir;
+    const fs::path reference = fs::path(dir.native()) / "reference" / "footings";
+    const fs::path project = fs::path(dir.native()) / "answered" / "footings";
+    CopyExample("footings", reference);
+    CopyExample("footings", project);
+    const std::string lang = c.english ? "--lang en " : "";
+    int status = -1;
+    std::ofstream(reference.parent_path() / "run.vzs") << "label DRAVO_BUILDING\ndravo_read\n";
+    RunVeza(lang + "--project '" + reference.string() + "' --script '" + (reference.parent_path() / "run.vzs").string() + "'", status);
+    ASSERT_EQ(status, 0);
+    std::ofstream(project.parent_path() / "run.vzs")
+        << "label DRAVO_BUILDING\ndravo_read\ndravo_setpara\ndialog 3041=#0 1300=" << c.value << " IDOK\ndravo_read\n";
+    const std::string out =
+        RunVeza(lang + "--project '" + project.string() + "' --script '" + (project.parent_path() / "run.vzs").string() + "'", status);
+    if (c.refusal == nullptr) {
+      EXPECT_EQ(status, 0) << out;
+      EXPECT_EQ(Query(project / "Dravo_0.MDB", "select strValue from CalPara where strSecName = 'JcPara' and strName = 'fSoil_GG'"),
+                c.stored);
+    } else {
+      EXPECT_EQ(status, 1) << out;
+      EXPECT_NE(out.find(c.refusal), std::string::npos) << out;
+      EXPECT_EQ(Read(project / "Dravo_0.MDB"), Read(reference / "Dravo_0.MDB")) << out;
+    }
+  }
+}
+
 }  // namespace project_writes_run_test

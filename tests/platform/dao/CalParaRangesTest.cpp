@@ -157,3 +157,79 @@ TEST(ColumnRanges, SizesOffsetsBearingValuesAndLoads) {
     EXPECT_NE(refused[0].find(c.named), std::string::npos) << refused[0];
   }
 }
+
+// A thickened zone's -9999 ("the raft's") in its equivalent load, grade and bar direction is read; a
+// number beside the mark is not.
+TEST(ColumnRanges, AZonesMarkForTheRaftsValueIsRead) {
+  const std::string table = "create table RaftSlab (ID integer primary key, RfLoad double, RfGrade integer, RebarAngle double)";
+  EXPECT_TRUE(Refused({table, "insert into RaftSlab values (1, 0, 0, 0)", "insert into RaftSlab values (2, -9999, -9999, -9999)"})
+                  .empty());
+  const struct {
+    const char* insert;
+    const char* named;
+  } cases[] = {
+      {"insert into RaftSlab values (2, -9998, 0, 0)", "ID为2的行的列\"RfLoad\"=-9998不在0至1000 kN/m²之间"},
+      {"insert into RaftSlab values (2, -9999.5, 0, 0)", "ID为2的行的列\"RfLoad\"=-9999.5不在0至1000 kN/m²之间"},
+      {"insert into RaftSlab values (2, 0, -1, 0)", "ID为2的行的列\"RfGrade\"=-1不在0至10之间"},
+      {"insert into RaftSlab values (2, 0, 0, -9000)", "ID为2的行的列\"RebarAngle\"=-9000不在-3600至3600之间"},
+  };
+  for (const auto& c : cases) {
+    const std::vector<std::string> refused = Refused({table, "insert into RaftSlab values (1, 0, 0, 0)", c.insert});
+    ASSERT_EQ(refused.size(), 1u) << c.insert;
+    EXPECT_NE(refused[0].find(c.named), std::string::npos) << refused[0];
+  }
+}
+
+namespace {
+
+std::vector<std::string> Broken(const std::vector<std::string>& sql) {
+  std::vector<std::string> out;
+  zorDAODatabase db;
+  const std::wstring path = ScratchDatabase(sql);
+  if (!db.Open(path.c_str(), L"", L"")) return {"not opened"};
+  for (const CString& t : dbrows::BrokenReferences(db)) out.push_back(WideToUtf8(t.GetString()));
+  return out;
+}
+
+}  // namespace
+
+// A reference names a row by its position in ID order (nodes, grid lines) or by a stored number
+// (definitions, rafts): three nodes are positions 0 to 2. A position past the last, negative or not whole,
+// and a number no row holds, are refused naming table, row, column, value and the table referred to;
+// the marks for none (-1 for an arc's centre, a footing's further node, a main raft's -1) pass.
+TEST(ColumnReferences, ARowThatDoesNotExistIsNamed) {
+  const std::vector<std::string> model = {
+      "create table node (ID integer primary key, X double)",
+      "insert into node values (5, 0)", "insert into node values (6, 0)", "insert into node values (9, 0)",
+      "create table iwag (ID integer primary key, nbg integer, ned integer, ngrid integer)",
+      "insert into iwag values (1, 0, 1, -1)", "insert into iwag values (2, 1, 2, 0)",
+      "create table DEF_column (ID integer primary key, lID integer)", "insert into DEF_column values (1, 4)",
+      "create table app_column (ID integer primary key, nj integer, kind integer)", "insert into app_column values (1, 2, 4)",
+      "create table DEF_DJ (ID integer primary key, lID integer)", "insert into DEF_DJ values (1, 1)",
+      "create table app_DJ (ID integer primary key, nj integer, kind integer)",
+      "insert into app_DJ values (1, 0, 1)", "insert into app_DJ values (2, 1, -1)",
+      "create table RaftSlab (ID integer primary key, lID integer, nMainRaftId integer)",
+      "insert into RaftSlab values (1, 0, -1)", "insert into RaftSlab values (2, 1, 0)", "insert into RaftSlab values (3, 2, -2)"};
+  EXPECT_TRUE(Broken(model).empty());
+  const struct {
+    const char* sql;
+    const char* named;
+  } cases[] = {
+      {"insert into app_column values (2, 3, 4)", "模型数据库表\"app_column\"ID为2的行的列\"nj\"=3不是表\"node\"的行号(按ID顺序0至2)，未读取"},
+      {"insert into app_column values (2, -1, 4)", "表\"app_column\"ID为2的行的列\"nj\"=-1不是表\"node\"的行号"},
+      {"insert into app_column values (2, 1.5, 4)", "表\"app_column\"ID为2的行的列\"nj\"=1.5不是表\"node\"的行号"},
+      {"insert into app_column values (2, 1, 5)", "表\"app_column\"ID为2的行的列\"kind\"=5不是表\"DEF_column\"中任何一行的\"lID\"，未读取"},
+      {"insert into iwag values (3, 2, 0, 3)", "表\"iwag\"ID为3的行的列\"ngrid\"=3不是表\"node\"的行号(按ID顺序0至2)"},
+      {"insert into iwag values (3, 2, -2, -1)", "表\"iwag\"ID为3的行的列\"ned\"=-2不是表\"node\"的行号"},
+      {"insert into app_DJ values (3, 1, 2)", "表\"app_DJ\"ID为3的行的列\"kind\"=2不是表\"DEF_DJ\"中任何一行的\"lID\""},
+      {"insert into RaftSlab values (4, 3, 7)", "表\"RaftSlab\"ID为4的行的列\"nMainRaftId\"=7不是表\"RaftSlab\"中任何一行的\"lID\""},
+      {"delete from node", "表\"app_column\"ID为1的行的列\"nj\"=2不是表\"node\"的行号(该表没有行)"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> sql = model;
+    sql.push_back(c.sql);
+    std::string broken;
+    for (const std::string& line : Broken(sql)) broken += line + "\n";
+    EXPECT_NE(broken.find(c.named), std::string::npos) << c.sql << "\n" << broken;
+  }
+}
