@@ -44,6 +44,18 @@ struct Region {
     m.CreateMemberResults();
     for (size_t i = 0; i < pressures.size(); ++i) m.m_aFeaPlate[static_cast<int>(i)]->m_aCaseResult[0]->dValue[0] = pressures[i];
   }
+  // A bearing pile of its own definition, mapped to the region.
+  CPile* Pile() {
+    CBaseModel& m = scope.M();
+    CPileDef* d = new CPileDef;
+    d->means = 2;
+    m.m_aPileDef.Add(d);
+    CPile* pile = new CPile;
+    pile->m_nDef = static_cast<int>(m.m_aPileDef.GetSize()) - 1;
+    m.m_aPile.Add(pile);
+    m.m_pBaseMap->m_mapZivPolyPile.Append(poly, pile);
+    return pile;
+  }
   std::vector<double> pressures;
 };
 
@@ -104,13 +116,7 @@ TEST(UnsupportedRegions, ARaftRegionWithNeitherSoilNorPile) {
   a->m_dSoilK = 1.0;
   EXPECT_TRUE(FindUnsupportedRegions(r.scope.M()).empty());
   a->m_dSoilK = 0.0;
-  CPileDef* d = new CPileDef;
-  d->means = 2;
-  r.scope.M().m_aPileDef.Add(d);
-  CPile* pile = new CPile;
-  pile->m_nDef = 0;
-  r.scope.M().m_aPile.Add(pile);
-  r.scope.M().m_pBaseMap->m_mapZivPolyPile.Append(r.poly, pile);
+  r.Pile();
   for (const UnsupportedRegion& u : FindUnsupportedRegions(r.scope.M())) EXPECT_TRUE(u.part);
   r.poly->m_nOwner = 10000;  // a cap's region is the cap's
   EXPECT_TRUE(FindUnsupportedRegions(r.scope.M()).empty());
@@ -144,15 +150,9 @@ TEST(UnsupportedRegions, PartsOfAPiledRegionFarFromEverySupport) {
     Region r;
     CBaseModel& m = r.scope.M();
     r.poly->m_nOwner = 0;
-    CPileDef* d = new CPileDef;
-    d->means = 2;
-    m.m_aPileDef.Add(d);
-    CPile* pile = new CPile;
-    pile->m_nDef = 0;
+    CPile* pile = r.Pile();
     pile->m_nKcDef = -1;
     pile->m_dKc = c.linkedK;
-    m.m_aPile.Add(pile);
-    m.m_pBaseMap->m_mapZivPolyPile.Append(r.poly, pile);
     for (int i = 0; i <= 10; ++i)
       for (double y : {0.0, 1500.0}) {
         CFeaPoint* n = new CFeaPoint;
