@@ -1,7 +1,7 @@
 #pragma once
 // A member under D, L and an earthquake case, as a project the host designs: its folders and model database
-// begun from the template, the combination rows with the earthquake, the host run on a script of the project,
-// the results read back into this process, and the cells of the result database.
+// begun from the template, the combination rows with the earthquake, the host run on a script of the project
+// and the cells of the result database; LoadedResults reads the results back into this process.
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,14 +11,9 @@
 
 #include "examples/ExampleProjects.h"
 #include "examples/ModelDbBuilder.h"
-#include "hostapi/VezaHost.h"
-#include "model/CBaseModel.h"
-#include "session/PluginGlobals.h"
-#include "session/ProjectFiles.h"
-#include "stages/GenData.h"
+#include "tests/analysis/reports/LoadedResults.h"
 #include "tests/analysis/reports/VezaRun.h"
 #include "winapi/FileApi.h"
-#include "winapi/Module.h"
 #include "winapi/PathMap.h"
 
 namespace fixtures {
@@ -77,30 +72,6 @@ inline std::string RunProjectScript(const std::filesystem::path& project, const 
 
 /// Analysis of the project: data generation and the analysis.
 constexpr const char* kAnalyse = "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\n";
-
-/// The project's stored results loaded as the current model under the edition, for the scope.
-class LoadedResults {
- public:
-  LoadedResults(const std::filesystem::path& project, int edition) {
-    VezaSetBuildingCodeType(edition);
-    SetProgramFolder(ToWindowsPath(VezaBinDir()));
-    SetProjectPath(CString(ToWindowsPath(project.string()).c_str()));
-    m_loaded = LoadAnalysisResults() == 1 && g_pCurModel != nullptr;
-  }
-  ~LoadedResults() {
-    DestroyPluginGlobals();
-    g_pCurModel = nullptr;
-    SetProjectPath(CString());
-    SetProgramFolder(std::wstring());
-    VezaSetBuildingCodeType(0);
-  }
-  LoadedResults(const LoadedResults&) = delete;
-  LoadedResults& operator=(const LoadedResults&) = delete;
-  bool Loaded() const { return m_loaded; }
-
- private:
-  bool m_loaded = false;
-};
 
 /// Text of one column of a table's first row ("" when none).
 inline std::string DbCell(const std::filesystem::path& file, const std::string& sql) {

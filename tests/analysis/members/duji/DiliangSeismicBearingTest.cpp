@@ -53,7 +53,7 @@ TEST(DiliangSeismicBearing, EurocodeSeismicRowsWithTheWeight) {
   std::vector<int> combs;
   double quasi = 0, up = 0, down = 0;
   {
-    const LoadedResults loaded(project, 1);
+    const LoadedResults loaded(project.string(), 1);
     ASSERT_TRUE(loaded.Loaded()) << out;
     const std::optional<RunContext> run = ReportRunContext(false);
     ASSERT_TRUE(run.has_value());

@@ -64,7 +64,7 @@ TEST(DujiLiangSeismicRow, AnEarthquakeThatLoadsNothingLeavesTheRowNonSeismic) {
     const std::string out = RunProjectScript(project, "aci", "run.vzs", kAnalyse, status);
     ASSERT_EQ(status, 0) << out;
     {
-      const LoadedResults loaded(project, 2);
+      const LoadedResults loaded(project.string(), 2);
       ASSERT_TRUE(loaded.Loaded()) << out;
       ASSERT_EQ(g_pCurModel->m_aDuji.GetSize(), 1);
       const CDujiLiang* beams = g_pCurModel->m_aDuji[0]->m_pDujiLiang;

@@ -79,7 +79,7 @@ TEST(DujiSeismicBearing, SeismicRowsUnderEveryEdition) {
     std::vector<DujiSeismicBearingRow> rows;
     std::vector<DujiBearingRow> book;
     {
-      const LoadedResults loaded(project, c.edition);
+      const LoadedResults loaded(project.string(), c.edition);
       ASSERT_TRUE(loaded.Loaded()) << out;
       ASSERT_EQ(g_pCurModel->m_aDuji.GetSize(), 1);
       const CDuji& d = *g_pCurModel->m_aDuji[0];
@@ -170,7 +170,7 @@ TEST(DujiSeismicBearing, AFootingThatOverturnsStoresNoVerdict) {
     EXPECT_EQ(DbCell(vdb, "SELECT MAX FROM tblDuji_CZL"), "FALSE");
     if (c.edition != 0) continue;
     {
-      const LoadedResults loaded(project, c.edition);
+      const LoadedResults loaded(project.string(), c.edition);
       ASSERT_TRUE(loaded.Loaded()) << out;
       const std::optional<RunContext> run = ReportRunContext(false);
       ASSERT_TRUE(run.has_value());

@@ -76,7 +76,7 @@ TEST(StripWallMoment, EveryOutOfPlaneMomentEntersThePressureAndTheBending) {
     const std::string out = RunProjectScript(project, c.code, "run.vzs", kAnalyse, status);
     ASSERT_EQ(status, 0) << out;
     {
-      const LoadedResults loaded(project, c.edition);
+      const LoadedResults loaded(project.string(), c.edition);
       ASSERT_TRUE(loaded.Loaded()) << out;
       ASSERT_EQ(g_pCurModel->m_aTiaoji.GetSize(), 1);
       const CTiaoji& t = *g_pCurModel->m_aTiaoji[0];
@@ -121,7 +121,7 @@ TEST(StripWallMoment, SeismicBearingRowsUnderEveryEdition) {
     ASSERT_EQ(status, 0) << out;
     std::vector<TiaojiBearingRow> rows;
     {
-      const LoadedResults loaded(project, c.edition);
+      const LoadedResults loaded(project.string(), c.edition);
       ASSERT_TRUE(loaded.Loaded()) << out;
       ASSERT_EQ(g_pCurModel->m_aTiaoji.GetSize(), 1);
       const CTiaoji& t = *g_pCurModel->m_aTiaoji[0];
