@@ -10,6 +10,7 @@
 #include "model/CBaseModel.h"
 #include "model/RunContext.h"
 #include "model/ScratchPools.h"
+#include "reports/Ec2CompressLegend.h"
 #include "reports/ReportProgress.h"
 #include "common/ReportText.h"
 #include "reports/raft/CRaftTxt.h"
@@ -19,7 +20,7 @@ namespace {
 
 constexpr int kRaftConcreteSlot = 4;
 
-void RaftCompressLines(FILE* f, std::initializer_list<const char*> lines) {
+void RaftCompressLines(FILE* f, const std::vector<const char*>& lines) {
   for (const char* l : lines) WriteReportLine(f, l);
   std::fputs("\n", f);
 }
@@ -29,7 +30,7 @@ const char* const kRaftCompressFrame = "*---------------------------------------
 // The section's legend of each edition (the Chinese codes, EC2, ACI 318M-14) in each language, its frames
 // included.
 struct CompressLegend {
-  std::initializer_list<const char*> zh, en;
+  std::vector<const char*> zh, en;
 };
 const CompressLegend kCompressLegends[] = {
     {{kRaftCompressFrame,
@@ -72,25 +73,7 @@ const CompressLegend kCompressLegends[] = {
       "*             Increased indirect reinforcement when 1.0<R/S<1.6                  *",
       "*             It is save when R/S>1.6                                            *",
       kRaftCompressFrame}},
-    {{kRaftCompressFrame,
-      "*  以下输出筏板局部受压验算结果                                                  *",
-      "*  依据规范:  EC2 第6.7(2)条                                                     *",
-      "*  验算公式:  Nl <= FRdu                                                         *",
-      "*             FRdu = Ac0*fcd*sqrt(Ac1/Ac0) <= 3*fcd*Ac0                          *",
-      "*             fcd = αcc*fck/γc                                                 *",
-      "*  Nl:   压力设计值(kN)                                                          *",
-      "*  Ac0:  上面荷载承担的面积(mm*mm)                                               *",
-      "*  Ac1:  下面投影出的面积，直到有一边遇到边缘或者投影到基础底面(mm*mm)           *",
-      "*  fcd:  混凝土轴心抗压强度设计值(MPa)                                           *",
-      "*  fck:  混凝土抗压强度标准值(MPa)                                               *",
-      "*  αcc: 计算系数                                                               *",
-      "*  γc:  材料分项系数，取1.5                                                     *",
-      kRaftCompressFrame,
-      "*  其他符号含义如下                                                              *",
-      "*  Comb: 最大压力对应的组合号                                                    *",
-      "*  R/S:  局部受压安全系数，小于1.0时不满足要求                                   *",
-      "*  当独立基础的混凝土强度等级大于柱的混凝土强度等级，无需验算，R/S取50.0         *",
-      kRaftCompressFrame},
+    {Ec2CompressLegendCn("*  以下输出筏板局部受压验算结果                                                  *"),
      {kRaftCompressFrame,
       "*  Local compression of the raft under each column, wall and pile                *",
       "*  Code:      EN 1992-1-1, 6.7(2)                                                *",
