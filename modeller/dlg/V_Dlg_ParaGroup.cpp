@@ -10,6 +10,7 @@
 #include "dlg/LoadPageControls.h"
 #include "entities/PluginGlobals.h"
 #include "ui/CommonDialogs.h"
+#include "ui/DialogDriver.h"
 #include "w3n/w3nInterfaceMgr.h"
 #include "winapi/FileApi.h"
 #include "winapi/Module.h"
@@ -75,6 +76,15 @@ CString EnglishPageTitle(UINT id) {
   }
 }
 
+// Which commands show the placement pages, for the tree's places.
+std::wstring PlacementPagesNote() {
+  return QGetLanguageCode() == 1
+             ? L"shown by \"dravo_setpara\", \"dravo_dj_autodlg\", \"dravo_tj_autodlg\" and \"dravo_dais_auto_dlg\", "
+               L"left out by \"dravo_setparaex\" and \"BaseCalOption\""
+             : L"“dravo_setpara”“dravo_dj_autodlg”“dravo_tj_autodlg”“dravo_dais_auto_dlg”显示此页，"
+               L"“dravo_setparaex”“BaseCalOption”不显示";
+}
+
 }  // namespace
 
 void RegisterParaGroupTemplate() {
@@ -98,11 +108,9 @@ void RegisterParaGroupTemplate() {
   t.items.push_back({IDCANCEL, ui::CtlKind::Button, en ? L"Cancel" : L"取消", 0});
   ui::RegisterDialogTemplate(t);
   ui::NoteControl(V_Dlg_ParaGroup::kTemplate, V_Dlg_ParaGroup::kTree,
-                  en ? L"the pages, answered by name or by place #N as listed when the dialog is opened; \"dravo_setparaex\" "
-                       L"leaves out the three placement pages, so there a place after them is three less (the raft page #3, "
-                       L"not #6): a page's name answers under every command"
-                     : L"参数页，按名称或按列表中的位置#N回答；“dravo_setparaex”不显示三个布置参数页，其后各页的位置减三"
-                       L"（筏板页为#3而非#6）；按页名回答在各命令下都有效");
+                  en ? L"the pages, answered by name or by place #N as listed here, the same places under every "
+                       L"command; a page the command leaves out is refused with the commands that show it"
+                     : L"参数页，按名称或按此处所列位置#N回答，各命令下位置相同；命令不显示的页被拒绝，并说明哪些命令显示它");
 }
 
 V_Dlg_ParaGroup::V_Dlg_ParaGroup()
@@ -117,7 +125,7 @@ V_Dlg_ParaGroup::~V_Dlg_ParaGroup() = default;
 
 CTreeCtrl& V_Dlg_ParaGroup::Tree() const { return *static_cast<CTreeCtrl*>(GetDlgItem(kTree)); }
 
-void V_Dlg_ParaGroup::AddPage(CDialog* page, UINT titleId) {
+HTREEITEM V_Dlg_ParaGroup::AddPage(CDialog* page, UINT titleId) {
   CTreeCtrl& tree = Tree();
   const CString title = PageTitle(titleId);
   HTREEITEM parent = TVI_ROOT;
@@ -133,17 +141,18 @@ void V_Dlg_ParaGroup::AddPage(CDialog* page, UINT titleId) {
       }
     if (found == nullptr) {
       found = tree.InsertItem(part, parent, TVI_LAST);
-      if (found == nullptr) return;
+      if (found == nullptr) return nullptr;
       if (parent == TVI_ROOT) tree.SetItemState(found, TVIS_BOLD, TVIS_BOLD);
     }
     parent = found;
   }
   const HTREEITEM item = tree.InsertItem(title.Mid(start), parent, TVI_LAST);
-  if (item == nullptr) return;
+  if (item == nullptr) return nullptr;
   tree.EnsureVisible(item);
   if (parent == TVI_ROOT) tree.SetItemState(item, TVIS_BOLD, TVIS_BOLD);
   tree.SetItemData(item, titleId);
   m_itemPages[item] = page;
+  return item;
 }
 
 void V_Dlg_ParaGroup::PlaceOnPageArea(CWnd& page) {
@@ -192,11 +201,19 @@ BOOL V_Dlg_ParaGroup::OnInitDialog() {
     if (type.attach != nullptr)
       if (V_ChildDlg_Base* page = type.attach(*this)) m_pages.push_back({&type, page});
   const int code = QGetBuildingCodeType();
+  // #N answers a page by its place among all the pages of the edition, whichever the command
+  // shows; a placement page the command leaves out is refused with the commands that show it.
+  std::vector<ui::TreePlace> places;
   for (const PageSlot& s : m_pages) {
-    if (!PageInUse(*s.type)) continue;
     if (s.type->shown == ParaPageType::kForeignEditions && code != 1 && code != 2) continue;
-    AddPage(s.page, s.type->titleId);
+    ui::TreePlace place;
+    const CString title = PageTitle(s.type->titleId);
+    place.text = title.Mid(title.ReverseFind(L'>') + 1).GetString();
+    if (PageInUse(*s.type)) place.item = AddPage(s.page, s.type->titleId);
+    if (s.type->shown == ParaPageType::kAutoPages) place.note = PlacementPagesNote();
+    places.push_back(std::move(place));
   }
+  ui::SetTreePlaces(&Tree(), std::move(places));
   if (CWnd* advanced = GetDlgItem(kAdvanced)) advanced->ShowWindow(g_bParaGroupAutoPages == 0 ? SW_SHOW : SW_HIDE);
   HTREEITEM first = FindPageItem(m_nFirstPage);
   if (first == nullptr) first = FindPageItem(0);

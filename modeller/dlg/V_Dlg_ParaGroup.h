@@ -109,8 +109,9 @@ class V_Dlg_ParaGroup : public CDialog {
     V_ChildDlg_Base* page;
   };
   /// The title split at each '>': the parts before the last found or added (case-blind) under the
-  /// root in turn, the last added under them, mapped to its page; items under the root bold.
-  void AddPage(CDialog* page, UINT titleId);
+  /// root in turn, the last added under them, mapped to its page; items under the root bold. Its
+  /// item, null when the tree takes none.
+  HTREEITEM AddPage(CDialog* page, UINT titleId);
   /// The page created from its template as a child of this dialog on the page area, hidden.
   void CreatePage(const PageSlot& slot);
   void PlaceOnPageArea(CWnd& page);

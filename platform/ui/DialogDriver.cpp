@@ -268,19 +268,51 @@ bool ToggleListCheck(WndState& s, const std::wstring& value) {
   return true;
 }
 
+// The place of an answer among the window's places (ui::SetTreePlaces), -1 none.
+int FindTreePlace(const WndState& s, const std::wstring& value) {
+  int n = -1;
+  if (ParseIndex(value, n)) return n < static_cast<int>(s.treePlaces.size()) ? n : -1;
+  std::vector<std::wstring> texts;
+  for (const TreePlace& p : s.treePlaces) texts.push_back(p.text);
+  return ItemOfText(texts, value);
+}
+
 int FindTreeItem(WndState& s, const std::vector<HTREEITEM>& order, const std::wstring& value) {
   int n = -1;
+  if (!s.treePlaces.empty() && ParseIndex(value, n)) {
+    n = FindTreePlace(s, value);
+    if (n < 0 || s.treePlaces[n].item == nullptr) return -1;
+    const auto at = std::find(order.begin(), order.end(), s.treePlaces[n].item);
+    return at == order.end() ? -1 : static_cast<int>(at - order.begin());
+  }
   if (ParseIndex(value, n)) return n < static_cast<int>(order.size()) ? n : -1;
   std::vector<std::wstring> texts;
   for (HTREEITEM h : order) texts.push_back(TreeNodeOf(s, h)->text);
   return ItemOfText(texts, value);
 }
 
-// A mouse click on a tree item: on its check box or on its label.
-bool ClickTreeItem(WndState& s, const std::wstring& value, bool onCheckBox) {
-  std::vector<HTREEITEM> order = TreeOrder(s, false);
-  int n = FindTreeItem(s, order, value);
-  if (n < 0) return false;
+// An answer naming a page the window leaves out: refused with the page and where it is shown.
+bool RefuseLeftOutPlace(WndState& s, int id, const std::wstring& value) {
+  if (s.treePlaces.empty()) return false;
+  int n = -1;
+  if (!ParseIndex(value, n) && FindTreeItem(s, TreeOrder(s, false), value) >= 0) return false;
+  n = FindTreePlace(s, value);
+  if (n < 0 || s.treePlaces[n].item != nullptr) return false;
+  const TreePlace& p = s.treePlaces[n];
+  const std::wstring place = L"#" + std::to_wstring(n);
+  if (g_english)
+    Log(L"[dialog] control " + std::to_wstring(id) + L": page " + place + L" \"" + p.text +
+        L"\" is not shown by this command" + (p.note.empty() ? L"" : L"; " + p.note) + AnswerLine());
+  else
+    Log(L"[dialog] 控件" + std::to_wstring(id) + L"的第" + place + L"页“" + p.text + L"”本命令不显示" +
+        (p.note.empty() ? L"" : L"；" + p.note) + AnswerLine());
+  CountRefusal();
+  return true;
+}
+
+// A mouse click on a tree item of the depth-first order: on its check box or on its label.
+bool ClickTreeItemAt(WndState& s, const std::vector<HTREEITEM>& order, int n, bool onCheckBox) {
+  if (n < 0 || n >= static_cast<int>(order.size())) return false;
   auto* tree = static_cast<CTreeCtrl*>(CWnd::FromHandle(s.hwnd));
   CRect r;
   if (!tree->GetItemRect(order[n], &r, TRUE)) return false;  // under a collapsed parent
@@ -290,6 +322,12 @@ bool ClickTreeItem(WndState& s, const std::wstring& value, bool onCheckBox) {
   tree->SendMessage(WM_LBUTTONDOWN, 0, MAKELONG(x, y));
   if (Lookup(h)) tree->SendMessage(WM_LBUTTONUP, 0, MAKELONG(x, y));
   return true;
+}
+
+// A mouse click on the tree item an answer names.
+bool ClickTreeItem(WndState& s, const std::wstring& value, bool onCheckBox) {
+  const std::vector<HTREEITEM> order = TreeOrder(s, false);
+  return ClickTreeItemAt(s, order, FindTreeItem(s, order, value), onCheckBox);
 }
 
 bool SelectListRow(WndState& s, const std::wstring& value) {
@@ -654,9 +692,13 @@ bool SetControlValue(CWnd* pWnd, int id, const std::wstring& value) {
     case CtlKind::ListCtrl:
       ok = value.starts_with(L"check:") ? ToggleListCheck(*s, value.substr(6)) : SelectListRow(*s, value);
       break;
-    case CtlKind::TreeCtrl:
-      ok = ClickTreeItem(*s, value.starts_with(L"check:") ? value.substr(6) : value, value.starts_with(L"check:"));
+    case CtlKind::TreeCtrl: {
+      const bool onCheckBox = value.starts_with(L"check:");
+      const std::wstring item = onCheckBox ? value.substr(6) : value;
+      if (RefuseLeftOutPlace(*s, id, item)) return false;
+      ok = ClickTreeItem(*s, item, onCheckBox);
       break;
+    }
     case CtlKind::TabCtrl:
       ok = SelectTab(*s, value);
       break;
@@ -1429,11 +1471,11 @@ std::vector<UINT> TreeLeafPages(WndState& tree, const std::vector<HTREEITEM>& or
   for (std::size_t i = 0; i < order.size() && Lookup(h); ++i) {
     const TreeNode* node = TreeNodeOf(tree, order[i]);
     if (!node || !node->children.empty()) continue;
-    if (ClickTreeItem(tree, L"#" + std::to_wstring(i), false)) pages[i] = ShownPageTemplate(top);
+    if (ClickTreeItemAt(tree, order, static_cast<int>(i), false)) pages[i] = ShownPageTemplate(top);
   }
   const auto back = std::find(order.begin(), order.end(), selected);
   if (back != order.end() && Lookup(h))
-    ClickTreeItem(tree, L"#" + std::to_wstring(back - order.begin()), false);
+    ClickTreeItemAt(tree, order, static_cast<int>(back - order.begin()), false);
   return pages;
 }
 
@@ -1488,16 +1530,27 @@ void ListWindowControls(HWND parent, std::wstring& out, std::vector<TreePage>* p
       const std::vector<HTREEITEM> order = TreeOrder(*s, false);
       const std::vector<UINT> leafPages = TreeLeafPages(*s, order);
       if (!Lookup(c)) continue;
-      for (std::size_t i = 0; i < order.size(); ++i) {
+      const auto line = [&](std::size_t place, std::size_t i, const std::wstring& note) {
         int depth = 0;
         for (HTREEITEM h = order[i]; h && TreeNodeOf(*s, h) && TreeNodeOf(*s, h)->parent; h = TreeNodeOf(*s, h)->parent) ++depth;
         const std::wstring text = TreeNodeOf(*s, order[i])->text;
-        out += L"        #" + std::to_wstring(i) + L" " + std::wstring(2 * depth, L' ') + Quoted(text);
+        out += L"        #" + std::to_wstring(place) + L" " + std::wstring(2 * depth, L' ') + Quoted(text);
         if (leafPages[i] != 0) {
           out += L"  page " + std::to_wstring(leafPages[i]);
           if (pages) pages->push_back({leafPages[i], text});
         }
-        out += L"\n";
+        out += (note.empty() ? L"" : L"  (" + note + L")") + L"\n";
+      };
+      if (s->treePlaces.empty())
+        for (std::size_t i = 0; i < order.size(); ++i) line(i, i, L"");
+      for (std::size_t n = 0; n < s->treePlaces.size(); ++n) {
+        const TreePlace& p = s->treePlaces[n];
+        const auto at = std::find(order.begin(), order.end(), p.item);
+        if (p.item != nullptr && at != order.end())
+          line(n, static_cast<std::size_t>(at - order.begin()), p.note);
+        else
+          out += L"        #" + std::to_wstring(n) + L" " + Quoted(p.text) + L"  (not shown here" +
+                 (p.note.empty() ? L"" : L"; " + p.note) + L")\n";
       }
       continue;
     }
@@ -1534,6 +1587,10 @@ std::wstring ListLiveControls(HWND window, std::vector<TreePage>* pages) {
   std::wstring out;
   ListWindowControls(window, out, pages);
   return out;
+}
+
+void SetTreePlaces(CWnd* tree, std::vector<TreePlace> places) {
+  if (WndState* s = tree != nullptr ? Lookup(tree->m_hWnd) : nullptr) s->treePlaces = std::move(places);
 }
 
 void SetDriverEnglish(bool english) { g_english = english; }

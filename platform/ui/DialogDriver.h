@@ -15,7 +15,8 @@
 //                                   (CBN_SELCHANGE or CBN_EDITCHANGE, LBN_SELCHANGE)
 //                list control       #N or the text of a row's first column (LVN_ITEMCHANGED, NM_CLICK);
 //                                   check:#N or check:TEXT toggles the row's check box
-//                tree control       #N (depth-first order) or an item's text: a click on its label;
+//                tree control       #N (depth-first order, or the places the window set with
+//                                   SetTreePlaces) or an item's text: a click on its label;
 //                                   check:#N or check:TEXT: a click on its check box (the tree's
 //                                   own left-button handler, if any, runs as for a mouse click)
 //                tab control        #N or a tab's text (TCN_SELCHANGE)
@@ -164,6 +165,11 @@ struct TreePage {
 std::wstring ListLiveControls(HWND window, std::vector<TreePage>* pages = nullptr);
 /// The properties of a property grid as ListLiveControls lists them (one per line, indented).
 std::wstring ListProperties(CMFCPropertyGridCtrl& grid);
+
+/// The places ID=#N of a tree answers, as a listing of every page numbers them, whichever pages the
+/// window shows (by default the tree's items in depth-first order). A place without an item is one
+/// the window leaves out: #N or its text is refused with the place's text and its note.
+void SetTreePlaces(CWnd* tree, std::vector<TreePlace> places);
 
 /// The language of the driver's and the data exchange's messages (the host sets it with --lang).
 void SetDriverEnglish(bool english);

@@ -41,6 +41,14 @@ struct TreeNode {
   bool alive = true;
 };
 
+/// A place a tree's #N answers (ui::SetTreePlaces): its page's text, its item (null when the window
+/// leaves the page out) and a note on where it is shown ("" none).
+struct TreePlace {
+  std::wstring text;
+  HTREEITEM item = nullptr;
+  std::wstring note;
+};
+
 /// The radio group a radio belongs to, in order.
 std::vector<HWND> RadioGroup(HWND radio);
 /// A user's click on a control: check boxes toggle, radios become the checked one of their
@@ -105,6 +113,7 @@ struct WndState {
   std::vector<TreeNode> nodes;  // HTREEITEM = index + 1
   std::vector<HTREEITEM> treeRoots;
   HTREEITEM caret = nullptr;
+  std::vector<TreePlace> treePlaces;  // the places #N answers; empty: the items in depth-first order
   int itemHeight = 16;
   // spin, progress
   int lower = 0, upper = 100, pos = 0, step = 10;

@@ -85,13 +85,14 @@ status, line_loads = run("--lang", "en", "--dialogs", "3078")
 check(re.search(r'^    3125  edit  ""  \(row "Dead Stand", column "M out-of-plane\(kN\*m/m\)"\)$', line_loads, re.M) is not None,
       "the line load's edits name row and column: %s" % [l for l in line_loads.splitlines() if " edit " in l][:4])
 # A page of the parameter dialog names that dialog, also when its own command opens it (3008, 3010, 3013),
-# and the tree says how the places differ under "dravo_setparaex".
+# and the tree says that its places hold under every command.
 for page in ("3017", "3022", "3057"):
     _, listed = run("--lang", "en", "--dialogs", page)
     check(re.search(r'^%s  \S+  ".*"  page ".*" of 3021$' % page, listed, re.M) is not None,
           "--dialogs %s names the page of 3021: %s" % (page, listed.splitlines()[3:4]))
 _, para = run("--lang", "en", "--dialogs", "3021")
-check(re.search(r'^    3041  tree  .*dravo_setparaex.*#3', para, re.M) is not None, "3041 says its places under dravo_setparaex")
+check(re.search(r'^    3041  tree  .*the same places under every command', para, re.M) is not None,
+      "3041 says its places hold under every command")
 # A renamed English label is listed with its former spelling, which still answers.
 status, modify = run("--lang", "en", "--dialogs", "3109")
 check(re.search(r'^    3237  check  "Embedment depth H \(m\)"  \(also answers to its former label "Embedded depth H\(m\)"\)$',
@@ -103,7 +104,7 @@ check(re.search(r'^    3077  edit  ""  \(Right haunch length \(cm\) with "Horizo
 
 # The page tree of the parameter dialog: every leaf names its page, and each page its dialog and item.
 status, para = listing_of(3021)
-leaves = re.findall(r'^        #\d+ "(.+?)"  page (\d+)$', para, re.M)
+leaves = re.findall(r'^        #\d+ "(.+?)"  page (\d+)(?:  \(.*\))?$', para, re.M)
 check(len(leaves) >= 8, "the parameter tree names the page of each item (%d)" % len(leaves))
 check(("Bearing capacity parameters", "3022") in leaves, "the bearing page is template 3022: %s" % leaves[:3])
 for name, page in leaves:
@@ -235,6 +236,38 @@ try:
     refusal = [l for l in out.splitlines() if "has no value G420" in l]
     check(status == 1, "a grade no option fits fails the command (%d)" % status)
     check(bool(refusal) and all(g in refusal[0] for g in ("G40", "G60", "G75")), "the refusal names the options: %s" % refusal)
+
+    # A page answers by its place in the listing of 3021 under every command that shows the tree; a
+    # control only its page holds shows which page the place opened. A page the command leaves out is
+    # refused with its name and the commands that show it, in the session's language.
+    _, tree = listing_of(3021)
+    places = dict(re.findall(r'^        (#\d+) "([^"]+)"', tree, re.M))
+    check(places.get("#6", "").startswith("Raft") and places.get("#3") == "Isolated footing placement parameters",
+          "3021 lists the raft page #6 and the footing placement page #3: %s" % places)
+    for n in ("#2", "#3", "#4"):
+        row = [l for l in tree.splitlines() if l.startswith("        %s " % n)]
+        check(bool(row) and 'left out by "dravo_setparaex"' in row[0], "the listing says who leaves out %s: %s" % (n, row))
+    cases = [  # command, language, answer, refusal's words (None: taken)
+        ("dravo_setpara", "en", "3041=#3 3050=300", None),
+        ("dravo_setpara", "en", "3041=#6 1670=1.5", None),
+        ("dravo_setparaex", "en", "3041=#6 1670=1.5", None),
+        ("dravo_setparaex", "en", "3041=#7 1060=-3", None),
+        ("dravo_setparaex", "en", "3041=#8 3097[1,2]=HRB400", None),
+        ("dravo_setparaex", "en", "3041=#7 1670=1.5", ["no control 1670"]),
+        ("dravo_setparaex", "en", "3041=#3 3050=300", ['#3 "Isolated footing placement parameters"', '"dravo_setpara"']),
+        ("dravo_setparaex", "en", '3041="Pile cap placement parameters"', ['#4 "Pile cap placement parameters"', "shown by"]),
+        ("dravo_setparaex", "zh", "3041=#2", ["第#2页", "本命令不显示", "“dravo_setpara”"]),
+    ]
+    for command, lang, answer, refused in cases:
+        with open(script, "w", encoding="utf-8") as f:
+            f.write("dravo_read\n%s\ndialog %s IDOK\n" % (command, answer))
+        status, out = run("--project", project, "--lang", lang, "--script", script)
+        what = "%s under %s, %s" % (command, lang, answer)
+        if refused is None:
+            check(status == 0 and "-> IDOK" in out, what + " is taken:\n" + out[-1500:])
+        else:
+            line = [l for l in out.splitlines() if l.startswith("[dialog]") and all(w in l for w in refused)]
+            check(status == 1 and bool(line), what + " is refused with %s:\n%s" % (refused, out[-1500:]))
 finally:
     shutil.rmtree(work, ignore_errors=True)
 

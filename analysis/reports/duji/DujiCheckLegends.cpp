@@ -2,8 +2,10 @@
 #include "reports/duji/DujiCheckLegends.h"
 
 #include <string>
+#include <vector>
 
 #include "common/ReportText.h"
+#include "reports/Ec2CompressLegend.h"
 
 namespace {
 
@@ -177,28 +179,6 @@ const char* const kEcShearEn[] = {
     "*  Comb:    Combination No.                                                       *",
     "*  R/S:     Punching safety factor, Less than 1.0 meas not OK                     *",
     "*---------------------------------------------------------------------------------*",
-};
-
-const char* const kEcCompCn[] = {
-    "*--------------------------------------------------------------------------------*",
-    "*  以下输出独立基础局部受压验算结果                                              *",
-    "*  依据规范:  EC2 第6.7(2)条                                                     *",
-    "*  验算公式:  Nl <= FRdu                                                         *",
-    "*             FRdu = Ac0*fcd*sqrt(Ac1/Ac0) <= 3*fcd*Ac0                          *",
-    "*             fcd = αcc*fck/γc                                                 *",
-    "*  Nl:   压力设计值(kN)                                                          *",
-    "*  Ac0:  上面荷载承担的面积(mm*mm)                                               *",
-    "*  Ac1:  下面投影出的面积，直到有一边遇到边缘或者投影到基础底面(mm*mm)           *",
-    "*  fcd:  混凝土轴心抗压强度设计值(MPa)                                           *",
-    "*  fck:  混凝土抗压强度标准值(MPa)                                               *",
-    "*  αcc: 计算系数                                                               *",
-    "*  γc:  材料分项系数，取1.5                                                     *",
-    "*--------------------------------------------------------------------------------*",
-    "*  其他符号含义如下                                                              *",
-    "*  Comb: 最大压力对应的组合号                                                    *",
-    "*  R/S:  局部受压安全系数，小于1.0时不满足要求                                   *",
-    "*  当独立基础的混凝土强度等级大于柱的混凝土强度等级，无需验算，R/S取50.0         *",
-    "*--------------------------------------------------------------------------------*",
 };
 
 const char* const kEcCompEn[] = {
@@ -440,7 +420,12 @@ void WriteDujiShearLegendOf(FILE* f, int edition, bool en) {
 
 void WriteDujiCompressLegendOf(FILE* f, int edition, bool en) {
   if (f == nullptr) return;
-  if (edition == 1) return en ? RawBox(f, kEcCompEn) : RawBox(f, kEcCompCn);
+  if (edition == 1 && en) return RawBox(f, kEcCompEn);
+  if (edition == 1) {
+    const std::vector<const char*> lines =
+        Ec2CompressLegendCn("*  以下输出独立基础局部受压验算结果                                              *");
+    return RawLines(f, lines.data(), lines.size());
+  }
   if (edition == 2) return en ? FramedBox(f, kAciCompEn, 93) : FramedBox(f, kAciCompCn, 82);
   if (en) {
     WriteLegendBox(f, {"Local compression of the footing under the column", "Code: According to China code GB50010-2010, 6.6.1.",

@@ -30,8 +30,110 @@ void LiangLines(FILE* f, std::initializer_list<const char*> lines) {
   std::fputc('\n', f);
 }
 
+void LiangLines(FILE* f, const std::vector<const char*>& lines) {
+  for (const char* l : lines) WriteReportLine(f, l);
+  std::fputc('\n', f);
+}
+
+// The lines of a legend put together from its parts.
+std::vector<const char*> LiangJoined(std::initializer_list<std::vector<const char*>> parts) {
+  std::vector<const char*> lines;
+  for (const std::vector<const char*>& p : parts) lines.insert(lines.end(), p.begin(), p.end());
+  return lines;
+}
+
+// The title line of the book in each language, alike under both editions.
+constexpr const char* kLiangTitleCn = "*                                qel-F 梁式独基信息                              *";
+constexpr const char* kLiangTitleEn = "*                qel-F Beam Independent Foundation Information                   *";
+
+// The Chinese legend of the footing beams' tables, alike under both editions up to its closing lines.
+const std::vector<const char*> kLiangBeamLegendCn = {
+    kLiangFrame,
+    "*  以下输出梁式独基地基梁部分的正截面受弯计算，斜截面受剪计算结果                *",
+    "*  -I-:      左(上)柱根断面                                                      *",
+    "*  -J-:      右(下)柱根断面                                                      *",
+    "*  -M-:      跨中断面                                                            *",
+    "*  -M,+M:    正负弯矩设计值(kN-m)                                                *",
+    "*  LoadComb: 正负弯矩设计值对应的组合号                                          *",
+    "*  Btm_Asd:  截面底部钢筋面积(mm*mm)                                             *",
+    "*  %_Steel:  配筋率                                                              *",
+    "*  Rs,max:   最大配筋率，取4%                                                    *"};
+
+// The shear legend of the Chinese codes' plate at the beam-plate junction in one language: its heading, the
+// code and formula lines with the shear factor 0.7 and with another one (a format of the factor), the rest.
+struct LiangShearLegendTexts {
+  const char* heading;
+  const char* code;
+  const char* formula;
+  const char* adjustedCode;
+  const char* adjustedFormula;
+  std::initializer_list<const char*> rest;
+};
+const LiangShearLegendTexts kLiangShearCn = {
+    "*  以下输出独基梁与独基板交界处2个方向的受剪验算结果                             *",
+    "*  依据规范: 建筑地基基础设计规范GB50007-2011第8.2.9条                           *",
+    "*  验算公式: Vs <= 0.7 * βhs * ft * A0                                          *",
+    "*  依据规范: 建筑地基基础设计规范GB50007-2011第8.2.9条(剪切系数依据地方规程调整）*",
+    "  *  验算公式: Vs <= %.2f * βhs * ft * A0                                         *\n",
+    {"*            βhs = (800/h0)^0.25                                                *",
+     "*  STEP:     剪切面包含的台阶数目，柱墙边缘截面对应总台阶数                      *",
+     "*  Direct:   受剪截面的法线方向(X+,X- 或 Y+,Y-)                                  *",
+     "*  Comb:     最大剪力对应的组合号                                                *",
+     "*  Vs:       相应于作用的基本组合时，梁板交接处的剪力设计值(kN)                  *",
+     "*  βhs:     受剪切承载力截面高度影响系数                                        *",
+     "*  A0:       验算截面处基础的有效截面面积(mm*mm)                                 *",
+     "*  h0:       截面有效高度(mm)                                                    *",
+     "*  ft:       混凝土轴心抗拉强度设计值(MPa)                                       *",
+     "*  Dist:     独基梁边缘到独基边缘的距离(mm)                                      *",
+     "*  依据混凝土结构设计规范11.1.6条规定，地震组合下斜截面受剪承载力除以0.85        *",
+     kLiangFrame}};
+const LiangShearLegendTexts kLiangShearEn = {
+    "*  Shear of the plate at the junction with the footing beams, both directions    *",
+    "*  Code:     GB50007-2011, 8.2.9                                                 *",
+    "*  Formula:  Vs <= 0.7 * βhs * ft * A0                                          *",
+    "*  Code:     GB50007-2011, 8.2.9 (shear factor as the local rules adjust it)     *",
+    "  *  Formula:  Vs <= %.2f * βhs * ft * A0                                         *\n",
+    {"*            βhs = (800/h0)^0.25                                                *",
+     "*  STEP:     Number of steps in the section; the column or wall face takes all   *",
+     "*  Direct:   Normal direction of the shear section (X+,X- or Y+,Y-)              *",
+     "*  Comb:     Combination No. of the largest shear                                *",
+     "*  Vs:       Design shear at the beam-plate junction, basic combination (kN)     *",
+     "*  βhs:     Section depth factor of the shear capacity                          *",
+     "*  A0:       Effective section area at the checked section (mm*mm)               *",
+     "*  h0:       Effective depth of the section (mm)                                 *",
+     "*  ft:       Design tensile strength of concrete (MPa)                           *",
+     "*  Dist:     Distance from the beam edge to the footing edge (mm)                *",
+     "*  GB50010-2010 11.1.6: seismic shear capacity divided by 0.85                  *",
+     kLiangFrame}};
+
+void WriteLiangShearLegendGB(const RunContext& run, FILE* f, const LiangShearLegendTexts& t) {
+  const double coef = run.para.fJQXS;
+  WriteReportLine(f, kLiangFrame);
+  WriteReportLine(f, t.heading);
+  if (std::fabs(coef - 0.7) < 0.001) {
+    WriteReportLine(f, t.code);
+    WriteReportLine(f, t.formula);
+  } else {
+    WriteReportLine(f, t.adjustedCode);
+    ReportPrintf(f, t.adjustedFormula, coef);
+  }
+  LiangLines(f, t.rest);
+}
+
 std::string LiangNum(const char* format, double v, int width) { return PadLeft(ReportFormat(format, v), width); }
 
+
+// The cells a plate shear row opens with: section, steps, direction, combination.
+std::string LiangShearRowHead(int no, int step, const std::string& dir, int comb) {
+  return PadRight(ReportFormat("No.%d", no), 8) + PadLeft(ReportFormat("%d", step), 8) + PadLeft(dir, 8) +
+         PadLeft(ReportFormat("(%2d)", comb + 1), 8);
+}
+
+// The cells it closes with: R/S and the verdict, or none when nothing is checked.
+std::string LiangShearRowTail(bool notChecked, double rs, bool en) {
+  if (notChecked) return PadLeft("-", 8) + (en ? PadLeft("Not required", 14) : PadLeft("不需验算", 10));
+  return LiangNum("%.2f", rs, 8) + PadLeft(DujiCheckOk(rs) ? (en ? "OK" : "满足") : (en ? "NO" : "不满足"), 10);
+}
 
 }  // namespace
 
@@ -230,7 +332,7 @@ void WriteDujiLiangBookOf(const RunContext& run, FILE* f, const CDuji& footing, 
 }
 
 void CDujiLiangTxt::WriteDujiLiangTitle(FILE* f) {
-  LiangLines(f, {kLiangFrame, "*                                qel-F 梁式独基信息                              *", kLiangFrame});
+  LiangLines(f, {kLiangFrame, kLiangTitleCn, kLiangFrame});
 }
 
 void CDujiLiangTxt::WriteDujiLiangBook(const RunContext& run, FILE* f, const CDuji& footing) {
@@ -309,27 +411,7 @@ void CDujiLiangTxt::WriteDujiLiangAsTable(const RunContext& run, FILE* f, const 
 }
 
 void CDujiLiangTxt::WriteDujiLiangShearLegend(const RunContext& run, FILE* f) {
-  const double coef = run.para.fJQXS;
-  WriteReportLine(f, kLiangFrame);
-  WriteReportLine(f, "*  以下输出独基梁与独基板交界处2个方向的受剪验算结果                             *");
-  if (std::fabs(coef - 0.7) < 0.001) {
-    WriteReportLine(f, "*  依据规范: 建筑地基基础设计规范GB50007-2011第8.2.9条                           *");
-    WriteReportLine(f, "*  验算公式: Vs <= 0.7 * βhs * ft * A0                                          *");
-  } else {
-    WriteReportLine(f, "*  依据规范: 建筑地基基础设计规范GB50007-2011第8.2.9条(剪切系数依据地方规程调整）*");
-    ReportPrintf(f, "  *  验算公式: Vs <= %.2f * βhs * ft * A0                                         *\n", coef);
-  }
-  LiangLines(f, {"*            βhs = (800/h0)^0.25                                                *",
-                 "*  STEP:     剪切面包含的台阶数目，柱墙边缘截面对应总台阶数                      *",
-                 "*  Direct:   受剪截面的法线方向(X+,X- 或 Y+,Y-)                                  *",
-                 "*  Comb:     最大剪力对应的组合号                                                *",
-                 "*  Vs:       相应于作用的基本组合时，梁板交接处的剪力设计值(kN)                  *",
-                 "*  βhs:     受剪切承载力截面高度影响系数                                        *",
-                 "*  A0:       验算截面处基础的有效截面面积(mm*mm)                                 *",
-                 "*  h0:       截面有效高度(mm)                                                    *",
-                 "*  ft:       混凝土轴心抗拉强度设计值(MPa)                                       *",
-                 "*  Dist:     独基梁边缘到独基边缘的距离(mm)                                      *",
-                 "*  依据混凝土结构设计规范11.1.6条规定，地震组合下斜截面受剪承载力除以0.85        *", kLiangFrame});
+  WriteLiangShearLegendGB(run, f, kLiangShearCn);
 }
 
 namespace {
@@ -340,13 +422,9 @@ void WriteLiangShearTableGB(const RunContext& run, FILE* f, const CDuji& footing
                                   "βhs", "A0", "h0", "ft", "Dist/h0", "R/S", en ? "Result" : "验算结果"));
   std::vector<std::string> skipped;
   for (const DujiShearRow& r : DujiLiangShearRows(run, footing)) {
-    const std::string notRequired = en ? PadLeft("Not required", 14) : PadLeft("不需验算", 10);
-    const char* verdict = DujiCheckOk(r.rs) ? (en ? "OK" : "满足") : (en ? "NO" : "不满足");
-    WriteReportLine(f, PadRight(ReportFormat("No.%d", r.no), 8) + PadLeft(ReportFormat("%d", r.step), 8) + PadLeft(r.dir, 8) +
-                           PadLeft(ReportFormat("(%2d)", r.comb + 1), 8) + LiangNum("%.1f", r.Vs, 10) + LiangNum("%.2f", r.bhs, 8) +
+    WriteReportLine(f, LiangShearRowHead(r.no, r.step, r.dir, r.comb) + LiangNum("%.1f", r.Vs, 10) + LiangNum("%.2f", r.bhs, 8) +
                            LiangNum("%.0f", r.A0, 10) + LiangNum("%.0f", r.h0, 8) + LiangNum("%.2f", r.ft, 8) +
-                           LiangNum("%.2f", r.distH0, 10) +
-                           (r.skip != 0 ? PadLeft("-", 8) + notRequired : LiangNum("%.2f", r.rs, 8) + PadLeft(verdict, 10)));
+                           LiangNum("%.2f", r.distH0, 10) + LiangShearRowTail(r.skip != 0, r.rs, en));
     if (r.skip != 0) skipped.push_back(DujiShearNotRequiredNote(r, en));
   }
   for (const std::string& line : skipped) WriteReportLine(f, "  " + line);
@@ -360,16 +438,8 @@ void CDujiLiangTxt::WriteDujiLiangShearTable(const RunContext& run, FILE* f, con
 }
 
 void CDujiLiangTxt::WriteDujiLiangBeamLegend(FILE* f) {
-  LiangLines(f, {kLiangFrame, "*  以下输出梁式独基地基梁部分的正截面受弯计算，斜截面受剪计算结果                *",
-                 "*  -I-:      左(上)柱根断面                                                      *",
-                 "*  -J-:      右(下)柱根断面                                                      *",
-                 "*  -M-:      跨中断面                                                            *",
-                 "*  -M,+M:    正负弯矩设计值(kN-m)                                                *",
-                 "*  LoadComb: 正负弯矩设计值对应的组合号                                          *",
-                 "*  Btm_Asd:  截面底部钢筋面积(mm*mm)                                             *",
-                 "*  %_Steel:  配筋率                                                              *",
-                 "*  Rs,max:   最大配筋率，取4%                                                    *",
-                 "*  依据混凝土结构设计规范11.1.6条规定，地震组合下正截面受弯承载力除以0.75        *", kLiangFrame});
+  LiangLines(f, LiangJoined({kLiangBeamLegendCn,
+                             {"*  依据混凝土结构设计规范11.1.6条规定，地震组合下正截面受弯承载力除以0.75        *", kLiangFrame}}));
 }
 
 void CDujiLiangTxt::WriteDujiLiangBeam1Table(const RunContext& run, FILE* f, const CDuji& footing) { LiangBeamTable(run, f, footing, 1, "1号梁截面"); }
@@ -378,7 +448,7 @@ void CDujiLiangTxt::WriteDujiLiangBeam2Table(const RunContext& run, FILE* f, con
 // ---- English ----
 
 void CDujiLiangTxt_EN::WriteDujiLiangTitle_EN(FILE* f) {
-  LiangLines(f, {kLiangFrame, "*                qel-F Beam Independent Foundation Information                   *", kLiangFrame});
+  LiangLines(f, {kLiangFrame, kLiangTitleEn, kLiangFrame});
 }
 
 void CDujiLiangTxt_EN::WriteDujiLiangBook_EN(const RunContext& run, FILE* f, const CDuji& footing) {
@@ -427,27 +497,7 @@ void CDujiLiangTxt_EN::WriteDujiLiangBook_EN(const RunContext& run, FILE* f, con
 
 // The junction shear of the Chinese book (GB 50007-2011 8.2.9), in English.
 void CDujiLiangTxt_EN::WriteDujiLiangShearLegend_EN(const RunContext& run, FILE* f) {
-  const double coef = run.para.fJQXS;
-  WriteReportLine(f, kLiangFrame);
-  WriteReportLine(f, "*  Shear of the plate at the junction with the footing beams, both directions    *");
-  if (std::fabs(coef - 0.7) < 0.001) {
-    WriteReportLine(f, "*  Code:     GB50007-2011, 8.2.9                                                 *");
-    WriteReportLine(f, "*  Formula:  Vs <= 0.7 * βhs * ft * A0                                          *");
-  } else {
-    WriteReportLine(f, "*  Code:     GB50007-2011, 8.2.9 (shear factor as the local rules adjust it)     *");
-    ReportPrintf(f, "  *  Formula:  Vs <= %.2f * βhs * ft * A0                                         *\n", coef);
-  }
-  LiangLines(f, {"*            βhs = (800/h0)^0.25                                                *",
-                 "*  STEP:     Number of steps in the section; the column or wall face takes all   *",
-                 "*  Direct:   Normal direction of the shear section (X+,X- or Y+,Y-)              *",
-                 "*  Comb:     Combination No. of the largest shear                                *",
-                 "*  Vs:       Design shear at the beam-plate junction, basic combination (kN)     *",
-                 "*  βhs:     Section depth factor of the shear capacity                          *",
-                 "*  A0:       Effective section area at the checked section (mm*mm)               *",
-                 "*  h0:       Effective depth of the section (mm)                                 *",
-                 "*  ft:       Design tensile strength of concrete (MPa)                           *",
-                 "*  Dist:     Distance from the beam edge to the footing edge (mm)                *",
-                 "*  GB50010-2010 11.1.6: seismic shear capacity divided by 0.85                  *", kLiangFrame});
+  WriteLiangShearLegendGB(run, f, kLiangShearEn);
 }
 
 void CDujiLiangTxt_EN::WriteDujiLiangShearTable_EN(const RunContext& run, FILE* f, const CDuji& footing) {
@@ -512,7 +562,7 @@ void CDujiLiangTxt_EN::WriteDujiLiangBeam2Table_EN(const RunContext& run, FILE* 
 // ---- EC2 (Chinese) ----
 
 void CDujiLiangTxtEU::WriteDujiLiangTitleEU(FILE* f) {
-  LiangLines(f, {kLiangFrame, "*                                qel-F 梁式独基信息                              *", kLiangFrame});
+  LiangLines(f, {kLiangFrame, kLiangTitleCn, kLiangFrame});
   WriteReportTimeEU(f);
 }
 
@@ -619,13 +669,9 @@ void WriteLiangShearTableEU(const RunContext& run, FILE* f, const CDuji& footing
   for (const DujiEcShearRow& r : DujiLiangShearRowsEU(run, footing)) {
     // No shear across the section (VEd1 0): nothing to check.
     const bool none = r.VEd <= 1e-6 && r.rs >= 49.995;
-    const std::string notRequired = en ? PadLeft("Not required", 14) : PadLeft("不需验算", 10);
-    const char* verdict = DujiCheckOk(r.rs) ? (en ? "OK" : "满足") : (en ? "NO" : "不满足");
-    WriteReportLine(f, PadRight(ReportFormat("No.%d", r.no), 8) + PadLeft(ReportFormat("%d", r.step), 8) + PadLeft(r.dir, 8) +
-                           PadLeft(ReportFormat("(%2d)", r.comb + 1), 8) + LiangNum("%.1f", r.VEd, 10) + LiangNum("%.0f", r.B, 10) +
+    WriteReportLine(f, LiangShearRowHead(r.no, r.step, r.dir, r.comb) + LiangNum("%.1f", r.VEd, 10) + LiangNum("%.0f", r.B, 10) +
                            LiangNum("%.0f", r.d, 8) + LiangNum("%.2f", r.k, 6) + LiangNum("%.4f", r.rho1 * 100.0, 8) +
-                           LiangNum("%.1f", fck, 8) +
-                           (none ? PadLeft("-", 8) + notRequired : LiangNum("%.2f", r.rs, 8) + PadLeft(verdict, 10)));
+                           LiangNum("%.1f", fck, 8) + LiangShearRowTail(none, r.rs, en));
     if (none)
       skipped.push_back(ReportFormat(en ? "No.%d: no net soil reaction beyond the section, VEd1=0: not required"
                                         : "No.%d: 截面外无地基净反力，VEd1=0，不需验算",
@@ -642,15 +688,7 @@ void CDujiLiangTxtEU::WriteDujiLiangShearTableEU(const RunContext& run, FILE* f,
 }
 
 void CDujiLiangTxtEU::WriteDujiLiangBeamLegendEU(FILE* f) {
-  LiangLines(f, {kLiangFrame, "*  以下输出梁式独基地基梁部分的正截面受弯计算，斜截面受剪计算结果                *",
-                 "*  -I-:      左(上)柱根断面                                                      *",
-                 "*  -J-:      右(下)柱根断面                                                      *",
-                 "*  -M-:      跨中断面                                                            *",
-                 "*  -M,+M:    正负弯矩设计值(kN-m)                                                *",
-                 "*  LoadComb: 正负弯矩设计值对应的组合号                                          *",
-                 "*  Btm_Asd:  截面底部钢筋面积(mm*mm)                                             *",
-                 "*  %_Steel:  配筋率                                                              *",
-                 "*  Rs,max:   最大配筋率，取4%                                                    *", kLiangFrame});
+  LiangLines(f, LiangJoined({kLiangBeamLegendCn, {kLiangFrame}}));
 }
 
 void CDujiLiangTxtEU::WriteDujiLiangBeam1TableEU(const RunContext& run, FILE* f, const CDuji& footing) {
@@ -663,7 +701,7 @@ void CDujiLiangTxtEU::WriteDujiLiangBeam2TableEU(const RunContext& run, FILE* f,
 // ---- EC2 (English) ----
 
 void CDujiLiangTxtEU_EN::WriteDujiLiangTitleEU_EN(FILE* f) {
-  LiangLines(f, {kLiangFrame, "*                qel-F Beam Independent Foundation Information                   *", kLiangFrame});
+  LiangLines(f, {kLiangFrame, kLiangTitleEn, kLiangFrame});
   WriteReportTimeEnglish(f, 1);
 }
 

@@ -409,33 +409,320 @@ void RaftPunchLegend(FILE* f, const std::vector<const char*>& lines, int width =
   std::fputs("\n", f);
 }
 
-// Lines of the EC2 punching boxes between the cases and the distance a, alike for columns and piles.
-const std::vector<const char*> kRaftEc2PunchFormula = {
-    "依据规范: EC2-6.2.2",
-    "验算公式: v <= MAX(vRd,c , vmin)",
-    "v = β*VEd2/(Pcr*d)",
-    "vRd,c = CRd,c * k * power(100*ρ1*fck,1/3) * (2d/a)",
-    "vmin = 0.035 * power(k,3/2) * sqrt(fck) * (2d/a)",
-    "VEd2:   冲切力设计值(kN)",
-    "Pcr:    临界截面周长(mm)",
-    "d  :    有效高度(mm)",
-    "β:     考虑不平衡力矩时的剪应力提高系数",
-    "        按单向受弯模式，β = 1 + k*MEd*Pcr/W1",
-    "        本程序扩充为双向受弯模式，β=1+kx*MEd,x*Pcr/W1x+ky*MEd,y*Pcr/W1y",
-    "CRd,c:  计算系数，=0.18/γc，γc取1.5",
-    "k:      计算系数，=1+sqrt(200/d)<=2.0",
-    "ρ1:    底部受拉钢筋的配筋率(<=0.02)，双向板按ρ1=sqrt(ρ1x*ρ1y)计算",
-    "fck:    混凝土抗压强度标准值(MPa)",
+// ---- legends ----
+
+// A legend in either language: its lines as RaftPunchLegend takes them, and the width of the English box.
+struct PunchLegendText {
+  std::vector<const char*> zh, en;
+  int enWidth = kReportBoxWidth;
 };
 
-// Legend lines with a shared block spliced in where the marker stands.
-std::vector<const char*> RaftPunchLines(std::initializer_list<const char*> head,
-                                        const std::vector<const char*>& block,
-                                        std::initializer_list<const char*> tail) {
-  std::vector<const char*> lines(head);
-  lines.insert(lines.end(), block.begin(), block.end());
-  lines.insert(lines.end(), tail);
+// The lines of a legend put together from its parts.
+std::vector<const char*> Joined(std::initializer_list<std::vector<const char*>> parts) {
+  std::vector<const char*> lines;
+  for (const std::vector<const char*>& p : parts) lines.insert(lines.end(), p.begin(), p.end());
   return lines;
+}
+
+// Lines of the EC2 boxes alike for columns and piles, in one language: the punching formula up to VEd2 and from
+// d on (the perimeter between them is the member's in English), the direct shear's code and formula, and its
+// symbols after the force and the perimeter.
+struct Ec2BoxTexts {
+  std::vector<const char*> punchHead, punchTail, shearHead, shearTail;
+};
+const Ec2BoxTexts kEc2BoxCn = {
+    {"依据规范: EC2-6.2.2",
+     "验算公式: v <= MAX(vRd,c , vmin)",
+     "v = β*VEd2/(Pcr*d)",
+     "vRd,c = CRd,c * k * power(100*ρ1*fck,1/3) * (2d/a)",
+     "vmin = 0.035 * power(k,3/2) * sqrt(fck) * (2d/a)",
+     "VEd2:   冲切力设计值(kN)"},
+    {"d  :    有效高度(mm)",
+     "β:     考虑不平衡力矩时的剪应力提高系数",
+     "        按单向受弯模式，β = 1 + k*MEd*Pcr/W1",
+     "        本程序扩充为双向受弯模式，β=1+kx*MEd,x*Pcr/W1x+ky*MEd,y*Pcr/W1y",
+     "CRd,c:  计算系数，=0.18/γc，γc取1.5",
+     "k:      计算系数，=1+sqrt(200/d)<=2.0",
+     "ρ1:    底部受拉钢筋的配筋率(<=0.02)，双向板按ρ1=sqrt(ρ1x*ρ1y)计算",
+     "fck:    混凝土抗压强度标准值(MPa)"},
+    {"依据规范: EC2 第6.2.2(1)条、6.2.2(6)条、6.4.3(3)条",
+     "验算公式: β*VEd/(u0*d) <= vRd,max"},
+    {"d:       有效高度(mm)",
+     "β:      考虑不平衡力矩时的剪应力提高系数",
+     "         按单向受弯模式，β = 1 + k*MEd*Pcr/W1",
+     "         本程序扩充为双向受弯模式，β=1+kx*MEd,x*Pcr/W1x+ky*MEd,y*Pcr/W1y",
+     "vRd,max: 直剪承载力设计值(MPa)，vRd,max = 0.5*(αcc*fck/1.5)*[0.6*(1-fck/250)]",
+     "fck:    混凝土抗压强度标准值(MPa)"}};
+const Ec2BoxTexts kEc2BoxEn = {
+    {"Code: EC2-6.2.2",
+     "Formula: v <= MAX(vRd,c , vmin)",
+     "v = β*VEd2/(Pcr*d)",
+     "vRd,c = CRd,c * k * power(100*ρ1*fck,1/3) * (2d/a)",
+     "vmin = 0.035 * power(k,3/2) * sqrt(fck) * (2d/a)",
+     "VEd2:   Design value of punching force (kN)"},
+    {"d  :    Effective depth (mm)",
+     "β :    Shear stress enhancement factor considering unbalanced moment",
+     "        According to one-way bending mode, β = 1 + k*MEd*Pcr/W1",
+     "        This program is extended to two-way bending mode,",
+     "        β=1+kx*MEd,x*Pcr/W1x+ky*MEd,y*Pcr/W1y",
+     "CRd,c:  Calculation coefficient, =0.18/γc, γc is 1.5",
+     "k:      Calculation coefficient, =1+sqrt(200/d)<=2.0",
+     "ρ1:    Reinforcement ratio of bottom tensile reinforcement bars(<=0.02),",
+     "        calculated as ρ1=sqrt(ρ1x*ρ1y) for Two-way slab",
+     "fck:    Characteristic compressive cylinder strength of concrete (MPa)"},
+    {"Code: EC2 6.2.2(1), 6.2.2(6), 6.4.3(3)",
+     "Formula: β*VEd/(u0*d) <= vRd,max"},
+    {"d:       Effective depth (mm)",
+     "β:      Shear stress enhancement factor considering unbalanced moment",
+     "         According to one-way bending mode, β = 1 + k*MEd*Pcr/W1",
+     "         This program is extended to two-way bending mode,",
+     "         β=1+kx*MEd,x*Pcr/W1x+ky*MEd,y*Pcr/W1y",
+     "vRd,max: Capacity of direct shear (MPa)",
+     "         vRd,max = 0.5*(αcc*fck/1.5)*[0.6*(1-fck/250)]",
+     "fck:     Characteristic compressive cylinder strength of concrete (MPa)"}};
+
+// Single columns and walls under the Chinese codes.
+const PunchLegendText kGbPunchLegend = {
+    {"以下输出筏板的单柱、单墙肢或组合墙肢冲切验算结果",
+     "注: 1.单柱对平板式筏基的冲切，需考虑不平衡弯矩的影响",
+     "    2.桩筏基础，当柱周边没有桩时，也考虑不平衡弯矩的影响",
+     "    3.除上述两类，其他情形都不考虑不平衡弯矩的影响",
+     "依据规范:  建筑地基基础设计规范GB50007-2011第8.4.7条(考虑不平衡弯矩)",
+     "           混凝土结构设计规范GB50010-2010附录F",
+     "本程序将GB50007-2011公式(8.4.7-1)扩充为双向受弯",
+     "τ = FL/(um*h0) + αsx*Munb,x*cABx/Isx +  αsy*Munb,y*cABy/Isy",
+     "τmax <= 0.7*(0.4+1.2/βs)*βhp*ft",
+     "αsx = 1-1/[1+2/3*sqrt(c1/c2)]",
+     "αsy = 1-1/[1+2/3*sqrt(c2/c1)]",
+     "式中x和y是指冲切临界截面的主形心轴",
+     "依据规范:  依据建筑桩基技术规范JGJ94-2008第5.9.7条(不考虑不平衡弯矩)",
+     "Fl <= βhp*β0*um*ft*h0",
+     "β0 = 0.84/(λ+0.2)",
+     "FL:   荷载效应基本组合下的冲切力设计值",
+     "βhp: 截面高度影响系数",
+     "β0:  柱(墙)冲切系数",
+     "um:   冲切破坏锥体一半有效高度处的周长",
+     "λ:   冲跨比",
+     "对于不对称冲切破坏锥，需按各方向分别计算冲跨比λ和柱(墙冲切系数)β0",
+     "β0 = ∑(umi*β0i)/∑umi",
+     "构件编号: Z-*表示柱，W-*表示墙",
+     "依据混凝土结构设计规范11.1.6条规定，地震组合下受冲切承载力除以0.85"},
+    {"Following  output raft punching test results",
+     "Note: 1.Raft punching for column",
+     "      2.Raft punching for piles",
+     "      3.Other",
+     "Code: According to China code GB50007-2011, 8.4.7",
+     "      According to China code GB50010-2010, appendix F",
+     "According to China code GB50007-2011, formula 8.4.7-1",
+     "τ = FL/(um*h0) + αsx*Munb,x*cABx/Isx +  αsy*Munb,y*cABy/Isy",
+     "τmax <= 0.7*(0.4+1.2/βs)*βhp*ft",
+     "αsx = 1-1/[1+2/3*sqrt(c1/c2)]",
+     "αsy = 1-1/[1+2/3*sqrt(c2/c1)]",
+     "Punching cut the main section of the spindle",
+     "Code:  According to China code JGJ94-2008, 5.9.7",
+     "Fl <= βhp*β0*um*ft*h0",
+     "β0 = 0.84/(λ+0.2)",
+     "FL:   Design value of punching force",
+     "βhp:  Cross section height influence coefficient",
+     "β0:  Punching coefficient of column or wall",
+     "um:   The perimeter of the half-effective height of the punching failure cone",
+     "λ:   The ratio of effective length to height",
+     "Asymmetric punching failure cone is calculated in each direction",
+     "β0 = ∑(umi*β0i)/∑umi",
+     "Element No.: Z-* means column, W-* means wall",
+     "GB50010-2010 11.1.6: seismic punching capacity divided by 0.85",
+     "GB50038-2005 4.2.3: concrete strengths adjusted under civil defence"}};
+
+// Single piles under the Chinese codes.
+const PunchLegendText kGbPilePunchLegend = {
+    {"以下输出筏板的单桩冲切验算结果",
+     "分3种情况验算",
+     "(1) 内部基桩对筏板冲切",
+     "    验算公式: Nl <= 2.8*(bp+h0)*βhp*ft*h0",
+     "(2) 内部基桩对筏板冲切，但冲跨比λ小于1.0",
+     "    验算公式: Nl <= [∑(βi*umi)]*βhp*ft*h0",
+     "              βi=0.84/(λi+0.2)",
+     "              当λi=1.0时，情况(2)同情况(1)",
+     "(3) 边桩、角桩对筏板冲切",
+     "    验算公式: Nl <= [∑(βi*umi)]*βhp*ft*h0",
+     "              βi=0.56/(λi+0.2)",
+     "*-",
+     "各符号含义如下",
+     "Nl:   不计筏板自重和覆土重，在荷载效应基本组合下，基桩净反力设计值(kN)",
+     "bp:   对于圆桩，取bp=0.8*d(d为圆桩直径)，对于方桩为边长(mm)",
+     "βhp: 筏板受冲切承载力截面高度影响系数，按桩基规范第5.9.7条计算",
+     "ft:   筏板混凝土轴心抗拉强度设计值(MPa)",
+     "h0:   筏板有效高度，按(筏板厚度-保护层厚度-10)计算(mm)",
+     "β:   冲切系数，当各方向冲跨比不同时按下式计算",
+     "      β=∑(βi*umi)/∑umi",
+     "      βi为各方向冲切系数，umi为各方向临界截面边长",
+     "λi:  冲跨比，按a/h0计算，a为桩边缘到柱(墙)边或变阶处的水平距离",
+     "R/S:  冲切安全系数，小于1.0时不满足要求",
+     "当桩心位于柱(墙)冲切锥范围内时，无需验算，R/S为50.0",
+     "依据混凝土结构设计规范11.1.6条规定，地震组合下受冲切承载力除以0.85",
+     "依据人民防空地下室设计规范4.2.3条规定，人防组合下混凝土强度设计值予以调整"},
+    {"Following  output raft punching for pile",
+     "Calculate by three condition",
+     "(1) inner pile",
+     "    Formula: Nl <= 2.8*(bp+h0)*βhp*ft*h0",
+     "(2) inner pile, punch ratio λ<1.0",
+     "    Formula: Nl <= [∑(βi*umi)]*βhp*ft*h0",
+     "             βi=0.84/(λi+0.2)",
+     "             when λi=1.0, condition (2) is condition (1)",
+     "(3) edge pile, corner pile",
+     "    Formula: Nl <= [∑(βi*umi)]*βhp*ft*h0",
+     "             βi=0.56/(λi+0.2)",
+     "*-",
+     "The meanings of the symbols are as follows",
+     "Comb: The most unfavorable combination number",
+     "Nl:   Pile net reaction force design value(kN)",
+     "bp:   Circular piles, bp=0.8*d and d is diameter. Square piles, side length.",
+     "βhp: Influence coefficient of section height of plate subjected to punching",
+     "      shear capacity.",
+     "ft:   Design value of axial tensile strength of concrete(MPa)",
+     "h0:   Effective height",
+     "β:   punch coefficient, calculate by following formula when punch ratio",
+     "      is different",
+     "      β=∑(βi*umi)/∑umi",
+     "      βi is punch coefficient on one direction.",
+     "      umi is punch length on one direction.",
+     "λi:  punch ratio, calculate as a/h0, a is distance from pile boundary to",
+     "      column(wall) boundary",
+     "R/S:  Punching safety factor.",
+     "R/S : 50.0 when the pile center in the column wall punching cone range.",
+     "GB50010-2010 11.1.6: seismic punching capacity divided by 0.85",
+     "GB50038-2005 4.2.3: concrete strengths adjusted under civil defence"}};
+
+// Single columns and walls under ACI 318M-14.
+const PunchLegendText kAciPunchLegend = {
+    {"以下输出筏板冲切验算结果",
+     "依据规范: ACI318M-14第22.6.5.2条，第8.4.4.2条，第8.4.2.3条",
+     "验算公式: vu <= φ*vc",
+     "φ*vc按以下3个公式的较不利值计算",
+     "(1) φ*vc = φ*0.33*sqrt(fc')，式中φ=0.75",
+     "(2) φ*vc = φ*0.17*(1+2/β)*sqrt(fc')，式中β为矩形柱长边与短边的比值",
+     "(3) φ*vc = φ*0.083*(2+αs*d/Pcr)*sqrt(fc')",
+     "vu = VEd2/(Pcr*d) + γvx*Msc,x*cABx/Jcx +  γvy*Msc,y*cABy/Jcy",
+     "式中x和y是指冲切临界截面的主形心轴",
+     "VEd2:          冲切力设计值(kN)",
+     "Msc,x,Msc,y:   不平衡力矩设计值(kN*m)",
+     "Pcr:           临界截面周长(mm)",
+     "d  :           有效高度(mm)",
+     "γvx,γvy:     不平衡力矩传递系数，按ACI318M-14第8.4.4.2.2、8.4.2.3.2条计算",
+     "               γvx = 1-γfx，γfx = 1/[1+2/3*sqrt(b1/b2)]",
+     "               γvy = 1-γfy，γfy = 1/[1+2/3*sqrt(b2/b1)]",
+     "               b1、b2为临界截面在Msc,x、Msc,y作用方向上的计算宽度",
+     "               γfx、γfy应满足ACI318M-14表8.4.2.3.4要求",
+     "cABx,cABy:     冲切控制位置距离临界截面重心的距离(mm)",
+     "Jcx,Jcy:       冲切临界截面绕x,y轴惯性矩(m4)",
+     "fc':           混凝土抗压强度(MPa)",
+     "αs：          系数，根据ACI318M-14第22.6.5.3条，角、边、中柱αs=20、30、40",
+     "β:            矩形柱长边与短边的比值，非矩形柱按ACI318M-14图R22.6.5.2计算",
+     "构件编号:      Z-*表示柱，W-*表示墙"},
+    {"The following output is the result of the punching check of the raft",
+     "Code: Articles 22.6.5.2 , 8.4.4.2 and 8.4.2.3 of ACI318M-14",
+     "Formula: vu <= φ*vc",
+     "φ*vc is calculated according to the less favorable values of the following three formulas",
+     "(1)φ*vc = φ*0.33*sqrt(fc'),where φ=0.75",
+     "(2)φ*vc = φ*0.17*(1+2/β)*sqrt(fc'),β is the ratio of the long side to the short side of a rectangular column",
+     "(3)φ*vc = φ*0.083*(2+αs*d/Pcr)*sqrt(fc')",
+     "vu = VEd2/(Pcr*d) + γvx*Msc,x*cABx/Jcx +  γvy*Msc,y*cABy/Jcy",
+     "Where x and y refer to the main mandrel of the critical section",
+     "VEd2:         Design value of the punching force(kN)",
+     "β0:          Equivalent punching coefficient",
+     "Msc,x,Msc,y:  The design value of the unbalanced moment(kN*m)",
+     "Pcr:          The perimeter of the critical section(mm)",
+     "d  :          Effective height(mm)",
+     "γvx,γvy:    Transfer coefficient of unbalanced moment,Calculated according to Articles 8.4.2.2.2 and 8.4.2.3.2",
+     "              of ACI318M-14",
+     "              γvx = 1-γfx,γfx = 1/[1+2/3*sqrt(b1/b2)]",
+     "              γvy = 1-γfy,γfy = 1/[1+2/3*sqrt(b2/b1)]",
+     "              b1, b2 are the calculated width of the critical section in the direction of action of Msc,x, Msc,y",
+     "              γfx, γfy should meet the requirements of 8.4.2.3.4 of ACI318M-14",
+     "cABx,cABy:    The distance from the punching control position to the center of gravity of the critical section(mm)",
+     "Jcx,Jcy:      The moment of inertia of the critical section around the x, y axis(m4)",
+     "fc':          Compressive strength of concrete(MPa)",
+     "αs:          Coefficient, according to Article 22.6.5.3 of ACI318M-14, for angle, edge and center column,",
+     "              αs = 20, 30, 40 respectively",
+     "β:           The ratio of the long side to the short side of the rectangular column, and the non-rectangular",
+     "              column is calculated according to the figure R22.6.5.2 in ACI318M-14",
+     "Component No.:Z-* indicates column, W-* indicates wall"},
+    118};  // the English lines are longer
+
+// Single columns and walls under EC2.
+const PunchLegendText kEc2PunchLegend = {
+    Joined({{"以下输出筏板的单柱、单墙肢或组合墙肢冲切验算结果",
+             "注: 1.平板式筏基的冲切，需考虑不平衡弯矩的影响",
+             "    2.桩筏基础，当柱周边没有桩时，也考虑不平衡弯矩的影响",
+             "    3.除上述两类，其他情形都不考虑不平衡弯矩的影响"},
+            kEc2BoxCn.punchHead,
+            {"Pcr:    临界截面周长(mm)"},
+            kEc2BoxCn.punchTail,
+            {"a:      柱边缘到冲切临界截面距离(mm)",
+             "构件编号: Z-*表示柱，W-*表示墙"}}),
+    Joined({{"Following output raft punching test results",
+             "PS: 1.Consider imbalance moment for column punching on raft foundation",
+             "*      2.Consider imbalance moment for column punching on pile raft foundation if    *",
+             "      no pile exist near column",
+             "*      3.Not consider imbalance moment except for the above two cases             *"},
+            kEc2BoxEn.punchHead,
+            {"*  Pcr:    The perimeter of the two-effective height of the punching failure    *",
+             "        cone (mm)"},
+            kEc2BoxEn.punchTail,
+            {"a:      Distance from column boundary to critical section (mm)",
+             "R/S:    Punching safety factor, unsatisfactory if R/S<1.0",
+             "Element No.: Z-* means column, W-* means wall"}})};
+
+// Single piles under EC2.
+const PunchLegendText kEc2PilePunchLegend = {
+    Joined({{"以下输出筏板的单桩冲切验算结果",
+             "注: 1.单桩对筏板的冲切，考虑不平衡弯矩的影响"},
+            kEc2BoxCn.punchHead,
+            {"Pcr:    临界截面周长(mm)"},
+            kEc2BoxCn.punchTail,
+            {"a:      桩边缘到冲切临界截面距离(mm)",
+             "构件编号: ZH-*表示桩"}}),
+    Joined({{"Following output raft punching test results of single piles",
+             "PS: 1.Consider imbalance moment for pile punching on the raft"},
+            kEc2BoxEn.punchHead,
+            {"Pcr:    Perimeter of the critical section (mm)"},
+            kEc2BoxEn.punchTail,
+            {"a:      Distance from pile boundary to critical section (mm)",
+             "Element No.: ZH-* means pile"}})};
+
+// The direct shear at the column faces under EC2.
+const PunchLegendText kEc2ShearLegend = {
+    Joined({{"以下输出柱面直剪验算结果"},
+            kEc2BoxCn.shearHead,
+            {"VEd:     柱轴力设计值(kN)",
+             "u0:      柱截面周长(mm)"},
+            kEc2BoxCn.shearTail,
+            {"构件编号: Z-*表示柱，W-*表示墙"}}),
+    Joined({{"Following output raft direct shear test results"},
+            kEc2BoxEn.shearHead,
+            {"VEd:     Column axial force (kN)",
+             "u0:      perimeter of column (mm)"},
+            kEc2BoxEn.shearTail,
+            {"R/S:     Direct shear safety factor, unsatisfactory if R/S<1.0",
+             "Element No.: Z-* means column, W-* means wall"}})};
+
+// The direct shear at the pile faces under EC2.
+const PunchLegendText kEc2PileShearLegend = {
+    Joined({{"以下输出桩面直剪验算结果"},
+            kEc2BoxCn.shearHead,
+            {"VEd:     桩轴力设计值(kN)",
+             "u0:      桩面周长(mm)"},
+            kEc2BoxCn.shearTail,
+            {"构件编号: ZH-*表示桩"}}),
+    Joined({{"Following output pile face direct shear test results"},
+            kEc2BoxEn.shearHead,
+            {"VEd:     Pile axial force (kN)",
+             "u0:      Perimeter of the pile (mm)"},
+            kEc2BoxEn.shearTail,
+            {"Element No.: ZH-* means pile"}})};
+
+void WritePunchLegendText(FILE* f, const PunchLegendText& t, bool english) {
+  RaftPunchLegend(f, english ? t.en : t.zh, english ? t.enWidth : kReportBoxWidth);
 }
 
 }  // namespace
@@ -523,373 +810,88 @@ double RaftPunchAciAlphaS(int freeSides) {
 }
 
 // ---- Chinese codes ----
-void CRaftTxt::WritePunchLegend(FILE* f) {
-  RaftPunchLegend(f, {"以下输出筏板的单柱、单墙肢或组合墙肢冲切验算结果",
-                      "注: 1.单柱对平板式筏基的冲切，需考虑不平衡弯矩的影响",
-                      "    2.桩筏基础，当柱周边没有桩时，也考虑不平衡弯矩的影响",
-                      "    3.除上述两类，其他情形都不考虑不平衡弯矩的影响",
-                      "依据规范:  建筑地基基础设计规范GB50007-2011第8.4.7条(考虑不平衡弯矩)",
-                      "           混凝土结构设计规范GB50010-2010附录F",
-                      "本程序将GB50007-2011公式(8.4.7-1)扩充为双向受弯",
-                      "τ = FL/(um*h0) + αsx*Munb,x*cABx/Isx +  αsy*Munb,y*cABy/Isy",
-                      "τmax <= 0.7*(0.4+1.2/βs)*βhp*ft",
-                      "αsx = 1-1/[1+2/3*sqrt(c1/c2)]",
-                      "αsy = 1-1/[1+2/3*sqrt(c2/c1)]",
-                      "式中x和y是指冲切临界截面的主形心轴",
-                      "依据规范:  依据建筑桩基技术规范JGJ94-2008第5.9.7条(不考虑不平衡弯矩)",
-                      "Fl <= βhp*β0*um*ft*h0",
-                      "β0 = 0.84/(λ+0.2)",
-                      "FL:   荷载效应基本组合下的冲切力设计值",
-                      "βhp: 截面高度影响系数",
-                      "β0:  柱(墙)冲切系数",
-                      "um:   冲切破坏锥体一半有效高度处的周长",
-                      "λ:   冲跨比",
-                      "对于不对称冲切破坏锥，需按各方向分别计算冲跨比λ和柱(墙冲切系数)β0",
-                      "β0 = ∑(umi*β0i)/∑umi",
-                      "构件编号: Z-*表示柱，W-*表示墙",
-                      "依据混凝土结构设计规范11.1.6条规定，地震组合下受冲切承载力除以0.85"});
-}
+void CRaftTxt::WritePunchLegend(FILE* f) { WritePunchLegendText(f, kGbPunchLegend, false); }
 
 void CRaftTxt::WritePunchTable(const RunContext& run, FILE* f, const CRaft& raft) {
   RaftPunchTable(run, f, raft, RaftPunchStyle::kGB, false);
 }
 
-void CRaftTxt_EN::WritePunchLegend(FILE* f) {
-  RaftPunchLegend(f, {"Following  output raft punching test results",
-                      "Note: 1.Raft punching for column",
-                      "      2.Raft punching for piles",
-                      "      3.Other",
-                      "Code: According to China code GB50007-2011, 8.4.7",
-                      "      According to China code GB50010-2010, appendix F",
-                      "According to China code GB50007-2011, formula 8.4.7-1",
-                      "τ = FL/(um*h0) + αsx*Munb,x*cABx/Isx +  αsy*Munb,y*cABy/Isy",
-                      "τmax <= 0.7*(0.4+1.2/βs)*βhp*ft",
-                      "αsx = 1-1/[1+2/3*sqrt(c1/c2)]",
-                      "αsy = 1-1/[1+2/3*sqrt(c2/c1)]",
-                      "Punching cut the main section of the spindle",
-                      "Code:  According to China code JGJ94-2008, 5.9.7",
-                      "Fl <= βhp*β0*um*ft*h0",
-                      "β0 = 0.84/(λ+0.2)",
-                      "FL:   Design value of punching force",
-                      "βhp:  Cross section height influence coefficient",
-                      "β0:  Punching coefficient of column or wall",
-                      "um:   The perimeter of the half-effective height of the punching failure cone",
-                      "λ:   The ratio of effective length to height",
-                      "Asymmetric punching failure cone is calculated in each direction",
-                      "β0 = ∑(umi*β0i)/∑umi",
-                      "Element No.: Z-* means column, W-* means wall",
-                      "GB50010-2010 11.1.6: seismic punching capacity divided by 0.85",
-                      "GB50038-2005 4.2.3: concrete strengths adjusted under civil defence"});
-}
+void CRaftTxt_EN::WritePunchLegend(FILE* f) { WritePunchLegendText(f, kGbPunchLegend, true); }
 
 void CRaftTxt_EN::WritePunchTable(const RunContext& run, FILE* f, const CRaft& raft) {
   RaftPunchTable(run, f, raft, RaftPunchStyle::kGBEn, false);
 }
 
 // ---- EN 1992-1-1 ----
-void CRaftTxtEU::WritePunchLegend(FILE* f) {
-  RaftPunchLegend(f, RaftPunchLines({"以下输出筏板的单柱、单墙肢或组合墙肢冲切验算结果",
-                                      "注: 1.平板式筏基的冲切，需考虑不平衡弯矩的影响",
-                                      "    2.桩筏基础，当柱周边没有桩时，也考虑不平衡弯矩的影响",
-                                      "    3.除上述两类，其他情形都不考虑不平衡弯矩的影响"},
-                                     kRaftEc2PunchFormula,
-                                     {"a:      柱边缘到冲切临界截面距离(mm)", "构件编号: Z-*表示柱，W-*表示墙"}));
-}
+void CRaftTxtEU::WritePunchLegend(FILE* f) { WritePunchLegendText(f, kEc2PunchLegend, false); }
 
 void CRaftTxtEU::WritePunchTable(const RunContext& run, FILE* f, const CRaft& raft) {
   RaftPunchTable(run, f, raft, RaftPunchStyle::kEC2, false);
 }
 
-void CRaftTxtEU::WriteShearLegend(FILE* f) {
-  RaftPunchLegend(f, {"以下输出柱面直剪验算结果",
-                      "依据规范: EC2 第6.2.2(1)条、6.2.2(6)条、6.4.3(3)条",
-                      "验算公式: β*VEd/(u0*d) <= vRd,max",
-                      "VEd:     柱轴力设计值(kN)",
-                      "u0:      柱截面周长(mm)",
-                      "d:       有效高度(mm)",
-                      "β:      考虑不平衡力矩时的剪应力提高系数",
-                      "         按单向受弯模式，β = 1 + k*MEd*Pcr/W1",
-                      "         本程序扩充为双向受弯模式，β=1+kx*MEd,x*Pcr/W1x+ky*MEd,y*Pcr/W1y",
-                      "vRd,max: 直剪承载力设计值(MPa)，vRd,max = 0.5*(αcc*fck/1.5)*[0.6*(1-fck/250)]",
-                      "fck:    混凝土抗压强度标准值(MPa)",
-                      "构件编号: Z-*表示柱，W-*表示墙"});
-}
+void CRaftTxtEU::WriteShearLegend(FILE* f) { WritePunchLegendText(f, kEc2ShearLegend, false); }
 
 void CRaftTxtEU::WriteShearTable(const RunContext& run, FILE* f, const CRaft& raft) {
   RaftPunchTable(run, f, raft, RaftPunchStyle::kEC2, true);
 }
 
-void CRaftTxtEU_EN::WritePunchLegend(FILE* f) {
-  RaftPunchLegend(f, {"Following output raft punching test results",
-                      "PS: 1.Consider imbalance moment for column punching on raft foundation",
-                      "*      2.Consider imbalance moment for column punching on pile raft foundation if    *",
-                      "      no pile exist near column",
-                      "*      3.Not consider imbalance moment except for the above two cases             *",
-                      "Code: EC2-6.2.2",
-                      "Formula: v <= MAX(vRd,c , vmin)",
-                      "v = β*VEd2/(Pcr*d)",
-                      "vRd,c = CRd,c * k * power(100*ρ1*fck,1/3) * (2d/a)",
-                      "vmin = 0.035 * power(k,3/2) * sqrt(fck) * (2d/a)",
-                      "VEd2:   Design value of punching force (kN)",
-                      "*  Pcr:    The perimeter of the two-effective height of the punching failure    *",
-                      "        cone (mm)",
-                      "d  :    Effective depth (mm)",
-                      "β :    Shear stress enhancement factor considering unbalanced moment",
-                      "        According to one-way bending mode, β = 1 + k*MEd*Pcr/W1",
-                      "        This program is extended to two-way bending mode,",
-                      "        β=1+kx*MEd,x*Pcr/W1x+ky*MEd,y*Pcr/W1y",
-                      "CRd,c:  Calculation coefficient, =0.18/γc, γc is 1.5",
-                      "k:      Calculation coefficient, =1+sqrt(200/d)<=2.0",
-                      "ρ1:    Reinforcement ratio of bottom tensile reinforcement bars(<=0.02),",
-                      "        calculated as ρ1=sqrt(ρ1x*ρ1y) for Two-way slab",
-                      "fck:    Characteristic compressive cylinder strength of concrete (MPa)",
-                      "a:      Distance from column boundary to critical section (mm)",
-                      "R/S:    Punching safety factor, unsatisfactory if R/S<1.0",
-                      "Element No.: Z-* means column, W-* means wall"});
-}
+void CRaftTxtEU_EN::WritePunchLegend(FILE* f) { WritePunchLegendText(f, kEc2PunchLegend, true); }
 
 void CRaftTxtEU_EN::WritePunchTable(const RunContext& run, FILE* f, const CRaft& raft) {
   RaftPunchTable(run, f, raft, RaftPunchStyle::kEC2En, false);
 }
 
-void CRaftTxtEU_EN::WriteShearLegend(FILE* f) {
-  RaftPunchLegend(f, {"Following output raft direct shear test results",
-                      "Code: EC2 6.2.2(1), 6.2.2(6), 6.4.3(3)",
-                      "Formula: β*VEd/(u0*d) <= vRd,max",
-                      "VEd:     Column axial force (kN)",
-                      "u0:      perimeter of column (mm)",
-                      "d:       Effective depth (mm)",
-                      "β:      Shear stress enhancement factor considering unbalanced moment",
-                      "         According to one-way bending mode, β = 1 + k*MEd*Pcr/W1",
-                      "         This program is extended to two-way bending mode,",
-                      "         β=1+kx*MEd,x*Pcr/W1x+ky*MEd,y*Pcr/W1y",
-                      "vRd,max: Capacity of direct shear (MPa)",
-                      "         vRd,max = 0.5*(αcc*fck/1.5)*[0.6*(1-fck/250)]",
-                      "fck:     Characteristic compressive cylinder strength of concrete (MPa)",
-                      "R/S:     Direct shear safety factor, unsatisfactory if R/S<1.0",
-                      "Element No.: Z-* means column, W-* means wall"});
-}
+void CRaftTxtEU_EN::WriteShearLegend(FILE* f) { WritePunchLegendText(f, kEc2ShearLegend, true); }
 
 void CRaftTxtEU_EN::WriteShearTable(const RunContext& run, FILE* f, const CRaft& raft) {
   RaftPunchTable(run, f, raft, RaftPunchStyle::kEC2En, true);
 }
 
 // ---- ACI 318M-14 ----
-void CRaftTxtUS::WritePunchLegend(FILE* f) {
-  RaftPunchLegend(f, {"以下输出筏板冲切验算结果",
-                      "依据规范: ACI318M-14第22.6.5.2条，第8.4.4.2条，第8.4.2.3条",
-                      "验算公式: vu <= φ*vc",
-                      "φ*vc按以下3个公式的较不利值计算",
-                      "(1) φ*vc = φ*0.33*sqrt(fc')，式中φ=0.75",
-                      "(2) φ*vc = φ*0.17*(1+2/β)*sqrt(fc')，式中β为矩形柱长边与短边的比值",
-                      "(3) φ*vc = φ*0.083*(2+αs*d/Pcr)*sqrt(fc')",
-                      "vu = VEd2/(Pcr*d) + γvx*Msc,x*cABx/Jcx +  γvy*Msc,y*cABy/Jcy",
-                      "式中x和y是指冲切临界截面的主形心轴",
-                      "VEd2:          冲切力设计值(kN)",
-                      "Msc,x,Msc,y:   不平衡力矩设计值(kN*m)",
-                      "Pcr:           临界截面周长(mm)",
-                      "d  :           有效高度(mm)",
-                      "γvx,γvy:     不平衡力矩传递系数，按ACI318M-14第8.4.4.2.2、8.4.2.3.2条计算",
-                      "               γvx = 1-γfx，γfx = 1/[1+2/3*sqrt(b1/b2)]",
-                      "               γvy = 1-γfy，γfy = 1/[1+2/3*sqrt(b2/b1)]",
-                      "               b1、b2为临界截面在Msc,x、Msc,y作用方向上的计算宽度",
-                      "               γfx、γfy应满足ACI318M-14表8.4.2.3.4要求",
-                      "cABx,cABy:     冲切控制位置距离临界截面重心的距离(mm)",
-                      "Jcx,Jcy:       冲切临界截面绕x,y轴惯性矩(m4)",
-                      "fc':           混凝土抗压强度(MPa)",
-                      "αs：          系数，根据ACI318M-14第22.6.5.3条，角、边、中柱αs=20、30、40",
-                      "β:            矩形柱长边与短边的比值，非矩形柱按ACI318M-14图R22.6.5.2计算",
-                      "构件编号:      Z-*表示柱，W-*表示墙"});
-}
+void CRaftTxtUS::WritePunchLegend(FILE* f) { WritePunchLegendText(f, kAciPunchLegend, false); }
 
 void CRaftTxtUS::WritePunchTable(const RunContext& run, FILE* f, const CRaft& raft) {
   RaftPunchTable(run, f, raft, RaftPunchStyle::kACI, false);
 }
 
-void CRaftTxtUS_EN::WritePunchLegend(FILE* f) {
-  constexpr int kAciEnWidth = 118;
-  RaftPunchLegend(
-      f,
-      {"The following output is the result of the punching check of the raft",
-       "Code: Articles 22.6.5.2 , 8.4.4.2 and 8.4.2.3 of ACI318M-14",
-       "Formula: vu <= φ*vc",
-       "φ*vc is calculated according to the less favorable values of the following three formulas",
-       "(1)φ*vc = φ*0.33*sqrt(fc'),where φ=0.75",
-       "(2)φ*vc = φ*0.17*(1+2/β)*sqrt(fc'),β is the ratio of the long side to the short side of a rectangular column",
-       "(3)φ*vc = φ*0.083*(2+αs*d/Pcr)*sqrt(fc')",
-       "vu = VEd2/(Pcr*d) + γvx*Msc,x*cABx/Jcx +  γvy*Msc,y*cABy/Jcy",
-       "Where x and y refer to the main mandrel of the critical section",
-       "VEd2:         Design value of the punching force(kN)",
-       "β0:          Equivalent punching coefficient",
-       "Msc,x,Msc,y:  The design value of the unbalanced moment(kN*m)",
-       "Pcr:          The perimeter of the critical section(mm)",
-       "d  :          Effective height(mm)",
-       "γvx,γvy:    Transfer coefficient of unbalanced moment,Calculated according to Articles 8.4.2.2.2 and 8.4.2.3.2",
-       "              of ACI318M-14",
-       "              γvx = 1-γfx,γfx = 1/[1+2/3*sqrt(b1/b2)]",
-       "              γvy = 1-γfy,γfy = 1/[1+2/3*sqrt(b2/b1)]",
-       "              b1, b2 are the calculated width of the critical section in the direction of action of Msc,x, Msc,y",
-       "              γfx, γfy should meet the requirements of 8.4.2.3.4 of ACI318M-14",
-       "cABx,cABy:    The distance from the punching control position to the center of gravity of the critical section(mm)",
-       "Jcx,Jcy:      The moment of inertia of the critical section around the x, y axis(m4)",
-       "fc':          Compressive strength of concrete(MPa)",
-       "αs:          Coefficient, according to Article 22.6.5.3 of ACI318M-14, for angle, edge and center column,",
-       "              αs = 20, 30, 40 respectively",
-       "β:           The ratio of the long side to the short side of the rectangular column, and the non-rectangular",
-       "              column is calculated according to the figure R22.6.5.2 in ACI318M-14",
-       "Component No.:Z-* indicates column, W-* indicates wall"},
-      kAciEnWidth);
-}
+void CRaftTxtUS_EN::WritePunchLegend(FILE* f) { WritePunchLegendText(f, kAciPunchLegend, true); }
 
 void CRaftTxtUS_EN::WritePunchTable(const RunContext& run, FILE* f, const CRaft& raft) {
   RaftPunchTable(run, f, raft, RaftPunchStyle::kACIEn, false);
 }
 
 // ---- single piles ----
-void CRaftTxt::WritePilePunchLegend(FILE* f) {
-  RaftPunchLegend(f, {"以下输出筏板的单桩冲切验算结果",
-                      "分3种情况验算",
-                      "(1) 内部基桩对筏板冲切",
-                      "    验算公式: Nl <= 2.8*(bp+h0)*βhp*ft*h0",
-                      "(2) 内部基桩对筏板冲切，但冲跨比λ小于1.0",
-                      "    验算公式: Nl <= [∑(βi*umi)]*βhp*ft*h0",
-                      "              βi=0.84/(λi+0.2)",
-                      "              当λi=1.0时，情况(2)同情况(1)",
-                      "(3) 边桩、角桩对筏板冲切",
-                      "    验算公式: Nl <= [∑(βi*umi)]*βhp*ft*h0",
-                      "              βi=0.56/(λi+0.2)",
-                      "*-",
-                      "各符号含义如下",
-                      "Nl:   不计筏板自重和覆土重，在荷载效应基本组合下，基桩净反力设计值(kN)",
-                      "bp:   对于圆桩，取bp=0.8*d(d为圆桩直径)，对于方桩为边长(mm)",
-                      "βhp: 筏板受冲切承载力截面高度影响系数，按桩基规范第5.9.7条计算",
-                      "ft:   筏板混凝土轴心抗拉强度设计值(MPa)",
-                      "h0:   筏板有效高度，按(筏板厚度-保护层厚度-10)计算(mm)",
-                      "β:   冲切系数，当各方向冲跨比不同时按下式计算",
-                      "      β=∑(βi*umi)/∑umi",
-                      "      βi为各方向冲切系数，umi为各方向临界截面边长",
-                      "λi:  冲跨比，按a/h0计算，a为桩边缘到柱(墙)边或变阶处的水平距离",
-                      "R/S:  冲切安全系数，小于1.0时不满足要求",
-                      "当桩心位于柱(墙)冲切锥范围内时，无需验算，R/S为50.0",
-                      "依据混凝土结构设计规范11.1.6条规定，地震组合下受冲切承载力除以0.85",
-                      "依据人民防空地下室设计规范4.2.3条规定，人防组合下混凝土强度设计值予以调整"});
-}
+void CRaftTxt::WritePilePunchLegend(FILE* f) { WritePunchLegendText(f, kGbPilePunchLegend, false); }
 
 void CRaftTxt::WritePilePunchTable(const RunContext& run, FILE* f, const CRaft& raft) {
   RaftPilePunchTable(run, f, raft, RaftPunchStyle::kGB, false);
 }
 
-void CRaftTxt_EN::WritePilePunchLegend(FILE* f) {
-  RaftPunchLegend(f, {"Following  output raft punching for pile",
-                      "Calculate by three condition",
-                      "(1) inner pile",
-                      "    Formula: Nl <= 2.8*(bp+h0)*βhp*ft*h0",
-                      "(2) inner pile, punch ratio λ<1.0",
-                      "    Formula: Nl <= [∑(βi*umi)]*βhp*ft*h0",
-                      "             βi=0.84/(λi+0.2)",
-                      "             when λi=1.0, condition (2) is condition (1)",
-                      "(3) edge pile, corner pile",
-                      "    Formula: Nl <= [∑(βi*umi)]*βhp*ft*h0",
-                      "             βi=0.56/(λi+0.2)",
-                      "*-",
-                      "The meanings of the symbols are as follows",
-                      "Comb: The most unfavorable combination number",
-                      "Nl:   Pile net reaction force design value(kN)",
-                      "bp:   Circular piles, bp=0.8*d and d is diameter. Square piles, side length.",
-                      "βhp: Influence coefficient of section height of plate subjected to punching",
-                      "      shear capacity.",
-                      "ft:   Design value of axial tensile strength of concrete(MPa)",
-                      "h0:   Effective height",
-                      "β:   punch coefficient, calculate by following formula when punch ratio",
-                      "      is different",
-                      "      β=∑(βi*umi)/∑umi",
-                      "      βi is punch coefficient on one direction.",
-                      "      umi is punch length on one direction.",
-                      "λi:  punch ratio, calculate as a/h0, a is distance from pile boundary to",
-                      "      column(wall) boundary",
-                      "R/S:  Punching safety factor.",
-                      "R/S : 50.0 when the pile center in the column wall punching cone range.",
-                      "GB50010-2010 11.1.6: seismic punching capacity divided by 0.85",
-                      "GB50038-2005 4.2.3: concrete strengths adjusted under civil defence"});
-}
+void CRaftTxt_EN::WritePilePunchLegend(FILE* f) { WritePunchLegendText(f, kGbPilePunchLegend, true); }
 
 void CRaftTxt_EN::WritePilePunchTable(const RunContext& run, FILE* f, const CRaft& raft) {
   RaftPilePunchTable(run, f, raft, RaftPunchStyle::kGBEn, false);
 }
 
-void CRaftTxtEU::WritePilePunchLegend(FILE* f) {
-  RaftPunchLegend(f, RaftPunchLines({"以下输出筏板的单桩冲切验算结果", "注: 1.单桩对筏板的冲切，考虑不平衡弯矩的影响"},
-                                     kRaftEc2PunchFormula,
-                                     {"a:      桩边缘到冲切临界截面距离(mm)", "构件编号: ZH-*表示桩"}));
-}
+void CRaftTxtEU::WritePilePunchLegend(FILE* f) { WritePunchLegendText(f, kEc2PilePunchLegend, false); }
 
 void CRaftTxtEU::WritePilePunchTable(const RunContext& run, FILE* f, const CRaft& raft) {
   RaftPilePunchTable(run, f, raft, RaftPunchStyle::kEC2, false);
 }
 
-void CRaftTxtEU::WritePileShearLegend(FILE* f) {
-  RaftPunchLegend(f, {"以下输出桩面直剪验算结果",
-                      "依据规范: EC2 第6.2.2(1)条、6.2.2(6)条、6.4.3(3)条",
-                      "验算公式: β*VEd/(u0*d) <= vRd,max",
-                      "VEd:     桩轴力设计值(kN)",
-                      "u0:      桩面周长(mm)",
-                      "d:       有效高度(mm)",
-                      "β:      考虑不平衡力矩时的剪应力提高系数",
-                      "         按单向受弯模式，β = 1 + k*MEd*Pcr/W1",
-                      "         本程序扩充为双向受弯模式，β=1+kx*MEd,x*Pcr/W1x+ky*MEd,y*Pcr/W1y",
-                      "vRd,max: 直剪承载力设计值(MPa)，vRd,max = 0.5*(αcc*fck/1.5)*[0.6*(1-fck/250)]",
-                      "fck:    混凝土抗压强度标准值(MPa)",
-                      "构件编号: ZH-*表示桩"});
-}
+void CRaftTxtEU::WritePileShearLegend(FILE* f) { WritePunchLegendText(f, kEc2PileShearLegend, false); }
 
 void CRaftTxtEU::WritePileShearTable(const RunContext& run, FILE* f, const CRaft& raft) {
   RaftPilePunchTable(run, f, raft, RaftPunchStyle::kEC2, true);
 }
 
-void CRaftTxtEU_EN::WritePilePunchLegend(FILE* f) {
-  RaftPunchLegend(f, {"Following output raft punching test results of single piles",
-                      "PS: 1.Consider imbalance moment for pile punching on the raft",
-                      "Code: EC2-6.2.2",
-                      "Formula: v <= MAX(vRd,c , vmin)",
-                      "v = β*VEd2/(Pcr*d)",
-                      "vRd,c = CRd,c * k * power(100*ρ1*fck,1/3) * (2d/a)",
-                      "vmin = 0.035 * power(k,3/2) * sqrt(fck) * (2d/a)",
-                      "VEd2:   Design value of punching force (kN)",
-                      "Pcr:    Perimeter of the critical section (mm)",
-                      "d  :    Effective depth (mm)",
-                      "β :    Shear stress enhancement factor considering unbalanced moment",
-                      "        According to one-way bending mode, β = 1 + k*MEd*Pcr/W1",
-                      "        This program is extended to two-way bending mode,",
-                      "        β=1+kx*MEd,x*Pcr/W1x+ky*MEd,y*Pcr/W1y",
-                      "CRd,c:  Calculation coefficient, =0.18/γc, γc is 1.5",
-                      "k:      Calculation coefficient, =1+sqrt(200/d)<=2.0",
-                      "ρ1:    Reinforcement ratio of bottom tensile reinforcement bars(<=0.02),",
-                      "        calculated as ρ1=sqrt(ρ1x*ρ1y) for Two-way slab",
-                      "fck:    Characteristic compressive cylinder strength of concrete (MPa)",
-                      "a:      Distance from pile boundary to critical section (mm)",
-                      "Element No.: ZH-* means pile"});
-}
+void CRaftTxtEU_EN::WritePilePunchLegend(FILE* f) { WritePunchLegendText(f, kEc2PilePunchLegend, true); }
 
 void CRaftTxtEU_EN::WritePilePunchTable(const RunContext& run, FILE* f, const CRaft& raft) {
   RaftPilePunchTable(run, f, raft, RaftPunchStyle::kEC2En, false);
 }
 
-void CRaftTxtEU_EN::WritePileShearLegend(FILE* f) {
-  RaftPunchLegend(f, {"Following output pile face direct shear test results",
-                      "Code: EC2 6.2.2(1), 6.2.2(6), 6.4.3(3)",
-                      "Formula: β*VEd/(u0*d) <= vRd,max",
-                      "VEd:     Pile axial force (kN)",
-                      "u0:      Perimeter of the pile (mm)",
-                      "d:       Effective depth (mm)",
-                      "β:      Shear stress enhancement factor considering unbalanced moment",
-                      "         According to one-way bending mode, β = 1 + k*MEd*Pcr/W1",
-                      "         This program is extended to two-way bending mode,",
-                      "         β=1+kx*MEd,x*Pcr/W1x+ky*MEd,y*Pcr/W1y",
-                      "vRd,max: Capacity of direct shear (MPa)",
-                      "         vRd,max = 0.5*(αcc*fck/1.5)*[0.6*(1-fck/250)]",
-                      "fck:     Characteristic compressive cylinder strength of concrete (MPa)",
-                      "Element No.: ZH-* means pile"});
-}
+void CRaftTxtEU_EN::WritePileShearLegend(FILE* f) { WritePunchLegendText(f, kEc2PileShearLegend, true); }
 
 void CRaftTxtEU_EN::WritePileShearTable(const RunContext& run, FILE* f, const CRaft& raft) {
   RaftPilePunchTable(run, f, raft, RaftPunchStyle::kEC2En, true);

@@ -1,10 +1,12 @@
 // Zero-stress area of a region under the standard combinations, by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
 #include "fea/CFeaPlate.h"
+#include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
 #include "model/CBaseMap.h"
 #include "model/CZivPoly.h"
@@ -41,6 +43,18 @@ struct Region {
     m.AddCombResults();
     m.CreateMemberResults();
     for (size_t i = 0; i < pressures.size(); ++i) m.m_aFeaPlate[static_cast<int>(i)]->m_aCaseResult[0]->dValue[0] = pressures[i];
+  }
+  // A bearing pile of its own definition, mapped to the region.
+  CPile* Pile() {
+    CBaseModel& m = scope.M();
+    CPileDef* d = new CPileDef;
+    d->means = 2;
+    m.m_aPileDef.Add(d);
+    CPile* pile = new CPile;
+    pile->m_nDef = static_cast<int>(m.m_aPileDef.GetSize()) - 1;
+    m.m_aPile.Add(pile);
+    m.m_pBaseMap->m_mapZivPolyPile.Append(poly, pile);
+    return pile;
   }
   std::vector<double> pressures;
 };
@@ -87,7 +101,8 @@ TEST(ZeroStress, NoStandardCombinationLeavesTheRegionAlone) {
 }
 
 // A raft region with neither a soil spring under its plates nor a pile is named with its area; a spring
-// of 1 kN/m³ or more under one plate, or one bearing pile in the region, carries it.
+// of 1 kN/m³ or more under one plate carries it, and one bearing pile in the region leaves only the parts
+// far from it to name.
 TEST(UnsupportedRegions, ARaftRegionWithNeitherSoilNorPile) {
   Region r;
   r.poly->m_nOwner = 0;
@@ -101,16 +116,80 @@ TEST(UnsupportedRegions, ARaftRegionWithNeitherSoilNorPile) {
   a->m_dSoilK = 1.0;
   EXPECT_TRUE(FindUnsupportedRegions(r.scope.M()).empty());
   a->m_dSoilK = 0.0;
-  CPileDef* d = new CPileDef;
-  d->means = 2;
-  r.scope.M().m_aPileDef.Add(d);
-  CPile* pile = new CPile;
-  pile->m_nDef = 0;
-  r.scope.M().m_aPile.Add(pile);
-  r.scope.M().m_pBaseMap->m_mapZivPolyPile.Append(r.poly, pile);
-  EXPECT_TRUE(FindUnsupportedRegions(r.scope.M()).empty());
+  r.Pile();
+  for (const UnsupportedRegion& u : FindUnsupportedRegions(r.scope.M())) EXPECT_TRUE(u.part);
   r.poly->m_nOwner = 10000;  // a cap's region is the cap's
   EXPECT_TRUE(FindUnsupportedRegions(r.scope.M()).empty());
+}
+
+// A piled region of ten plates of 2 × 1.5 m in a row along x (centres x = 1, 3, ... 19 m, y = 0.75 m):
+// the plates whose centre lies more than 5 m from every bearing pile's node and every node of a plate
+// with soil, joined by shared nodes. Pile nodes at x (m, y = 0), marked as pile nodes or reached by the
+// links of the region's pile of that stiffness (kN/m); soil under the plates listed.
+TEST(UnsupportedRegions, PartsOfAPiledRegionFarFromEverySupport) {
+  struct Part {
+    double area, x;  // m², m
+  };
+  struct Case {
+    std::vector<int> pileNodesX;
+    double linkedK;  // 0: the nodes are marked instead
+    std::vector<int> soilPlates;
+    std::vector<Part> parts;
+  };
+  // Centre x = 5 is sqrt(5² + 0.75²) = 5.06 m from the node at 0, x = 3 is 3.09 m.
+  const Case cases[] = {
+      {{0}, 0.0, {}, {{24.0, 12.0}}},                    // centres 5 to 19: 8 plates
+      {{0, 12}, 0.0, {}, {{6.0, 6.0}, {6.0, 18.0}}},     // 5 and 7; 17 and 19
+      {{0, 12}, 3e5, {}, {{6.0, 6.0}, {6.0, 18.0}}},     // the same reached by the pile's links
+      {{0, 12}, 500.0, {}, {{30.0, 10.0}}},              // a pile too soft to carry: all ten
+      {{0}, 0.0, {9}, {{15.0, 9.0}}},                    // soil on the last plate holds x = 18, 20: 5 to 13
+      {{}, 0.0, {}, {{30.0, 10.0}}},                     // the region's pile reaches no node: all ten
+      {{0, 8, 16}, 0.0, {}, {}},                         // no centre beyond 5 m
+  };
+  for (const Case& c : cases) {
+    Region r;
+    CBaseModel& m = r.scope.M();
+    r.poly->m_nOwner = 0;
+    CPile* pile = r.Pile();
+    pile->m_nKcDef = -1;
+    pile->m_dKc = c.linkedK;
+    for (int i = 0; i <= 10; ++i)
+      for (double y : {0.0, 1500.0}) {
+        CFeaPoint* n = new CFeaPoint;
+        n->m_nIndex = static_cast<int>(m.m_aFeaPoint.GetSize());
+        n->m_pos = gePoint3d(2000.0 * i, y, 0.0);
+        m.m_aFeaPoint.Add(n);
+        for (int x : c.pileNodesX) {
+          if (x * 1000.0 != n->m_pos.x || y != 0.0) continue;
+          if (c.linkedK == 0.0) {
+            n->m_nFlags |= 0x0010;
+            continue;
+          }
+          CNodeKi* k = new CNodeKi;
+          k->pNode = n;
+          k->dShare = 0.05;
+          pile->m_aKi.Add(k);
+        }
+      }
+    for (int i = 0; i < 10; ++i) {
+      const bool soil = std::find(c.soilPlates.begin(), c.soilPlates.end(), i) != c.soilPlates.end();
+      CFeaPlate* p = r.Plate(3.0, soil ? 20000.0 : 0.0, 0.0);
+      for (int k : {2 * i, 2 * i + 2, 2 * i + 3, 2 * i + 1}) p->m_aNode.Add(k);
+      p->m_pt = gePoint2d(2000.0 * i + 1000.0, 750.0);
+    }
+    const std::vector<UnsupportedRegion> found = FindUnsupportedRegions(m);
+    ASSERT_EQ(found.size(), c.parts.size());
+    for (size_t k = 0; k < found.size(); ++k) {
+      EXPECT_TRUE(found[k].part);
+      EXPECT_NEAR(found[k].area, c.parts[k].area, 1e-9);
+      EXPECT_NEAR(found[k].x, c.parts[k].x, 1e-9);
+      EXPECT_NEAR(found[k].y, 0.75, 1e-9);
+    }
+    if (c.pileNodesX == std::vector<int>{0} && c.soilPlates.empty()) {
+      EXPECT_NE(UnsupportedRegionText(found[0], true).Find(L"raft FB-1, region 1, part of 24.0 m² about x = 12.0 m"), -1);
+      EXPECT_NE(UnsupportedRegionText(found[0], false).Find(L"筏板FB-1的区域1中x = 12.0 m"), -1);
+    }
+  }
 }
 
 }  // namespace

@@ -2,21 +2,24 @@
 // An example project analysed by the host, then loaded into this process as the current model.
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "stages/GenData.h"
-#include "hostapi/VezaHost.h"
-#include "session/ProjectFiles.h"
-#include "model/CBaseModel.h"
-#include "session/PluginGlobals.h"
 #include "tests/analysis/reports/CombinationEdition.h"
 #include "tests/analysis/reports/GoldenFile.h"
+#include "tests/analysis/reports/LoadedResults.h"
 #include "tests/analysis/reports/VezaRun.h"
-#include "winapi/Module.h"
-#include "winapi/PathMap.h"
 
 inline const char* const kResult = "基础计算及结果输出/";
+
+/// The project analysed by the host under the edition (data generation and the analysis); what it printed.
+inline std::string AnalyseProject(const std::string& project, int edition, int& status) {
+  const char* code = edition == 1 ? "--code ec " : edition == 2 ? "--code aci " : "";
+  const std::string script = project + "/run.vzs";
+  std::ofstream(script) << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\n";
+  return RunVeza(std::string(code) + "--project " + project + " --script " + script, status);
+}
 
 // The example analysed by the host, then loaded here as the current model (edition 1 EC2, 2 ACI 318M-14).
 // The edition's own combinations are those the host generates for it, else the example's are kept.
@@ -33,23 +36,9 @@ struct AnalysedExample {
       // The hand values of these tests are worked from the example's own combinations.
       TakeCombinationsAsMadeFor(copy.native(), edition);
     }
-    const std::string script = copy.native() + "/run.vzs";
-    std::ofstream(script) << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\n";
-    output = RunVeza(std::string(code) + "--project " + copy.native() + " --script " + script, status);
-    VezaSetBuildingCodeType(edition);
-    // As the host does when the result label is entered, with the host's installation folder.
-    SetProgramFolder(ToWindowsPath(VezaBinDir()));
-    SetProjectPath(CString(ToWindowsPath(copy.native()).c_str()));
-    loaded = status == 0 && LoadAnalysisResults() == 1 && g_pCurModel != nullptr;
-  }
-  ~AnalysedExample() {
-    // Everything the load left behind (the model, the geology, the combination lists), as leaving the
-    // result label does: the next test of this process starts without the example's soil data.
-    DestroyPluginGlobals();
-    g_pCurModel = nullptr;
-    SetProjectPath(CString());
-    SetProgramFolder(std::wstring());
-    VezaSetBuildingCodeType(0);
+    output = AnalyseProject(copy.native(), edition, status);
+    // Freed again with the example: the next test of this process starts without its soil data.
+    loaded = status == 0 && results.emplace(copy.native(), edition).Loaded();
   }
   /// The result folder of the edition.
   std::string Folder() const {
@@ -59,6 +48,7 @@ struct AnalysedExample {
   int edition = 0;
   TempDir copy;
   std::string output;
+  std::optional<LoadedResults> results;
   bool loaded = false;
 };
 

@@ -43,26 +43,16 @@
 #include "drawing/CBasePrinter.h"
 #include "shell/ReportCommands.h"
 #include "tests/analysis/reports/AnalysedExample.h"
+#include "tests/analysis/reports/CommandSheets.h"
 #include "winapi/Headless.h"
 #include "analysis/members/punch/PunchTestInputs.h"
 
 namespace {
 
-std::vector<double> SheetNumbers(const std::string& line) {
-  std::vector<double> v;
-  const char* p = line.c_str();
-  while (*p != '\0') {
-    char* end = nullptr;
-    const double x = std::strtod(p, &end);
-    if (end != p && (std::isdigit(static_cast<unsigned char>(*p)) || *p == '-')) {
-      v.push_back(x);
-      p = end;
-    } else {
-      ++p;
-    }
-  }
-  return v;
-}
+using command_sheets::RowsUnder;
+using command_sheets::TaggedEntity;
+using LogCapture = command_sheets::LogLines;
+constexpr auto SheetNumbers = command_sheets::LineNumbers;
 
 // The first line starting (after the two blanks) with the label.
 std::string SheetRow(const std::vector<std::string>& lines, const std::string& label) {
@@ -71,35 +61,9 @@ std::string SheetRow(const std::vector<std::string>& lines, const std::string& l
   return "<none>";
 }
 
-// The command-line lines of the headless log while the object lives.
-struct LogCapture {
-  LogCapture() {
-    headless::SetLogSink([this](const std::wstring& l) { lines.push_back(ReportText(l.c_str())); });
-  }
-  ~LogCapture() { headless::SetLogSink({}); }
-  bool Has(const std::string& text) const {
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
-  }
-  std::vector<std::string> lines;
-};
-
 // A picture of draw kind kind already on screen, so that the command picks on it without redrawing.
 void ShowPicture(int kind) {
   if (g_pDrawer != nullptr) g_pDrawer->printer->nDrawKind = kind;
-}
-
-// An entity of the plan drawing on a layer, carrying one data set.
-std::uint64_t TaggedEntity(const wchar_t* layerName, const wchar_t* set, std::initializer_list<int> items) {
-  huxLayer layer;
-  layer.SetName(layerName);
-  std::uint64_t layerId = 0, id = 0;
-  GraphicFunc::SetLayer(layer, 1, &layerId);
-  GraphicFunc::SetCurrentLayer(layerId);
-  GraphicFunc::AddCircle2d(0.0, 0.0, 100.0, &id);
-  huxXDataArray data;
-  for (int i : items) data.Add(huxXData(i));
-  GraphicFunc::SetXDatasetAt(id, set, data);
-  return id;
 }
 
 std::string JoinLines(const std::vector<std::string>& lines) {
@@ -120,13 +84,7 @@ std::vector<std::string> DrawnTexts(const std::string& prefix) {
 
 // Rows of the results table of a Chinese punching sheet: the lines after the "POINT" header up to the
 // first empty line.
-std::vector<std::vector<double>> ResultRows(const std::vector<std::string>& sheet) {
-  std::vector<std::vector<double>> rows;
-  auto it = std::find_if(sheet.begin(), sheet.end(), [](const std::string& l) { return l.rfind("  POINT   Comb", 0) == 0; });
-  if (it == sheet.end()) return rows;
-  for (++it; it != sheet.end() && !it->empty(); ++it) rows.push_back(SheetNumbers(*it));
-  return rows;
-}
+std::vector<std::vector<double>> ResultRows(const std::vector<std::string>& sheet) { return RowsUnder(sheet, "  POINT   Comb"); }
 
 struct SheetCase {
   int language;

@@ -29,6 +29,7 @@
 #include "tests/analysis/reports/GoldenFile.h"
 #include "tests/analysis/reports/VezaRun.h"
 #include "tests/analysis/reports/AnalysedExample.h"
+#include "tests/analysis/reports/CommandSheets.h"
 #include "shell/AnalysisCommands.h"
 #include "winapi/PathMap.h"
 #include "analysis/members/punch/PunchTestInputs.h"
@@ -48,21 +49,7 @@ std::string RowValue(const std::vector<std::string>& lines, const std::string& l
   return "<none>";
 }
 
-std::vector<double> Numbers(const std::string& line) {
-  std::vector<double> v;
-  const char* p = line.c_str();
-  while (*p != '\0') {
-    char* end = nullptr;
-    const double x = std::strtod(p, &end);
-    if (end != p && (std::isdigit(static_cast<unsigned char>(*p)) || *p == '-')) {
-      v.push_back(x);
-      p = end;
-    } else {
-      ++p;
-    }
-  }
-  return v;
-}
+constexpr auto Numbers = command_sheets::LineNumbers;
 
 // Quasi-permanent load of "raft" (1.0 D + 0.5 L): columns 6 × (1200 + 200) = 8400 kN at y 6000 and
 // 12000, walls 12 m × (150 + 15) = 1980 kN at y 0, slab 196 m² × 0.6 m × 25 = 2940 kN at its centre

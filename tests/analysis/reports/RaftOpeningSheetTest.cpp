@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "drawing/CBasePrinter.h"
 #include "shell/ReportCommands.h"
 #include "tests/analysis/reports/AnalysedExample.h"
+#include "tests/analysis/reports/CommandSheets.h"
 #include "winapi/Headless.h"
 
 namespace raft_opening_sheet_test {
@@ -42,22 +44,9 @@ struct AnalysedRaftVariant {
     fs::remove(project / "Dravo_1.MDB");
     fs::remove(project / "基础计算及结果输出" / "Dravo_1.MDB");
     if (edition != 0) TakeCombinationsAsMadeFor(project.string(), edition);
-    const std::string script = project.string() + "/run.vzs";
-    std::ofstream(script) << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\n";
-    const char* code = edition == 1 ? "--code ec " : edition == 2 ? "--code aci " : "";
     int status = -1;
-    output = RunVeza(std::string(code) + "--project " + project.string() + " --script " + script, status);
-    VezaSetBuildingCodeType(edition);
-    SetProgramFolder(ToWindowsPath(VezaBinDir()));
-    SetProjectPath(CString(ToWindowsPath(project.string()).c_str()));
-    loaded = status == 0 && LoadAnalysisResults() == 1 && g_pCurModel != nullptr;
-  }
-  ~AnalysedRaftVariant() {
-    DestroyPluginGlobals();
-    g_pCurModel = nullptr;
-    SetProjectPath(CString());
-    SetProgramFolder(std::wstring());
-    VezaSetBuildingCodeType(0);
+    output = AnalyseProject(project.string(), edition, status);
+    loaded = status == 0 && results.emplace(project.string(), edition).Loaded();
   }
   std::string Read(const std::string& relative) const {
     std::ifstream in(folder / relative, std::ios::binary);
@@ -67,33 +56,13 @@ struct AnalysedRaftVariant {
   TempDir copy;
   fs::path folder;
   std::string output;
+  std::optional<LoadedResults> results;
   bool loaded = false;
 };
 
-// An entity of the plan drawing on a layer, carrying one data set.
-std::uint64_t TaggedEntity(const wchar_t* layerName, const wchar_t* set, std::initializer_list<int> items) {
-  huxLayer layer;
-  layer.SetName(layerName);
-  std::uint64_t layerId = 0, id = 0;
-  GraphicFunc::SetLayer(layer, 1, &layerId);
-  GraphicFunc::SetCurrentLayer(layerId);
-  GraphicFunc::AddCircle2d(0.0, 0.0, 100.0, &id);
-  huxXDataArray data;
-  for (int i : items) data.Add(huxXData(i));
-  GraphicFunc::SetXDatasetAt(id, set, data);
-  return id;
-}
-
-struct LogLines {
-  LogLines() {
-    headless::SetLogSink([this](const std::wstring& l) { lines.push_back(ReportText(l.c_str())); });
-  }
-  ~LogLines() { headless::SetLogSink({}); }
-  bool Has(const std::string& text) const {
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
-  }
-  std::vector<std::string> lines;
-};
+using command_sheets::LogLines;
+using command_sheets::RowsUnder;
+using command_sheets::TaggedEntity;
 
 // Z-2 of "raft" (600 × 600 at (6000, 6000)) inside a 1000 mm square opening: no slab under it, so no critical
 // section and no sheet under any edition; Z-1 at (0, 6000) keeps its sheet.
@@ -154,31 +123,6 @@ std::vector<std::string> Lines(const std::string& text) {
     out.push_back(l);
   }
   return out;
-}
-
-std::vector<double> Numbers(const std::string& line) {
-  std::vector<double> v;
-  const char* p = line.c_str();
-  while (*p != '\0') {
-    char* end = nullptr;
-    const double x = std::strtod(p, &end);
-    if (end != p && (std::isdigit(static_cast<unsigned char>(*p)) || *p == '-')) {
-      v.push_back(x);
-      p = end;
-    } else {
-      ++p;
-    }
-  }
-  return v;
-}
-
-// The rows under the first header line starting with `head`, up to the first empty line.
-std::vector<std::vector<double>> RowsUnder(const std::vector<std::string>& sheet, const std::string& head) {
-  std::vector<std::vector<double>> rows;
-  auto it = std::find_if(sheet.begin(), sheet.end(), [&](const std::string& l) { return l.rfind(head, 0) == 0; });
-  if (it == sheet.end()) return rows;
-  for (++it; it != sheet.end() && !it->empty(); ++it) rows.push_back(Numbers(*it));
-  return rows;
 }
 
 // Piers under Z-2 of "raft" (600 × 600 column at (6000, 6000), 600 mm C30 slab, d = h0 = 550), each checked in the

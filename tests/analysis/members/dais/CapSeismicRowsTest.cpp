@@ -6,36 +6,24 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include <sqlite3.h>
-
-#include "examples/ExampleProjects.h"
-#include "examples/ModelDbBuilder.h"
-#include "tests/analysis/reports/VezaRun.h"
-#include "winapi/FileApi.h"
-#include "winapi/PathMap.h"
+#include "tests/analysis/members/SeismicMemberProject.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace fixtures;
 
-enum Rows { OwnRows, EuRows };
-
 // One 600 × 600 column on a four-pile cap 2400 × 2400 × 1000 (bottom −2.0 m, piles of 400 at ±800 mm, R 800 kN,
 // 12 m): dead 1200, live 400 kN and the X earthquake's moment My 200 kN·m. The own rows: (0) basic 1.3D + 1.5L,
 // (1) standard D + L, (2) standard seismic D + 0.5L + 1.0Ex, (3) quasi-permanent D + 0.5L. Eurocode's: (0)
 // quasi-permanent D + 0.3L, (1) standard D + L, (2) basic 1.35D + 1.5L, (3), (4) basic seismic D + 0.3L ± 1.0Ex.
-void BuildProject(const fs::path& project, int edition, Rows table, bool composite = false) {
-  const std::wstring dir = ToWindowsPath(project.string());
-  CreateDirectoryW(dir.c_str(), nullptr);
-  CreateDirectoryW((dir + L"\\" + kResultFolder).c_str(), nullptr);
-  const std::wstring qeljc = ToWindowsPath(VezaBinDir() + "/qeljc");
+void BuildProject(const fs::path& project, int edition, SeismicRows table, bool composite = false) {
   ModelDbBuilder b;
-  ASSERT_TRUE(b.Create(qeljc + L"\\ZIZAZEDU.mdb", dir + L"\\Dravo_0.MDB"));
+  ASSERT_TRUE(BeginProject(project, b));
   const int n = b.AddNode(0.0, 0.0);
   b.AddColumn(n, b.AddColumnDef(600, 600));
   b.SetNodeLoad(n, Dead, N, 1200.0);
@@ -45,48 +33,20 @@ void BuildProject(const fs::path& project, int edition, Rows table, bool composi
   const int pileDef = b.AddPileDef(400, 800.0);
   b.AddCap(n, b.AddCapDef(2400, 2400, 1000, piles, pileDef, 12.0), -2.0, 12.0);
   b.SetLoadPoint(n, 1, 1.0);
-  b.SetLoadChoice({0, 1, 0, 1, 0, 0, 0});
-  if (table == EuRows) {
-    b.AddCombination(0, {{Dead, 1.0}, {Live, 0.3}});
-    b.AddCombination(1, {{Dead, 1.0}, {Live, 1.0}});
-    b.AddCombination(2, {{Dead, 1.35}, {Live, 1.5}});
-    b.AddCombination(2, {{Dead, 1.0}, {Live, 0.3}, {QuakeX, 1.0}}, 1);
-    b.AddCombination(2, {{Dead, 1.0}, {Live, 0.3}, {QuakeX, -1.0}}, 1);
-  } else {
-    b.AddCombination(2, {{Dead, 1.3}, {Live, 1.5}});
-    b.AddCombination(1, {{Dead, 1.0}, {Live, 1.0}});
-    b.AddCombination(1, {{Dead, 1.0}, {Live, 0.5}, {QuakeX, 1.0}}, 1);
-    b.AddCombination(0, {{Dead, 1.0}, {Live, 0.5}});
-  }
-  b.SetCombinationEdition(edition);
+  AddSeismicRows(b, table, QuakeX);
   if (composite) b.SetParameter(L"RaftCalPara", L"nDIJITYPE", L"1");
-  ASSERT_TRUE(b.Finish());
+  ASSERT_TRUE(FinishProject(project, b, edition, false));
   MeshDbBuilder m;
-  ASSERT_TRUE(m.Create(qeljc + L"\\ZIZAZEDU02.mdb", dir + L"\\Dravo_1.MDB"));
+  ASSERT_TRUE(m.Create(TemplateFolder() + L"\\ZIZAZEDU02.mdb", ToWindowsPath((project / "Dravo_1.MDB").string())));
   m.AddPolygon({{-1200, -1200}, {1200, -1200}, {1200, 1200}, {-1200, 1200}});
   for (const Point2& p : piles) m.AddPile(10000, p.x, p.y, pileDef, 0.0, 12.0);
   ASSERT_TRUE(m.Finish());
 }
 
-std::string Read(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-// Text of one column of a table's first row ("" when none).
-std::string Cell(const fs::path& file, const std::string& sql) {
-  std::string v;
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW &&
-        sqlite3_column_text(st, 0) != nullptr)
-      v = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-    sqlite3_finalize(st);
-  }
-  sqlite3_close_v2(db);
-  return v;
-}
+// The analysis with the summaries and the result database, then the first cap's book from the stored results.
+const std::pair<const char*, const char*> kCapScripts[] = {
+    {"run.vzs", "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\nOutputResult_script\ndravo1\n"},
+    {"book.vzs", "label DRAVO_RESULT\nBaseReadData\nOutputMemberInfoTxt\npick xdata:qz_Dais=0\npick cancel\n"}};
 
 // JGJ 94-2008 5.2.1 on the rigid cap: the cap's weight G = 2.4 × 2.4 × 1.0 × 25 = 144 kN (no cover), Σx² = 4 × 0.8²
 // = 2.56 m², the moment's share on a pile ±200 × 0.8 / 2.56 = ±62.5 kN. Eurocode's seismic design situation D + 0.3L
@@ -109,20 +69,15 @@ TEST(CapSeismicRows, ThePilesAreCheckedOnTheSeismicRowsUnderEveryEdition) {
     TempDir dir;
     const fs::path project = fs::path(dir.native()) / "cap-seismic";
     BuildProject(project, c.edition, c.edition == 1 ? EuRows : OwnRows);
-    std::ofstream(project / "run.vzs") << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\nOutputResult_script\ndravo1\n";
-    std::ofstream(project / "book.vzs") << "label DRAVO_RESULT\nBaseReadData\nOutputMemberInfoTxt\npick xdata:qz_Dais=0\n"
-                                           "pick cancel\n";
     int status = -1;
-    for (const char* script : {"run.vzs", "book.vzs"}) {
-      const std::string out = RunVeza(std::string("--code ") + c.code + " --project " + project.string() + " --script " +
-                                          (project / script).string(),
-                                      status);
+    for (const auto& [name, script] : kCapScripts) {
+      const std::string out = RunProjectScript(project, c.code, name, script, status);
       ASSERT_EQ(status, 0) << out;
     }
     // The cap's book and the pile summary: the same E rows, each against 1.25 R and 1.5 R.
     for (const char* name : {"QEL-F承台1.out", "QEL-F桩承载力验算.out"}) {
       SCOPED_TRACE(name);
-      const std::string book = Read(project / c.folder / name);
+      const std::string book = FileText(project / c.folder / name);
       for (int k = 0; k < c.count; ++k) {
         char row[96];
         std::snprintf(row, sizeof row, "E(%3d)%10.1f%10.1f%10.1f%10.1f      满足      满足", c.first + k + 1, c.avg, c.max,
@@ -131,11 +86,11 @@ TEST(CapSeismicRows, ThePilesAreCheckedOnTheSeismicRowsUnderEveryEdition) {
       }
     }
     const fs::path vdb = project / c.folder / "dravo_1.vdb";
-    EXPECT_EQ(Cell(vdb, "SELECT iCombAvgE FROM tblDais_PileCZL"), std::to_string(c.first));
-    EXPECT_NEAR(std::atof(Cell(vdb, "SELECT NkavgE FROM tblDais_PileCZL").c_str()), c.avg, 0.005);
+    EXPECT_EQ(DbCell(vdb, "SELECT iCombAvgE FROM tblDais_PileCZL"), std::to_string(c.first));
+    EXPECT_NEAR(std::atof(DbCell(vdb, "SELECT NkavgE FROM tblDais_PileCZL").c_str()), c.avg, 0.005);
     // The case results share the moment among the piles as the model's rigid cap does (62.45 of the 62.5 by hand).
-    EXPECT_NEAR(std::atof(Cell(vdb, "SELECT NkmaxE FROM tblDais_PileCZL").c_str()), c.max, 0.06);
-    EXPECT_EQ(Cell(vdb, "SELECT MAXE FROM tblDais_PileCZL"), "TRUE");
+    EXPECT_NEAR(std::atof(DbCell(vdb, "SELECT NkmaxE FROM tblDais_PileCZL").c_str()), c.max, 0.06);
+    EXPECT_EQ(DbCell(vdb, "SELECT MAXE FROM tblDais_PileCZL"), "TRUE");
   }
 }
 
@@ -163,24 +118,19 @@ TEST(CapSeismicRows, TheSoilUnderACompositeCapIsCheckedUnderEveryEdition) {
     TempDir dir;
     const fs::path project = fs::path(dir.native()) / "cap-composite";
     BuildProject(project, c.edition, c.edition == 1 ? EuRows : OwnRows, true);
-    std::ofstream(project / "run.vzs") << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\nOutputResult_script\ndravo1\n";
-    std::ofstream(project / "book.vzs") << "label DRAVO_RESULT\nBaseReadData\nOutputMemberInfoTxt\npick xdata:qz_Dais=0\n"
-                                           "pick cancel\n";
     int status = -1;
-    for (const char* script : {"run.vzs", "book.vzs"}) {
-      const std::string out = RunVeza(std::string("--code ") + c.code + " --project " + project.string() + " --script " +
-                                          (project / script).string(),
-                                      status);
+    for (const auto& [name, script] : kCapScripts) {
+      const std::string out = RunProjectScript(project, c.code, name, script, status);
       ASSERT_EQ(status, 0) << out;
     }
-    const std::string book = Read(project / c.folder / "QEL-F承台1.out");
+    const std::string book = FileText(project / c.folder / "QEL-F承台1.out");
     EXPECT_NE(book.find("七、地基承载力验算"), std::string::npos) << book;
     for (const char* row : c.rows)
       if (row != nullptr) EXPECT_NE(book.find(std::string("\r\n") + row + "\r\n"), std::string::npos) << row << "\n" << book;
     const fs::path vdb = project / c.folder / "dravo_1.vdb";
-    EXPECT_NEAR(std::atof(Cell(vdb, "SELECT Nkavg FROM tblDais_CZL").c_str()), 75.69, 0.005);
+    EXPECT_NEAR(std::atof(DbCell(vdb, "SELECT Nkavg FROM tblDais_CZL").c_str()), 75.69, 0.005);
     if (c.edition != 2)
-      EXPECT_NEAR(std::atof(Cell(vdb, "SELECT pkavgE FROM tblDais_CZL").c_str()), c.edition == 1 ? 63.54 : 67.01, 0.005);
+      EXPECT_NEAR(std::atof(DbCell(vdb, "SELECT pkavgE FROM tblDais_CZL").c_str()), c.edition == 1 ? 63.54 : 67.01, 0.005);
   }
 }
 

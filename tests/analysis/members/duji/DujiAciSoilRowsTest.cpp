@@ -10,14 +10,7 @@
 #include <string>
 #include <vector>
 
-#include <sqlite3.h>
-
-#include "examples/ModelDbBuilder.h"
-#include "session/ProjectFiles.h"
-#include "platform/winapi/TempDir.h"
-#include "tests/analysis/reports/VezaRun.h"
-#include "winapi/FileApi.h"
-#include "winapi/PathMap.h"
+#include "tests/analysis/members/SeismicMemberProject.h"
 
 namespace duji_aci_soil_rows_test {
 
@@ -28,12 +21,8 @@ using namespace fixtures;
 // the X earthquake's moment My 120 kN·m. Rows: (1) basic 1.2D + 1.6L, (2) standard D + L, (3) standard seismic
 // D + Ex, (4) standard seismic D + 0.75L + 0.75Ex, (5) quasi-permanent D + 0.5L.
 void BuildProject(const fs::path& project) {
-  const std::wstring dir = ToWindowsPath(project.string());
-  CreateDirectoryW(dir.c_str(), nullptr);
-  CreateDirectoryW((dir + L"\\" + kResultFolder).c_str(), nullptr);
-  const std::wstring qeljc = ToWindowsPath(VezaBinDir() + "/qeljc");
   ModelDbBuilder b;
-  ASSERT_TRUE(b.Create(qeljc + L"\\ZIZAZEDU.mdb", dir + L"\\Dravo_0.MDB"));
+  ASSERT_TRUE(BeginProject(project, b));
   const int n = b.AddNode(0.0, 0.0);
   b.AddColumn(n, b.AddColumnDef(500, 500));
   b.SetNodeLoad(n, Dead, N, 500.0);
@@ -47,9 +36,7 @@ void BuildProject(const fs::path& project) {
   b.AddCombination(1, {{Dead, 1.0}, {QuakeX, 1.0}}, 1);
   b.AddCombination(1, {{Dead, 1.0}, {Live, 0.75}, {QuakeX, 0.75}}, 1);
   b.AddCombination(0, {{Dead, 1.0}, {Live, 0.5}});
-  b.SetCombinationEdition(2);
-  ASSERT_TRUE(b.Finish());
-  ASSERT_TRUE(CopyFileW((qeljc + L"\\ZIZAZEDU02.mdb").c_str(), (dir + L"\\Dravo_1.MDB").c_str(), FALSE));
+  ASSERT_TRUE(FinishProject(project, b, 2));
 }
 
 std::vector<std::string> Lines(const fs::path& f) {
@@ -83,20 +70,7 @@ Row Parse(const std::string& line) {
   return r;
 }
 
-std::string Cell(const fs::path& file, const std::string& sql) {
-  std::string v;
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW &&
-        sqlite3_column_text(st, 0) != nullptr)
-      v = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-    sqlite3_finalize(st);
-  }
-  sqlite3_close_v2(db);
-  return v;
-}
-double Real(const fs::path& file, const std::string& sql) { return std::atof(Cell(file, sql).c_str()); }
+double Real(const fs::path& file, const std::string& sql) { return std::atof(DbCell(file, sql).c_str()); }
 
 // Base 2 × 2 m, W = 2 × 2² / 6 = 1.3333 m³, weight G = 2 × 2 × 0.5 × 25 = 50 kN. (2) N 650: 162.5 uniform <= fak
 // 180. (3) one lateral action alone: N 550, avg 137.5, max 137.5 + 120 / 1.3333 = 227.5 <= ξa·fak = 1.33 × 180 =
@@ -107,11 +81,11 @@ TEST(DujiAciSoilRows, EachRowAgainstItsOwnAllowablePressure) {
   TempDir dir;
   const fs::path project = fs::path(dir.native()) / "aci-soil";
   BuildProject(project);
-  std::ofstream(project / "run.vzs") << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\nTxt_jcdiji\nOutputMemberInfoTxt\n"
-                                        "pick xdata:qz_Duji=0\npick cancel\n";
   int status = -1;
-  const std::string out =
-      RunVeza("--code aci --project " + project.string() + " --script " + (project / "run.vzs").string(), status);
+  const std::string out = RunProjectScript(project, "aci", "run.vzs",
+                                           std::string(kAnalyse) + "Txt_jcdiji\nOutputMemberInfoTxt\npick xdata:qz_Duji=0\n"
+                                                                   "pick cancel\n",
+                                           status);
   ASSERT_EQ(status, 0) << out;
   const fs::path results = project / "基础计算及结果输出US";
   const std::vector<std::string> book = BearingRows(Lines(results / "QEL-F独立基础1.out"), "");
@@ -133,16 +107,16 @@ TEST(DujiAciSoilRows, EachRowAgainstItsOwnAllowablePressure) {
   const fs::path vdb = results / "dravo_1.vdb";
   const std::string from = " FROM tblDuji_CZL WHERE ID = 0";
   EXPECT_NEAR(Real(vdb, "SELECT fa" + from), 180.0, 0.005);
-  EXPECT_EQ(Cell(vdb, "SELECT iCombMax" + from), "1");
+  EXPECT_EQ(DbCell(vdb, "SELECT iCombMax" + from), "1");
   EXPECT_NEAR(Real(vdb, "SELECT pkmax" + from), 162.5, 0.05);
-  EXPECT_EQ(Cell(vdb, "SELECT MAX" + from), "TRUE");
+  EXPECT_EQ(DbCell(vdb, "SELECT MAX" + from), "TRUE");
   EXPECT_NEAR(Real(vdb, "SELECT faE" + from), 180.0, 0.005);
-  EXPECT_EQ(Cell(vdb, "SELECT iCombMaxE" + from), "3");
+  EXPECT_EQ(DbCell(vdb, "SELECT iCombMaxE" + from), "3");
   EXPECT_NEAR(Real(vdb, "SELECT pkmaxE" + from), 223.75, 0.05);
-  EXPECT_EQ(Cell(vdb, "SELECT MAXE" + from), "FALSE");
-  EXPECT_EQ(Cell(vdb, "SELECT iCombAvgE" + from), "3");
+  EXPECT_EQ(DbCell(vdb, "SELECT MAXE" + from), "FALSE");
+  EXPECT_EQ(DbCell(vdb, "SELECT iCombAvgE" + from), "3");
   EXPECT_NEAR(Real(vdb, "SELECT pkavgE" + from), 156.25, 0.05);
-  EXPECT_EQ(Cell(vdb, "SELECT AVGE" + from), "TRUE");
+  EXPECT_EQ(DbCell(vdb, "SELECT AVGE" + from), "TRUE");
 }
 
 }  // namespace duji_aci_soil_rows_test

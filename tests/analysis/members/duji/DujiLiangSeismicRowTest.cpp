@@ -5,24 +5,13 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "codes/MaterialStrength.h"
-#include "examples/ExampleProjects.h"
-#include "examples/ModelDbBuilder.h"
 #include "members/duji/CDuji.h"
-#include "model/CBaseModel.h"
 #include "model/CCalPara.h"
 #include "model/CurCalPara.h"
-#include "hostapi/VezaHost.h"
-#include "session/PluginGlobals.h"
-#include "session/ProjectFiles.h"
-#include "stages/GenData.h"
-#include "tests/analysis/reports/VezaRun.h"
-#include "winapi/FileApi.h"
-#include "winapi/Module.h"
-#include "winapi/PathMap.h"
+#include "tests/analysis/members/SeismicMemberProject.h"
 
 namespace {
 
@@ -33,12 +22,8 @@ using namespace fixtures;
 // 500 × 500 columns 500 from the beam ends, dead 1000 and live 300 kN each, earthquake N `quake` kN each; the
 // stored rows made for ACI: 1.2D + 1.0L + 1.0E (marked seismic), 1.0D + 1.0L, 1.0D + 0.5L.
 void BuildProject(const fs::path& project, double quake) {
-  const std::wstring dir = ToWindowsPath(project.string());
-  CreateDirectoryW(dir.c_str(), nullptr);
-  CreateDirectoryW((dir + L"\\" + kResultFolder).c_str(), nullptr);
-  const std::wstring qeljc = ToWindowsPath(VezaBinDir() + "/qeljc");
   ModelDbBuilder b;
-  ASSERT_TRUE(b.Create(qeljc + L"\\ZIZAZEDU.mdb", dir + L"\\Dravo_0.MDB"));
+  ASSERT_TRUE(BeginProject(project, b));
   const int centre = b.AddNode(2500.0, 0.0);
   const int left = b.AddNode(500.0, 0.0), right = b.AddNode(4500.0, 0.0);
   b.AddGridLine(left, right, b.AddAxis(left, right, L"A"));
@@ -58,12 +43,10 @@ void BuildProject(const fs::path& project, double quake) {
   b.AddCombination(2, {{Dead, 1.2}, {Live, 1.0}, {QuakeX, 1.0}}, 1);
   b.AddCombination(1, {{Dead, 1.0}, {Live, 1.0}});
   b.AddCombination(0, {{Dead, 1.0}, {Live, 0.5}});
-  b.SetCombinationEdition(2);
   b.SetParameter(L"MaterialPara", L"nBetonLevel3", L"30");
   b.SetParameter(L"MaterialPara", L"nBHC3", L"40");
   b.SetParameter(L"RaftCalPara", L"nKMETHOD", L"1");
-  ASSERT_TRUE(b.Finish());
-  ASSERT_TRUE(CopyFileW((qeljc + L"\\ZIZAZEDU02.mdb").c_str(), (dir + L"\\Dravo_1.MDB").c_str(), FALSE));
+  ASSERT_TRUE(FinishProject(project, b, 2));
 }
 
 // ACI 318M-14 22.5.5.1 and 22.5.10.5.3 on the beam's inner column face: the columns' N = 1.2 × 1000 + 300 +
@@ -77,16 +60,12 @@ TEST(DujiLiangSeismicRow, AnEarthquakeThatLoadsNothingLeavesTheRowNonSeismic) {
     TempDir dir;
     const fs::path project = fs::path(dir.native()) / "seismic-row";
     BuildProject(project, c.quake);
-    std::ofstream(project / "run.vzs") << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\n";
     int status = -1;
-    const std::string out =
-        RunVeza("--code aci --project " + project.string() + " --script " + (project / "run.vzs").string(), status);
+    const std::string out = RunProjectScript(project, "aci", "run.vzs", kAnalyse, status);
     ASSERT_EQ(status, 0) << out;
-    VezaSetBuildingCodeType(2);
-    SetProgramFolder(ToWindowsPath(VezaBinDir()));
-    SetProjectPath(CString(ToWindowsPath(project.string()).c_str()));
-    const bool loaded = LoadAnalysisResults() == 1 && g_pCurModel != nullptr;
-    if (loaded) {
+    {
+      const LoadedResults loaded(project.string(), 2);
+      ASSERT_TRUE(loaded.Loaded()) << out;
       ASSERT_EQ(g_pCurModel->m_aDuji.GetSize(), 1);
       const CDujiLiang* beams = g_pCurModel->m_aDuji[0]->m_pDujiLiang;
       ASSERT_NE(beams, nullptr);
@@ -108,12 +87,6 @@ TEST(DujiLiangSeismicRow, AnEarthquakeThatLoadsNothingLeavesTheRowNonSeismic) {
         EXPECT_NEAR(sect.m_fAsv1, av, 0.005 * av) << i;
       }
     }
-    DestroyPluginGlobals();
-    g_pCurModel = nullptr;
-    SetProjectPath(CString());
-    SetProgramFolder(std::wstring());
-    VezaSetBuildingCodeType(0);
-    ASSERT_TRUE(loaded) << out;
   }
 }
 

@@ -6,40 +6,25 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include <sqlite3.h>
-
-#include "examples/ExampleProjects.h"
-#include "examples/ModelDbBuilder.h"
-#include "hostapi/VezaHost.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/DujiDesign.h"
 #include "model/CLoadComb.h"
-#include "model/CBaseModel.h"
 #include "model/CDijiCap.h"
 #include "reports/duji/CDujiTxt.h"
 #include "reports/duji/DujiReportRows.h"
 #include "reports/summary/ProjectReports.h"
 #include "shell/AnalysisCommands.h"
-#include "session/PluginGlobals.h"
-#include "session/ProjectFiles.h"
-#include "stages/GenData.h"
-#include "tests/analysis/reports/VezaRun.h"
-#include "winapi/FileApi.h"
-#include "winapi/Module.h"
-#include "winapi/PathMap.h"
+#include "tests/analysis/members/SeismicMemberProject.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace fixtures;
-
-enum Rows { OwnRows, EuRows };
 
 // One footing 2000 × 2000 × 500 (bottom −1.5 m) under a 500 × 500 column: dead 500, live 100 kN and the X
 // earthquake's moment My 150 kN·m. The own rows: (0) basic 1.3D + 1.5L, (1) standard D + L, (2) standard seismic
@@ -48,13 +33,9 @@ enum Rows { OwnRows, EuRows };
 struct Loads {
   double dead = 500.0, live = 100.0, quakeMy = 150.0, deadMy = 0.0;
 };
-void BuildProject(const fs::path& project, int edition, Rows table, const Loads& loads = {}) {
-  const std::wstring dir = ToWindowsPath(project.string());
-  CreateDirectoryW(dir.c_str(), nullptr);
-  CreateDirectoryW((dir + L"\\" + kResultFolder).c_str(), nullptr);
-  const std::wstring qeljc = ToWindowsPath(VezaBinDir() + "/qeljc");
+void BuildProject(const fs::path& project, int edition, SeismicRows table, const Loads& loads = {}) {
   ModelDbBuilder b;
-  ASSERT_TRUE(b.Create(qeljc + L"\\ZIZAZEDU.mdb", dir + L"\\Dravo_0.MDB"));
+  ASSERT_TRUE(BeginProject(project, b));
   const int n = b.AddNode(0.0, 0.0);
   b.AddColumn(n, b.AddColumnDef(500, 500));
   b.SetNodeLoad(n, Dead, N, loads.dead);
@@ -63,43 +44,12 @@ void BuildProject(const fs::path& project, int edition, Rows table, const Loads&
   if (loads.deadMy != 0) b.SetNodeLoad(n, Dead, My, loads.deadMy);
   b.AddFooting(n, b.AddFootingDef({{2000, 2000, 500}}), -1.5);
   b.SetLoadPoint(n, 1, 1.0);
-  b.SetLoadChoice({0, 1, 0, 1, 0, 0, 0});
-  if (table == EuRows) {
-    b.AddCombination(0, {{Dead, 1.0}, {Live, 0.3}});
-    b.AddCombination(1, {{Dead, 1.0}, {Live, 1.0}});
-    b.AddCombination(2, {{Dead, 1.35}, {Live, 1.5}});
-    b.AddCombination(2, {{Dead, 1.0}, {Live, 0.3}, {QuakeX, 1.0}}, 1);
-    b.AddCombination(2, {{Dead, 1.0}, {Live, 0.3}, {QuakeX, -1.0}}, 1);
-  } else {
-    b.AddCombination(2, {{Dead, 1.3}, {Live, 1.5}});
-    b.AddCombination(1, {{Dead, 1.0}, {Live, 1.0}});
-    b.AddCombination(1, {{Dead, 1.0}, {Live, 0.5}, {QuakeX, 1.0}}, 1);
-    b.AddCombination(0, {{Dead, 1.0}, {Live, 0.5}});
-  }
-  b.SetCombinationEdition(edition);
-  ASSERT_TRUE(b.Finish());
-  ASSERT_TRUE(CopyFileW((qeljc + L"\\ZIZAZEDU02.mdb").c_str(), (dir + L"\\Dravo_1.MDB").c_str(), FALSE));
+  AddSeismicRows(b, table, QuakeX);
+  ASSERT_TRUE(FinishProject(project, b, edition));
 }
 
-// Text of one column of a table's first row ("" when none).
-std::string Cell(const fs::path& file, const std::string& sql) {
-  std::string v;
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW &&
-        sqlite3_column_text(st, 0) != nullptr)
-      v = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-    sqlite3_finalize(st);
-  }
-  sqlite3_close_v2(db);
-  return v;
-}
-
-std::string Read(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+// The footing's book: the stored results read, the member report of the first footing written.
+constexpr const char* kDujiBook = "label DRAVO_RESULT\nBaseReadData\nOutputMemberInfoTxt\npick xdata:qz_Duji=0\npick cancel\n";
 
 // GB 50007-2011 5.2.1-5.2.2 on the 2 × 2 m base, W = 2 × 2² / 6 = 1.3333 m³, weight G = 2 × 2 × 0.5 × 25 = 50 kN
 // (no cover): the seismic row's N = 500 + ψ·100 + 50, its moment ±150 / W = ±112.5 kPa. Eurocode's seismic
@@ -111,7 +61,7 @@ TEST(DujiSeismicBearing, SeismicRowsUnderEveryEdition) {
   const struct Case {
     int edition;
     const char* code;
-    Rows table;
+    SeismicRows table;
     int first;
     size_t count;
     double avg, max, min, faE;
@@ -123,19 +73,14 @@ TEST(DujiSeismicBearing, SeismicRowsUnderEveryEdition) {
     TempDir dir;
     const fs::path project = fs::path(dir.native()) / "seismic-bearing";
     BuildProject(project, c.edition, c.table);
-    std::ofstream(project / "run.vzs") << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\n";
     int status = -1;
-    const std::string out = RunVeza(std::string("--code ") + c.code + " --project " + project.string() +
-                                        " --script " + (project / "run.vzs").string(),
-                                    status);
+    const std::string out = RunProjectScript(project, c.code, "run.vzs", kAnalyse, status);
     ASSERT_EQ(status, 0) << out;
-    VezaSetBuildingCodeType(c.edition);
-    SetProgramFolder(ToWindowsPath(VezaBinDir()));
-    SetProjectPath(CString(ToWindowsPath(project.string()).c_str()));
-    const bool loaded = LoadAnalysisResults() == 1 && g_pCurModel != nullptr;
     std::vector<DujiSeismicBearingRow> rows;
     std::vector<DujiBearingRow> book;
-    if (loaded) {
+    {
+      const LoadedResults loaded(project.string(), c.edition);
+      ASSERT_TRUE(loaded.Loaded()) << out;
       ASSERT_EQ(g_pCurModel->m_aDuji.GetSize(), 1);
       const CDuji& d = *g_pCurModel->m_aDuji[0];
       const std::optional<RunContext> run = ReportRunContext(false);
@@ -146,12 +91,6 @@ TEST(DujiSeismicBearing, SeismicRowsUnderEveryEdition) {
       if (c.edition == 1) CDujiTxtEU_EN().WriteReport(*run, d);
       ShowBearingReport(*run, false, 0);
     }
-    DestroyPluginGlobals();
-    g_pCurModel = nullptr;
-    SetProjectPath(CString());
-    SetProgramFolder(std::wstring());
-    VezaSetBuildingCodeType(0);
-    ASSERT_TRUE(loaded) << out;
     ASSERT_EQ(rows.size(), c.count);
     for (const DujiSeismicBearingRow& r : rows) {
       EXPECT_NEAR(r.avg, c.avg, 0.05);
@@ -174,25 +113,25 @@ TEST(DujiSeismicBearing, SeismicRowsUnderEveryEdition) {
     const char* folder = c.edition == 1 ? "基础计算及结果输出EU" : "基础计算及结果输出";
     char row[64];
     std::snprintf(row, sizeof row, "E(%3d)%10.1f%10.1f%10.1f", c.first + 1, c.avg, c.max, c.min);
-    const std::string zh = Read(project / folder / "QEL-F独立基础1.out");
+    const std::string zh = FileText(project / folder / "QEL-F独立基础1.out");
     EXPECT_NE(zh.find(row), std::string::npos) << zh;
     if (c.edition == 1) {
       EXPECT_NE(zh.find("faE = ζa·fa"), std::string::npos) << zh;
-      const std::string en = Read(project / folder / "QEL-F Footing 1.out");
+      const std::string en = FileText(project / folder / "QEL-F Footing 1.out");
       EXPECT_NE(en.find(row), std::string::npos) << en;
       EXPECT_NE(en.find("faE = ζa·fa"), std::string::npos) << en;
     }
     // The summary of the bearing checks prints the same seismic rows (GB 50011-2010 4.2.4's form under every edition).
-    const std::string summary = Read(project / folder / "QEL-F地基承载力验算.out");
+    const std::string summary = FileText(project / folder / "QEL-F地基承载力验算.out");
     std::snprintf(row, sizeof row, "E(%3d)%10.1f%10.1f%10.1f%13.1f", c.first + 1, c.avg, c.max, c.min, c.faE);
     EXPECT_NE(summary.find(row), std::string::npos) << summary;
     // The result database's seismic group as the book takes it.
     const fs::path vdb = project / folder / "dravo_1.vdb";
-    EXPECT_EQ(Cell(vdb, "SELECT iCombMaxE FROM tblDuji_CZL"), std::to_string(c.first));
-    EXPECT_NEAR(std::atof(Cell(vdb, "SELECT pkavgE FROM tblDuji_CZL").c_str()), c.avg, 0.05);
-    EXPECT_NEAR(std::atof(Cell(vdb, "SELECT pkmaxE FROM tblDuji_CZL").c_str()), c.max, 0.05);
-    EXPECT_NEAR(std::atof(Cell(vdb, "SELECT faE FROM tblDuji_CZL").c_str()), c.faE, 0.005);
-    EXPECT_EQ(Cell(vdb, "SELECT MAXE FROM tblDuji_CZL"), c.ok ? "TRUE" : "FALSE");
+    EXPECT_EQ(DbCell(vdb, "SELECT iCombMaxE FROM tblDuji_CZL"), std::to_string(c.first));
+    EXPECT_NEAR(std::atof(DbCell(vdb, "SELECT pkavgE FROM tblDuji_CZL").c_str()), c.avg, 0.05);
+    EXPECT_NEAR(std::atof(DbCell(vdb, "SELECT pkmaxE FROM tblDuji_CZL").c_str()), c.max, 0.05);
+    EXPECT_NEAR(std::atof(DbCell(vdb, "SELECT faE FROM tblDuji_CZL").c_str()), c.faE, 0.005);
+    EXPECT_EQ(DbCell(vdb, "SELECT MAXE FROM tblDuji_CZL"), c.ok ? "TRUE" : "FALSE");
   }
 }
 
@@ -214,42 +153,31 @@ TEST(DujiSeismicBearing, AFootingThatOverturnsStoresNoVerdict) {
     TempDir dir;
     const fs::path project = fs::path(dir.native()) / "overturns";
     BuildProject(project, c.edition, OwnRows, loads);
-    std::ofstream(project / "run.vzs") << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\n";
     int status = -1;
-    const std::string out = RunVeza(std::string("--code ") + c.code + " --project " + project.string() +
-                                        " --script " + (project / "run.vzs").string(),
-                                    status);
+    const std::string out = RunProjectScript(project, c.code, "run.vzs", kAnalyse, status);
     ASSERT_EQ(status, 0) << out;
     const fs::path vdb = project / c.folder / "dravo_1.vdb";
     for (const char* table : {"tblDuji_Punch", "tblDuji_Shear", "tblDuji_Compress"}) {
       SCOPED_TRACE(table);
       const std::string from = std::string(" FROM ") + table;
-      EXPECT_EQ(Cell(vdb, "SELECT Comb" + from), "-1");
-      EXPECT_EQ(Cell(vdb, "SELECT Notes" + from), "5");
-      EXPECT_NEAR(std::atof(Cell(vdb, "SELECT RS" + from).c_str()), 50.0, 1e-9);
+      EXPECT_EQ(DbCell(vdb, "SELECT Comb" + from), "-1");
+      EXPECT_EQ(DbCell(vdb, "SELECT Notes" + from), "5");
+      EXPECT_NEAR(std::atof(DbCell(vdb, "SELECT RS" + from).c_str()), 50.0, 1e-9);
     }
-    EXPECT_EQ(Cell(vdb, "SELECT SResult FROM tblDuji_Punch"), "");
-    EXPECT_EQ(Cell(vdb, "SELECT RSResult FROM tblDuji_Shear"), "");
-    EXPECT_EQ(Cell(vdb, "SELECT SResult FROM tblDuji_Compress"), "");
-    EXPECT_EQ(Cell(vdb, "SELECT MAX FROM tblDuji_CZL"), "FALSE");
+    EXPECT_EQ(DbCell(vdb, "SELECT SResult FROM tblDuji_Punch"), "");
+    EXPECT_EQ(DbCell(vdb, "SELECT RSResult FROM tblDuji_Shear"), "");
+    EXPECT_EQ(DbCell(vdb, "SELECT SResult FROM tblDuji_Compress"), "");
+    EXPECT_EQ(DbCell(vdb, "SELECT MAX FROM tblDuji_CZL"), "FALSE");
     if (c.edition != 0) continue;
-    VezaSetBuildingCodeType(c.edition);
-    SetProgramFolder(ToWindowsPath(VezaBinDir()));
-    SetProjectPath(CString(ToWindowsPath(project.string()).c_str()));
-    const bool loaded = LoadAnalysisResults() == 1 && g_pCurModel != nullptr;
-    if (loaded) {
+    {
+      const LoadedResults loaded(project.string(), c.edition);
+      ASSERT_TRUE(loaded.Loaded()) << out;
       const std::optional<RunContext> run = ReportRunContext(false);
       ASSERT_TRUE(run.has_value());
       EXPECT_TRUE(DujiOverturnsUnderEveryBasicComb(run->combs, *run->model.m_aDuji[0]));
       CDujiTxt().WriteNonFeaDujiReport(*run);
     }
-    DestroyPluginGlobals();
-    g_pCurModel = nullptr;
-    SetProjectPath(CString());
-    SetProgramFolder(std::wstring());
-    VezaSetBuildingCodeType(0);
-    ASSERT_TRUE(loaded) << out;
-    const std::string all = Read(project / c.folder / "QEL-F独立基础(所有非有限元).out");
+    const std::string all = FileText(project / c.folder / "QEL-F独立基础(所有非有限元).out");
     size_t lines = 0;
     for (size_t at = all.find("未进行设计"); at != std::string::npos; at = all.find("未进行设计", at + 1)) ++lines;
     EXPECT_EQ(lines, 4u) << all;  // bending, punching, shear, local compression
@@ -259,13 +187,9 @@ TEST(DujiSeismicBearing, AFootingThatOverturnsStoresNoVerdict) {
 // Three columns 600 × 600 at x = 0, 3 and 6 m on one footing 7800 × 2000 × 500 (bottom −1.5 m) analysed on its
 // plates: each column dead 500, live 100 kN and under the X earthquake My 50 kN·m, Qx 20 kN. The combinations as
 // in BuildProject: Eurocode's (3), (4) D + 0.3L ± 1.0Ex basic, GB's (2) D + 0.5L + 1.0Ex standard.
-void BuildPlateProject(const fs::path& project, int edition, Rows table, bool tieBeam = false) {
-  const std::wstring dir = ToWindowsPath(project.string());
-  CreateDirectoryW(dir.c_str(), nullptr);
-  CreateDirectoryW((dir + L"\\" + kResultFolder).c_str(), nullptr);
-  const std::wstring qeljc = ToWindowsPath(VezaBinDir() + "/qeljc");
+void BuildPlateProject(const fs::path& project, int edition, SeismicRows table, bool tieBeam = false) {
   ModelDbBuilder b;
-  ASSERT_TRUE(b.Create(qeljc + L"\\ZIZAZEDU.mdb", dir + L"\\Dravo_0.MDB"));
+  ASSERT_TRUE(BeginProject(project, b));
   const int column = b.AddColumnDef(600, 600);
   std::vector<int> nodes;
   for (int i = 0; i < 3; ++i) {
@@ -291,22 +215,8 @@ void BuildPlateProject(const fs::path& project, int edition, Rows table, bool ti
     b.SetNodeLoad(nodes[1], Dead, Qy, 40.0);
     b.SetParameter(L"JcPara", L"llkw", L"0.500000");
   }
-  b.SetLoadChoice({0, 1, 0, 1, 0, 0, 0});
-  if (table == EuRows) {
-    b.AddCombination(0, {{Dead, 1.0}, {Live, 0.3}});
-    b.AddCombination(1, {{Dead, 1.0}, {Live, 1.0}});
-    b.AddCombination(2, {{Dead, 1.35}, {Live, 1.5}});
-    b.AddCombination(2, {{Dead, 1.0}, {Live, 0.3}, {QuakeX, 1.0}}, 1);
-    b.AddCombination(2, {{Dead, 1.0}, {Live, 0.3}, {QuakeX, -1.0}}, 1);
-  } else {
-    b.AddCombination(2, {{Dead, 1.3}, {Live, 1.5}});
-    b.AddCombination(1, {{Dead, 1.0}, {Live, 1.0}});
-    b.AddCombination(1, {{Dead, 1.0}, {Live, 0.5}, {QuakeX, 1.0}}, 1);
-    b.AddCombination(0, {{Dead, 1.0}, {Live, 0.5}});
-  }
-  b.SetCombinationEdition(edition);
-  ASSERT_TRUE(b.Finish());
-  ASSERT_TRUE(CopyFileW((qeljc + L"\\ZIZAZEDU02.mdb").c_str(), (dir + L"\\Dravo_1.MDB").c_str(), FALSE));
+  AddSeismicRows(b, table, QuakeX);
+  ASSERT_TRUE(FinishProject(project, b, edition));
 }
 
 // GB 50007-2011 5.2.2 on the rigid base under the plates' resultant: A = 7.8 × 2.0 = 15.6 m², W = 2.0 × 7.8² / 6 =
@@ -319,7 +229,7 @@ TEST(DujiSeismicBearing, APlateAnalysedFootingChecksTheSeismicRowsUnderEveryEdit
   const struct Case {
     int edition;
     const char* code;
-    Rows table;
+    SeismicRows table;
     int first;
     size_t count;
     double avg, max, faE;
@@ -329,18 +239,13 @@ TEST(DujiSeismicBearing, APlateAnalysedFootingChecksTheSeismicRowsUnderEveryEdit
     TempDir dir;
     const fs::path project = fs::path(dir.native()) / "plate-seismic";
     BuildPlateProject(project, c.edition, c.table);
-    std::ofstream(project / "run.vzs") << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\n";
-    std::ofstream(project / "book.vzs") << "label DRAVO_RESULT\nBaseReadData\nOutputMemberInfoTxt\npick xdata:qz_Duji=0\n"
-                                           "pick cancel\n";
     int status = -1;
-    for (const char* script : {"run.vzs", "book.vzs"}) {
-      const std::string out = RunVeza(std::string("--code ") + c.code + " --project " + project.string() + " --script " +
-                                          (project / script).string(),
-                                      status);
+    for (const auto& [name, script] : {std::pair{"run.vzs", kAnalyse}, std::pair{"book.vzs", kDujiBook}}) {
+      const std::string out = RunProjectScript(project, c.code, name, script, status);
       ASSERT_EQ(status, 0) << out;
     }
     const char* folder = c.edition == 1 ? "基础计算及结果输出EU" : "基础计算及结果输出";
-    const std::string book = Read(project / folder / "QEL-F独立基础1.out");
+    const std::string book = FileText(project / folder / "QEL-F独立基础1.out");
     ASSERT_NE(book.find("FEA(+)"), std::string::npos) << book;  // designed on its plates
     size_t rows = 0;
     for (int k = 0; k < static_cast<int>(c.count); ++k) {
@@ -350,11 +255,11 @@ TEST(DujiSeismicBearing, APlateAnalysedFootingChecksTheSeismicRowsUnderEveryEdit
     }
     EXPECT_EQ(rows, c.count) << book;
     const fs::path vdb = project / folder / "dravo_1.vdb";
-    EXPECT_EQ(Cell(vdb, "SELECT iCombMaxE FROM tblDuji_CZL"), std::to_string(c.first));
-    EXPECT_NEAR(std::atof(Cell(vdb, "SELECT pkavgE FROM tblDuji_CZL").c_str()), c.avg, 0.005);
-    EXPECT_NEAR(std::atof(Cell(vdb, "SELECT pkmaxE FROM tblDuji_CZL").c_str()), c.max, 0.05);
-    EXPECT_NEAR(std::atof(Cell(vdb, "SELECT faE FROM tblDuji_CZL").c_str()), c.faE, 0.005);
-    EXPECT_EQ(Cell(vdb, "SELECT MAXE FROM tblDuji_CZL"), "TRUE");
+    EXPECT_EQ(DbCell(vdb, "SELECT iCombMaxE FROM tblDuji_CZL"), std::to_string(c.first));
+    EXPECT_NEAR(std::atof(DbCell(vdb, "SELECT pkavgE FROM tblDuji_CZL").c_str()), c.avg, 0.005);
+    EXPECT_NEAR(std::atof(DbCell(vdb, "SELECT pkmaxE FROM tblDuji_CZL").c_str()), c.max, 0.05);
+    EXPECT_NEAR(std::atof(DbCell(vdb, "SELECT faE FROM tblDuji_CZL").c_str()), c.faE, 0.005);
+    EXPECT_EQ(DbCell(vdb, "SELECT MAXE FROM tblDuji_CZL"), "TRUE");
   }
 }
 
@@ -366,15 +271,13 @@ TEST(DujiSeismicBearing, APlateAnalysedFootingKeepsItsShareOfATieBeamColumnsShea
   TempDir dir;
   const fs::path project = fs::path(dir.native()) / "plate-tie-beam";
   BuildPlateProject(project, 0, OwnRows, true);
-  std::ofstream(project / "run.vzs") << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\n";
   int status = -1;
-  const std::string out =
-      RunVeza("--code gb --project " + project.string() + " --script " + (project / "run.vzs").string(), status);
+  const std::string out = RunProjectScript(project, "gb", "run.vzs", kAnalyse, status);
   ASSERT_EQ(status, 0) << out;
   const fs::path vdb = project / "基础计算及结果输出" / "dravo_1.vdb";
-  ASSERT_EQ(Cell(vdb, "SELECT iCombMax FROM tblDuji_CZL WHERE ID = 0"), "1");
-  const double pk = std::atof(Cell(vdb, "SELECT pkavg FROM tblDuji_CZL WHERE ID = 0").c_str());
-  const double pkMax = std::atof(Cell(vdb, "SELECT pkmax FROM tblDuji_CZL WHERE ID = 0").c_str());
+  ASSERT_EQ(DbCell(vdb, "SELECT iCombMax FROM tblDuji_CZL WHERE ID = 0"), "1");
+  const double pk = std::atof(DbCell(vdb, "SELECT pkavg FROM tblDuji_CZL WHERE ID = 0").c_str());
+  const double pkMax = std::atof(DbCell(vdb, "SELECT pkmax FROM tblDuji_CZL WHERE ID = 0").c_str());
   EXPECT_NEAR(pkMax - pk, 30.0 / 5.2, 0.01) << pk << " " << pkMax;
 }
 

@@ -6,29 +6,17 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <filesystem>
 #include <optional>
-#include <vector>
 #include <string>
+#include <vector>
 
-#include "examples/ExampleProjects.h"
-#include "examples/ModelDbBuilder.h"
-#include "hostapi/VezaHost.h"
 #include "members/tiaoji/CTiaoji.h"
 #include "members/tiaoji/TiaojiDesign.h"
-#include "model/CBaseModel.h"
 #include "reports/tiaoji/CTiaojiTxt.h"
 #include "shell/AnalysisCommands.h"
-#include "session/PluginGlobals.h"
-#include "session/ProjectFiles.h"
-#include "stages/GenData.h"
-#include "tests/analysis/reports/VezaRun.h"
-#include "winapi/FileApi.h"
-#include "winapi/Module.h"
-#include "winapi/PathMap.h"
+#include "tests/analysis/members/SeismicMemberProject.h"
 
 namespace {
 
@@ -36,21 +24,15 @@ namespace fs = std::filesystem;
 using namespace fixtures;
 
 enum Source { QuakeYLine, DeadLine, DeadExtra };
-// The stored rows: the four below, or Eurocode's (method 1) whose seismic rows are basic only.
-enum Rows { OwnRows, EuRows };
 
 // One strip 2000 × 500 (C20, cover 40 + 10: h0 450) under a 240 mm wall 6 m long, bottom −1.5 m, dead 150 and
 // live 30 kN/m and the moment of the source; the stored rows: (0) basic 1.3D + 1.5L (+ 1.3 × the dead
 // moment), (1) standard D + L, (2) standard seismic D + 0.5L + 1.0Ey, (3) quasi-permanent D + 0.5L.
 // Eurocode's rows: (0) quasi-permanent D + 0.3L, (1) standard D + 1.3L, (2) basic 1.35D + 1.5L, (3), (4) basic
 // seismic D + 0.3L ± 1.0Ey.
-void BuildProject(const fs::path& project, Source source, int edition, Rows table = OwnRows) {
-  const std::wstring dir = ToWindowsPath(project.string());
-  CreateDirectoryW(dir.c_str(), nullptr);
-  CreateDirectoryW((dir + L"\\" + kResultFolder).c_str(), nullptr);
-  const std::wstring qeljc = ToWindowsPath(VezaBinDir() + "/qeljc");
+void BuildProject(const fs::path& project, Source source, int edition, SeismicRows table = OwnRows) {
   ModelDbBuilder b;
-  ASSERT_TRUE(b.Create(qeljc + L"\\ZIZAZEDU.mdb", dir + L"\\Dravo_0.MDB"));
+  ASSERT_TRUE(BeginProject(project, b));
   const int a = b.AddNode(0.0, 0.0), e = b.AddNode(6000.0, 0.0);
   const int grid = b.AddGridLine(a, e, b.AddAxis(a, e, L"A"));
   b.AddWall(grid, b.AddWallDef(240));
@@ -61,24 +43,10 @@ void BuildProject(const fs::path& project, Source source, int edition, Rows tabl
   if (source == DeadLine) b.SetGridLoad(grid, Dead, My, 20.0);
   if (source == DeadExtra) b.SetExtraGridLoad(grid, std::array<double, 6>{0, 0, 0, 0, 20.0, 0});
   for (int n = 0; n < b.NodeCount(); ++n) b.SetLoadPoint(n, 1, 1.0);
-  b.SetLoadChoice({0, 1, 0, 1, 0, 0, 0});
-  if (table == EuRows) {
-    b.AddCombination(0, {{Dead, 1.0}, {Live, 0.3}});
-    b.AddCombination(1, {{Dead, 1.0}, {Live, 1.3}});
-    b.AddCombination(2, {{Dead, 1.35}, {Live, 1.5}});
-    b.AddCombination(2, {{Dead, 1.0}, {Live, 0.3}, {QuakeY, 1.0}}, 1);
-    b.AddCombination(2, {{Dead, 1.0}, {Live, 0.3}, {QuakeY, -1.0}}, 1);
-  } else {
-    b.AddCombination(2, {{Dead, 1.3}, {Live, 1.5}});
-    b.AddCombination(1, {{Dead, 1.0}, {Live, 1.0}});
-    b.AddCombination(1, {{Dead, 1.0}, {Live, 0.5}, {QuakeY, 1.0}}, 1);
-    b.AddCombination(0, {{Dead, 1.0}, {Live, 0.5}});
-  }
-  b.SetCombinationEdition(edition);
+  AddSeismicRows(b, table, QuakeY, 1.3);
   b.SetParameter(L"MaterialPara", L"nBetonLevel7", L"20");
   b.SetParameter(L"MaterialPara", L"nBHC7", L"40");
-  ASSERT_TRUE(b.Finish());
-  ASSERT_TRUE(CopyFileW((qeljc + L"\\ZIZAZEDU02.mdb").c_str(), (dir + L"\\Dravo_1.MDB").c_str(), FALSE));
+  ASSERT_TRUE(FinishProject(project, b, edition));
 }
 
 // GB 50007-2011 5.2.2 with W = b²/6 = 0.6667 m³/m and the weight 2.0 × 0.5 × 25 = 25 kN/m: D + L gives
@@ -104,17 +72,12 @@ TEST(StripWallMoment, EveryOutOfPlaneMomentEntersThePressureAndTheBending) {
     TempDir dir;
     const fs::path project = fs::path(dir.native()) / "wall-moment";
     BuildProject(project, c.source, c.edition);
-    std::ofstream(project / "run.vzs") << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\n";
     int status = -1;
-    const std::string out = RunVeza(std::string("--code ") + c.code + " --project " + project.string() +
-                                        " --script " + (project / "run.vzs").string(),
-                                    status);
+    const std::string out = RunProjectScript(project, c.code, "run.vzs", kAnalyse, status);
     ASSERT_EQ(status, 0) << out;
-    VezaSetBuildingCodeType(c.edition);
-    SetProgramFolder(ToWindowsPath(VezaBinDir()));
-    SetProjectPath(CString(ToWindowsPath(project.string()).c_str()));
-    const bool loaded = LoadAnalysisResults() == 1 && g_pCurModel != nullptr;
-    if (loaded) {
+    {
+      const LoadedResults loaded(project.string(), c.edition);
+      ASSERT_TRUE(loaded.Loaded()) << out;
       ASSERT_EQ(g_pCurModel->m_aTiaoji.GetSize(), 1);
       const CTiaoji& t = *g_pCurModel->m_aTiaoji[0];
       const CTiaojiResult* r1 = t.GetResult(1, 1);
@@ -130,12 +93,6 @@ TEST(StripWallMoment, EveryOutOfPlaneMomentEntersThePressureAndTheBending) {
       EXPECT_NEAR(std::max(m0, m1), c.mMax, 0.002 * c.mMax);
       EXPECT_NEAR(std::min(m0, m1), c.mMin, 0.002 * c.mMin);
     }
-    DestroyPluginGlobals();
-    g_pCurModel = nullptr;
-    SetProjectPath(CString());
-    SetProgramFolder(std::wstring());
-    VezaSetBuildingCodeType(0);
-    ASSERT_TRUE(loaded) << out;
   }
 }
 
@@ -147,7 +104,7 @@ TEST(StripWallMoment, SeismicBearingRowsUnderEveryEdition) {
   const struct Case {
     int edition;
     const char* code;
-    Rows table;
+    SeismicRows table;
     int first;
     double avg, max, min;
   } cases[] = {{1, "ec", EuRows, 3, 92.0, 137.0, 47.0},
@@ -159,18 +116,13 @@ TEST(StripWallMoment, SeismicBearingRowsUnderEveryEdition) {
     TempDir dir;
     const fs::path project = fs::path(dir.native()) / "seismic-bearing";
     BuildProject(project, QuakeYLine, c.edition, c.table);
-    std::ofstream(project / "run.vzs") << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\n";
     int status = -1;
-    const std::string out = RunVeza(std::string("--code ") + c.code + " --project " + project.string() +
-                                        " --script " + (project / "run.vzs").string(),
-                                    status);
+    const std::string out = RunProjectScript(project, c.code, "run.vzs", kAnalyse, status);
     ASSERT_EQ(status, 0) << out;
-    VezaSetBuildingCodeType(c.edition);
-    SetProgramFolder(ToWindowsPath(VezaBinDir()));
-    SetProjectPath(CString(ToWindowsPath(project.string()).c_str()));
-    const bool loaded = LoadAnalysisResults() == 1 && g_pCurModel != nullptr;
     std::vector<TiaojiBearingRow> rows;
-    if (loaded) {
+    {
+      const LoadedResults loaded(project.string(), c.edition);
+      ASSERT_TRUE(loaded.Loaded()) << out;
       ASSERT_EQ(g_pCurModel->m_aTiaoji.GetSize(), 1);
       const CTiaoji& t = *g_pCurModel->m_aTiaoji[0];
       const std::optional<RunContext> run = ReportRunContext(false);
@@ -178,12 +130,6 @@ TEST(StripWallMoment, SeismicBearingRowsUnderEveryEdition) {
       rows = TiaojiSeismicBearingRows(run->model, run->combs, t);
       CTiaojiTxt().WriteTiaojiReport(*run, t);
     }
-    DestroyPluginGlobals();
-    g_pCurModel = nullptr;
-    SetProjectPath(CString());
-    SetProgramFolder(std::wstring());
-    VezaSetBuildingCodeType(0);
-    ASSERT_TRUE(loaded) << out;
     ASSERT_EQ(rows.size(), c.table == EuRows ? 2u : 1u);
     EXPECT_EQ(rows[0].comb, c.first);
     EXPECT_NEAR(rows[0].avg, c.avg, 0.05);
@@ -192,8 +138,7 @@ TEST(StripWallMoment, SeismicBearingRowsUnderEveryEdition) {
     if (rows.size() > 1) EXPECT_NEAR(rows[1].max, c.max, 0.05);  // −Ey loads the other edge as much
     // The book prints the row marked E.
     const char* folder = c.edition == 1 ? "基础计算及结果输出EU" : c.edition == 2 ? "基础计算及结果输出US" : "基础计算及结果输出";
-    std::ifstream in(project / folder / "QEL-F条形基础1.out", std::ios::binary);
-    const std::string book((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string book = FileText(project / folder / "QEL-F条形基础1.out");
     char row[64];
     std::snprintf(row, sizeof row, "E(%3d)%10.1f%10.1f%10.1f", c.first + 1, c.avg, c.max, c.min);
     EXPECT_NE(book.find(row), std::string::npos) << book;
