@@ -269,11 +269,11 @@ void AciBearingLegend(FILE* f, bool en) {
   WriteReportLine(f, BoxBorder());
   const auto line = [f](const char* text) { WriteReportLine(f, BoxLine(text)); };
   if (en) {
-    for (const char* l : {"The average, maximum and minimum base pressure (kPa) of the strip foundation and",
+    for (const char* l : {"Average, maximum and minimum base pressure (kPa) of the strip foundation and",
                           "the check of the bearing capacity of foundation",
                           "Formula: vertical load combination, pk,max <= fak",
                           "         wind or earthquake alone without live load, pk,max <= ξa*fak",
-                          "         other combinations with wind or earthquake (factor 0.75), pk,max <= fak",
+                          "         other rows with wind or earthquake (factor 0.75), pk,max <= fak",
                           "Cross, T or L shaped strips, overlap of the base area considered:",
                           "    pk,max / (A'/A) is checked, A' the effective base area, A the base area"})
       line(l);
@@ -281,7 +281,7 @@ void AciBearingLegend(FILE* f, bool en) {
     for (const char* l : {"pk,avg:   Average base pressure(kPa)", "pk,max:   Maximum base pressure(kPa)",
                           "pk,min:   Minimum base pressure(kPa)",
                           "fak:      Characteristic value of foundation bearing capacity(kPa)",
-                          "ξa:      Modification factor of the bearing capacity (parameter, default 1.33)",
+                          "ξa:      Bearing capacity modification factor (parameter, default 1.33)",
                           "MAX:      Check whether the maximum base pressure is satisfied",
                           "W:        Wind load combination mark", "E:        Seismic combination mark"})
       line(l);
