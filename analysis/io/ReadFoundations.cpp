@@ -381,9 +381,7 @@ void CBaseReader::ReadStripDefs(zorDAODatabase& db) {
     d->lArea_b = rs.Int(L"lArea_b");
     // Weighed by its own body, the brick step-outs of its wall left out: a stored area is only a copy of it
     // (older projects stored the whole outline with the step-outs).
-    StripSectionDims dims{d->m_nKind, d->b,     d->h,     d->ec,    d->b1,  d->h1,  d->WLb,    d->WLh, d->BTop4,
-                          d->BTop6,   d->HAll,  d->HEndL, d->HEndR, d->bw1, d->bw2, d->wSpace, d->lArea_b};
-    if (const double area = StripBodyArea(dims); area > 0.0) d->m_dArea = area;
+    if (const double area = d->BodyArea(); area > 0.0) d->m_dArea = area;
     m.m_aTiaojiDef.Add(d);
   }
 }

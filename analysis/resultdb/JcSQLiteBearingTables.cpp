@@ -131,13 +131,13 @@ void WriteSoilGroup(jcdb::RowWriter& w, const SoilGroupResult& g, double f, doub
 double Fa(const CDijiCap* cap, bool met) { return met && cap != nullptr ? cap->fa : 0.0; }
 double FaE(const CDijiCap* cap, bool met) { return met && cap != nullptr ? cap->faE : 0.0; }
 
-// The ACI 318M-14 books' rule, row by row: pk,max <= the row's own allowable pressure (ξa·fak under one
-// lateral action alone, fak under the others), the average likewise. The row of the largest ratio governs
-// and its allowable pressure is the group's capacity.
+// The ACI 318M-14 books' rule, row by row: pk,max (with a beam's edge pressure) over the effective-area ratio
+// <= the row's own allowable pressure (ξa·fak under one lateral action alone, fak under the others), the
+// average likewise. The row of the largest ratio governs and its allowable pressure is the group's capacity.
 struct AciSoilGroup {
   bool met = false;
   LargestScan avg, max;  ///< by ratio to the row's capacity, companions the pressures
-  double avgCap = 0.0, maxCap = 0.0;
+  double avgCap = 0.0, maxCap = 0.0, maxEdge = 0.0;
   int overturn = -1;
   double overturnAvg = 0.0, overturnCap = 0.0;
 };
@@ -149,8 +149,9 @@ double AciRowCapacity(const RunContext& run, const CDijiCap* cap, int comb) {
 }
 
 AciSoilGroup ScanAciSoilGroup(const RunContext& run, const CDijiCap* cap, const std::vector<int>& combs,
-                              const SoilPressureFn& pressure) {
+                              const SoilPressureFn& pressure, double eta = 1.0) {
   AciSoilGroup g;
+  const double e = eta > 1e-9 ? eta : 1.0;
   const auto ratio = [](double p, double f) { return f > 1e-9 ? p / f : (p > 0.0 ? 1e9 * p : 0.0); };
   for (int c : combs) {
     SoilPressure p;
@@ -158,10 +159,10 @@ AciSoilGroup ScanAciSoilGroup(const RunContext& run, const CDijiCap* cap, const 
     g.met = true;
     const double f = AciRowCapacity(run, cap, c);
     if (p.overturns && g.overturn < 0) g.overturn = c, g.overturnAvg = p.avg, g.overturnCap = f;
-    const double ra = ratio(p.avg, f), rm = ratio(p.max + p.edge, f);
+    const double ra = ratio(p.avg / e, f), rm = ratio((p.max + p.edge) / e, f);
     if (ra > g.avg.value) g.avgCap = f;
     g.avg.Visit(c, ra, p.avg);
-    if (rm > g.max.value) g.maxCap = f;
+    if (rm > g.max.value) g.maxCap = f, g.maxEdge = p.edge;
     g.max.Visit(c, rm, p.max);
   }
   return g;
@@ -173,17 +174,21 @@ double AciGroupCapacity(const AciSoilGroup& g, double recordValue) {
   return g.max.Found() ? g.maxCap : recordValue;
 }
 
-// iCombAvg, pkavg, AVG, iCombMax, pkmax, MAX of an ACI group; texts empty when nothing governs.
-void WriteAciSoilGroup(jcdb::RowWriter& w, const AciSoilGroup& g) {
+// iCombAvg, pkavg, AVG, iCombMax, pkmax[, RM], MAX of an ACI group; texts empty when nothing governs. A check
+// holds while its ratio to the row's allowable pressure is at most 1.
+void WriteAciSoilGroup(jcdb::RowWriter& w, const AciSoilGroup& g, bool withEdge = false) {
   if (g.overturn >= 0) {
     w.Int(g.overturn).Real(g.overturnAvg).Text(CheckText(false));
-    w.Int(g.overturn).Real(0.0).Text(CheckText(false));
+    w.Int(g.overturn).Real(0.0);
+    if (withEdge) w.Real(0.0);
+    w.Text(CheckText(false));
     return;
   }
   w.Int(g.avg.comb).Real(g.avg.Found() ? g.avg.extra : -1.0);
-  w.Text(!g.avg.Found() ? L"" : CheckText(!(g.avg.extra > g.avgCap)));
+  w.Text(!g.avg.Found() ? L"" : CheckText(!(g.avg.value > 1.0)));
   w.Int(g.max.comb).Real(g.max.Found() ? g.max.extra : -1.0);
-  w.Text(!g.max.Found() ? L"" : CheckText(!(g.max.extra > g.maxCap)));
+  if (withEdge) w.Real(g.max.Found() ? g.maxEdge : 0.0);
+  w.Text(!g.max.Found() ? L"" : CheckText(!(g.max.value > 1.0)));
 }
 
 // ID, fa and the non-seismic group, faE and the seismic group of a member without effective-area ratio.
@@ -484,8 +489,9 @@ int JcSQLiteDB::SaveDiliangCZL() {
   return jcdb::WriteTable(*this, kTblDiliangCZL, [&](jcdb::RowWriter& w) {
     const std::vector<int> nonSeismic = StandCombs(run.model, StandGroup::NonSeismic);
     std::vector<int> seismic = StandCombs(run.model, StandGroup::Seismic);
-    // Without standard seismic rows the beam's book takes the basic seismic ones (DiliangSeismicBearingCombs).
-    if (seismic.empty())
+    // Without standard seismic rows the beam's book takes the basic seismic ones (DiliangSeismicBearingCombs);
+    // the ACI book checks the standard rows only.
+    if (seismic.empty() && run.edition != 2)
       for (int c : run.combs.BasicSeismicCombs) seismic.push_back(c);
     const CDiliangArray& beams = run.model.m_aDiliang;
     const INT_PTR combCount = run.model.m_aLoadComb.GetSize();
@@ -503,6 +509,17 @@ int JcSQLiteDB::SaveDiliangCZL() {
         b.DeleteCombResult(c);
         return r != nullptr;
       };
+      if (run.edition == 2) {
+        const AciSoilGroup g = ScanAciSoilGroup(run, b.m_pDijiCap, nonSeismic, pressure, eta);
+        const AciSoilGroup e = ScanAciSoilGroup(run, b.m_pDijiCap, seismic, pressure, eta);
+        const bool met = g.met || e.met;
+        w.Int(static_cast<int>(i)).Real(eta * 100.0).Real(AciGroupCapacity(g, Fa(b.m_pDijiCap, met)));
+        WriteAciSoilGroup(w, g, true);
+        w.Real(AciGroupCapacity(e, FaE(b.m_pDijiCap, met)));
+        WriteAciSoilGroup(w, e, true);
+        w.Int(1).Exec();
+        continue;
+      }
       const SoilGroupResult g = ScanSoilGroup(nonSeismic, pressure);
       const SoilGroupResult e = ScanSoilGroup(seismic, pressure);
       const double fa = Fa(b.m_pDijiCap, g.met || e.met), faE = FaE(b.m_pDijiCap, g.met || e.met);
@@ -531,6 +548,18 @@ int JcSQLiteDB::SaveTiaojiCZL() {
         p.max = r->m_fPkMax;
         return true;
       };
+      if (run.edition == 2) {
+        // The standard rows as the strip's ACI book checks them (TiaojiAciBearingRows).
+        const AciSoilGroup g = ScanAciSoilGroup(run, t.m_pDijiCap, nonSeismic, pressure, eta);
+        const AciSoilGroup e = ScanAciSoilGroup(run, t.m_pDijiCap, seismic, pressure, eta);
+        const bool met = g.met || e.met;
+        w.Int(static_cast<int>(i)).Real(eta * 100.0).Real(AciGroupCapacity(g, Fa(t.m_pDijiCap, met)));
+        WriteAciSoilGroup(w, g);
+        w.Real(AciGroupCapacity(e, FaE(t.m_pDijiCap, met)));
+        WriteAciSoilGroup(w, e);
+        w.Int(0).Exec();
+        continue;
+      }
       const SoilGroupResult g = ScanSoilGroup(nonSeismic, pressure);
       // Without standard seismic rows (Eurocode's seismic design situation stands among the basic rows) the
       // seismic rows as the strip's book takes them.
@@ -576,6 +605,12 @@ int JcSQLiteDB::SaveRaftDijiCZL() {
         r.GetBasePressure(run.model, p.avg, p.max, p.min, c);
         return true;
       };
+      if (run.edition == 2) {
+        // Row by row as the raft's ACI book checks them.
+        WriteAciSoilGroups(run, w, static_cast<int>(i), r.pDijiCap, nonSeismic, seismic, pressure);
+        w.Exec();
+        continue;
+      }
       const SoilGroupResult g = ScanSoilGroup(nonSeismic, pressure);
       const SoilGroupResult e = ScanSoilGroup(seismic, pressure);
       const double fd = Fa(r.pDijiCap, g.met || e.met), fdE = FaE(r.pDijiCap, g.met || e.met);

@@ -182,11 +182,110 @@ double StripSectionArea(StripSectionDims& d) {
   }
 }
 
-double StripBodyArea(StripSectionDims& d) {
-  if (d.kind != 0 && d.kind != 1 && d.kind != 2) return StripSectionArea(d);
+namespace {
+
+// The closed rectangle x0..x1 by y0..y1.
+StepProfile Rect(double x0, double x1, double y0, double y1) { return {{x0, y0, 0.0}, {x1, y0, 0.0}, {x1, y1, 0.0}, {x0, y1, 0.0}}; }
+
+// The part of a closed outline at or below y = level (one half-plane clip: the area comes out right for
+// any simple outline, the cut running along the level).
+StepProfile ClipBelow(const StepProfile& p, double level) {
+  StepProfile out;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const auto& u = p[i];
+    const auto& v = p[(i + 1) % p.size()];
+    const bool uIn = u.y <= level, vIn = v.y <= level;
+    if (uIn) out.push_back(u);
+    if (uIn != vIn) {
+      const double t = (level - u.y) / (v.y - u.y);
+      out.push_back({u.x + t * (v.x - u.x), level, 0.0});
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<StepProfile> StripBodyOutlines(StripSectionDims& d) {
   const int half = d.b / 2;
   if (std::abs(d.ec) > half) d.ec = d.ec < 0 ? -half : half;
-  if (d.kind != 2) return static_cast<double>(d.b) * d.h;
+  const double xw = -d.ec;
   const int dWall = d.bw1 + d.wSpace + d.bw2;
-  return Kind2SectionAreas(d, -d.ec, d.bw2 != 0 ? dWall / 2 : d.bw1 / 2).body;
+  const double e = d.bw2 != 0 ? dWall / 2 : d.bw1 / 2;
+  const double l = -half, r = d.b - half;
+  StepProfile left, right, outline;
+  switch (d.kind) {
+    case 2: {
+      const double v = BrickStepOutWidth(dWall, d.b1, d.h1);
+      MakeBrickStepOutline(xw - e, xw + e, xw - (2 * v + dWall) / 2, xw + (2 * v + dWall) / 2, d.h, d.b1, d.h1, left,
+                           right);
+      return {{{l, 0.0, 0.0},
+               {static_cast<double>(half), 0.0, 0.0},
+               {static_cast<double>(half), static_cast<double>(d.HEndR), 0.0},
+               {right.front().x + 50, static_cast<double>(d.h), 0.0},
+               {left.front().x - 50, static_cast<double>(d.h), 0.0},
+               {l, static_cast<double>(d.HEndL), 0.0}}};
+    }
+    case 3: {
+      const double xr = std::max(xw + d.WLb / 2.0, xw + e + 50), xl = std::min(xw - d.WLb / 2.0, xw - e - 50);
+      return {{{l, 0.0, 0.0},
+               {static_cast<double>(half), 0.0, 0.0},
+               {static_cast<double>(half), static_cast<double>(d.HEndR), 0.0},
+               {xr, static_cast<double>(d.h), 0.0},
+               {xr, static_cast<double>(d.WLh), 0.0},
+               {xl, static_cast<double>(d.WLh), 0.0},
+               {xl, static_cast<double>(d.h), 0.0},
+               {l, static_cast<double>(d.HEndL), 0.0}}};
+    }
+    case 4: {
+      if (d.b < d.b1 || dWall > d.b) return {};
+      d.b1 = std::max(d.b1, 100);
+      d.h1 = std::max(d.h1, 150);
+      const double top = std::max(dWall, d.BTop4) / 2.0;
+      MakeStepOutline(xw - top, xw + top, -half, half, 0.0, d.b1, d.h1, d.h, left, right);
+      JoinPolylines3D(left, right, outline);
+      return {outline};
+    }
+    case 5:
+      // The brick courses on their cushion b × h.
+      MakeBrickStepOutline(xw - e, xw + e, -half, half, d.h, d.b1, d.h1, left, right);
+      JoinPolylines3D(left, right, outline);
+      return {Rect(l, r, 0.0, d.h), outline};
+    case 6: {
+      if (d.b < d.b1 || dWall > d.b) return {};
+      d.b1 = std::max(d.b1, 100);
+      d.h1 = std::max(d.h1, 150);
+      const int w = std::max(dWall, d.BTop6);
+      const int n = d.HAll < d.h1 + d.h || std::abs(d.HAll - d.h1 - d.h) < 1 || 2 * d.b1 > d.b - w ? 1 : 2;
+      // Rubble tiers on the base, the lowest widest: faces b1 further out per tier below the top.
+      std::vector<StepProfile> parts = {Rect(-half, d.b - half, 0.0, d.HEndR)};
+      double bottom = d.HEndR;
+      for (int i = 0; i < n; ++i) {
+        const double out = (n - 1 - i) * static_cast<double>(d.b1);
+        const double xl = std::max(-static_cast<double>(half), xw - w / 2.0 - out);
+        const double xr = std::min(static_cast<double>(half), xw + w / 2.0 + out);
+        const double top =
+            std::min(static_cast<double>(d.HAll), i == n - 1 ? d.HAll : static_cast<double>(d.h + i * d.h1));
+        if (top > bottom) parts.push_back(Rect(xl, xr, bottom, top));
+        bottom = std::max(bottom, top);
+      }
+      return parts;
+    }
+    default:
+      // Kinds 0, 1 and a section of any shape (7): the body b × h, step-outs on it being the wall's masonry.
+      return {Rect(l, r, 0.0, d.h)};
+  }
+}
+
+double StripBodyArea(StripSectionDims& d) {
+  double a = 0.0;
+  for (const StepProfile& p : StripBodyOutlines(d)) a += OutlineArea(p);
+  return a;
+}
+
+double StripBodyAreaBelow(StripSectionDims& d, double level) {
+  if (level <= 0.0) return 0.0;
+  double a = 0.0;
+  for (const StepProfile& p : StripBodyOutlines(d)) a += OutlineArea(ClipBelow(p, level));
+  return a;
 }

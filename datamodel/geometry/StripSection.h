@@ -36,7 +36,13 @@ struct StripSectionDims {
 /// than its step or its wall; cuts ec to half the width and raises the rubble steps b1, h1 to 100
 /// and 150 in d.
 double StripSectionArea(StripSectionDims& d);
-/// Area (mm²) of the strip's own body, the section that is weighed at the strip material's unit weight:
-/// kinds 0 and 1 b × h, kind 2 its concrete outline with its sloped ends; the brick step-outs on them are the
-/// wall's masonry and are left out. Other kinds as StripSectionArea.
+/// Outlines of the strip's own body, the section that is weighed at the strip material's unit weight and
+/// lifted by the water: kinds 0, 1 and 7 the rectangle b × h (brick step-outs on kinds 0 and 1 are the wall's
+/// masonry), kind 2 its concrete outline with its sloped ends (without its step-outs), kind 3 the outline with
+/// its ring beam, kind 4 the rubble steps, kind 5 the brick courses on their cushion b × h, kind 6 the base
+/// with its rubble tiers. Raises the rubble steps b1, h1 to 100 and 150 and cuts ec to half the width in d.
+std::vector<StepProfile> StripBodyOutlines(StripSectionDims& d);
+/// Area (mm²) of those outlines.
 double StripBodyArea(StripSectionDims& d);
+/// The part of that area at or below the height level above the bottom (mm); 0 for a level at or below it.
+double StripBodyAreaBelow(StripSectionDims& d, double level);

@@ -12,6 +12,7 @@
 #include "members/JCDijiCap.h"
 #include "members/JCShearWall.h"
 #include "members/JCTiaojiDef.h"
+#include "geometry/StripSection.h"
 #include "members/MemberDraw.h"
 #include "members/MemberModel.h"
 #include "model/SharedHelpers.h"
@@ -132,6 +133,11 @@ const wchar_t* const kTiaojiKinds[] = {L"灰土基础",     L"素混凝土基础
                                        L"毛石、片石基础", L"砖基础",       L"钢混毛石基础",   L"任意截面"};
 
 }  // namespace
+
+void JCTiaojiDef::TakeBodyArea() {
+  StripSectionDims d{m_nKind, b, h, ec, b1, h1, WLb, WLh, BTop4, BTop6, HAll, HEndL, HEndR, bw1, bw2, wSpace, lArea_b};
+  if (const double a = StripBodyArea(d); a > 0.0) area = static_cast<int>(a);
+}
 
 void JCTiaojiDef::GetZuofa(CString& text) const {
   if (m_nKind >= 0 && m_nKind < 8) text = kTiaojiKinds[m_nKind];

@@ -19,6 +19,9 @@ class JCTiaojiDef : public JCObject {
   void GetZuofaA(CStringA& text) const;
   /// b × h, mm².
   double GetCutArea() const { return static_cast<double>(b * h); }
+  /// area := the strip's own body (StripBodyArea), the section the analysis weighs, where it has one: an
+  /// older project's stored area (the outline with the wall's brick step-outs) is not taken.
+  void TakeBodyArea();
 
   int m_nIndex = -1;
   int m_nKind = -1;

@@ -617,6 +617,7 @@ int JCSqlDB::ReadAll() {
                          &d->zj_l,    &d->gj_l,   &d->HAll,   &d->BTop6,    &d->HEndL,   &d->HEndR,   &d->bw1,
                          &d->bw2,     &d->wSpace, &d->lNewFlag, &d->lIsUsed, &d->lArea_b};
       for (int k = 0; k < 26; ++k) *fields[k] = q.getIntField(1 + k, 0);
+      d->TakeBodyArea();
     });
     rows(L"tblTiaojiApp", [&](const vSqlQuery& q, int row) {
       auto* t = new JCTiaoji();

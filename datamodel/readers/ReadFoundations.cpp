@@ -385,6 +385,7 @@ void JCBaseReader::ReadTiaojiDefs(zorDAODatabase& db) {
                               L"gj_l",  L"HAll",  L"BTop6", L"HEndL",  L"HEndR",  L"bw1",     L"bw2",
                               L"wSpace", L"lNewFlag", L"lIsUsed", L"lArea_b"};
     for (size_t k = 0; k < sizeof(names) / sizeof(names[0]); ++k) *fields[k] = rs.Int(names[k]);
+    def->TakeBodyArea();
   }
 }
 

@@ -265,7 +265,32 @@ CString StripInfoText(const RunContext& run, const CTiaoji& t, int bits) {
   return s;
 }
 
+// ACI 318M-14: the row of the largest ratio of pk,max / (A'/A) to its own allowable pressure (TiaojiAciBearingRows).
+void DrawStripBearingUS(const RunContext& run, const StripDraw& w, bool seismic) {
+  const CTiaoji& t = w.t;
+  const double r = t.m_dAreaRatio > 1e-9 ? t.m_dAreaRatio : 1.0;
+  const CLoadCombArray& all = run.model.m_aLoadComb;
+  const TiaojiAciBearingRow* gov = nullptr;
+  double worst = -1.0;
+  const std::vector<TiaojiAciBearingRow> rows = TiaojiAciBearingRows(run.model, run.combs, t);
+  for (const TiaojiAciBearingRow& row : rows) {
+    const CLoadComb* c = row.comb < all.GetSize() ? all[row.comb] : nullptr;
+    if ((c != nullptr && c->IsHasQuake() != 0) != seismic) continue;
+    const double ratio = row.cap > 1e-9 ? row.max / r / row.cap : 1e30;
+    if (gov == nullptr || ratio > worst) gov = &row, worst = ratio;
+  }
+  if (gov == nullptr) return;
+  const CLoadComb* c = gov->comb < all.GetSize() ? all[gov->comb] : nullptr;
+  const bool raised = c != nullptr && c->IsSingleLateral() != 0;
+  CString s;
+  s.Format(raised ? L"Pk,max=%.0f(%d)\\P[ξa*fak=%.0f]\\PA'/A=%.0f%%" : L"Pk,max=%.0f(%d)\\Pfak=%.0f\\PA'/A=%.0f%%", gov->max,
+           gov->comb + 1, gov->cap, t.m_dAreaRatio * 100);
+  w.Layer(gov->ok ? w.d.layer->resultLayer : w.d.layer->failLayer, gov->ok ? L"计算结果1" : L"不符合要求的计算结果");
+  w.MText(s, t.GetLabelPoint(w.d.run->model, false), 49, w.d.textSize * 0.7, t.GetLabelAngle());
+}
+
 void DrawStripBearing(const RunContext& run, const StripDraw& w, bool seismic) {
+  if (TiaojiEdition(run.model) == 2) return DrawStripBearingUS(run, w, seismic);
   const CTiaoji& t = w.t;
   const CArray<int, int>& list = run.combs.StandNonSeismicCombs;
   double pavg = 0, pmax = 0;

@@ -1,5 +1,6 @@
 // Strip footings, their definitions, results and groups: definition and wall of the model's grid line.
 #include "members/tiaoji/CTiaoji.h"
+#include "geometry/StripSection.h"
 
 #include <algorithm>
 
@@ -114,6 +115,23 @@ const char* const kStripKindNamesEn[8] = {"Lime clay foundation",
                                           "Arbitrary section"};
 
 }  // namespace
+
+namespace {
+StripSectionDims DimsOf(const CTiaojiDef& d) {
+  return {d.m_nKind, d.b, d.h, d.ec, d.b1, d.h1, d.WLb, d.WLh, d.BTop4, d.BTop6, d.HAll, d.HEndL, d.HEndR, d.bw1, d.bw2,
+          d.wSpace, d.lArea_b};
+}
+}  // namespace
+
+double CTiaojiDef::BodyArea() const {
+  StripSectionDims dims = DimsOf(*this);
+  return StripBodyArea(dims);
+}
+
+double CTiaojiDef::BodyAreaBelow(double level) const {
+  StripSectionDims dims = DimsOf(*this);
+  return StripBodyAreaBelow(dims, level);
+}
 
 const char* CTiaojiDef::GetZuofaA() const { return m_nKind >= 0 && m_nKind < 8 ? kStripKindNames[m_nKind] : ""; }
 const char* CTiaojiDef::GetZuofaA_EN() const {

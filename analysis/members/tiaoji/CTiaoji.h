@@ -195,6 +195,10 @@ class CTiaojiDef {
   /// Section beyond a wall face of thickness t (mm) whose centre line stands at y = centre on side 0
   /// ("x+", y < 0) or 1: four points (x, y); a face beyond the footing's edge stops at the edge.
   void GetCutPolygon(int side, double t, double* xy, double centre = 0.0) const;
+  /// Area (mm²) of the strip's own body (StripBodyArea), and its part at or below a height above the bottom
+  /// (mm): the one section the self weight and the buoyancy take.
+  double BodyArea() const;
+  double BodyAreaBelow(double level) const;
   /// Chinese and English names of the construction kind; empty outside 0-7.
   const char* GetZuofaA() const;
   const char* GetZuofaA_EN() const;

@@ -20,6 +20,12 @@ void CTiaoji::CalcuDijiCap(const CBaseModel& model) {
   static const CCalPara defaults;
   const CCalPara& p = model.m_pCalPara != nullptr ? *model.m_pCalPara : defaults;
   CDijiCap& cap = *m_pDijiCap;
+  // ACI 318M-14: the permissible pressure fak, raised by ξa under wind or earthquake alone (the rows' rule).
+  if (model.m_nCodeType == 2) {
+    cap.fa = cap.fk;
+    cap.faE = p.UsSoilCapModify * cap.fk;
+    return;
+  }
   const double b = GetDefPtr(model)->b * 0.001, len = GetAxisLength() * 0.001, d = cap.dd;
   cap.CalcuByMethod(p, b, len, d, 1);
 }

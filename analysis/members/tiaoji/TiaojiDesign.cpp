@@ -37,6 +37,7 @@
 #include "hostapi/VezaHost.h"
 #include "model/RunContext.h"
 #include "model/CCalPara.h"
+#include "model/CDijiCap.h"
 #include "memberdesign/RK_C.h"
 #include "members/tiaoji/CTiaoji.h"
 #include "members/tiaoji/TiaojiLoads.h"
@@ -610,6 +611,24 @@ std::vector<TiaojiBearingRow> TiaojiSeismicBearingRows(const CBaseModel& model, 
     CTiaojiResult r;
     CalcuTiaojiPressure(cells.data(), count, matrix, loads[c].n, loads[c].my, &r, true);
     rows.push_back({c, r.m_fPkAvg, r.m_fPkMax, r.m_fPkMin});
+  }
+  return rows;
+}
+
+std::vector<TiaojiAciBearingRow> TiaojiAciBearingRows(const CBaseModel& model, const CCombKindLists& combs,
+                                                      const CTiaoji& t) {
+  std::vector<TiaojiAciBearingRow> rows;
+  if (t.m_pDijiCap == nullptr) return rows;
+  const double fak = t.m_pDijiCap->fk, xi = model.m_pCalPara != nullptr ? model.m_pCalPara->UsSoilCapModify : 1.0;
+  const double ratio = t.m_dAreaRatio > 1e-9 ? t.m_dAreaRatio : 1.0;
+  for (int c : combs.StandCombs) {
+    const CTiaojiResult* r = t.GetResult(c, 1);
+    if (r == nullptr) continue;
+    const CLoadComb* comb = c >= 0 && c < model.m_aLoadComb.GetSize() ? model.m_aLoadComb[c] : nullptr;
+    TiaojiAciBearingRow row{c, r->m_fPkAvg, r->m_fPkMax, r->m_fPkMin, fak, true};
+    if (comb != nullptr && comb->IsSingleLateral() != 0) row.cap = xi * fak;
+    row.ok = !(row.max / ratio > row.cap);
+    rows.push_back(row);
   }
   return rows;
 }

@@ -88,6 +88,17 @@ struct TiaojiBearingRow {
 /// combination's. None for a strip without kept loads or a definition narrower than one cell.
 std::vector<TiaojiBearingRow> TiaojiSeismicBearingRows(const CBaseModel& model, const CCombKindLists& combs,
                                                        const CTiaoji& t);
+/// One row of a strip's bearing check under ACI 318M-14: a standard combination, its pressures (kPa) and its own
+/// allowable pressure: ξa·fak ("UsSoilCapModify") under wind or earthquake alone without live load, fak under
+/// the others; it holds when pk,max / (A'/A) <= that pressure.
+struct TiaojiAciBearingRow {
+  int comb = -1;
+  double avg = 0, max = 0, min = 0, cap = 0;
+  bool ok = true;
+};
+/// The ACI rows of a strip, one per standard combination with a result, in list order.
+std::vector<TiaojiAciBearingRow> TiaojiAciBearingRows(const CBaseModel& model, const CCombKindLists& combs,
+                                                      const CTiaoji& t);
 /// Edition the strips are designed under: 0 the Chinese codes, 1 EN 1992-1-1, 2 ACI 318M-14.
 int TiaojiEdition(const CBaseModel& model);
 /// Least adopted steel per metre (mm²/m): the user's ratio on the gross section and, under EC2 and ACI, the

@@ -138,14 +138,12 @@ void AddExtraLoads(const CBaseModel& m, const CTiaoji& t, const CLoad& lc, doubl
 
 double SoilCoverOf(const CBaseModel& m, const CTiaoji& t) { return m.SoilCoverWeight(t.m_nSoilGDef, t.m_dSoilG); }
 
-// Buoyancy (kN/m, positive) at water level h; 0 with the bottom at or above it.
+// Buoyancy (kN/m, positive) at water level h: γw times the part of the body below the water, the section the
+// self weight takes; 0 with the bottom at or above it.
 double StripBuoyancy(const CBaseModel& m, const CTiaoji& t, double level) {
   const double zb = t.m_dBotElevat;
   if (zb >= level) return 0.0;
-  const double len = t.GetAxisLength() * 0.001;
-  if (len < 1e-9) return 0.0;
-  const double d = std::min(level - zb, t.GetDefPtr(m)->h * 0.001);
-  return d * StripPara(m).dWaterVolumeWeight * t.CalcuBaseArea(m) * 1e-6 / len;
+  return StripPara(m).dWaterVolumeWeight * t.GetDefPtr(m)->BodyAreaBelow((level - zb) * 1000.0) * 1e-6;
 }
 
 TiaojiLoad StripLoadOf(const StripSum& s) { return TiaojiLoad{s.qx, s.n, s.my}; }

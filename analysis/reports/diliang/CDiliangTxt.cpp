@@ -1122,6 +1122,8 @@ void AciCompressTable(const RunContext& run, FILE* f, const CDiliang& beam, bool
 }
 
 void AciBearingTable(const RunContext& run, FILE* f, CDiliang& beam, bool en) {
+  // The pressures are checked on the effective base area A' (A'/A the overlap ratio).
+  const double a = beam.m_dAreaRatio > 1e-6 ? beam.m_dAreaRatio : 1.0;
   Row(f, ReportFormat("%-30s", ReportFormat(en ? "Consider overlapping, A'/A = %.0f%%" : "考虑底面积重叠，A'/A = %.0f%%",
                                             beam.m_dAreaRatio * 100.0)
                                    .c_str()));
@@ -1140,7 +1142,7 @@ void AciBearingTable(const RunContext& run, FILE* f, CDiliang& beam, bool en) {
       const double rm = std::max(r->m_dEdgeP1, r->m_dEdgeP2), cap = AciBearingCapacity(run, c, fa);
       double pmax = 0.0, pmin = 0.0, pmean = 0.0;
       r->GetMaxMinValue(pmax, pmin, pmean);
-      const bool ok = cap >= pmax + rm;
+      const bool ok = cap >= (pmax + rm) / a;
       row += ReportFormat("%8s%15s%10s", F1(rm).c_str(), F1(cap).c_str(), ok ? (en ? "OK" : "满足") : (en ? "NOT OK" : "不满足"));
       Row(f, row);
     }
@@ -1285,7 +1287,9 @@ void CDiliangTxtUS::WriteDiliangCompressTableUS(const RunContext& run, FILE* f, 
 void CDiliangTxtUS::WriteDiliangBearingLegendUS(FILE* f) {
   Box(f, {nullptr, "*  以下输出地基梁 8 等分截面下的基底压力(kPa)和地基承载力验算结果",
           "*  验算公式: 竖向荷载组合，pk,max <= fak", "*            含风或地震的组合，不考虑分项系数0.75时，pk,max <= ξa*fak",
-          "*            含风或地震的组合，考虑分项系数0.75时，pk,max <= fak", nullptr, "*  各符号含义如下",
+          "*            含风或地震的组合，考虑分项系数0.75时，pk,max <= fak",
+          "*  十字形、T形、L形交叉时，考虑重叠面积：按 (pk,max + RM) / (A'/A) 验算",
+          "*      A'为考虑重叠的有效底面积，A为不考虑重叠的底面积", nullptr, "*  各符号含义如下",
           "*  pk,avg:   基底压力平均值(kPa)", "*  pk,max:   基底压力最大值(kPa)", "*  pk,min:   基底压力最小值(kPa)",
           "*  fak:      地基承载力特征值(kPa)", "*  ξa:      地基承载力调整系数，默认值为1.33",
           "*  MAX:      按最大基底压力验算是否满足", "*  A0/A:     按零压力区百分比验算是否满足", "*  W:        风荷载组合标记",
@@ -1329,7 +1333,7 @@ void CDiliangTxtUS_EN::WriteDiliangReportUS_EN(const RunContext& run, CDiliang& 
   WriteCompressLegendUS_EN(f);
   WriteDiliangCompressTableUS_EN(run, f, beam);
   Heading(f, "4  Foundation Bearing Capacity Checking");
-  WriteBasePressLegend_EN(f);
+  WriteBasePressLegend_EN(f, true);
   WriteDiliangBearingTableUS_EN(run, f, beam);
   Heading(f, "5 Settlement Calculation");
   WriteSettleLegend_EN(f);
@@ -1404,8 +1408,8 @@ void CDiliangTxtUS_EN::WriteCompressLegendUS_EN(FILE* f) {
 
 void CDiliangTxtUS_EN::WriteDiliangCompressTableUS_EN(const RunContext& run, FILE* f, const CDiliang& beam) { AciCompressTable(run, f, beam, true); }
 
-void CDiliangTxtUS_EN::WriteBasePressLegend_EN(FILE* f) {
-  RawBox(f, {"*-----------------------------------------------------------------------------------------------------------*",
+void CDiliangTxtUS_EN::WriteBasePressLegend_EN(FILE* f, bool overlap) {
+  std::vector<const char*> lines = {"*-----------------------------------------------------------------------------------------------------------*",
              "*  The following outputs the maximum and minimum base pressure (kPa) of the isolate footing, and the ratio  *",
              "*  of the area of the zero pressure zone                                                                    *",
              "*  Formula: vertical load combination,pk,max <= fak                                                         *",
@@ -1422,7 +1426,13 @@ void CDiliangTxtUS_EN::WriteBasePressLegend_EN(FILE* f) {
              "*  A0/A:     Check whether the zero pressure zone percentage is satisfied                                   *",
              "*  W:        Wind load combination mark                                                                     *",
              "*  E:        Seismic combination mark                                                                       *",
-             "*-----------------------------------------------------------------------------------------------------------*"});
+             "*-----------------------------------------------------------------------------------------------------------*"};
+  if (overlap)
+    lines.insert(lines.begin() + 6,
+                 {"*  Cross, T or L shaped beams, overlap of the base area considered: (pk,max + RM) / (A'/A) is checked       *",
+                  "*      A' the effective base area, A the base area without the overlap                                      *"});
+  for (const char* l : lines) Row(f, l);
+  std::fputs("\n", f);
 }
 
 void CDiliangTxtUS_EN::WriteDiliangBearingTableUS_EN(const RunContext& run, FILE* f, CDiliang& beam) { AciBearingTable(run, f, beam, true); }

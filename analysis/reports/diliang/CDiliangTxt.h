@@ -115,7 +115,8 @@ class CDiliangTxtUS_EN : public CDiliangTxt_EN {
 
   /// English ACI legends shared with the isolated-footing reports.
   static void WriteCompressLegendUS_EN(FILE* f);
-  static void WriteBasePressLegend_EN(FILE* f);
+  /// overlap: the lines on the overlap of crossing beams (the beam's own book).
+  static void WriteBasePressLegend_EN(FILE* f, bool overlap = false);
   static void WriteSettleLegend_EN(FILE* f);
 };
 

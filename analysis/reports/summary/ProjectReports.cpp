@@ -248,11 +248,14 @@ void WriteBearingReport(const RunContext& run, bool english, int show) {
   MemberSection(
       file, t("一、筏板", "1 Raft"),
       [&] {
+        // The ACI rows are the book's: ξa·fak for the combinations with one lateral action.
+        if (run.edition == 2) return english ? WriteRaftBearingLegendUS_EN(file) : WriteRaftBearingLegendUS(file);
         english ? WriteRaftBearingLegend_EN(run, file)
                 : WriteRaftBearingLegend(run, file);
       },
       m->m_aRaft, "FB-%d", 66, [](const CRaft& r) { return IsMainRaft(&r); },
       [&](const CRaft& r) {
+        if (run.edition == 2) return english ? WriteRaftBearingTableUS_EN(run, file, r) : WriteRaftBearingTableUS(run, file, r);
         english ? WriteRaftBearingTable_EN(run, file, r)
                 : WriteRaftBearingTable(run, file, r);
       });
@@ -270,11 +273,18 @@ void WriteBearingReport(const RunContext& run, bool english, int show) {
       });
   CDiliangTxt dl;
   CDiliangTxt_EN dlEn;
+  CDiliangTxtUS dlUs;
+  CDiliangTxtUS_EN dlUsEn;
   MemberSection(
       file, t("三、地基梁", "3 Base Beam"),
-      [&] { english ? dlEn.WriteDiliangBearingLegend_EN(run, file) : dl.WriteDiliangBearingLegend(run, file); }, m->m_aDiliang,
-      "DL-%d", 112, [](const CDiliang& d) { return d.m_nGroup < 0; },
+      [&] {
+        // The ACI rows are the book's: ξa·fak for the combinations with one lateral action.
+        if (run.edition == 2) return english ? CDiliangTxtUS_EN::WriteBasePressLegend_EN(file, true) : dlUs.WriteDiliangBearingLegendUS(file);
+        english ? dlEn.WriteDiliangBearingLegend_EN(run, file) : dl.WriteDiliangBearingLegend(run, file);
+      },
+      m->m_aDiliang, "DL-%d", 112, [](const CDiliang& d) { return d.m_nGroup < 0; },
       [&](CDiliang& d) {
+        if (run.edition == 2) return english ? dlUsEn.WriteDiliangBearingTableUS_EN(run, file, d) : dlUs.WriteDiliangBearingTableUS(run, file, d);
         english ? dlEn.WriteDiliangBearingTable_EN(run, file, d) : dl.WriteDiliangBearingTable(run, file, d);
       });
   CTiaojiTxt tj;

@@ -264,7 +264,47 @@ void ShearTable(const RunContext& run, FILE* f, const CTiaoji& t, bool en) {
   std::fputc('\n', f);
 }
 
+// ACI 318M-14: each standard row against its own allowable pressure, on the effective base area.
+void AciBearingLegend(FILE* f, bool en) {
+  WriteReportLine(f, BoxBorder());
+  const auto line = [f](const char* text) { WriteReportLine(f, BoxLine(text)); };
+  if (en) {
+    for (const char* l : {"Average, maximum and minimum base pressure (kPa) of the strip foundation and",
+                          "the check of the bearing capacity of foundation",
+                          "Formula: vertical load combination, pk,max <= fak",
+                          "         wind or earthquake alone without live load, pk,max <= ξa*fak",
+                          "         other rows with wind or earthquake (factor 0.75), pk,max <= fak",
+                          "Cross, T or L shaped strips, overlap of the base area considered:",
+                          "    pk,max / (A'/A) is checked, A' the effective base area, A the base area"})
+      line(l);
+    WriteReportLine(f, BoxBorder());
+    for (const char* l : {"pk,avg:   Average base pressure(kPa)", "pk,max:   Maximum base pressure(kPa)",
+                          "pk,min:   Minimum base pressure(kPa)",
+                          "fak:      Characteristic value of foundation bearing capacity(kPa)",
+                          "ξa:      Bearing capacity modification factor (parameter, default 1.33)",
+                          "MAX:      Check whether the maximum base pressure is satisfied",
+                          "W:        Wind load combination mark", "E:        Seismic combination mark"})
+      line(l);
+  } else {
+    for (const char* l : {"以下输出条形基础的平均、最大、最小基底压力(kPa)和地基承载力验算结果",
+                          "验算公式: 竖向荷载组合，pk,max <= fak",
+                          "          含风或地震的组合，不考虑分项系数0.75时，pk,max <= ξa*fak",
+                          "          含风或地震的组合，考虑分项系数0.75时，pk,max <= fak",
+                          "十字形、T形、L形交叉时，考虑重叠面积：按 pk,max / (A'/A) 验算最大基底压力",
+                          "    A'为考虑重叠的有效底面积，A为不考虑重叠的底面积"})
+      line(l);
+    WriteReportLine(f, BoxBorder());
+    for (const char* l : {"pk,avg:   基底压力平均值(kPa)", "pk,max:   基底压力最大值(kPa)", "pk,min:   基底压力最小值(kPa)",
+                          "fak:      地基承载力特征值(kPa)", "ξa:      地基承载力调整系数，默认值为1.33",
+                          "MAX:      按最大基底压力验算是否满足", "W:        风荷载组合标记", "E:        地震组合标记"})
+      line(l);
+  }
+  WriteReportLine(f, BoxBorder());
+  std::fputc('\n', f);
+}
+
 void BearingLegend(const RunContext& run, FILE* f, bool en) {
+  if (TiaojiEdition(run.model) == 2) return AciBearingLegend(f, en);
   const int std = run.para.istander;
   if (std >= 0 && std <= 5)
     for (const auto& line : en ? kStripBearingLegendEn : kStripBearingLegend) WriteReportLine(f, line[std]);
@@ -281,6 +321,21 @@ void BearingTable(const RunContext& run, FILE* f, const CTiaoji& t, bool en) {
     ReportPrintf(f, "  %-30s\n",
                  ReportFormat("A'=%.3f m^2   A = %.3f m^2   考虑底面积重叠率，A'/A = %.0f%%", area * a, area, a * 100).c_str());
   std::fputc('\n', f);
+  if (TiaojiEdition(run.model) == 2) {
+    WriteReportLine(f, en ? "Comb      Pk,avg    Pk,max    Pk,min  fak(ξa*fak)       MAX"
+                          : "组合号    Pk,avg    Pk,max    Pk,min  fak(ξa*fak)       MAX");
+    for (const TiaojiAciBearingRow& r : TiaojiAciBearingRows(run.model, run.combs, t)) {
+      CStringA label;
+      const CLoadCombArray& all = run.model.m_aLoadComb;
+      if (r.comb < all.GetSize() && all[r.comb] != nullptr) all[r.comb]->GetNumLabel(label);
+      WriteReportLine(f, PadLeft(label.GetString(), 6) + PadLeft(ReportFormat("%.1f", r.avg), 10) +
+                             PadLeft(ReportFormat("%.1f", r.max), 10) + PadLeft(ReportFormat("%.1f", r.min), 10) +
+                             PadLeft(ReportFormat("%.1f", r.cap), 14) +
+                             PadLeft(en ? (r.ok ? "OK" : "Not OK") : (r.ok ? "满足" : "不满足"), 10));
+    }
+    std::fputc('\n', f);
+    return;
+  }
   const int std = run.para.istander;
   const char* head = en ? "Comb      Pk,avg    Pk,max    Pk,min     %s       AVG       MAX"
                         : "组合号    Pk,avg    Pk,max    Pk,min     %s       AVG       MAX";

@@ -2,7 +2,7 @@
 // Fixed legend boxes of the strip-footing reports, line by line.
 #include <array>
 
-inline constexpr std::array<const char*, 12> kStripLoadLegend = {
+inline constexpr std::array<const char*, 14> kStripLoadLegend = {
     "*--------------------------------------------------------------------------------*",
     "*  以下按局部坐标系输出条形基础各工况的荷载(局部坐标x+定义为起点到终点的右侧)    *",
     "*  N:   每延米的竖向力(kN/m)                                                     *",
@@ -13,7 +13,9 @@ inline constexpr std::array<const char*, 12> kStripLoadLegend = {
     "*  不考虑面内弯矩，仅考虑面外弯矩                                                *",
     "*  面外弯矩已包括剪力引起的弯矩增量                                              *",
     "*  条基两端有柱集中荷载时，按等效平均原则将柱的竖向荷载转化为线荷载              *",
-    "*  水浮力：每延米取γw乘以条基宽度乘以其在水位以下的高度                         *",
+    "*  自重：每延米取条基截面面积乘以条基材料的容重(各做法同一容重)                  *",
+    "*  水浮力：每延米取γw乘以同一截面在水位以下部分的面积                           *",
+    "*  条基截面不含其上墙体的砖放脚；砖基础取砖放脚及其垫层                          *",
     "*--------------------------------------------------------------------------------*",
 };
 inline constexpr std::array<const char*, 10> kStripSectLegend = {
@@ -75,7 +77,7 @@ inline constexpr std::array<const char*, 13> kStripSettleLegend = {
     "*  s:   地基最终变形量(mm)                                                       *",
     "*--------------------------------------------------------------------------------*",
 };
-inline constexpr std::array<const char*, 13> kStripLoadLegendEn = {
+inline constexpr std::array<const char*, 16> kStripLoadLegendEn = {
     "*--------------------------------------------------------------------------------*",
     "*  Local coordinate system, each load case of strip foundation is output.        *",
     "*  N:   Vertical load by meter(kN/m)                                             *",
@@ -86,8 +88,11 @@ inline constexpr std::array<const char*, 13> kStripLoadLegendEn = {
     "*  Out-of-plane bending moment                                                   *",
     "*  Total out-of-plane bending moment                                             *",
     "*  Vertical load of the column is transformed into the line load by the equivalent average principle when basis of the principle of equivalent average.               *",
-    "*  Buoyancy per metre: γw times the strip's width times its height below the    *",
-    "*  water level                                                                   *",
+    "*  Self weight per metre: the strip's section area times the unit weight of the  *",
+    "*  strip material (one unit weight for every kind)                               *",
+    "*  Buoyancy per metre: γw times the area of the same section below the water    *",
+    "*  level; the section leaves out the brick step-outs of the wall on it, a brick  *",
+    "*  footing takes its brick courses with their cushion                            *",
     "*--------------------------------------------------------------------------------*",
 };
 inline constexpr std::array<const char*, 10> kStripSectLegendEn = {

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -571,6 +572,137 @@ void AciSoilRows(Check& c, const fs::path& folder) {
   c.rows.back().from = "the database dravo_1.vdb, tblDuji_CZL (faE)";
 }
 
+// A beam, a strip and a raft of our own under ACI 318M-14's rows (fak 180 kPa): (1) basic 1.2D + 1.6L, (2) D + L,
+// (3) D + Ex, (4) D + 0.75L + 0.75Ex, (5) quasi-permanent D + 0.5L. The beam 1500 × 800 and the strip 2000 × 500 on
+// a 6 m line at −1.5 m (dead 150, live 30, Ex 128 kN/m; dead 200, live 40, Ex 150 kN/m); the raft 6 × 6 m, 1500
+// thick at −1.5 m under four columns at its quarter points (dead 720, live 126, Ex 792 kN each). The result
+// folder, empty when a step failed.
+fs::path RunAciMemberSoilRows(const std::string& kind) {
+  const fs::path project = veza_test::PrivateTemp() / ("manual-host-aci-soil-rows-" + kind);
+  fs::remove_all(project);
+  const std::wstring dir = ToWindowsPath(project.string());
+  CreateDirectoryW(dir.c_str(), nullptr);
+  CreateDirectoryW((dir + L"\\" + fixtures::kResultFolder).c_str(), nullptr);
+  const std::wstring qeljc = ToWindowsPath(VezaBinDir() + "/qeljc");
+  fixtures::ModelDbBuilder b;
+  if (!b.Create(qeljc + L"\\ZIZAZEDU.mdb", dir + L"\\Dravo_0.MDB")) return {};
+  const auto line = [&b](double dead, double live, double quake) {
+    const int a = b.AddNode(0.0, 0.0), e = b.AddNode(6000.0, 0.0);
+    const int grid = b.AddGridLine(a, e, b.AddAxis(a, e, L"A"));
+    b.SetGridLoad(grid, fixtures::Dead, fixtures::N, dead);
+    b.SetGridLoad(grid, fixtures::Live, fixtures::N, live);
+    b.SetGridLoad(grid, fixtures::QuakeX, fixtures::N, quake);
+    for (int n = 0; n < b.NodeCount(); ++n) b.SetLoadPoint(n, 1, 1.0);
+    return grid;
+  };
+  const char* pick = "qz_Raft";
+  if (kind == "beam") {
+    b.AddBeam(line(150.0, 30.0, 128.0), b.AddBeamDef(1500, 800), -1.5);
+    pick = "qz_Diliang";
+  } else if (kind == "strip") {
+    b.AddStripFooting(line(200.0, 40.0, 150.0), b.AddRectStripFootingDef(2000, 500), -1.5);
+    pick = "qz_Tiaoji";
+  } else {
+    b.AddRaft(1500, -1.5, {{0, 0}, {6000, 0}, {6000, 6000}, {0, 6000}});
+    const int def = b.AddColumnDef(500, 500);
+    for (const auto& [x, y] : {std::pair{1500.0, 1500.0}, {4500.0, 1500.0}, {1500.0, 4500.0}, {4500.0, 4500.0}}) {
+      const int n = b.AddNode(x, y);
+      b.AddColumn(n, def);
+      b.SetNodeLoad(n, fixtures::Dead, fixtures::N, 720.0);
+      b.SetNodeLoad(n, fixtures::Live, fixtures::N, 126.0);
+      b.SetNodeLoad(n, fixtures::QuakeX, fixtures::N, 792.0);
+      b.SetLoadPoint(n, 1, 1.0);
+    }
+  }
+  b.SetLoadChoice({0, 1, 0, 1, 0, 0, 0});
+  b.AddCombination(2, {{fixtures::Dead, 1.2}, {fixtures::Live, 1.6}});
+  b.AddCombination(1, {{fixtures::Dead, 1.0}, {fixtures::Live, 1.0}});
+  b.AddCombination(1, {{fixtures::Dead, 1.0}, {fixtures::QuakeX, 1.0}}, 1);
+  b.AddCombination(1, {{fixtures::Dead, 1.0}, {fixtures::Live, 0.75}, {fixtures::QuakeX, 0.75}}, 1);
+  b.AddCombination(0, {{fixtures::Dead, 1.0}, {fixtures::Live, 0.5}});
+  b.SetCombinationEdition(2);
+  if (!b.Finish()) return {};
+  if (!Host(project, "aci", project / "run.vzs",
+            {"label DRAVO_RESULT", "BaseGenData", "BaseAnalysis", "Txt_jcdiji", "OutputMemberInfoTxt",
+             std::string("pick xdata:") + pick + "=0", "pick cancel"}))
+    return {};
+  return project / "基础计算及结果输出US";
+}
+
+// pk,max and the verdict (1 holds, 0 fails) of row comb in a beam's ACI table after `from`: its nine pressures, RM,
+// the allowable pressure; pk,max the largest pressure plus RM. {-1, -1} when there is none.
+std::pair<double, double> AciBeamRow(const std::string& text, std::size_t from, int comb) {
+  const std::regex row("\\(\\s*" + std::to_string(comb) + R"(\)((?:\s+[-\d.]+){11})\s+(\S+))");
+  std::smatch m;
+  if (from == std::string::npos || !std::regex_search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), m, row))
+    return {-1, -1};
+  std::istringstream in(m[1].str());
+  std::vector<double> v;
+  for (double x; in >> x;) v.push_back(x);
+  const double p = *std::max_element(v.begin(), v.begin() + 9) + v[9];
+  const std::string w = m[2].str();
+  return {p, w == "满足" ? 1.0 : w == "不满足" ? 0.0 : -1.0};
+}
+
+// Row (4), live load with the 0.75 factor, against fak 180 (ξa only under one lateral action alone): the beam
+// (150 + 22.5 + 96 + 30)/1.5 = 199.0, its weight 1.5 × 0.8 × 25 = 30 kN/m; the strip (200 + 30 + 112.5 + 25)/2 =
+// 183.75, its weight 2.0 × 0.5 × 25 = 25 kN/m; the raft 4·(720 + 94.5 + 594)/36 + 37.5 = 194.0, its weight 1.5 ×
+// 25 = 37.5 kPa. Each fails, in its book, the summary and the database's seismic group (whose capacity is then
+// 180), where the Chinese form passed it against ξa·fak = 239.4. The beam and the raft are analysed on their
+// springs: pk,max a little above the mean.
+void AciMemberSoilRows(Check& c) {
+  const struct {
+    const char* kind;
+    const char* name;
+    const char* caseName;
+    const char* book;
+    const char* label;
+    const char* table;
+    double hand, tol;
+    const char* steps;
+    const char* in;
+  } members[] = {
+      {"beam", "DL-1", "HA2", "QEL-F地基梁1.out", "the beam", "tblDiliang_CZL", 199.0, 1e-2, "(150 + 0.75·30 + 0.75·128 + 30)/1.5",
+       "a beam 1500 × 800 on a 6 m line at −1.5 m, fak 180, no cover: dead 150, live 30, X earthquake 128 kN/m; standard "
+       "seismic row (4) 1.0·dead + 0.75·live + 0.75·Ex"},
+      {"strip", "TJ-1", "HA3", "QEL-F条形基础1.out", "the strip", "tblTiaoji_CZL", 183.75, 1e-3,
+       "(200 + 0.75·40 + 0.75·150 + 25)/2",
+       "a strip 2000 × 500 on a 6 m line at −1.5 m, fak 180, no cover: dead 200, live 40, X earthquake 150 kN/m; standard "
+       "seismic row (4) 1.0·dead + 0.75·live + 0.75·Ex"},
+      {"raft", "FB-1", "HA4", "QEL-F筏板1.out", "the raft", "tblRaft_DijiCZL", 194.0, 1e-2, "4·(720 + 0.75·126 + 0.75·792)/36 + 37.5",
+       "a raft 6 × 6 m, 1500 thick at −1.5 m, fak 180: four columns at the quarter points, each dead 720, live 126, X "
+       "earthquake 792 kN; standard seismic row (4) 1.0·dead + 0.75·live + 0.75·Ex"}};
+  const std::pair<double, double> none{-1, -1};
+  for (const auto& mb : members) {
+    const fs::path folder = RunAciMemberSoilRows(mb.kind);
+    const std::string book = folder.empty() ? std::string() : Text(folder / mb.book);
+    const std::string summary = folder.empty() ? std::string() : Text(folder / "QEL-F地基承载力验算.out");
+    const bool beam = std::string(mb.kind) == "beam";
+    const auto row = [&](const std::string& text, std::size_t from) {
+      from = from == std::string::npos ? from : text.find("fak(ξa*fak)", from);
+      return beam ? AciBeamRow(text, from, 4) : AciBearingRow(text, from, 4);
+    };
+    const std::string query = std::string("SELECT pkmaxE") + (beam ? " + RmE" : "") + ", MAXE FROM " + mb.table + " WHERE ID = 0";
+    const struct {
+      std::string variant;
+      std::pair<double, double> value;
+      std::string from;
+    } places[] = {{"pk,max of (4) in the book", row(book, 0), std::string("the book ") + mb.book},
+                  {"pk,max of (4) in the summary", row(summary, summary.find(mb.name)),
+                   std::string("the summary QEL-F地基承载力验算.out, ") + mb.name},
+                  {"pk,max of (4) in the database", folder.empty() ? none : DatabaseRow(folder / "dravo_1.vdb", query.c_str()),
+                   std::string("the database dravo_1.vdb, ") + mb.table + "'s seismic group (pkmaxE, MAXE)"}};
+    for (const auto& p : places) {
+      c.rows.push_back({mb.caseName, "aci", std::string(mb.label) + ", " + p.variant + ", kPa", mb.in, mb.steps, mb.hand,
+                        p.value.first, mb.tol});
+      c.rows.back().from = p.from;
+      c.rows.push_back({mb.caseName, "aci", std::string(mb.label) + ", verdict MAX" + (p.variant.c_str() + 6), mb.in,
+                        Num(mb.hand) + " > fak = 180", 0.0, p.value.second, 0});
+      c.rows.back().from = p.from;
+    }
+  }
+}
+
 // The "strips" example built with its definition's brick step-outs of 60 and 60 beside its 240 mm reference wall,
 // and the area an older project stored with them, the whole outline 1,000,000 + 360 × 120 + 240 × 60 = 1,057,600
 // mm²; run through the host under the edition (combinations for ec and aci), then TJ-1's book. The result folder,
@@ -666,10 +798,16 @@ std::vector<Check> HostRunChecks() {
                 "pk,max ≤ ξa·fak under wind or earthquake alone without live load, pk,max ≤ fak under every other row",
                 {}};
   AciSoilRows(aciRows, RunAciSoilRowsFooting());
+  Check aciMembers{"Beam, strip and raft through the host under ACI 318M-14: each soil row against its own allowable pressure",
+                   "ACI 318M-14 edition's soil rows (parameter \"UsSoilCapModify\", ξa 1.33)",
+                   "pk,max (a beam's with RM) ≤ ξa·fak under wind or earthquake alone without live load, pk,max ≤ fak under "
+                   "every other row",
+                   {}};
+  AciMemberSoilRows(aciMembers);
   Check strip{"Strip footing through the host: its self weight, the concrete body without the wall's brick step-outs",
               "GB 50007-2011 5.2.1, 5.2.2", "G = γc·b·h per metre; pk = (N + G)/b", {}};
   for (const char* code : {"gb", "ec", "aci"}) SteppedStripWeight(strip, code, RunSteppedStrips(code));
-  return {cap, footing, raftPiles, aciRows, strip};
+  return {cap, footing, raftPiles, aciRows, aciMembers, strip};
 }
 
 }  // namespace manual

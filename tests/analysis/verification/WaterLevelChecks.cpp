@@ -1,6 +1,6 @@
 // The verification manual's rows for the water: the Eurocode table's anti-floating rows, the water level of a
-// pile's weight Gp in the analysis and in the modeller's cap check, and the one water level of a raft's
-// settlement.
+// pile's weight Gp in the analysis and in the modeller's cap check, the one water level of a raft's
+// settlement, and a strip footing's weight and buoyancy on one section.
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -14,6 +14,7 @@
 #include "members/pile/CSoilData.h"
 #include "members/pile/CSoilModel.h"
 #include "members/raft/SettleWater.h"
+#include "members/tiaoji/CTiaoji.h"
 #include "model/CCalPara.h"
 #include "model/SoilState.h"
 #include "precalc/FoundationParams.h"
@@ -192,6 +193,46 @@ Check SettlementWater() {
 
 }  // namespace
 
-std::vector<Check> WaterLevelChecks() { return {EurocodeAntiFloatingRows(), PileWeightWater(), SettlementWater()}; }
+// A strip's self weight and buoyancy per metre on one section, its own body, γc 25 and γw 9.8 (kN/m³); the
+// sizes and the areas as the strip tests give them (mm²).
+Check StripBodyWater() {
+  Check c{"Strip footing: self weight and buoyancy on one section, its own body",
+          "GB 50007-2011 5.2.1 (Gk), 5.4.3 (buoyancy)",
+          "G = γc·A per metre, the buoyancy γw·A_w, A_w the part of the same section A below the water level", {}};
+  const struct {
+    const char* variant;
+    int kind, b, h, b1, h1, endHeight, extra;
+    double depth, area, below;
+    const char *areaSteps, *belowSteps;
+  } kinds[] = {
+      {"kind 1, plain concrete", 1, 2000, 300, 60, 60, 0, 0, 200, 600000, 400000, "2.0·0.3", "2.0·0.2"},
+      {"kind 2, sloped, ends 150", 2, 2000, 300, 60, 60, 150, 0, 200, 484500, 387166.6667,
+       "2.0·0.15 + (2.0 + 0.46)/2·0.15", "0.3 + (2.0 + 1.4867)/2·0.05"},
+      {"kind 3, ring beam 400 × 800", 3, 2000, 300, 60, 60, 150, 400, 200, 680000, 386666.6667,
+       "0.3 + (2.0 + 0.4)/2·0.15 + 0.4·0.5", "0.3 + (2.0 + 1.4667)/2·0.05"},
+      {"kind 4, rubble steps 200 × 300", 4, 2000, 1200, 200, 300, 0, 600, 450, 1680000, 840000,
+       "0.3·(2.0 + 1.6 + 1.2 + 0.8)", "0.3·2.0 + 0.15·1.6"},
+      {"kind 5, brick on a 300 cushion", 5, 720, 300, 60, 60, 0, 0, 400, 446400, 288000,
+       "0.72·0.3 + 0.72·0.12 + 0.6·0.06 + 0.48·0.12 + 0.36·0.06 + 0.24·0.12", "0.72·0.3 + 0.72·0.1"},
+      {"kind 6, rubble on a base", 6, 2000, 300, 200, 300, 200, 1000, 1000, 1740000, 1240000,
+       "2.0·0.2 + 1.4·0.1 + 1.0·1.2", "0.4 + 0.14 + 1.0·0.7"}};
+  for (const auto& k : kinds) {
+    CTiaojiDef d;
+    d.m_nKind = k.kind, d.b = k.b, d.h = k.h, d.bw1 = 240, d.b1 = k.b1, d.h1 = k.h1, d.HEndL = d.HEndR = k.endHeight;
+    d.WLb = k.extra, d.WLh = 800, d.BTop4 = k.extra, d.BTop6 = k.extra, d.HAll = 1500, d.lArea_b = 100;
+    const std::string in = std::string(k.variant) + ", b " + std::to_string(k.b) + ", h " + std::to_string(k.h) +
+                           ", wall 240; water " + std::to_string(static_cast<int>(k.depth)) + " mm above the bottom";
+    c.rows.push_back({"SBW1", "gb", std::string(k.variant) + ", self weight, kN/m", in, "25·(" + std::string(k.areaSteps) + ")",
+                      25.0 * k.area * 1e-6, 25.0 * d.BodyArea() * 1e-6, 1e-6});
+    c.rows.push_back({"SBW2", "gb", std::string(k.variant) + ", buoyancy, kN/m", in,
+                      "9.8·(" + std::string(k.belowSteps) + ")", 9.8 * k.below * 1e-6,
+                      9.8 * d.BodyAreaBelow(k.depth) * 1e-6, 1e-6});
+  }
+  return UnitCheck(c, "CTiaojiDef::BodyArea, CTiaojiDef::BodyAreaBelow");
+}
+
+std::vector<Check> WaterLevelChecks() {
+  return {EurocodeAntiFloatingRows(), PileWeightWater(), SettlementWater(), StripBodyWater()};
+}
 
 }  // namespace manual

@@ -569,11 +569,14 @@ TEST_F(StripTest, LoadsSummedOncePerStripAndCaseInARun) {
 }
 
 // Dead case with the soil flag: 25 + 18 · 2 = 61 kN/m more; a basic combination carries neither, a
-// standard one both. Buoyancy 0.5 m above the bottom of a 0.3 m footing lifts 0.3 γw b.
+// standard one both. Buoyancy 0.5 m above the bottom of a 0.3 m footing (rectangular: its ends as high as
+// its body) lifts 0.3 γw b.
 TEST_F(StripTest, SelfWeightCoverAndBuoyancy) {
   b.Node(0, 0);
   b.Node(6000, 0);
-  CTiaoji* t = b.Strip(b.Line(0, 1), b.Def(2000, 300), -1.5);
+  const int def = b.Def(2000, 300);
+  m.m_aTiaojiDef[def]->HEndL = m.m_aTiaojiDef[def]->HEndR = 300;
+  CTiaoji* t = b.Strip(b.Line(0, 1), def, -1.5);
   t->m_dSelfWeight = 25.0;
   t->m_dSoilG = 18.0;
   b.Cases({101, 111});
@@ -597,6 +600,53 @@ TEST_F(StripTest, SelfWeightCoverAndBuoyancy) {
     EXPECT_NEAR(GetTiaojiBuoyancyLow(m, 0), w.lift, 1e-9);
   }
   EXPECT_NEAR(GetTiaojiSoilLoad(m, 0), 36.0, 1e-9);
+}
+
+// Every kind weighs its own body and the water lifts that body's part below the level, per metre (mm², the
+// bottom at −1.5 m, γw from the parameters):
+// 0, 1, 7: 2000 × 300 = 600,000; at 200 mm 2000 × 200 = 400,000.
+// 2 (ends 150, wall 240, step-out 60 at ∓180, the top 50 beyond): 2000 × 150 + (2000 + 460)/2 × 150 = 484,500;
+//   at 200 mm the slope at x = ±(1000 − 770/3), 300,000 + (2000 + 1486.67)/2 × 50 = 387,166.67 (its brick
+//   step-outs are the wall's).
+// 3 (ends 150, ring beam 400 × 800): 300,000 + (2000 + 400)/2 × 150 + 400 × 500 = 680,000; at 200 mm
+//   300,000 + (2000 + 1466.67)/2 × 50 = 386,666.67.
+// 4 (rubble steps 200 × 300 from 2000 to a top of 600, h 1200): tiers 2000, 1600, 1200, 800 each 300 high,
+//   1,680,000; at 450 mm 600,000 + 1600 × 150 = 840,000.
+// 5 (720 wide, cushion 300, bricks 60/60 under a 240 wall): cushion 216,000 + courses 720 × 120 + 600 × 60 +
+//   480 × 120 + 360 × 60 + 240 × 120 = 230,400, together 446,400; at 400 mm 216,000 + 720 × 100 = 288,000.
+// 6 (base 2000 × 200, rubble 200 × 300, top 1000, total 1500): 400,000 + 1400 × 100 + 1000 × 1200 = 1,740,000;
+//   at 1000 mm 400,000 + 140,000 + 1000 × 700 = 1,240,000.
+TEST_F(StripTest, EveryKindWeighsAndFloatsOnItsOwnBody) {
+  const struct {
+    int kind, b, h, b1, h1, endHeight, extra;  // extra: WLb (3), BTop4 (4), BTop6 (6)
+    double water, area, below;
+  } kinds[] = {{0, 2000, 300, 60, 60, 0, 0, -1.3, 600000.0, 400000.0},
+               {1, 2000, 300, 60, 60, 0, 0, -1.3, 600000.0, 400000.0},
+               {2, 2000, 300, 60, 60, 150, 0, -1.3, 484500.0, 387166.6667},
+               {3, 2000, 300, 60, 60, 150, 400, -1.3, 680000.0, 386666.6667},
+               {4, 2000, 1200, 200, 300, 0, 600, -1.05, 1680000.0, 840000.0},
+               {5, 720, 300, 60, 60, 0, 0, -1.1, 446400.0, 288000.0},
+               {6, 2000, 300, 200, 300, 200, 1000, -0.5, 1740000.0, 1240000.0},
+               {7, 2000, 300, 60, 60, 0, 0, -1.3, 600000.0, 400000.0}};
+  const double gw = m.m_pCalPara->dWaterVolumeWeight;
+  for (const auto& k : kinds) {
+    SCOPED_TRACE(k.kind);
+    const int n = static_cast<int>(m.m_aZivNode.GetSize());
+    b.Node(0, 10000.0 * n);
+    b.Node(6000, 10000.0 * n);
+    const int def = b.Def(k.b, k.h, k.kind);
+    CTiaojiDef& d = *m.m_aTiaojiDef[def];
+    d.bw1 = 240, d.b1 = k.b1, d.h1 = k.h1, d.HEndL = d.HEndR = k.endHeight, d.lArea_b = 100;
+    d.WLb = k.extra, d.WLh = 800, d.BTop4 = k.extra, d.BTop6 = k.extra, d.HAll = 1500;
+    const CTiaoji* t = b.Strip(b.Line(n, n + 1), def, -1.5);
+    EXPECT_NEAR(d.BodyArea(), k.area, 1e-3);
+    m.m_pCalPara->HEADW1 = k.water;
+    EXPECT_NEAR(GetTiaojiBuoyancyLow(m, t->m_nIndex), gw * k.below * 1e-6, 1e-6);
+    m.m_pCalPara->HEADW1 = -1.5;
+    EXPECT_NEAR(GetTiaojiBuoyancyLow(m, t->m_nIndex), 0.0, 1e-12);
+    m.m_pCalPara->HEADW1 = 5.0;
+    EXPECT_NEAR(GetTiaojiBuoyancyLow(m, t->m_nIndex), gw * k.area * 1e-6, 1e-6);
+  }
 }
 
 // Bearing: GB 50007-2011 5.2.4 fa = 150 + 1.6·20·(1.5 − 0.5) = 182 for b 2 m; b 8 m counts as 6 m and a depth

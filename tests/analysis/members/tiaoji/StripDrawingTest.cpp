@@ -133,6 +133,35 @@ TEST_F(StripDrawing, SeismicBearingCheckStaysOnTheValueLayer) {
   EXPECT_TRUE(AnyHas(TextStringsOnLayer(L"不符合要求的计算结果"), L"[faE=260]"));
 }
 
+// ACI 318M-14, fak 180, ξa 1.33: standard seismic rows (1) D + Ex with pk,max 230 <= ξa·fak = 239.4 (ratio 0.961)
+// and (2) D + 0.75L + 0.75Ex with 190 > fak 180 (1.056): (2) governs and fails; at 170 (0.944) row (1) governs
+// and holds.
+TEST_F(StripDrawing, AciSeismicBearingTakesEachRowsOwnAllowablePressure) {
+  b.Node(0, 0);
+  b.Node(6000, 0);
+  CTiaoji& t = *b.Strip(b.Line(0, 1, 240), b.Def(2000, 500));
+  b.Cases({101, 102, 105});
+  b.Comb({1.0, 0.0, 1.0}, 2);
+  b.Comb({1.0, 0.75, 0.75}, 2);
+  b.Results();
+  m.m_nCodeType = 2;
+  m.m_pCalPara->UsSoilCapModify = 1.33;
+  t.m_pDijiCap->fk = 180;
+  t.m_dAreaRatio = 1.0;
+  t.GetResult(0, 1)->m_fPkMax = 230;
+  CTiaojiResult& r = *t.GetResult(1, 1);
+  r.m_fPkMax = 190;
+  DrawKind(t, 305);
+  const auto failed = TextStringsOnLayer(L"不符合要求的计算结果");
+  EXPECT_TRUE(AnyHas(failed, L"Pk,max=190(2)"));
+  EXPECT_TRUE(AnyHas(failed, L"fak=180"));
+  r.m_fPkMax = 170;
+  DrawKind(t, 305);
+  const auto ok = TextStringsOnLayer(L"计算结果1");
+  EXPECT_TRUE(AnyHas(ok, L"Pk,max=230(1)"));
+  EXPECT_TRUE(AnyHas(ok, L"[ξa*fak=239]"));
+}
+
 TEST_F(StripDrawing, ShearRatioAndSteelViews) {
   CTiaoji& t = Footing(1);
   t.GetResult(0, 1)->m_fShearRatio = 0.99f;
