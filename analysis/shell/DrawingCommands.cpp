@@ -2,7 +2,7 @@
 
 #include "drawing/CZiziRedave.h"
 #include "drawing/CZudDrawer.h"
-#include "drawing/ResultDrawerSetup.h"
+#include "shell/ResultDrawerSetup.h"
 #include "session/AnalysisDriverState.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFsbModel.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "drawing/CZiziRedave.h"
-#include "drawing/ResultDrawerSetup.h"
+#include "shell/ResultDrawerSetup.h"
 #include "session/AnalysisDriverState.h"
 #include "fea/CFsbModel.h"
 #include "framework/CommandFunc.h"

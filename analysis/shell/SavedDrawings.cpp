@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "drawing/CZiziRedave.h"
-#include "drawing/ResultDrawerSetup.h"
+#include "shell/ResultDrawerSetup.h"
 #include "graphics/GraphicFunc.h"
 #include "io/ArchiveFiles.h"
 #include "session/ProjectFiles.h"

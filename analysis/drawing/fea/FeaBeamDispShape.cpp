@@ -13,7 +13,6 @@
 #include "model/CBaseModel.h"
 #include "model/CResult.h"
 #include "model/DrawLayers.h"
-#include "model/MarkArrays.h"
 
 double CFeaPoint::GetSelectedDisp(const CZiziRedave& d) {
   CFeaPoint& n = *this;
@@ -59,12 +58,7 @@ void CFeaBeam::DrawDisp3D(CZiziRedave* drawer) const {
     zs[i] = ComFunc::GetLogValLarge10000(-d.d3DScale * v);
     if (node == nullptr) continue;
     // Main-model nodes are marked once drawn; the plates of the view share the marks.
-    bool first = true;
-    if (m_bFsb == 0 && g_pNodeDrawnMarks != nullptr && k < g_nNodeDrawnMarks) {
-      first = g_pNodeDrawnMarks[k] == 0;
-      g_pNodeDrawnMarks[k] = 1;
-    }
-    if (first) node->DrawDisp3D(&d);
+    if (m_bFsb != 0 || d.MarkNodeDrawn(k)) node->DrawDisp3D(&d);
   }
   UseResultLayer(d.layer->feaBeamLayer, L"梁元");
   std::uint64_t id = 0;

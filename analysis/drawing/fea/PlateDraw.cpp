@@ -62,12 +62,7 @@ CFeaPointArray* PdNodesOf(const RunContext* run, const CFeaPlate& p) {
 }
 
 // Marks the node drawn in the view; true when it was not drawn before (nodes of the main model only).
-bool PdFirstDraw(const CFeaPlate& p, int node) {
-  if (p.m_bFsb != 0 || g_pNodeDrawnMarks == nullptr || node < 0 || node >= g_nNodeDrawnMarks) return true;
-  if (g_pNodeDrawnMarks[node] != 0) return false;
-  g_pNodeDrawnMarks[node] = 1;
-  return true;
-}
+bool PdFirstDraw(const CFeaPlate& p, CZiziRedave& d, int node) { return p.m_bFsb != 0 || d.MarkNodeDrawn(node); }
 
 template <class Value, class DrawNode>
 void PdDraw3D(const CFeaPlate& p, CZiziRedave& d, Value value, DrawNode drawNode) {
@@ -82,7 +77,7 @@ void PdDraw3D(const CFeaPlate& p, CZiziRedave& d, Value value, DrawNode drawNode
     xs.push_back(p.m_poly[i].x);
     ys.push_back(p.m_poly[i].y);
     zs.push_back(ComFunc::GetLogValLarge10000(-d.d3DScale * v));
-    if (node != nullptr && PdFirstDraw(p, k)) drawNode(*node);
+    if (node != nullptr && PdFirstDraw(p, d, k)) drawNode(*node);
   }
   if (p.m_bHjd != 0)
     UseResultLayer(PdLayers(d).hjdPlate3DLayer, L"后浇带三维板元");

@@ -1,4 +1,4 @@
-#include "drawing/ResultDrawerSetup.h"
+#include "shell/ResultDrawerSetup.h"
 
 #include <new>
 
