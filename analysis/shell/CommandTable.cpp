@@ -5,7 +5,7 @@
 
 #include "shell/DrawingCommands.h"
 #include "drawing/FootingDrawing.h"
-#include "drawing/PlanOverlays.h"
+#include "shell/PlanOverlays.h"
 #include "framework/PluginBase.h"
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
