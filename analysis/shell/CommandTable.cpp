@@ -10,7 +10,7 @@
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
 #include "shell/PlateLoadEdit.h"
-#include "drawing/pile/PileCentroid.h"
+#include "shell/PileCentroidCommand.h"
 #include "reports/raft/RaftStripTxt.h"
 #include "reports/members/CPileTxt.h"
 #include "reports/summary/AntiFloatReport.h"
