@@ -432,14 +432,14 @@ void CZiziRedave::DrawPunchMembers() {
     if (p == nullptr || p->m_aWall.GetSize() > 100) continue;
     const int s = p->m_nBearId;
     if (s >= 0 && s < 10000) {
-      if (s < m->m_aRaft.GetSize() && kind != 607) DrawPunchBody(*p, i, 0, this);
+      if (s < m->m_aRaft.GetSize() && kind != 607) DrawPunchBody(*p, i, 0, this, g_PunchWorkspace, g_pfnPunchCheck);
     } else if (s >= 10000 && s < 20000) {
       if (s - 10000 < m->m_aDais.GetSize() && m->m_aDais[s - 10000] != nullptr &&
           m->m_aDais[s - 10000]->IsFeaDesign(run->model))
-        DrawPunchBody(*p, i, 1, this);
+        DrawPunchBody(*p, i, 1, this, g_PunchWorkspace, g_pfnPunchCheck);
     } else if (s >= 20000 && s < 30000) {
       if (s - 20000 < m->m_aDuji.GetSize() && m->m_aDuji[s - 20000] != nullptr && m->m_aDuji[s - 20000]->IsFea(*m))
-        DrawPunchBody(*p, i, 1, this);
+        DrawPunchBody(*p, i, 1, this, g_PunchWorkspace, g_pfnPunchCheck);
     }
   }
 }
@@ -454,6 +454,6 @@ void CZiziRedave::DrawCompressMembers() {
     bar.Step(i);
     CCompressMember* c = m->m_aCompressMember[i];
     if (c == nullptr) continue;
-    if (printer->nDrawKind == 607) DrawCompressBody(*c, i, this);
+    if (printer->nDrawKind == 607) DrawCompressBody(*c, i, this, g_CompressWorkspace);
   }
 }

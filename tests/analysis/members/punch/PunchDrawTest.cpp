@@ -50,8 +50,12 @@ class PunchDrawing : public punchtest::PunchHandFixture {
     ctx.user = &best;
     run.emplace(RunContextOf(s.M(), nullptr, g_CombKindLists, g_nQuasiComb, {}));  // the model as it now stands
     ctx.run = &*run;
+    ctx.punchWs = &punchWs.ws;
+    ctx.compressWs = &compressWs.ws;
     return ctx;
   }
+  PunchWorkspaceOwner punchWs;
+  CompressWorkspaceOwner compressWs;
   std::pair<double, int> best{50.0, -1};
   std::optional<RunContext> run;
 };
