@@ -20,6 +20,8 @@ class CBaseModel;
 class CDrawTitle;
 class CFsbModel;
 class CZivLine;
+class cjDispPoint;
+class cjModel;
 class geLine2d;
 class gePolyCurve;
 
@@ -129,6 +131,10 @@ class CZiziRedave {
   const RunContext* run = nullptr;
   /// The models of the run drawn, for the element records (none outside a run).
   FeaModels RunModels() const { return run != nullptr ? FeaModels{&run->model, run->fsb} : FeaModels{}; }
+  /// Settlement point and model of a settlement calculation standing while the view is drawn: the footings'
+  /// mean settlements are calculated on them (null point: the stored settlements are shown).
+  cjDispPoint* settlePoint = nullptr;
+  cjModel* settleModel = nullptr;
   std::unique_ptr<CBasePrinter> printer = std::make_unique<CBasePrinter>();       ///< current draw state
   int nCurResult = -1;  ///< selected load case or combination, -1 none
   int nCurResultKind = -1;  ///< 0 load cases, 1 combinations, -1 none

@@ -14,6 +14,7 @@
 #include "model/RunContext.h"
 #include "session/AnalysisStatus.h"
 #include "shell/ResultDrawerSetup.h"
+#include "stages/CjOfRun.h"
 
 int CZiziRedave::NeedRedraw() {
   const bool sameState = (*printer == *savedPrinter) != 0;
@@ -76,7 +77,12 @@ void CZiziRedave::RedrawResult(const RunContext* drawn) {
   DrawUpperPlan();
   layer->FindLayerIds();
   UpdateRoundOffsets();
+  // The footings' mean settlements are calculated on the settlement point standing, if any.
+  settlePoint = g_pCjDispPoint;
+  settleModel = g_pCjModel;
   DrawElements();
+  settlePoint = nullptr;
+  settleModel = nullptr;
   CommandFunc::SetProgressBarPos(n);
   CommandFunc::RestoreProgressBar();
   CommandFunc::InitProgressBar(QGetLanguageCode() == 1 ? L"Drawing contours" : L"绘等值线", 0, 3 * n);
