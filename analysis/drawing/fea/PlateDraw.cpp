@@ -297,14 +297,14 @@ bool PdPressure(CFeaPlate& p, const CZiziRedave& d, double& v) {
   const int index = d.nCurResult, kind = d.nCurResultKind;
   if (kind == 1) {
     if (d.run == nullptr || index < 0 || index >= d.run->model.m_aLoadComb.GetSize()) return false;
-    p.CurMakeCombResult(index);
-    const CFeaPlateResult* r = p.CurGetResult(index, 1);
+    p.MakeCombResult(d.RunModels(), index);
+    const CFeaPlateResult* r = p.GetResult(d.RunModels(), index, 1);
     if (r != nullptr) v = r->dValue[0];
     p.DeleteCombResult(index);
     return r != nullptr;
   }
   if (kind != 0 || index < 0 || index >= p.m_aCaseResult.GetSize()) return false;
-  const CFeaPlateResult* r = p.CurGetResult(index, 0);
+  const CFeaPlateResult* r = p.GetResult(d.RunModels(), index, 0);
   if (r == nullptr) return false;
   v = r->dValue[0];
   if (PdHasCaseParts(p)) {
