@@ -135,6 +135,10 @@ class CZiziRedave {
   /// mean settlements are calculated on them (null point: the stored settlements are shown).
   cjDispPoint* settlePoint = nullptr;
   cjModel* settleModel = nullptr;
+  /// Marks of the main-model plates lying in a waterproof slab, built for the water-load views while their
+  /// plates are drawn (null: none built, the slabs are searched).
+  const int* fsbPlateMarks = nullptr;
+  int fsbPlateMarkCount = 0;
   std::unique_ptr<CBasePrinter> printer = std::make_unique<CBasePrinter>();       ///< current draw state
   int nCurResult = -1;  ///< selected load case or combination, -1 none
   int nCurResultKind = -1;  ///< 0 load cases, 1 combinations, -1 none

@@ -39,6 +39,8 @@ void FreeFsbPlateMarks();
 /// current model.
 int FsbPlateMarkOf(const CBaseModel* m, const CFeaPlate& p);
 int FsbPlateMarkOf(const CFeaPlate& p);
+/// The same in the marks given (count entries, null: none built).
+int FsbPlateMarkOf(const int* marks, int count, const CBaseModel* m, const CFeaPlate& p);
 /// Every plate of both models keeps its thickness in use as its own thickness.
 void SaveOwnPlateThickness(const FeaModels& models);
 void SaveOwnPlateThickness();

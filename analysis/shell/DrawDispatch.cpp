@@ -302,6 +302,8 @@ void CZiziRedave::DrawFeaPlates() {
   if (water) {
     BuildFsbPlateMarks();
     if (g_pCurModel != nullptr) BuildFeaPlateRegionMap(*g_pCurModel, g_pFsbModel);
+    fsbPlateMarks = g_pFsbPlateMarks;
+    fsbPlateMarkCount = g_nFsbPlateMarks;
   }
   ElementProgress bar(QGetLanguageCode() == 1 ? L"Drawing the plate elements" : L"正在绘制板元", plates->GetSize());
   for (int i = 0; i < plates->GetSize(); ++i) {
@@ -309,6 +311,8 @@ void CZiziRedave::DrawFeaPlates() {
     if ((*plates)[i] != nullptr) (*plates)[i]->Draw(this);
   }
   if (water) {
+    fsbPlateMarks = nullptr;
+    fsbPlateMarkCount = 0;
     FreeFsbPlateMarks();
     ClearFeaPlateRegionMap();
   }
