@@ -14,6 +14,7 @@
 #include "drawing/CBasePrinter.h"
 #include "fea/FeaModels.h"
 #include "model/RunContext.h"
+#include "members/pile/CSettlePoint.h"
 #include "classlib/CString.h"
 
 class CBaseModel;
@@ -139,6 +140,8 @@ class CZiziRedave {
   /// plates are drawn (null: none built, the slabs are searched).
   const int* fsbPlateMarks = nullptr;
   int fsbPlateMarkCount = 0;
+  /// Settlement points of the last settlement run while the contours are drawn (null: none).
+  const CSettlePointArray* settlePoints = nullptr;
   std::unique_ptr<CBasePrinter> printer = std::make_unique<CBasePrinter>();       ///< current draw state
   int nCurResult = -1;  ///< selected load case or combination, -1 none
   int nCurResultKind = -1;  ///< 0 load cases, 1 combinations, -1 none

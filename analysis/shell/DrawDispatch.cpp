@@ -102,7 +102,9 @@ void CZiziRedave::DrawElements() {
 
 void CZiziRedave::DrawContours() {
   if (printer->bIsoline == 0 && printer->bCloud == 0) return;
+  settlePoints = &g_arrSettlePoint;
   DrawContourView(*this);
+  settlePoints = nullptr;
 }
 
 void CZiziRedave::DrawViewTitle() {

@@ -116,7 +116,7 @@ void CZiziRedave::RedrawContourView(const RunContext* drawn, int withMembers) {
   DrawContourPlates();
   DrawContourBeams();
   {
-    CZudDrawer z(run);
+    CZudDrawer z(run, this);
     z.DrawSpatialCloud();
   }
   layer->UpdateLayerState();
