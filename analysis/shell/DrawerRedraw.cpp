@@ -6,7 +6,7 @@
 #include "drawing/CZiziRedave.h"
 #include "drawing/CZudDrawer.h"
 #include "drawing/SavedDrawings.h"
-#include "drawing/huxInputPointMoniter_Com.h"
+#include "shell/huxInputPointMoniter_Com.h"
 #include "framework/CommandFunc.h"
 #include "graphics/GraphicFunc.h"
 #include "hostapi/VezaHost.h"

@@ -21,7 +21,7 @@
 #include "shell/CdlgFeaWarning.h"
 #include "shell/ResultPanels.h"
 #include "session/ViewState.h"
-#include "drawing/huxInputPointMoniter_Com.h"
+#include "shell/huxInputPointMoniter_Com.h"
 
 namespace {
 

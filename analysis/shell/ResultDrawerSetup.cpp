@@ -3,7 +3,7 @@
 #include <new>
 
 #include "drawing/CZiziRedave.h"
-#include "drawing/huxInputPointMoniter_Com.h"
+#include "shell/huxInputPointMoniter_Com.h"
 
 void CreateDrawer() {
   delete g_pDrawer;

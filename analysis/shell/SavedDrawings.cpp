@@ -12,7 +12,7 @@
 #include "session/AnalysisStatus.h"
 #include "shell/ResultPanels.h"
 #include "session/ViewState.h"
-#include "drawing/huxInputPointMoniter_Com.h"
+#include "shell/huxInputPointMoniter_Com.h"
 #include "winapi/PathMap.h"
 
 const wchar_t* SavedDrawingName(int drawKind) {
