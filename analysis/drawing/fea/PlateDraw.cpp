@@ -28,7 +28,6 @@
 #include "model/CResult.h"
 #include "model/CRfGradeDef.h"
 #include "model/DrawLayers.h"
-#include "model/MarkArrays.h"
 
 namespace {
 
