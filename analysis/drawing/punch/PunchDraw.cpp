@@ -19,6 +19,7 @@
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/DrawLayers.h"
+#include "model/RunContext.h"
 
 namespace punchdraw {
 
