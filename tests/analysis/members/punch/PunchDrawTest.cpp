@@ -78,6 +78,22 @@ TEST_F(PunchDrawing, AciColumnRatioOnTheSatisfiedLayer) {
   EXPECT_TRUE(Texts().empty());
 }
 
+// The check runs on the run's model: a decoy made current draws the same ratio.
+TEST_F(PunchDrawing, RatioOfTheRunsModelUnderADecoyCurrentModel) {
+  Setup(2);
+  ColumnBody(Column(0, 0, 1000));
+  Combine();
+  const PunchDrawContext ctx = Context(601);
+  CBaseModel decoy;
+  CBaseModel* const saved = g_pCurModel;
+  g_pCurModel = &decoy;
+  DrawPunchResult(body, ctx);
+  g_pCurModel = saved;
+  const auto texts = Texts();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].text, L"3.43");
+}
+
 // A picture 1600 px across a plan's frame: the plan grown by its axis bubbles and the 5 % margins,
 // 22 613 mm over the 18 m raft example (1.26 of its span).
 TEST_F(PunchDrawing, RatioTextReadableOnThePicturesOfLargePlans) {
