@@ -35,9 +35,9 @@ void FreeFsbPlateMarks() {
   g_nFsbPlateMarks = 0;
 }
 
-int FsbPlateMarkOf(const CBaseModel* m, const CFeaPlate& p) { return FsbPlateMarkOf(g_pFsbPlateMarks, g_nFsbPlateMarks, m, p); }
+int FsbPlateMarkOf(const CBaseModel* m, const CFeaPlate& p) { return FsbPlateMarkOf(m, g_pFsbPlateMarks, g_nFsbPlateMarks, p); }
 
-int FsbPlateMarkOf(const int* marks, int count, const CBaseModel* m, const CFeaPlate& p) {
+int FsbPlateMarkOf(const CBaseModel* m, const int* marks, int count, const CFeaPlate& p) {
   if (marks == nullptr || m == nullptr || p.m_bFsb != 0) return -1;
   const int j = p.m_nIndex;
   if (j < 0 || j >= count || j >= m->m_aFeaPlate.GetSize() || m->m_aFeaPlate[j] != &p) return -1;

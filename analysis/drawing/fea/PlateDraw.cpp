@@ -256,7 +256,7 @@ double PdWithPart(const CZiziRedave& d, double value, double part) {
 bool PdUnderWaterproofSlab(const CZiziRedave& d, const CFeaPlate& p) {
   const RunContext* run = d.run;
   if (p.m_bFsb != 0 || run == nullptr) return false;
-  const int mark = FsbPlateMarkOf(d.fsbPlateMarks, d.fsbPlateMarkCount, &run->model, p);
+  const int mark = FsbPlateMarkOf(&run->model, d.fsbPlateMarks, d.fsbPlateMarkCount, p);
   if (mark > 0) return true;
   if (mark == 0) return FsbPlateUnder(run->model, run->fsb, p) != nullptr;
   for (const CRaft* r : run->model.m_aRaft)
