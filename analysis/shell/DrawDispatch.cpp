@@ -37,6 +37,7 @@
 #include "model/CZivNode.h"
 #include "model/CZivPoly.h"
 #include "model/CZivRoom.h"
+#include "model/MarkArrays.h"
 #include "loads/LoadTotals.h"
 #include "hostapi/VezaHost.h"
 
