@@ -3,6 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+int CheckBearing_GB50007(double p, double pmax, double R, double gamma0) {
+  if (std::fabs(gamma0 - 1.0) > 1e-6) {
+    p *= gamma0;
+    pmax *= gamma0;
+  }
+  return p <= R && pmax <= kBearingMaxFactor * R ? 1 : 0;
+}
+
 namespace {
 
 constexpr double kBearingPi = 3.14159265358979323846;

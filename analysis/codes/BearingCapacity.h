@@ -13,6 +13,8 @@ constexpr double kBearingMaxFactor = 1.2;
 /// 1 when p ≤ R and pmax ≤ 1.2·R, both pressures (or pile reactions) times the pile-foundation
 /// importance factor γ0 of the current model when it is not 1; else 0.
 int CheckBearing_GB50007(double p, double pmax, double R);
+/// The same with the importance factor gamma0 given.
+int CheckBearing_GB50007(double p, double pmax, double R, double gamma0);
 
 /// fa = fak + ηb·γ·(b − 3) + ηd·γm·(d − 0.5), b taken up to 6 m, each term not below 0
 /// (GB 50007-2011 5.2.4). Returns the width term b − 3 as used.

@@ -425,15 +425,15 @@ bool FeaBeamSelValues(CFeaBeam& b, const CZiziRedave& d, int index, int kind, in
     if (b.m_bFsb != 0 && (d.run != nullptr && d.run->fsb != nullptr)) combs = &d.run->fsb->m_aLoadComb;
     if (b.m_bFsb == 0 && d.run != nullptr) combs = &d.run->model.m_aLoadComb;
     if (combs == nullptr || index >= combs->GetSize() || (*combs)[index] == nullptr) return false;
-    b.CurMakeCombResult(index);
+    b.MakeCombResult(d.RunModels(), index);
   } else if (kind != 0 || index >= b.m_aCaseResult.GetSize()) {
     return false;
   }
-  const CFeaBeamResult* r = b.CurGetResult(index, kind);
+  const CFeaBeamResult* r = b.GetResult(d.RunModels(), index, kind);
   bool ok = false;
   if (r != nullptr) {
     CFeaBeamResult copy(*r);
-    if (kind == 0) b.CurGetLoadCaseForce(index, &copy, d.bReactionDeadBeforeClosure, d.bReactionWithFsbLoad);
+    if (kind == 0) b.GetLoadCaseForce(d.RunModels(), index, &copy, d.bReactionDeadBeforeClosure, d.bReactionWithFsbLoad);
     std::copy(copy.dValue[group], copy.dValue[group] + 9, out);
     ok = true;
   }

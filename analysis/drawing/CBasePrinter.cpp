@@ -5,12 +5,6 @@
 #include <cstring>
 #include <iterator>
 
-#include "drawing/CZiziRedave.h"
-#include "model/CBaseModel.h"
-
-int g_nCapCloud = 0;
-int g_nCapIsoline = 0;
-int g_nCapIsolineValue = 0;
 
 CBasePrinter::~CBasePrinter() = default;
 
@@ -197,28 +191,6 @@ void CBasePrinter::ResetFrame() {
   nModel = 0;
   nDaisFilter = 0;
   nDujiFilter = 0;
-}
-
-void CBasePrinter::ApplyBeamStyle() {
-  // Whole members when the drawer's style is 0, beam elements otherwise (the drawer's default).
-  const int segments = g_pDrawer != nullptr ? g_pDrawer->nBeamDrawStyle : 1;
-  bDiliang = segments == 0 ? 1 : 0;
-  bFeaBeam = segments == 0 ? 0 : 1;
-}
-
-void CBasePrinter::ApplyContourChoices() {
-  bCloud = g_nCapCloud;
-  bIsoline = g_nCapIsoline;
-  bIsolineValue = g_nCapIsolineValue;
-}
-
-void CBasePrinter::ApplyEditionFilter() {
-  // Caps and footings checked in the FE model only under the Chinese codes.
-  const int code = g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0;
-  if (code != 1 && code != 2) {
-    nDaisFilter = 2;
-    nDujiFilter = 2;
-  }
 }
 
 namespace {

@@ -1,4 +1,6 @@
 #pragma once
+// Methods defined in higher layers (scripts/layer-check --halves):
+//   CBasePrinter: shell/DrawPresetSteps.cpp
 #include <initializer_list>
 
 /// Draw state of the result drawer: the picture kind and every display option, all ints, switches
@@ -252,7 +254,3 @@ class CBasePrinter {
   void ApplyEditionFilter();
 };
 
-/// Contour choices of the bearing-capacity dialog, read by its presets.
-extern int g_nCapCloud;
-extern int g_nCapIsoline;
-extern int g_nCapIsolineValue;

@@ -14,10 +14,7 @@
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFsbModel.h"
-#include "model/MarkArrays.h"
 #include "drawing/CBasePrinter.h"
-#include "drawing/ResultDrawerSetup.h"
-#include "drawing/SavedDrawings.h"
 #include "drawing/UpperPlan.h"
 #include "framework/CommandFunc.h"
 #include "graphics/GraphicFunc.h"
@@ -32,8 +29,6 @@
 #include "model/CResult.h"
 #include "model/CWall.h"
 #include "model/RunContext.h"
-#include "session/AnalysisStatus.h"
-#include "drawing/huxInputPointMoniter_Com.h"
 
 CZiziRedave* g_pDrawer = nullptr;
 int g_bAbortOnRedraw = 1;
@@ -41,111 +36,6 @@ int g_bAbortOnRedraw = 1;
 CZiziRedave::CZiziRedave() { layer->ShowAll(); }
 
 CZiziRedave::~CZiziRedave() = default;
-
-int CZiziRedave::NeedRedraw() {
-  const bool sameState = (*printer == *savedPrinter) != 0;
-  const bool sameSel = nCurResult == savedNumber && nCurResultKind == savedSet;
-  if (g_bRedrawAll == 0) {
-    if (sameSel && sameState) {
-      GraphicFunc::Regen();
-      return 0;
-    }
-    savedNumber = nCurResult;
-    savedSet = nCurResultKind;
-    *savedPrinter = *printer;
-    return 1;
-  }
-  const CString file = SavedDrawingPath(printer->nDrawKind);
-  if (!file.IsEmpty()) {
-    if (!sameState) {
-      *savedPrinter = *printer;
-      return 1;
-    }
-    if (OpenResultDrawingFile(file) != 0) {
-      InsertRefDrawing();
-      return 0;
-    }
-  }
-  *savedPrinter = *printer;
-  savedNumber = nCurResult;
-  savedSet = nCurResultKind;
-  g_bRedrawAll = 0;
-  return 1;
-}
-
-namespace {
-int DrawerProgressRange(const RunContext* run) {
-  if (run == nullptr) return 100;
-  const CBaseModel* m = &run->model;
-  const int n = m->m_aTiaoji.GetSize() + 2 * m->m_aDuji.GetSize() + m->m_aLaliang.GetSize() +
-                m->m_aDiliang.GetSize() + m->m_aRaft.GetSize();
-  return n < 100 ? 100 : n;
-}
-}  // namespace
-
-void CZiziRedave::RedrawResult(const RunContext* drawn) {
-  const DrawerRun bind(*this, drawn);
-  if (NeedRedraw() == 0) return;
-  if (g_bAbortOnRedraw != 0) CommandFunc::AbortCurrentInteractive();
-  const int n = DrawerProgressRange(run);
-  CommandFunc::InitProgressBar(QGetLanguageCode() == 1 ? L"Drawing" : L"正在绘图", 0, n);
-  CommandFunc::SetProgressBarPos(0);
-  GraphicFunc::ClearCurrentMdl();
-  ++fullDrawings;
-  if (g_pHoverMonitor != nullptr) {
-    g_pHoverMonitor->Disable();
-    delete g_pHoverMonitor;
-    g_pHoverMonitor = nullptr;
-  }
-  CreatePunchTitle();
-  GraphicFunc::OpenCurrentDB(1);
-  layer->AddPlateFillLayer();
-  DrawUpperPlan();
-  layer->FindLayerIds();
-  UpdateRoundOffsets();
-  DrawElements();
-  CommandFunc::SetProgressBarPos(n);
-  CommandFunc::RestoreProgressBar();
-  CommandFunc::InitProgressBar(QGetLanguageCode() == 1 ? L"Drawing contours" : L"绘等值线", 0, 3 * n);
-  DrawContours();
-  CommandFunc::SetProgressBarPos(3 * n);
-  CommandFunc::RestoreProgressBar();
-  layer->UpdateLayerState();
-  GraphicFunc::CloseCurrentDB();
-  InsertRefDrawing();
-  if (drawTitle != 0) {
-    GraphicFunc::OpenCurrentDB(1);
-    DrawViewTitle();
-    GraphicFunc::CloseCurrentDB();
-  }
-  punchTitle.reset();
-  ResetInputMonitor();
-  QEnsureFloatingVisual();
-}
-
-void CZiziRedave::RedrawContourView(const RunContext* drawn, int withMembers) {
-  const DrawerRun bind(*this, drawn);
-  GraphicFunc::ClearCurrentMdl();
-  GraphicFunc::OpenCurrentDB(1);
-  layer->FindLayerIds();
-  if (withMembers != 0) {
-    DrawUpperPlan();
-    DrawElements();
-  }
-  UpdateRoundOffsets();
-  ClearNodeDrawnMarks();
-  DrawContourPlates();
-  DrawContourBeams();
-  {
-    CZudDrawer z(run);
-    z.DrawSpatialCloud();
-  }
-  layer->UpdateLayerState();
-  GraphicFunc::CloseCurrentDB();
-  GraphicFunc::SetW3nRendMode(2);
-  CommandFunc::RunCommand(L"trfView");
-  CommandFunc::Zoome();
-}
 
 void CZiziRedave::DrawContourPlates() {
   CFeaPlateArray* plates = nullptr;
@@ -156,7 +46,7 @@ void CZiziRedave::DrawContourPlates() {
   CommandFunc::InitProgressBar(QGetLanguageCode() == 1 ? L"Drawing the plate elements" : L"正在绘制板元", 0, 100);
   CommandFunc::SetProgressBarPos(0);
   for (const CFeaPlate* p : *plates) {
-    if (p == nullptr || (printer->nModel == 0 && p->IsInNonFeaBase() != 0)) continue;
+    if (p == nullptr || (printer->nModel == 0 && p->IsInNonFeaBase(run->model) != 0)) continue;
     if (kind == 950) p->Draw3DSettle(this);
     if (kind == 951 || kind == 980) p->Draw3DDisp(this);
   }

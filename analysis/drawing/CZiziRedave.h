@@ -3,8 +3,10 @@
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   CZiziRedave: drawing/dais/DaisPass.cpp
 //   CZiziRedave: shell/DrawDispatch.cpp
+//   CZiziRedave: shell/DrawerRedraw.cpp
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "drawing/CBaseLayer.h"
 #include "geometry/gePoint2d.h"
@@ -12,12 +14,15 @@
 #include "drawing/CBasePrinter.h"
 #include "fea/FeaModels.h"
 #include "model/RunContext.h"
+#include "members/pile/CSettlePoint.h"
 #include "classlib/CString.h"
 
 class CBaseModel;
 class CDrawTitle;
 class CFsbModel;
 class CZivLine;
+class cjDispPoint;
+class cjModel;
 class geLine2d;
 class gePolyCurve;
 
@@ -46,6 +51,15 @@ class CZiziRedave {
   void DrawContourPlates();
   /// Beam elements of the spatial displacement views (951, 980) when beam elements are switched on.
   void DrawContourBeams();
+  /// Sizes the drawn-node marks of a spatial view to the main model's nodes, none drawn yet.
+  void ClearDrawnNodes(INT_PTR count) { drawnNodes.assign(count > 0 ? static_cast<std::size_t>(count) : 0u, 0); }
+  /// Marks a main-model node drawn; true when the view had not drawn it yet (or it lies outside the marks).
+  bool MarkNodeDrawn(INT_PTR node) {
+    if (node < 0 || node >= static_cast<INT_PTR>(drawnNodes.size())) return true;
+    const bool first = drawnNodes[static_cast<std::size_t>(node)] == 0;
+    drawnNodes[static_cast<std::size_t>(node)] = 1;
+    return first;
+  }
   void InsertRefDrawing();
   /// Creates the punching title block for the punching kinds 601-604.
   void CreatePunchTitle();
@@ -118,6 +132,16 @@ class CZiziRedave {
   const RunContext* run = nullptr;
   /// The models of the run drawn, for the element records (none outside a run).
   FeaModels RunModels() const { return run != nullptr ? FeaModels{&run->model, run->fsb} : FeaModels{}; }
+  /// Settlement point and model of a settlement calculation standing while the view is drawn: the footings'
+  /// mean settlements are calculated on them (null point: the stored settlements are shown).
+  cjDispPoint* settlePoint = nullptr;
+  cjModel* settleModel = nullptr;
+  /// Marks of the main-model plates lying in a waterproof slab, built for the water-load views while their
+  /// plates are drawn (null: none built, the slabs are searched).
+  const int* fsbPlateMarks = nullptr;
+  int fsbPlateMarkCount = 0;
+  /// Settlement points of the last settlement run while the contours are drawn (null: none).
+  const CSettlePointArray* settlePoints = nullptr;
   std::unique_ptr<CBasePrinter> printer = std::make_unique<CBasePrinter>();       ///< current draw state
   int nCurResult = -1;  ///< selected load case or combination, -1 none
   int nCurResultKind = -1;  ///< 0 load cases, 1 combinations, -1 none
@@ -126,6 +150,7 @@ class CZiziRedave {
   int savedSet = -1;
   std::unique_ptr<CBaseLayer> layer = std::make_unique<CBaseLayer>();  ///< layer table and layer switches
   std::unique_ptr<CDrawTitle> punchTitle;  ///< punching title block, alive during a draw cycle
+  std::vector<char> drawnNodes;  ///< main-model nodes whose value the spatial view drew (ClearDrawnNodes)
   int mainBarDigits = 1;
   int stirrupDigits = 2;
   int ratioDigits = 2;

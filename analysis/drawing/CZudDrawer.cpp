@@ -55,7 +55,13 @@ double ZudSpan(const double* a, int first, int last) {
   return *hi - *lo;
 }
 
-CZiziRedave* ZudResultDrawer() { return g_pDrawer; }
+// The settlement points the result drawer's view shows (none without a drawer or a list).
+const CSettlePointArray& ZudSettlePoints(const CZiziRedave* d) {
+  static const CSettlePointArray none;
+  return d != nullptr && d->settlePoints != nullptr ? *d->settlePoints : none;
+}
+
+FeaModels ZudModels(const RunContext* run) { return run != nullptr ? FeaModels{&run->model, run->fsb} : FeaModels{}; }
 
 // Gradient stops vmin + (k + 1)·step in the 15 contour colours (unchanged when the stops do not ascend).
 void ZudSetGradient(huxColorGradients& g, double vmin, double step) {
@@ -86,13 +92,14 @@ ZudMeshRef ZudMeshOf(const RunContext* run, int code) {
 }
 
 // Node positions, 1-based; a node whose plates are all outside the FE model stays at (0, 0).
-void ZudNodePositions(const CFeaPointArray& nodes, std::vector<double>& nx, std::vector<double>& ny) {
+void ZudNodePositions(const FeaModels& models, const CFeaPointArray& nodes, std::vector<double>& nx,
+                      std::vector<double>& ny) {
   const size_t m = static_cast<size_t>(nodes.GetSize());
   nx.assign(m + 1, 0.0);
   ny.assign(m + 1, 0.0);
   for (size_t j = 0; j < m; ++j) {
     const CFeaPoint* p = nodes[static_cast<INT_PTR>(j)];
-    if (p == nullptr || p->IsAllPlatesInNonFeaBase() != 0) continue;
+    if (p == nullptr || p->IsAllPlatesInNonFeaBase(models) != 0) continue;
     nx[j + 1] = p->m_pos.x;
     ny[j + 1] = p->m_pos.y;
   }
@@ -121,8 +128,7 @@ class ZudCloudProgress {
   float m_threshold = -0.1f;
 };
 
-std::uint64_t ZudLayer(std::uint64_t CBaseLayer::*member) {
-  const CZiziRedave* d = ZudResultDrawer();
+std::uint64_t ZudLayer(const CZiziRedave* d, std::uint64_t CBaseLayer::*member) {
   return d != nullptr ? d->layer.get()->*member : 0;
 }
 }  // namespace
@@ -184,8 +190,7 @@ void CZudDrawer::CalcuLevelsOfPoints(const double* x, const double* y, const dou
 
 namespace {
 // Stored part of a load case (stages and waterproof slab) added to the value, or put in its place.
-void ZudStoredPart(const CFeaPlate& p, int set, double& value, double part) {
-  const CZiziRedave* d = ZudResultDrawer();
+void ZudStoredPart(const CZiziRedave* d, const CFeaPlate& p, int set, double& value, double part) {
   if (set != 0 || (p.m_aHjdResult.IsEmpty() && p.m_aFsbResult.IsEmpty())) return;
   value = d != nullptr && d->bReactionDeadBeforeClosure != 0 ? part : value + part;
 }
@@ -197,14 +202,13 @@ int ZudCaseKind(const RunContext* run, int number) {
   return m->m_aCaseResult[number]->nType;
 }
 
-int ZudSlabFlag() {
-  const CZiziRedave* d = ZudResultDrawer();
+int ZudSlabFlag(const CZiziRedave* d) {
   return d != nullptr ? d->bReactionWithFsbLoad : 0;
 }
 }  // namespace
 
-bool GetPlateContourValue(const RunContext* run, const CFeaPlate& plate, int code, int number, int set,
-                          const int* combs, int count,
+bool GetPlateContourValue(const RunContext* run, const CZiziRedave* d, const CFeaPlate& plate, int code, int number,
+                          int set, const int* combs, int count,
                           double& value) {
   CFeaPlate& p = const_cast<CFeaPlate&>(plate);
   double first = 0.0, second = 0.0, part1 = 0.0, part2 = 0.0;
@@ -229,18 +233,18 @@ bool GetPlateContourValue(const RunContext* run, const CFeaPlate& plate, int cod
     case 7: value = p.GetMaxCombResult(true, comb); return true;
     case 8: value = p.GetMinCombResult(comb); return true;
     case 51: {
-      if (set == 1) p.CurMakeCombResult(number);
-      const CFeaPlateResult* r = p.CurGetResult(number, set);
+      if (set == 1) p.MakeCombResult(ZudModels(run), number);
+      const CFeaPlateResult* r = p.GetResult(ZudModels(run), number, set);
       value = r != nullptr ? r->dValue[0] : 0.0;
       if (set == 1) p.DeleteCombResult(number);
       if (set == 0) {
-        plate.GetCaseKindResult(ZudCaseKind(run, number), part1, ZudSlabFlag());
-        ZudStoredPart(plate, set, value, part1);
+        plate.GetCaseKindResult(ZudCaseKind(run, number), part1, ZudSlabFlag(d));
+        ZudStoredPart(d, plate, set, value, part1);
       }
       return true;
     }
     case 52: value = plate.m_dSettlePress; return true;
-    case 53: value = plate.GetSoilK(); return true;
+    case 53: value = run != nullptr ? plate.GetSoilK(run->model) : plate.m_dSoilK; return true;
     case 57:
     case 58:
     case 1001:
@@ -248,8 +252,8 @@ bool GetPlateContourValue(const RunContext* run, const CFeaPlate& plate, int cod
       plate.GetMomentByAngle(number, set, plate.m_dAngle, first, second);
       value = code == 57 || code == 1001 ? first : second;
       if (set == 0) {
-        plate.GetCaseKindMoment(ZudCaseKind(run, number), part1, part2, 0, ZudSlabFlag());
-        ZudStoredPart(plate, set, value, code == 57 || code == 1001 ? part1 : part2);
+        plate.GetCaseKindMoment(ZudCaseKind(run, number), part1, part2, 0, ZudSlabFlag(d));
+        ZudStoredPart(d, plate, set, value, code == 57 || code == 1001 ? part1 : part2);
       }
       return true;
     case 59:
@@ -259,21 +263,20 @@ bool GetPlateContourValue(const RunContext* run, const CFeaPlate& plate, int cod
       plate.GetShearByAngle(number, set, plate.m_dAngle, first, second, 0, 0);
       value = code == 59 || code == 1003 ? first : second;
       if (set == 0) {
-        plate.GetCaseKindShear(ZudCaseKind(run, number), part1, part2, 0, ZudSlabFlag());
-        ZudStoredPart(plate, set, value, code == 59 || code == 1003 ? part1 : part2);
+        plate.GetCaseKindShear(ZudCaseKind(run, number), part1, part2, 0, ZudSlabFlag(d));
+        ZudStoredPart(d, plate, set, value, code == 59 || code == 1003 ? part1 : part2);
       }
       return true;
     case 61:
     case 1005:
       plate.GetAvgNodeDispEx(number, set, value, 0);
       if (set == 0) {
-        plate.GetCaseKindNodeDisp(ZudCaseKind(run, number), part1, ZudSlabFlag());
-        ZudStoredPart(plate, set, value, part1);
+        plate.GetCaseKindNodeDisp(ZudCaseKind(run, number), part1, ZudSlabFlag(d));
+        ZudStoredPart(d, plate, set, value, part1);
       }
       return true;
     case 62:
     case 1006: {
-      const CZiziRedave* d = ZudResultDrawer();
       value = plate.m_dShow[d != nullptr && d->rebarValueMode != 0 ? 1 : 0] * 0.01;
       return true;
     }
@@ -281,31 +284,31 @@ bool GetPlateContourValue(const RunContext* run, const CFeaPlate& plate, int cod
   }
 }
 
-bool GetPlateContourValue(const RunContext& run, const CFeaPlate& plate, int code, int number, int set,
-                          double& value) {
+bool GetPlateContourValue(const RunContext& run, const CZiziRedave* d, const CFeaPlate& plate, int code, int number,
+                          int set, double& value) {
   const CIntArray& list = run.combs.BasicCombs;
-  return GetPlateContourValue(&run, plate, code, number, set, list.GetData(), static_cast<int>(list.GetSize()), value);
+  return GetPlateContourValue(&run, d, plate, code, number, set, list.GetData(), static_cast<int>(list.GetSize()), value);
 }
 
-double GetNodeContourValue(const RunContext* run, const CFeaPoint& node, int code, int number, int set) {
+double GetNodeContourValue(const RunContext* run, const CZiziRedave* d, const CFeaPoint& node, int code, int number,
+                           int set) {
   if (node.m_aPlate.IsEmpty()) return 2e10;
-  if (code == 64) return node.GetAvgPlateSettle();
+  if (code == 64) return node.GetAvgPlateSettle(ZudModels(run));
   if (code != 63) return 0.0;
   CFeaPoint& n = const_cast<CFeaPoint&>(node);
   if (set == 1) {
     const CLoadCombArray* combs = run != nullptr ? &run->model.m_aLoadComb : nullptr;
     if (combs == nullptr || number < 0 || number >= combs->GetSize() || (*combs)[number] == nullptr) return 0.0;
-    n.CurMakeCombResult(number);
+    n.MakeCombResult(ZudModels(run), number);
   } else if (set != 0 || number < 0 || number >= node.m_aCaseResult.GetSize()) {
     return 0.0;
   }
-  const CFeaPointResult* r = node.CurGetResult(number, set);
+  const CFeaPointResult* r = node.GetResult(ZudModels(run), number, set);
   double v = r != nullptr ? r->dValue[4] : 0.0;
   if (set == 1) n.DeleteCombResult(number);
   if (set == 0 && !(node.m_aHjdResult.IsEmpty() && node.m_aFsbResult.IsEmpty())) {
     double part = 0.0;
-    node.GetStagePartDisp(ZudCaseKind(run, number), part, ZudSlabFlag());
-    const CZiziRedave* d = ZudResultDrawer();
+    node.GetStagePartDisp(ZudCaseKind(run, number), part, ZudSlabFlag(d));
     v = d != nullptr && d->bReactionDeadBeforeClosure != 0 ? part : v + part;
   }
   return std::clamp(v, -99999.0, 99999.0);
@@ -331,11 +334,11 @@ void CZudDrawer::DrawPlateContour(CZudModel* zm, int code, int number, int set) 
   std::vector<double> cx, cy, cv;
   for (int i = 1; i <= n; ++i) {
     const CFeaPlate* p = plates[i - 1];
-    if (p == nullptr || p->IsInNonFeaBase() != 0) continue;
+    if (p == nullptr || p->IsInNonFeaBase(run->model) != 0) continue;
     X[static_cast<size_t>(i)] = p->m_pt.x;
     Y[static_cast<size_t>(i)] = p->m_pt.y;
     double v = 0.0;
-    GetPlateContourValue(run, *p, code, number, set, combs, ncomb, v);
+    GetPlateContourValue(run, drawer, *p, code, number, set, combs, ncomb, v);
     V[static_cast<size_t>(i)] = v;
     std::vector<int> ids;
     for (int id : p->m_aNode) ids.push_back(id);
@@ -350,7 +353,7 @@ void CZudDrawer::DrawPlateContour(CZudModel* zm, int code, int number, int set) 
     CalcuLevels(X.data(), Y.data(), V.data(), n);
   zm->levels = levels.data();
   zm->count = levelCount - 1;
-  DrawContourLegend(levels.data(), levelCount, scale);
+  DrawContourLegend(drawer, levels.data(), levelCount, scale);
   if (levelStep / scale < 0.101) return;
   const int m = mesh.nodes->GetSize();
   wchar_t msg[128];
@@ -386,9 +389,9 @@ void CZudDrawer::DrawPlateCloud(CZudModel* zm, int code, int number, int set) {
   std::vector<double> sum(static_cast<size_t>(m) + 1, 0.0);
   std::vector<int> cnt(static_cast<size_t>(m) + 1, 0);
   for (const CFeaPlate* p : plates) {
-    if (p == nullptr || p->IsInNonFeaBase() != 0) continue;
+    if (p == nullptr || p->IsInNonFeaBase(run->model) != 0) continue;
     double v = 0.0;
-    GetPlateContourValue(run, *p, code, number, set, combs, ncomb, v);
+    GetPlateContourValue(run, drawer, *p, code, number, set, combs, ncomb, v);
     for (int id : p->m_aNode) {
       if (id < 0 || id >= m) continue;
       sum[static_cast<size_t>(id) + 1] += v;
@@ -398,8 +401,8 @@ void CZudDrawer::DrawPlateCloud(CZudModel* zm, int code, int number, int set) {
   std::vector<double> NV(static_cast<size_t>(m) + 1, 0.0);
   for (size_t j = 1; j <= static_cast<size_t>(m); ++j) NV[j] = cnt[j] > 0 ? sum[j] / cnt[j] : 2e10;
   std::vector<double> NX, NY;
-  ZudNodePositions(nodes, NX, NY);
-  const CZiziRedave* d = ZudResultDrawer();
+  ZudNodePositions(ZudModels(run), nodes, NX, NY);
+  const CZiziRedave* d = drawer;
   if (d == nullptr || d->printer->bIsoline == 0) {
     if (useUserRange != 0)
       CalcuLevelsInRange(NX.data(), NY.data(), NV.data(), m);
@@ -407,16 +410,16 @@ void CZudDrawer::DrawPlateCloud(CZudModel* zm, int code, int number, int set) {
       CalcuLevels(NX.data(), NY.data(), NV.data(), m);
     zm->levels = levels.data();
     zm->count = levelCount - 1;
-    DrawContourLegend(levels.data(), levelCount, scale);
+    DrawContourLegend(drawer, levels.data(), levelCount, scale);
   }
   // Under the user limits no stops were set: the inner levels serve.
   if (gradients.GetCount() == 0 && levelCount == 16 && scale > 0) ZudSetGradient(gradients, levels[1] / scale - levelStep / scale, levelStep / scale);
-  if (const std::uint64_t id = ZudLayer(&CBaseLayer::cloudLayer)) GraphicFunc::SetCurrentLayer(id);
+  if (const std::uint64_t id = ZudLayer(drawer, &CBaseLayer::cloudLayer)) GraphicFunc::SetCurrentLayer(id);
   ZudCloudProgress bar(n);
   for (int i = 0; i < n; ++i) {
     bar.Step(i);
     const CFeaPlate* p = plates[i];
-    if (p == nullptr || p->IsInNonFeaBase() != 0 || p->m_aNode.GetSize() > 4) continue;
+    if (p == nullptr || p->IsInNonFeaBase(run->model) != 0 || p->m_aNode.GetSize() > 4) continue;
     const int k = static_cast<int>(p->m_aNode.GetSize());
     std::vector<C3DPoint> pts;
     std::vector<double> vals;
@@ -437,22 +440,22 @@ void CZudDrawer::DrawNodeCloud(CZudModel* zm, int code, int number, int set) {
   std::vector<double> NV(static_cast<size_t>(m) + 1, 0.0);
   for (int j = 0; j < m; ++j) {
     const CFeaPoint* p = nodes[j];
-    if (p == nullptr || p->IsAllPlatesInNonFeaBase() != 0) continue;
+    if (p == nullptr || p->IsAllPlatesInNonFeaBase(ZudModels(run)) != 0) continue;
     const int slot = p->m_nIndex >= 0 && p->m_nIndex < m ? p->m_nIndex + 1 : j + 1;
-    NV[static_cast<size_t>(slot)] = GetNodeContourValue(run, *p, code, number, set);
+    NV[static_cast<size_t>(slot)] = GetNodeContourValue(run, drawer, *p, code, number, set);
   }
   std::vector<double> NX, NY;
-  ZudNodePositions(nodes, NX, NY);
+  ZudNodePositions(ZudModels(run), nodes, NX, NY);
   CalcuLevels(NX.data(), NY.data(), NV.data(), m);
   zm->levels = levels.data();
   zm->count = levelCount - 1;
-  DrawContourLegend(levels.data(), levelCount, scale);
-  if (const std::uint64_t id = ZudLayer(&CBaseLayer::cloudLayer)) GraphicFunc::SetCurrentLayer(id);
+  DrawContourLegend(drawer, levels.data(), levelCount, scale);
+  if (const std::uint64_t id = ZudLayer(drawer, &CBaseLayer::cloudLayer)) GraphicFunc::SetCurrentLayer(id);
   ZudCloudProgress bar(n);
   for (int i = 0; i < n; ++i) {
     bar.Step(i);
     const CFeaPlate* p = plates[i];
-    if (p == nullptr || p->IsInNonFeaBase() != 0 || p->m_aNode.GetSize() > 4) continue;
+    if (p == nullptr || p->IsInNonFeaBase(run->model) != 0 || p->m_aNode.GetSize() > 4) continue;
     std::vector<double> vals;
     for (int id : p->m_aNode) vals.push_back(id >= 0 && id < m ? NV[static_cast<size_t>(id) + 1] : 0.0);
     zm->DrawCloudPlate(*p, nodes, vals.data(), scale);
@@ -461,7 +464,7 @@ void CZudDrawer::DrawNodeCloud(CZudModel* zm, int code, int number, int set) {
 
 void CZudModel::DrawCloudPlate(const CFeaPlate& plate, const CFeaPointArray& nodes, const double* values,
                                double scale) const {
-  const CZiziRedave* d = ZudResultDrawer();
+  const CZiziRedave* d = drawer;
   const double f = d != nullptr ? d->cloudScale : 300.0;
   huxCloudPic pic;
   const double span = count >= 1 && levels != nullptr ? levels[count - 1] - levels[0] : 0.0;
@@ -486,31 +489,33 @@ void CZudDrawer::PlateView(int code, int number, int set) {
   if (fsb ? (run == nullptr || run->fsb == nullptr || run->fsb->m_aZivPoly.GetSize() == 0)
           : (run == nullptr || run->model.m_aZivPoly.GetSize() == 0))
     return;
-  const CZiziRedave* d = ZudResultDrawer();
+  const CZiziRedave* d = drawer;
   if (d == nullptr) return;
   CZudModel zm;
+  zm.drawer = drawer;
   if (d->printer->bIsoline != 0) DrawPlateContour(&zm, code, number, set);
   if (d->printer->bCloud != 0) DrawPlateCloud(&zm, code, number, set);
 }
 
 void CZudDrawer::DrawSoilK() { PlateView(53, 0, 0); }
 void CZudDrawer::DrawSoilR() {
-  if (const CZiziRedave* d = ZudResultDrawer()) PlateView(51, d->nCurResult, d->nCurResultKind);
+  if (const CZiziRedave* d = drawer) PlateView(51, d->nCurResult, d->nCurResultKind);
 }
 void CZudDrawer::DrawSoilCap(int code) { PlateView(code, 0, 0); }
 void CZudDrawer::DrawSlabEnvelope(int code) { PlateView(code, 0, 0); }
 void CZudDrawer::DrawAdditionSoilR() { PlateView(52, 0, 0); }
 void CZudDrawer::DrawSlabForce(int code) {
-  if (const CZiziRedave* d = ZudResultDrawer()) PlateView(code, d->nCurResult, d->nCurResultKind);
+  if (const CZiziRedave* d = drawer) PlateView(code, d->nCurResult, d->nCurResultKind);
 }
 void CZudDrawer::DrawFsbSlabForce(int code) { DrawSlabForce(code); }
 void CZudDrawer::DrawPjContour() { PlateView(62, 0, 0); }
 void CZudDrawer::DrawFsbPjContour() { PlateView(1006, 0, 0); }
 
 void CZudDrawer::DrawSpatialCloud() {
-  const CZiziRedave* d = ZudResultDrawer();
+  const CZiziRedave* d = drawer;
   if (d == nullptr || run == nullptr || run->model.m_aZivPoly.GetSize() == 0) return;
   CZudModel zm;
+  zm.drawer = drawer;
   if (d->printer->bCloud == 0) return;
   const int kind = d->printer->nDrawKind;
   if (kind == 951) DrawNodeCloud(&zm, 63, d->nCurResult, d->nCurResultKind);
@@ -525,7 +530,7 @@ void CZudModel::DrawOne(const ZivContourLine& line, double scaledValue, int labe
     if (std::fabs(line.x[static_cast<size_t>(i)]) < 1e-6 && std::fabs(line.y[static_cast<size_t>(i)]) < 1e-6) ++atOrigin;
   if (atOrigin > 1) return;
   const int k = ContourLevelIndex(scaledValue, levels, count);
-  const CZiziRedave* d = ZudResultDrawer();
+  const CZiziRedave* d = drawer;
   if (d != nullptr && d->layer->contourLayer[k] != 0) GraphicFunc::SetCurrentLayer(d->layer->contourLayer[k]);
   std::uint64_t id = 0;
   if (GraphicFunc::AddPolyCurve2d(p, line.x.data(), line.y.data(), &id, 0) == 0) {
@@ -533,8 +538,8 @@ void CZudModel::DrawOne(const ZivContourLine& line, double scaledValue, int labe
     xd.Add(huxXData(scaledValue / scale));
     GraphicFunc::SetXDatasetAt(id, L"qz_zud", xd);
   }
-  if (const std::uint64_t label = ZudLayer(&CBaseLayer::contourLabelLayer)) GraphicFunc::SetCurrentLayer(label);
-  DrawContourLabel(labelIndex, p, line.x.data(), line.y.data(), scaledValue / scale);
+  if (const std::uint64_t label = ZudLayer(drawer, &CBaseLayer::contourLabelLayer)) GraphicFunc::SetCurrentLayer(label);
+  DrawContourLabel(drawer, labelIndex, p, line.x.data(), line.y.data(), scaledValue / scale);
 }
 
 void CZudModel::DrawLinesByLevel(const std::vector<ZivContourLine>& lines, double scale) const {
@@ -578,12 +583,11 @@ int ContourLabelIndex(int a, int n, const double* x, const double* y, double val
   return static_cast<int>(u * n / 171);
 }
 
-void DrawContourLabel(int labelIndex, int n, const double* x, const double* y, double value) {
+void DrawContourLabel(const CZiziRedave* d, int labelIndex, int n, const double* x, const double* y, double value) {
   const int k = ContourLabelIndex(labelIndex, n, x, y, value);
   if (k < 0) return;
   wchar_t buf[64];
   std::swprintf(buf, 64, L"%.0f", value);
-  const CZiziRedave* d = ZudResultDrawer();
   huxText t;
   t.SetTextString(buf);
   t.SetAlignMode(33);
@@ -592,8 +596,9 @@ void DrawContourLabel(int labelIndex, int n, const double* x, const double* y, d
   GraphicFunc::AddText(t);
 }
 
-void DrawContourLegend(const double* levels, int count, double scale, double x0, double y0, double w, double h0) {
-  if (const std::uint64_t id = ZudLayer(&CBaseLayer::legendLayer)) GraphicFunc::SetCurrentLayer(id);
+void DrawContourLegend(const CZiziRedave* d, const double* levels, int count, double scale, double x0, double y0,
+                       double w, double h0) {
+  if (const std::uint64_t id = ZudLayer(d, &CBaseLayer::legendLayer)) GraphicFunc::SetCurrentLayer(id);
   const double a = 0.01 * w, h = 0.04 * h0;
   double top = y0 + 0.9 * h0;
   if (std::fabs(scale) < 0.001 || count < 2) return;
@@ -621,7 +626,7 @@ void DrawContourLegend(const double* levels, int count, double scale, double x0,
   }
 }
 
-void DrawContourLegend(const double* levels, int count, double scale) {
+void DrawContourLegend(const CZiziRedave* d, const double* levels, int count, double scale) {
   double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   if (GraphicFunc::GetBoundBox(x0, y0, x1, y1) != 0 || x1 - x0 < 1.0 || y1 - y0 < 1.0) {
     x0 = y0 = 0.0;
@@ -631,7 +636,7 @@ void DrawContourLegend(const double* levels, int count, double scale) {
   // The legend stands left of what is drawn, not over the plan: its boxes and labels (numbers of
   // up to about seven characters, 2.4h wide at height 0.6h) end a box width (a) before x0.
   const double w = x1 - x0, h0 = y1 - y0, a = 0.01 * w, h = 0.04 * h0;
-  DrawContourLegend(levels, count, scale, x0 - (3 * a + 2.6 * h), y0, w, h0);
+  DrawContourLegend(d, levels, count, scale, x0 - (3 * a + 2.6 * h), y0, w, h0);
 }
 
 // Scattered points (piles, settlement points, rebound values of plates) clipped to their region outline or
@@ -748,7 +753,7 @@ void CZudDrawer::ScatterLevels(CZudModel* zm, const std::vector<double>& x, cons
   CalcuLevelsOfPoints(x.data(), y.data(), v.data(), static_cast<int>(v.size()));
   zm->levels = levels.data();
   zm->count = levelCount - 1;
-  DrawContourLegend(levels.data(), levelCount, scale);
+  DrawContourLegend(drawer, levels.data(), levelCount, scale);
 }
 
 void CZudDrawer::DrawScatterContour(CZudModel* zm, int n, const double* x, const double* y, const double* v, int nb,
@@ -816,7 +821,7 @@ void CZudDrawer::CalcuAdditionPileRLevels() {
 
 void CZudDrawer::CalcuSettleLevels() {
   std::vector<double> x, y, v;
-  for (const CSettlePoint* p : g_arrSettlePoint) {
+  for (const CSettlePoint* p : ZudSettlePoints(drawer)) {
     if (p == nullptr) continue;
     x.push_back(p->m_pt.x);
     y.push_back(p->m_pt.y);
@@ -875,20 +880,20 @@ void CZudDrawer::DrawRegionRebound(CZivPoly& region, CZudModel* zm) {
 }
 
 void CZudDrawer::DrawSettleInRegion(CZivPoly& region, CZudModel* zm) {
-  for (const CSettlePoint* p : g_arrSettlePoint)
+  for (const CSettlePoint* p : ZudSettlePoints(drawer))
     if (p != nullptr) points.Add(new C3DPoint(p->m_pt.x, p->m_pt.y, p->m_dSettle));
   DrawPointsIn(&region.m_poly, zm);
 }
 
 void CZudDrawer::DrawSettleByHull(CZudModel* zm) {
-  for (const CSettlePoint* p : g_arrSettlePoint)
+  for (const CSettlePoint* p : ZudSettlePoints(drawer))
     if (p != nullptr) points.Add(new C3DPoint(p->m_pt.x, p->m_pt.y, p->m_dSettle));
   boundary.DeepRemoveAll();
   DrawPointsIn(nullptr, zm);
 }
 
 void CZudDrawer::DrawPileR() {
-  const CZiziRedave* d = g_pDrawer;
+  const CZiziRedave* d = drawer;
   CBaseModel* m = run != nullptr ? &run->model : nullptr;
   if (d == nullptr || m == nullptr) return;
   const int caps = ScatterCountedCaps(run);
@@ -896,9 +901,10 @@ void CZudDrawer::DrawPileR() {
   if (regions == 0 && caps == 0) return;
   CalcuPileRLevels(d->nCurResult, d->nCurResultKind);
   CZudModel zm;
+  zm.drawer = drawer;
   zm.levels = levels.data();
   zm.count = levelCount - 1;
-  DrawContourLegend(levels.data(), levelCount, scale);
+  DrawContourLegend(drawer, levels.data(), levelCount, scale);
   ScatterProgress bar(QGetLanguageCode() == 1 ? L"Drawing the pile reaction contours" : L"绘制桩反力等值线",
                       regions + caps);
   for (int j = 0; j < regions; ++j) {
@@ -916,9 +922,10 @@ void CZudDrawer::DrawAdditionPileR() {
   if (regions == 0 && caps == 0) return;
   CalcuAdditionPileRLevels();
   CZudModel zm;
+  zm.drawer = drawer;
   zm.levels = levels.data();
   zm.count = levelCount - 1;
-  DrawContourLegend(levels.data(), levelCount, scale);
+  DrawContourLegend(drawer, levels.data(), levelCount, scale);
   ScatterProgress bar(QGetLanguageCode() == 1 ? L"Drawing the contours of the additional pile-top loads" : L"绘制桩顶附加荷载等值线",
       regions + caps);
   for (int j = 0; j < regions; ++j) {
@@ -934,12 +941,13 @@ void CZudDrawer::DrawAdditionPileR() {
 
 void CZudDrawer::DrawSettle() {
   CBaseModel* m = run != nullptr ? &run->model : nullptr;
-  if (m == nullptr || g_arrSettlePoint.IsEmpty()) return;
+  if (m == nullptr || ZudSettlePoints(drawer).IsEmpty()) return;
   CalcuSettleLevels();
   CZudModel zm;
+  zm.drawer = drawer;
   zm.levels = levels.data();
   zm.count = levelCount - 1;
-  DrawContourLegend(levels.data(), levelCount, scale);
+  DrawContourLegend(drawer, levels.data(), levelCount, scale);
   bool single = m->m_aZivPoly.GetSize() == 1 && m->m_aZivPoly[0] != nullptr;
   for (const CDais* c : m->m_aDais) single = single && !ScatterCapCounts(c);
   for (const CDuji* f : m->m_aDuji) single = single && (f == nullptr || f->m_bFeaPlate != 0);
@@ -955,9 +963,10 @@ void CZudDrawer::DrawRebound() {
   if (m == nullptr || m->m_aZivPoly.GetSize() == 0) return;
   CalcuReboundLevels();
   CZudModel zm;
+  zm.drawer = drawer;
   zm.levels = levels.data();
   zm.count = levelCount - 1;
-  DrawContourLegend(levels.data(), levelCount, scale);
+  DrawContourLegend(drawer, levels.data(), levelCount, scale);
   const int regions = m->m_aZivPoly.GetSize();
   ScatterProgress bar(QGetLanguageCode() == 1 ? L"Drawing the rebound and recompression contours" : L"绘制回弹再压缩等值线", regions);
   for (int j = 0; j < regions; ++j) {

@@ -13,6 +13,7 @@ class CFeaPlate;
 class CFeaPoint;
 class CZivPoly;
 class CZudModel;
+class CZiziRedave;
 struct RunContext;
 class gePolygon2d;
 struct ZivContourLine;
@@ -22,8 +23,9 @@ struct ZivContourLine;
 class CZudDrawer {
  public:
   CZudDrawer() = default;
-  /// A drawer of the run's contours (null: no model, nothing drawn).
-  explicit CZudDrawer(const RunContext* drawn) : run(drawn) {}
+  /// A drawer of the run's contours (null: no model, nothing drawn) under the draw state, selection and layers
+  /// of the result drawer (null: none, nothing drawn that needs them).
+  CZudDrawer(const RunContext* drawn, const CZiziRedave* result) : run(drawn), drawer(result) {}
   virtual ~CZudDrawer() = default;
 
   void SetLevels(const double values[16]);
@@ -76,6 +78,7 @@ class CZudDrawer {
   void DrawRegionRebound(CZivPoly& region, CZudModel* model);
 
   const RunContext* run = nullptr;  ///< the run drawn
+  const CZiziRedave* drawer = nullptr;  ///< the result drawer whose view this is
   double scale = 1.0;
   double levelStep = 0.0;
   std::vector<double> levels;  ///< 16 scaled values after a level computation
@@ -110,29 +113,35 @@ class CZudModel {
   void DrawCloudPlate(const CFeaPlate& plate, const CFeaPointArray& nodes, const double* values, double scale) const;
   const double* levels = nullptr;
   int count = 0;
+  const CZiziRedave* drawer = nullptr;  ///< the result drawer: its layers, text size and cloud scale
 
  private:
   void DrawOne(const ZivContourLine& line, double scaledValue, int labelIndex, double scale) const;
 };
 
 /// Legend of the levels in a viewport of w × h whose lower left corner is (x0, y0); nothing below |scale| 0.001.
-void DrawContourLegend(const double* levels, int count, double scale, double x0, double y0, double w, double h);
+/// On the legend layer of the result drawer d (null: the current layer).
+void DrawContourLegend(const CZiziRedave* d, const double* levels, int count, double scale, double x0, double y0,
+                       double w, double h);
 /// The same in the drawing's extents (1000 × 800 at the origin for an empty drawing).
-void DrawContourLegend(const double* levels, int count, double scale);
+void DrawContourLegend(const CZiziRedave* d, const double* levels, int count, double scale);
 /// Index of the label point of an isoline of n points (no label below 5 points: -1).
 int ContourLabelIndex(int labelIndex, int n, const double* x, const double* y, double value);
-/// The value label "%.0f" of one isoline at its label point on the current layer.
-void DrawContourLabel(int labelIndex, int n, const double* x, const double* y, double value);
+/// The value label "%.0f" of one isoline at its label point on the current layer, the text size the result
+/// drawer's (null: 500).
+void DrawContourLabel(const CZiziRedave* d, int labelIndex, int n, const double* x, const double* y, double value);
 /// Plate value of a value code for the result (number, set) of the run (null: no model); codes below 50 go
-/// over the listed combinations; false when the code writes none.
-bool GetPlateContourValue(const RunContext* run, const CFeaPlate& plate, int code, int number, int set,
-                          const int* combs, int count, double& value);
+/// over the listed combinations; false when the code writes none. The stage and slab parts and the shown
+/// reinforcement follow the switches of the result drawer d (null: defaults).
+bool GetPlateContourValue(const RunContext* run, const CZiziRedave* d, const CFeaPlate& plate, int code, int number,
+                          int set, const int* combs, int count, double& value);
 /// The same over the run's basic combinations.
-bool GetPlateContourValue(const RunContext& run, const CFeaPlate& plate, int code, int number, int set,
-                          double& value);
+bool GetPlateContourValue(const RunContext& run, const CZiziRedave* d, const CFeaPlate& plate, int code, int number,
+                          int set, double& value);
 /// Node value of the run (null: no model): 63 vertical displacement (±99999), 64 settlement; 2e10 for a node
 /// without plates.
-double GetNodeContourValue(const RunContext* run, const CFeaPoint& node, int code, int number, int set);
+double GetNodeContourValue(const RunContext* run, const CZiziRedave* d, const CFeaPoint& node, int code, int number,
+                           int set);
 /// Boundary of a scattered-point contour: the outline divided into pieces of at most 4000, each point taking
 /// the value of the nearest data point.
 void MakeBoundaryPoints(const gePolygon2d& outline, const C3DPointArray& points, C3DPointArray& boundary);

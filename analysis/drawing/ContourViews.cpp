@@ -30,7 +30,7 @@ bool ContourGuardHolds(const CZiziRedave& d, ContourGuard g) {
 void ContourEntry(CZiziRedave& d, ContourGuard guard, bool limits, const std::function<void(CZudDrawer&)>& view) {
   if (!ContourGuardHolds(d, guard)) return;
   GraphicFunc::SetCurrentLayer(d.layer->resultLayer);
-  CZudDrawer z(d.run);
+  CZudDrawer z(d.run, &d);
   if (limits) {
     z.useUserRange = d.bUserContourLimits;
     z.userMax = d.contourMax;

@@ -37,7 +37,6 @@
 #include "model/RebarGradeNames.h"
 #include "members/pile/CSoilModel.h"
 #include "members/pile/MemberSettle.h"
-#include "stages/CjOfRun.h"
 #include "model/RunContext.h"
 
 namespace footview {
@@ -702,7 +701,9 @@ void CDuji::DrawAvgSettle(CZiziRedave* drawer) const {
   CDuji& self = const_cast<CDuji&>(*this);
   const double stored = m_dSettle;
   const double s =
-      g_pCjDispPoint != nullptr ? self.CalcuSettleRun({*g_pCjDispPoint, g_pCjModel, drawer->run->soil.model, drawer->run->para}) : stored;
+      drawer->settlePoint != nullptr
+          ? self.CalcuSettleRun({*drawer->settlePoint, drawer->settleModel, drawer->run->soil.model, drawer->run->para})
+          : stored;
   self.m_dSettle = stored;
   footview::UseValueLayer(*drawer, false);
   AddFootMText(*drawer, L"S=" + FormatValue(*drawer, footview::kOtherValue, s), m_pt, 48, drawer->textSize, 0.0);
@@ -862,15 +863,14 @@ void CZiziRedave::DrawFootings() {
   }
 }
 
-void ShowFootingCheckView(const RunContext& run, int drawKind) {
-  if (g_pDrawer == nullptr) return;
-  const DrawerRun bind(*g_pDrawer, &run);
-  g_pDrawer->printer->nDrawKind = drawKind;
-  g_pDrawer->printer->bDuji = 1;
+void ShowFootingCheckView(CZiziRedave& drawer, const RunContext& run, int drawKind) {
+  const DrawerRun bind(drawer, &run);
+  drawer.printer->nDrawKind = drawKind;
+  drawer.printer->bDuji = 1;
   GraphicFunc::ClearCurrentMdl();
-  g_pDrawer->layer->FindLayerIds();
-  g_pDrawer->DrawFootings();
-  g_pDrawer->DrawCaps();
+  drawer.layer->FindLayerIds();
+  drawer.DrawFootings();
+  drawer.DrawCaps();
   GraphicFunc::Regen();
 }
 

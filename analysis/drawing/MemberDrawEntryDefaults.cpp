@@ -44,6 +44,7 @@ __attribute__((weak)) void DrawTiaojiMember(const CTiaoji& strip, CZiziRedave* d
   DrawPlainMemberOutline(strip, drawer != nullptr ? drawer->layer->stripLayer : 0, L"条基", L"qz_Tiaoji");
 }
 
-__attribute__((weak)) void DrawPunchBody(CPunchMember&, int, int, CZiziRedave*) {}
+__attribute__((weak)) void DrawPunchBody(CPunchMember&, int, int, CZiziRedave*, CPunchWorkspace&,
+                                         int (*)(CPunchMember&, const PunchInput&)) {}
 
-__attribute__((weak)) void DrawCompressBody(CCompressMember&, int, CZiziRedave*) {}
+__attribute__((weak)) void DrawCompressBody(CCompressMember&, int, CZiziRedave*, CCompressWorkspace&) {}

@@ -153,7 +153,9 @@ class CFeaPlate : public meshpool::Pooled {
   /// nodes not yet drawn in the view get their raised value text.
   void Draw3DDisp(CZiziRedave* drawer) const;
   void Draw3DSettle(CZiziRedave* drawer) const;
-  /// Tension modulus: source -2 none, -1 own, else the definition's second value.
+  /// Tension modulus: source -2 none, -1 own, else the definition's second value (of the main model given;
+  /// the own value without one).
+  double GetSoilKt(const CBaseModel* model) const;
   double GetSoilKt() const;
   /// Total surface load, kN, by bits: 1 dead, 2 self weight, 4 soil cover, 8 live, 0x10 − low water,
   /// 0x20 − high water, 0x40 − civil defence.

@@ -39,6 +39,8 @@ void FreeFsbPlateMarks();
 /// current model.
 int FsbPlateMarkOf(const CBaseModel* m, const CFeaPlate& p);
 int FsbPlateMarkOf(const CFeaPlate& p);
+/// The same among the count marks given (null: none built).
+int FsbPlateMarkOf(const CBaseModel* m, const int* marks, int count, const CFeaPlate& p);
 /// Every plate of both models keeps its thickness in use as its own thickness.
 void SaveOwnPlateThickness(const FeaModels& models);
 void SaveOwnPlateThickness();

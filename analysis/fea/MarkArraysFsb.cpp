@@ -35,9 +35,11 @@ void FreeFsbPlateMarks() {
   g_nFsbPlateMarks = 0;
 }
 
-int FsbPlateMarkOf(const CBaseModel* m, const CFeaPlate& p) {
-  if (g_pFsbPlateMarks == nullptr || m == nullptr || p.m_bFsb != 0) return -1;
+int FsbPlateMarkOf(const CBaseModel* m, const CFeaPlate& p) { return FsbPlateMarkOf(m, g_pFsbPlateMarks, g_nFsbPlateMarks, p); }
+
+int FsbPlateMarkOf(const CBaseModel* m, const int* marks, int count, const CFeaPlate& p) {
+  if (marks == nullptr || m == nullptr || p.m_bFsb != 0) return -1;
   const int j = p.m_nIndex;
-  if (j < 0 || j >= g_nFsbPlateMarks || j >= m->m_aFeaPlate.GetSize() || m->m_aFeaPlate[j] != &p) return -1;
-  return g_pFsbPlateMarks[j];
+  if (j < 0 || j >= count || j >= m->m_aFeaPlate.GetSize() || m->m_aFeaPlate[j] != &p) return -1;
+  return marks[j];
 }

@@ -11,12 +11,7 @@
 
 int CheckBearing_GB50007(double p, double pmax, double R) {
   const CCalPara* para = CurOrMainCalParaPtr();
-  const double gamma0 = para ? para->dPileImportant : 1.0;
-  if (std::fabs(gamma0 - 1.0) > 1e-6) {
-    p *= gamma0;
-    pmax *= gamma0;
-  }
-  return p <= R && pmax <= kBearingMaxFactor * R ? 1 : 0;
+  return CheckBearing_GB50007(p, pmax, R, para ? para->dPileImportant : 1.0);
 }
 
 void CalcuFaE_GB50011(const CCalPara* para, double* faE, double fa, double fak) {

@@ -18,7 +18,7 @@
 #include "stages/CurrentRun.h"
 #include "stages/GenData.h"
 #include "drawing/CZiziRedave.h"
-#include "drawing/ResultDrawerSetup.h"
+#include "shell/ResultDrawerSetup.h"
 #include "fea/CFsbModel.h"
 #include "model/CLoadComb.h"
 #include "model/CBaseModel.h"

@@ -2,6 +2,10 @@
 // Bearing-capacity panels of the soil and pile capacity checks, one class per code edition.
 #include "shell/ResultPanelBase.h"
 
+/// Contour choices of the Chinese-code panel, read by the bearing-capacity presets.
+extern int g_nCapCloud;
+extern int g_nCapIsoline;
+extern int g_nCapIsolineValue;
 /// Contour flag sets of the Eurocode 2 and ACI panels (isolines, filled contours, contours needed).
 extern int g_nCapIsolineEU;
 extern int g_nCapCloudEU;

@@ -37,6 +37,7 @@
 #include "model/CZivNode.h"
 #include "model/CZivPoly.h"
 #include "model/CZivRoom.h"
+#include "model/MarkArrays.h"
 #include "loads/LoadTotals.h"
 #include "hostapi/VezaHost.h"
 
@@ -102,7 +103,9 @@ void CZiziRedave::DrawElements() {
 
 void CZiziRedave::DrawContours() {
   if (printer->bIsoline == 0 && printer->bCloud == 0) return;
+  settlePoints = &g_arrSettlePoint;
   DrawContourView(*this);
+  settlePoints = nullptr;
 }
 
 void CZiziRedave::DrawViewTitle() {
@@ -302,6 +305,8 @@ void CZiziRedave::DrawFeaPlates() {
   if (water) {
     BuildFsbPlateMarks();
     if (g_pCurModel != nullptr) BuildFeaPlateRegionMap(*g_pCurModel, g_pFsbModel);
+    fsbPlateMarks = g_pFsbPlateMarks;
+    fsbPlateMarkCount = g_nFsbPlateMarks;
   }
   ElementProgress bar(QGetLanguageCode() == 1 ? L"Drawing the plate elements" : L"正在绘制板元", plates->GetSize());
   for (int i = 0; i < plates->GetSize(); ++i) {
@@ -309,6 +314,8 @@ void CZiziRedave::DrawFeaPlates() {
     if ((*plates)[i] != nullptr) (*plates)[i]->Draw(this);
   }
   if (water) {
+    fsbPlateMarks = nullptr;
+    fsbPlateMarkCount = 0;
     FreeFsbPlateMarks();
     ClearFeaPlateRegionMap();
   }
@@ -432,14 +439,14 @@ void CZiziRedave::DrawPunchMembers() {
     if (p == nullptr || p->m_aWall.GetSize() > 100) continue;
     const int s = p->m_nBearId;
     if (s >= 0 && s < 10000) {
-      if (s < m->m_aRaft.GetSize() && kind != 607) DrawPunchBody(*p, i, 0, this);
+      if (s < m->m_aRaft.GetSize() && kind != 607) DrawPunchBody(*p, i, 0, this, g_PunchWorkspace, g_pfnPunchCheck);
     } else if (s >= 10000 && s < 20000) {
       if (s - 10000 < m->m_aDais.GetSize() && m->m_aDais[s - 10000] != nullptr &&
           m->m_aDais[s - 10000]->IsFeaDesign(run->model))
-        DrawPunchBody(*p, i, 1, this);
+        DrawPunchBody(*p, i, 1, this, g_PunchWorkspace, g_pfnPunchCheck);
     } else if (s >= 20000 && s < 30000) {
       if (s - 20000 < m->m_aDuji.GetSize() && m->m_aDuji[s - 20000] != nullptr && m->m_aDuji[s - 20000]->IsFea(*m))
-        DrawPunchBody(*p, i, 1, this);
+        DrawPunchBody(*p, i, 1, this, g_PunchWorkspace, g_pfnPunchCheck);
     }
   }
 }
@@ -454,6 +461,6 @@ void CZiziRedave::DrawCompressMembers() {
     bar.Step(i);
     CCompressMember* c = m->m_aCompressMember[i];
     if (c == nullptr) continue;
-    if (printer->nDrawKind == 607) DrawCompressBody(*c, i, this);
+    if (printer->nDrawKind == 607) DrawCompressBody(*c, i, this, g_CompressWorkspace);
   }
 }

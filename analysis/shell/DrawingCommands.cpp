@@ -2,7 +2,7 @@
 
 #include "drawing/CZiziRedave.h"
 #include "drawing/CZudDrawer.h"
-#include "drawing/ResultDrawerSetup.h"
+#include "shell/ResultDrawerSetup.h"
 #include "session/AnalysisDriverState.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFsbModel.h"
@@ -177,7 +177,7 @@ void DrawPjZudLayers(int layerIndex, std::uint64_t* textLayerId, std::uint64_t* 
     CommandFunc::InitProgressBar(QGetLanguageCode() == 1 ? L"Drawing" : L"正在绘图", 0, 100);
     CommandFunc::SetProgressBarPos(80);
     {
-      CZudDrawer z(&run);
+      CZudDrawer z(&run, d);
       d->printer->bIsoline = 1;
       z.DrawPjContour();
     }

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "drawing/CZiziRedave.h"
-#include "drawing/ResultDrawerSetup.h"
+#include "shell/ResultDrawerSetup.h"
 #include "session/AnalysisDriverState.h"
 #include "fea/CFsbModel.h"
 #include "framework/CommandFunc.h"
@@ -21,7 +21,7 @@
 #include "shell/CdlgFeaWarning.h"
 #include "shell/ResultPanels.h"
 #include "session/ViewState.h"
-#include "drawing/huxInputPointMoniter_Com.h"
+#include "shell/huxInputPointMoniter_Com.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include <filesystem>
 
 #include "drawing/CZiziRedave.h"
-#include "drawing/ResultDrawerSetup.h"
+#include "shell/ResultDrawerSetup.h"
 #include "graphics/GraphicFunc.h"
 #include "io/ArchiveFiles.h"
 #include "session/ProjectFiles.h"
 #include "session/AnalysisStatus.h"
 #include "shell/ResultPanels.h"
 #include "session/ViewState.h"
-#include "drawing/huxInputPointMoniter_Com.h"
+#include "shell/huxInputPointMoniter_Com.h"
 #include "winapi/PathMap.h"
 
 const wchar_t* SavedDrawingName(int drawKind) {

@@ -6,7 +6,7 @@
 #include "classlib/CString.h"
 #include "dao/zorDAODatabase.h"
 #include "drawing/CZiziRedave.h"
-#include "drawing/ResultDrawerSetup.h"
+#include "shell/ResultDrawerSetup.h"
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"

@@ -34,12 +34,14 @@ double CFeaPlate::GetSoilK(const CBaseModel& model) const {
 
 double CFeaPlate::GetSoilK() const { return g_pCurModel != nullptr ? GetSoilK(*g_pCurModel) : m_dSoilK; }
 
-double CFeaPlate::GetSoilKt() const {
+double CFeaPlate::GetSoilKt() const { return GetSoilKt(g_pCurModel); }
+
+double CFeaPlate::GetSoilKt(const CBaseModel* model) const {
   if (m_nFloatSoil == -2) return 0.0;
   if (m_nFloatSoil == -1) return m_dSoilKt;
   double v = 0.0;
-  if (g_pCurModel != nullptr &&
-      FeaPlateDefValue<CSoilKDef>(g_pCurModel->m_mapSoilKDef, m_nSoilKDef,
+  if (model != nullptr &&
+      FeaPlateDefValue<CSoilKDef>(model->m_mapSoilKDef, m_nSoilKDef,
                                   [](const CSoilKDef& d) { return d.m_dKt; }, v))
     return v;
   return m_dSoilKt;

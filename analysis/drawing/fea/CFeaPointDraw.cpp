@@ -67,9 +67,9 @@ bool ReadSelected(Node& node, const CZiziRedave& d, Build build, double values[9
   if (comb) {
     if (d.run == nullptr || d.nCurResult < 0 || d.nCurResult >= d.run->model.m_aLoadComb.GetSize())
       return false;
-    build(node, d.nCurResult);
+    build(node, d.RunModels(), d.nCurResult);
   }
-  const CFeaPointResult* r = d.nCurResultKind == 0 || comb ? node.CurGetResult(d.nCurResult, d.nCurResultKind) : nullptr;
+  const CFeaPointResult* r = d.nCurResultKind == 0 || comb ? node.GetResult(d.RunModels(), d.nCurResult, d.nCurResultKind) : nullptr;
   if (r != nullptr) std::copy(r->dValue, r->dValue + 9, values);
   if (comb) node.DeleteCombResult(d.nCurResult);
   return r != nullptr;
@@ -79,8 +79,8 @@ bool CaseIndexValid(const CZiziRedave& d, INT_PTR caseCount) {
   return d.nCurResultKind != 0 || (d.nCurResult >= 0 && d.nCurResult < caseCount);
 }
 
-void PlainComb(CFeaPoint& n, int i) { n.CurMakeCombResult(i); }
-void SplitComb(CFeaPoint& n, int i) { n.CurMakeCombResultEx(i, 0); }
+void PlainComb(CFeaPoint& n, const FeaModels& models, int i) { n.MakeCombResult(models, i); }
+void SplitComb(CFeaPoint& n, const FeaModels& models, int i) { n.MakeCombResultEx(models, i, 0); }
 
 // The stage and slab part of a load-case value: added, or alone under the drawer's switch.
 double WithStagePart(const CZiziRedave& d, double value, double part) {
@@ -113,7 +113,7 @@ void DrawSupport(Node& node, const CZiziRedave& d) {
   GraphicFunc::AddPolyCurve2d(3, xs, ys, nullptr, 1);
   GraphicFunc::AddHatch(3, xs, ys, L"SOLID", 0.0002);
   double v[9] = {};
-  if (!ReadSelected(node, d, [](Node& n, int i) { n.CurMakeCombResultEx(i, 0); }, v)) return;
+  if (!ReadSelected(node, d, [](Node& n, const FeaModels& models, int i) { n.MakeCombResultEx(models, i, 0); }, v)) return;
   UseResult1Layer(d);
   AddValueMText(d, p, ValueText(d, v[0]));
 }
@@ -232,7 +232,7 @@ void CFeaPoint3D::Draw(CZiziRedave* drawer) {
                                ? drawer->run->model.m_aFeaPoint[m_nLink]
                                : nullptr;
   const bool noRegion = plane == nullptr || plane->m_nRegion == -1;
-  auto split = [](CFeaPoint3D& n, int i) { n.CurMakeCombResultEx(i, 0); };
+  auto split = [](CFeaPoint3D& n, const FeaModels& models, int i) { n.MakeCombResultEx(models, i, 0); };
   double v[9] = {};
   switch (kind) {
     case 403: case 910: case 404: case 911: {

@@ -13,7 +13,6 @@
 #include "model/CBaseModel.h"
 #include "model/CResult.h"
 #include "model/DrawLayers.h"
-#include "model/MarkArrays.h"
 
 double CFeaPoint::GetSelectedDisp(const CZiziRedave& d) {
   CFeaPoint& n = *this;
@@ -21,13 +20,13 @@ double CFeaPoint::GetSelectedDisp(const CZiziRedave& d) {
   double v = 0.0;
   if (d.nCurResultKind == 1) {
     if (d.run == nullptr || index < 0 || index >= d.run->model.m_aLoadComb.GetSize()) return 0.0;
-    n.CurMakeCombResult(index);
-    if (const CFeaPointResult* r = n.CurGetResult(index, 1)) v = r->dValue[3];
+    n.MakeCombResult(d.RunModels(), index);
+    if (const CFeaPointResult* r = n.GetResult(d.RunModels(), index, 1)) v = r->dValue[3];
     n.DeleteCombResult(index);
     return std::clamp(v, -99999.0, 99999.0);
   }
   if (index < 0 || index >= n.m_aCaseResult.GetSize()) return 0.0;
-  if (const CFeaPointResult* r = n.CurGetResult(index, 0)) v = std::clamp(r->dValue[3], -99999.0, 99999.0);
+  if (const CFeaPointResult* r = n.GetResult(d.RunModels(), index, 0)) v = std::clamp(r->dValue[3], -99999.0, 99999.0);
   if (n.m_aHjdResult.GetSize() > 0 || n.m_aFsbResult.GetSize() > 0) {
     const CResult* c = d.run != nullptr && index < d.run->model.m_aCaseResult.GetSize()
                            ? d.run->model.m_aCaseResult[index]
@@ -59,12 +58,7 @@ void CFeaBeam::DrawDisp3D(CZiziRedave* drawer) const {
     zs[i] = ComFunc::GetLogValLarge10000(-d.d3DScale * v);
     if (node == nullptr) continue;
     // Main-model nodes are marked once drawn; the plates of the view share the marks.
-    bool first = true;
-    if (m_bFsb == 0 && g_pNodeDrawnMarks != nullptr && k < g_nNodeDrawnMarks) {
-      first = g_pNodeDrawnMarks[k] == 0;
-      g_pNodeDrawnMarks[k] = 1;
-    }
-    if (first) node->DrawDisp3D(&d);
+    if (m_bFsb != 0 || d.MarkNodeDrawn(k)) node->DrawDisp3D(&d);
   }
   UseResultLayer(d.layer->feaBeamLayer, L"梁元");
   std::uint64_t id = 0;

@@ -142,18 +142,18 @@ void FbDrawSoilR(const CZiziRedave& d, CFeaBeam& b) {
         b.m_bFsb != 0 ? ((d.run != nullptr && d.run->fsb != nullptr) ? &d.run->fsb->m_aLoadComb : nullptr)
                       : (d.run != nullptr ? &d.run->model.m_aLoadComb : nullptr);
     if (list == nullptr || index < 0 || index >= list->GetSize()) return;
-    b.CurMakeCombResult(index);
+    b.MakeCombResult(d.RunModels(), index);
   } else if (index < 0 || index >= b.m_aCaseResult.GetSize()) {
     return;
   }
-  const CFeaBeamResult* r = b.CurGetResult(index, kind);
+  const CFeaBeamResult* r = b.GetResult(d.RunModels(), index, kind);
   if (r == nullptr) {
     if (comb) b.DeleteCombResult(index);
     return;
   }
   CFeaBeamResult copy = *r;
   if (!comb && (b.m_aHjdResult.GetSize() > 0 || b.m_aFsbResult.GetSize() > 0))
-    b.CurGetLoadCaseForce(index, &copy, d.bExtraValuesAlone, d.bExtraCaseValues);
+    b.GetLoadCaseForce(d.RunModels(), index, &copy, d.bExtraValuesAlone, d.bExtraCaseValues);
   double maxP = 0.0, minP = 0.0, mean = 0.0;
   copy.GetSoilRStat(maxP, minP, mean);
   CString text = FbValue(d, FbZeroTiny(mean));
@@ -203,8 +203,8 @@ void FbDrawSoilCapUS(const CZiziRedave& d, CFeaBeam& b, bool seismic) {
   bool govLateral = false;
   for (int c : *list) {
     if (c < 0 || c >= combs.GetSize()) continue;
-    b.CurMakeCombResult(c);
-    const CFeaBeamResult* res = b.CurGetResult(c, 1);
+    b.MakeCombResult(d.RunModels(), c);
+    const CFeaBeamResult* res = b.GetResult(d.RunModels(), c, 1);
     if (res != nullptr) {
       double maxP = 0.0, minP = 0.0, mean = 0.0;
       res->GetSoilRStat(maxP, minP, mean);

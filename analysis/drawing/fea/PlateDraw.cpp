@@ -28,9 +28,17 @@
 #include "model/CResult.h"
 #include "model/CRfGradeDef.h"
 #include "model/DrawLayers.h"
-#include "model/MarkArrays.h"
 
 namespace {
+
+// A value of the plate on the model of the run drawn; its own value without a run.
+double PdOnRun(const CFeaPlate& p, const CZiziRedave& d, double (CFeaPlate::*of)(const CBaseModel&) const, double own) {
+  return d.run != nullptr ? (p.*of)(d.run->model) : own;
+}
+
+int PdRfGrade(const CFeaPlate& p, const CZiziRedave& d) {
+  return d.run != nullptr ? p.GetRfGrade(d.run->model) : p.m_nRfGrade;
+}
 
 const CBaseLayer& PdLayers(const CZiziRedave& d) {
   static const CBaseLayer none;
@@ -62,12 +70,7 @@ CFeaPointArray* PdNodesOf(const RunContext* run, const CFeaPlate& p) {
 }
 
 // Marks the node drawn in the view; true when it was not drawn before (nodes of the main model only).
-bool PdFirstDraw(const CFeaPlate& p, int node) {
-  if (p.m_bFsb != 0 || g_pNodeDrawnMarks == nullptr || node < 0 || node >= g_nNodeDrawnMarks) return true;
-  if (g_pNodeDrawnMarks[node] != 0) return false;
-  g_pNodeDrawnMarks[node] = 1;
-  return true;
-}
+bool PdFirstDraw(const CFeaPlate& p, CZiziRedave& d, int node) { return p.m_bFsb != 0 || d.MarkNodeDrawn(node); }
 
 template <class Value, class DrawNode>
 void PdDraw3D(const CFeaPlate& p, CZiziRedave& d, Value value, DrawNode drawNode) {
@@ -82,7 +85,7 @@ void PdDraw3D(const CFeaPlate& p, CZiziRedave& d, Value value, DrawNode drawNode
     xs.push_back(p.m_poly[i].x);
     ys.push_back(p.m_poly[i].y);
     zs.push_back(ComFunc::GetLogValLarge10000(-d.d3DScale * v));
-    if (node != nullptr && PdFirstDraw(p, k)) drawNode(*node);
+    if (node != nullptr && PdFirstDraw(p, d, k)) drawNode(*node);
   }
   if (p.m_bHjd != 0)
     UseResultLayer(PdLayers(d).hjdPlate3DLayer, L"后浇带三维板元");
@@ -105,7 +108,7 @@ void CFeaPlate::DrawRfGrade(CZiziRedave* drawer) const {
   if (d.printer->bValueHatch == 0) {
     UseResultLayer(PdLayers(d).resultLayer, L"计算结果1");
     huxText t;
-    t.SetTextString(GetRfGradeShortName(CurRfGrade()));
+    t.SetTextString(GetRfGradeShortName(PdRfGrade(*this, d)));
     t.SetPosition(m_pt.x, m_pt.y);
     t.SetAlignMode(33);
     t.SetTextStyle(PdLayers(d).textStyle);
@@ -123,7 +126,7 @@ void CFeaPlate::DrawRfGrade(CZiziRedave* drawer) const {
     ys.push_back(m_poly[i].y);
   }
   if (GraphicFunc::AddHatch(n, xs.data(), ys.data(), L"SOLID", 2e-4, &id) != 0) return;
-  const COLORREF color = m_nRfGradeDef == -1 ? RfGradeDefaultColor(CurRfGrade()) : def != nullptr ? def->m_nColor : 0x969696;
+  const COLORREF color = m_nRfGradeDef == -1 ? RfGradeDefaultColor(PdRfGrade(*this, d)) : def != nullptr ? def->m_nColor : 0x969696;
   GraphicFunc::SetEntColorAt(id, PdColorOf(color));
   PdTagPlain(id, *this, L"qz_RfGradeHatch");
 }
@@ -137,7 +140,7 @@ void CFeaPlate::Draw3DDisp(CZiziRedave* drawer) const {
 void CFeaPlate::Draw3DSettle(CZiziRedave* drawer) const {
   if (drawer == nullptr) return;
   CZiziRedave& d = *drawer;
-  PdDraw3D(*this, d, [](CFeaPoint& n) { return n.GetAvgPlateSettle(); },
+  PdDraw3D(*this, d, [&d](CFeaPoint& n) { return n.GetAvgPlateSettle(d.RunModels()); },
          [&d](CFeaPoint& n) { n.DrawPlateSettle3D(&d); });
 }
 
@@ -250,9 +253,10 @@ double PdWithPart(const CZiziRedave& d, double value, double part) {
 
 // A main-model plate lying inside a waterproof slab: marked by the plate pass (its centre in a slab
 // outline; searched when no marks are built) or on a slab plate.
-bool PdUnderWaterproofSlab(const RunContext* run, const CFeaPlate& p) {
+bool PdUnderWaterproofSlab(const CZiziRedave& d, const CFeaPlate& p) {
+  const RunContext* run = d.run;
   if (p.m_bFsb != 0 || run == nullptr) return false;
-  const int mark = FsbPlateMarkOf(p);
+  const int mark = FsbPlateMarkOf(&run->model, d.fsbPlateMarks, d.fsbPlateMarkCount, p);
   if (mark > 0) return true;
   if (mark == 0) return FsbPlateUnder(run->model, run->fsb, p) != nullptr;
   for (const CRaft* r : run->model.m_aRaft)
@@ -262,8 +266,8 @@ bool PdUnderWaterproofSlab(const RunContext* run, const CFeaPlate& p) {
 }
 
 // Uplift shown for the water-load views: 0 for a covered plate; zeroed tells which.
-double PdUplift(const RunContext* run, const CFeaPlate& p, double v, bool& zeroed) {
-  zeroed = std::fabs(v) > 1e-6 && PdUnderWaterproofSlab(run, p);
+double PdUplift(const CZiziRedave& d, const CFeaPlate& p, double v, bool& zeroed) {
+  zeroed = std::fabs(v) > 1e-6 && PdUnderWaterproofSlab(d, p);
   return zeroed ? 0.0 : v;
 }
 
@@ -302,14 +306,14 @@ bool PdPressure(CFeaPlate& p, const CZiziRedave& d, double& v) {
   const int index = d.nCurResult, kind = d.nCurResultKind;
   if (kind == 1) {
     if (d.run == nullptr || index < 0 || index >= d.run->model.m_aLoadComb.GetSize()) return false;
-    p.CurMakeCombResult(index);
-    const CFeaPlateResult* r = p.CurGetResult(index, 1);
+    p.MakeCombResult(d.RunModels(), index);
+    const CFeaPlateResult* r = p.GetResult(d.RunModels(), index, 1);
     if (r != nullptr) v = r->dValue[0];
     p.DeleteCombResult(index);
     return r != nullptr;
   }
   if (kind != 0 || index < 0 || index >= p.m_aCaseResult.GetSize()) return false;
-  const CFeaPlateResult* r = p.CurGetResult(index, 0);
+  const CFeaPlateResult* r = p.GetResult(d.RunModels(), index, 0);
   if (r == nullptr) return false;
   v = r->dValue[0];
   if (PdHasCaseParts(p)) {
@@ -329,7 +333,7 @@ void PdDrawPressure(CFeaPlate& p, const CZiziRedave& d) {
 
 // Bearing check: Pmax over the standard list against fa (1.2·fa, ACI fa).
 void PdDrawBearing(CFeaPlate& p, const CZiziRedave& d, bool seismic) {
-  if (p.GetSoilK() <= 0.1) return;
+  if (PdOnRun(p, d, &CFeaPlate::GetSoilK, p.m_dSoilK) <= 0.1) return;
   const double fa = p.GetBearingFa(seismic);
   if (fa < 0.0) return;
   int comb = -1;
@@ -380,7 +384,7 @@ void PdDrawEnvelope(CFeaPlate& p, const CZiziRedave& d, bool largest) {
 // Directional moment (shear when shear is set) of the selected result, first or second value.
 void PdDrawForce(const CFeaPlate& p, const CZiziRedave& d, bool shear, bool second) {
   const int index = d.nCurResult, kind = d.nCurResultKind;
-  const CLoadCombArray* combs = p.GetCombList();
+  const CLoadCombArray* combs = p.GetCombList(d.RunModels());
   if (kind == 1 && (combs == nullptr || index < 0 || index >= combs->GetSize())) return;
   if (kind == 0 && (d.run == nullptr || index < 0 || index >= d.run->model.m_aCaseResult.GetSize())) return;
   if (kind != 0 && kind != 1) return;
@@ -418,7 +422,7 @@ void PdDrawForceEnvelope(const CFeaPlate& p, const CZiziRedave& d, int kind) {
 void PdDrawNodeDisp(const CFeaPlate& p, const CZiziRedave& d) {
   const int index = d.nCurResult, kind = d.nCurResultKind;
   if (d.run == nullptr || index < 0) return;
-  const CLoadCombArray* combs = p.GetCombList();
+  const CLoadCombArray* combs = p.GetCombList(d.RunModels());
   if (kind == 1 && (combs == nullptr || index >= combs->GetSize())) return;
   if (kind == 0 && index >= d.run->model.m_aCaseResult.GetSize()) return;
   if (kind != 0 && kind != 1) return;
@@ -433,7 +437,7 @@ void PdDrawNodeDisp(const CFeaPlate& p, const CZiziRedave& d) {
   PdCentreText(p, d, PdValue(d, v), nullptr);
 }
 
-bool PdSoilSupported(const CFeaPlate& p) { return p.m_dCurK > 99.0 && p.HasPileNode() == 0; }
+bool PdSoilSupported(const CFeaPlate& p, const CZiziRedave& d) { return p.m_dCurK > 99.0 && p.HasPileNode(d.RunModels()) == 0; }
 
 // Reinforcement text of the current set: the display value × 0.01 plus the offset, "(n)" of the governing
 // combination on request; the highlight colour while a civil-defence block governs.
@@ -458,7 +462,8 @@ std::uint64_t PdRebarTextAt(const CFeaPlate& p, const CZiziRedave& d, double x, 
 void PdDrawFourRebarSets(CFeaPlate& p, const CZiziRedave& d) {
   const double h = 0.2 * d.textSize;
   for (int s = 0; s < 4; ++s) {
-    p.CalcuReinforce(s, 1);
+    p.m_dShow[0] = p.m_dShow[1] = 0.0;
+    if (d.run != nullptr) p.CalcuReinforce(d.run->model, d.run->combs, s, 1);
     double a = p.m_dAngle;
     if (s < 2) {
       PdRebarTextAt(p, d, p.m_pt.x, p.m_pt.y, PdReadable(a), s == 0 ? 16 : 48);
@@ -502,7 +507,7 @@ void CFeaPlate::Draw(CZiziRedave* drawer) const {
   CZiziRedave& d = *drawer;
   const CBasePrinter& s = *d.printer;
   if (s.bMarkedPlates == 0 && m_bGroupMember != 0) return;
-  if (IsInNonFeaBase() != 0) return;
+  if (d.run != nullptr && IsInNonFeaBase(d.run->model) != 0) return;
   if (s.bFeaPlate != 0) DrawPlate(drawer);
   if (s.bFeaPlateNum != 0) DrawIdText(drawer);
   // Results are built and freed on the plate; drawing leaves its state as it was.
@@ -516,11 +521,11 @@ void CFeaPlate::Draw(CZiziRedave* drawer) const {
       if (s.bBottomElevText != 0) PdCentreText(*this, d, PdFormat(L"%.3f", m_dBotElev), nullptr, 49);
       break;
     case 103:
-      PdAttrText(*this, d, kPdPlate, L"%.0f", GetSoilK(), m_nSoilKDef != -1, L"qz_SoilKc", own);
+      PdAttrText(*this, d, kPdPlate, L"%.0f", PdOnRun(*this, d, &CFeaPlate::GetSoilK, m_dSoilK), m_nSoilKDef != -1, L"qz_SoilKc", own);
       break;
     case 104:
       if (m_bSoilSupport != 0)
-        PdAttrText(*this, d, kPdPlate, L"%.0f", GetSoilKt(), m_nSoilKDef != -1 || m_dSoilKt < 1e-6, L"qz_SoilKt", own);
+        PdAttrText(*this, d, kPdPlate, L"%.0f", GetSoilKt(d.run != nullptr ? &d.run->model : nullptr), m_nSoilKDef != -1 || m_dSoilKt < 1e-6, L"qz_SoilKt", own);
       break;
     case 107:
       PdUseLayer(d, kPdFill);
@@ -553,13 +558,13 @@ void CFeaPlate::Draw(CZiziRedave* drawer) const {
       break;
     }
     case 208:
-    case 218: PdAttrText(*this, d, kPdPlate, L"%.1f", CurDeadLoad(), m_nDeadDef != -1, L"qz_PlateDeadLoad", own); break;
+    case 218: PdAttrText(*this, d, kPdPlate, L"%.1f", PdOnRun(*this, d, &CFeaPlate::GetDeadLoad, m_dDead), m_nDeadDef != -1, L"qz_PlateDeadLoad", own); break;
     case 209:
-    case 219: PdAttrText(*this, d, kPdPlate, L"%.1f", CurLiveLoad(), m_nLiveDef != -1, L"qz_PlateLiveLoad", own); break;
+    case 219: PdAttrText(*this, d, kPdPlate, L"%.1f", PdOnRun(*this, d, &CFeaPlate::GetLiveLoad, m_dLive), m_nLiveDef != -1, L"qz_PlateLiveLoad", own); break;
     case 210:
     case 220: {
       bool zeroed = false;
-      const double v = PdUplift(drawer->run, *this, CurLowWaterLoad(), zeroed);
+      const double v = PdUplift(d, *this, PdOnRun(*this, d, &CFeaPlate::GetLowWaterLoad, m_dLowWater), zeroed);
       const bool tagged = m_bFsb != 0 || !zeroed;
       PdAttrText(*this, d, kPdPlate, L"%.1f", v, m_nLowWaterDef != -1 && !zeroed,
                  tagged ? L"qz_PlateLowWaterLoad" : nullptr, own);
@@ -568,26 +573,26 @@ void CFeaPlate::Draw(CZiziRedave* drawer) const {
     case 211:
     case 221: {
       bool zeroed = false;
-      const double v = PdUplift(drawer->run, *this, CurHighWaterLoad(), zeroed);
+      const double v = PdUplift(d, *this, PdOnRun(*this, d, &CFeaPlate::GetHighWaterLoad, m_dHighWater), zeroed);
       PdAttrText(*this, d, kPdPlate, L"%.1f", v, m_nHighWaterDef != -1, L"qz_PlateHighWaterLoad", own);
       break;
     }
     case 212:
-    case 222: PdAttrText(*this, d, kPdPlate, L"%.1f", CurRenfangLoad(), m_nRfLoadDef != -1, L"qz_PlateRenfangLoad", own); break;
+    case 222: PdAttrText(*this, d, kPdPlate, L"%.1f", PdOnRun(*this, d, &CFeaPlate::GetRenfangLoad, m_dRfLoad), m_nRfLoadDef != -1, L"qz_PlateRenfangLoad", own); break;
     case 224:
-    case 226: PdAttrText(*this, d, kPdPlate, L"%.1f", GetSoilG(), m_nSoilGDef != -1, L"qz_SoilG", own); break;
+    case 226: PdAttrText(*this, d, kPdPlate, L"%.1f", PdOnRun(*this, d, &CFeaPlate::GetSoilG, m_dSoilCover), m_nSoilGDef != -1, L"qz_SoilG", own); break;
     case 234:
     case 235: {
       bool zeroed = false;
-      const double v = PdUplift(drawer->run, *this, kind == 234 ? CurLowWaterLoad() : CurHighWaterLoad(), zeroed);
+      const double v = PdUplift(d, *this, kind == 234 ? PdOnRun(*this, d, &CFeaPlate::GetLowWaterLoad, m_dLowWater) : PdOnRun(*this, d, &CFeaPlate::GetHighWaterLoad, m_dHighWater), zeroed);
       PdUseLayer(d, kPdPlate);
       PdCentreText(*this, d, PdValue(d, v), nullptr);
       break;
     }
     case 301: PdDrawPressure(self, d); break;
     case 306: {
-      if (GetSoilK() <= 0.1) break;
-      if (const CZivPoly* poly = GetPolyPtr()) {
+      if (PdOnRun(*this, d, &CFeaPlate::GetSoilK, m_dSoilK) <= 0.1) break;
+      if (const CZivPoly* poly = GetPolyPtr(d.RunModels())) {
         d.nCurResult = poly->m_nWorstComb;
         d.nCurResultKind = 1;
       }
@@ -613,7 +618,7 @@ void CFeaPlate::Draw(CZiziRedave* drawer) const {
     case 413:
     case 414: PdDrawForceEnvelope(*this, d, kind); break;
     case 501:
-      if (PdSoilSupported(*this)) {
+      if (PdSoilSupported(*this, d)) {
         PdUseLayer(d, kPdResult);
         PdCentreText(*this, d, PdValue(d, m_dSettle[0]), nullptr);
       }
@@ -622,13 +627,13 @@ void CFeaPlate::Draw(CZiziRedave* drawer) const {
     case 916: PdDrawNodeDisp(*this, d); break;
     case 504:
     case 505:
-      if (PdSoilSupported(*this)) {
+      if (PdSoilSupported(*this, d)) {
         PdUseLayer(d, kPdResult);
         PdCentreText(*this, d, PdValue(d, m_dShow[0]), nullptr);
       }
       break;
     case 506:
-      if (PdSoilSupported(*this)) {
+      if (PdSoilSupported(*this, d)) {
         PdUseLayer(d, kPdResult);
         PdCentreText(*this, d, PdFormat(L"%.0f", m_dSettlePress), nullptr);
       }
@@ -646,20 +651,20 @@ void CFeaPlate::Draw(CZiziRedave* drawer) const {
     case 903: {
       PdUseLayer(d, kPdPlate);
       PdCentreText(*this, d, PdFormat(L"%.1f", m_dSelfWeight), nullptr, 18);
-      PdCentreText(*this, d, PdFormat(L" (%.1f)", GetSoilG()), PdDefColor(m_nSoilGDef != -1), 16);
-      PdAttrText(*this, d, kPdPlate, L"%.1f", CurDeadLoad(), m_nDeadDef != -1, L"qz_PlateDeadLoad", L"qz_FsbPlate", 49);
+      PdCentreText(*this, d, PdFormat(L" (%.1f)", PdOnRun(*this, d, &CFeaPlate::GetSoilG, m_dSoilCover)), PdDefColor(m_nSoilGDef != -1), 16);
+      PdAttrText(*this, d, kPdPlate, L"%.1f", PdOnRun(*this, d, &CFeaPlate::GetDeadLoad, m_dDead), m_nDeadDef != -1, L"qz_PlateDeadLoad", L"qz_FsbPlate", 49);
       break;
     }
-    case 904: PdAttrText(*this, d, kPdPlate, L"%.1f", CurLiveLoad(), m_nLiveDef != -1, L"qz_PlateLiveLoad", L"qz_FsbPlate"); break;
+    case 904: PdAttrText(*this, d, kPdPlate, L"%.1f", PdOnRun(*this, d, &CFeaPlate::GetLiveLoad, m_dLive), m_nLiveDef != -1, L"qz_PlateLiveLoad", L"qz_FsbPlate"); break;
     case 905:
-      PdAttrText(*this, d, kPdKeep, L"%.1f", CurLowWaterLoad(), m_nLowWaterDef != -1, L"qz_PlateWaterLowLoad", L"qz_FsbPlate");
+      PdAttrText(*this, d, kPdKeep, L"%.1f", PdOnRun(*this, d, &CFeaPlate::GetLowWaterLoad, m_dLowWater), m_nLowWaterDef != -1, L"qz_PlateWaterLowLoad", L"qz_FsbPlate");
       break;
     case 906:
-      PdAttrText(*this, d, kPdKeep, L"%.1f", CurHighWaterLoad(), m_nHighWaterDef != -1, L"qz_PlateWaterHighLoad",
+      PdAttrText(*this, d, kPdKeep, L"%.1f", PdOnRun(*this, d, &CFeaPlate::GetHighWaterLoad, m_dHighWater), m_nHighWaterDef != -1, L"qz_PlateWaterHighLoad",
                  L"qz_FsbPlate");
       break;
     case 907:
-      PdAttrText(*this, d, kPdKeep, L"%.1f", CurRenfangLoad(), m_nRfLoadDef != -1, L"qz_PlateRenfangLoad", L"qz_FsbPlate");
+      PdAttrText(*this, d, kPdKeep, L"%.1f", PdOnRun(*this, d, &CFeaPlate::GetRenfangLoad, m_dRfLoad), m_nRfLoadDef != -1, L"qz_PlateRenfangLoad", L"qz_FsbPlate");
       break;
     default: break;
   }

@@ -116,8 +116,8 @@ bool SdSelectionValid(const CFeaSolid& s, const CZiziRedave& d) {
 void SdReaction(CFeaSolid& s, const CZiziRedave& d) {
   if (!SdSelectionValid(s, d)) return;
   const int index = d.nCurResult, kind = d.nCurResultKind;
-  if (kind == 1) s.CurMakeCombResult(index);
-  const CFeaSolidResult* r = s.CurGetResult(index, kind);
+  if (kind == 1) s.MakeCombResult(d.RunModels(), index);
+  const CFeaSolidResult* r = s.GetResult(d.RunModels(), index, kind);
   const double own = r != nullptr ? r->dValue : 0.0;
   if (kind == 1) s.DeleteCombResult(index);
   if (r == nullptr) return;

@@ -19,7 +19,7 @@
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/DrawLayers.h"
-#include "stages/CurPunchInput.h"
+#include "model/RunContext.h"
 
 namespace punchdraw {
 
@@ -75,10 +75,11 @@ void FormatPunchRatio(double ratio, bool rigid, wchar_t* buf, int size) {
 void DrawPunchResult(CPunchMember& body, const PunchDrawContext& ctx) {
   const RunContext* run = ctx.run;
   using namespace punchdraw;
-  if (run == nullptr || !HasBasicCombs(*run)) return;
+  if (run == nullptr || ctx.punchWs == nullptr || !HasBasicCombs(*run)) return;
   const int kind = ctx.drawKind, k = body.m_nKind;
   const bool ec2 = run->edition == 1;
-  const PunchWorkspace& w = g_PunchWorkspace;
+  const PunchInput in{run->model, run->combs, run->fsb, *ctx.punchWs, ctx.punchCheck};
+  const PunchWorkspace& w = *ctx.punchWs;
   bool take = false;
   switch (kind) {
     case 601: take = (k == 0 || k == 2 || k == 3 || k == 4) && !body.m_bFsb; break;
@@ -93,7 +94,7 @@ void DrawPunchResult(CPunchMember& body, const PunchDrawContext& ctx) {
   wchar_t buf[64];
   const CCalPara* para = run->model.m_pCalPara;
   const bool testVersion = para != nullptr && (para->nCalOption2 & 2u) != 0;
-  const double ratio = CalcuPunchRatio(CurPunchInput(), body);
+  const double ratio = CalcuPunchRatio(in, body);
   if (kind == 603 && !body.IsReversePunch(run->model)) return;
   const bool fail = kind >= 921 ? !(ratio > kPunchPass) : ratio < kPunchPass;
   if (kind == 601 && ec2) {
@@ -104,7 +105,7 @@ void DrawPunchResult(CPunchMember& body, const PunchDrawContext& ctx) {
     const gePoint2d at = w.ptHullCentroid;
     Text(ctx, buf, at, 17, 0.4, w.dSectAngle);
     Offer(ctx, ratio, at, body.m_nNo);
-    const double ratio2 = body.CalcuPunchRatioAtFace(CurPunchInput());
+    const double ratio2 = body.CalcuPunchRatioAtFace(in);
     UseLayer(ctx, ratio2 < kPunchPass);
     if (!IsConeDrawable(body, w) && (k == 3 || k == 4) && w.nConeCount != 0)
       Outline(w.nConeCount, w.pConeX, w.pConeY, L"qz_fbxjx_bot", w.dH0);
@@ -145,7 +146,7 @@ void DrawPunchResult(CPunchMember& body, const PunchDrawContext& ctx) {
   Text(ctx, buf, at, align, factor, angle);
   if (kind >= 601 && kind <= 604) Offer(ctx, ratio, w.ptHullCentroid, body.m_nNo);
   if (kind == 604 && ec2) {
-    const double ratio2 = body.CalcuPunchRatioAtFace(CurPunchInput());
+    const double ratio2 = body.CalcuPunchRatioAtFace(in);
     UseLayer(ctx, ratio2 < kPunchPass);
     FormatPunchRatio(ratio2, false, buf, 64);
     Text(ctx, buf, at, 48, 0.5, 0.0);
@@ -157,10 +158,10 @@ void DrawPunchResult(CPunchMember& body, const PunchDrawContext& ctx) {
 void DrawCompressRatioText(CCompressMember& member, const PunchDrawContext& ctx) {
   const RunContext* run = ctx.run;
   using namespace punchdraw;
-  if (run == nullptr || !HasBasicCombs(*run)) return;
-  ResetCompressWorkspace();
-  const double rs = member.CalcuCompress(CurCompressInput());
-  const CCompressWorkspace& w = g_CompressWorkspace;
+  if (run == nullptr || ctx.compressWs == nullptr || !HasBasicCombs(*run)) return;
+  CCompressWorkspace& w = *ctx.compressWs;
+  ResetCompressWorkspace(w);
+  const double rs = member.CalcuCompress({run->model, run->combs, w});
   if (rs < 1.5950000000000002) {
     UseResultLayer(ctx.layers != nullptr ? ctx.layers->failLayer : 0, L"不符合要求的计算结果");
     GraphicFunc::SetOverrideColor(huxColor::ColorCFG[rs < kPunchPass ? 12 : 14]);

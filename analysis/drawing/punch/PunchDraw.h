@@ -7,7 +7,9 @@
 class CBaseLayer;
 class CPunchMember;
 class CCompressMember;
+struct CCompressWorkspace;
 struct CPunchWorkspace;
+struct PunchInput;
 struct RunContext;
 
 /// What the result drawing of a punching body needs of the result drawer.
@@ -20,6 +22,10 @@ struct PunchDrawContext {
   void (*offer)(void* user, double ratio, const gePoint2d& at, int no) = nullptr;
   void* user = nullptr;
   const RunContext* run = nullptr;   ///< the run drawn (null: no model, nothing drawn)
+  /// Workspace the punching checks run in (null: no punching drawn) and the stand-in check (null: the real one).
+  CPunchWorkspace* punchWs = nullptr;
+  int (*punchCheck)(CPunchMember& body, const PunchInput& ctx) = nullptr;
+  CCompressWorkspace* compressWs = nullptr;  ///< workspace of the local-compression checks (null: none drawn)
 };
 
 /// The governing R/S of the body as text (and the cone outlines of wall groups) for the draw kind.

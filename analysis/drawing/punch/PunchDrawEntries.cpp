@@ -50,9 +50,12 @@ PunchDrawContext ContextOf(CZiziRedave* drawer) {
 
 }  // namespace punchdraw
 
-void DrawPunchBody(CPunchMember& body, int index, int, CZiziRedave* drawer) {
+void DrawPunchBody(CPunchMember& body, int index, int, CZiziRedave* drawer, CPunchWorkspace& ws,
+                   int (*check)(CPunchMember& body, const PunchInput& ctx)) {
   if (drawer == nullptr) return;
   PunchDrawContext ctx = punchdraw::ContextOf(drawer);
+  ctx.punchWs = &ws;
+  ctx.punchCheck = check;
   CDrawTitle* title = drawer->punchTitle.get();
   punchdraw::TitleOffer offer{title != nullptr && title->m_nKind == ctx.drawKind ? title : nullptr, index};
   ctx.offer = &punchdraw::OfferToTitle;
@@ -60,8 +63,10 @@ void DrawPunchBody(CPunchMember& body, int index, int, CZiziRedave* drawer) {
   DrawPunchResult(body, ctx);
 }
 
-void DrawCompressBody(CCompressMember& body, int, CZiziRedave* drawer) {
+void DrawCompressBody(CCompressMember& body, int, CZiziRedave* drawer, CCompressWorkspace& ws) {
   if (drawer == nullptr) return;
-  DrawCompressRatioText(body, punchdraw::ContextOf(drawer));
+  PunchDrawContext ctx = punchdraw::ContextOf(drawer);
+  ctx.compressWs = &ws;
+  DrawCompressRatioText(body, ctx);
 }
 #endif

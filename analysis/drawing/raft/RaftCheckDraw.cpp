@@ -208,7 +208,7 @@ void CRaft::DrawPileCheck(CZiziRedave* drawer) const {
     double avg = 0, max = 0;
     int ca = -1, cm = -1;
     RaftGroupReactions(drawer->run->model, *this, ra, list, avg, ca, max, cm);
-    const bool pass = CheckBearing_GB50007(avg, max, ra) != 0;  // γ0 applied inside
+    const bool pass = CheckBearing_GB50007(avg, max, ra, g0) != 0;  // γ0 applied inside
     CString cap;
     cap.Format(L"[Ra=%s]", RaftCheckFmt(d, ra).GetString());
     gePoint2d p = RaftCheckLabelPoint(m_poly, 0.5 * h);
@@ -397,7 +397,7 @@ void CRaft::DrawCenterCheck(CZiziRedave* drawer) const {
   if (d.nCurResult < 0 || (d.nCurResultKind != 0 && d.nCurResultKind != 1)) return;
   double N = 0, mx = 0, my = 0;
   gePoint2d L = poly->m_ptCenter;
-  poly->GetLoadResultant(d.nCurResult, d.nCurResultKind, N, mx, my, L);
+  poly->GetLoadResultant(*d.run, d.nCurResult, d.nCurResultKind, N, mx, my, L);
   const gePoint2d a = RaftCenterAnchor(*poly);
   const double h = d.textSize;
   UseResultLayer(d.layer->resultLayer, L"计算结果1");
@@ -410,7 +410,7 @@ void CRaft::DrawCenterCheck(CZiziRedave* drawer) const {
   RaftLoadCentreMark(d, L, m_nIndex);
   GraphicFunc::ClearOverrideColor();
   gePoint2d c = poly->m_ptCenter;
-  poly->GetPlateCentroid(c);
+  poly->GetPlateCentroid(d.run->model, c);
   GraphicFunc::SetOverrideColor(huxColor(0, 255, 0));
   s.Format(ViewText(L"筏板形心:Xc=%.0f,Yc=%.0f"), c.x, c.y);
   RaftTagNumber(RaftReportLine(d, a, 3, s), L"qz_RaftCenterCheck", m_nIndex);
@@ -438,7 +438,7 @@ void CRaft::DrawPileCenterCheck(CZiziRedave* drawer) const {
   if (d.nCurResult < 0 || (d.nCurResultKind != 0 && d.nCurResultKind != 1)) return;
   double N = 0, mx = 0, my = 0;
   gePoint2d L = poly->m_ptCenter;
-  poly->GetLoadResultant(d.nCurResult, d.nCurResultKind, N, mx, my, L);
+  poly->GetLoadResultant(*d.run, d.nCurResult, d.nCurResultKind, N, mx, my, L);
   gePoint2d c = poly->m_ptCenter;
   poly->GetPileCentroid(c);
   const gePoint2d a = RaftCenterAnchor(*poly);

@@ -1,5 +1,5 @@
 #pragma once
-// Capacity-weighted centroid of a group of piles (its pick command on the drawing: drawing/pile/PileCentroid.h).
+// Capacity-weighted centroid of a group of piles (its pick command on the drawing: shell/PileCentroidCommand.h).
 #include <vector>
 
 #include "geometry/gePoint2d.h"

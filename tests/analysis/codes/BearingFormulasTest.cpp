@@ -59,6 +59,8 @@ TEST_F(BearingFormulas, AverageAndLargestPressureAgainstCapacity) {
                         Case{1.1, 90, 109, 1}, Case{1.1, 90, 110, 0}, Case{0.9, 110, 130, 1}}) {
     Para().dPileImportant = c.gamma0;
     EXPECT_EQ(CheckBearing_GB50007(c.p, c.pmax, 100), c.pass) << c.gamma0 << " " << c.p << " " << c.pmax;
+    Para().dPileImportant = 1.0;  // the factor given, not the model's
+    EXPECT_EQ(CheckBearing_GB50007(c.p, c.pmax, 100, c.gamma0), c.pass) << c.gamma0 << " " << c.p << " " << c.pmax;
   }
 }
 

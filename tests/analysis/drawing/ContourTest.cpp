@@ -142,7 +142,7 @@ TEST(ContourLegend, BoxesInAViewportOf1000By800) {
   drawer.layer->FindLayerIds();
   double levels[16];
   for (int i = 0; i < 16; ++i) levels[i] = 10.0 * i;
-  DrawContourLegend(levels, 16, 2.0, 0, 0, 1000, 800);
+  DrawContourLegend(&drawer, levels, 16, 2.0, 0, 0, 1000, 800);
   std::vector<const drawing::Entity*> boxes, texts;
   for (const auto& e : drawing::Current().entities) {
     if (e.kind == huxEntityKind::PolyCurve2d) boxes.push_back(&e);
@@ -181,7 +181,7 @@ TEST(ContourLegend, StandsLeftOfTheDrawnPlan) {
   double levels[16];
   for (int i = 0; i < 16; ++i) levels[i] = -1000.0 + 137.5 * i;
   const std::size_t before = drawing::Current().entities.size();
-  DrawContourLegend(levels, 16, 2.0);
+  DrawContourLegend(&drawer, levels, 16, 2.0);
   const auto& all = drawing::Current().entities;
   ASSERT_GT(all.size(), before + 30);
   for (std::size_t i = before; i < all.size(); ++i) {

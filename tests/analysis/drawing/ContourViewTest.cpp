@@ -41,7 +41,7 @@ class ContourViewTest : public ::testing::Test {
   }
   void TearDown() override {
     g_pDrawer = nullptr;
-    g_arrSettlePoint.DeepRemoveAll();
+    settlePoints.DeepRemoveAll();
   }
   std::vector<const drawing::Entity*> Isolines() const {
     std::vector<const drawing::Entity*> out;
@@ -58,15 +58,18 @@ class ContourViewTest : public ::testing::Test {
     return n;
   }
   // Settlement points v = x on a 3 × 3 grid of 1000 from the origin.
-  static void SettleGrid() {
+  // Nine settlement points shown by the drawer.
+  void SettleGrid() {
     for (int j = 0; j < 3; ++j)
       for (int i = 0; i < 3; ++i) {
         auto* p = new CSettlePoint();
         p->m_pt = gePoint2d(1000.0 * i, 1000.0 * j);
         p->m_dSettle = 1000.0 * i;
-        g_arrSettlePoint.Add(p);
+        settlePoints.Add(p);
       }
+    drawer.settlePoints = &settlePoints;
   }
+  CSettlePointArray settlePoints;
   MainModelScope model;
   CZiziRedave drawer;
   const RunContext run = RunContextOf(model.M(), nullptr, g_CombKindLists, g_nQuasiComb, {});
@@ -113,10 +116,11 @@ TEST_F(ContourViewTest, ScatteredPlaneGivesStraightLinesInsideTheHull) {
       y.push_back(1000.0 * j);
       v.push_back(1000.0 * i);
     }
-  CZudDrawer z(&run);
+  CZudDrawer z(&run, &drawer);
   z.CalcuLevelsOfPoints(x.data() + 1, y.data() + 1, v.data() + 1, 25);
   EXPECT_NEAR(z.scale, 0.5, 1e-12);
   CZudModel zm;
+  zm.drawer = &drawer;
   zm.levels = z.levels.data();
   zm.count = z.levelCount - 1;
   z.DrawScatterContour(&zm, 25, x.data(), y.data(), v.data(), 0, nullptr, nullptr, nullptr);
@@ -145,7 +149,7 @@ TEST_F(ContourViewTest, SettlementClipsToTheHullWhenABeamLiesInARegion) {
       for (const auto& p : l->verts) hi = std::max(hi, p.y);
     return hi;
   };
-  CZudDrawer z(&run);
+  CZudDrawer z(&run, &drawer);
   z.DrawSettle();  // one region and nothing else: the raft's outline bounds the lines
   ASSERT_FALSE(Isolines().empty());
   EXPECT_GT(highest(), 2000.0 + 1.0);
@@ -153,7 +157,7 @@ TEST_F(ContourViewTest, SettlementClipsToTheHullWhenABeamLiesInARegion) {
   auto* beam = new CDiliang();
   beam->m_nGroup = 0;
   model.M().m_aDiliang.Add(beam);
-  CZudDrawer z2(&run);
+  CZudDrawer z2(&run, &drawer);
   z2.DrawSettle();
   ASSERT_FALSE(Isolines().empty());
   EXPECT_LE(highest(), 2000.0 + 1e-6);
@@ -185,7 +189,7 @@ TEST_F(ContourViewTest, PlateCloudAveragesToNodesAndLeavesOutLonelyNodesAndPenta
   m.m_aZivPoly.Add(new CZivPoly());
   drawer.printer->bIsoline = 0;
   drawer.printer->bCloud = 1;
-  CZudDrawer z(&run);
+  CZudDrawer z(&run, &drawer);
   z.DrawAdditionSoilR();
   // The lonely node's 2e10 stays out of the range.
   EXPECT_DOUBLE_EQ(z.resultMax, 200.0);
@@ -206,7 +210,7 @@ TEST_F(ContourViewTest, PlateCloudAveragesToNodesAndLeavesOutLonelyNodesAndPenta
   drawing::Current().entities.clear();
   drawer.printer->nDrawKind = 950;
   drawer.printer->bCloud = 0;
-  CZudDrawer z2(&run);
+  CZudDrawer z2(&run, &drawer);
   z2.DrawSpatialCloud();
   EXPECT_EQ(Count(huxEntityKind::Cloud), 0);
 }

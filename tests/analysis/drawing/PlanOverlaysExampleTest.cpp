@@ -10,7 +10,7 @@
 #include "RaftExampleRun.h"
 #include "drawing/CBaseLayer.h"
 #include "drawing/CZiziRedave.h"
-#include "drawing/PlanOverlays.h"
+#include "shell/PlanOverlays.h"
 #include "examples/ExampleProjects.h"
 #include "examples/ModelDbBuilder.h"
 #include "graphics/DrawingDatabase.h"

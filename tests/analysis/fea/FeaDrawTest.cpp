@@ -273,7 +273,7 @@ TEST_F(FeaDraw, RaisedOutlinesDrawEachNodeOnce) {
   M().m_aFeaPoint[a->m_aNode[0]]->m_aCaseResult[0]->dValue[3] = 5.0;
   drawer.d3DScale = 10.0;
   drawer.nCurResult = 0;
-  ClearNodeDrawnMarks();
+  drawer.ClearDrawnNodes(M().m_aFeaPoint.GetSize());
   BindRun(drawer);
   a->Draw3DDisp(&drawer);
   BindRun(drawer);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "FeaPlateFixture.h"
 #include "drawing/CZiziRedave.h"
@@ -16,6 +17,7 @@
 #include "graphics/huxLayer.h"
 #include "members/raft/CRaft.h"
 #include "model/CLoadComb.h"
+#include "model/CPlateLoadDef.h"
 #include "model/CPlateThickDef.h"
 #include "model/CZivPoly.h"
 
@@ -140,6 +142,34 @@ TEST_F(PlateViews, OneTextPerKindWithLayerColourAndTag) {
   // A value of 0.5 is no longer small; a plate on a pile node shows no settlement.
   SetCase(p, 0.5);
   EXPECT_EQ(TintOf(DrawKind(p, 301)[0]), Tint::Layer);
+}
+
+// The attribute texts read the definitions of the run's model: a decoy made current without them would
+// show the plates' own values (dead 3.0, live 1.5).
+TEST_F(PlateViews, AttributeTextsTakeTheRunsModelUnderADecoyCurrentModel) {
+  CFeaPlate& p = *AddSquarePlate(1000);
+  p.m_dDead = 3.0;
+  p.m_dLive = 1.5;
+  p.m_nDeadDef = 7;
+  p.m_nLiveDef = 8;
+  for (const auto [id, value] : {std::pair{7, 12.5}, std::pair{8, 4.0}}) {
+    auto* def = new CPlateLoadDef();
+    def->nId = id;
+    def->dValue = value;
+    M().m_mapPlateLoadDef[id] = def;
+  }
+  CBaseModel decoy;
+  for (const auto& [kind, text] : {std::pair{208, L"12.5"}, std::pair{209, L"4.0"}}) {
+    GraphicFunc::ClearCurrentMdl();
+    drawer.printer->nDrawKind = kind;
+    BindRun(drawer);
+    CBaseModel* const saved = g_pCurModel;
+    g_pCurModel = &decoy;
+    p.Draw(&drawer);
+    g_pCurModel = saved;
+    ASSERT_EQ(Entities().size(), 1u) << kind;
+    EXPECT_EQ(Entities()[0].text, text) << kind;
+  }
 }
 
 TEST_F(PlateViews, ThicknessHatchTakesTheDefinitionColourAndGreyWithoutOne) {

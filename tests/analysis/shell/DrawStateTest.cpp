@@ -8,6 +8,7 @@
 #include "drawing/CZiziRedave.h"
 #include "model/CBaseModel.h"
 #include "drawing/CBasePrinter.h"
+#include "shell/BearingPanels.h"
 
 namespace {
 

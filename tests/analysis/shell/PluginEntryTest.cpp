@@ -17,7 +17,7 @@
 #include "session/AnalysisStatus.h"
 #include "session/PluginGlobals.h"
 #include "shell/ZoroZari_PluginEntry.h"
-#include "drawing/huxInputPointMoniter_Com.h"
+#include "shell/huxInputPointMoniter_Com.h"
 #include "winapi/Module.h"
 
 extern "C" {

@@ -12,7 +12,7 @@
 #include "model/CBaseModel.h"
 #include "session/PluginGlobals.h"
 #include "shell/ViewerLibrary.h"
-#include "drawing/huxInputPointMoniter_Com.h"
+#include "shell/huxInputPointMoniter_Com.h"
 
 namespace {
 

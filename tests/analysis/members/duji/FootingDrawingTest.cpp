@@ -35,10 +35,10 @@ class FootingCheckView : public ::testing::Test {
     t.f->GetResult(1, 1)->m_fPunchRatio = 0.5f;  // a standard combination is not searched
   }
   // The view over the footing's model and its combination lists as the run builds them.
-  static void Show(OneFooting& t, int kind) {
+  void Show(OneFooting& t, int kind) {
     BuildCombKindLists();
     const RunContext run = RunContextOf(t.s.M(), nullptr, g_CombKindLists, -1, {});
-    ShowFootingCheckView(run, kind);
+    ShowFootingCheckView(drawer, run, kind);
   }
   CZiziRedave drawer;
 };

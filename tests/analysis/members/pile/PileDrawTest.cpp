@@ -15,7 +15,7 @@
 #include "graphics/huxColor.h"
 #include "members/dais/CDais.h"
 #include "members/pile/CPile.h"
-#include "drawing/pile/PileCentroid.h"
+#include "shell/PileCentroidCommand.h"
 #include "members/pile/PileCentroid.h"
 #include "model/CLoadComb.h"
 #include "winapi/Headless.h"

@@ -50,8 +50,12 @@ class PunchDrawing : public punchtest::PunchHandFixture {
     ctx.user = &best;
     run.emplace(RunContextOf(s.M(), nullptr, g_CombKindLists, g_nQuasiComb, {}));  // the model as it now stands
     ctx.run = &*run;
+    ctx.punchWs = &punchWs.ws;
+    ctx.compressWs = &compressWs.ws;
     return ctx;
   }
+  PunchWorkspaceOwner punchWs;
+  CompressWorkspaceOwner compressWs;
   std::pair<double, int> best{50.0, -1};
   std::optional<RunContext> run;
 };
@@ -72,6 +76,22 @@ TEST_F(PunchDrawing, AciColumnRatioOnTheSatisfiedLayer) {
   GraphicFunc::ClearCurrentMdl();
   DrawPunchResult(body, Context(604));
   EXPECT_TRUE(Texts().empty());
+}
+
+// The check runs on the run's model: a decoy made current draws the same ratio.
+TEST_F(PunchDrawing, RatioOfTheRunsModelUnderADecoyCurrentModel) {
+  Setup(2);
+  ColumnBody(Column(0, 0, 1000));
+  Combine();
+  const PunchDrawContext ctx = Context(601);
+  CBaseModel decoy;
+  CBaseModel* const saved = g_pCurModel;
+  g_pCurModel = &decoy;
+  DrawPunchResult(body, ctx);
+  g_pCurModel = saved;
+  const auto texts = Texts();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].text, L"3.43");
 }
 
 // A picture 1600 px across a plan's frame: the plan grown by its axis bubbles and the 5 % margins,

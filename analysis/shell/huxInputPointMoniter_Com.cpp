@@ -1,6 +1,6 @@
 // Texts of the member under the cursor in the input views: columns, piers, rafts, caps, beams, strips,
 // footings, piles and plates.
-#include "drawing/huxInputPointMoniter_Com.h"
+#include "shell/huxInputPointMoniter_Com.h"
 
 #include <cstdint>
 #include <numbers>

@@ -1,5 +1,5 @@
 // Command "PileCenterCalcu" on the result drawing (the centroid it marks: members/pile/PileCentroid.cpp).
-#include "drawing/pile/PileCentroid.h"
+#include "shell/PileCentroidCommand.h"
 #include "stages/CurrentRun.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "drawing/PlanOverlays.h"
+#include "shell/PlanOverlays.h"
 
 #include <cwchar>
 #include <filesystem>

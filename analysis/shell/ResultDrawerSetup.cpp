@@ -1,9 +1,9 @@
-#include "drawing/ResultDrawerSetup.h"
+#include "shell/ResultDrawerSetup.h"
 
 #include <new>
 
 #include "drawing/CZiziRedave.h"
-#include "drawing/huxInputPointMoniter_Com.h"
+#include "shell/huxInputPointMoniter_Com.h"
 
 void CreateDrawer() {
   delete g_pDrawer;
