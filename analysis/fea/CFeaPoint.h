@@ -3,8 +3,10 @@
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   CFeaPoint: drawing/fea/CFeaPointDraw.cpp
 //   CFeaPoint: drawing/fea/FeaBeamDispShape.cpp
+//   CFeaPoint: shell/CurrentModelForms.cpp
 //   CFeaPoint: stages/NodeSprings.cpp
 // Functions defined in higher layers (scripts/layer-check --halves):
+//   CopyFsbPlateForcesToBaseNodes: shell/CurrentModelForms.cpp
 //   MapFsbNodesToBaseNodes: stages/FeaPointMembers.cpp
 //   MarkFsbCapPileSupports: stages/FeaPointMembers.cpp
 #include "fea/FeaModels.h"

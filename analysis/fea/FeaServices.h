@@ -1,7 +1,16 @@
 #pragma once
 // Model-wide services of the finite elements used by data generation, the engine input and the views.
 // Functions defined in higher layers (scripts/layer-check --halves):
+//   ApplyPlateDefsToFeaPlates: shell/CurrentModelForms.cpp
+//   BuildFeaChessBoard: shell/CurrentModelForms.cpp
+//   BuildFsbPlateMarks: shell/CurrentModelForms.cpp
+//   CollectPlatesAlongLine: shell/CurrentModelForms.cpp
+//   FsbPlateMarkOf: shell/CurrentModelForms.cpp
+//   MarkFsbFeaPlates: shell/CurrentModelForms.cpp
 //   MarkFsbFeaPlates: stages/FeaServicesRafts.cpp
+//   SaveOwnPlateThickness: shell/CurrentModelForms.cpp
+//   SetRfLoadByGrade: shell/CurrentModelForms.cpp
+//   TakeSolidFieldsFromPlates: shell/CurrentModelForms.cpp
 #include <vector>
 
 #include "classlib/CArray.h"

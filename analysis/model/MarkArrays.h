@@ -1,14 +1,14 @@
 #pragma once
 // Functions defined in higher layers (scripts/layer-check --halves):
-//   ClearFsbMarks: fea/CurrentModelForms.cpp
+//   ClearFsbMarks: shell/CurrentModelForms.cpp
 //   ClearFsbMarks: fea/MarkArraysFsb.cpp
-//   ClearFsbPlateMarks: fea/CurrentModelForms.cpp
+//   ClearFsbPlateMarks: shell/CurrentModelForms.cpp
 //   ClearFsbPlateMarks: fea/MarkArraysFsb.cpp
 //   GetLoadCasesExcept: drawing/MarkArraysViewCases.cpp
 //   GetViewLoadCases: drawing/MarkArraysViewCases.cpp
-//   InitFsbMarks: fea/CurrentModelForms.cpp
+//   InitFsbMarks: shell/CurrentModelForms.cpp
 //   InitFsbMarks: fea/MarkArraysFsb.cpp
-//   InitFsbPlateMarks: fea/CurrentModelForms.cpp
+//   InitFsbPlateMarks: shell/CurrentModelForms.cpp
 //   InitFsbPlateMarks: fea/MarkArraysFsb.cpp
 #include "model/ModelArrays.h"
 

@@ -280,7 +280,8 @@ void DaisPlateMomentExtremes(const CBaseModel& model, const CDais& d, bool large
   double a = 0.0, b = 0.0;
   for (int i : d.m_aPlate) {
     double x = 0.0, y = 0.0;
-    DaisQueryPlate(model, i).GetMomentByAngle(index, kind, d.m_dAng, x, y);
+    const CFeaPlate& p = DaisQueryPlate(model, i);
+    p.GetMomentByAngle(FeaModels{&model, nullptr}, p.GetAvgNodes(), index, kind, d.m_dAng, x, y, 0);
     a = largest ? std::max(a, x) : std::min(a, x);
     b = largest ? std::max(b, y) : std::min(b, y);
   }
@@ -300,7 +301,7 @@ void CDais::GetFeaPlateMaxShear(const CBaseModel& model, double* va, double* vb,
     const CFeaPlate& plate = DaisQueryPlate(model, i);
     if (DaisPlateUnderPiles(model, plate, m_aPile)) continue;
     double x = 0.0, y = 0.0;
-    plate.GetShearByAngle(comb, 1, m_dAng, x, y, 0, 0);
+    plate.GetShearByAngle(FeaModels{&model, nullptr}, comb, 1, m_dAng, x, y, 0, 0);
     a = std::max(a, std::fabs(x));
     b = std::max(b, std::fabs(y));
   }

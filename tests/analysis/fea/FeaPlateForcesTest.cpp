@@ -203,8 +203,8 @@ TEST_F(FeaPlateForces, CivilDefenceTermOnlyForTheDiffractedWaveLoad) {
     const int combs[] = {0};
     double top = 0, bottom = 0;
     int comb = -1;
-    p->GetDesignMoment(top, comb, 0, combs, 1);
-    p->GetDesignMoment(bottom, comb, 1, combs, 1);
+    p->GetDesignMoment(FeaModels{&M(), nullptr}, top, comb, 0, combs, 1);
+    p->GetDesignMoment(FeaModels{&M(), nullptr}, bottom, comb, 1, combs, 1);
     EXPECT_DOUBLE_EQ(top, type == 0 ? 0.0 : -10.0) << type;
     EXPECT_DOUBLE_EQ(bottom, type == 0 ? 20.0 : 0.0) << type;
   }
@@ -229,7 +229,7 @@ TEST_F(FeaPlateForces, DesignMomentsKeptOverTheFacesOfARun) {
   for (const Case& c : cases) {
     double m = 0;
     int comb = -1;
-    p->GetDesignMoment(m, comb, c.face, combs, 2);
+    p->GetDesignMoment(FeaModels{&M(), nullptr}, m, comb, c.face, combs, 2);
     EXPECT_DOUBLE_EQ(m, c.moment) << c.face;
     EXPECT_EQ(comb, c.comb) << c.face;
   }
@@ -330,8 +330,8 @@ TEST_F(FeaPlateForces, MeanShearAcrossACutLine) {
   // A line along y: its direction less π/2 is the x axis; areas 1 and 4 m²: (10 + 160) / 5.
   CFeaPlate* plates[] = {a, b};
   const geLine2d line(gePoint2d(0, 0), gePoint2d(0, 5000));
-  EXPECT_NEAR(GetLineMeanShear(0, 0, line, plates, 2), 34.0, 1e-9);
-  EXPECT_EQ(GetLineMeanShear(0, 0, line, plates, 0), 0.0);
+  EXPECT_NEAR(GetLineMeanShear(FeaModels{&M(), nullptr}, 0, 0, line, plates, 2), 34.0, 1e-9);
+  EXPECT_EQ(GetLineMeanShear(FeaModels{&M(), nullptr}, 0, 0, line, plates, 0), 0.0);
 }
 
 TEST_F(FeaPlateForces, LayeredSettlementTakesTheRegionOrTheFallbackValues) {

@@ -23,6 +23,7 @@
 #include "model/CResult.h"
 #include "model/CPlateThickDef.h"
 #include "model/RunContext.h"
+#include "members/pile/CjBuilders.h"
 #include "session/ProjectFiles.h"
 
 namespace {
@@ -198,37 +199,37 @@ void CFeaPlate::DeductPierHeight(float& h) const {
 // current-model form for callers above members
 void CFeaPlate::CalcuReinforce(int face, int withMin) {
   m_dShow[0] = m_dShow[1] = 0.0;
-  if (g_pCurModel != nullptr) CalcuReinforce(*g_pCurModel, g_CombKindLists, face, withMin);
+  if (g_pCurModel != nullptr) CalcuReinforce(CurFeaModels(), g_CombKindLists, face, withMin);
 }
 
 // current-model form for callers above members
 void CFeaPlate::CalcuReinforce_ACI(int face, int withMin) {
   m_dShow[0] = m_dShow[1] = 0.0;
-  if (g_pCurModel != nullptr) CalcuReinforce_ACI(*g_pCurModel, g_CombKindLists, face, withMin);
+  if (g_pCurModel != nullptr) CalcuReinforce_ACI(CurFeaModels(), g_CombKindLists, face, withMin);
 }
 
 // current-model form for callers above members
 void CFeaPlate::CalcuReinforce_EC2(int face, int withMin, void* book, CSlabSect* sect) {
   m_dShow[0] = m_dShow[1] = 0.0;
-  if (g_pCurModel != nullptr) CalcuReinforce_EC2(*g_pCurModel, g_CombKindLists, face, withMin, book, sect);
+  if (g_pCurModel != nullptr) CalcuReinforce_EC2(CurFeaModels(), g_CombKindLists, face, withMin, book, sect);
 }
 
 // current-model form for callers above members
 void CFeaPlate::CalcuReinforceOfBase(int face, int comb) {
   m_dShow[0] = 0.0;
-  if (g_pCurModel != nullptr) CalcuReinforceOfBase(*g_pCurModel, g_CombKindLists, face, comb);
+  if (g_pCurModel != nullptr) CalcuReinforceOfBase(CurFeaModels(), g_CombKindLists, face, comb);
 }
 
 // current-model form for callers above members
 void CFeaPlate::CalcuReinforceOfBase_ACI(int face, int comb) {
   m_dShow[0] = 0.0;
-  if (g_pCurModel != nullptr) CalcuReinforceOfBase_ACI(*g_pCurModel, g_CombKindLists, face, comb);
+  if (g_pCurModel != nullptr) CalcuReinforceOfBase_ACI(CurFeaModels(), g_CombKindLists, face, comb);
 }
 
 // current-model form for callers above members
 void CFeaPlate::CalcuReinforceOfBase_EC2(int face, int comb) {
   m_dShow[0] = 0.0;
-  if (g_pCurModel != nullptr) CalcuReinforceOfBase_EC2(*g_pCurModel, g_CombKindLists, face, comb);
+  if (g_pCurModel != nullptr) CalcuReinforceOfBase_EC2(CurFeaModels(), g_CombKindLists, face, comb);
 }
 
 // current-model form for callers above members
@@ -398,3 +399,97 @@ const CLoadComb& CFeaPlate::CurCombOf(int index) const { return CombOf(CurFeaMod
 bool CFeaPlate::CurCombResultValue(int index, double& value) const { return CombResultValue(CurFeaModels(), index, value); }
 CFeaSolidResult* CFeaSolid::CurGetResult(int index, int kind) const { return GetResult(CurFeaModels(), index, kind); }
 void CFeaSolid::CurMakeCombResult(int index) { MakeCombResult(CurFeaModels(), index); }
+
+// current-model forms of the plates' directional forces, envelopes and mean displacements
+void CFeaPlate::GetMomentByAngle(const CIntArray& nodes, int index, int kind, double angle, double& first,
+                                 double& second, int set) const {
+  GetMomentByAngle(CurFeaModels(), nodes, index, kind, angle, first, second, set);
+}
+void CFeaPlate::GetMomentByAngle(int index, int kind, double angle, double& first, double& second, int set) const {
+  GetMomentByAngle(CurFeaModels(), GetAvgNodes(), index, kind, angle, first, second, set);
+}
+void CFeaPlate::GetShearByAngle(int index, int kind, double angle, double& first, double& second, int set,
+                                int skipPileHeads) const {
+  GetShearByAngle(CurFeaModels(), index, kind, angle, first, second, set, skipPileHeads);
+}
+void CFeaPlate::GetCombMaxMomentByAngle(double angle, double& first, double& second, const int* combs,
+                                        int count) const {
+  GetCombMaxMomentByAngle(CurFeaModels(), angle, first, second, combs, count);
+}
+void CFeaPlate::GetCombMinMomentByAngle(double angle, double& first, double& second, const int* combs,
+                                        int count) const {
+  GetCombMinMomentByAngle(CurFeaModels(), angle, first, second, combs, count);
+}
+void CFeaPlate::GetCombEnvelopeByAngle(double angle, double& first, double& second, const int* combs,
+                                       int count) const {
+  GetCombEnvelopeByAngle(CurFeaModels(), angle, first, second, combs, count);
+}
+void CFeaPlate::GetCaseKindMoment(int kindCode, double& first, double& second, int unused, int withThirdSet) const {
+  GetCaseKindMoment(CurFeaModels(), kindCode, first, second, unused, withThirdSet);
+}
+void CFeaPlate::GetCaseKindShear(int kindCode, double& first, double& second, int unused, int withThirdSet) const {
+  GetCaseKindShear(CurFeaModels(), kindCode, first, second, unused, withThirdSet);
+}
+void CFeaPlate::GetCaseKindNodeDisp(int kindCode, double& value, int withThirdSet) const {
+  GetCaseKindNodeDisp(CurFeaModels(), kindCode, value, withThirdSet);
+}
+double CFeaPlate::GetAvgNodeDisp(int comb) const { return GetAvgNodeDisp(CurFeaModels(), comb); }
+double CFeaPlate::GetAvgNodeDispEx(int index, int kind, double& value, int set) const {
+  return GetAvgNodeDispEx(CurFeaModels(), index, kind, value, set);
+}
+double CFeaPlate::GetMaxCombResult(bool seismic, int& comb) {
+  return GetMaxCombResult(CurFeaModels(), g_CombKindLists, seismic, comb);
+}
+double CFeaPlate::GetMinCombResult(int& comb) { return GetMinCombResult(CurFeaModels(), g_CombKindLists, comb); }
+void CFeaPlate::GetListMaxResult(double& value, int& comb, const int* combs, int count) {
+  GetListMaxResult(CurFeaModels(), value, comb, combs, count);
+}
+void CFeaPlate::GetListMinResult(double& value, int& comb, const int* combs, int count) {
+  GetListMinResult(CurFeaModels(), value, comb, combs, count);
+}
+
+// current-model forms of the beams' combination envelopes
+void WithBeamComb(CFeaBeam& e, int comb, const std::function<void(const CFeaBeamResult*)>& use) {
+  WithBeamComb(CurFeaModels(), e, comb, use);
+}
+double CFeaBeam::GetAvgCombSoilR(int comb) { return GetAvgCombSoilR(CurFeaModels(), comb); }
+void CFeaBeam::GetMinMomentEnvelope(double value[9], int comb[9], const int* combs, int count) {
+  GetMinMomentEnvelope(CurFeaModels(), value, comb, combs, count);
+}
+void CFeaBeam::GetMaxMomentEnvelope(double value[9], int comb[9], const int* combs, int count) {
+  GetMaxMomentEnvelope(CurFeaModels(), value, comb, combs, count);
+}
+void CFeaBeam::GetMaxShearEnvelope(double value[9], int comb[9], const int* combs, int count) {
+  GetMaxShearEnvelope(CurFeaModels(), value, comb, combs, count);
+}
+
+// current-model form for the stages
+void AddCjLoadOfFeaBeam(cjModel& cj, int quasiComb, CFeaBeam* beam) {
+  AddCjLoadOfFeaBeam(cj, CurFeaModels(), quasiComb, beam);
+}
+
+// current-model forms of the solids' forces, extremes and node marks
+void CFeaSolid::GetCombMaxResult(const int* combs, int count, double& value, int& comb) {
+  GetCombMaxResult(CurFeaModels(), combs, count, value, comb);
+}
+void CFeaSolid::GetCombMinResult(const int* combs, int count, double& value, int& comb) {
+  GetCombMinResult(CurFeaModels(), combs, count, value, comb);
+}
+void CFeaSolid::GetShearByAngle(int index, int kind, double angle, double& first, double& second, int group) const {
+  first = second = 0.0;
+  if (g_pCurModel != nullptr) GetShearByAngle(*g_pCurModel, g_pFsbModel, index, kind, angle, first, second, group);
+}
+void CFeaSolid::GetMomentByAngle(int index, int kind, double angle, double& first, double& second, int group) const {
+  first = second = 0.0;
+  if (g_pCurModel != nullptr) GetMomentByAngle(*g_pCurModel, g_pFsbModel, index, kind, angle, first, second, group);
+}
+void CFeaSolid::GetCaseKindMoment(int type, int withSlab, double& first, double& second) const {
+  first = second = 0.0;
+  if (g_pCurModel != nullptr) GetCaseKindMoment(*g_pCurModel, g_pFsbModel, type, withSlab, first, second);
+}
+void CFeaSolid::GetCaseKindShear(int type, int withSlab, double& first, double& second) const {
+  first = second = 0.0;
+  if (g_pCurModel != nullptr) GetCaseKindShear(*g_pCurModel, g_pFsbModel, type, withSlab, first, second);
+}
+double CFeaSolid::GetMeanDisp(int index, int kind) const { return GetMeanDisp(CurFeaModels(), index, kind); }
+bool CFeaSolid::HasMarkedNode() const { return g_pCurModel != nullptr && HasMarkedNode(*g_pCurModel); }
