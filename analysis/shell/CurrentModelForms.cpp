@@ -23,7 +23,11 @@
 #include "model/CResult.h"
 #include "model/CPlateThickDef.h"
 #include "model/RunContext.h"
+#include "members/raft/CRaft.h"
+#include "session/AnalysisDriverState.h"
 #include "members/pile/CjBuilders.h"
+#include "members/pile/CPile.h"
+#include "members/pile/CSoilModel.h"
 #include "session/ProjectFiles.h"
 
 namespace {
@@ -493,3 +497,13 @@ void CFeaSolid::GetCaseKindShear(int type, int withSlab, double& first, double& 
 }
 double CFeaSolid::GetMeanDisp(int index, int kind) const { return GetMeanDisp(CurFeaModels(), index, kind); }
 bool CFeaSolid::HasMarkedNode() const { return g_pCurModel != nullptr && HasMarkedNode(*g_pCurModel); }
+
+// current-model form of a pile's uplift weight: the session's geology
+double CPile::GetUpliftSelfWeight(const CBaseModel& model) const { return GetUpliftSelfWeight(model, g_pSoilModel); }
+void SumPileListReaction(const CBaseModel& model, const CFsbModel* fsb, const CPileArray& piles, int index, int kind,
+                         double& capacity, double& reaction, int mode) {
+  SumPileListReaction(model, fsb, g_pSoilModel, piles, index, kind, capacity, reaction, mode);
+}
+
+// the strip passes timed from the session's analysis start
+void DesignAllRaftStrips(const RunContext& run) { DesignAllRaftStrips(run, g_dwAnalysisStartTick); }

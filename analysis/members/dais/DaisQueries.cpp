@@ -118,14 +118,14 @@ double CDais::GetAvgPileD(const CBaseModel& model) const {
   return sum / static_cast<double>(m_aPile.GetSize());
 }
 
-void CDais::GetPileMaxPara(const CBaseModel& model, double* ra, double* f0, double* rtg) const {
+void CDais::GetPileMaxPara(const CBaseModel& model, const CSoilModel* soil, double* ra, double* f0, double* rtg) const {
   double a = -1.0, b = -1.0, c = -1.0;
   for (int i : m_aPile) {
     const CPile& p = DaisQueryPile(model, i);
     const CPileDef& def = DaisQueryPileDef(model, p);
     a = std::max(a, def.F1);
     b = std::max(b, def.F0);
-    c = std::max(c, p.GetUpliftSelfWeight(model) + def.F2);
+    c = std::max(c, p.GetUpliftSelfWeight(model, soil) + def.F2);
   }
   if (ra != nullptr) *ra = a;
   if (f0 != nullptr) *f0 = b;
@@ -134,7 +134,7 @@ void CDais::GetPileMaxPara(const CBaseModel& model, double* ra, double* f0, doub
 
 double CDais::GetPileMaxRa(const CBaseModel& model) const {
   double ra = -1.0;
-  GetPileMaxPara(model, &ra, nullptr, nullptr);
+  GetPileMaxPara(model, nullptr, &ra, nullptr, nullptr);  // Ra asks no geology
   return ra;
 }
 
