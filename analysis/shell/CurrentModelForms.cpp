@@ -123,8 +123,21 @@ void MarkFsbFeaPlates(CArray<int, int>& marks, int& count) {
   marks.SetSize(count);
   MarkFsbFeaPlates(m, marks.GetData(), count);
 }
-void BuildFsbPlateMarks() { BuildFsbPlateMarks(g_pCurModel); }
-int FsbPlateMarkOf(const CFeaPlate& p) { return FsbPlateMarkOf(g_pCurModel, p); }
+void BuildFsbPlateMarks() {
+  FreeFsbPlateMarks();
+  const CBaseModel* m = g_pCurModel;
+  const int count = m != nullptr ? static_cast<int>(m->m_aFeaPlate.GetSize()) : 0;
+  if (count == 0) return;
+  g_pFsbPlateMarks = new int[static_cast<size_t>(count)];
+  g_nFsbPlateMarks = count;
+  MarkFsbFeaPlates(m, g_pFsbPlateMarks, count);
+}
+void FreeFsbPlateMarks() {
+  delete[] g_pFsbPlateMarks;
+  g_pFsbPlateMarks = nullptr;
+  g_nFsbPlateMarks = 0;
+}
+int FsbPlateMarkOf(const CFeaPlate& p) { return FsbPlateMarkOf(g_pCurModel, g_pFsbPlateMarks, g_nFsbPlateMarks, p); }
 void SaveOwnPlateThickness() { SaveOwnPlateThickness(CurFeaModels()); }
 void ApplyPlateDefsToFeaPlates() { ApplyPlateDefsToFeaPlates(CurFeaModels()); }
 void CollectPlatesAlongLine(std::vector<CFeaPlate*>& out, const geLine2d& line, double d) {
@@ -364,10 +377,15 @@ int CurCaseSumForm(const CLoadComb& c, int fsb, int floatKf) { return CaseSumFor
 CombSumTerms SumTermsOf(const CLoadComb& c, bool split, int fsb) { return SumTermsOf(CurParaPtr(), c, split, fsb); }
 
 // current-model forms for callers above members
-int InitFsbMarks() { return InitFsbMarks(g_pFsbModel); }
-void ClearFsbMarks() { ClearFsbMarks(g_pFsbModel); }
-int InitFsbPlateMarks() { return InitFsbPlateMarks(g_pFsbModel); }
-void ClearFsbPlateMarks() { ClearFsbPlateMarks(g_pFsbModel); }
+// the session's slab-model marks, sized by the current slab model
+int InitFsbMarks() { return InitMarkArray(g_pFsbPointMarks, g_pFsbModel != nullptr ? g_pFsbModel->m_aFeaPoint.GetSize() : 0); }
+void ClearFsbMarks() { InitMarkArray(g_pFsbPointMarks, g_pFsbModel != nullptr ? g_pFsbModel->m_aFeaPoint.GetSize() : 0); }
+int InitFsbPlateMarks() {
+  return InitMarkArray(g_pFsbModelPlateMarks, g_pFsbModel != nullptr ? g_pFsbModel->m_aFeaPlate.GetSize() : 0);
+}
+void ClearFsbPlateMarks() {
+  InitMarkArray(g_pFsbModelPlateMarks, g_pFsbModel != nullptr ? g_pFsbModel->m_aFeaPlate.GetSize() : 0);
+}
 
 // current-model forms for callers above members
 void CFsbModel::BuildFeaPlateChessBoard_Fsb() {
