@@ -232,8 +232,7 @@ void CFeaBeam::GetMaxMomentEnvelope(const FeaModels& models, double value[9], in
   Envelope(models, *this, value, comb, combs, count, 1, [](double v, double cur) { return v > cur; });
 }
 
-void CFeaBeam::GetMaxShearEnvelope(const FeaModels& models, double value[9], int comb[9], const int* combs,
-                                   int count) {
+void CFeaBeam::GetMaxShearEnvelope(const FeaModels& models, double value[9], int comb[9], const int* combs, int count) {
   // The envelope keeps magnitudes, so later comparisons stay against the largest so far.
   for (int j = 0; j < 9; ++j) {
     value[j] = 0.0;

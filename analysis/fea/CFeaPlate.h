@@ -219,12 +219,12 @@ class CFeaPlate : public meshpool::Pooled {
                        int set, int skipPileHeads) const;
   void GetShearByAngle(int index, int kind, double angle, double& first, double& second, int set,
                        int skipPileHeads) const;
-  void GetCombMaxMomentByAngle(const FeaModels& models, double angle, double& first, double& second,
-                               const int* combs, int count) const;
-  void GetCombMinMomentByAngle(const FeaModels& models, double angle, double& first, double& second,
-                               const int* combs, int count) const;
-  void GetCombEnvelopeByAngle(const FeaModels& models, double angle, double& first, double& second,
-                              const int* combs, int count) const;
+  void GetCombMaxMomentByAngle(const FeaModels& models, double angle, double& first, double& second, const int* combs,
+                               int count) const;
+  void GetCombMinMomentByAngle(const FeaModels& models, double angle, double& first, double& second, const int* combs,
+                               int count) const;
+  void GetCombEnvelopeByAngle(const FeaModels& models, double angle, double& first, double& second, const int* combs,
+                              int count) const;
   void GetCombMaxMomentByAngle(double angle, double& first, double& second, const int* combs, int count) const;
   void GetCombMinMomentByAngle(double angle, double& first, double& second, const int* combs, int count) const;
   void GetCombEnvelopeByAngle(double angle, double& first, double& second, const int* combs, int count) const;
@@ -266,8 +266,7 @@ class CFeaPlate : public meshpool::Pooled {
   void CalcuReinforceOfBase(int face, int comb);
   void CalcuReinforceOfBase_ACI(int face, int comb);
   void CalcuReinforceOfBase_EC2(int face, int comb);
-  void GetDesignMoment(const FeaModels& models, double& moment, int& comb, int face, const int* combs,
-                       int count) const;
+  void GetDesignMoment(const FeaModels& models, double& moment, int& comb, int face, const int* combs, int count) const;
   /// Material and section values under the model's parameters (the forms without it: the current model's).
   float GetCoverToBar(const CBaseModel& model, int face) const;
   int GetConcreteGrade(const CBaseModel& model) const;

@@ -76,10 +76,10 @@ class CFeaSolid {
   /// With "nBrim_MxMy" on, the shears leave out the nodes shared with a solid whose elevation differs from
   /// this one's by more than 1 mm. The nodes are those of the model (the 3-D ones) and of the solid's
   /// model (the plane ones, fsb for a waterproof-slab solid); the forms without them read the current ones.
-  void GetShearByAngle(const CBaseModel& model, const CFsbModel* fsb, int index, int kind, double angle,
-                       double& first, double& second, int group) const;
-  void GetMomentByAngle(const CBaseModel& model, const CFsbModel* fsb, int index, int kind, double angle,
-                        double& first, double& second, int group) const;
+  void GetShearByAngle(const CBaseModel& model, const CFsbModel* fsb, int index, int kind, double angle, double& first,
+                       double& second, int group) const;
+  void GetMomentByAngle(const CBaseModel& model, const CFsbModel* fsb, int index, int kind, double angle, double& first,
+                        double& second, int group) const;
   void GetCaseKindMoment(const CBaseModel& model, const CFsbModel* fsb, int type, int withSlab, double& first,
                          double& second) const;
   void GetCaseKindShear(const CBaseModel& model, const CFsbModel* fsb, int type, int withSlab, double& first,

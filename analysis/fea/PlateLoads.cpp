@@ -233,9 +233,9 @@ class NodeTerms {
   const CombSumTerms& Of(const CFeaPoint& n) {
     if (n.m_bFsb != m_fsb) {
       const CombEntry* e = CombAt(n.m_bFsb, m_index);
-      m_terms = e != nullptr ? e->terms
-                             : SumTermsOf(ParaOf(m_models.main), CombOfModel(m_models, n.m_bFsb, m_index), true,
-                                          n.m_bFsb);
+      m_terms = e != nullptr
+                    ? e->terms
+                    : SumTermsOf(ParaOf(m_models.main), CombOfModel(m_models, n.m_bFsb, m_index), true, n.m_bFsb);
       m_fsb = n.m_bFsb;
     }
     return m_terms;
@@ -266,8 +266,7 @@ class CountedNodes {
     if (!m_brim) return true;
     if (m_known.empty()) return !TouchesOtherThickness(m_models, m_list, m_nodes[i], m_plate);
     unsigned char& known = m_known[static_cast<std::size_t>(i)];
-    if (known == kUnknown)
-      known = TouchesOtherThickness(m_models, m_list, m_nodes[i], m_plate) ? kSkipped : kCounted;
+    if (known == kUnknown) known = TouchesOtherThickness(m_models, m_list, m_nodes[i], m_plate) ? kSkipped : kCounted;
     return known == kCounted;
   }
 

@@ -56,7 +56,9 @@ bool HasRenfangComb() { return g_pCurModel != nullptr && HasRenfangComb(*g_pCurM
 void BuildFsbCombKindLists() { BuildFsbCombKindLists(g_CombKindLists, g_pFsbModel); }
 
 // current-model form for callers above members
-double GetFsbPlatesNodeReaction(const CIntArray& plates, int s) { return GetFsbPlatesNodeReaction(g_pFsbModel, plates, s); }
+double GetFsbPlatesNodeReaction(const CIntArray& plates, int s) {
+  return GetFsbPlatesNodeReaction(g_pFsbModel, plates, s);
+}
 
 // current-model form for callers above members
 void RegroupAutoPlateThick() {
@@ -292,8 +294,7 @@ void CalcuPolyRenfangLoadComb(const gePolygon2d& poly, int comb, double& value) 
 }
 
 // current-model form for callers above members
-int SortRectEdgePlates(const gePolygon2d& outline, double angle, const CIntArray& plates, CIntArray& x,
-                       CIntArray& y) {
+int SortRectEdgePlates(const gePolygon2d& outline, double angle, const CIntArray& plates, CIntArray& x, CIntArray& y) {
   return SortRectEdgePlates(g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPlate : nullptr, outline, angle, plates, x, y);
 }
 
@@ -378,8 +379,12 @@ CombSumTerms SumTermsOf(const CLoadComb& c, bool split, int fsb) { return SumTer
 
 // current-model forms for callers above members
 // the session's slab-model marks, sized by the current slab model
-int InitFsbMarks() { return InitMarkArray(g_pFsbPointMarks, g_pFsbModel != nullptr ? g_pFsbModel->m_aFeaPoint.GetSize() : 0); }
-void ClearFsbMarks() { InitMarkArray(g_pFsbPointMarks, g_pFsbModel != nullptr ? g_pFsbModel->m_aFeaPoint.GetSize() : 0); }
+int InitFsbMarks() {
+  return InitMarkArray(g_pFsbPointMarks, g_pFsbModel != nullptr ? g_pFsbModel->m_aFeaPoint.GetSize() : 0);
+}
+void ClearFsbMarks() {
+  InitMarkArray(g_pFsbPointMarks, g_pFsbModel != nullptr ? g_pFsbModel->m_aFeaPoint.GetSize() : 0);
+}
 int InitFsbPlateMarks() {
   return InitMarkArray(g_pFsbModelPlateMarks, g_pFsbModel != nullptr ? g_pFsbModel->m_aFeaPlate.GetSize() : 0);
 }
@@ -418,7 +423,9 @@ void CFeaPoint3D::CurMakeCombResultEx(int index, int skipStage) { MakeCombResult
 CFeaPlateResult* CFeaPlate::CurGetResult(int index, int kind) const { return GetResult(CurFeaModels(), index, kind); }
 void CFeaPlate::CurMakeCombResult(int index) { MakeCombResult(CurFeaModels(), index); }
 const CLoadComb& CFeaPlate::CurCombOf(int index) const { return CombOf(CurFeaModels(), index); }
-bool CFeaPlate::CurCombResultValue(int index, double& value) const { return CombResultValue(CurFeaModels(), index, value); }
+bool CFeaPlate::CurCombResultValue(int index, double& value) const {
+  return CombResultValue(CurFeaModels(), index, value);
+}
 CFeaSolidResult* CFeaSolid::CurGetResult(int index, int kind) const { return GetResult(CurFeaModels(), index, kind); }
 void CFeaSolid::CurMakeCombResult(int index) { MakeCombResult(CurFeaModels(), index); }
 
@@ -442,8 +449,7 @@ void CFeaPlate::GetCombMinMomentByAngle(double angle, double& first, double& sec
                                         int count) const {
   GetCombMinMomentByAngle(CurFeaModels(), angle, first, second, combs, count);
 }
-void CFeaPlate::GetCombEnvelopeByAngle(double angle, double& first, double& second, const int* combs,
-                                       int count) const {
+void CFeaPlate::GetCombEnvelopeByAngle(double angle, double& first, double& second, const int* combs, int count) const {
   GetCombEnvelopeByAngle(CurFeaModels(), angle, first, second, combs, count);
 }
 void CFeaPlate::GetCaseKindMoment(int kindCode, double& first, double& second, int unused, int withThirdSet) const {

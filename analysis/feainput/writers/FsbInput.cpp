@@ -157,7 +157,8 @@ void CFsbWriter::WriteSupportConstraints(FILE* fp) { WriteSupports(fp, kVertical
 
 void CFsbWriter::WriteWallSupportConstraints(FILE* fp) {
   const bool walls = (Para().nCalOption & 0x4000) != 0;
-  WriteSupports(fp, walls ? kWall : kVertical, walls ? MarkFsbEdgeWalls(*g_pCurModel, g_pFsbModel) : std::vector<int>());
+  WriteSupports(fp, walls ? kWall : kVertical,
+                walls ? MarkFsbEdgeWalls(*g_pCurModel, g_pFsbModel) : std::vector<int>());
 }
 
 void CFsbWriter::WriteSprings(FILE* fp) {

@@ -384,7 +384,8 @@ void PileBasicInfo(const RunContext& run, FILE* f, const CPile& pile, const CPil
   item("10. 竖向承载力特征值(kN)", "10. Eigenvalues of vertical bearing capacity(kN)", ReportFormat("%.0f", def.F1));
   item("11. 水平承载力特征值(kN)", "11. Eigenvalues of horizontal bearing capacity(kN)", ReportFormat("%.0f", def.F0));
   item("12. 抗拔承载力特征值(kN)", "12. Eigenvalues of pull bearing capacity(kN)", ReportFormat("%.0f", def.F2));
-  item("    桩自重Gp(kN)", "    Self-Weight(kN)", ReportFormat("%.0f", pile.GetUpliftSelfWeight(run.model, run.soil.model)));
+  item("    桩自重Gp(kN)", "    Self-Weight(kN)",
+       ReportFormat("%.0f", pile.GetUpliftSelfWeight(run.model, run.soil.model)));
   item("13. 桩端阻力比α", "13. Pile end resistance ratio α", ReportFormat("%.3f", alpha));
   item("14. 均匀分布侧阻力比β", "14. Uniform distribution side resistance ratio β", ReportFormat("%.3f", beta));
   std::fputc('\n', f);

@@ -173,9 +173,9 @@ TEST_F(DaisPlateBending, CrackMomentsFromTheStandardCombination) {
     }
     for (int k = 0; k < 2; ++k) {
       EXPECT_NEAR(c.m_fCrackM[0][k], 120.0, 1e-4) << k << decoyed;  // bottom x
-      EXPECT_EQ(c.m_fCrackM[1][k], 0.0f) << k << decoyed;            // top x
-      EXPECT_EQ(c.m_fCrackM[2][k], 0.0f) << k << decoyed;            // bottom y
-      EXPECT_NEAR(c.m_fCrackM[3][k], -30.0, 1e-4) << k << decoyed;   // top y
+      EXPECT_EQ(c.m_fCrackM[1][k], 0.0f) << k << decoyed;           // top x
+      EXPECT_EQ(c.m_fCrackM[2][k], 0.0f) << k << decoyed;           // bottom y
+      EXPECT_NEAR(c.m_fCrackM[3][k], -30.0, 1e-4) << k << decoyed;  // top y
     }
   }
 }

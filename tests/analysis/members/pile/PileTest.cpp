@@ -480,7 +480,8 @@ TEST(Pile, SearchesAndSums) {
   CPileArray list;
   list.Add(p);
   double cap = 0, r = 0;
-  SumPileListReaction(m, nullptr, g_pSoilModel, list, 0, kResultComb, cap, r, 3);  // net compression: no uplift reaction
+  SumPileListReaction(m, nullptr, g_pSoilModel, list, 0, kResultComb, cap, r,
+                      3);  // net compression: no uplift reaction
   EXPECT_EQ(r, 0);
   EXPECT_NEAR(cap, 500 + 10 * 25 * 0.16, 1e-9);
   SumPileListReaction(m, nullptr, g_pSoilModel, list, 2, kResultComb, cap, r, 1);
