@@ -124,12 +124,11 @@ double SoSum(const CFeaSolidResultArray& records, const CArray<double, double>& 
 
 // Surface load of a definition id; the waterproof-slab ids of dead, live, high water and civil defence hold
 // the load in hundredths.
-double SoLoad(const CFeaSolid& s, int id, double own, bool idIsValue) {
+double SoLoad(const CBaseModel* model, const CFeaSolid& s, int id, double own, bool idIsValue) {
   if (SoFsb(s) && idIsValue && id != -1) return id / 100.0;
   double v = 0.0;
-  if (g_pCurModel != nullptr &&
-      FeaSolidDefValue<CPlateLoadDef>(g_pCurModel->m_mapPlateLoadDef, id,
-                                      [](const CPlateLoadDef& d) { return d.dValue; }, v))
+  if (model != nullptr &&
+      FeaSolidDefValue<CPlateLoadDef>(model->m_mapPlateLoadDef, id, [](const CPlateLoadDef& d) { return d.dValue; }, v))
     return v;
   return own;
 }
@@ -231,11 +230,30 @@ double CFeaSolid::GetCaseKindLoad(int type, int withSlab) const {
   }
 }
 
-double CFeaSolid::GetDeadLoad() const { return SoLoad(*this, m_nDeadDef, m_dDead, true); }
-double CFeaSolid::GetLiveLoad() const { return SoLoad(*this, m_nLiveDef, m_dLive, true); }
-double CFeaSolid::GetLowWaterLoad() const { return SoLoad(*this, m_nLowWaterDef, m_dLowWater, false); }
-double CFeaSolid::GetHighWaterLoad() const { return SoLoad(*this, m_nHighWaterDef, m_dHighWater, true); }
-double CFeaSolid::GetRenfangLoad() const { return SoLoad(*this, m_nRfLoadDef, m_dRfLoad, true); }
+double CFeaSolid::GetDeadLoad(const CBaseModel* model) const { return SoLoad(model, *this, m_nDeadDef, m_dDead, true); }
+double CFeaSolid::GetLiveLoad(const CBaseModel* model) const { return SoLoad(model, *this, m_nLiveDef, m_dLive, true); }
+double CFeaSolid::GetLowWaterLoad(const CBaseModel* model) const {
+  return SoLoad(model, *this, m_nLowWaterDef, m_dLowWater, false);
+}
+double CFeaSolid::GetHighWaterLoad(const CBaseModel* model) const {
+  return SoLoad(model, *this, m_nHighWaterDef, m_dHighWater, true);
+}
+double CFeaSolid::GetRenfangLoad(const CBaseModel* model) const {
+  return SoLoad(model, *this, m_nRfLoadDef, m_dRfLoad, true);
+}
+
+double CFeaSolid::AutoCalcuLoad(const CBaseModel& model, int bits) const {
+  const double a = m_dArea * 1e-6;
+  double v = 0.0;
+  if (bits & 0x01) v += GetDeadLoad(&model) * a;
+  if (bits & 0x02) v += m_dSelfWeight * a;
+  if (bits & 0x04) v += GetSoilG(model) * a;
+  if (bits & 0x08) v += GetLiveLoad(&model) * a;
+  if (bits & 0x10) v -= GetLowWaterLoad(&model) * a;
+  if (bits & 0x20) v -= GetHighWaterLoad(&model) * a;
+  if (bits & 0x40) v -= GetRenfangLoad(&model) * a;
+  return v;
+}
 
 double CFeaSolid::AutoCalcuLoad(int bits) const {
   const double a = m_dArea * 1e-6;
@@ -429,29 +447,32 @@ double CFeaSolid::GetMeanDisp(const FeaModels& models, int index, int kind) cons
   return sum / static_cast<double>(m_aNode.GetSize());
 }
 
-CRaft* CFeaSolid::GetRaft() const {
-  if (g_pCurModel == nullptr || m_nOwner < 0 || m_nOwner >= 10000 || m_nOwner >= g_pCurModel->m_aRaft.GetSize())
-    return nullptr;
-  return g_pCurModel->m_aRaft[m_nOwner];
+CRaft* CFeaSolid::GetRaft(const CBaseModel& model) const {
+  if (m_nOwner < 0 || m_nOwner >= 10000 || m_nOwner >= model.m_aRaft.GetSize()) return nullptr;
+  return model.m_aRaft[m_nOwner];
 }
 
-CDais* CFeaSolid::GetDais() const {
+CDais* CFeaSolid::GetDais(const CBaseModel& model) const {
   const int i = m_nOwner - 10000;
-  if (g_pCurModel == nullptr || m_nOwner < 10000 || m_nOwner >= 20000 || i >= g_pCurModel->m_aDais.GetSize())
-    return nullptr;
-  return g_pCurModel->m_aDais[i];
+  if (m_nOwner < 10000 || m_nOwner >= 20000 || i >= model.m_aDais.GetSize()) return nullptr;
+  return model.m_aDais[i];
 }
 
-CDuji* CFeaSolid::GetDuji() const {
+CDuji* CFeaSolid::GetDuji(const CBaseModel& model) const {
   const int i = m_nOwner - 20000;
-  if (g_pCurModel == nullptr || m_nOwner < 20000 || i >= g_pCurModel->m_aDuji.GetSize()) return nullptr;
-  return g_pCurModel->m_aDuji[i];
+  if (m_nOwner < 20000 || i >= model.m_aDuji.GetSize()) return nullptr;
+  return model.m_aDuji[i];
 }
 
-CZivPoly* CFeaSolid::GetRegion() const {
-  if (g_pCurModel == nullptr || m_nRegion < 0 || m_nRegion >= g_pCurModel->m_aZivPoly.GetSize()) return nullptr;
-  return g_pCurModel->m_aZivPoly[m_nRegion];
+CZivPoly* CFeaSolid::GetRegion(const CBaseModel& model) const {
+  if (m_nRegion < 0 || m_nRegion >= model.m_aZivPoly.GetSize()) return nullptr;
+  return model.m_aZivPoly[m_nRegion];
 }
+
+// The cap's and footing's forms without a model stay beside the record: a region's forms of those names
+// take as many arguments.
+CDais* CFeaSolid::GetDais() const { return g_pCurModel != nullptr ? GetDais(*g_pCurModel) : nullptr; }
+CDuji* CFeaSolid::GetDuji() const { return g_pCurModel != nullptr ? GetDuji(*g_pCurModel) : nullptr; }
 
 bool CFeaSolid::HasMarkedNode(const CBaseModel& model) const {
   for (int k : m_aNode)

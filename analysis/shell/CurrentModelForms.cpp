@@ -531,3 +531,12 @@ void SumPileListReaction(const CBaseModel& model, const CFsbModel* fsb, const CP
 
 // the strip passes timed from the session's analysis start
 void DesignAllRaftStrips(const RunContext& run) { DesignAllRaftStrips(run, g_dwAnalysisStartTick); }
+
+// current-model forms of the solids' loads, owner and region
+double CFeaSolid::GetDeadLoad() const { return GetDeadLoad(g_pCurModel); }
+double CFeaSolid::GetLiveLoad() const { return GetLiveLoad(g_pCurModel); }
+double CFeaSolid::GetLowWaterLoad() const { return GetLowWaterLoad(g_pCurModel); }
+double CFeaSolid::GetHighWaterLoad() const { return GetHighWaterLoad(g_pCurModel); }
+double CFeaSolid::GetRenfangLoad() const { return GetRenfangLoad(g_pCurModel); }
+CRaft* CFeaSolid::GetRaft() const { return g_pCurModel != nullptr ? GetRaft(*g_pCurModel) : nullptr; }
+CZivPoly* CFeaSolid::GetRegion() const { return g_pCurModel != nullptr ? GetRegion(*g_pCurModel) : nullptr; }
