@@ -589,8 +589,8 @@ void DrawFeaBeamMomentEnvelope(CZiziRedave& d, int fsb) {
   double hi[9], lo[9];
   int chi[9], clo[9];
   auto envelope = [&](CFeaBeam& b) {
-    b.GetMaxMomentEnvelope(hi, chi, list.GetData(), n);
-    b.GetMinMomentEnvelope(lo, clo, list.GetData(), n);
+    b.GetMaxMomentEnvelope(d.RunModels(), hi, chi, list.GetData(), n);
+    b.GetMinMomentEnvelope(d.RunModels(), lo, clo, list.GetData(), n);
   };
   FeaBeamTwoPass(
       d.run, fsb, 2000.0,
@@ -613,11 +613,11 @@ void DrawFeaBeamShearEnvelope(CZiziRedave& d, int fsb) {
   FeaBeamTwoPass(
       d.run, fsb, 2000.0,
       [&](CFeaBeam& b) {
-        b.GetMaxShearEnvelope(v, c, list.GetData(), n);
+        b.GetMaxShearEnvelope(d.RunModels(), v, c, list.GetData(), n);
         return FeaBeamLargestAbs(v);
       },
       [&](CFeaBeam& b, double scale) {
-        b.GetMaxShearEnvelope(v, c, list.GetData(), n);
+        b.GetMaxShearEnvelope(d.RunModels(), v, c, list.GetData(), n);
         PaintFeaBeamShearEnvelope(d, b, v, scale, c);
       });
 }

@@ -216,22 +216,22 @@ bool GetPlateContourValue(const RunContext* run, const CZiziRedave* d, const CFe
   switch (code) {
     case 0:
     case 2:
-      plate.GetCombMaxMomentByAngle(plate.m_dAngle, first, second, combs, count);
+      plate.GetCombMaxMomentByAngle(ZudModels(run), plate.m_dAngle, first, second, combs, count);
       value = code == 0 ? first : second;
       return true;
     case 1:
     case 3:
-      plate.GetCombMinMomentByAngle(plate.m_dAngle, first, second, combs, count);
+      plate.GetCombMinMomentByAngle(ZudModels(run), plate.m_dAngle, first, second, combs, count);
       value = code == 1 ? first : second;
       return true;
     case 4:
     case 5:
-      plate.GetCombEnvelopeByAngle(plate.m_dAngle, first, second, combs, count);
+      plate.GetCombEnvelopeByAngle(ZudModels(run), plate.m_dAngle, first, second, combs, count);
       value = code == 4 ? first : second;
       return true;
-    case 6: value = p.GetMaxCombResult(false, comb); return true;
-    case 7: value = p.GetMaxCombResult(true, comb); return true;
-    case 8: value = p.GetMinCombResult(comb); return true;
+    case 6: value = run != nullptr ? p.GetMaxCombResult(ZudModels(run), run->combs, false, comb) : 0.0; return true;
+    case 7: value = run != nullptr ? p.GetMaxCombResult(ZudModels(run), run->combs, true, comb) : 0.0; return true;
+    case 8: value = run != nullptr ? p.GetMinCombResult(ZudModels(run), run->combs, comb) : 0.0; return true;
     case 51: {
       if (set == 1) p.MakeCombResult(ZudModels(run), number);
       const CFeaPlateResult* r = p.GetResult(ZudModels(run), number, set);
@@ -249,10 +249,10 @@ bool GetPlateContourValue(const RunContext* run, const CZiziRedave* d, const CFe
     case 58:
     case 1001:
     case 1002:
-      plate.GetMomentByAngle(number, set, plate.m_dAngle, first, second);
+      plate.GetMomentByAngle(ZudModels(run), plate.GetAvgNodes(), number, set, plate.m_dAngle, first, second, 0);
       value = code == 57 || code == 1001 ? first : second;
       if (set == 0) {
-        plate.GetCaseKindMoment(ZudCaseKind(run, number), part1, part2, 0, ZudSlabFlag(d));
+        plate.GetCaseKindMoment(ZudModels(run), ZudCaseKind(run, number), part1, part2, 0, ZudSlabFlag(d));
         ZudStoredPart(d, plate, set, value, code == 57 || code == 1001 ? part1 : part2);
       }
       return true;
@@ -260,18 +260,18 @@ bool GetPlateContourValue(const RunContext* run, const CZiziRedave* d, const CFe
     case 60:
     case 1003:
     case 1004:
-      plate.GetShearByAngle(number, set, plate.m_dAngle, first, second, 0, 0);
+      plate.GetShearByAngle(ZudModels(run), number, set, plate.m_dAngle, first, second, 0, 0);
       value = code == 59 || code == 1003 ? first : second;
       if (set == 0) {
-        plate.GetCaseKindShear(ZudCaseKind(run, number), part1, part2, 0, ZudSlabFlag(d));
+        plate.GetCaseKindShear(ZudModels(run), ZudCaseKind(run, number), part1, part2, 0, ZudSlabFlag(d));
         ZudStoredPart(d, plate, set, value, code == 59 || code == 1003 ? part1 : part2);
       }
       return true;
     case 61:
     case 1005:
-      plate.GetAvgNodeDispEx(number, set, value, 0);
+      plate.GetAvgNodeDispEx(ZudModels(run), number, set, value, 0);
       if (set == 0) {
-        plate.GetCaseKindNodeDisp(ZudCaseKind(run, number), part1, ZudSlabFlag(d));
+        plate.GetCaseKindNodeDisp(ZudModels(run), ZudCaseKind(run, number), part1, ZudSlabFlag(d));
         ZudStoredPart(d, plate, set, value, part1);
       }
       return true;

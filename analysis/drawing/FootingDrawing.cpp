@@ -336,7 +336,7 @@ void FootingPlateMoments(const CBaseModel& model, const CDuji& f, int index, int
   for (int i = 0; i < f.m_aPlate.GetSize(); ++i) {
     const CFeaPlate* p = plates.GetAt(f.m_aPlate[i]);
     double a = 0.0, b = 0.0;
-    if (p != nullptr) p->GetMomentByAngle(index, set, f.m_dAng, a, b);
+    if (p != nullptr) p->GetMomentByAngle(FeaModels{&model, nullptr}, p->GetAvgNodes(), index, set, f.m_dAng, a, b, 0);
     m1 = largest ? std::max(m1, a) : std::min(m1, a);
     m2 = largest ? std::max(m2, b) : std::min(m2, b);
   }

@@ -440,7 +440,7 @@ bool UnderFiftySquareMetres(const CRaft& r) { return r.dArea * 1e-6 < 50.0; }
 
 // ∑Np of the shown result and the capacity sum that goes with its sign.
 void ReactionAndCapacity(const CZiziRedave& d, const CPileArray& piles, double& reaction, double& capacity) {
-  SumPileListReaction(d.run->model, d.run->fsb, piles, d.nCurResult, d.nCurResultKind, capacity, reaction, 1);
+  SumPileListReaction(d.run->model, d.run->fsb, d.run->soil.model, piles, d.nCurResult, d.nCurResultKind, capacity, reaction, 1);
   if (d.nCurResultKind != 0 || d.bReactionWithFsbLoad == 0) return;
   double extra = 0.0;
   SumPileListStageReaction(piles, d.GetLoadCaseKind(d.run->model), extra);
@@ -451,7 +451,7 @@ void ReactionAndCapacity(const CZiziRedave& d, const CPileArray& piles, double& 
     if (p == nullptr || p->m_nDef < 0) continue;
     const CPileDef* def = p->GetDefPtr(d.run->model);
     ra += def->F1;
-    uplift += p->GetUpliftSelfWeight(d.run->model) + def->F2;
+    uplift += p->GetUpliftSelfWeight(d.run->model, d.run->soil.model) + def->F2;
   }
   capacity = reaction > 0.0 ? ra : uplift;
 }
@@ -566,7 +566,7 @@ TitleWorstComb SearchWorstComb(const RunContext& run, const CPileArray& piles, c
   TitleWorstComb w;
   for (INT_PTR i = 0; i < combs.GetSize(); ++i) {
     double capacity = 0.0, reaction = 0.0;
-    SumPileListReaction(run.model, run.fsb, piles, combs[i], kResultComb, capacity, reaction, uplift ? 3 : 2);
+    SumPileListReaction(run.model, run.fsb, run.soil.model, piles, combs[i], kResultComb, capacity, reaction, uplift ? 3 : 2);
     reaction = std::fabs(reaction);
     const double q = capacity / reaction;
     if (i == 0 || q < w.ratio) {

@@ -190,14 +190,15 @@ int CFeaBeam::GetLoadCaseForce(const CBaseModel& model, const CFsbModel* fsb, in
 
 namespace {
 template <class Better>
-void Envelope(CFeaBeam& e, double value[9], int combOut[9], const int* combs, int count, int group, Better better) {
+void Envelope(const FeaModels& models, CFeaBeam& e, double value[9], int combOut[9], const int* combs, int count,
+              int group, Better better) {
   for (int j = 0; j < 9; ++j) {
     value[j] = 0.0;
     combOut[j] = count > 0 ? combs[0] : 0;
   }
   for (int i = 0; i < count; ++i) {
     const int c = combs[i];
-    WithBeamComb(e, c, [&](const CFeaBeamResult* r) {
+    WithBeamComb(models, e, c, [&](const CFeaBeamResult* r) {
       if (r == nullptr) return;
       for (int j = 0; j < 9; ++j) {
         double v = r->dValue[group][j];
@@ -211,25 +212,27 @@ void Envelope(CFeaBeam& e, double value[9], int combOut[9], const int* combs, in
 }
 }  // namespace
 
-double CFeaBeam::GetAvgCombSoilR(int comb) {
+double CFeaBeam::GetAvgCombSoilR(const FeaModels& models, int comb) {
   if (m_bSoil == 0) return 0.0;
   double mean = 0.0;
-  WithBeamComb(*this, comb, [&](const CFeaBeamResult* r) {
+  WithBeamComb(models, *this, comb, [&](const CFeaBeamResult* r) {
     double hi = 0.0, lo = 0.0;
     if (r != nullptr) r->GetSoilRStat(hi, lo, mean);
   });
   return mean;
 }
 
-void CFeaBeam::GetMinMomentEnvelope(double value[9], int comb[9], const int* combs, int count) {
-  Envelope(*this, value, comb, combs, count, 1, [](double v, double cur) { return v < cur; });
+void CFeaBeam::GetMinMomentEnvelope(const FeaModels& models, double value[9], int comb[9], const int* combs,
+                                    int count) {
+  Envelope(models, *this, value, comb, combs, count, 1, [](double v, double cur) { return v < cur; });
 }
 
-void CFeaBeam::GetMaxMomentEnvelope(double value[9], int comb[9], const int* combs, int count) {
-  Envelope(*this, value, comb, combs, count, 1, [](double v, double cur) { return v > cur; });
+void CFeaBeam::GetMaxMomentEnvelope(const FeaModels& models, double value[9], int comb[9], const int* combs,
+                                    int count) {
+  Envelope(models, *this, value, comb, combs, count, 1, [](double v, double cur) { return v > cur; });
 }
 
-void CFeaBeam::GetMaxShearEnvelope(double value[9], int comb[9], const int* combs, int count) {
+void CFeaBeam::GetMaxShearEnvelope(const FeaModels& models, double value[9], int comb[9], const int* combs, int count) {
   // The envelope keeps magnitudes, so later comparisons stay against the largest so far.
   for (int j = 0; j < 9; ++j) {
     value[j] = 0.0;
@@ -237,7 +240,7 @@ void CFeaBeam::GetMaxShearEnvelope(double value[9], int comb[9], const int* comb
   }
   for (int i = 0; i < count; ++i) {
     const int c = combs[i];
-    WithBeamComb(*this, c, [&](const CFeaBeamResult* r) {
+    WithBeamComb(models, *this, c, [&](const CFeaBeamResult* r) {
       if (r == nullptr) return;
       for (int j = 0; j < 9; ++j)
         if (std::fabs(r->dValue[2][j]) > value[j]) value[j] = std::fabs(r->dValue[2][j]), comb[j] = c;

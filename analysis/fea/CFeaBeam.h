@@ -3,6 +3,8 @@
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   CFeaBeam: drawing/fea/FeaBeamDispShape.cpp
 //   CFeaBeam: drawing/fea/FeaBeamDraw.cpp
+//   CFeaBeam: shell/CurrentModelForms.cpp
+//   CFeaBrim: shell/CurrentModelForms.cpp
 //   CFeaBeam: stages/FeaBeamMembers.cpp
 #include "fea/FeaModels.h"
 #include "fea/MeshPool.h"
@@ -114,7 +116,12 @@ class CFeaBeam {
   /// The same of a beam of the model (a slab beam's case kinds from the slab model, when there is one).
   int GetLoadCaseForce(const CBaseModel& model, const CFsbModel* fsb, int caseIndex, CFeaBeamResult* result,
                        int replace, int withSlab) const;
-  /// Trapezoidal mean base pressure of a combination; 0 unless the element rests on soil.
+  /// Trapezoidal mean base pressure of a combination; 0 unless the element rests on soil. The combinations
+  /// are built on the beam's model among models; the forms without models on the current ones.
+  double GetAvgCombSoilR(const FeaModels& models, int comb);
+  void GetMinMomentEnvelope(const FeaModels& models, double value[9], int comb[9], const int* combs, int count);
+  void GetMaxMomentEnvelope(const FeaModels& models, double value[9], int comb[9], const int* combs, int count);
+  void GetMaxShearEnvelope(const FeaModels& models, double value[9], int comb[9], const int* combs, int count);
   double GetAvgCombSoilR(int comb);
   void GetMinMomentEnvelope(double value[9], int comb[9], const int* combs, int count);
   void GetMaxMomentEnvelope(double value[9], int comb[9], const int* combs, int count);

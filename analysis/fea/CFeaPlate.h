@@ -2,6 +2,7 @@
 // Finite-element plates: the records, their node links, loads, thickness and reinforcement results.
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   CFeaPlate: drawing/fea/PlateDraw.cpp
+//   CFeaPlate: shell/CurrentModelForms.cpp
 //   CFeaPlate: stages/FeaPlateMembers.cpp
 //   CFeaPlate: stages/PlateSettle.cpp
 // Functions defined in higher layers (scripts/layer-check --halves):
@@ -186,7 +187,10 @@ class CFeaPlate : public meshpool::Pooled {
   bool CurCombResultValue(int index, double& value) const;
   /// Leaves slot index as MakeCombResult then DeleteCombResult leave it: present and empty.
   void EmptyCombSlot(int index);
-  /// Largest value over the standard seismic (true) or non-seismic list; 0 and comb untouched when empty.
+  /// Largest value over the standard seismic (true) or non-seismic list of lists; 0 and comb untouched when
+  /// empty. The forms without models and lists take the current ones and the session's lists.
+  double GetMaxCombResult(const FeaModels& models, const CCombKindLists& lists, bool seismic, int& comb);
+  double GetMinCombResult(const FeaModels& models, const CCombKindLists& lists, int& comb);
   double GetMaxCombResult(bool seismic, int& comb);
   double GetMinCombResult(int& comb);
   /// Characteristic bearing capacity fa, or the adjusted value; -1 when no owner supplies one.
@@ -206,45 +210,65 @@ class CFeaPlate : public meshpool::Pooled {
   // ---- directional forces and envelopes (set 0 plain, 1 post-cast-strip, 2 waterproof-slab) ----
   /// Averaging nodes (the plate's own when none were given).
   const CIntArray& GetAvgNodes() const { return m_aAvgNode.GetSize() > 0 ? m_aAvgNode : m_aNode; }
+  /// The forces are read from the nodes and combinations of the plate's model among models; the forms
+  /// without models read the current ones, for the callers above members.
+  void GetMomentByAngle(const FeaModels& models, const CIntArray& nodes, int index, int kind, double angle,
+                        double& first, double& second, int set) const;
   void GetMomentByAngle(const CIntArray& nodes, int index, int kind, double angle, double& first, double& second,
                         int set) const;
-  void GetMomentByAngle(int index, int kind, double angle, double& first, double& second, int set = 0) const {
-    GetMomentByAngle(GetAvgNodes(), index, kind, angle, first, second, set);
-  }
+  void GetMomentByAngle(int index, int kind, double angle, double& first, double& second, int set = 0) const;
+  void GetShearByAngle(const FeaModels& models, int index, int kind, double angle, double& first, double& second,
+                       int set, int skipPileHeads) const;
   void GetShearByAngle(int index, int kind, double angle, double& first, double& second, int set,
                        int skipPileHeads) const;
+  void GetCombMaxMomentByAngle(const FeaModels& models, double angle, double& first, double& second, const int* combs,
+                               int count) const;
+  void GetCombMinMomentByAngle(const FeaModels& models, double angle, double& first, double& second, const int* combs,
+                               int count) const;
+  void GetCombEnvelopeByAngle(const FeaModels& models, double angle, double& first, double& second, const int* combs,
+                              int count) const;
   void GetCombMaxMomentByAngle(double angle, double& first, double& second, const int* combs, int count) const;
   void GetCombMinMomentByAngle(double angle, double& first, double& second, const int* combs, int count) const;
   void GetCombEnvelopeByAngle(double angle, double& first, double& second, const int* combs, int count) const;
+  void GetListMaxResult(const FeaModels& models, double& value, int& comb, const int* combs, int count);
+  void GetListMinResult(const FeaModels& models, double& value, int& comb, const int* combs, int count);
   void GetListMaxResult(double& value, int& comb, const int* combs, int count);
   void GetListMinResult(double& value, int& comb, const int* combs, int count);
+  void GetCaseKindMoment(const FeaModels& models, int kindCode, double& first, double& second, int,
+                         int withThirdSet) const;
+  void GetCaseKindShear(const FeaModels& models, int kindCode, double& first, double& second, int,
+                        int withThirdSet) const;
   void GetCaseKindMoment(int kindCode, double& first, double& second, int, int withThirdSet) const;
   void GetCaseKindShear(int kindCode, double& first, double& second, int, int withThirdSet) const;
   void GetCaseKindResult(int kindCode, double& value, int withThirdSet) const;
+  void GetCaseKindNodeDisp(const FeaModels& models, int kindCode, double& value, int withThirdSet) const;
   void GetCaseKindNodeDisp(int kindCode, double& value, int withThirdSet) const;
   /// Mean node vertical displacement under a combination, mm.
+  double GetAvgNodeDisp(const FeaModels& models, int comb) const;
   double GetAvgNodeDisp(int comb) const;
+  double GetAvgNodeDispEx(const FeaModels& models, int index, int kind, double& value, int set) const;
   double GetAvgNodeDispEx(int index, int kind, double& value, int set) const;
   /// One step of the settlement-based modulus iteration; 0 when converged.
   int UpdateWorkingModulus(double factor, double, double tolerance);
 
   // ---- reinforcement (face 0 top x, 1 bottom x, 2 top y, 3 bottom y) ----
-  /// Design of a face of a plate of the model (its parameters, code edition, columns and piers) over the
-  /// combination lists of the run; the forms without them design under the current model and lists.
-  void CalcuReinforce(const CBaseModel& model, const CCombKindLists& combs, int face, int withMin);
-  void CalcuReinforce_ACI(const CBaseModel& model, const CCombKindLists& combs, int face, int withMin);
-  void CalcuReinforce_EC2(const CBaseModel& model, const CCombKindLists& combs, int face, int withMin, void* book,
+  /// Design of a face of a plate of models (the main model's parameters, code edition, columns and piers;
+  /// the moments from the nodes of the plate's model) over the combination lists of the run; the forms
+  /// without them design under the current models and lists.
+  void CalcuReinforce(const FeaModels& models, const CCombKindLists& combs, int face, int withMin);
+  void CalcuReinforce_ACI(const FeaModels& models, const CCombKindLists& combs, int face, int withMin);
+  void CalcuReinforce_EC2(const FeaModels& models, const CCombKindLists& combs, int face, int withMin, void* book,
                           CSlabSect* sect);
-  void CalcuReinforceOfBase(const CBaseModel& model, const CCombKindLists& combs, int face, int comb);
-  void CalcuReinforceOfBase_ACI(const CBaseModel& model, const CCombKindLists& combs, int face, int comb);
-  void CalcuReinforceOfBase_EC2(const CBaseModel& model, const CCombKindLists& combs, int face, int comb);
+  void CalcuReinforceOfBase(const FeaModels& models, const CCombKindLists& combs, int face, int comb);
+  void CalcuReinforceOfBase_ACI(const FeaModels& models, const CCombKindLists& combs, int face, int comb);
+  void CalcuReinforceOfBase_EC2(const FeaModels& models, const CCombKindLists& combs, int face, int comb);
   void CalcuReinforce(int face, int withMin);
   void CalcuReinforce_ACI(int face, int withMin);
   void CalcuReinforce_EC2(int face, int withMin, void* book, CSlabSect* sect);
   void CalcuReinforceOfBase(int face, int comb);
   void CalcuReinforceOfBase_ACI(int face, int comb);
   void CalcuReinforceOfBase_EC2(int face, int comb);
-  void GetDesignMoment(double& moment, int& comb, int face, const int* combs, int count) const;
+  void GetDesignMoment(const FeaModels& models, double& moment, int& comb, int face, const int* combs, int count) const;
   /// Material and section values under the model's parameters (the forms without it: the current model's).
   float GetCoverToBar(const CBaseModel& model, int face) const;
   int GetConcreteGrade(const CBaseModel& model) const;
@@ -362,4 +386,5 @@ int CalcuAndSaveFeaPlateReinforce_EC2(const RunContext& run);
 /// r'0 and r'R; 0 when pc is below 1e-6.
 double ReboundRecompressOf(double sc, double p, double pc, double rR0, double r0, double rR);
 /// Mean shear across a cut line of the plates' areas, kN/m.
-double GetLineMeanShear(int comb, int, const geLine2d& line, CFeaPlate* const* plates, int count);
+double GetLineMeanShear(const FeaModels& models, int comb, int, const geLine2d& line, CFeaPlate* const* plates,
+                        int count);

@@ -3,10 +3,14 @@
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   CFeaPoint: drawing/fea/CFeaPointDraw.cpp
 //   CFeaPoint: drawing/fea/FeaBeamDispShape.cpp
+//   CFeaPoint: shell/CurrentModelForms.cpp
 //   CFeaPoint: stages/NodeSprings.cpp
 // Functions defined in higher layers (scripts/layer-check --halves):
+//   CopyFsbPlateForcesToBaseNodes: shell/CurrentModelForms.cpp
 //   MapFsbNodesToBaseNodes: stages/FeaPointMembers.cpp
 //   MarkFsbCapPileSupports: stages/FeaPointMembers.cpp
+#include <vector>
+
 #include "fea/FeaModels.h"
 #include "fea/MeshPool.h"
 #include "geometry/gePoint2d.h"
@@ -55,8 +59,9 @@ class CFeaPoint : public meshpool::Pooled {
   void Serialize(CArchive& ar, int version);
 
   gePoint2d GetCenterPoint2D() const { return gePoint2d(m_pos.x, m_pos.y); }
-  /// 1 when the node lies in the outline of a wall of the model marked as an edge wall of the waterproof slab.
-  int IsInEdgeWall(const CBaseModel& model) const;
+  /// 1 when the node lies in the outline of a wall of the model flagged 1 in wallFlags (one per wall, as
+  /// MarkFsbEdgeWalls gives them).
+  int IsInEdgeWall(const CBaseModel& model, const std::vector<int>& wallFlags) const;
   /// Appends the plates the node lists (of its own model), in the node's order (the forms without models:
   /// of the current ones).
   void GetPlates(const FeaModels& models, CFeaPlateArray& list) const;

@@ -2,6 +2,7 @@
 // Nodes of the three-dimensional soil-solid mesh and their vertical groups.
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   CFeaPoint3D: drawing/fea/CFeaPointDraw.cpp
+//   CFeaPoint3D: shell/CurrentModelForms.cpp
 #include <vector>
 
 #include "fea/FeaModels.h"

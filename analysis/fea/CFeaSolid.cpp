@@ -124,12 +124,11 @@ double SoSum(const CFeaSolidResultArray& records, const CArray<double, double>& 
 
 // Surface load of a definition id; the waterproof-slab ids of dead, live, high water and civil defence hold
 // the load in hundredths.
-double SoLoad(const CFeaSolid& s, int id, double own, bool idIsValue) {
+double SoLoad(const CBaseModel* model, const CFeaSolid& s, int id, double own, bool idIsValue) {
   if (SoFsb(s) && idIsValue && id != -1) return id / 100.0;
   double v = 0.0;
-  if (g_pCurModel != nullptr &&
-      FeaSolidDefValue<CPlateLoadDef>(g_pCurModel->m_mapPlateLoadDef, id,
-                                      [](const CPlateLoadDef& d) { return d.dValue; }, v))
+  if (model != nullptr &&
+      FeaSolidDefValue<CPlateLoadDef>(model->m_mapPlateLoadDef, id, [](const CPlateLoadDef& d) { return d.dValue; }, v))
     return v;
   return own;
 }
@@ -175,7 +174,8 @@ void CFeaSolid::DeleteCombResult(int index) {
 }
 
 namespace {
-void SoExtreme(CFeaSolid& s, const int* combs, int count, bool largest, double& value, int& comb) {
+void SoExtreme(const FeaModels& models, CFeaSolid& s, const int* combs, int count, bool largest, double& value,
+               int& comb) {
   value = 0.0;
   comb = -1;
   if (combs == nullptr || count <= 0) return;
@@ -183,8 +183,8 @@ void SoExtreme(CFeaSolid& s, const int* combs, int count, bool largest, double& 
   bool first = true;
   for (int i = 0; i < count; ++i) {
     const int c = combs[i];
-    s.CurMakeCombResult(c);
-    const CFeaSolidResult* r = s.CurGetResult(c, 1);
+    s.MakeCombResult(models, c);
+    const CFeaSolidResult* r = s.GetResult(models, c, 1);
     if (r != nullptr) {
       const double v = r->dValue;
       if (first) {
@@ -200,12 +200,12 @@ void SoExtreme(CFeaSolid& s, const int* combs, int count, bool largest, double& 
 }
 }  // namespace
 
-void CFeaSolid::GetCombMaxResult(const int* combs, int count, double& value, int& comb) {
-  SoExtreme(*this, combs, count, true, value, comb);
+void CFeaSolid::GetCombMaxResult(const FeaModels& models, const int* combs, int count, double& value, int& comb) {
+  SoExtreme(models, *this, combs, count, true, value, comb);
 }
 
-void CFeaSolid::GetCombMinResult(const int* combs, int count, double& value, int& comb) {
-  SoExtreme(*this, combs, count, false, value, comb);
+void CFeaSolid::GetCombMinResult(const FeaModels& models, const int* combs, int count, double& value, int& comb) {
+  SoExtreme(models, *this, combs, count, false, value, comb);
 }
 
 double CFeaSolid::GetCaseKindLoad(int type, int withSlab) const {
@@ -230,11 +230,30 @@ double CFeaSolid::GetCaseKindLoad(int type, int withSlab) const {
   }
 }
 
-double CFeaSolid::GetDeadLoad() const { return SoLoad(*this, m_nDeadDef, m_dDead, true); }
-double CFeaSolid::GetLiveLoad() const { return SoLoad(*this, m_nLiveDef, m_dLive, true); }
-double CFeaSolid::GetLowWaterLoad() const { return SoLoad(*this, m_nLowWaterDef, m_dLowWater, false); }
-double CFeaSolid::GetHighWaterLoad() const { return SoLoad(*this, m_nHighWaterDef, m_dHighWater, true); }
-double CFeaSolid::GetRenfangLoad() const { return SoLoad(*this, m_nRfLoadDef, m_dRfLoad, true); }
+double CFeaSolid::GetDeadLoad(const CBaseModel* model) const { return SoLoad(model, *this, m_nDeadDef, m_dDead, true); }
+double CFeaSolid::GetLiveLoad(const CBaseModel* model) const { return SoLoad(model, *this, m_nLiveDef, m_dLive, true); }
+double CFeaSolid::GetLowWaterLoad(const CBaseModel* model) const {
+  return SoLoad(model, *this, m_nLowWaterDef, m_dLowWater, false);
+}
+double CFeaSolid::GetHighWaterLoad(const CBaseModel* model) const {
+  return SoLoad(model, *this, m_nHighWaterDef, m_dHighWater, true);
+}
+double CFeaSolid::GetRenfangLoad(const CBaseModel* model) const {
+  return SoLoad(model, *this, m_nRfLoadDef, m_dRfLoad, true);
+}
+
+double CFeaSolid::AutoCalcuLoad(const CBaseModel& model, int bits) const {
+  const double a = m_dArea * 1e-6;
+  double v = 0.0;
+  if (bits & 0x01) v += GetDeadLoad(&model) * a;
+  if (bits & 0x02) v += m_dSelfWeight * a;
+  if (bits & 0x04) v += GetSoilG(model) * a;
+  if (bits & 0x08) v += GetLiveLoad(&model) * a;
+  if (bits & 0x10) v -= GetLowWaterLoad(&model) * a;
+  if (bits & 0x20) v -= GetHighWaterLoad(&model) * a;
+  if (bits & 0x40) v -= GetRenfangLoad(&model) * a;
+  return v;
+}
 
 double CFeaSolid::AutoCalcuLoad(int bits) const {
   const double a = m_dArea * 1e-6;
@@ -268,14 +287,15 @@ const CFeaPointResult* SoEntry(const CFeaPointResultArray& a, int index) {
 template <class Node>
 class SoNodeRead {
  public:
-  SoNodeRead(Node& n, int index, int kind, int group, int stage) : m_n(n), m_index(index), m_built(false) {
+  SoNodeRead(const FeaModels& models, Node& n, int index, int kind, int group, int stage)
+      : m_n(n), m_index(index), m_built(false) {
     if (group == 1) m_r = SoEntry(n.m_aHjdResult, index);
     else if (group == 2) m_r = SoEntry(n.m_aFsbResult, index);
     else if (kind == 0) m_r = SoEntry(n.m_aCaseResult, index);
     else if (kind == 1) {
-      n.CurMakeCombResultEx(index, stage);
+      n.MakeCombResultEx(models, index, stage);
       m_built = true;
-      m_r = n.CurGetResult(index, 1);
+      m_r = n.GetResult(models, index, 1);
     }
   }
   ~SoNodeRead() {
@@ -292,15 +312,15 @@ class SoNodeRead {
   const CFeaPointResult* m_r = nullptr;
 };
 
-CFeaPoint3D* SoNode3D(int k) {
-  if (g_pCurModel == nullptr || k < 0 || k >= g_pCurModel->m_aFeaPoint3D.GetSize()) return nullptr;
-  return g_pCurModel->m_aFeaPoint3D[k];
+CFeaPoint3D* SoNode3D(const CBaseModel& model, int k) {
+  if (k < 0 || k >= model.m_aFeaPoint3D.GetSize()) return nullptr;
+  return model.m_aFeaPoint3D[k];
 }
 
 // A solid meeting at the node lies more than 1 mm above or below the element.
-bool SoTouchesOtherLevel(const CFeaPoint3D& n, const CFeaSolid& s) {
-  const CFeaSolidArray* list = n.m_bFsb != 0 ? (g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaSolid : nullptr)
-                                             : (g_pCurModel != nullptr ? &g_pCurModel->m_aFeaSolid : nullptr);
+bool SoTouchesOtherLevel(const FeaModels& models, const CFeaPoint3D& n, const CFeaSolid& s) {
+  const CFeaSolidArray* list = n.m_bFsb != 0 ? (models.fsb != nullptr ? &models.fsb->m_aFeaSolid : nullptr)
+                                             : (models.main != nullptr ? &models.main->m_aFeaSolid : nullptr);
   if (list == nullptr) return false;
   for (int k : n.m_aSolid) {
     const CFeaSolid* q = k >= 0 && k < list->GetSize() ? list->GetAt(k) : nullptr;
@@ -309,27 +329,29 @@ bool SoTouchesOtherLevel(const CFeaPoint3D& n, const CFeaSolid& s) {
   return false;
 }
 
-CFeaPoint* SoPlaneNode(const CFeaSolid& s, int k) {
-  CFeaPointArray* list = SoFsb(s) ? (g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPoint : nullptr)
-                                  : (g_pCurModel != nullptr ? &g_pCurModel->m_aFeaPoint : nullptr);
+CFeaPoint* SoPlaneNode(const FeaModels& models, const CFeaSolid& s, int k) {
+  const CFeaPointArray* list = SoFsb(s) ? (models.fsb != nullptr ? &models.fsb->m_aFeaPoint : nullptr)
+                                        : (models.main != nullptr ? &models.main->m_aFeaPoint : nullptr);
   if (list == nullptr || k < 0 || k >= list->GetSize()) return nullptr;
   return list->GetAt(k);
 }
 
 }  // namespace
 
-void CFeaSolid::GetShearByAngle(int index, int kind, double angle, double& first, double& second, int group) const {
+void CFeaSolid::GetShearByAngle(const CBaseModel& model, const CFsbModel* fsb, int index, int kind, double angle,
+                                double& first, double& second, int group) const {
   first = second = 0.0;
+  const FeaModels models{&model, fsb};
   double c = 1.0, s = 0.0;
   SoCosSin(angle, c, s);
   double max1 = 0.0, min1 = 0.0, max2 = 0.0, min2 = 0.0;
   int counted = 0;
   const int stage = (m_nFlags & 0x20) != 0 ? 1 : 0;
-  const bool brim = CurCalPara().nBrim_MxMy != 0;
+  const bool brim = CalParaOf(model).nBrim_MxMy != 0;
   for (int k : m_aNode) {
-    CFeaPoint3D* n = SoNode3D(k);
-    if (n == nullptr || (brim && SoTouchesOtherLevel(*n, *this))) continue;
-    const SoNodeRead<CFeaPoint3D> read(*n, index, kind, group, stage);
+    CFeaPoint3D* n = SoNode3D(model, k);
+    if (n == nullptr || (brim && SoTouchesOtherLevel(models, *n, *this))) continue;
+    const SoNodeRead<CFeaPoint3D> read(models, *n, index, kind, group, stage);
     ++counted;
     const CFeaPointResult* r = read.Get();
     if (r == nullptr) continue;
@@ -343,24 +365,26 @@ void CFeaSolid::GetShearByAngle(int index, int kind, double angle, double& first
   if (counted == 0) return;
   first /= counted;
   second /= counted;
-  const int rule = CurCalPara().m_nAverage_JDWJ;
+  const int rule = CalParaOf(model).m_nAverage_JDWJ;
   if (rule == 0 || rule == 1) {
     first = first > 0.0 ? max1 : min1;
     second = second > 0.0 ? max2 : min2;
   }
 }
 
-void CFeaSolid::GetMomentByAngle(int index, int kind, double angle, double& first, double& second, int group) const {
+void CFeaSolid::GetMomentByAngle(const CBaseModel& model, const CFsbModel* fsb, int index, int kind, double angle,
+                                 double& first, double& second, int group) const {
   first = second = 0.0;
+  const FeaModels models{&model, fsb};
   double c = 1.0, s = 0.0;
   SoCosSin(2.0 * angle, c, s);
   if (angle == std::numbers::pi) c = 1.0, s = 0.0;
   int counted = 0;
   const int stage = (m_nFlags & 0x20) != 0 ? 1 : 0;
   for (int k : m_aPlaneNode) {
-    CFeaPoint* n = SoPlaneNode(*this, k);
+    CFeaPoint* n = SoPlaneNode(models, *this, k);
     if (n == nullptr) continue;
-    const SoNodeRead<CFeaPoint> read(*n, index, kind, group, stage);
+    const SoNodeRead<CFeaPoint> read(models, *n, index, kind, group, stage);
     ++counted;
     const CFeaPointResult* r = read.Get();
     if (r == nullptr) continue;
@@ -397,54 +421,61 @@ void SoCaseKindForce(const CFeaSolid& s, int type, int withSlab, double& first, 
 }
 }  // namespace
 
-void CFeaSolid::GetCaseKindMoment(int type, int withSlab, double& first, double& second) const {
-  SoCaseKindForce(*this, type, withSlab, first, second,
-                  [this](int slot, int group, double& a, double& b) { GetMomentByAngle(slot, 0, m_dAngle, a, b, group); });
+void CFeaSolid::GetCaseKindMoment(const CBaseModel& model, const CFsbModel* fsb, int type, int withSlab, double& first,
+                                  double& second) const {
+  SoCaseKindForce(*this, type, withSlab, first, second, [&](int slot, int group, double& a, double& b) {
+    GetMomentByAngle(model, fsb, slot, 0, m_dAngle, a, b, group);
+  });
 }
 
-void CFeaSolid::GetCaseKindShear(int type, int withSlab, double& first, double& second) const {
-  SoCaseKindForce(*this, type, withSlab, first, second,
-                  [this](int slot, int group, double& a, double& b) { GetShearByAngle(slot, 0, m_dAngle, a, b, group); });
+void CFeaSolid::GetCaseKindShear(const CBaseModel& model, const CFsbModel* fsb, int type, int withSlab, double& first,
+                                 double& second) const {
+  SoCaseKindForce(*this, type, withSlab, first, second, [&](int slot, int group, double& a, double& b) {
+    GetShearByAngle(model, fsb, slot, 0, m_dAngle, a, b, group);
+  });
 }
 
-double CFeaSolid::GetMeanDisp(int index, int kind) const {
-  if (m_aNode.GetSize() == 0) return 0.0;
+double CFeaSolid::GetMeanDisp(const FeaModels& models, int index, int kind) const {
+  if (m_aNode.GetSize() == 0 || models.main == nullptr) return 0.0;
   double sum = 0.0;
   for (int k : m_aNode) {
-    CFeaPoint3D* n = SoNode3D(k);
+    CFeaPoint3D* n = SoNode3D(*models.main, k);
     if (n == nullptr) continue;
-    const SoNodeRead<CFeaPoint3D> read(*n, index, kind, 0, 0);
+    const SoNodeRead<CFeaPoint3D> read(models, *n, index, kind, 0, 0);
     if (const CFeaPointResult* r = read.Get()) sum += r->dValue[3];
   }
   return sum / static_cast<double>(m_aNode.GetSize());
 }
 
-CRaft* CFeaSolid::GetRaft() const {
-  if (g_pCurModel == nullptr || m_nOwner < 0 || m_nOwner >= 10000 || m_nOwner >= g_pCurModel->m_aRaft.GetSize())
-    return nullptr;
-  return g_pCurModel->m_aRaft[m_nOwner];
+CRaft* CFeaSolid::GetRaft(const CBaseModel& model) const {
+  if (m_nOwner < 0 || m_nOwner >= 10000 || m_nOwner >= model.m_aRaft.GetSize()) return nullptr;
+  return model.m_aRaft[m_nOwner];
 }
 
-CDais* CFeaSolid::GetDais() const {
+CDais* CFeaSolid::GetDais(const CBaseModel& model) const {
   const int i = m_nOwner - 10000;
-  if (g_pCurModel == nullptr || m_nOwner < 10000 || m_nOwner >= 20000 || i >= g_pCurModel->m_aDais.GetSize())
-    return nullptr;
-  return g_pCurModel->m_aDais[i];
+  if (m_nOwner < 10000 || m_nOwner >= 20000 || i >= model.m_aDais.GetSize()) return nullptr;
+  return model.m_aDais[i];
 }
 
-CDuji* CFeaSolid::GetDuji() const {
+CDuji* CFeaSolid::GetDuji(const CBaseModel& model) const {
   const int i = m_nOwner - 20000;
-  if (g_pCurModel == nullptr || m_nOwner < 20000 || i >= g_pCurModel->m_aDuji.GetSize()) return nullptr;
-  return g_pCurModel->m_aDuji[i];
+  if (m_nOwner < 20000 || i >= model.m_aDuji.GetSize()) return nullptr;
+  return model.m_aDuji[i];
 }
 
-CZivPoly* CFeaSolid::GetRegion() const {
-  if (g_pCurModel == nullptr || m_nRegion < 0 || m_nRegion >= g_pCurModel->m_aZivPoly.GetSize()) return nullptr;
-  return g_pCurModel->m_aZivPoly[m_nRegion];
+CZivPoly* CFeaSolid::GetRegion(const CBaseModel& model) const {
+  if (m_nRegion < 0 || m_nRegion >= model.m_aZivPoly.GetSize()) return nullptr;
+  return model.m_aZivPoly[m_nRegion];
 }
 
-bool CFeaSolid::HasMarkedNode() const {
+// The cap's and footing's forms without a model stay beside the record: a region's forms of those names
+// take as many arguments.
+CDais* CFeaSolid::GetDais() const { return g_pCurModel != nullptr ? GetDais(*g_pCurModel) : nullptr; }
+CDuji* CFeaSolid::GetDuji() const { return g_pCurModel != nullptr ? GetDuji(*g_pCurModel) : nullptr; }
+
+bool CFeaSolid::HasMarkedNode(const CBaseModel& model) const {
   for (int k : m_aNode)
-    if (const CFeaPoint3D* n = SoNode3D(k); n != nullptr && (n->m_nFlags & 0x10) != 0) return true;
+    if (const CFeaPoint3D* n = SoNode3D(model, k); n != nullptr && (n->m_nFlags & 0x10) != 0) return true;
   return false;
 }

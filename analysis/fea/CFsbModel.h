@@ -1,6 +1,7 @@
 #pragma once
 // The waterproof-slab finite-element model, its reader and the load factors of its combinations.
 // Methods defined in higher layers (scripts/layer-check --halves):
+//   CFsbModel: shell/CurrentModelForms.cpp
 //   CFsbModel: stages/ExtraModelRunsFsb.cpp
 //   CFsbModel: stages/FsbModelMembers.cpp
 //   CFsbReader: io/FsbMeshReader.cpp

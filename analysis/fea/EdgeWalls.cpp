@@ -12,15 +12,8 @@
 #include "model/CWall.h"
 #include "model/CZivPoly.h"
 
-int* g_FsbEdgeWallFlags = nullptr;
-
 namespace {
 constexpr double kHalfPi = 1.57079632679489661923;
-}
-
-void FreeFsbEdgeWallFlags() {
-  delete[] g_FsbEdgeWallFlags;
-  g_FsbEdgeWallFlags = nullptr;
 }
 
 void FillColumnWallBoxes(const CBaseModel& m, std::vector<MemberBox>& boxes) {
@@ -52,14 +45,12 @@ void ProjectColumnWallBoxes(double phi, std::vector<MemberBox>& boxes) {
   }
 }
 
-void MarkFsbEdgeWalls(const CBaseModel& model, const CFsbModel* fsb) {
+std::vector<int> MarkFsbEdgeWalls(const CBaseModel& model, const CFsbModel* fsb) {
   const CBaseModel* m = &model;
-  if (m->m_aShearWall.GetSize() == 0) return;
   const int nw = static_cast<int>(m->m_aShearWall.GetSize());
   const int nc = static_cast<int>(m->m_aColumn.GetSize());
-  FreeFsbEdgeWallFlags();
-  g_FsbEdgeWallFlags = new int[nw]();
-  if (fsb == nullptr) return;
+  std::vector<int> flags(static_cast<std::size_t>(nw), 0);
+  if (nw == 0 || fsb == nullptr) return flags;
   std::vector<MemberBox> members;
   FillColumnWallBoxes(model, members);
 
@@ -107,16 +98,16 @@ void MarkFsbEdgeWalls(const CBaseModel& model, const CFsbModel* fsb) {
         if (before > 1e-6) G1 = std::fmin(G1, before);
         if (after > 1e-6) H1 = std::fmin(H1, after);
       }
-      if ((E > G1 && F < H1) || (E < G1 && F > H1)) g_FsbEdgeWallFlags[v] = 1;
+      if ((E > G1 && F < H1) || (E < G1 && F > H1)) flags[static_cast<std::size_t>(v)] = 1;
     }
   }
+  return flags;
 }
 
-int CFeaPoint::IsInEdgeWall(const CBaseModel& model) const {
-  if (g_FsbEdgeWallFlags == nullptr) return 0;
+int CFeaPoint::IsInEdgeWall(const CBaseModel& model, const std::vector<int>& wallFlags) const {
   const CShearWallArray& walls = model.m_aShearWall;
-  for (INT_PTR i = 0; i < walls.GetSize(); ++i) {
-    if (g_FsbEdgeWallFlags[i] != 1) continue;
+  for (INT_PTR i = 0; i < walls.GetSize() && i < static_cast<INT_PTR>(wallFlags.size()); ++i) {
+    if (wallFlags[static_cast<std::size_t>(i)] != 1) continue;
     gePolygon2d outline;
     walls[i]->GetOutlinePolygon(model, outline, 0.0, 0.0);
     if (outline.PtIn(GetCenterPoint2D())) return 1;

@@ -13,15 +13,9 @@ struct MemberBox {
   double angle = 0.0, width = 0.0, length = 0.0;
 };
 
-/// One flag per structural wall of the model MarkFsbEdgeWalls was given, 1 for a wall on the edge of a
-/// waterproof-slab region; null until MarkFsbEdgeWalls.
-extern int* g_FsbEdgeWallFlags;
-
-/// Marks the walls of the model that stand on an edge of a region of its waterproof-slab model fsb with
-/// the slab on one side only (none without fsb).
-void MarkFsbEdgeWalls(const CBaseModel& model, const CFsbModel* fsb);
-/// Frees the edge-wall flags.
-void FreeFsbEdgeWallFlags();
+/// One flag per structural wall of the model, 1 for a wall that stands on an edge of a region of its
+/// waterproof-slab model fsb with the slab on one side only (all 0 without fsb; empty without walls).
+std::vector<int> MarkFsbEdgeWalls(const CBaseModel& model, const CFsbModel* fsb);
 /// Boxes of the model's columns, then its structural walls.
 void FillColumnWallBoxes(const CBaseModel& model, std::vector<MemberBox>& boxes);
 /// Turns each box's point into the frame of angle phi and replaces the box by its extents there.

@@ -1,5 +1,7 @@
 #pragma once
 // The models a mesh record belongs to.
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   CurFeaModels: shell/CurrentModelForms.cpp
 class CBaseModel;
 class CFsbModel;
 

@@ -1,5 +1,10 @@
 #pragma once
 // Helpers shared by the files that define CFeaPlate's methods.
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   FeaPlateCodeEdition: shell/CurrentModelForms.cpp
+//   FeaPlateGroupWith: shell/CurrentModelForms.cpp
+//   FeaPlateMainModel: shell/CurrentModelForms.cpp
+//   FeaPlatesOfModel: shell/CurrentModelForms.cpp
 #include <memory>
 
 #include "fea/FeaModels.h"
@@ -37,7 +42,7 @@ bool FeaPlateDefValue(const Map& map, int id, Get get, double& out) {
 /// found at their first read. The plate and the node list outlive it.
 class PlateCombMoments {
  public:
-  PlateCombMoments(const CFeaPlate& plate, const CIntArray& nodes, double angle);
+  PlateCombMoments(const FeaModels& models, const CFeaPlate& plate, const CIntArray& nodes, double angle);
   PlateCombMoments(const PlateCombMoments&) = delete;
   PlateCombMoments& operator=(const PlateCombMoments&) = delete;
   ~PlateCombMoments();

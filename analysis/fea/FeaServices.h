@@ -1,7 +1,17 @@
 #pragma once
 // Model-wide services of the finite elements used by data generation, the engine input and the views.
 // Functions defined in higher layers (scripts/layer-check --halves):
+//   ApplyPlateDefsToFeaPlates: shell/CurrentModelForms.cpp
+//   BuildFeaChessBoard: shell/CurrentModelForms.cpp
+//   BuildFsbPlateMarks: shell/CurrentModelForms.cpp
+//   CollectPlatesAlongLine: shell/CurrentModelForms.cpp
+//   FreeFsbPlateMarks: shell/CurrentModelForms.cpp
+//   FsbPlateMarkOf: shell/CurrentModelForms.cpp
+//   MarkFsbFeaPlates: shell/CurrentModelForms.cpp
 //   MarkFsbFeaPlates: stages/FeaServicesRafts.cpp
+//   SaveOwnPlateThickness: shell/CurrentModelForms.cpp
+//   SetRfLoadByGrade: shell/CurrentModelForms.cpp
+//   TakeSolidFieldsFromPlates: shell/CurrentModelForms.cpp
 #include <vector>
 
 #include "classlib/CArray.h"
@@ -18,26 +28,20 @@ class geLine2d;
 /// the model and its slab model given (either may be null; the form without them: the current ones).
 void BuildFeaChessBoard(CBaseModel* m, CFsbModel* fsb);
 void BuildFeaChessBoard();
-/// Marks of the main-model plates lying in a waterproof slab (one int per plate, in list order), built by
-/// BuildFsbPlateMarks for one drawing pass and freed by FreeFsbPlateMarks; null between passes.
-extern int* g_pFsbPlateMarks;
-/// Length of g_pFsbPlateMarks.
-extern int g_nFsbPlateMarks;
 /// Entry j becomes 1 when main-model plate j has its centre inside the outline of a waterproof slab, else 0;
 /// the array is sized to the plate count (of the current model).
 void MarkFsbFeaPlates(CArray<int, int>& marks, int& count);
 /// The same on the first count entries of a plain array, for the plates of the main model m (entries past
 /// its plate list stay 0; all 0 without it).
 void MarkFsbFeaPlates(const CBaseModel* m, int* marks, int count);
-/// A fresh g_pFsbPlateMarks of one int per plate of the main model m (null: none), marked; nothing without
-/// plates. The form without it: of the current model.
-void BuildFsbPlateMarks(const CBaseModel* m);
+/// A fresh g_pFsbPlateMarks (model/MarkArrays.h) of one int per plate of the current model, marked; nothing
+/// without plates. Free frees it.
 void BuildFsbPlateMarks();
 void FreeFsbPlateMarks();
-/// Mark of the plate of the main model m (1 inside a waterproof slab); -1 when no marks are built, without
-/// the model or when the plate is not the entry of its list at its index. The form without it: of the
-/// current model.
-int FsbPlateMarkOf(const CBaseModel* m, const CFeaPlate& p);
+/// Mark of the plate of the main model m among the count marks (1 inside a waterproof slab); -1 without
+/// marks, without the model or when the plate is not the entry of its list at its index. The form without
+/// them: of the current model and g_pFsbPlateMarks.
+int FsbPlateMarkOf(const CBaseModel* m, const int* marks, int count, const CFeaPlate& p);
 int FsbPlateMarkOf(const CFeaPlate& p);
 /// The same among the count marks given (null: none built).
 int FsbPlateMarkOf(const CBaseModel* m, const int* marks, int count, const CFeaPlate& p);

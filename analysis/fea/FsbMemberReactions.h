@@ -1,5 +1,7 @@
 #pragma once
 // Waterproof-slab reactions that a footing or pile cap takes from the slab plates over it (kN).
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   GetFsbPlatesNodeReaction: shell/CurrentModelForms.cpp
 #include "model/ModelArrays.h"
 
 class CBaseModel;

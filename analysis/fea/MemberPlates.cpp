@@ -22,7 +22,8 @@ double MemberPlatesSideMoment(const CBaseModel& model, const CIntArray& plates, 
                               int side) {
   // A section's own plate is read alone: its moments against 0 give the same as taken as they are.
   const auto moment = [&](INT_PTR i, double& a, double& b) {
-    MemberPlateAt(model, sectPlate != -1 ? sectPlate : plates[i]).GetMomentByAngle(comb, 1, angle, a, b);
+    const CFeaPlate& p = MemberPlateAt(model, sectPlate != -1 ? sectPlate : plates[i]);
+    p.GetMomentByAngle(FeaModels{&model, nullptr}, p.GetAvgNodes(), comb, 1, angle, a, b, 0);
   };
   return PlatesSideMoment(sectPlate != -1 ? 1 : plates.GetSize(), side, moment);
 }

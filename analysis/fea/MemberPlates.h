@@ -1,5 +1,8 @@
 #pragma once
 // What a footing or pile cap takes from its analysis plates.
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   MemberPlatesSideMoment: shell/CurrentModelForms.cpp
+//   MemberUplift: shell/CurrentModelForms.cpp
 #include <algorithm>
 
 #include "model/ModelArrays.h"

@@ -1,6 +1,15 @@
 #pragma once
 // Surface loads of the FEA plates of a model per load case and per combination, for a list of plates or
 // inside a plan polygon (kN; areas mm²). The forms without a model read the current model (0 without one).
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   CalcuCasePlateLoad: shell/CurrentModelForms.cpp
+//   CalcuCombValue: shell/CurrentModelForms.cpp
+//   CalcuPolyPlateLoad: shell/CurrentModelForms.cpp
+//   CalcuPolyPlateLoadComb: shell/CurrentModelForms.cpp
+//   CalcuPolyRenfangLoadComb: shell/CurrentModelForms.cpp
+//   CalcuPolySelfWeightComb: shell/CurrentModelForms.cpp
+//   CalcuPolySoilWeightComb: shell/CurrentModelForms.cpp
+//   CalcuPolyWaterLoadComb: shell/CurrentModelForms.cpp
 class gePolygon2d;
 class CBaseModel;
 class CFeaPlate;

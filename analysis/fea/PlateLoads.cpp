@@ -38,11 +38,11 @@ CFeaPointResult* EntryOf(const CFeaPointResultArray& list, int index) {
 class NodeRead {
  public:
   // A combination is built here, not in the node: plates sharing a node read it side by side.
-  NodeRead(CFeaPoint& n, int index, int kind, int set, int skipStage, bool plain = false,
+  NodeRead(const FeaModels& models, CFeaPoint& n, int index, int kind, int set, int skipStage, bool plain = false,
            const CombSumTerms* terms = nullptr) {
     if (kind == 1) {
-      m_r = terms != nullptr ? n.CurReadCombResult(index, skipStage, plain, m_built, *terms)
-                             : n.CurReadCombResult(index, skipStage, plain, m_built);
+      m_r = terms != nullptr ? n.ReadCombResult(models, index, skipStage, plain, m_built, *terms)
+                             : n.ReadCombResult(models, index, skipStage, plain, m_built);
     } else if (set == 1) {
       m_r = EntryOf(n.m_aHjdResult, index);
     } else if (set == 2) {
@@ -110,8 +110,10 @@ const CFeaPlateArray* PlatesAbout(const CFeaPoint& n, const CFeaPlateArray* mode
   return n.m_bFsb != 0 ? slabPlates : modelPlates;
 }
 
-bool TouchesOtherThickness(const CFeaPoint& n, const CFeaPlate& plate) {
-  const CFeaPlateArray* plates = PlatesAbout(n, FeaPlatesOfModel(0), FeaPlatesOfModel(1));
+const CCalPara* ParaOf(const CBaseModel* main) { return main != nullptr ? main->m_pCalPara : nullptr; }
+
+bool TouchesOtherThickness(const FeaModels& models, const CFeaPoint& n, const CFeaPlate& plate) {
+  const CFeaPlateArray* plates = PlatesAbout(n, FeaPlatesOfModel(models, 0), FeaPlatesOfModel(models, 1));
   if (plates == nullptr) return false;
   for (int k : n.m_aPlate) {
     const CFeaPlate* q = k >= 0 && k < plates->GetSize() ? plates->GetAt(k) : nullptr;
@@ -208,7 +210,7 @@ std::vector<CombEntry> CombEntries(const CBaseModel& model, const CLoadCombArray
   return entries;
 }
 
-bool TouchesOtherThickness(const CFeaPointArray& list, int id, const CFeaPlate& plate) {
+bool TouchesOtherThickness(const FeaModels& models, const CFeaPointArray& list, int id, const CFeaPlate& plate) {
   if (const MomentTables* r = g_momentTables.load(std::memory_order_acquire)) {
     const NodeThickness* known = r->model.list == &list ? &r->model : r->slab.list == &list ? &r->slab : nullptr;
     if (known != nullptr && id >= 0 && id < list.GetSize()) {
@@ -217,7 +219,7 @@ bool TouchesOtherThickness(const CFeaPointArray& list, int id, const CFeaPlate& 
       return known->thickest[at] - t > 1.0 || t - known->thinnest[at] > 1.0;
     }
   }
-  return TouchesOtherThickness(*list.GetAt(id), plate);
+  return TouchesOtherThickness(models, *list.GetAt(id), plate);
 }
 
 }  // namespace
@@ -227,17 +229,20 @@ namespace {
 // A combination's split sums of a plate's nodes ask its terms once per model of the nodes.
 class NodeTerms {
  public:
-  explicit NodeTerms(int index) : m_index(index) {}
+  NodeTerms(const FeaModels& models, int index) : m_models(models), m_index(index) {}
   const CombSumTerms& Of(const CFeaPoint& n) {
     if (n.m_bFsb != m_fsb) {
       const CombEntry* e = CombAt(n.m_bFsb, m_index);
-      m_terms = e != nullptr ? e->terms : SumTermsOf(CurCombOfModel(n.m_bFsb, m_index), true, n.m_bFsb);
+      m_terms = e != nullptr
+                    ? e->terms
+                    : SumTermsOf(ParaOf(m_models.main), CombOfModel(m_models, n.m_bFsb, m_index), true, n.m_bFsb);
       m_fsb = n.m_bFsb;
     }
     return m_terms;
   }
 
  private:
+  FeaModels m_models;
   int m_index;
   int m_fsb = -1;
   CombSumTerms m_terms;
@@ -252,20 +257,22 @@ namespace platemoments {
 // the answers are kept for many reads.
 class CountedNodes {
  public:
-  CountedNodes(const CFeaPlate& p, const CIntArray& nodes, const CFeaPointArray& list, bool brim, bool keep)
-      : m_plate(p), m_list(list), m_nodes(nodes), m_brim(brim) {
+  CountedNodes(const FeaModels& models, const CFeaPlate& p, const CIntArray& nodes, const CFeaPointArray& list,
+               bool brim, bool keep)
+      : m_models(models), m_plate(p), m_list(list), m_nodes(nodes), m_brim(brim) {
     if (brim && keep) m_known.assign(static_cast<std::size_t>(nodes.GetSize()), kUnknown);
   }
   bool Counted(INT_PTR i) const {
     if (!m_brim) return true;
-    if (m_known.empty()) return !TouchesOtherThickness(m_list, m_nodes[i], m_plate);
+    if (m_known.empty()) return !TouchesOtherThickness(m_models, m_list, m_nodes[i], m_plate);
     unsigned char& known = m_known[static_cast<std::size_t>(i)];
-    if (known == kUnknown) known = TouchesOtherThickness(m_list, m_nodes[i], m_plate) ? kSkipped : kCounted;
+    if (known == kUnknown) known = TouchesOtherThickness(m_models, m_list, m_nodes[i], m_plate) ? kSkipped : kCounted;
     return known == kCounted;
   }
 
  private:
   static constexpr unsigned char kUnknown = 0, kCounted = 1, kSkipped = 2;
+  FeaModels m_models;
   const CFeaPlate& m_plate;
   const CFeaPointArray& m_list;
   const CIntArray& m_nodes;
@@ -280,10 +287,11 @@ namespace {
 using platemoments::CountedNodes;
 
 // GetMomentByAngle past its first tests: the list and the nodes are there, d and c the angle's terms.
-// main is the main model (null without one), para its parameters.
-void MomentByAngle(const CFeaPlate& p, const CIntArray& nodes, const CFeaPointArray& list, const CountedNodes& count,
-                   const CBaseModel* main, const CCalPara* para, int index, int kind, double d, double c,
+// para is the parameters of the main model of models (null without one).
+void MomentByAngle(const FeaModels& models, const CFeaPlate& p, const CIntArray& nodes, const CFeaPointArray& list,
+                   const CountedNodes& count, const CCalPara* para, int index, int kind, double d, double c,
                    double& first, double& second, int set) {
+  const CBaseModel* main = models.main;
   // Buoyancy and civil-defence terms of a superposed main-model combination are taken apart.
   int floatTerm = -1, rfTerm = -1;
   double floatCoff = 0.0, rfCoff = 0.0;
@@ -306,13 +314,13 @@ void MomentByAngle(const CFeaPlate& p, const CIntArray& nodes, const CFeaPointAr
   const bool hasF = floatTerm >= 0;
   const bool hasH = rfTerm >= 0 && para != nullptr && para->nRfLoadType == 1;
   PairSum all, buoy, rf;
-  NodeTerms terms(index);
+  NodeTerms terms(models, index);
   int counted = 0;
   for (INT_PTR i = 0; i < nodes.GetSize(); ++i) {
     CFeaPoint* n = list.GetAt(nodes[i]);
     if (!count.Counted(i)) continue;
     ++counted;
-    const NodeRead read(*n, index, kind, set, p.m_bHjd, false, kind == 1 ? &terms.Of(*n) : nullptr);
+    const NodeRead read(models, *n, index, kind, set, p.m_bHjd, false, kind == 1 ? &terms.Of(*n) : nullptr);
     const CFeaPointResult* r = read.Get();
     if (r == nullptr) {
       first = second = 0.0;
@@ -366,37 +374,34 @@ void MomentByAngle(const CFeaPlate& p, const CIntArray& nodes, const CFeaPointAr
 
 bool BrimOn(const CCalPara* para) { return para != nullptr && para->nBrim_MxMy != 0; }
 
-const CCalPara* ParaOf(const CBaseModel* main) { return main != nullptr ? main->m_pCalPara : nullptr; }
-
 }  // namespace
 
-void CFeaPlate::GetMomentByAngle(const CIntArray& nodes, int index, int kind, double angle, double& first,
-                                 double& second, int set) const {
+void CFeaPlate::GetMomentByAngle(const FeaModels& models, const CIntArray& nodes, int index, int kind, double angle,
+                                 double& first, double& second, int set) const {
   first = second = 0.0;
-  const CFeaPointArray* list = GetNodeList();
+  const CFeaPointArray* list = GetNodeList(models);
   if (nodes.GetSize() == 0 || list == nullptr) return;
   if (kind == 0 && set == 1 && m_bHjd != 0) return;
   double d = 1.0, c = 0.0;
   AngleTerms(angle, d, c);
-  const CBaseModel* main = FeaPlateMainModel();
-  const CCalPara* para = ParaOf(main);
-  const CountedNodes count(*this, nodes, *list, BrimOn(para), false);
-  MomentByAngle(*this, nodes, *list, count, main, para, index, kind, d, c, first, second, set);
+  const CCalPara* para = ParaOf(models.main);
+  const CountedNodes count(models, *this, nodes, *list, BrimOn(para), false);
+  MomentByAngle(models, *this, nodes, *list, count, para, index, kind, d, c, first, second, set);
 }
 
 struct PlateCombMoments::Nodes {
-  Nodes(const CFeaPlate& p, const CIntArray& nodes, const CFeaPointArray& list, const CBaseModel* main)
-      : main(main), para(ParaOf(main)), count(p, nodes, list, BrimOn(para), true) {}
-  const CBaseModel* main;
+  Nodes(const FeaModels& models, const CFeaPlate& p, const CIntArray& nodes, const CFeaPointArray& list)
+      : models(models), para(ParaOf(models.main)), count(models, p, nodes, list, BrimOn(para), true) {}
+  FeaModels models;
   const CCalPara* para;
   platemoments::CountedNodes count;
 };
 
-PlateCombMoments::PlateCombMoments(const CFeaPlate& plate, const CIntArray& nodes, double angle)
-    : m_plate(plate), m_nodes(nodes), m_list(plate.GetNodeList()) {
+PlateCombMoments::PlateCombMoments(const FeaModels& models, const CFeaPlate& plate, const CIntArray& nodes,
+                                   double angle)
+    : m_plate(plate), m_nodes(nodes), m_list(plate.GetNodeList(models)) {
   AngleTerms(angle, m_d, m_c);
-  if (nodes.GetSize() > 0 && m_list != nullptr)
-    m_counted = std::make_unique<Nodes>(plate, nodes, *m_list, FeaPlateMainModel());
+  if (nodes.GetSize() > 0 && m_list != nullptr) m_counted = std::make_unique<Nodes>(models, plate, nodes, *m_list);
 }
 
 PlateCombMoments::~PlateCombMoments() = default;
@@ -404,7 +409,7 @@ PlateCombMoments::~PlateCombMoments() = default;
 void PlateCombMoments::Read(int comb, double& first, double& second) const {
   first = second = 0.0;
   if (m_counted == nullptr) return;
-  MomentByAngle(m_plate, m_nodes, *m_list, m_counted->count, m_counted->main, m_counted->para, comb, 1, m_d, m_c,
+  MomentByAngle(m_counted->models, m_plate, m_nodes, *m_list, m_counted->count, m_counted->para, comb, 1, m_d, m_c,
                 first, second, 0);
 }
 
@@ -425,10 +430,10 @@ PlateMomentTables::~PlateMomentTables() {
   if (m_tables != nullptr) g_momentTables.store(nullptr, std::memory_order_release);
 }
 
-void CFeaPlate::GetShearByAngle(int index, int kind, double angle, double& first, double& second, int set,
-                                int skipPileHeads) const {
+void CFeaPlate::GetShearByAngle(const FeaModels& models, int index, int kind, double angle, double& first,
+                                double& second, int set, int skipPileHeads) const {
   first = second = 0.0;
-  const CFeaPointArray* list = GetNodeList();
+  const CFeaPointArray* list = GetNodeList(models);
   if (m_aNode.GetSize() == 0 || list == nullptr) return;
   if (kind == 0 && set == 1 && m_bHjd != 0) return;
   double cs = std::cos(angle), sn = std::sin(angle);
@@ -448,7 +453,7 @@ void CFeaPlate::GetShearByAngle(int index, int kind, double angle, double& first
     CFeaPoint* n = list->GetAt(id);
     if (skipPileHeads != 0 && n->m_bFsb == 0 && (n->m_nFlags & 0x0080) != 0) continue;
     ++counted;
-    const NodeRead read(*n, index, kind, set, m_bHjd);
+    const NodeRead read(models, *n, index, kind, set, m_bHjd);
     const CFeaPointResult* r = read.Get();
     if (r == nullptr) {
       first = second = 0.0;
@@ -460,7 +465,7 @@ void CFeaPlate::GetShearByAngle(int index, int kind, double angle, double& first
   if (counted == 0) return;
   first = all.s1 / counted;
   second = all.s2 / counted;
-  const CCalPara* para = ParaOf(FeaPlateMainModel());
+  const CCalPara* para = ParaOf(models.main);
   const int mode = para != nullptr ? para->m_nAverage_JDWJ : 0;
   if (mode == 0 || mode == 1) {
     first = first > 0.0 ? all.max1 : all.min1;
@@ -471,11 +476,11 @@ void CFeaPlate::GetShearByAngle(int index, int kind, double angle, double& first
 namespace {
 
 // Largest (or smallest) moments over a combination list, both starting at 0.
-void CombMomentExtreme(const CFeaPlate& p, double angle, double& first, double& second, const int* combs, int count,
-                       bool larger) {
+void CombMomentExtreme(const FeaModels& models, const CFeaPlate& p, double angle, double& first, double& second,
+                       const int* combs, int count, bool larger) {
   first = second = 0.0;
   const auto keep = [larger](double& kept, double v) { kept = larger ? std::max(kept, v) : std::min(kept, v); };
-  const PlateCombMoments moments(p, p.GetAvgNodes(), angle);
+  const PlateCombMoments moments(models, p, p.GetAvgNodes(), angle);
   for (int i = 0; i < count; ++i) {
     double a = 0.0, b = 0.0;
     moments.Read(combs[i], a, b);
@@ -486,22 +491,22 @@ void CombMomentExtreme(const CFeaPlate& p, double angle, double& first, double& 
 
 }  // namespace
 
-void CFeaPlate::GetCombMaxMomentByAngle(double angle, double& first, double& second, const int* combs,
-                                        int count) const {
-  CombMomentExtreme(*this, angle, first, second, combs, count, true);
+void CFeaPlate::GetCombMaxMomentByAngle(const FeaModels& models, double angle, double& first, double& second,
+                                        const int* combs, int count) const {
+  CombMomentExtreme(models, *this, angle, first, second, combs, count, true);
 }
 
-void CFeaPlate::GetCombMinMomentByAngle(double angle, double& first, double& second, const int* combs,
-                                        int count) const {
-  CombMomentExtreme(*this, angle, first, second, combs, count, false);
+void CFeaPlate::GetCombMinMomentByAngle(const FeaModels& models, double angle, double& first, double& second,
+                                        const int* combs, int count) const {
+  CombMomentExtreme(models, *this, angle, first, second, combs, count, false);
 }
 
-void CFeaPlate::GetCombEnvelopeByAngle(double angle, double& first, double& second, const int* combs,
-                                       int count) const {
+void CFeaPlate::GetCombEnvelopeByAngle(const FeaModels& models, double angle, double& first, double& second,
+                                       const int* combs, int count) const {
   first = second = 0.0;
   for (int i = 0; i < count; ++i) {
     double a = 0.0, b = 0.0;
-    GetShearByAngle(combs[i], 1, angle, a, b, 0, 1);
+    GetShearByAngle(models, combs[i], 1, angle, a, b, 0, 1);
     first = std::max(first, std::fabs(a));
     second = std::max(second, std::fabs(b));
   }
@@ -540,27 +545,29 @@ bool Holds(const CFeaPlate& p, const KindEntry& e, int withThird) {
 
 }  // namespace
 
-void CFeaPlate::GetCaseKindMoment(int kindCode, double& first, double& second, int, int withThirdSet) const {
+void CFeaPlate::GetCaseKindMoment(const FeaModels& models, int kindCode, double& first, double& second, int,
+                                  int withThirdSet) const {
   first = second = 0.0;
   KindEntry main, plus;
   KindEntries(kindCode, main, plus);
   for (const KindEntry& e : {main, plus}) {
     if (!Holds(*this, e, withThirdSet)) continue;
     double a = 0.0, b = 0.0;
-    GetMomentByAngle(GetAvgNodes(), e.entry, 0, m_dAngle, a, b, e.set);
+    GetMomentByAngle(models, GetAvgNodes(), e.entry, 0, m_dAngle, a, b, e.set);
     first += a;
     second += b;
   }
 }
 
-void CFeaPlate::GetCaseKindShear(int kindCode, double& first, double& second, int, int withThirdSet) const {
+void CFeaPlate::GetCaseKindShear(const FeaModels& models, int kindCode, double& first, double& second, int,
+                                 int withThirdSet) const {
   first = second = 0.0;
   KindEntry main, plus;
   KindEntries(kindCode, main, plus);
   for (const KindEntry& e : {main, plus}) {
     if (!Holds(*this, e, withThirdSet)) continue;
     double a = 0.0, b = 0.0;
-    GetShearByAngle(e.entry, 0, m_dAngle, a, b, e.set, 0);
+    GetShearByAngle(models, e.entry, 0, m_dAngle, a, b, e.set, 0);
     first += a;
     second += b;
   }
@@ -577,28 +584,28 @@ void CFeaPlate::GetCaseKindResult(int kindCode, double& value, int withThirdSet)
   }
 }
 
-void CFeaPlate::GetCaseKindNodeDisp(int kindCode, double& value, int withThirdSet) const {
+void CFeaPlate::GetCaseKindNodeDisp(const FeaModels& models, int kindCode, double& value, int withThirdSet) const {
   value = 0.0;
   KindEntry main, plus;
   KindEntries(kindCode, main, plus);
   for (const KindEntry& e : {main, plus}) {
     if (!Holds(*this, e, withThirdSet)) continue;
     double mean = 0.0;
-    GetAvgNodeDispEx(e.entry, 0, mean, e.set);
+    GetAvgNodeDispEx(models, e.entry, 0, mean, e.set);
     value += mean;
   }
 }
 
 // ---- mean node displacements ----
 
-double CFeaPlate::GetAvgNodeDisp(int comb) const {
-  const CFeaPointArray* list = GetNodeList();
+double CFeaPlate::GetAvgNodeDisp(const FeaModels& models, int comb) const {
+  const CFeaPointArray* list = GetNodeList(models);
   if (list == nullptr) return 0.0;
   double sum = 0.0;
   int n = 0;
   for (int id : m_aNode) {
     CFeaPoint* node = list->GetAt(id);
-    const NodeRead read(*node, comb, 1, 0, 0, true);
+    const NodeRead read(models, *node, comb, 1, 0, 0, true);
     if (const CFeaPointResult* r = read.Get()) {
       sum += r->dValue[kDisp];
       ++n;
@@ -607,15 +614,15 @@ double CFeaPlate::GetAvgNodeDisp(int comb) const {
   return n > 0 ? sum / n : 0.0;
 }
 
-double CFeaPlate::GetAvgNodeDispEx(int index, int kind, double& value, int set) const {
+double CFeaPlate::GetAvgNodeDispEx(const FeaModels& models, int index, int kind, double& value, int set) const {
   value = 0.0;
-  const CFeaPointArray* list = GetNodeList();
+  const CFeaPointArray* list = GetNodeList(models);
   if (list == nullptr) return 0.0;
   double sum = 0.0;
   int n = 0;
   for (int id : m_aNode) {
     CFeaPoint* node = list->GetAt(id);
-    const NodeRead read(*node, index, kind, set, m_bHjd);
+    const NodeRead read(models, *node, index, kind, set, m_bHjd);
     if (const CFeaPointResult* r = read.Get()) {
       sum += r->dValue[kDisp];
       ++n;
@@ -641,14 +648,15 @@ int CFeaPlate::UpdateWorkingModulus(double factor, double, double tolerance) {
   return 1;
 }
 
-double GetLineMeanShear(int comb, int, const geLine2d& line, CFeaPlate* const* plates, int count) {
+double GetLineMeanShear(const FeaModels& models, int comb, int, const geLine2d& line, CFeaPlate* const* plates,
+                        int count) {
   const double angle = line.DirectionAt(0.5) - std::numbers::pi / 2;
   double sum = 0.0, area = 0.0;
   for (int i = 0; i < count; ++i) {
     const CFeaPlate* p = plates[i];
     if (p == nullptr) continue;
     double v1 = 0.0, v2 = 0.0;
-    p->GetShearByAngle(comb, 1, angle, v1, v2, 0, 0);
+    p->GetShearByAngle(models, comb, 1, angle, v1, v2, 0, 0);
     const double a = p->m_dArea * 1e-6;
     sum += a * v1;
     area += a;

@@ -3,6 +3,8 @@
 // design run.
 #include <memory>
 
+#include "fea/FeaModels.h"
+
 class CBaseModel;
 class CFsbModel;
 struct MomentTables;
@@ -43,4 +45,5 @@ class PlateDesignMoments {
 
 /// GetMomentByAngle(comb, 1, angle, along, across) of the plate, through the moments a PlateDesignMoments
 /// keeps while one lives (taken there once, whichever reader comes first).
-void KeptPlateMomentByAngle(const CFeaPlate& plate, int comb, double angle, double& along, double& across);
+void KeptPlateMomentByAngle(const FeaModels& models, const CFeaPlate& plate, int comb, double angle, double& along,
+                            double& across);

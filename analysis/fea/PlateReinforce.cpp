@@ -317,19 +317,22 @@ void KeptOrRead(const CFeaPlate& plate, int comb, double angle, double& along, d
 
 }  // namespace
 
-void KeptPlateMomentByAngle(const CFeaPlate& plate, int comb, double angle, double& along, double& across) {
-  KeptOrRead(plate, comb, angle, along, across,
-             [&](double& a, double& b) { plate.GetMomentByAngle(comb, 1, angle, a, b); });
+void KeptPlateMomentByAngle(const FeaModels& models, const CFeaPlate& plate, int comb, double angle, double& along,
+                            double& across) {
+  KeptOrRead(plate, comb, angle, along, across, [&](double& a, double& b) {
+    plate.GetMomentByAngle(models, plate.GetAvgNodes(), comb, 1, angle, a, b, 0);
+  });
 }
 
-void CFeaPlate::GetDesignMoment(double& moment, int& comb, int face, const int* combs, int count) const {
+void CFeaPlate::GetDesignMoment(const FeaModels& models, double& moment, int& comb, int face, const int* combs,
+                                int count) const {
   if (count > 0) comb = combs[count - 1];
   moment = 0.0;
   std::optional<PlateCombMoments> moments;  // made at the first combination not kept
   for (int i = 0; i < count; ++i) {
     double m1 = 0.0, m2 = 0.0;
     KeptOrRead(*this, combs[i], m_dAngle, m1, m2, [&](double& a, double& b) {
-      if (!moments) moments.emplace(*this, GetAvgNodes(), m_dAngle);
+      if (!moments) moments.emplace(models, *this, GetAvgNodes(), m_dAngle);
       moments->Read(combs[i], a, b);
     });
     const double m = face < 2 ? m1 : m2;
@@ -342,14 +345,15 @@ void CFeaPlate::GetDesignMoment(double& moment, int& comb, int face, const int* 
 
 // ---- raft designs ----
 
-void CFeaPlate::CalcuReinforce(const CBaseModel& model, const CCombKindLists& combs, int face, int withMin) {
+void CFeaPlate::CalcuReinforce(const FeaModels& models, const CCombKindLists& combs, int face, int withMin) {
+  const CBaseModel& model = *models.main;
   const int edition = model.m_nCodeType;
   if (edition == 2) {
-    CalcuReinforce_ACI(model, combs, face, withMin);
+    CalcuReinforce_ACI(models, combs, face, withMin);
     return;
   }
   if (edition == 1) {
-    CalcuReinforce_EC2(model, combs, face, withMin, nullptr, nullptr);
+    CalcuReinforce_EC2(models, combs, face, withMin, nullptr, nullptr);
     return;
   }
   m_dShow[0] = m_dShow[1] = 0.0;
@@ -363,7 +367,7 @@ void CFeaPlate::CalcuReinforce(const CBaseModel& model, const CCombKindLists& co
     if (!Usable(lists.block[k])) continue;
     double m = 0.0;
     int comb = m_nGovComb;
-    GetDesignMoment(m, comb, face, lists.block[k]->GetData(), static_cast<int>(lists.block[k]->GetSize()));
+    GetDesignMoment(models, m, comb, face, lists.block[k]->GetData(), static_cast<int>(lists.block[k]->GetSize()));
     const GbOut o = DesignGb(s, grade, fy, k == 0 ? m * Gamma0(model) : m, k);
     const double a = o.area;
     if (k == 0) {
@@ -413,7 +417,8 @@ void CFeaPlate::CalcuReinforce(const CBaseModel& model, const CCombKindLists& co
   if (IsTop(face)) ApplyPierMinSteel(m_dShow[1], m_dShow[0], rho);
 }
 
-void CFeaPlate::CalcuReinforce_ACI(const CBaseModel& model, const CCombKindLists& combs, int face, int withMin) {
+void CFeaPlate::CalcuReinforce_ACI(const FeaModels& models, const CCombKindLists& combs, int face, int withMin) {
+  const CBaseModel& model = *models.main;
   m_dShow[0] = m_dShow[1] = 0.0;
   const Section s = SectionOf(model, *this, face, false);
   const float grade = static_cast<float>(GetConcreteStrength(model));
@@ -425,7 +430,7 @@ void CFeaPlate::CalcuReinforce_ACI(const CBaseModel& model, const CCombKindLists
     if (!Usable(lists.block[k])) continue;
     double m = 0.0;
     int comb = m_nGovComb;
-    GetDesignMoment(m, comb, face, lists.block[k]->GetData(), static_cast<int>(lists.block[k]->GetSize()));
+    GetDesignMoment(models, m, comb, face, lists.block[k]->GetData(), static_cast<int>(lists.block[k]->GetSize()));
     AciOut o = DesignAci(s, grade, fy, k == 0 ? m * Gamma0(model) : m);
     const double a = o.area;
     if (k == 0) {
@@ -458,8 +463,9 @@ void CFeaPlate::CalcuReinforce_ACI(const CBaseModel& model, const CCombKindLists
   if (IsTop(face)) ApplyPierMinSteel(m_dShow[1], m_dShow[0], rho);
 }
 
-void CFeaPlate::CalcuReinforce_EC2(const CBaseModel& model, const CCombKindLists& combs, int face, int withMin,
+void CFeaPlate::CalcuReinforce_EC2(const FeaModels& models, const CCombKindLists& combs, int face, int withMin,
                                    void* book, CSlabSect* sect) {
+  const CBaseModel& model = *models.main;
   m_dShow[0] = m_dShow[1] = 0.0;
   const Section s = SectionOf(model, *this, face, false);
   const double rho = GetMinSteelRatio(model);
@@ -467,7 +473,7 @@ void CFeaPlate::CalcuReinforce_EC2(const CBaseModel& model, const CCombKindLists
   if (Usable(lists.every)) {
     double m = 0.0;
     int comb = m_nGovComb;
-    GetDesignMoment(m, comb, face, lists.every->GetData(), static_cast<int>(lists.every->GetSize()));
+    GetDesignMoment(models, m, comb, face, lists.every->GetData(), static_cast<int>(lists.every->GetSize()));
     const double md = m * Gamma0(model);
     const double fck = GetConcreteStrength(model);
     const float fyk = CharacteristicFy(model.m_pCalPara, GetRebarGrade(model));
@@ -526,8 +532,9 @@ namespace {
 // The base design of one combination: for each block list holding it, the design moment of {comb} and the
 // edition's area; the largest goes into the first display value.
 template <class Design>
-void DesignBase(const CBaseModel& model, const CCombKindLists& combs, CFeaPlate& p, int face, int comb,
-                bool deductPier, Design design) {
+void DesignBase(const FeaModels& models, const CCombKindLists& combs, CFeaPlate& p, int face, int comb, bool deductPier,
+                Design design) {
+  const CBaseModel& model = *models.main;
   p.m_dShow[0] = 0.0;
   const Section s = SectionOf(model, p, face, deductPier);
   const float grade = static_cast<float>(p.GetConcreteGrade(model));
@@ -536,7 +543,7 @@ void DesignBase(const CBaseModel& model, const CCombKindLists& combs, CFeaPlate&
     if (FindIn(lists.block[k], comb) < 0) continue;
     double m = 0.0;
     int c = comb;
-    p.GetDesignMoment(m, c, face, &comb, 1);
+    p.GetDesignMoment(models, m, c, face, &comb, 1);
     const double area = design(s, grade, k, k == 0 ? m * Gamma0(model) : m);
     if (area + kTie > p.m_dShow[0]) p.m_dShow[0] = area;
   }
@@ -544,31 +551,34 @@ void DesignBase(const CBaseModel& model, const CCombKindLists& combs, CFeaPlate&
 
 }  // namespace
 
-void CFeaPlate::CalcuReinforceOfBase(const CBaseModel& model, const CCombKindLists& combs, int face, int comb) {
+void CFeaPlate::CalcuReinforceOfBase(const FeaModels& models, const CCombKindLists& combs, int face, int comb) {
+  const CBaseModel& model = *models.main;
   const int edition = model.m_nCodeType;
   if (edition == 2) {
-    CalcuReinforceOfBase_ACI(model, combs, face, comb);
+    CalcuReinforceOfBase_ACI(models, combs, face, comb);
     return;
   }
   if (edition == 1) {
-    CalcuReinforceOfBase_EC2(model, combs, face, comb);
+    CalcuReinforceOfBase_EC2(models, combs, face, comb);
     return;
   }
   const float fy = DesignFy(model.m_pCalPara, GetRebarGrade(model));
-  DesignBase(model, combs, *this, face, comb, true,
+  DesignBase(models, combs, *this, face, comb, true,
              [fy](const Section& s, float grade, int k, double m) { return DesignGb(s, grade, fy, m, k).area; });
 }
 
-void CFeaPlate::CalcuReinforceOfBase_ACI(const CBaseModel& model, const CCombKindLists& combs, int face, int comb) {
+void CFeaPlate::CalcuReinforceOfBase_ACI(const FeaModels& models, const CCombKindLists& combs, int face, int comb) {
+  const CBaseModel& model = *models.main;
   const float fy = CharacteristicFy(model.m_pCalPara, GetRebarGrade(model));
-  DesignBase(model, combs, *this, face, comb, false,
+  DesignBase(models, combs, *this, face, comb, false,
              [fy](const Section& s, float grade, int, double m) { return DesignAci(s, grade, fy, m).area; });
 }
 
-void CFeaPlate::CalcuReinforceOfBase_EC2(const CBaseModel& model, const CCombKindLists& combs, int face, int comb) {
+void CFeaPlate::CalcuReinforceOfBase_EC2(const FeaModels& models, const CCombKindLists& combs, int face, int comb) {
+  const CBaseModel& model = *models.main;
   const float fyk = CharacteristicFy(model.m_pCalPara, GetRebarGrade(model));
   const double acc = CalParaOf(model).EuroConcreteCoef;
-  DesignBase(model, combs, *this, face, comb, false, [fyk, acc](const Section& s, float grade, int, double m) {
+  DesignBase(models, combs, *this, face, comb, false, [fyk, acc](const Section& s, float grade, int, double m) {
     return DesignEc2(s, grade, fyk, m, nullptr, acc).area;
   });
 }

@@ -128,9 +128,9 @@ void CFeaPlate::DeleteCombResult(int index) {
 namespace {
 
 // Builds, reads and frees one combination result; false when the plate has none for it.
-bool CombValue(CFeaPlate& p, int comb, double& value) {
-  p.CurMakeCombResult(comb);
-  const CFeaPlateResult* r = p.CurGetResult(comb, 1);
+bool CombValue(const FeaModels& models, CFeaPlate& p, int comb, double& value) {
+  p.MakeCombResult(models, comb);
+  const CFeaPlateResult* r = p.GetResult(models, comb, 1);
   const bool has = r != nullptr;
   if (has) value = r->dValue[0];
   p.DeleteCombResult(comb);
@@ -138,14 +138,15 @@ bool CombValue(CFeaPlate& p, int comb, double& value) {
 }
 
 // Extreme over a list: start at the first combination, then every one (the first again) strictly better.
-void ListExtreme(CFeaPlate& p, const int* combs, int count, bool larger, double& value, int& comb) {
+void ListExtreme(const FeaModels& models, CFeaPlate& p, const int* combs, int count, bool larger, double& value,
+                 int& comb) {
   if (count <= 0) return;
   comb = combs[0];
   value = 0.0;
-  CombValue(p, comb, value);
+  CombValue(models, p, comb, value);
   for (int i = 0; i < count; ++i) {
     double v = 0.0;
-    if (!CombValue(p, combs[i], v)) continue;
+    if (!CombValue(models, p, combs[i], v)) continue;
     if (larger ? v > value : v < value) {
       value = v;
       comb = combs[i];
@@ -155,24 +156,24 @@ void ListExtreme(CFeaPlate& p, const int* combs, int count, bool larger, double&
 
 }  // namespace
 
-double CFeaPlate::GetMaxCombResult(bool seismic, int& comb) {
-  const CIntArray& list = seismic ? g_CombKindLists.StandSeismicCombs : g_CombKindLists.StandNonSeismicCombs;
+double CFeaPlate::GetMaxCombResult(const FeaModels& models, const CCombKindLists& lists, bool seismic, int& comb) {
+  const CIntArray& list = seismic ? lists.StandSeismicCombs : lists.StandNonSeismicCombs;
   double value = 0.0;
-  ListExtreme(*this, list.GetData(), static_cast<int>(list.GetSize()), true, value, comb);
+  ListExtreme(models, *this, list.GetData(), static_cast<int>(list.GetSize()), true, value, comb);
   return value;
 }
 
-double CFeaPlate::GetMinCombResult(int& comb) {
-  const CIntArray& list = g_CombKindLists.StandCombs;
+double CFeaPlate::GetMinCombResult(const FeaModels& models, const CCombKindLists& lists, int& comb) {
+  const CIntArray& list = lists.StandCombs;
   double value = 0.0;
-  ListExtreme(*this, list.GetData(), static_cast<int>(list.GetSize()), false, value, comb);
+  ListExtreme(models, *this, list.GetData(), static_cast<int>(list.GetSize()), false, value, comb);
   return value;
 }
 
-void CFeaPlate::GetListMaxResult(double& value, int& comb, const int* combs, int count) {
-  ListExtreme(*this, combs, count, true, value, comb);
+void CFeaPlate::GetListMaxResult(const FeaModels& models, double& value, int& comb, const int* combs, int count) {
+  ListExtreme(models, *this, combs, count, true, value, comb);
 }
 
-void CFeaPlate::GetListMinResult(double& value, int& comb, const int* combs, int count) {
-  ListExtreme(*this, combs, count, false, value, comb);
+void CFeaPlate::GetListMinResult(const FeaModels& models, double& value, int& comb, const int* combs, int count) {
+  ListExtreme(models, *this, combs, count, false, value, comb);
 }

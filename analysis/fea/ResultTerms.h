@@ -1,5 +1,11 @@
 #pragma once
 // Shared look-ups of the element combination results.
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   CurCaseSumForm: shell/CurrentModelForms.cpp
+//   CurCombOfModel: shell/CurrentModelForms.cpp
+//   IsRenfangSplitOn: shell/CurrentModelForms.cpp
+//   IsRfdbOn: shell/CurrentModelForms.cpp
+//   SumTermsOf: shell/CurrentModelForms.cpp
 #include "fea/FeaModels.h"
 #include "model/ModelArrays.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 // Load combinations and the combination kind lists of a run.
 // Functions defined in higher layers (scripts/layer-check --halves):
-//   BuildFsbCombKindLists: fea/CurrentModelForms.cpp
+//   BuildFsbCombKindLists: shell/CurrentModelForms.cpp
 //   BuildFsbCombKindLists: fea/LoadCombFsbLists.cpp
-//   CurCombImportanceFactor: fea/CurrentModelForms.cpp
+//   CurCombImportanceFactor: shell/CurrentModelForms.cpp
 //   GetCombImportanceFactor: fea/StdCombsFsb.cpp
-//   HasRenfangComb: fea/CurrentModelForms.cpp
+//   HasRenfangComb: shell/CurrentModelForms.cpp
 //   HasRenfangComb: fea/StdCombsFsb.cpp
 #include "classlib/CArray.h"
 #include "classlib/CString.h"

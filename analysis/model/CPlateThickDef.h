@@ -1,7 +1,7 @@
 #pragma once
 // Plate-thickness definition `CPlateThickDef`, user and automatic.
 // Functions defined in higher layers (scripts/layer-check --halves):
-//   RegroupAutoPlateThick: fea/CurrentModelForms.cpp
+//   RegroupAutoPlateThick: shell/CurrentModelForms.cpp
 //   RegroupAutoPlateThick: fea/PlateThickRegroup.cpp
 #include "winapi/WinTypes.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // Methods defined in higher layers (scripts/layer-check --halves):
-//   CResult: fea/CurrentModelForms.cpp
+//   CResult: shell/CurrentModelForms.cpp
 //   CResult: fea/ResultTypeName.cpp
 #include "classlib/CString.h"
 #include "model/ModelArrays.h"

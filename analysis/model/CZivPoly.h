@@ -2,7 +2,7 @@
 // Region polygon of the mesh `CZivPoly` (raft region, pile cap, footing) and its settlement records.
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   CZivPoly: drawing/model/ZivPolyDraw.cpp
-//   CZivPoly: fea/CurrentModelForms.cpp
+//   CZivPoly: shell/CurrentModelForms.cpp
 //   CZivPoly: fea/ZivPolyPlates.cpp
 //   CZivPoly: loads/RegionLoads.cpp
 //   CZivPoly: stages/RegionSettle.cpp

@@ -2,7 +2,7 @@
 // A straight cut through the waterproof-slab mesh along a plan line (mm): the plates it crosses and the
 // stations (m along the line) where it enters and leaves each.
 // Methods defined in higher layers (scripts/layer-check --halves):
-//   FeaCutLine: fea/CurrentModelForms.cpp
+//   FeaCutLine: shell/CurrentModelForms.cpp
 //   FeaCutLine: fea/FeaCutLine.cpp
 #include <utility>
 #include <vector>

@@ -1,15 +1,11 @@
 #pragma once
 // Functions defined in higher layers (scripts/layer-check --halves):
-//   ClearFsbMarks: fea/CurrentModelForms.cpp
-//   ClearFsbMarks: fea/MarkArraysFsb.cpp
-//   ClearFsbPlateMarks: fea/CurrentModelForms.cpp
-//   ClearFsbPlateMarks: fea/MarkArraysFsb.cpp
+//   ClearFsbMarks: shell/CurrentModelForms.cpp
+//   ClearFsbPlateMarks: shell/CurrentModelForms.cpp
 //   GetLoadCasesExcept: drawing/MarkArraysViewCases.cpp
 //   GetViewLoadCases: drawing/MarkArraysViewCases.cpp
-//   InitFsbMarks: fea/CurrentModelForms.cpp
-//   InitFsbMarks: fea/MarkArraysFsb.cpp
-//   InitFsbPlateMarks: fea/CurrentModelForms.cpp
-//   InitFsbPlateMarks: fea/MarkArraysFsb.cpp
+//   InitFsbMarks: shell/CurrentModelForms.cpp
+//   InitFsbPlateMarks: shell/CurrentModelForms.cpp
 #include "model/ModelArrays.h"
 
 class CBaseModel;
@@ -24,6 +20,12 @@ extern int* g_pFeaPlateMarks;
 extern int* g_pFeaPlateMarks2;
 extern int* g_pFsbPointMarks;
 extern int* g_pFsbModelPlateMarks;  ///< one per plate of the waterproof-slab model
+/// Marks of the main-model plates lying in a waterproof slab (one int per plate, in list order), built by
+/// BuildFsbPlateMarks (fea/FeaServices.h) for one drawing pass and freed by FreeFsbPlateMarks; null between
+/// passes.
+extern int* g_pFsbPlateMarks;
+/// Length of g_pFsbPlateMarks.
+extern int g_nFsbPlateMarks;
 extern int* g_pNodeMarks;
 extern int* g_pColumnMarks;
 extern int* g_pWallMarks;
@@ -47,11 +49,6 @@ int InitFsbMarks();
 void ClearFsbMarks();
 int InitFsbPlateMarks();
 void ClearFsbPlateMarks();
-/// The same four sized by the waterproof-slab model given (null: none).
-int InitFsbMarks(const CFsbModel* fsb);
-void ClearFsbMarks(const CFsbModel* fsb);
-int InitFsbPlateMarks(const CFsbModel* fsb);
-void ClearFsbPlateMarks(const CFsbModel* fsb);
 int InitNodeMarks2();
 void ClearNodeMarks2();
 int InitNodeMarks();

@@ -2,9 +2,9 @@
 // Links of a pile cap or isolated footing with the walls, columns and finite-element plates of the
 // current model: wall spans over its outline, column-wall groups, slab edge plates, node moment factors.
 // Functions defined in higher layers (scripts/layer-check --halves):
-//   ReduceColumnNodeFactors: fea/CurrentModelForms.cpp
+//   ReduceColumnNodeFactors: shell/CurrentModelForms.cpp
 //   ReduceColumnNodeFactors: fea/MemberLinksPlates.cpp
-//   SortRectEdgePlates: fea/CurrentModelForms.cpp
+//   SortRectEdgePlates: shell/CurrentModelForms.cpp
 //   SortRectEdgePlates: fea/MemberLinksPlates.cpp
 #include <map>
 

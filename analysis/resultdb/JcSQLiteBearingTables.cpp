@@ -720,7 +720,7 @@ int JcSQLiteDB::SavePileKangBaCZL() {
     for (INT_PTR i = 0; i < piles.GetSize(); ++i) {
       CPile& pile = *piles[i];
       const CPileDef* def = PileDefOf(run.model, pile);
-      const double resist = def != nullptr ? def->F2 + pile.GetUpliftSelfWeight(run.model) : 0.0;
+      const double resist = def != nullptr ? def->F2 + pile.GetUpliftSelfWeight(run.model, run.soil.model) : 0.0;
       LargestScan uplift;
       for (int c : stand) {
         double n = 0.0, h = 0.0;

@@ -9,6 +9,7 @@
 
 #include "classlib/CString.h"
 #include "members/pile/CPile.h"
+#include "members/pile/CSoilModel.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "review/ReviewCells.h"
@@ -76,7 +77,7 @@ void UpliftTable(CalcBookXml& book, bool anchors) {
   int row = 1;
   for (const CPile* p : piles) {
     const CPileDef* d = DefOf(m, *p);
-    const double rt = d != nullptr ? d->F2 : 0.0, gp = p->GetUpliftSelfWeight(*g_pCurModel);
+    const double rt = d != nullptr ? d->F2 : 0.0, gp = p->GetUpliftSelfWeight(*g_pCurModel, g_pSoilModel);
     double nk = 0.0;
     int comb = -1;
     GoverningTension(const_cast<CPile&>(*p), combs, nk, comb);

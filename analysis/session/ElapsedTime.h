@@ -4,6 +4,7 @@
 //   FormatAnalysisDuration: shell/ElapsedTime.cpp
 //   FormatElapsedTicks: shell/ElapsedTime.cpp
 //   ShowElapsedTime: shell/ElapsedTime.cpp
+//   ShowElapsedTimeSince: shell/ElapsedTime.cpp
 //   TicksSince: shell/ElapsedTime.cpp
 #include <cstdint>
 
@@ -13,6 +14,8 @@
 std::uint32_t TicksSince(std::uint32_t start, std::uint32_t now);
 /// Passes the time since g_dwAnalysisStartTick to the process window as "h:mm:ss.ss".
 void ShowElapsedTime();
+/// The same of the time since the start tick given.
+void ShowElapsedTimeSince(std::uint32_t startTick);
 /// The process-window text of an elapsed time given in milliseconds: "%2d:%02d:%05.2f".
 CString FormatElapsedTicks(unsigned elapsedMs);
 /// The closing line of an analysis: "计算完成，总耗时：HH时MM分SS秒" (English: "Analysis finished, total

@@ -19,10 +19,12 @@ CString FormatElapsedTicks(unsigned elapsedMs) {
 
 std::uint32_t TicksSince(std::uint32_t start, std::uint32_t now) { return now - start; }
 
-void ShowElapsedTime() {
-  const std::uint32_t elapsed = TicksSince(g_dwAnalysisStartTick, static_cast<std::uint32_t>(GetTickCount()));
+void ShowElapsedTimeSince(std::uint32_t startTick) {
+  const std::uint32_t elapsed = TicksSince(startTick, static_cast<std::uint32_t>(GetTickCount()));
   QProcessUI_SetTotalTime(FormatElapsedTicks(elapsed).GetString());
 }
+
+void ShowElapsedTime() { ShowElapsedTimeSince(g_dwAnalysisStartTick); }
 
 CString FormatAnalysisDuration(long long seconds) {
   if (seconds < 1) seconds = 1;

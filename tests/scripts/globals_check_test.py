@@ -98,12 +98,12 @@ forms = {
                                      "int IsSeismicComb(int n) { return IsSeismicComb(g_CombKindLists, n); }\n"
                                      "int IsSeismicComb(const CCombKindLists& combs, int n) { return n; }\n"
                                      "double Weight(const CPlate* p) { return Weight(*g_pCurModel, p); }\n"),
-    "analysis/fea/CurrentModelForms.cpp": (
+    "analysis/shell/CurrentModelForms.cpp": (
         '#include "model/Forms.h"\nnamespace {\nconst CBaseModel& Cur() { return *g_pCurModel; }\n}  // namespace\n'
         "double Factor(int comb, int fsb) { return Factor(Cur(), comb, fsb, 0); }\n"
         "void CPlate::Reinforce(int face) const { Reinforce(*g_pCurModel, face); }\n"),
 }
-forms_listed = listed + "analysis/fea/CurrentModelForms.cpp: g_pCurModel — the current-model forms\n"
+forms_listed = listed
 
 
 def form_member(call):

@@ -337,7 +337,7 @@ void PdDrawBearing(CFeaPlate& p, const CZiziRedave& d, bool seismic) {
   const double fa = p.GetBearingFa(seismic);
   if (fa < 0.0) return;
   int comb = -1;
-  const double pmax = p.GetMaxCombResult(seismic, comb);
+  const double pmax = d.run != nullptr ? p.GetMaxCombResult(d.RunModels(), d.run->combs, seismic, comb) : 0.0;
   if (comb == -1) return;
   const double factor = d.run != nullptr && d.run->edition == 2 ? 1.0 : 1.2;
   PdUseLayer(d, pmax > factor * fa ? kPdFail : kPdResult);
@@ -364,8 +364,8 @@ void PdDrawEnvelope(CFeaPlate& p, const CZiziRedave& d, bool largest) {
   double v = 0.0;
   int comb = -1;
   if (list->GetSize() > 0) {
-    if (largest) p.GetListMaxResult(v, comb, list->GetData(), static_cast<int>(list->GetSize()));
-    else p.GetListMinResult(v, comb, list->GetData(), static_cast<int>(list->GetSize()));
+    if (largest) p.GetListMaxResult(d.RunModels(), v, comb, list->GetData(), static_cast<int>(list->GetSize()));
+    else p.GetListMinResult(d.RunModels(), v, comb, list->GetData(), static_cast<int>(list->GetSize()));
   }
   PdUseLayer(d, kPdResult);
   CString text;
@@ -389,13 +389,13 @@ void PdDrawForce(const CFeaPlate& p, const CZiziRedave& d, bool shear, bool seco
   if (kind == 0 && (d.run == nullptr || index < 0 || index >= d.run->model.m_aCaseResult.GetSize())) return;
   if (kind != 0 && kind != 1) return;
   double a = 0.0, b = 0.0;
-  if (shear) p.GetShearByAngle(index, kind, p.m_dAngle, a, b, 0, 0);
-  else p.GetMomentByAngle(index, kind, p.m_dAngle, a, b);
+  if (shear) p.GetShearByAngle(d.RunModels(), index, kind, p.m_dAngle, a, b, 0, 0);
+  else p.GetMomentByAngle(d.RunModels(), p.GetAvgNodes(), index, kind, p.m_dAngle, a, b, 0);
   double v = second ? b : a;
   if (kind == 0 && PdHasCaseParts(p)) {
     double pa = 0.0, pb = 0.0;
-    if (shear) p.GetCaseKindShear(PdCaseType(d), pa, pb, 0, d.bExtraCaseValues);
-    else p.GetCaseKindMoment(PdCaseType(d), pa, pb, 0, d.bExtraCaseValues);
+    if (shear) p.GetCaseKindShear(d.RunModels(), PdCaseType(d), pa, pb, 0, d.bExtraCaseValues);
+    else p.GetCaseKindMoment(d.RunModels(), PdCaseType(d), pa, pb, 0, d.bExtraCaseValues);
     v = PdWithPart(d, v, second ? pb : pa);
   }
   PdUseLayer(d, kPdResult);
@@ -409,9 +409,9 @@ void PdDrawForceEnvelope(const CFeaPlate& p, const CZiziRedave& d, int kind) {
   if (list.GetSize() == 0) return;
   const int n = static_cast<int>(list.GetSize());
   double a = 0.0, b = 0.0;
-  if (kind == 409 || kind == 411) p.GetCombMaxMomentByAngle(p.m_dAngle, a, b, list.GetData(), n);
-  else if (kind == 410 || kind == 412) p.GetCombMinMomentByAngle(p.m_dAngle, a, b, list.GetData(), n);
-  else p.GetCombEnvelopeByAngle(p.m_dAngle, a, b, list.GetData(), n);
+  if (kind == 409 || kind == 411) p.GetCombMaxMomentByAngle(d.RunModels(), p.m_dAngle, a, b, list.GetData(), n);
+  else if (kind == 410 || kind == 412) p.GetCombMinMomentByAngle(d.RunModels(), p.m_dAngle, a, b, list.GetData(), n);
+  else p.GetCombEnvelopeByAngle(d.RunModels(), p.m_dAngle, a, b, list.GetData(), n);
   const bool second = kind == 411 || kind == 412 || kind == 414;
   const double v = second ? b : a;
   PdUseLayer(d, kPdResult);
@@ -427,10 +427,10 @@ void PdDrawNodeDisp(const CFeaPlate& p, const CZiziRedave& d) {
   if (kind == 0 && index >= d.run->model.m_aCaseResult.GetSize()) return;
   if (kind != 0 && kind != 1) return;
   double v = 0.0;
-  p.GetAvgNodeDispEx(index, kind, v, 0);
+  p.GetAvgNodeDispEx(d.RunModels(), index, kind, v, 0);
   if (kind == 0 && PdHasCaseParts(p)) {
     double part = 0.0;
-    p.GetCaseKindNodeDisp(PdCaseType(d), part, d.bExtraCaseValues);
+    p.GetCaseKindNodeDisp(d.RunModels(), PdCaseType(d), part, d.bExtraCaseValues);
     v = PdWithPart(d, v, part);
   }
   PdUseLayer(d, kPdResult);
@@ -463,7 +463,7 @@ void PdDrawFourRebarSets(CFeaPlate& p, const CZiziRedave& d) {
   const double h = 0.2 * d.textSize;
   for (int s = 0; s < 4; ++s) {
     p.m_dShow[0] = p.m_dShow[1] = 0.0;
-    if (d.run != nullptr) p.CalcuReinforce(d.run->model, d.run->combs, s, 1);
+    if (d.run != nullptr) p.CalcuReinforce(d.RunModels(), d.run->combs, s, 1);
     double a = p.m_dAngle;
     if (s < 2) {
       PdRebarTextAt(p, d, p.m_pt.x, p.m_pt.y, PdReadable(a), s == 0 ? 16 : 48);

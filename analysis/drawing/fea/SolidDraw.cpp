@@ -134,7 +134,7 @@ void SdBearing(CFeaSolid& s, const CZiziRedave& d, bool seismic) {
   const CArray<int, int>& list = seismic ? d.run->combs.StandSeismicCombs : d.run->combs.StandNonSeismicCombs;
   double pmax = 0.0;
   int comb = -1;
-  s.GetCombMaxResult(list.GetData(), static_cast<int>(list.GetSize()), pmax, comb);
+  s.GetCombMaxResult(d.RunModels(), list.GetData(), static_cast<int>(list.GetSize()), pmax, comb);
   const double fa = s.GetBearingCapacity(seismic);
   if (comb == -1 || fa < 0.0) return;
   SdUse(d, pmax > 1.2 * fa ? kSdFail : kSdResult);
@@ -151,8 +151,8 @@ void SdTarget(CFeaSolid& s, const CZiziRedave& d, bool largest) {
   if (list == nullptr) return;
   double v = 0.0;
   int comb = -1;
-  if (largest) s.GetCombMaxResult(list->GetData(), static_cast<int>(list->GetSize()), v, comb);
-  else s.GetCombMinResult(list->GetData(), static_cast<int>(list->GetSize()), v, comb);
+  if (largest) s.GetCombMaxResult(d.RunModels(), list->GetData(), static_cast<int>(list->GetSize()), v, comb);
+  else s.GetCombMinResult(d.RunModels(), list->GetData(), static_cast<int>(list->GetSize()), v, comb);
   CString text;
   text.Format(L"%s\\P(%d)", static_cast<const wchar_t*>(SdValue(d, v)), comb + 1);
   SdUse(d, kSdResult);
@@ -169,13 +169,13 @@ void SdTarget(CFeaSolid& s, const CZiziRedave& d, bool largest) {
 void SdForce(const CFeaSolid& s, const CZiziRedave& d, bool shear, bool second) {
   if (!SdSelectionValid(s, d)) return;
   double a = 0.0, b = 0.0;
-  if (shear) s.GetShearByAngle(d.nCurResult, d.nCurResultKind, s.m_dAngle, a, b, 0);
-  else s.GetMomentByAngle(d.nCurResult, d.nCurResultKind, s.m_dAngle, a, b, 0);
+  if (shear) s.GetShearByAngle(d.run->model, d.run->fsb, d.nCurResult, d.nCurResultKind, s.m_dAngle, a, b, 0);
+  else s.GetMomentByAngle(d.run->model, d.run->fsb, d.nCurResult, d.nCurResultKind, s.m_dAngle, a, b, 0);
   double v = second ? b : a;
   if (d.nCurResultKind == 0 && SdHasGroups(s)) {
     double pa = 0.0, pb = 0.0;
-    if (shear) s.GetCaseKindShear(SdCaseType(d), d.bExtraCaseValues, pa, pb);
-    else s.GetCaseKindMoment(SdCaseType(d), d.bExtraCaseValues, pa, pb);
+    if (shear) s.GetCaseKindShear(d.run->model, d.run->fsb, SdCaseType(d), d.bExtraCaseValues, pa, pb);
+    else s.GetCaseKindMoment(d.run->model, d.run->fsb, SdCaseType(d), d.bExtraCaseValues, pa, pb);
     const double part = second ? pb : pa;
     v = d.bExtraValuesAlone != 0 ? part : v + part;
   }
@@ -191,8 +191,8 @@ void SdEnvelope(const CFeaSolid& s, const CZiziRedave& d, int kind) {
   double best = 0.0;
   for (int c : list) {
     double a = 0.0, b = 0.0;
-    if (kind >= 413) s.GetShearByAngle(c, 1, s.m_dAngle, a, b, 0);
-    else s.GetMomentByAngle(c, 1, s.m_dAngle, a, b, 0);
+    if (kind >= 413) s.GetShearByAngle(d.run->model, d.run->fsb, c, 1, s.m_dAngle, a, b, 0);
+    else s.GetMomentByAngle(d.run->model, d.run->fsb, c, 1, s.m_dAngle, a, b, 0);
     const double v = second ? b : a;
     if (kind == 409 || kind == 411) best = std::max(best, v);
     else if (kind == 410 || kind == 412) best = std::min(best, v);
@@ -232,10 +232,15 @@ void SdGroupHatch(const CFeaSolid& s, const CZiziRedave& d) {
   SdTag(id, s, L"qz_FeaSolidGroup", true);
 }
 
-// Buoyancy pressure of a load-case view: minus the total of the bit over the area; 0 for a zero area.
+// Buoyancy pressure of a load-case view (bit 0x10 low, 0x20 high water): the water loads on the run's model,
+// the solid's own values without a run; 0 for a zero area.
 void SdBuoyancy(const CFeaSolid& s, const CZiziRedave& d, int bit) {
   const double a = s.m_dArea * 1e-6;
-  const double v = a > 0.0 ? -s.AutoCalcuLoad(bit) / a : 0.0;
+  const CBaseModel* model = d.run != nullptr ? &d.run->model : nullptr;
+  double water = 0.0;
+  if (bit & 0x10) water += s.GetLowWaterLoad(model);
+  if (bit & 0x20) water += s.GetHighWaterLoad(model);
+  const double v = a > 0.0 ? water : 0.0;
   SdUse(d, kSdPlate);
   SdText(s, d, SdValue(d, v), nullptr);
 }
@@ -266,11 +271,11 @@ void CFeaSolid::Draw(CZiziRedave* drawer) const {
       break;
     case 107: SdGroupHatch(*this, d); break;
     case 108: SdAttr(*this, d, L"%.0f", m_dCurK, nullptr, L"qz_SoilKcF"); break;
-    case 208: SdAttr(*this, d, L"%.1f", GetDeadLoad(), SdDef(), L"qz_SolidDeadLoad"); break;
-    case 209: SdAttr(*this, d, L"%.1f", GetLiveLoad(), SdDef(), L"qz_SolidLiveLoad"); break;
-    case 210: SdAttr(*this, d, L"%.1f", GetLowWaterLoad(), SdDef(), L"qz_SolidLowWaterLoad"); break;
-    case 211: SdAttr(*this, d, L"%.1f", GetHighWaterLoad(), SdDef(), L"qz_SolidHighWaterLoad"); break;
-    case 212: SdAttr(*this, d, L"%.1f", GetRenfangLoad(), SdDef(), L"qz_SolidRenfangLoad"); break;
+    case 208: SdAttr(*this, d, L"%.1f", GetDeadLoad(model), SdDef(), L"qz_SolidDeadLoad"); break;
+    case 209: SdAttr(*this, d, L"%.1f", GetLiveLoad(model), SdDef(), L"qz_SolidLiveLoad"); break;
+    case 210: SdAttr(*this, d, L"%.1f", GetLowWaterLoad(model), SdDef(), L"qz_SolidLowWaterLoad"); break;
+    case 211: SdAttr(*this, d, L"%.1f", GetHighWaterLoad(model), SdDef(), L"qz_SolidHighWaterLoad"); break;
+    case 212: SdAttr(*this, d, L"%.1f", GetRenfangLoad(model), SdDef(), L"qz_SolidRenfangLoad"); break;
     case 224: SdAttr(*this, d, L"%.1f", model != nullptr ? GetSoilG(*model) : m_dSoilCover, SdDef(), L"qz_SoilG"); break;
     case 234: SdBuoyancy(*this, d, 0x10); break;
     case 235: SdBuoyancy(*this, d, 0x20); break;
@@ -278,7 +283,7 @@ void CFeaSolid::Draw(CZiziRedave* drawer) const {
     case 304: SdBearing(self, d, false); break;
     case 305: SdBearing(self, d, true); break;
     case 306:
-      if (const CZivPoly* poly = GetRegion()) {
+      if (const CZivPoly* poly = model != nullptr ? GetRegion(*model) : nullptr) {
         dd.nCurResult = poly->m_nWorstComb;
         dd.nCurResultKind = 1;
         SdReaction(self, d);
@@ -298,7 +303,7 @@ void CFeaSolid::Draw(CZiziRedave* drawer) const {
     case 414: SdEnvelope(*this, d, kind); break;
     case 501:
       if ((m_nFlags & 0x80) != 0) {
-        const bool odd = HasMarkedNode() || m_dCurK <= 99.0;
+        const bool odd = HasMarkedNode(d.run->model) || m_dCurK <= 99.0;
         SdUse(d, odd ? kSdFail : kSdResult);
         SdText(*this, d, SdValue(d, m_dSettle), odd ? SdDef() : nullptr);
       }
@@ -306,12 +311,12 @@ void CFeaSolid::Draw(CZiziRedave* drawer) const {
     case 502:
       if (SdSelectionValid(*this, d)) {
         SdUse(d, kSdResult);
-        SdText(*this, d, SdValue(d, GetMeanDisp(d.nCurResult, d.nCurResultKind)), nullptr);
+        SdText(*this, d, SdValue(d, GetMeanDisp(d.RunModels(), d.nCurResult, d.nCurResultKind)), nullptr);
       }
       break;
     case 504:
     case 505:
-      if ((m_nFlags & 0x80) != 0 && !HasMarkedNode()) {
+      if ((m_nFlags & 0x80) != 0 && !HasMarkedNode(d.run->model)) {
         SdUse(d, kSdResult);
         SdText(*this, d, SdValue(d, m_dShow[0]), nullptr);
       }

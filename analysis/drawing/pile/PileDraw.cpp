@@ -297,7 +297,7 @@ void CPile::Draw(CZiziRedave* drawer) const {
         const double n = std::min(PileCombN(*drawer->run, self, c), 0.0);
         if (n < N + 1e-6) N = n, comb = c;
       }
-      const double G = GetUpliftSelfWeight(drawer->run->model);
+      const double G = GetUpliftSelfWeight(drawer->run->model, drawer->run->soil.model);
       PileCheckText(d, *this, B,
                     ValueComb(PileFmt(d, std::fabs(N)), comb) + L"\\P[" + PileFmt(d, def->F2) + L"+" + PileFmt(d, G) + L"]",
                     std::fabs(N) > def->F2 + G);
@@ -379,7 +379,7 @@ void CPile::Draw(CZiziRedave* drawer) const {
       const PileCombPeak peak = self.GetMaxCompression(drawer->run->model, drawer->run->fsb, list);
       const double c = peak.value;
       const int comb = peak.comb;
-      const double G = GetUpliftSelfWeight(drawer->run->model);
+      const double G = GetUpliftSelfWeight(drawer->run->model, drawer->run->soil.model);
       CString t;
       t.Format(L"%.0f(%d)\\P[%.0f+%.0f]", std::fabs(c), comb + 1, def->F2, G);
       PileCheckText(d, *this, B, t, std::fabs(c) > def->F2 + G);

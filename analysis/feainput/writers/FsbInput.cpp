@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "fea/CCalModel.h"
 #include "fea/CFeaBeam.h"
@@ -51,13 +52,14 @@ int SlabLoadBits(int type) {
 
 enum SupportKind { kFixed, kVertical, kWall };
 
-void WriteSupports(FILE* fp, SupportKind kind) {
+// The wall kind fixes the nodes in the walls flagged in wallFlags.
+void WriteSupports(FILE* fp, SupportKind kind, const std::vector<int>& wallFlags = {}) {
   std::fputs("*CONSTRAINT\n", fp);
   const CFsbModel* w = g_pFsbModel;
   if (w != nullptr) {
     for (const CFeaPoint* p : w->m_aFeaPoint) {
       if (p == nullptr || p->m_nKind != 7) continue;
-      const bool fixed = kind == kFixed || (kind == kWall && p->IsInEdgeWall(*g_pCurModel) != 0);
+      const bool fixed = kind == kFixed || (kind == kWall && p->IsInEdgeWall(*g_pCurModel, wallFlags) != 0);
       std::fprintf(fp, fixed ? "%d R=0,0,1,1,1,0 G=1\n" : "%d R=0,0,1,0,0,0 G=1\n", p->m_nIndex + 1);
       RecordFsb(&CCalModel::m_arrConstraintId, p->m_nIndex + 1);
     }
@@ -155,9 +157,8 @@ void CFsbWriter::WriteSupportConstraints(FILE* fp) { WriteSupports(fp, kVertical
 
 void CFsbWriter::WriteWallSupportConstraints(FILE* fp) {
   const bool walls = (Para().nCalOption & 0x4000) != 0;
-  if (walls) MarkFsbEdgeWalls(*g_pCurModel, g_pFsbModel);
-  WriteSupports(fp, walls ? kWall : kVertical);
-  if (walls) FreeFsbEdgeWallFlags();
+  WriteSupports(fp, walls ? kWall : kVertical,
+                walls ? MarkFsbEdgeWalls(*g_pCurModel, g_pFsbModel) : std::vector<int>());
 }
 
 void CFsbWriter::WriteSprings(FILE* fp) {

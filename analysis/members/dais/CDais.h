@@ -16,6 +16,7 @@
 
 class CArchive;
 class CBaseModel;
+class CSoilModel;
 struct RunContext;
 class CCalPara;
 class CFsbModel;
@@ -474,7 +475,7 @@ class CDais : public CBaseEle {
   /// Mean pile size; -1 without piles.
   double GetAvgPileD(const CBaseModel& model) const;
   /// Largest F1, F0 and self weight + F2 over the piles; each -1 without piles.
-  void GetPileMaxPara(const CBaseModel& model, double* ra, double* f0, double* rtg) const;
+  void GetPileMaxPara(const CBaseModel& model, const CSoilModel* soil, double* ra, double* f0, double* rtg) const;
   double GetPileMaxRa(const CBaseModel& model) const;
   /// JGJ 94-2008 5.2.1 of a cap whose piles differ in capacity, each pile against its own F1: the piles in
   /// groups of one F1; avg and avgR the mean reaction and F1 of the group with the largest avg/R, max and

@@ -103,8 +103,8 @@ const double* KeptCapPlateMoments(const CBaseModel& model, const CDais& cap, int
   if (k.known[static_cast<std::size_t>(comb)] == 0) {
     if (!fill) return nullptr;
     for (std::size_t j = 0; j < n; ++j)
-      KeptPlateMomentByAngle(DaisFeaPlateAt(model, cap.m_aPlate[static_cast<INT_PTR>(j)]), comb, cap.m_dAng,
-                             row[2 * j], row[2 * j + 1]);
+      KeptPlateMomentByAngle(FeaModels{&model, nullptr}, DaisFeaPlateAt(model, cap.m_aPlate[static_cast<INT_PTR>(j)]),
+                             comb, cap.m_dAng, row[2 * j], row[2 * j + 1]);
     k.known[static_cast<std::size_t>(comb)] = 1;
   }
   return row;
@@ -140,7 +140,8 @@ double CalcuDaisFeaSecMoment(const CBaseModel& model, const CDais& cap, int comb
   // MemberPlatesSideMoment over the plates' moments as the plate design keeps them, or over the cap's.
   if (row == nullptr)
     return PlatesSideMoment(sectPlate != -1 ? 1 : cap.m_aPlate.GetSize(), s.side, [&](INT_PTR j, double& a, double& b) {
-      KeptPlateMomentByAngle(DaisFeaPlateAt(model, sectPlate != -1 ? sectPlate : cap.m_aPlate[j]), comb, cap.m_dAng, a,
+      KeptPlateMomentByAngle(FeaModels{&model, nullptr},
+                             DaisFeaPlateAt(model, sectPlate != -1 ? sectPlate : cap.m_aPlate[j]), comb, cap.m_dAng, a,
                              b);
     });
   return PlatesSideMoment(own >= 0 ? 1 : cap.m_aPlate.GetSize(), s.side, [&](INT_PTR j, double& a, double& b) {
@@ -174,8 +175,9 @@ int CDais::GetMaxReinforcePlate(const CBaseModel& model, const CCombKindLists& c
   double most = -1e-6;
   for (int i : m_aPlate) {
     CFeaPlate& p = DaisFeaPlateAt(model, i);
-    const double area = DaisPlateSteelAtAngle(
-        model, p, m_dAng, [&model, &combs, face](CFeaPlate& q) { q.CalcuReinforce(model, combs, face, 0); });
+    const double area = DaisPlateSteelAtAngle(model, p, m_dAng, [&model, &combs, face](CFeaPlate& q) {
+      q.CalcuReinforce(FeaModels{&model, nullptr}, combs, face, 0);
+    });
     if (area > most) {
       most = area;
       best = i;
@@ -191,11 +193,11 @@ double CalcuDaisFeaSecSteel(const RunContext& run, const CDais& cap, int comb, c
   const int face = kPlateFace[s.side];
   return DaisPlateSteelAtAngle(run.model, p, cap.m_dAng, [&run, face, comb, edition](CFeaPlate& q) {
     if (edition == 1)
-      q.CalcuReinforceOfBase_EC2(run.model, run.combs, face, comb);
+      q.CalcuReinforceOfBase_EC2(FeaModels{&run.model, run.fsb}, run.combs, face, comb);
     else if (edition == 2)
-      q.CalcuReinforceOfBase_ACI(run.model, run.combs, face, comb);
+      q.CalcuReinforceOfBase_ACI(FeaModels{&run.model, run.fsb}, run.combs, face, comb);
     else
-      q.CalcuReinforceOfBase(run.model, run.combs, face, comb);
+      q.CalcuReinforceOfBase(FeaModels{&run.model, run.fsb}, run.combs, face, comb);
   });
 }
 
@@ -236,7 +238,7 @@ void CalcuDaisFeaSecShear(const CBaseModel& model, const CDais& cap, int comb, c
     const CFeaPlate& p = DaisFeaPlateAt(model, i);
     if (DaisPlateUnderPiles(model, p, cap.m_aPile)) continue;
     double a = 0.0, b = 0.0;
-    p.GetShearByAngle(comb, 1, cap.m_dAng, a, b, 0, 1);
+    p.GetShearByAngle(FeaModels{&model, nullptr}, comb, 1, cap.m_dAng, a, b, 0, 1);
     const double w = p.m_poly.NumVerts() >= 3 ? std::fabs(p.m_poly.Area()) : 0.0;
     s1 += a * w;
     s2 += b * w;
@@ -299,9 +301,9 @@ void DaisFsbCombValues(const RunContext& run, const CDais& cap, int comb, double
     for (const auto& [lc, k] : terms) {
       double a = 0.0, b = 0.0;
       if (shear)
-        p->GetShearByAngle(lc, 0, angle, a, b, 0, 0);
+        p->GetShearByAngle(FeaModels{&run.model, run.fsb}, lc, 0, angle, a, b, 0, 0);
       else
-        p->GetMomentByAngle(lc, 0, angle, a, b);
+        p->GetMomentByAngle(FeaModels{&run.model, run.fsb}, p->GetAvgNodes(), lc, 0, angle, a, b, 0);
       s1 += k * a;
       s2 += k * b;
     }

@@ -118,14 +118,14 @@ double CDais::GetAvgPileD(const CBaseModel& model) const {
   return sum / static_cast<double>(m_aPile.GetSize());
 }
 
-void CDais::GetPileMaxPara(const CBaseModel& model, double* ra, double* f0, double* rtg) const {
+void CDais::GetPileMaxPara(const CBaseModel& model, const CSoilModel* soil, double* ra, double* f0, double* rtg) const {
   double a = -1.0, b = -1.0, c = -1.0;
   for (int i : m_aPile) {
     const CPile& p = DaisQueryPile(model, i);
     const CPileDef& def = DaisQueryPileDef(model, p);
     a = std::max(a, def.F1);
     b = std::max(b, def.F0);
-    c = std::max(c, p.GetUpliftSelfWeight(model) + def.F2);
+    c = std::max(c, p.GetUpliftSelfWeight(model, soil) + def.F2);
   }
   if (ra != nullptr) *ra = a;
   if (f0 != nullptr) *f0 = b;
@@ -134,7 +134,7 @@ void CDais::GetPileMaxPara(const CBaseModel& model, double* ra, double* f0, doub
 
 double CDais::GetPileMaxRa(const CBaseModel& model) const {
   double ra = -1.0;
-  GetPileMaxPara(model, &ra, nullptr, nullptr);
+  GetPileMaxPara(model, nullptr, &ra, nullptr, nullptr);  // Ra asks no geology
   return ra;
 }
 
@@ -280,7 +280,8 @@ void DaisPlateMomentExtremes(const CBaseModel& model, const CDais& d, bool large
   double a = 0.0, b = 0.0;
   for (int i : d.m_aPlate) {
     double x = 0.0, y = 0.0;
-    DaisQueryPlate(model, i).GetMomentByAngle(index, kind, d.m_dAng, x, y);
+    const CFeaPlate& p = DaisQueryPlate(model, i);
+    p.GetMomentByAngle(FeaModels{&model, nullptr}, p.GetAvgNodes(), index, kind, d.m_dAng, x, y, 0);
     a = largest ? std::max(a, x) : std::min(a, x);
     b = largest ? std::max(b, y) : std::min(b, y);
   }
@@ -300,7 +301,7 @@ void CDais::GetFeaPlateMaxShear(const CBaseModel& model, double* va, double* vb,
     const CFeaPlate& plate = DaisQueryPlate(model, i);
     if (DaisPlateUnderPiles(model, plate, m_aPile)) continue;
     double x = 0.0, y = 0.0;
-    plate.GetShearByAngle(comb, 1, m_dAng, x, y, 0, 0);
+    plate.GetShearByAngle(FeaModels{&model, nullptr}, comb, 1, m_dAng, x, y, 0, 0);
     a = std::max(a, std::fabs(x));
     b = std::max(b, std::fabs(y));
   }

@@ -306,7 +306,8 @@ void CDais::GetEnvelopeShearLines(const CBaseModel& model, geLine2d& l1, geLine2
     const CFeaPlate* p = model.m_aFeaPlate.GetAt(i);
     if (p == nullptr) AfxThrowInvalidArgException();
     double v[2] = {0, 0};
-    p->GetCombEnvelopeByAngle(m_dAng, v[0], v[1], basic.data(), static_cast<int>(basic.size()));
+    p->GetCombEnvelopeByAngle(FeaModels{&model, nullptr}, m_dAng, v[0], v[1], basic.data(),
+                              static_cast<int>(basic.size()));
     for (int k = 0; k < 2; ++k)
       if (v[k] > most[k]) {
         most[k] = v[k];

@@ -461,7 +461,7 @@ DujiFeaSectDesign DesignDujiFeaSect(const DujiCombPass& pass, const CDuji& d, co
   static const int kPlateFaceCode[4] = {1, 3, 0, 2};
   const double saved = p->m_dAngle;
   p->m_dAngle = d.m_dAng;
-  p->CalcuReinforceOfBase(pass.run.model, pass.run.combs, kPlateFaceCode[s.nSide], pass.comb);
+  p->CalcuReinforceOfBase(FeaModels{&pass.run.model, pass.run.fsb}, pass.run.combs, kPlateFaceCode[s.nSide], pass.comb);
   p->m_dAngle = saved;
   out.as = p->m_dShow[0];
   float& steel = out.top ? (x ? res.m_fAsxTop : res.m_fAsyTop) : (x ? res.m_fAsx : res.m_fAsy);

@@ -112,23 +112,23 @@ DujiLoad GetDujiFsbCombReaction(const CBaseModel& model, const CFsbModel* fsb, i
 namespace {
 
 // Σ coefficient × (m1, m2) of a slab plate over the mapped terms.
-void DujiFsbPlateMoments(const CFeaPlate& p, double ang, const std::vector<std::pair<int, double>>& terms, double& M1,
-                         double& M2) {
+void DujiFsbPlateMoments(const FeaModels& models, const CFeaPlate& p, double ang,
+                         const std::vector<std::pair<int, double>>& terms, double& M1, double& M2) {
   M1 = M2 = 0.0;
   for (const auto& [s, k] : terms) {
     double a = 0, b = 0;
-    p.GetMomentByAngle(s, 0, ang, a, b);
+    p.GetMomentByAngle(models, p.GetAvgNodes(), s, 0, ang, a, b, 0);
     M1 += k * a;
     M2 += k * b;
   }
 }
 
-void DujiFsbPlateShears(const CFeaPlate& p, double ang, const std::vector<std::pair<int, double>>& terms, double& VX,
-                        double& VY) {
+void DujiFsbPlateShears(const FeaModels& models, const CFeaPlate& p, double ang,
+                        const std::vector<std::pair<int, double>>& terms, double& VX, double& VY) {
   VX = VY = 0.0;
   for (const auto& [s, k] : terms) {
     double a = 0, b = 0;
-    p.GetShearByAngle(s, 0, ang, a, b, 0, 0);
+    p.GetShearByAngle(models, s, 0, ang, a, b, 0, 0);
     VX += k * a;
     VY += k * b;
   }
@@ -170,18 +170,18 @@ DujiFsbMoments CDuji::GetFsbMoment(const CBaseModel& model, const CFsbModel* fsb
   for (INT_PTR i = 0; i < m_aFsbPlate.GetSize(); ++i)
     if (const CFeaPlate* p = DujiFsbPlate(fsb, m_aFsbPlate[i])) {
       double a, b;
-      DujiFsbPlateMoments(*p, m_dAng, terms, a, b);
+      DujiFsbPlateMoments({&model, fsb}, *p, m_dAng, terms, a, b);
       m1max = std::max(m1max, a);
       m2max = std::max(m2max, b);
     }
   out.m1Edge = DujiFsbEdgeMean(fsb, m_aFsbEleY, [&](const CFeaPlate& p) {
     double a, b;
-    DujiFsbPlateMoments(p, m_dAng, terms, a, b);
+    DujiFsbPlateMoments({&model, fsb}, p, m_dAng, terms, a, b);
     return a;
   });
   out.m2Edge = DujiFsbEdgeMean(fsb, m_aFsbEleX, [&](const CFeaPlate& p) {
     double a, b;
-    DujiFsbPlateMoments(p, m_dAng, terms, a, b);
+    DujiFsbPlateMoments({&model, fsb}, p, m_dAng, terms, a, b);
     return b;
   });
   return out;
@@ -201,7 +201,7 @@ DujiFsbStepValues GetDujiFsbStepMoment(const CBaseModel& model, const CFsbModel*
     for (const CFeaPlate* p : d.m_vecStepFsbEle[j]) {
       if (p == nullptr) continue;
       double a, b;
-      DujiFsbPlateMoments(*p, d.m_dAng, terms, a, b);
+      DujiFsbPlateMoments({&model, fsb}, *p, d.m_dAng, terms, a, b);
       m1[j] = std::max(m1[j], a);
       m2[j] = std::max(m2[j], b);
     }
@@ -220,18 +220,18 @@ DujiFsbShears GetDujiFsbShear(const CBaseModel& model, const CFsbModel* fsb, int
   for (INT_PTR i = 0; i < d.m_aFsbPlate.GetSize(); ++i)
     if (const CFeaPlate* p = DujiFsbPlate(fsb, d.m_aFsbPlate[i])) {
       double a, b;
-      DujiFsbPlateShears(*p, d.m_dAng, terms, a, b);
+      DujiFsbPlateShears({&model, fsb}, *p, d.m_dAng, terms, a, b);
       vxmax = std::max(vxmax, std::fabs(a));
       vymax = std::max(vymax, std::fabs(b));
     }
   out.xEdge = DujiFsbEdgeMean(fsb, d.m_aFsbEleY, [&](const CFeaPlate& p) {
     double a, b;
-    DujiFsbPlateShears(p, d.m_dAng, terms, a, b);
+    DujiFsbPlateShears({&model, fsb}, p, d.m_dAng, terms, a, b);
     return a;
   });
   out.yEdge = DujiFsbEdgeMean(fsb, d.m_aFsbEleX, [&](const CFeaPlate& p) {
     double a, b;
-    DujiFsbPlateShears(p, d.m_dAng, terms, a, b);
+    DujiFsbPlateShears({&model, fsb}, p, d.m_dAng, terms, a, b);
     return b;
   });
   return out;
@@ -251,7 +251,7 @@ DujiFsbStepValues GetDujiFsbStepShear(const CBaseModel& model, const CFsbModel* 
     for (const CFeaPlate* p : d.m_vecStepFsbEle[j]) {
       if (p == nullptr) continue;
       double a, b;
-      DujiFsbPlateShears(*p, d.m_dAng, terms, a, b);
+      DujiFsbPlateShears({&model, fsb}, *p, d.m_dAng, terms, a, b);
       vx[j] = std::max(vx[j], std::fabs(a));
       vy[j] = std::max(vy[j], std::fabs(b));
     }

@@ -50,7 +50,7 @@ CFeaPlate* CDuji::GetMaxAsPlate(const CBaseModel& model, const CCombKindLists& c
     if (p == nullptr) AfxThrowInvalidArgException();
     const double saved = p->m_dAngle;
     p->m_dAngle = m_dAng;
-    p->CalcuReinforce(model, combs, code, 0);
+    p->CalcuReinforce(FeaModels{&model, nullptr}, combs, code, 0);
     const double as = p->m_dShow[0];
     p->m_dAngle = saved;
     if (as > most) {

@@ -2,11 +2,13 @@
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   CPile: drawing/pile/PileDraw.cpp
 //   CPile: members/dais/PileResultsCap.cpp
+//   CPile: shell/CurrentModelForms.cpp
 //   CPile: stages/PileSettle.cpp
 //   CPile: stages/PileTopLevel.cpp
 //   CPile: stages/SpringIteration.cpp
 // Functions defined in higher layers (scripts/layer-check --halves):
 //   CountBearingPiles: members/raft/RaftQueries.cpp
+//   SumPileListReaction: shell/CurrentModelForms.cpp
 #include <span>
 
 #include "classlib/CString.h"
@@ -22,6 +24,7 @@ struct SoilState;
 struct SettlePointRun;
 struct CCombKindLists;
 class CArchive;
+class CSoilModel;
 class CNodeKi;
 class CFeaPoint;
 class CDais;
@@ -172,11 +175,13 @@ class CPile : public CBaseEle {
   double GetCurReaction() const;
   /// Self weight (kN): length × unit weight × the solid section.
   double GetSelfWeight(const CBaseModel& model) const;
-  /// Self weight Gp of the uplift check (kN): the part below the design water level at the buoyant unit weight.
+  /// Self weight Gp of the uplift check (kN): the part below the design water level at the buoyant unit weight,
+  /// the boreholes those of the soil model (null: none); the form without it takes the session's geology.
+  double GetUpliftSelfWeight(const CBaseModel& model, const CSoilModel* soil) const;
   double GetUpliftSelfWeight(const CBaseModel& model) const;
-  /// The water level (m) of Gp: the anti-floating level when that check is on, else the nearest borehole's;
-  /// false when there is neither or the pile has no length (Gp dry).
-  bool GetUpliftWaterLevel(const CBaseModel& model, double& level) const;
+  /// The water level (m) of Gp: the anti-floating level when that check is on, else the nearest borehole's
+  /// of the soil model; false when there is neither or the pile has no length (Gp dry).
+  bool GetUpliftWaterLevel(const CBaseModel& model, const CSoilModel* soil, double& level) const;
   /// Tension stiffness reaching the uplift capacity at the displacement x (mm), kN/m.
   double SetKnTByDisp(const CBaseModel& model, double x);
   // ---- settlement ----
@@ -316,8 +321,9 @@ class CSoilGDef {
 };
 
 /// Design water level (m) at a plan point (mm) for the buoyant weight of piles: the anti-floating level of the
-/// parameters when that check is on, else the water of the nearest borehole; false without either.
-bool DesignWaterLevel(const CBaseModel& model, const gePoint2d& pt, double& level);
+/// parameters when that check is on, else the water of the nearest borehole of the soil model (null: none);
+/// false without either.
+bool DesignWaterLevel(const CBaseModel& model, const CSoilModel* soil, const gePoint2d& pt, double& level);
 /// Piles of the model that are not anchor rods.
 int CountBearingPiles(const CBaseModel& model);
 /// Σ of the stage and waterproof-slab reaction of one load type over a pile list.
@@ -326,9 +332,12 @@ void SumPileListStageReaction(const CPileArray& piles, int type, double& sum);
 double SumPileCombReaction(const CBaseModel& model, const CFsbModel* fsb, int index, const CPileArray& piles);
 /// The same over the model's piles whose numbers are listed.
 double GetPileGroupReaction(const CBaseModel& model, const CFsbModel* fsb, const CIntArray& pileNumbers, int index);
-/// Σ reaction with the matching capacity: mode 1 by its sign, 2 compression, 3 uplift.
-void SumPileListReaction(const CBaseModel& model, const CFsbModel* fsb, const CPileArray& piles, int index, int kind, double& capacity, double& reaction,
-                         int mode);
+/// Σ reaction with the matching capacity: mode 1 by its sign, 2 compression, 3 uplift (the uplift weights
+/// over the boreholes of soil; the form without it: of the session's geology).
+void SumPileListReaction(const CBaseModel& model, const CFsbModel* fsb, const CSoilModel* soil, const CPileArray& piles,
+                         int index, int kind, double& capacity, double& reaction, int mode);
+void SumPileListReaction(const CBaseModel& model, const CFsbModel* fsb, const CPileArray& piles, int index, int kind,
+                         double& capacity, double& reaction, int mode);
 /// End-resistance share of every pile of the model (the main model of a run; nothing for null) from the
 /// soil at its position, "S_ALF" of the parameters where no soil is known.
 /// defs: the main model, which holds the pile definitions.

@@ -88,9 +88,9 @@ void AddCjLoadsOfRaftPlates(cjModel& cj, const CBaseModel& model, const gePolygo
   for (int i = 0; i < n; ++i) AddCjLoadOfPlateAt(cj, model.m_aFeaPlate.GetAt(plates[i]), p0, depth, &moved[i], factor);
 }
 
-void AddCjLoadOfFeaBeam(cjModel& cj, int quasiComb, CFeaBeam* beam) {
+void AddCjLoadOfFeaBeam(cjModel& cj, const FeaModels& models, int quasiComb, CFeaBeam* beam) {
   const int q = quasiComb;
-  const double p = q >= 0 ? beam->GetAvgCombSoilR(q) : 0.0;
+  const double p = q >= 0 ? beam->GetAvgCombSoilR(models, q) : 0.0;
   AddCjLoadOfFeaBeamEx(cj, beam, beam->m_dP0, p, 0.0);
 }
 

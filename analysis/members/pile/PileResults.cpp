@@ -7,7 +7,7 @@
 //        sources and kinds, the pile definitions through CPile) and its slab model; the combination lists
 //        (seismic membership of the horizontal check); for the end-resistance share the piles' model, the
 //        parameters ("S_ALF") and the geology; for the uplift weight the water of the nearest borehole of
-//        the project's geology (g_pSoilModel) where the parameters give no anti-floating level.
+//        soil model handed in where the parameters give no anti-floating level.
 // Out    combination results and reactions (N, kN), the worst horizontal force against F0 (1.25 F0 under a
 //        seismic combination), stage reactions, self weight (kN), the tension stiffness by displacement,
 //        the end-resistance share m_dALFQ.
@@ -158,17 +158,17 @@ double CPile::GetSelfWeight(const CBaseModel& model) const {
   return m_dLength * def->weight * a;
 }
 
-bool DesignWaterLevel(const CBaseModel& model, const gePoint2d& pt, double& level) {
+bool DesignWaterLevel(const CBaseModel& model, const CSoilModel* soil, const gePoint2d& pt, double& level) {
   const CCalPara& para = CalParaOf(model);
   if (para.IF_WATERK == 1) {
     level = para.HEADWK;
     return true;
   }
   // The water of the borehole nearest the pile (the first of equals), as the modeller's cap check takes it.
-  if (g_pSoilModel == nullptr) return false;
+  if (soil == nullptr) return false;
   const CSoilData* nearest = nullptr;
   double best = 0.0;
-  for (const CSoilData* hole : g_pSoilModel->m_aBorehole) {
+  for (const CSoilData* hole : soil->m_aBorehole) {
     if (hole == nullptr) continue;
     const double d = std::hypot(hole->m_pos.x - pt.x * 0.001, hole->m_pos.y - pt.y * 0.001);
     if (nearest == nullptr || d < best) nearest = hole, best = d;
@@ -178,15 +178,15 @@ bool DesignWaterLevel(const CBaseModel& model, const gePoint2d& pt, double& leve
   return true;
 }
 
-bool CPile::GetUpliftWaterLevel(const CBaseModel& model, double& level) const {
-  return m_dLength > 0.0 && DesignWaterLevel(model, m_pt, level);
+bool CPile::GetUpliftWaterLevel(const CBaseModel& model, const CSoilModel* soil, double& level) const {
+  return m_dLength > 0.0 && DesignWaterLevel(model, soil, m_pt, level);
 }
 
-double CPile::GetUpliftSelfWeight(const CBaseModel& model) const {
+double CPile::GetUpliftSelfWeight(const CBaseModel& model, const CSoilModel* soil) const {
   // JGJ 94-2008 5.4.5: Gp, the part below the design water level at its buoyant unit weight.
   const double dry = GetSelfWeight(model);
   double water = 0.0;
-  if (m_dLength <= 0.0 || !DesignWaterLevel(model, m_pt, water)) return dry;
+  if (m_dLength <= 0.0 || !DesignWaterLevel(model, soil, m_pt, water)) return dry;
   const double tip = m_dTopZ - m_dLength;
   const double submerged = std::clamp(water - tip, 0.0, m_dLength);  // m
   const double gamma = GetDefPtr(model)->weight;
@@ -225,8 +225,8 @@ double GetPileGroupReaction(const CBaseModel& model, const CFsbModel* fsb, const
   return sum;
 }
 
-void SumPileListReaction(const CBaseModel& model, const CFsbModel* fsb, const CPileArray& piles, int index, int kind, double& capacity, double& reaction,
-                         int mode) {
+void SumPileListReaction(const CBaseModel& model, const CFsbModel* fsb, const CSoilModel* soil, const CPileArray& piles,
+                         int index, int kind, double& capacity, double& reaction, int mode) {
   capacity = reaction = 0.0;
   double f = 0.0, u = 0.0;
   for (CPile* p : piles) {
@@ -240,7 +240,7 @@ void SumPileListReaction(const CBaseModel& model, const CFsbModel* fsb, const CP
     if (p->m_nDef < 0) continue;
     const CPileDef* def = p->GetDefPtr(model);
     f += def->F1;
-    u += p->GetUpliftSelfWeight(model) + def->F2;
+    u += p->GetUpliftSelfWeight(model, soil) + def->F2;
   }
   switch (mode) {
     case 1: capacity = reaction >= 0.0 ? f : u; break;

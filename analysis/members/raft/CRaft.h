@@ -6,6 +6,9 @@
 //   CRaft: members/dais/RaftSettleArea.cpp
 // Functions defined in higher layers (scripts/layer-check --halves):
 //   CalcuRaftNetPressure: loads/RaftNetPressure.cpp
+//   DesignAllRaftStrips: shell/CurrentModelForms.cpp
+#include <cstdint>
+
 #include "classlib/CArray.h"
 #include "geometry/gePoint3d.h"
 #include "model/CBaseEle.h"
@@ -288,7 +291,9 @@ CRaft* GetRaftByID(const CBaseModel& model, int id);
 
 /// Reinforcement of every raft strip of the run's model (its waterproof-slab model's plates too) by the code
 /// edition under the run's lists and plate services; nothing without basic combinations, one line without
-/// plate services.
+/// plate services. Each pass shows the time since the analysis's start tick startTick; the form without it
+/// the time since the session's.
+void DesignAllRaftStrips(const RunContext& run, std::uint32_t startTick);
 void DesignAllRaftStrips(const RunContext& run);
 /// The same pass run by the command, advancing the command-line progress bar.
 void ReCalcuSteelBar(const RunContext& run);

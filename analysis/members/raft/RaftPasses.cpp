@@ -157,12 +157,12 @@ bool StripDesignPossible(const CCombKindLists& combs, const CStripPlateServices&
 
 }  // namespace
 
-void DesignAllRaftStrips(const RunContext& run) {
+void DesignAllRaftStrips(const RunContext& run, std::uint32_t startTick) {
   if (!StripDesignPossible(run.combs, run.stripPlates)) return;
   const PlateMomentTables tables(run.model, run.fsb);
   DesignStripPasses(
       StripModels{run.model, run.fsb, run.stripPlates}, run.combs, [] { QProcessUI_StepIt(); },
-      [] { ShowElapsedTime(); });
+      [startTick] { ShowElapsedTimeSince(startTick); });
 }
 
 void ReCalcuSteelBar(const RunContext& run) {

@@ -404,7 +404,7 @@ std::vector<DaisPileCapRow> DaisPileCapRows(const RunContext& run, const CDais& 
   const CCalPara& p = run.para;
   double R = -1.0, f0 = 0, rtg = 0;
   const bool piles = DaisPilesInModel(run.model, cap);
-  if (piles) cap.GetPileMaxPara(run.model, &R, &f0, &rtg);
+  if (piles) cap.GetPileMaxPara(run.model, run.soil.model, &R, &f0, &rtg);
   const bool several = piles && cap.HasPilesOfSeveralCapacities(run.model);
   const double gamma0 = p.dPileImportant;
   const bool option = p.IsPileCompareToRa() != 0;

@@ -110,7 +110,7 @@ void SlabTxtTable(const RunContext& run, FILE* f, const SlabTxtWords& w, const C
     std::string row = PadRight(ReportFormat("%d", n + 1), 10);
     for (int face = 0; face < 4; ++face) {
       p.m_dShow[0] = p.m_dShow[1] = 0.0;
-      p.CalcuReinforce(run.model, run.combs, face, 1);
+      p.CalcuReinforce(FeaModels{&run.model, run.fsb}, run.combs, face, 1);
       const double as = p.m_dShow[0];
       row += PadRight(ReportFormat("%.1f", as), 10);
       max[face] = std::max(max[face], static_cast<float>(as));

@@ -302,7 +302,7 @@ void CFeaPlateTxtEU_EN::WriteFeaPlateCalcBook(const RunContext& run, const CFeaP
   for (int k = 0; k < 4; ++k) {
     book.current = AddXmlTextElement(book.content, "title1", ReportFormat("Plate-N%d %s", number + 1, faces[k]).c_str());
     p.m_dShow[0] = p.m_dShow[1] = 0.0;
-    p.CalcuReinforce_EC2(run.model, run.combs, k, 0, &book, nullptr);
+    p.CalcuReinforce_EC2(FeaModels{&run.model, run.fsb}, run.combs, k, 0, &book, nullptr);
     AddXmlParagraph(book, Utf8ToWide(ReportFormat("As,req = %.0f mm²/m\n", p.m_dShow[0])).c_str());
   }
   p.m_dShow[0] = shown[0];

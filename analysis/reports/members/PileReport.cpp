@@ -190,7 +190,7 @@ void PileBearing(const RunContext& run, FILE* f, const CPile& pile, const CPileD
 void PileUplift(const RunContext& run, FILE* f, const CPile& pile, const CPileDef& def, bool en) {
   // The water level of Gp: the anti-floating level when that check is on, else the geology's at the pile.
   double water = 0.0;
-  const bool wet = pile.GetUpliftWaterLevel(run.model, water);
+  const bool wet = pile.GetUpliftWaterLevel(run.model, run.soil.model, water);
   const bool design = CalParaOf(run.model).IF_WATERK == 1;
   const std::string gp =
       !wet ? (en ? "Gp:      Self-weight of pile (kN), no ground water" : "Gp:       桩自重(kN)，无地下水")
@@ -206,7 +206,7 @@ void PileUplift(const RunContext& run, FILE* f, const CPile& pile, const CPileDe
                        "验算公式: Nk <= Rt+Gp，式中Rt=Tuk/2，Tuk为抗拔承载力标准值", "Nk:       桩拔力(kN)",
                        "Rt:       桩抗拔承载力特征值(kN)", gp});
   WriteReportLine(f, ReportFormat("%s        Nk     Rt+Gp       Nk<Rt+Gp", en ? "Comb  " : "组合号"));
-  const double limit = def.F2 + pile.GetUpliftSelfWeight(run.model);
+  const double limit = def.F2 + pile.GetUpliftSelfWeight(run.model, run.soil.model);
   for (int comb : PileList(run.combs.StandCombs)) {
     const double nk = std::max(-PileForcesOf(run, pile, comb).n, 0.0);
     WriteReportLine(f, PadLeft(PileCombLabel(run, comb), 6) + PadLeft(ReportFormat("%.1f", nk), 10) +
@@ -384,7 +384,8 @@ void PileBasicInfo(const RunContext& run, FILE* f, const CPile& pile, const CPil
   item("10. 竖向承载力特征值(kN)", "10. Eigenvalues of vertical bearing capacity(kN)", ReportFormat("%.0f", def.F1));
   item("11. 水平承载力特征值(kN)", "11. Eigenvalues of horizontal bearing capacity(kN)", ReportFormat("%.0f", def.F0));
   item("12. 抗拔承载力特征值(kN)", "12. Eigenvalues of pull bearing capacity(kN)", ReportFormat("%.0f", def.F2));
-  item("    桩自重Gp(kN)", "    Self-Weight(kN)", ReportFormat("%.0f", pile.GetUpliftSelfWeight(run.model)));
+  item("    桩自重Gp(kN)", "    Self-Weight(kN)",
+       ReportFormat("%.0f", pile.GetUpliftSelfWeight(run.model, run.soil.model)));
   item("13. 桩端阻力比α", "13. Pile end resistance ratio α", ReportFormat("%.3f", alpha));
   item("14. 均匀分布侧阻力比β", "14. Uniform distribution side resistance ratio β", ReportFormat("%.3f", beta));
   std::fputc('\n', f);

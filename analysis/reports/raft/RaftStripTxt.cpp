@@ -188,7 +188,7 @@ void StripPlateTable(const RunContext& run, FILE* f, const StripTxtKind& k, cons
     p.m_dAngle = angle;
     double as[4] = {};
     for (int face = 0; face < 4; ++face) {
-      p.CalcuReinforce(run.model, run.combs, face, 1);
+      p.CalcuReinforce(FeaModels{&run.model, run.fsb}, run.combs, face, 1);
       as[face] = p.m_dShow[0];
     }
     p.m_dAngle = saved;

@@ -714,7 +714,9 @@ void CRaftTxtEU::WriteTubeShear_EC2(const RunContext& run, const SheetPen& pen, 
     const double vrd = TubeEc2VRd(ds, fck, TbFyk(run));
     TbGoverning g;
     for (INT_PTR k = 0; k < basic.GetSize(); ++k) {
-      const double v = plates.empty() ? 0.0 : GetLineMeanShear(basic[k], 0, edge, plates.data(), static_cast<int>(plates.size()));
+      const double v = plates.empty() ? 0.0
+                                      : GetLineMeanShear(FeaModels{&run.model, run.fsb}, basic[k], 0, edge,
+                                                         plates.data(), static_cast<int>(plates.size()));
       g.Take(basic[k], v, v > 0.000001 ? vrd * ds / v : 50.0);
     }
     // No plate at the section: no shear read, the edge is not checked.

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "FeaPlateFixture.h"
+#include "analysis/model/DecoyGlobals.h"
 #include "fea/PlateMomentTables.h"
 #include "geometry/geLine2d.h"
 #include "members/pile/CjModel.h"
@@ -50,6 +51,39 @@ TEST_F(FeaPlateForces, MomentsAtAnAngleFollowMohrsCircle) {
   p->GetMomentByAngle(0, 0, 0.0, a, b);
   EXPECT_EQ(a, 0.0);
   EXPECT_EQ(b, 0.0);
+}
+
+// The forces, envelopes, mean displacement and design moment of a plate read the nodes and combinations of
+// the models handed in, the current model a decoy: combination 0 = 1.0 × the case, nodes Mx 100, My 40,
+// Qx 10, Qy 20, 4 mm, plain means.
+TEST_F(FeaPlateForces, FormsWithModelsReadTheModelsGiven) {
+  AddCases(M(), {101});
+  AddComb(M(), 1, {1.0});
+  P().m_nAverage_JDWJ = 2;
+  CFeaPlate* p = AddSquarePlate(1000);
+  SetNodeCase(*p, 0, {.disp = 4, .mx = 100, .my = 40, .qx = 10, .qy = 20});
+  const FeaModels models{&M(), nullptr};
+  const int combs[] = {0};
+  const DecoyGlobals decoy;
+  double a = 0, b = 0;
+  p->GetMomentByAngle(models, p->GetAvgNodes(), 0, 1, 0.0, a, b, 0);
+  EXPECT_EQ(a, 100.0);
+  EXPECT_EQ(b, 40.0);
+  p->GetShearByAngle(models, 0, 1, 0.0, a, b, 0, 0);
+  EXPECT_EQ(a, 10.0);
+  EXPECT_EQ(b, 20.0);
+  p->GetCombMaxMomentByAngle(models, std::numbers::pi / 2, a, b, combs, 1);
+  EXPECT_EQ(a, 40.0);
+  EXPECT_EQ(b, 100.0);
+  p->GetCombEnvelopeByAngle(models, 0.0, a, b, combs, 1);
+  EXPECT_EQ(a, 10.0);
+  EXPECT_EQ(b, 20.0);
+  EXPECT_EQ(p->GetAvgNodeDisp(models, 0), 4.0);
+  double m = 0;
+  int comb = -1;
+  p->GetDesignMoment(models, m, comb, 1, combs, 1);  // bottom x
+  EXPECT_EQ(m, 100.0);
+  EXPECT_EQ(comb, 0);
 }
 
 TEST_F(FeaPlateForces, NodesTouchingAnotherThicknessAreLeftOut) {
@@ -203,8 +237,8 @@ TEST_F(FeaPlateForces, CivilDefenceTermOnlyForTheDiffractedWaveLoad) {
     const int combs[] = {0};
     double top = 0, bottom = 0;
     int comb = -1;
-    p->GetDesignMoment(top, comb, 0, combs, 1);
-    p->GetDesignMoment(bottom, comb, 1, combs, 1);
+    p->GetDesignMoment(FeaModels{&M(), nullptr}, top, comb, 0, combs, 1);
+    p->GetDesignMoment(FeaModels{&M(), nullptr}, bottom, comb, 1, combs, 1);
     EXPECT_DOUBLE_EQ(top, type == 0 ? 0.0 : -10.0) << type;
     EXPECT_DOUBLE_EQ(bottom, type == 0 ? 20.0 : 0.0) << type;
   }
@@ -229,7 +263,7 @@ TEST_F(FeaPlateForces, DesignMomentsKeptOverTheFacesOfARun) {
   for (const Case& c : cases) {
     double m = 0;
     int comb = -1;
-    p->GetDesignMoment(m, comb, c.face, combs, 2);
+    p->GetDesignMoment(FeaModels{&M(), nullptr}, m, comb, c.face, combs, 2);
     EXPECT_DOUBLE_EQ(m, c.moment) << c.face;
     EXPECT_EQ(comb, c.comb) << c.face;
   }
@@ -330,8 +364,8 @@ TEST_F(FeaPlateForces, MeanShearAcrossACutLine) {
   // A line along y: its direction less π/2 is the x axis; areas 1 and 4 m²: (10 + 160) / 5.
   CFeaPlate* plates[] = {a, b};
   const geLine2d line(gePoint2d(0, 0), gePoint2d(0, 5000));
-  EXPECT_NEAR(GetLineMeanShear(0, 0, line, plates, 2), 34.0, 1e-9);
-  EXPECT_EQ(GetLineMeanShear(0, 0, line, plates, 0), 0.0);
+  EXPECT_NEAR(GetLineMeanShear(FeaModels{&M(), nullptr}, 0, 0, line, plates, 2), 34.0, 1e-9);
+  EXPECT_EQ(GetLineMeanShear(FeaModels{&M(), nullptr}, 0, 0, line, plates, 0), 0.0);
 }
 
 TEST_F(FeaPlateForces, LayeredSettlementTakesTheRegionOrTheFallbackValues) {

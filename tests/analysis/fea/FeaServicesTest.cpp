@@ -11,6 +11,7 @@
 #include "fea/FeaModels.h"
 #include "fea/CFsbModel.h"
 #include "fea/FeaServices.h"
+#include "model/MarkArrays.h"
 #include "stages/PlateReboundRuns.h"
 #include "geometry/geLine2d.h"
 #include "members/pile/CjModel.h"

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "FeaPlateFixture.h"
+#include "analysis/model/DecoyGlobals.h"
 #include "fea/CFsbModel.h"
 #include "io/PlateElementData.h"
 #include "session/ProjectFiles.h"
@@ -302,6 +303,28 @@ std::vector<unsigned char> ReadAll(const fs::path& f) {
 }
 
 }  // namespace
+
+// The stage's entry on the run's model and lists, the current ones a decoy: the same bottom-x areas as
+// by hand below (1280 by bending, the floors 750 and 900). Off while the stage designs each face through
+// the plates' forms on the current models.
+TEST_F(PlateReinforcement, DISABLED_FilesTakeTheRunsModelUnderADecoy) {
+  const fs::path dir = veza_test::PrivateTemp() / ("plate-reinforce-decoy-" + std::to_string(::getpid()));
+  const fs::path folder = ThreePlatesInProject(dir);
+  {
+    const RunContext run = CurrentRunContext();
+    const DecoyGlobals decoy;
+    ASSERT_EQ(CalcuAndSaveFeaPlateReinforce(run), 0);
+  }
+  const std::vector<unsigned char> b = ReadAll(folder / "Asdx.data");
+  ASSERT_EQ(b.size(), 4u + 4 + 3 * 16 + 4);
+  double v[6];
+  std::memcpy(v, b.data() + 8, sizeof v);
+  EXPECT_NEAR(v[0], 1280.0, 12.8);
+  EXPECT_NEAR(v[2], 750.0, 1e-6);
+  EXPECT_NEAR(v[4], 900.0, 1e-6);
+  SetProjectPath(CString());
+  fs::remove_all(dir);
+}
 
 TEST_F(PlateReinforcement, FilesHoldEveryPlateOfBothModels) {
   const fs::path dir = veza_test::PrivateTemp() / ("plate-reinforce-" + std::to_string(::getpid()));

@@ -12,6 +12,7 @@
 #include "drawing/CZiziRedave.h"
 #include "fea/CFsbModel.h"
 #include "fea/FeaServices.h"
+#include "model/MarkArrays.h"
 #include "graphics/DrawingDatabase.h"
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxLayer.h"

@@ -34,7 +34,6 @@ class EdgeWalls : public ::testing::Test {
     M().m_aShearWallDef.Add(wallDef);
   }
   void TearDown() override {
-    FreeFsbEdgeWallFlags();
     fsb.m_aZivPoly.DeepRemoveAll();
     g_pFsbModel = saved;
   }
@@ -79,9 +78,9 @@ TEST_F(EdgeWalls, SlabOnOneSideMemberOnTheOther) {
     M().m_aColumn.DeepRemoveAll();
     Wall(r.wallX);
     for (auto [x, y] : r.columns) Column(x, y);
-    MarkFsbEdgeWalls(M(), &fsb);
-    ASSERT_NE(g_FsbEdgeWallFlags, nullptr);
-    EXPECT_EQ(g_FsbEdgeWallFlags[0], r.flag) << r.name;
+    const std::vector<int> flags = MarkFsbEdgeWalls(M(), &fsb);
+    ASSERT_EQ(flags.size(), 1u);
+    EXPECT_EQ(flags[0], r.flag) << r.name;
   }
   // An excluded region marks nothing.
   fsb.m_aZivPoly[0]->m_bExclude = 1;
@@ -89,8 +88,7 @@ TEST_F(EdgeWalls, SlabOnOneSideMemberOnTheOther) {
   M().m_aColumn.DeepRemoveAll();
   Wall(800);
   Column(3800, 3000);
-  MarkFsbEdgeWalls(M(), &fsb);
-  EXPECT_EQ(g_FsbEdgeWallFlags[0], 0);
+  EXPECT_EQ(MarkFsbEdgeWalls(M(), &fsb), std::vector<int>{0});
 }
 
 TEST_F(EdgeWalls, NodesInsideAFlaggedWall) {
@@ -99,10 +97,10 @@ TEST_F(EdgeWalls, NodesInsideAFlaggedWall) {
   CFeaPoint inWall, beside;
   inWall.m_pos = gePoint3d(800 + 100, 3000, 0);  // within the 300 mm wall
   beside.m_pos = gePoint3d(800 + 200, 3000, 0);
-  EXPECT_EQ(inWall.IsInEdgeWall(M()), 0);  // no flags yet
-  MarkFsbEdgeWalls(M(), &fsb);
-  EXPECT_EQ(inWall.IsInEdgeWall(M()), 1);
-  EXPECT_EQ(beside.IsInEdgeWall(M()), 0);
+  EXPECT_EQ(inWall.IsInEdgeWall(M(), {}), 0);  // no flags
+  const std::vector<int> flags = MarkFsbEdgeWalls(M(), &fsb);
+  EXPECT_EQ(inWall.IsInEdgeWall(M(), flags), 1);
+  EXPECT_EQ(beside.IsInEdgeWall(M(), flags), 0);
 }
 
 TEST(MemberBoxes, ExtentsInATurnedFrame) {

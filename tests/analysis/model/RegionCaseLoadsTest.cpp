@@ -1,6 +1,8 @@
 // Loads of one load case on a region polygon, about its centroid, checked by hand.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "ModelFixture.h"
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
@@ -17,6 +19,7 @@
 #include "model/RunContext.h"
 #include "stages/RigidPressure.h"
 #include "session/StagedRunEntries.h"
+#include "DecoyGlobals.h"
 
 namespace {
 
@@ -191,8 +194,9 @@ TEST(RegionCaseLoads, BuoyancyIsUpwardAndSkipsPlatesOnTheWaterproofSlab) {
 }
 
 // Four piles of 1000 kN/m at (±1, ±1) m carry 400 kN at the centroid and 100 kN·m from a load 0.25 m east:
-// 400/4 ± 100·1/4 = 125 and 75 kN. The older driver's region pile reactions give the same plane.
-TEST(RegionCaseLoads, RigidPlaneOfAllRegionsUsesTheirCaseSums) {
+// 400/4 ± 100·1/4 = 125 and 75 kN. The older driver's region pile reactions give the same plane; decoyed,
+// both run on the model handed down while the current one is a decoy.
+void RigidPlaneOfAllRegions(bool decoyed) {
   for (void (*run)(const RunContext&) : {&CalcuZivPolyRigidPressure, &CalcuRegionPileReactions}) {
     Fixture f({101});
     CBaseModel& m = f.scope.M();
@@ -209,12 +213,21 @@ TEST(RegionCaseLoads, RigidPlaneOfAllRegionsUsesTheirCaseSums) {
         m.m_pBaseMap->m_mapZivPolyPile.Append(f.poly, p);
         piles.push_back(p);
       }
-    run(RunContextOf(m, nullptr, g_CombKindLists, -1, {}));
+    {
+      const RunContext ctx = RunContextOf(m, nullptr, g_CombKindLists, -1, {});
+      const std::optional<DecoyGlobals> decoy = decoyed ? std::make_optional<DecoyGlobals>() : std::nullopt;
+      run(ctx);
+    }
     for (CPile* p : piles) ASSERT_NE(p->m_aCaseResult.GetAt(0), nullptr);
     EXPECT_NEAR(piles[0]->m_aCaseResult.GetAt(0)->dValue[0], 125, 1e-9);
     EXPECT_NEAR(piles[2]->m_aCaseResult.GetAt(0)->dValue[0], 75, 1e-9);
   }
 }
+
+TEST(RegionCaseLoads, RigidPlaneOfAllRegionsUsesTheirCaseSums) { RigidPlaneOfAllRegions(false); }
+
+// Off while the rigid fit reads the piles, plates and stiffnesses of the current model.
+TEST(RegionCaseLoads, DISABLED_RigidPlaneTakesTheRunsModelUnderADecoy) { RigidPlaneOfAllRegions(true); }
 
 }  // namespace
 

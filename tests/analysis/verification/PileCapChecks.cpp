@@ -530,7 +530,7 @@ Check PileUpliftWeight() {
     pile->m_dLength = 15;
     pile->m_dTopZ = -2;
     m.m_aPile.Add(pile);
-    const double gp = pile->GetUpliftSelfWeight(m);
+    const double gp = pile->GetUpliftSelfWeight(m, g_pSoilModel);
     c.rows.push_back(
         {k.name, "gb", k.variant, "D600, 15 m from −2.0 m, γ 25 kN/m³, γw 9.806", k.steps, k.hand, gp, 1e-4});
     if (k.water > -1)

@@ -126,7 +126,7 @@ Check PileWeightWater() {
     g_pSoilModel = &soil;
     c.rows.push_back({"GP1", "gb", check ? "analysis, anti-floating level +4.17" : "analysis, nearest borehole −3.0",
                       "D400, L 12 m, top −2.0", check ? "π·0.2²·15.2·12" : "π·0.2²·(25·12 − 9.8·11)",
-                      check ? antiFloat : geology, p->GetUpliftSelfWeight(m), 1e-9});
+                      check ? antiFloat : geology, p->GetUpliftSelfWeight(m, &soil), 1e-9});
     g_pSoilModel = saved;
   }
   // The modeller's cap check with the cap's water level (as its check sets it).

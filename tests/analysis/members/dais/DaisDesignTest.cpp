@@ -1451,7 +1451,7 @@ TEST(DaisQueries, PileSizesCapacitiesCentroidAndLoadCentre) {
   EXPECT_NEAR(c.y, 1600.0 * 1000 / 4800, 1e-9);
   EXPECT_DOUBLE_EQ(t.cap->GetAvgPileD(m), (600 + 3 * 400) / 4.0);
   double ra = 0, f0 = 0, rtg = 0;
-  t.cap->GetPileMaxPara(m, &ra, &f0, &rtg);
+  t.cap->GetPileMaxPara(m, g_pSoilModel, &ra, &f0, &rtg);
   EXPECT_EQ(ra, 2400);
   EXPECT_EQ(f0, 100);
   EXPECT_EQ(rtg, 300);  // no self weight without length

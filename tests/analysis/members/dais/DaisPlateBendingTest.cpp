@@ -4,8 +4,10 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "analysis/fea/FeaPlateFixture.h"
+#include "analysis/model/DecoyGlobals.h"
 #include "model/RunContext.h"
 #include "members/dais/CDais.h"
 #include "members/dais/CDaisSectEdition.h"
@@ -161,12 +163,20 @@ TEST_F(DaisPlateBending, CrackMomentsFromTheStandardCombination) {
   CFeaPlate* p = Plate(100, -30);
   SetNodeCase(*p, 1, {.mx = 20, .my = 0});
   c.m_aPlate.Add(p->m_nIndex);
-  CalcuAllFeaDaisMoments(RunContextOf(M(), nullptr, CCombKindLists(), -1, {}));
-  for (int k = 0; k < 2; ++k) {
-    EXPECT_NEAR(c.m_fCrackM[0][k], 120.0, 1e-4) << k;  // bottom x
-    EXPECT_EQ(c.m_fCrackM[1][k], 0.0f) << k;            // top x
-    EXPECT_EQ(c.m_fCrackM[2][k], 0.0f) << k;            // bottom y
-    EXPECT_NEAR(c.m_fCrackM[3][k], -30.0, 1e-4) << k;   // top y
+  for (bool decoyed : {false, true}) {
+    for (auto& row : c.m_fCrackM) row[0] = row[1] = 99.0f;
+    {
+      // The second time on the run's model, the current one a decoy: the same moments.
+      const RunContext run = RunContextOf(M(), nullptr, CCombKindLists(), -1, {});
+      const std::optional<DecoyGlobals> decoy = decoyed ? std::make_optional<DecoyGlobals>() : std::nullopt;
+      CalcuAllFeaDaisMoments(run);
+    }
+    for (int k = 0; k < 2; ++k) {
+      EXPECT_NEAR(c.m_fCrackM[0][k], 120.0, 1e-4) << k << decoyed;  // bottom x
+      EXPECT_EQ(c.m_fCrackM[1][k], 0.0f) << k << decoyed;           // top x
+      EXPECT_EQ(c.m_fCrackM[2][k], 0.0f) << k << decoyed;           // bottom y
+      EXPECT_NEAR(c.m_fCrackM[3][k], -30.0, 1e-4) << k << decoyed;  // top y
+    }
   }
 }
 

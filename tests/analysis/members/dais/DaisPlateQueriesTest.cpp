@@ -231,7 +231,7 @@ TEST_F(DaisPlateQueries, CapAndPlateDesignKeepTheirOwnAngles) {
   const auto plateMoment = [&] {
     double m = 0;
     int comb = -1;
-    p.GetDesignMoment(m, comb, 1, combs, 1);
+    p.GetDesignMoment(FeaModels{&M(), nullptr}, m, comb, 1, combs, 1);
     return m;
   };
   for (const bool capFirst : {true, false}) {

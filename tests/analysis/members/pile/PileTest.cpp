@@ -234,7 +234,7 @@ TEST(Pile, UpliftSelfWeightBuoyantBelowDesignWater) {
     } else {
       g_pSoilModel = nullptr;
     }
-    EXPECT_NEAR(p->GetUpliftSelfWeight(m), c.gp, 1e-9) << c.name;
+    EXPECT_NEAR(p->GetUpliftSelfWeight(m, g_pSoilModel), c.gp, 1e-9) << c.name;
     EXPECT_NEAR(p->GetSelfWeight(m), pi * c.d * c.d / 4e6 * c.length * 25.0, 1e-9) << c.name;  // settlement: dry
     g_pSoilModel = saved;
   }
@@ -258,7 +258,7 @@ TEST(Pile, UpliftSelfWeightBuoyantBelowDesignWater) {
       soil.m_aBorehole.Add(hole);
     }
     g_pSoilModel = &soil;
-    EXPECT_NEAR(p->GetUpliftSelfWeight(m), pi * 0.04 * (25.0 * 12.0 - 9.8 * 11.0), 1e-9);
+    EXPECT_NEAR(p->GetUpliftSelfWeight(m, g_pSoilModel), pi * 0.04 * (25.0 * 12.0 - 9.8 * 11.0), 1e-9);
     g_pSoilModel = saved;
   }
   // The hand values of the cases above.
@@ -480,13 +480,14 @@ TEST(Pile, SearchesAndSums) {
   CPileArray list;
   list.Add(p);
   double cap = 0, r = 0;
-  SumPileListReaction(m, nullptr, list, 0, kResultComb, cap, r, 3);  // net compression: no uplift reaction
+  SumPileListReaction(m, nullptr, g_pSoilModel, list, 0, kResultComb, cap, r,
+                      3);  // net compression: no uplift reaction
   EXPECT_EQ(r, 0);
   EXPECT_NEAR(cap, 500 + 10 * 25 * 0.16, 1e-9);
-  SumPileListReaction(m, nullptr, list, 2, kResultComb, cap, r, 1);
+  SumPileListReaction(m, nullptr, g_pSoilModel, list, 2, kResultComb, cap, r, 1);
   EXPECT_EQ(r, -500);
   EXPECT_NEAR(cap, 540, 1e-9);
-  SumPileListReaction(m, nullptr, list, 0, kResultCase, cap, r, 2);
+  SumPileListReaction(m, nullptr, g_pSoilModel, list, 0, kResultCase, cap, r, 2);
   EXPECT_EQ(cap, 2000);
   EXPECT_EQ(r, 1000);
   EXPECT_NEAR(SumPileCombReaction(m, nullptr, 2, list), -500, 1e-9);

@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "examples/ExampleProjects.h"
 #include "examples/ModelDbBuilder.h"
@@ -31,6 +33,7 @@
 #include "model/CLoadComb.h"
 #include "model/CZivPoly.h"
 #include "model/CZivRoom.h"
+#include "analysis/model/DecoyGlobals.h"
 #include "loads/RegionLoads.h"
 #include "stages/NodeSprings.h"
 #include "members/pile/CSettlePoint.h"
@@ -128,4 +131,24 @@ TEST_F(RaftExampleSettle, GeologyGivesEveryPlateASettlement) {
   EXPECT_EQ(g_arrSettlePoint.GetSize(), m.m_aFeaPlate.GetSize());
   ClearSettlePointList();
   EXPECT_EQ(g_arrSettlePoint.GetSize(), 0);
+}
+
+// The settlement of every plate on the run handed down equals the run on the real model alone while the
+// current models, lists and geology are a decoy. Off while the plates' and piles' settlements read the
+// quasi-permanent combination and the settlement model of the session.
+TEST_F(RaftExampleSettle, DISABLED_SettlementTakesTheRunsModelUnderADecoy) {
+  Read("geology-decoy", nullptr);
+  CBaseModel& m = *g_pMainModel;
+  InitSpringsBySettle2();
+  CalcuRegionNetPressures(CurrentRunContext());
+  CalcuAllSettlement(CurrentRunContext());
+  std::vector<double> alone;
+  for (CFeaPlate* p : m.m_aFeaPlate) alone.push_back(std::exchange(p->m_dSettle[0], 0.0));
+  {
+    const RunContext run = CurrentRunContext();
+    const DecoyGlobals decoy;
+    CalcuAllSettlement(run);
+  }
+  for (INT_PTR i = 0; i < m.m_aFeaPlate.GetSize(); ++i)
+    EXPECT_EQ(m.m_aFeaPlate[i]->m_dSettle[0], alone[static_cast<std::size_t>(i)]) << i;
 }

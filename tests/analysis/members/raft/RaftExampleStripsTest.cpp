@@ -20,6 +20,7 @@
 #include "fea/CFsbModel.h"
 #include "members/raft/CRaft.h"
 #include "model/StripPlateServices.h"
+#include "analysis/model/DecoyGlobals.h"
 #include "stages/CurrentRun.h"
 #include "model/CLoadComb.h"
 #include "model/CBaseModel.h"
@@ -111,6 +112,46 @@ TEST(RaftExampleStrips, RedesignFromTheSavedResultsIsReproducible) {
   for (CWallSlab* s : m.m_aWallSlab) s->pSect->Initialize();
   ASSERT_NE(Faces(m)[1].asMin, stored[1].asMin);
   ReCalcuSteelBar(CurrentRunContext());
+  const std::vector<Face> again = Faces(m);
+  ASSERT_EQ(again.size(), stored.size());
+  for (std::size_t i = 0; i < stored.size(); ++i) {
+    EXPECT_EQ(again[i].asMin, stored[i].asMin) << i;
+    EXPECT_EQ(again[i].asCal, stored[i].asCal) << i;
+    EXPECT_EQ(again[i].rsCal, stored[i].rsCal) << i;
+    EXPECT_EQ(again[i].comb, stored[i].comb) << i;
+  }
+  DestroyPluginGlobals();
+  g_pCurModel = nullptr;
+  SetProjectPath(CString());
+}
+
+// The redesign on the run handed down gives the sections the analysis stored while the current models,
+// lists and plate services are a decoy. Off while the strips' plate services design and read the plates
+// through their forms on the current models.
+TEST(RaftExampleStrips, DISABLED_RedesignTakesTheRunsModelUnderADecoy) {
+  const fs::path project = fs::path(BuildDir()) / "test-output" / "raft-strips-decoy" / "raft";
+  ASSERT_NO_FATAL_FAILURE(WriteRaftExample(project));
+  int status = -1;
+  const std::string out = RunCommands(project, "BaseGenData BaseAnalysis", status);
+  ASSERT_EQ(status, 0) << out;
+  SetProgramFolder(ToWindowsPath(BuildDir() + "/bin"));
+  SetProjectPath(CString(ToWindowsPath(project.string()).c_str()));
+  ASSERT_EQ(LoadAnalysisResults(), 1);
+  CBaseModel& m = *g_pCurModel;
+  const std::vector<Face> stored = Faces(m);
+  ASSERT_FALSE(stored.empty());
+  for (CGridSlab* s : m.m_aGridSlab)
+    for (CSlabSect* x : s->pSect) x->Initialize();
+  for (CColumnSlab* s : m.m_aColumnSlab)
+    for (CSlabSect* x : s->pSect) x->Initialize();
+  for (CRoomSlab* s : m.m_aRoomSlab)
+    for (CSlabSect* x : s->pSect) x->Initialize();
+  for (CWallSlab* s : m.m_aWallSlab) s->pSect->Initialize();
+  {
+    const RunContext run = CurrentRunContext();
+    const DecoyGlobals decoy;
+    ReCalcuSteelBar(run);
+  }
   const std::vector<Face> again = Faces(m);
   ASSERT_EQ(again.size(), stored.size());
   for (std::size_t i = 0; i < stored.size(); ++i) {

@@ -23,6 +23,11 @@
 #include "model/CResult.h"
 #include "model/CPlateThickDef.h"
 #include "model/RunContext.h"
+#include "members/raft/CRaft.h"
+#include "session/AnalysisDriverState.h"
+#include "members/pile/CjBuilders.h"
+#include "members/pile/CPile.h"
+#include "members/pile/CSoilModel.h"
 #include "session/ProjectFiles.h"
 
 namespace {
@@ -51,7 +56,9 @@ bool HasRenfangComb() { return g_pCurModel != nullptr && HasRenfangComb(*g_pCurM
 void BuildFsbCombKindLists() { BuildFsbCombKindLists(g_CombKindLists, g_pFsbModel); }
 
 // current-model form for callers above members
-double GetFsbPlatesNodeReaction(const CIntArray& plates, int s) { return GetFsbPlatesNodeReaction(g_pFsbModel, plates, s); }
+double GetFsbPlatesNodeReaction(const CIntArray& plates, int s) {
+  return GetFsbPlatesNodeReaction(g_pFsbModel, plates, s);
+}
 
 // current-model form for callers above members
 void RegroupAutoPlateThick() {
@@ -118,8 +125,21 @@ void MarkFsbFeaPlates(CArray<int, int>& marks, int& count) {
   marks.SetSize(count);
   MarkFsbFeaPlates(m, marks.GetData(), count);
 }
-void BuildFsbPlateMarks() { BuildFsbPlateMarks(g_pCurModel); }
-int FsbPlateMarkOf(const CFeaPlate& p) { return FsbPlateMarkOf(g_pCurModel, p); }
+void BuildFsbPlateMarks() {
+  FreeFsbPlateMarks();
+  const CBaseModel* m = g_pCurModel;
+  const int count = m != nullptr ? static_cast<int>(m->m_aFeaPlate.GetSize()) : 0;
+  if (count == 0) return;
+  g_pFsbPlateMarks = new int[static_cast<size_t>(count)];
+  g_nFsbPlateMarks = count;
+  MarkFsbFeaPlates(m, g_pFsbPlateMarks, count);
+}
+void FreeFsbPlateMarks() {
+  delete[] g_pFsbPlateMarks;
+  g_pFsbPlateMarks = nullptr;
+  g_nFsbPlateMarks = 0;
+}
+int FsbPlateMarkOf(const CFeaPlate& p) { return FsbPlateMarkOf(g_pCurModel, g_pFsbPlateMarks, g_nFsbPlateMarks, p); }
 void SaveOwnPlateThickness() { SaveOwnPlateThickness(CurFeaModels()); }
 void ApplyPlateDefsToFeaPlates() { ApplyPlateDefsToFeaPlates(CurFeaModels()); }
 void CollectPlatesAlongLine(std::vector<CFeaPlate*>& out, const geLine2d& line, double d) {
@@ -198,37 +218,37 @@ void CFeaPlate::DeductPierHeight(float& h) const {
 // current-model form for callers above members
 void CFeaPlate::CalcuReinforce(int face, int withMin) {
   m_dShow[0] = m_dShow[1] = 0.0;
-  if (g_pCurModel != nullptr) CalcuReinforce(*g_pCurModel, g_CombKindLists, face, withMin);
+  if (g_pCurModel != nullptr) CalcuReinforce(CurFeaModels(), g_CombKindLists, face, withMin);
 }
 
 // current-model form for callers above members
 void CFeaPlate::CalcuReinforce_ACI(int face, int withMin) {
   m_dShow[0] = m_dShow[1] = 0.0;
-  if (g_pCurModel != nullptr) CalcuReinforce_ACI(*g_pCurModel, g_CombKindLists, face, withMin);
+  if (g_pCurModel != nullptr) CalcuReinforce_ACI(CurFeaModels(), g_CombKindLists, face, withMin);
 }
 
 // current-model form for callers above members
 void CFeaPlate::CalcuReinforce_EC2(int face, int withMin, void* book, CSlabSect* sect) {
   m_dShow[0] = m_dShow[1] = 0.0;
-  if (g_pCurModel != nullptr) CalcuReinforce_EC2(*g_pCurModel, g_CombKindLists, face, withMin, book, sect);
+  if (g_pCurModel != nullptr) CalcuReinforce_EC2(CurFeaModels(), g_CombKindLists, face, withMin, book, sect);
 }
 
 // current-model form for callers above members
 void CFeaPlate::CalcuReinforceOfBase(int face, int comb) {
   m_dShow[0] = 0.0;
-  if (g_pCurModel != nullptr) CalcuReinforceOfBase(*g_pCurModel, g_CombKindLists, face, comb);
+  if (g_pCurModel != nullptr) CalcuReinforceOfBase(CurFeaModels(), g_CombKindLists, face, comb);
 }
 
 // current-model form for callers above members
 void CFeaPlate::CalcuReinforceOfBase_ACI(int face, int comb) {
   m_dShow[0] = 0.0;
-  if (g_pCurModel != nullptr) CalcuReinforceOfBase_ACI(*g_pCurModel, g_CombKindLists, face, comb);
+  if (g_pCurModel != nullptr) CalcuReinforceOfBase_ACI(CurFeaModels(), g_CombKindLists, face, comb);
 }
 
 // current-model form for callers above members
 void CFeaPlate::CalcuReinforceOfBase_EC2(int face, int comb) {
   m_dShow[0] = 0.0;
-  if (g_pCurModel != nullptr) CalcuReinforceOfBase_EC2(*g_pCurModel, g_CombKindLists, face, comb);
+  if (g_pCurModel != nullptr) CalcuReinforceOfBase_EC2(CurFeaModels(), g_CombKindLists, face, comb);
 }
 
 // current-model form for callers above members
@@ -274,8 +294,7 @@ void CalcuPolyRenfangLoadComb(const gePolygon2d& poly, int comb, double& value) 
 }
 
 // current-model form for callers above members
-int SortRectEdgePlates(const gePolygon2d& outline, double angle, const CIntArray& plates, CIntArray& x,
-                       CIntArray& y) {
+int SortRectEdgePlates(const gePolygon2d& outline, double angle, const CIntArray& plates, CIntArray& x, CIntArray& y) {
   return SortRectEdgePlates(g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPlate : nullptr, outline, angle, plates, x, y);
 }
 
@@ -359,10 +378,19 @@ int CurCaseSumForm(const CLoadComb& c, int fsb, int floatKf) { return CaseSumFor
 CombSumTerms SumTermsOf(const CLoadComb& c, bool split, int fsb) { return SumTermsOf(CurParaPtr(), c, split, fsb); }
 
 // current-model forms for callers above members
-int InitFsbMarks() { return InitFsbMarks(g_pFsbModel); }
-void ClearFsbMarks() { ClearFsbMarks(g_pFsbModel); }
-int InitFsbPlateMarks() { return InitFsbPlateMarks(g_pFsbModel); }
-void ClearFsbPlateMarks() { ClearFsbPlateMarks(g_pFsbModel); }
+// the session's slab-model marks, sized by the current slab model
+int InitFsbMarks() {
+  return InitMarkArray(g_pFsbPointMarks, g_pFsbModel != nullptr ? g_pFsbModel->m_aFeaPoint.GetSize() : 0);
+}
+void ClearFsbMarks() {
+  InitMarkArray(g_pFsbPointMarks, g_pFsbModel != nullptr ? g_pFsbModel->m_aFeaPoint.GetSize() : 0);
+}
+int InitFsbPlateMarks() {
+  return InitMarkArray(g_pFsbModelPlateMarks, g_pFsbModel != nullptr ? g_pFsbModel->m_aFeaPlate.GetSize() : 0);
+}
+void ClearFsbPlateMarks() {
+  InitMarkArray(g_pFsbModelPlateMarks, g_pFsbModel != nullptr ? g_pFsbModel->m_aFeaPlate.GetSize() : 0);
+}
 
 // current-model forms for callers above members
 void CFsbModel::BuildFeaPlateChessBoard_Fsb() {
@@ -395,6 +423,120 @@ void CFeaPoint3D::CurMakeCombResultEx(int index, int skipStage) { MakeCombResult
 CFeaPlateResult* CFeaPlate::CurGetResult(int index, int kind) const { return GetResult(CurFeaModels(), index, kind); }
 void CFeaPlate::CurMakeCombResult(int index) { MakeCombResult(CurFeaModels(), index); }
 const CLoadComb& CFeaPlate::CurCombOf(int index) const { return CombOf(CurFeaModels(), index); }
-bool CFeaPlate::CurCombResultValue(int index, double& value) const { return CombResultValue(CurFeaModels(), index, value); }
+bool CFeaPlate::CurCombResultValue(int index, double& value) const {
+  return CombResultValue(CurFeaModels(), index, value);
+}
 CFeaSolidResult* CFeaSolid::CurGetResult(int index, int kind) const { return GetResult(CurFeaModels(), index, kind); }
 void CFeaSolid::CurMakeCombResult(int index) { MakeCombResult(CurFeaModels(), index); }
+
+// current-model forms of the plates' directional forces, envelopes and mean displacements
+void CFeaPlate::GetMomentByAngle(const CIntArray& nodes, int index, int kind, double angle, double& first,
+                                 double& second, int set) const {
+  GetMomentByAngle(CurFeaModels(), nodes, index, kind, angle, first, second, set);
+}
+void CFeaPlate::GetMomentByAngle(int index, int kind, double angle, double& first, double& second, int set) const {
+  GetMomentByAngle(CurFeaModels(), GetAvgNodes(), index, kind, angle, first, second, set);
+}
+void CFeaPlate::GetShearByAngle(int index, int kind, double angle, double& first, double& second, int set,
+                                int skipPileHeads) const {
+  GetShearByAngle(CurFeaModels(), index, kind, angle, first, second, set, skipPileHeads);
+}
+void CFeaPlate::GetCombMaxMomentByAngle(double angle, double& first, double& second, const int* combs,
+                                        int count) const {
+  GetCombMaxMomentByAngle(CurFeaModels(), angle, first, second, combs, count);
+}
+void CFeaPlate::GetCombMinMomentByAngle(double angle, double& first, double& second, const int* combs,
+                                        int count) const {
+  GetCombMinMomentByAngle(CurFeaModels(), angle, first, second, combs, count);
+}
+void CFeaPlate::GetCombEnvelopeByAngle(double angle, double& first, double& second, const int* combs, int count) const {
+  GetCombEnvelopeByAngle(CurFeaModels(), angle, first, second, combs, count);
+}
+void CFeaPlate::GetCaseKindMoment(int kindCode, double& first, double& second, int unused, int withThirdSet) const {
+  GetCaseKindMoment(CurFeaModels(), kindCode, first, second, unused, withThirdSet);
+}
+void CFeaPlate::GetCaseKindShear(int kindCode, double& first, double& second, int unused, int withThirdSet) const {
+  GetCaseKindShear(CurFeaModels(), kindCode, first, second, unused, withThirdSet);
+}
+void CFeaPlate::GetCaseKindNodeDisp(int kindCode, double& value, int withThirdSet) const {
+  GetCaseKindNodeDisp(CurFeaModels(), kindCode, value, withThirdSet);
+}
+double CFeaPlate::GetAvgNodeDisp(int comb) const { return GetAvgNodeDisp(CurFeaModels(), comb); }
+double CFeaPlate::GetAvgNodeDispEx(int index, int kind, double& value, int set) const {
+  return GetAvgNodeDispEx(CurFeaModels(), index, kind, value, set);
+}
+double CFeaPlate::GetMaxCombResult(bool seismic, int& comb) {
+  return GetMaxCombResult(CurFeaModels(), g_CombKindLists, seismic, comb);
+}
+double CFeaPlate::GetMinCombResult(int& comb) { return GetMinCombResult(CurFeaModels(), g_CombKindLists, comb); }
+void CFeaPlate::GetListMaxResult(double& value, int& comb, const int* combs, int count) {
+  GetListMaxResult(CurFeaModels(), value, comb, combs, count);
+}
+void CFeaPlate::GetListMinResult(double& value, int& comb, const int* combs, int count) {
+  GetListMinResult(CurFeaModels(), value, comb, combs, count);
+}
+
+// current-model forms of the beams' combination envelopes
+void WithBeamComb(CFeaBeam& e, int comb, const std::function<void(const CFeaBeamResult*)>& use) {
+  WithBeamComb(CurFeaModels(), e, comb, use);
+}
+double CFeaBeam::GetAvgCombSoilR(int comb) { return GetAvgCombSoilR(CurFeaModels(), comb); }
+void CFeaBeam::GetMinMomentEnvelope(double value[9], int comb[9], const int* combs, int count) {
+  GetMinMomentEnvelope(CurFeaModels(), value, comb, combs, count);
+}
+void CFeaBeam::GetMaxMomentEnvelope(double value[9], int comb[9], const int* combs, int count) {
+  GetMaxMomentEnvelope(CurFeaModels(), value, comb, combs, count);
+}
+void CFeaBeam::GetMaxShearEnvelope(double value[9], int comb[9], const int* combs, int count) {
+  GetMaxShearEnvelope(CurFeaModels(), value, comb, combs, count);
+}
+
+// current-model form for the stages
+void AddCjLoadOfFeaBeam(cjModel& cj, int quasiComb, CFeaBeam* beam) {
+  AddCjLoadOfFeaBeam(cj, CurFeaModels(), quasiComb, beam);
+}
+
+// current-model forms of the solids' forces, extremes and node marks
+void CFeaSolid::GetCombMaxResult(const int* combs, int count, double& value, int& comb) {
+  GetCombMaxResult(CurFeaModels(), combs, count, value, comb);
+}
+void CFeaSolid::GetCombMinResult(const int* combs, int count, double& value, int& comb) {
+  GetCombMinResult(CurFeaModels(), combs, count, value, comb);
+}
+void CFeaSolid::GetShearByAngle(int index, int kind, double angle, double& first, double& second, int group) const {
+  first = second = 0.0;
+  if (g_pCurModel != nullptr) GetShearByAngle(*g_pCurModel, g_pFsbModel, index, kind, angle, first, second, group);
+}
+void CFeaSolid::GetMomentByAngle(int index, int kind, double angle, double& first, double& second, int group) const {
+  first = second = 0.0;
+  if (g_pCurModel != nullptr) GetMomentByAngle(*g_pCurModel, g_pFsbModel, index, kind, angle, first, second, group);
+}
+void CFeaSolid::GetCaseKindMoment(int type, int withSlab, double& first, double& second) const {
+  first = second = 0.0;
+  if (g_pCurModel != nullptr) GetCaseKindMoment(*g_pCurModel, g_pFsbModel, type, withSlab, first, second);
+}
+void CFeaSolid::GetCaseKindShear(int type, int withSlab, double& first, double& second) const {
+  first = second = 0.0;
+  if (g_pCurModel != nullptr) GetCaseKindShear(*g_pCurModel, g_pFsbModel, type, withSlab, first, second);
+}
+double CFeaSolid::GetMeanDisp(int index, int kind) const { return GetMeanDisp(CurFeaModels(), index, kind); }
+bool CFeaSolid::HasMarkedNode() const { return g_pCurModel != nullptr && HasMarkedNode(*g_pCurModel); }
+
+// current-model form of a pile's uplift weight: the session's geology
+double CPile::GetUpliftSelfWeight(const CBaseModel& model) const { return GetUpliftSelfWeight(model, g_pSoilModel); }
+void SumPileListReaction(const CBaseModel& model, const CFsbModel* fsb, const CPileArray& piles, int index, int kind,
+                         double& capacity, double& reaction, int mode) {
+  SumPileListReaction(model, fsb, g_pSoilModel, piles, index, kind, capacity, reaction, mode);
+}
+
+// the strip passes timed from the session's analysis start
+void DesignAllRaftStrips(const RunContext& run) { DesignAllRaftStrips(run, g_dwAnalysisStartTick); }
+
+// current-model forms of the solids' loads, owner and region
+double CFeaSolid::GetDeadLoad() const { return GetDeadLoad(g_pCurModel); }
+double CFeaSolid::GetLiveLoad() const { return GetLiveLoad(g_pCurModel); }
+double CFeaSolid::GetLowWaterLoad() const { return GetLowWaterLoad(g_pCurModel); }
+double CFeaSolid::GetHighWaterLoad() const { return GetHighWaterLoad(g_pCurModel); }
+double CFeaSolid::GetRenfangLoad() const { return GetRenfangLoad(g_pCurModel); }
+CRaft* CFeaSolid::GetRaft() const { return g_pCurModel != nullptr ? GetRaft(*g_pCurModel) : nullptr; }
+CZivPoly* CFeaSolid::GetRegion() const { return g_pCurModel != nullptr ? GetRegion(*g_pCurModel) : nullptr; }
