@@ -30,6 +30,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+double DatabaseValue(const fs::path& file, const char* query);
+
 std::string Text(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), {});
@@ -231,9 +233,15 @@ fs::path RunFootingsExampleEn() {
   return drawing ? project / "基础计算及结果输出" : fs::path();
 }
 
-// The "pileraft" example built afresh with the capacity of its sixteen piles lowered to R 1150 kN, run
-// through the host under the edition: combinations (ec, aci), the road, then the raft's book and its pile
-// drawing. The result folder, empty when the build or a session failed.
+// The pile of the largest standard reaction in tblPile_VerticalCZL, −1 when there is none.
+int LargestPile(const fs::path& db) {
+  return static_cast<int>(DatabaseValue(db, "SELECT ID FROM tblPile_VerticalCZL ORDER BY Nk DESC LIMIT 1"));
+}
+
+// The "pileraft" example built afresh with the capacity of its sixteen piles lowered to R 1200 kN, run
+// through the host under the edition: combinations (ec, aci), the road, then the raft's book and the book of
+// the pile of the largest reaction, then its pile drawing. The result folder, empty when the build or a
+// session failed.
 constexpr double kPileRaftR = 1200.0;
 fs::path RunPileRaftLowered(const std::string& code) {
   const fs::path run = veza_test::PrivateTemp() / ("manual-host-pileraft-" + code);
@@ -252,8 +260,12 @@ fs::path RunPileRaftLowered(const std::string& code) {
   const bool combs = built && (code == "gb" || Host(project, code, run / "combinations.vzs",
                                                     {"label DRAVO_BUILDING", "dravo_read", "dravo_setloadzhuhe"}));
   const bool road = combs && Host(project, code, run / "road.vzs", {"BaseGenData", "BaseAnalysis", "OutputResult_script", "dravo1"});
-  const bool book = road && Host(project, code, run / "book.vzs",
-                                 {"BaseReadData", "OutputMemberInfoTxt", "pick xdata:qz_Raft=0", "pick cancel"});
+  const std::string result = code == "gb" ? "基础计算及结果输出" : code == "ec" ? "基础计算及结果输出EU" : "基础计算及结果输出US";
+  const int pile = road ? LargestPile(project / result / "dravo_1.vdb") : -1;
+  const bool book = road && pile >= 0 &&
+                    Host(project, code, run / "book.vzs",
+                         {"BaseReadData", "OutputMemberInfoTxt", "pick xdata:qz_Raft=0", "pick cancel", "OutputMemberInfoTxt",
+                          "pick xdata:qz_Pile=" + std::to_string(pile), "pick cancel"});
   const bool drawing = book && Host(project, code, run / "drawings.vzs", {"BaseReadData", "DrawPileCapV"}, "zh",
                                     " --dxf '" + (run / "dxf").string() + "'");
   return drawing ? project / (code == "gb" ? "基础计算及结果输出" : code == "ec" ? "基础计算及结果输出EU" : "基础计算及结果输出US")
@@ -261,7 +273,9 @@ fs::path RunPileRaftLowered(const std::string& code) {
 }
 
 // The verdict word as 1 (holds), 0 (fails) or −1 (another word).
-double Verdict(const std::string& w) { return w == "满足" || w == "OK" ? 1.0 : w == "不满足" || w == "NO" ? 0.0 : -1.0; }
+double Verdict(const std::string& w) {
+  return w == "满足" || w == "OK" ? 1.0 : w == "不满足" || w == "不满足!" || w == "NO" || w == "NO!" ? 0.0 : -1.0;
+}
 
 // The pile check table "(c) Nk,avg Nk,max Nk,min R AVG MAX" (a W before the combination of one with wind)
 // after `from`, up to the blank line that ends it: its largest Nk,max with that row's R and MAX.
@@ -362,6 +376,184 @@ void PileRaftPiles(Check& c, const std::string& code, const fs::path& folder) {
     c.rows.push_back({"HP1", code, "Nk,max in the " + names[i] + " against the database", in,
                       "the same reaction in both places (one decimal)", nk, places[i][0], i == 3 ? LabelTol(max, nk) : 1e-3});
     c.rows.back().from = where[i];
+  }
+}
+
+// A single pile's table "(c) Nk Ra verdict …" (a W before a combination with wind) after `from`, up to the
+// blank line that ends it: its largest Nk with that row's Ra and its verdict of Nk ≤ 1.2·Ra.
+std::array<double, 3> PileTableMax(const std::string& text, std::size_t from) {
+  std::array<double, 3> best{-1, -1, -1};
+  if (from == std::string::npos) return best;
+  const std::size_t head = text.find("组合号", from);
+  if (head == std::string::npos) return best;
+  std::size_t end = text.find("\r\n\r\n", head);
+  if (end == std::string::npos) end = text.size();
+  const std::string table = text.substr(head, end - head);
+  const std::regex row(R"(\(\s*\d+\)\s+([-\d.]+)\s+([-\d.]+)\s+(\S+))");
+  for (auto it = std::sregex_iterator(table.begin(), table.end(), row); it != std::sregex_iterator(); ++it) {
+    const double nk = std::stod((*it)[1].str());
+    if (nk > best[0]) best = {nk, std::stod((*it)[2].str()), Verdict((*it)[3].str())};
+  }
+  return best;
+}
+
+// The pile's row of tblPile_VerticalCZL: {Nk, Ra, Result}.
+std::array<double, 3> DatabasePileRow(const fs::path& file, int pile) {
+  std::array<double, 3> out{-1, -1, -1};
+  sqlite3* db = nullptr;
+  const std::string query = "SELECT Nk, Ra, Result FROM tblPile_VerticalCZL WHERE ID = " + std::to_string(pile);
+  if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, query.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+      const unsigned char* v = sqlite3_column_text(st, 2);
+      out = {sqlite3_column_double(st, 0), sqlite3_column_double(st, 1),
+             v != nullptr && std::string(reinterpret_cast<const char*>(v)) == "TRUE" ? 1.0 : 0.0};
+    }
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return out;
+}
+
+// The single pile of the lowered pile raft with the largest reaction, read from its book, the summary's single
+// piles and the database: Ra in each place, its largest standard Nk against the database's and each place's
+// verdict. The reactions are the raft analysis's: the hand takes the database's Nk and the clause's limit.
+// gb and ec: Nk ≤ 1.2·Ra (the book's and the summary's "Nk<1.2*Ra"); with Ra < Nk ≤ 1.2·Ra a place that
+// checked Nk against Ra would print a failure. aci: the edition's pile book takes Nk ≤ Ra under a vertical
+// combination (the largest reaction's, (3) 1.0·dead + 1.0·live), so the pile fails there; the summary and the
+// database check the same pile against 1.2·Ra and pass it, a reading of their own on the unsafe side.
+void SinglePile(Check& c, const std::string& code, const fs::path& folder) {
+  const bool aci = code == "aci";
+  const int pile = folder.empty() ? -1 : LargestPile(folder / "dravo_1.vdb");
+  const std::string label = "ZH-" + std::to_string(pile + 1);
+  const std::string book = pile < 0 ? std::string() : Text(folder / ("QEL-F基桩" + std::to_string(pile + 1) + ".out"));
+  const std::string summary = pile < 0 ? std::string() : Text(folder / "QEL-F桩承载力验算.out");
+  const std::size_t inSummary = summary.find("一、单桩承载力");
+  const std::array<double, 3> places[] = {
+      PileTableMax(book, book.find("桩基承载力验算")),
+      PileTableMax(summary, inSummary == std::string::npos ? inSummary : summary.find(label + " ", inSummary)),
+      pile < 0 ? std::array<double, 3>{-1, -1, -1} : DatabasePileRow(folder / "dravo_1.vdb", pile)};
+  const std::string where[] = {"the book QEL-F基桩" + std::to_string(pile + 1) + ".out, its vertical check",
+                               "the summary QEL-F桩承载力验算.out, its single piles, " + label,
+                               "the database dravo_1.vdb, tblPile_VerticalCZL (Nk, Ra, Result)"};
+  const std::string names[] = {"book", "summary", "database"};
+  const std::string in = "example \"pileraft\" built with its sixteen 600 mm piles of 15 m at Ra " + Num(kPileRaftR) +
+                         " kN (the example's 2000 lowered), the raft, loads and thickened zone as the example; " + label +
+                         ", the pile of the largest reaction";
+  const double nk = places[2][0], limit = 1.2 * kPileRaftR;
+  const bool band = nk > kPileRaftR && nk <= limit;
+  for (int i = 0; i < 3; ++i) {
+    c.rows.push_back({"HP2", code, "Ra in the " + names[i] + ", kN", in, "the piles' Ra as built", kPileRaftR, places[i][1], 1e-4});
+    c.rows.back().from = where[i];
+  }
+  for (int i = 0; i < 2; ++i) {
+    c.rows.push_back({"HP2", code, "largest Nk in the " + names[i] + " against the database, kN", in,
+                      "the same reaction in both places (one decimal)", nk, places[i][0], 1e-3});
+    c.rows.back().from = where[i];
+  }
+  const std::string reaction = "Nk = " + Num(nk) + " (the analysis, as the database holds it) > Ra = " + Num(kPileRaftR);
+  for (int i = 0; i < 3; ++i) {
+    if (!aci) {
+      c.rows.push_back({"HP2", code, "verdict Nk<1.2*Ra in the " + names[i] + ", Ra < Nk ≤ 1.2Ra", in,
+                        reaction + ", ≤ 1.2·Ra = " + Num(limit) + ": holds", band ? 1.0 : 0.0, places[i][2], 0});
+    } else {
+      Row r{"HP2", code, "verdict of a vertical combination in the " + names[i] + ", Ra < Nk ≤ 1.2Ra", in,
+            reaction + " under (3) 1.0·dead + 1.0·live, whose limit is Ra: fails", band ? 0.0 : 1.0, places[i][2], 0};
+      // The summary and the database take 1.2·Ra: Nk ≤ 1.2·Ra = limit holds.
+      c.rows.push_back(i == 0 ? r : Reading(r, 1.0, "unsafe"));
+    }
+    c.rows.back().from = where[i];
+  }
+}
+
+// The example "raft" copied and run through the host under the edition in the language: combinations, the
+// road, then the raft's book. The result folder, empty when a session failed.
+fs::path RunRaftExample(const std::string& code, const std::string& lang) {
+  const fs::path run = veza_test::PrivateTemp() / ("manual-host-raft-" + code + "-" + lang);
+  const fs::path project = run / "project";
+  CopyExample("raft", project);
+  const bool combs = code == "gb" || Host(project, code, run / "combinations.vzs",
+                                          {"label DRAVO_BUILDING", "dravo_read", "dravo_setloadzhuhe"}, lang);
+  const bool road =
+      combs && Host(project, code, run / "road.vzs", {"BaseGenData", "BaseAnalysis", "OutputResult_script", "dravo1"}, lang);
+  const bool book = road && Host(project, code, run / "book.vzs",
+                                 {"BaseReadData", "OutputMemberInfoTxt", "pick xdata:qz_Raft=0", "pick cancel"}, lang);
+  return book ? project / (code == "gb" ? "基础计算及结果输出" : code == "ec" ? "基础计算及结果输出EU" : "基础计算及结果输出US")
+              : fs::path();
+}
+
+// A member's row of the raft book's local compression "Z-2  (c)  Nl  A  A  f  R/S  word" after `from`: {Nl,
+// R/S, verdict}.
+std::array<double, 3> CompressRow(const std::string& text, std::size_t from, const std::string& member) {
+  const std::regex row("\\n\\s*" + member +
+                       R"(\s+\(\s*\d+\)\s+([-\d.]+)\s+[-\d.]+\s+[-\d.]+\s+[-\d.]+\s+([-\d.]+)\s+(\S+))");
+  std::smatch m;
+  if (from == std::string::npos || !std::regex_search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), m, row))
+    return {-1, -1, -1};
+  return {std::stod(m[1].str()), std::stod(m[2].str()), Verdict(m[3].str())};
+}
+
+// The "raft" example's local compression under EC2 and ACI (600 mm raft, its edge 1000 mm beyond the axes),
+// its R/S read from the Chinese book, the English book and the database. Columns 600 × 600, their faces 700
+// from the edge; walls 300 × 6000 on axis A, the raft's edge 850 beyond a face and 1000 beyond an end.
+// ec (6.7): Ac1 similar and concentric, b2 − b1 ≤ h = 600, within the edge: a column 1200² (√ = 2), a wall
+// 330 × 6600 (√ = 1.1); FRdu = Ac0·fcd·√, fcd = 30/1.5 = 20; Nl of (24) 1.35·dead + 1.5·live.
+// aci (22.8.3.2): A2 the frustum 1:2 below the loaded area, similar and concentric, within the edge: the
+// middle column 3000², the others 2000², √ at most 2; the wall 8000 × 400 (its ends' 1000 to the edge:
+// √ = 4/3); φBn = 0.65·0.85·fc'·A1·√, fc' 30; Nl of (17) 1.2·dead + 1.6·live.
+void RaftLocalCompression(Check& c, const std::string& code, const fs::path& zh, const fs::path& en) {
+  const bool ec = code == "ec";
+  const std::string bookZh = zh.empty() ? std::string() : Text(zh / "QEL-F筏板1.out");
+  const std::string bookEn = en.empty() ? std::string() : Text(en / "QEL-F Raft 1.out");
+  const double nCol = ec ? 1.35 * 1200 + 1.5 * 400 : 1.2 * 1200 + 1.6 * 400;
+  const double nWall = 6 * (ec ? 1.35 * 150 + 1.5 * 30 : 1.2 * 150 + 1.6 * 30);
+  const double rCol = ec ? 600.0 * 600 * 20 * 2 / 1e3 : 0.65 * 0.85 * 30 * 600.0 * 600 * 2 / 1e3;
+  const double rWall = ec ? 300.0 * 6000 * 20 * 1.1 / 1e3 : 0.65 * 0.85 * 30 * 300.0 * 6000 * 4 / 3 / 1e3;
+  const std::string in =
+      std::string("example \"raft\": 14 × 14 m, 600 mm, its edge 1000 mm beyond the outer axes; columns 600 × 600 (dead 1200, "
+                  "live 400 kN), walls 300 mm on axis A (dead 150, live 30 kN/m over 6 m each); ") +
+      (ec ? "fck 30, αcc 1.0, γc 1.5; basic combination (24) 1.35·dead + 1.5·live" : "fc' 30, φ 0.65; basic combination (17) 1.2·dead + 1.6·live");
+  const std::string colSteps = ec ? "Ac1 = 1200² (300 a side, b2 − b1 ≤ h), √ = 2; 600²·20·2 = " + Num(rCol) + " / (1.35·1200 + 1.5·400 = " + Num(nCol) + ")"
+                                  : "√(A2/A1) ≥ 2 → 2; 0.65·0.85·30·600²·2 = " + Num(rCol) + " / (1.2·1200 + 1.6·400 = " + Num(nCol) + ")";
+  const std::string wallSteps = ec ? "Ac1 = 330 × 6600 (b2 − b1 ≤ h on its length), √ = 1.1; 300·6000·20·1.1 = " + Num(rWall) + " / (6·(1.35·150 + 1.5·30) = " + Num(nWall) + ")"
+                                   : "A2 = 400 × 8000 (its ends' 1000 to the edge), √ = 4/3; 0.65·0.85·30·300·6000·4/3 = " + Num(rWall) + " / (6·(1.2·150 + 1.6·30) = " + Num(nWall) + ")";
+  const struct {
+    const char* member;
+    const char* variant;
+    int type, id;
+    bool wall;
+  } members[] = {{"Z-2", "interior column", 0, 1, false},
+                 {"Z-1", "edge column", 0, 0, false},
+                 {"Z-4", "corner column", 0, 3, false},
+                 {"W-1", "wall at the edge", 1, 0, true}};
+  for (const auto& m : members) {
+    const double hand = m.wall ? rWall / nWall : rCol / nCol;
+    const std::string steps = m.wall ? wallSteps : colSteps;
+    const std::string query = "SELECT RS, Fl FROM tblRaft_Compress WHERE RaftID = 0 AND Type = " + std::to_string(m.type) +
+                              " AND CompressID = " + std::to_string(m.id);
+    const double dbRs = zh.empty() ? -1 : DatabaseValue(zh / "dravo_1.vdb", query.c_str());
+    const std::string fl = "SELECT Fl FROM tblRaft_Compress WHERE RaftID = 0 AND Type = " + std::to_string(m.type) +
+                           " AND CompressID = " + std::to_string(m.id);
+    const std::array<double, 3> rows[] = {CompressRow(bookZh, bookZh.find("四、局部受压验算"), m.member),
+                                          CompressRow(bookEn, bookEn.find("4 Local Compression Checking"), m.member)};
+    const std::string where[] = {std::string("the book QEL-F筏板1.out, its local compression, ") + m.member,
+                                 std::string("the English book QEL-F Raft 1.out, its local compression, ") + m.member,
+                                 std::string("the database dravo_1.vdb, tblRaft_Compress, ") + m.member};
+    const std::string var = std::string(m.member) + ", " + m.variant;
+    c.rows.push_back({"HL1", code, var + ": R/S in the book (two decimals)", in, steps, hand, rows[0][1], 1e-3});
+    c.rows.back().from = where[0];
+    c.rows.push_back({"HL1", code, var + ": R/S in the English book (two decimals)", in, steps, hand, rows[1][1], 1e-3});
+    c.rows.back().from = where[1];
+    c.rows.push_back({"HL1", code, var + ": R/S in the database", in, steps, hand, dbRs, 1e-4});
+    c.rows.back().from = where[2];
+    c.rows.push_back({"HL1", code, var + ": Nl in the database, kN", in, m.wall ? "6 m of the wall's line load" : "the column's load",
+                      m.wall ? nWall : nCol, zh.empty() ? -1 : DatabaseValue(zh / "dravo_1.vdb", fl.c_str()), 1e-4});
+    c.rows.back().from = where[2];
+    for (int i = 0; i < 2; ++i) {
+      c.rows.push_back({"HL1", code, var + ": verdict in the " + std::string(i == 0 ? "book" : "English book"), in,
+                        "R/S = " + Num(hand) + " ≥ 1: holds", 1.0, rows[i][2], 0});
+      c.rows.back().from = where[i];
+    }
   }
 }
 
@@ -481,14 +673,26 @@ void FootingBearing(Check& c, const std::string& code, const fs::path& folder, i
   PlaceRows(c, code, in, "Gk = 25·(2.304 + 1.008) = 82.8; (1200 + " + Num(live) + "·400 + 82.8)/5.76", pk,
             Num(pk) + " > fa = 180", 0.0, places);
   if (!ec) return;
-  // pk,max ≥ pk,avg of every combination, the governing one's over fak: the label's colour is a failure.
+  // The largest pk,max is that of (3) and (4), 1.0·dead + 1.3·live ± 0.78·X wind: the column's forces act at
+  // the ground, 1.5 m above the base, so Mk = 0.78·(50 + 20·1.5) = 62.4 kN·m and W = 2.4³/6 = 2.304 m³ (GB
+  // 50007-2011 5.2.2-2): pk,max = (1720 + 82.8)/5.76 + 62.4/2.304 = 312.99 + 27.08. The book's of the label's
+  // combination is the same pressure.
+  const double pkMax = (1200 + 1.3 * 400 + 82.8) / 5.76 + 0.78 * (50 + 20 * 1.5) / (2.4 * 2.4 * 2.4 / 6);
+  const std::string inMax = in.substr(0, in.find("; standard combination")) +
+                            "; X wind My 50 kN·m, Qx 20 kN at the ground; standard combinations (3) and (4) 1.0·dead + "
+                            "1.3·live ± 0.78·X wind";
+  const std::string maxSteps = "(1200 + 1.3·400 + 82.8)/5.76 + 0.78·(50 + 20·1.5)/(2.4³/6) = 312.99 + 27.08";
   const double bookMax = label.comb < 0 ? -1 : BookMax(book, book.find("地基承载力验算"), label.comb);
-  c.rows.push_back({"HC1", code, "pk,max in the drawing's label" + at + " against the book's of its combination (" +
-                                     std::to_string(label.comb) + "), with a moment",
-                    in, "the same pressure in both places", bookMax, label.value, LabelTol(label, bookMax)});
-  c.rows.back().from = from + "; the book QEL-F独立基础1.out, its bearing check";
-  c.rows.push_back({"HC1", code, "verdict by colour in the drawing's label, pk,max against fak", in,
-                    "pk,max ≥ pk,avg = " + Num(pk) + " > fak = 180: fails", 0.0, label.verdict, 0});
+  c.rows.push_back({"HC1", code, "pk,max in the drawing's label" + at + ", the combination of the largest (" +
+                                     std::to_string(label.comb) + "), with a moment, kPa",
+                    inMax, maxSteps, pkMax, label.value, LabelTol(label, pkMax)});
+  c.rows.back().from = from;
+  c.rows.push_back({"HC1", code, "pk,max in the book of the label's combination (" + std::to_string(label.comb) +
+                                     "), with a moment, kPa",
+                    inMax, maxSteps, pkMax, bookMax, 1e-3});
+  c.rows.back().from = "the book QEL-F独立基础1.out, its bearing check";
+  c.rows.push_back({"HC1", code, "verdict by colour in the drawing's label, pk,max against fak", inMax,
+                    "pk,max = " + Num(pkMax) + " > fak = 180: fails", 0.0, label.verdict, 0});
   c.rows.back().from = from;
 }
 
@@ -659,7 +863,21 @@ std::vector<Check> HostRunChecks() {
   CapPilesEn(cap, RunFootingsExampleEn());
   Check raftPiles{"Pile raft through the host: the largest pile reaction read from the book, the summary, the database and the drawing",
                   "JGJ 94-2008 5.2.1", "Nk,max ≤ 1.2·R (non-seismic), Nk,max ≤ 1.5·R (seismic)", {}};
-  for (const char* code : {"gb", "ec", "aci"}) PileRaftPiles(raftPiles, code, RunPileRaftLowered(code));
+  Check singlePiles{"Single pile through the host: the vertical check read from the pile's book, the summary and the database",
+                    "JGJ 94-2008 5.2.1 (the Chinese and the EC editions); ACI 318M-14 edition's pile check (its pile book)",
+                    "gb, ec: Nk ≤ 1.2·Ra (standard non-seismic combinations); aci: Nk ≤ Ra, Nk ≤ ξa·Ra under wind or "
+                    "earthquake alone without live load",
+                    {}};
+  for (const char* code : {"gb", "ec", "aci"}) {
+    const fs::path folder = RunPileRaftLowered(code);
+    PileRaftPiles(raftPiles, code, folder);
+    SinglePile(singlePiles, code, folder);
+  }
+  Check raftLocal{"Raft local compression through the host under EC2 and ACI: R/S read from the Chinese and the English book and the database",
+                  "EN 1992-1-1 6.7; ACI 318M-14 22.8.3.2, 21.2.1",
+                  "ec: FRdu = Ac0·fcd·√(Ac1/Ac0) ≤ 3.0·fcd·Ac0; aci: φBn = φ·0.85·fc'·A1·√(A2/A1), √ at most 2; R/S = resistance/Nl",
+                  {}};
+  for (const char* code : {"ec", "aci"}) RaftLocalCompression(raftLocal, code, RunRaftExample(code, "zh"), RunRaftExample(code, "en"));
   for (Row& r : footing.rows) r.caseName = "HF1";
   Check aciRows{"Isolated footing through the host under ACI 318M-14: each soil row against its own allowable pressure",
                 "ACI 318M-14 edition's soil rows (parameter \"UsSoilCapModify\", ξa 1.33)",
@@ -669,7 +887,7 @@ std::vector<Check> HostRunChecks() {
   Check strip{"Strip footing through the host: its self weight, the concrete body without the wall's brick step-outs",
               "GB 50007-2011 5.2.1, 5.2.2", "G = γc·b·h per metre; pk = (N + G)/b", {}};
   for (const char* code : {"gb", "ec", "aci"}) SteppedStripWeight(strip, code, RunSteppedStrips(code));
-  return {cap, footing, raftPiles, aciRows, strip};
+  return {cap, footing, raftPiles, singlePiles, raftLocal, aciRows, strip};
 }
 
 }  // namespace manual

@@ -1768,8 +1768,8 @@ std::string FoundVerdictSection(const std::vector<Check>& checks) {
        "sweep (\"MemberStatics.EveryExampleUnderEveryEditionAndLanguageHoldsItsLoads\"). Each row of the tables "
        "above names where its value was read (\"Read from\"): the result records of the design run on its small "
        "model, the text of a sheet or book as its writer prints it, a unit check (a routine on typed numbers), or, for "
-       "the rows of \"Pile cap through the host\", \"Isolated footing through the host\" and \"Pile raft through the "
-       "host\", the book, the summary, the result database and the label the member's drawing prints (its DXF copy: "
+       "the rows of the checks \"… through the host\", the book (in Chinese, and in English where the row says so), "
+       "the summary, the result database and, where it prints one, the label of the member's drawing (its DXF copy: "
        "value, combination and colour) of an example the host ran as a user runs it.\n";
   return t;
 }
