@@ -274,7 +274,7 @@ fs::path RunPileRaftLowered(const std::string& code) {
 
 // The verdict word as 1 (holds), 0 (fails) or −1 (another word).
 double Verdict(const std::string& w) {
-  return w == "满足" || w == "OK" ? 1.0 : w == "不满足" || w == "不满足!" || w == "NO" || w == "NO!" ? 0.0 : -1.0;
+  return w == "满足" || w == "OK" || w == "YES" ? 1.0 : w == "不满足" || w == "不满足!" || w == "NO" || w == "NO!" ? 0.0 : -1.0;
 }
 
 // The pile check table "(c) Nk,avg Nk,max Nk,min R AVG MAX" (a W before the combination of one with wind)
@@ -552,6 +552,131 @@ void RaftLocalCompression(Check& c, const std::string& code, const fs::path& zh,
     for (int i = 0; i < 2; ++i) {
       c.rows.push_back({"HL1", code, var + ": verdict in the " + std::string(i == 0 ? "book" : "English book"), in,
                         "R/S = " + Num(hand) + " ≥ 1: holds", 1.0, rows[i][2], 0});
+      c.rows.back().from = where[i];
+    }
+  }
+}
+
+// The numbers of a member's row "Z-2  (c)  n n … n  word" in the first table after `from`, and its verdict
+// word; empty when there is none.
+std::pair<std::vector<double>, double> MemberRow(const std::string& text, std::size_t from, const std::string& member) {
+  std::pair<std::vector<double>, double> out{{}, -1};
+  if (from == std::string::npos) return out;
+  const std::size_t at = text.find("\n  " + member + " ", from);
+  if (at == std::string::npos) return out;
+  std::size_t end = text.find('\n', at + 1);
+  if (end == std::string::npos) end = text.size();
+  std::string line = text.substr(at + 3 + member.size(), end - at - 3 - member.size());
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  std::smatch m;
+  if (!std::regex_search(line, m, std::regex(R"(^\s*\(\s*\d+\)\s+)"))) return out;
+  const std::string rest = m.suffix().str();
+  const std::regex token(R"(\S+)");
+  std::string word;
+  for (auto it = std::sregex_iterator(rest.begin(), rest.end(), token); it != std::sregex_iterator(); ++it) {
+    const std::string t = it->str();
+    if (std::regex_match(t, std::regex(R"(-?\d+(\.\d*)?)")))
+      out.first.push_back(std::stod(t));
+    else
+      word = t;
+  }
+  out.second = Verdict(word);
+  return out;
+}
+
+// The "raft" example's column punching: an interior column (Z-2 at (6, 6) m) and one whose raft edge lies
+// 700 mm beyond its face (Z-1 at (0, 6) m); 600 mm raft, h0 = d = 550, C30. Each row's hand takes the
+// punching force and unbalanced moment the Chinese book prints (the analysis's: the column's load less the
+// soil within the section) and works the perimeter and the resistance from the clause; the R/S is read from
+// the Chinese book, the English book and the database.
+// gb (8.4.7, Appendix P): interior um = 4·1150 = 4600, Munb 0: τ = Fl/(um·h0) ≤ 0.7·(0.4 + 1.2/2)·1.0·1.43
+// = 1.001; edge: the section runs to the edge, c1 = 600 + 275 + 700 = 1575, c2 = 1150, um = 2·c1 + c2 =
+// 4300, x̄ = c1²/(2c1 + c2), Is = c1·h0³/6 + c1³·h0/6 + 2·h0·c1·(c1/2 − x̄)² + c2·h0·x̄², αs = 1 − 1/(1 +
+// 2/3·√(c1/c2)), the closed side at lever x̄.
+// ec (6.4.2, 6.4.3, 6.4.4): u1 at 2d: interior 4·600 + 2π·1100, β = 1 + 0.6·(MEd/VEd)·u1/W1 (6.39), W1 =
+// c²/2 + c² + 4cd + 16d² + 2πdc; edge, run to the edge: 600 + π·1100 + 2·(700 + 600), β = 1.4 (6.4.3(6));
+// k = 1 + √(200/550), vmin = 0.035·k^1.5·√30 over vRd,c = 0.12·k·(100·0.0015·30)^⅓ (ρ1 as the book
+// prints it); v = β·VEd/(u1·d).
+// aci (22.6.4.1, 22.6.5.2, 8.4.4.2): b0 at d/2: interior 4600, Msc 0; edge 4300, the moment in the span
+// across the edge with vuv ≤ 0.75·φvc: γf 1.0, γv 0 (Table 8.4.2.3.4); φvc = 0.75·0.33·√30 (the smallest of
+// the three).
+void RaftColumnPunching(Check& c, const std::string& code, const fs::path& zh, const fs::path& en) {
+  const std::string bookZh = zh.empty() ? std::string() : Text(zh / "QEL-F筏板1.out");
+  const std::string bookEn = en.empty() ? std::string() : Text(en / "QEL-F Raft 1.out");
+  const double h0 = 550, pi = std::acos(-1.0);
+  const std::string in = "example \"raft\": 14 × 14 m, 600 mm (h0 = d = 550), C30, its edge 1000 mm beyond the outer axes; "
+                         "columns 600 × 600 (dead 1200, live 400 kN); the soil as the analysis (springs from the settlement)";
+  for (const bool edge : {false, true}) {
+    const std::string member = edge ? "Z-1" : "Z-2";
+    const auto zhRow = MemberRow(bookZh, bookZh.find("三、冲切验算"), member);
+    const auto enRow = MemberRow(bookEn, bookEn.find("3 Punching"), member);
+    const std::vector<double>& v = zhRow.first;
+    const double force = v.size() > 3 ? v[0] : -1, mx = v.size() > 3 ? v[1] : 0, my = v.size() > 3 ? v[2] : 0;
+    double perimeter = 0, ratio = 0;
+    std::string steps;
+    if (code == "gb") {
+      if (!edge) {
+        perimeter = 4600;
+        ratio = 1.001 / (force * 1e3 / (perimeter * h0));
+        steps = "um = 4·1150 = 4600; 1.001/(Fl/(um·h0)), Fl = " + Num(force) + " as the book prints it";
+      } else {
+        const double c1 = 1575, c2 = 1150, xbar = c1 * c1 / (2 * c1 + c2);
+        const double is = c1 * h0 * h0 * h0 / 6 + c1 * c1 * c1 * h0 / 6 + 2 * h0 * c1 * std::pow(c1 / 2 - xbar, 2) +
+                          c2 * h0 * xbar * xbar;
+        const double as = 1 - 1 / (1 + 2.0 / 3 * std::sqrt(c1 / c2));
+        perimeter = 2 * c1 + c2;
+        ratio = 1.001 / (force * 1e3 / (perimeter * h0) + as * std::fabs(my) * 1e6 * xbar / is);
+        steps = "c1 = 1575, c2 = 1150, um = 4300, x̄ = " + Num(xbar) + ", Is = " + Num(is / 1e12) + " m⁴, αs = " + Num(as) +
+                "; 1.001/(Fl/(um·h0) + αs·Munb·x̄/Is), Fl = " + Num(force) + ", Munb = " + Num(my) + " as the book prints them";
+      }
+    } else if (code == "ec") {
+      const double k = 1 + std::sqrt(200 / h0);
+      const double vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(30.0), vrd = 0.12 * k * std::cbrt(100 * 0.0015 * 30);
+      const double vmax = std::max(vmin, vrd);
+      double beta = 1.4;
+      if (!edge) {
+        perimeter = 4 * 600 + 2 * pi * 2 * h0;
+        const double w1 = 600.0 * 600 / 2 + 600.0 * 600 + 4 * 600 * h0 + 16 * h0 * h0 + 2 * pi * h0 * 600;
+        beta = 1 + 0.6 * std::hypot(mx, my) * 1e3 / force * perimeter / w1;
+        steps = "u1 = 2400 + 2π·1100 = " + Num(perimeter) + ", W1 = " + Num(w1) + ", β = 1 + 0.6·(" + Num(std::hypot(mx, my)) +
+                "/" + Num(force) + ")·u1/W1 = " + Num(beta);
+      } else {
+        perimeter = 600 + pi * 2 * h0 + 2 * 1300;
+        steps = "u1 = 600 + π·1100 + 2·1300 = " + Num(perimeter) + ", β = 1.4";
+      }
+      ratio = vmax / (beta * force * 1e3 / (perimeter * h0));
+      steps += "; vmin = " + Num(vmin) + " > vRd,c = " + Num(vrd) + "; vmin/(β·VEd/(u1·d)), VEd = " + Num(force) +
+               " as the book prints it";
+    } else {
+      const double phiVc = 0.75 * 0.33 * std::sqrt(30.0);
+      perimeter = edge ? 4300 : 4600;
+      ratio = phiVc / (force * 1e3 / (perimeter * h0));
+      steps = std::string(edge ? "b0 = 1150 + 2·1575 = 4300, vuv ≤ 0.75·φvc: γv 0" : "b0 = 4·1150 = 4600, Msc 0") +
+              "; φvc = 0.75·0.33·√30 = " + Num(phiVc) + "; φvc/(Vu/(b0·d)), Vu = " + Num(force) + " as the book prints it";
+    }
+    const std::string var = member + (edge ? ", edge column (the edge 700 beyond its face)" : ", interior column");
+    const std::string where[] = {"the book QEL-F筏板1.out, its punching table, " + member,
+                                 "the English book QEL-F Raft 1.out, its punching table, " + member,
+                                 "the database dravo_1.vdb, tblRaft_Punch, " + member};
+    const std::string query =
+        "SELECT RS FROM tblRaft_Punch WHERE RaftID = 0 AND PunchType = 0 AND PunchID = " + std::to_string(edge ? 0 : 1);
+    const double program[] = {v.empty() ? -1 : v.back(), enRow.first.empty() ? -1 : enRow.first.back(),
+                              zh.empty() ? -1 : DatabaseValue(zh / "dravo_1.vdb", query.c_str())};
+    c.rows.push_back({"HU1", code, var + ": perimeter in the book, mm", in, steps.substr(0, steps.find(';')), perimeter,
+                      v.size() > 3 ? v[3] : -1, 1e-3});
+    c.rows.back().from = where[0];
+    const char* names[] = {"book (two decimals)", "English book (two decimals)", "database"};
+    for (int i = 0; i < 3; ++i) {
+      // Two decimals in the books: half their last digit.
+      const double tol = i == 2 ? 1e-3 : std::max(1e-3, 0.005 / std::max(ratio, 1e-9) + 1e-4);
+      c.rows.push_back({"HU1", code, var + ": R/S in the " + names[i], in, steps, ratio, program[i], tol});
+      c.rows.back().from = where[i];
+    }
+    const double verdicts[] = {zhRow.second, enRow.second};
+    for (int i = 0; i < 2; ++i) {
+      c.rows.push_back({"HU1", code, var + ": verdict in the " + std::string(i == 0 ? "book" : "English book"), in,
+                        "R/S = " + Num(ratio) + (ratio >= 1 ? " ≥ 1: holds" : " < 1: fails"), ratio >= 1 ? 1.0 : 0.0,
+                        verdicts[i], 0});
       c.rows.back().from = where[i];
     }
   }
@@ -877,7 +1002,16 @@ std::vector<Check> HostRunChecks() {
                   "EN 1992-1-1 6.7; ACI 318M-14 22.8.3.2, 21.2.1",
                   "ec: FRdu = Ac0·fcd·√(Ac1/Ac0) ≤ 3.0·fcd·Ac0; aci: φBn = φ·0.85·fc'·A1·√(A2/A1), √ at most 2; R/S = resistance/Nl",
                   {}};
-  for (const char* code : {"ec", "aci"}) RaftLocalCompression(raftLocal, code, RunRaftExample(code, "zh"), RunRaftExample(code, "en"));
+  Check raftPunch{"Raft column punching through the host: R/S read from the Chinese and the English book and the database",
+                  "GB 50007-2011 8.4.7, Appendix P; EN 1992-1-1 6.4.2, 6.4.3, 6.4.4; ACI 318M-14 22.6.4.1, 22.6.5.2, 8.4.4.2",
+                  "gb: τ = Fl/(um·h0) + αs·Munb·cAB/Is ≤ 0.7·(0.4 + 1.2/βs)·βhp·ft; ec: β·VEd/(u1·d) ≤ max(vRd,c, vmin); "
+                  "aci: vu = Vu/(b0·d) + γv·Msc·c/Jc ≤ φvc",
+                  {}};
+  for (const char* code : {"gb", "ec", "aci"}) {
+    const fs::path zh = RunRaftExample(code, "zh"), en = RunRaftExample(code, "en");
+    RaftColumnPunching(raftPunch, code, zh, en);
+    if (std::string(code) != "gb") RaftLocalCompression(raftLocal, code, zh, en);
+  }
   for (Row& r : footing.rows) r.caseName = "HF1";
   Check aciRows{"Isolated footing through the host under ACI 318M-14: each soil row against its own allowable pressure",
                 "ACI 318M-14 edition's soil rows (parameter \"UsSoilCapModify\", ξa 1.33)",
@@ -887,7 +1021,7 @@ std::vector<Check> HostRunChecks() {
   Check strip{"Strip footing through the host: its self weight, the concrete body without the wall's brick step-outs",
               "GB 50007-2011 5.2.1, 5.2.2", "G = γc·b·h per metre; pk = (N + G)/b", {}};
   for (const char* code : {"gb", "ec", "aci"}) SteppedStripWeight(strip, code, RunSteppedStrips(code));
-  return {cap, footing, raftPiles, singlePiles, raftLocal, aciRows, strip};
+  return {cap, footing, raftPiles, singlePiles, raftPunch, raftLocal, aciRows, strip};
 }
 
 }  // namespace manual
