@@ -682,6 +682,101 @@ void RaftColumnPunching(Check& c, const std::string& code, const fs::path& zh, c
   }
 }
 
+// The example "tiebeams" copied and run through the host under the edition: combinations (ec, aci), the road,
+// then the book of its first tie beam. The result folder, empty when a session failed.
+fs::path RunTieBeamsExample(const std::string& code) {
+  const fs::path run = veza_test::PrivateTemp() / ("manual-host-tiebeams-" + code);
+  const fs::path project = run / "project";
+  CopyExample("tiebeams", project);
+  const bool combs = code == "gb" || Host(project, code, run / "combinations.vzs",
+                                          {"label DRAVO_BUILDING", "dravo_read", "dravo_setloadzhuhe"});
+  const bool road = combs && Host(project, code, run / "road.vzs", {"BaseGenData", "BaseAnalysis", "OutputResult_script", "dravo1"});
+  const bool book = road && Host(project, code, run / "book.vzs",
+                                 {"BaseReadData", "OutputMemberInfoTxt", "pick xdata:qz_Laliang=0", "pick cancel"});
+  return book ? project / (code == "gb" ? "基础计算及结果输出" : code == "ec" ? "基础计算及结果输出EU" : "基础计算及结果输出US")
+              : fs::path();
+}
+
+// The numbers after a row's label ("Top Asu", "V(kN)" …) on its line, the first such line after `from`.
+std::vector<double> LabelledRow(const std::string& text, std::size_t from, const std::string& label) {
+  std::vector<double> out;
+  if (from == std::string::npos) return out;
+  const std::size_t at = text.find(label, from);
+  if (at == std::string::npos) return out;
+  std::size_t end = text.find('\n', at);
+  if (end == std::string::npos) end = text.size();
+  const std::string line = text.substr(at + label.size(), end - at - label.size());
+  const std::regex number(R"(-?\d+(\.\d+)?)");
+  for (auto it = std::sregex_iterator(line.begin(), line.end(), number); it != std::sregex_iterator(); ++it)
+    out.push_back(std::stod(it->str()));
+  return out;
+}
+
+// LL-1 of "tiebeams" under the Chinese codes, 300 × 600 over 6 m between the footing and the cap on axis A,
+// fixed at both ends, C20 (fc 9.6, ft 1.1), HRB400 (fy 360), HPB300 stirrups (fyv 270) at 200, cover 40 (a
+// 50, h0 550); its dead load its weight 0.3·0.6·25 = 4.5 and 10 kN/m, its live 5 kN/m; basic combination (1)
+// 1.3·dead + 1.5·live: q = 1.3·14.5 + 1.5·5 = 26.35 kN/m; the tension 0.1·Nc of the column, Nc = 1.3·1200 +
+// 1.5·400 = 2160. M at the ends q·l²/12 = 79.05, at mid-span q·l²/24 = 39.525, V at the ends q·l/2 = 79.05.
+// GB 50010-2010 6.2.23 (compression steel not counted): at the ends e0 = 79.05/216 = 366 > h/2 − a = 250,
+// large eccentricity, e = e0 − 300 + 50: As = α1·fc·b·ξ·h0/fy + N/fy; at mid-span e0 = 183 < 250, small
+// eccentricity, the near steel As = N·(h/2 − a + e0)/(fy·(h0 − a')); 6.3.1 Vmax = 0.25·βc·fc·b·h0.
+void TieBeamRows(Check& c, const fs::path& folder) {
+  const std::string book = folder.empty() ? std::string() : Text(folder / "QEL-F拉梁1.out");
+  const std::string summary = folder.empty() ? std::string() : Text(folder / "QEL-F混凝土构件正截面配筋设计.out");
+  const fs::path db = folder / "dravo_1.vdb";
+  // The book's table after its legend, from its head "-I-".
+  const std::size_t heading = book.find("二、正截面受弯计算");
+  const std::size_t inBook = heading == std::string::npos ? heading : book.find("-I-", heading);
+  const std::size_t inSummary = summary.find("LL-1 ");
+  const std::string in = "example \"tiebeams\", LL-1 on axis A between nodes 0 and 1: 300 × 600, 6 m, fixed at both ends, "
+                         "C20, HRB400, HPB300 at 200, cover 40 (h0 550); added dead 10, live 5 kN/m; basic combination (1) "
+                         "1.3·dead + 1.5·live, tension 0.1·Nc";
+  const double q = 1.3 * (0.3 * 0.6 * 25 + 10) + 1.5 * 5, n = 0.1 * (1.3 * 1200 + 1.5 * 400);
+  const double mEnd = q * 36 / 12, mMid = q * 36 / 24, v = q * 3;
+  const double e = mEnd / n * 1e3 - 300 + 50, as = n * e * 1e3 / (9.6 * 300 * 550.0 * 550);
+  const double top = (1 - std::sqrt(1 - 2 * as)) * 9.6 * 300 * 550 / 360 + n * 1e3 / 360;
+  const double btm = n * 1e3 * (300 - 50 + mMid / n * 1e3) / (360 * 500);
+  const double vmax = 0.25 * 9.6 * 300 * 550 / 1e3;
+  const auto at = [](const std::vector<double>& row, std::size_t i) { return i < row.size() ? row[i] : -1.0; };
+  const std::vector<double> topBook = LabelledRow(book, inBook, "Top Asu"), topSum = LabelledRow(summary, inSummary, "Top Asu");
+  const std::vector<double> btmBook = LabelledRow(book, inBook, "Btm Asd"), btmSum = LabelledRow(summary, inSummary, "Btm Asd");
+  // The books print whole numbers: half a unit.
+  const auto whole = [](double hand) { return std::max(1e-3, 0.5 / hand + 1e-4); };
+  const std::string bookAt = "the book QEL-F拉梁1.out, its steel table", sumAt = "the summary QEL-F混凝土构件正截面配筋设计.out, LL-1";
+  const std::string topSteps = "e = " + Num(mEnd / n * 1e3) + " − 300 + 50 = " + Num(e) + " mm, αs = N·e/(9.6·300·550²) = " +
+                               Num(as) + "; 9.6·300·ξ·550/360 + " + Num(n) + "e3/360";
+  const std::string btmSteps = "e0 = " + Num(mMid / n * 1e3) + " mm; " + Num(n) + "e3·(250 + e0)/(360·500)";
+  const struct {
+    std::string variant, steps;
+    double hand, program, tol;
+    std::string from;
+  } rows[] = {
+      {"M at the end I in the book, kN·m", "q·6²/12, q = " + Num(q), mEnd, -at(LabelledRow(book, inBook, "-M(kN*m)"), 0), whole(mEnd), bookAt},
+      {"N in the book, kN", "0.1·2160", n, at(LabelledRow(book, inBook, "N(kN)"), 0), whole(n), bookAt},
+      {"top steel at I in the book, mm²", topSteps, top, at(topBook, 0), whole(top), bookAt},
+      {"top steel at I in the summary, mm²", topSteps, top, at(topSum, 0), whole(top), sumAt},
+      {"top steel at I in the database, mm²", topSteps, top,
+       folder.empty() ? -1 : DatabaseValue(db, "SELECT Top_Asu FROM tblLaliang_Moment WHERE ID = 0"), 1e-3,
+       "the database dravo_1.vdb, tblLaliang_Moment"},
+      {"bottom steel at mid-span in the book, mm²", btmSteps, btm, at(btmBook, 4), whole(btm), bookAt},
+      {"bottom steel at mid-span in the summary, mm²", btmSteps, btm, at(btmSum, 4), whole(btm), sumAt},
+      {"bottom steel at mid-span in the database, mm²", btmSteps, btm,
+       folder.empty() ? -1 : DatabaseValue(db, "SELECT Bot_Asd FROM tblLaliang_Moment WHERE ID = 0"), 1e-3,
+       "the database dravo_1.vdb, tblLaliang_Moment"},
+      {"V at I in the book, kN", "q·6/2", v, at(LabelledRow(book, inBook, "V(kN)"), 0), whole(v), bookAt},
+      {"V at I in the database, kN", "q·6/2", v,
+       folder.empty() ? -1 : DatabaseValue(db, "SELECT V FROM tblLaliang_Shear WHERE ID = 0"), 1e-3,
+       "the database dravo_1.vdb, tblLaliang_Shear"},
+      {"Vmax in the book, kN", "0.25·1.0·9.6·300·550", vmax, at(LabelledRow(book, inBook, "Vmax(kN)"), 0), whole(vmax), bookAt},
+      {"Vmax in the database, kN", "0.25·1.0·9.6·300·550", vmax,
+       folder.empty() ? -1 : DatabaseValue(db, "SELECT Vmax FROM tblLaliang_Shear WHERE ID = 0"), 1e-3,
+       "the database dravo_1.vdb, tblLaliang_Shear"}};
+  for (const auto& r : rows) {
+    c.rows.push_back({"HT1", "gb", r.variant, in, r.steps, r.hand, r.program, r.tol});
+    c.rows.back().from = r.from;
+  }
+}
+
 struct Place {
   std::string variant;
   std::pair<double, double> value;
@@ -1013,6 +1108,11 @@ std::vector<Check> HostRunChecks() {
     if (std::string(code) != "gb") RaftLocalCompression(raftLocal, code, zh, en);
   }
   for (Row& r : footing.rows) r.caseName = "HF1";
+  Check tieBeam{"Tie beam through the host: its forces, steel and shear limit read from the book, the summary and the database",
+                "GB 50010-2010 6.2.23, 6.3.1", "fixed ends under q: M = q·l²/12, q·l²/24, V = q·l/2, N = 0.1·Nc; As by "
+                "6.2.23 (large or small eccentric tension); Vmax = 0.25·βc·fc·b·h0",
+                {}};
+  TieBeamRows(tieBeam, RunTieBeamsExample("gb"));
   Check aciRows{"Isolated footing through the host under ACI 318M-14: each soil row against its own allowable pressure",
                 "ACI 318M-14 edition's soil rows (parameter \"UsSoilCapModify\", ξa 1.33)",
                 "pk,max ≤ ξa·fak under wind or earthquake alone without live load, pk,max ≤ fak under every other row",
@@ -1021,7 +1121,7 @@ std::vector<Check> HostRunChecks() {
   Check strip{"Strip footing through the host: its self weight, the concrete body without the wall's brick step-outs",
               "GB 50007-2011 5.2.1, 5.2.2", "G = γc·b·h per metre; pk = (N + G)/b", {}};
   for (const char* code : {"gb", "ec", "aci"}) SteppedStripWeight(strip, code, RunSteppedStrips(code));
-  return {cap, footing, raftPiles, singlePiles, raftPunch, raftLocal, aciRows, strip};
+  return {cap, footing, raftPiles, singlePiles, raftPunch, raftLocal, tieBeam, aciRows, strip};
 }
 
 }  // namespace manual
