@@ -777,6 +777,91 @@ void TieBeamRows(Check& c, const fs::path& folder) {
   }
 }
 
+// The example "beam-footing" copied and run through the host under the edition: combinations (ec, aci), the
+// road, then the book of its two-column footing DJ-2. The result folder, empty when a session failed.
+fs::path RunBeamFootingExample(const std::string& code) {
+  const fs::path run = veza_test::PrivateTemp() / ("manual-host-beam-footing-" + code);
+  const fs::path project = run / "project";
+  CopyExample("beam-footing", project);
+  const bool combs = code == "gb" || Host(project, code, run / "combinations.vzs",
+                                          {"label DRAVO_BUILDING", "dravo_read", "dravo_setloadzhuhe"});
+  const bool road = combs && Host(project, code, run / "road.vzs", {"BaseGenData", "BaseAnalysis", "OutputResult_script", "dravo1"});
+  const bool book = road && Host(project, code, run / "book.vzs",
+                                 {"BaseReadData", "OutputMemberInfoTxt", "pick xdata:qz_DujiLiang=1", "pick cancel"});
+  return book ? project / (code == "gb" ? "基础计算及结果输出" : code == "ec" ? "基础计算及结果输出EU" : "基础计算及结果输出US")
+              : fs::path();
+}
+
+// DJ-2 of "beam-footing": a 5000 × 2000 × 500 slab (h0 450) on one 600 × 1000 beam along its length (cover
+// 40, d 950, the foundation beams' C20), columns 500 × 500 at 500 from each end, P each of the edition's
+// governing basic combination (gb (1) 1.3·400 + 1.5·100 = 670, ec 1.35·400 + 1.5·100 = 690, aci 1.2·400 +
+// 1.6·100 = 640); the net pressure 2P/10 uniform, the beam's line load q = 2P/5. The rigid beam: midway M =
+// q·2.5²/2 − P·2 = −0.75·P; at the inner column face (750 from the end) V = P − 0.75·q = 0.7·P. The slab
+// across the beam from the columns' face (narrower than the beam), a1 = 750: M = (2P/10)·5·0.75²/2 =
+// 0.28125·P. The beam's top steel midway: gb GB 50010-2010 6.2.10 (fc 9.6, fy 360); ec EN 1992-1-1 6.1 (fck
+// 20, αcc 1.0, fyk 500); aci ACI 318M-14 9.6.1.2, its minimum max(0.25·√20, 1.4)/420·600·950 = 1900 over the
+// demand 22.2 gives.
+void BeamFootingRows(Check& c, const std::string& code, const fs::path& folder) {
+  const bool gb = code == "gb", ec = code == "ec";
+  const std::string book = folder.empty() ? std::string() : Text(folder / "QEL-F梁式独基2.out");
+  const std::size_t beam = book.find("1号梁截面"), slab = book.find("截面号");
+  const double P = gb ? 670 : ec ? 690 : 640, mMid = 0.75 * P, v = 0.7 * P, mSlab = 0.28125 * P;
+  double as = 0;
+  std::string asSteps;
+  if (gb) {
+    const double a = mMid * 1e6 / (9.6 * 600 * 950.0 * 950);
+    as = 9.6 * 600 * (1 - std::sqrt(1 - 2 * a)) * 950 / 360;
+    asSteps = "αs = " + Num(mMid) + "e6/(9.6·600·950²) = " + Num(a) + "; 9.6·600·ξ·950/360";
+  } else if (ec) {
+    const double fcd = 20 / 1.5, fyd = 500 / 1.15;
+    as = fcd * 600 / fyd * (950 - std::sqrt(950.0 * 950 - 2 * mMid * 1e6 / (fcd * 600)));
+    asSteps = "fcd 13.333, fyd 434.78: fcd·600/fyd·(950 − √(950² − 2M/(fcd·600)))";
+  } else {
+    const double k = 0.85 * 20 * 600, need = (950 - std::sqrt(950.0 * 950 - 2 * mMid * 1e6 / (0.9 * k))) * k / 420;
+    as = std::max(0.25 * std::sqrt(20.0), 1.4) / 420 * 600 * 950;
+    asSteps = "the demand " + Num(need) + " (Whitney block, φ 0.9) under the minimum max(0.25·√20, 1.4)/420·600·950";
+  }
+  const std::string in = "example \"beam-footing\", DJ-2: slab 5000 × 2000 × 500 on one beam 600 × 1000 (d 950, C20), "
+                         "columns 500 × 500 at 500 from each end, dead 400, live 100 kN each; P = " + Num(P) +
+                         " kN of the edition's basic combination";
+  const auto at = [](const std::vector<double>& row, std::size_t i) { return i < row.size() ? row[i] : -1.0; };
+  const std::vector<double> slabRow = [&] {
+    const std::size_t k = slab == std::string::npos ? slab : book.find("No.1 ", slab);
+    return k == std::string::npos ? std::vector<double>{} : LabelledRow(book, k, "No.1 ");
+  }();
+  // "No.1  STEP  y+  b  b0  h0  +M  (c)  As …": +M the fifth number (gb, ec), the fourth without b (aci).
+  const double slabM = at(slabRow, gb || ec ? 4 : 3);
+  const std::string beamAt = "the book QEL-F梁式独基2.out, its beam table", slabAt = "the book QEL-F梁式独基2.out, its slab bending table";
+  const auto whole = [](double hand) { return std::max(1e-3, 0.5 / hand + 1e-4); };
+  const struct {
+    std::string variant, steps;
+    double hand, program, tol;
+    std::string from;
+  } rows[] = {
+      {"beam, M midway in the book, kN·m", "q·2.5²/2 − P·2 = −0.75·P", -mMid, at(LabelledRow(book, beam, "-M(kN-m)"), 1), 1e-3, beamAt},
+      {"beam, top steel midway in the book, mm²", asSteps, as, at(LabelledRow(book, beam, "Top Asu"), 1), whole(as), beamAt},
+      {"beam, V at the inner column face in the book, kN", "P − 0.75·q = 0.7·P", v, at(LabelledRow(book, beam, "V(kN)"), 0), 1e-3, beamAt},
+      {"slab, M across the beam in the book, kN·m", "(2P/10)·5·0.75²/2 = 0.28125·P", mSlab, slabM, 1e-3, slabAt}};
+  for (const auto& r : rows) {
+    c.rows.push_back({"HB1", code, r.variant, in, r.steps, r.hand, r.program, r.tol});
+    c.rows.back().from = r.from;
+  }
+  if (!gb) return;
+  const fs::path db = folder / "dravo_1.vdb";
+  c.rows.push_back({"HB1", "gb", "beam, top steel midway in the database, mm²", in, asSteps, as,
+                    folder.empty() ? -1 : DatabaseValue(db, "SELECT Top_Asu FROM tblDujiLiang_Moment WHERE ID = 1"), 1e-3});
+  c.rows.back().from = "the database dravo_1.vdb, tblDujiLiang_Moment (its beam's first value)";
+  c.rows.push_back({"HB1", "gb", "beam, V at the inner column face in the database, kN", in, "0.7·P", v,
+                    folder.empty() ? -1 : DatabaseValue(db, "SELECT V FROM tblDujiLiang_Shear WHERE ID = 1"), 1e-3});
+  c.rows.back().from = "the database dravo_1.vdb, tblDujiLiang_Shear (its beam's first value)";
+  c.rows.push_back({"HB1", "gb", "beam, Vmax in the book, kN", in, "0.25·1.0·9.6·600·950", 0.25 * 9.6 * 600 * 950 / 1e3,
+                    at(LabelledRow(book, beam, "Vmax(kN)"), 0), 1e-3});
+  c.rows.back().from = beamAt;
+  c.rows.push_back({"HB1", "gb", "slab, its steel across the beam in the book, mm²", in,
+                    "M/(0.9·300·450), fy 300 of the footing", mSlab * 1e6 / (0.9 * 300 * 450), at(slabRow, 6), 1e-3});
+  c.rows.back().from = slabAt;
+}
+
 struct Place {
   std::string variant;
   std::pair<double, double> value;
@@ -1113,6 +1198,13 @@ std::vector<Check> HostRunChecks() {
                 "6.2.23 (large or small eccentric tension); Vmax = 0.25·βc·fc·b·h0",
                 {}};
   TieBeamRows(tieBeam, RunTieBeamsExample("gb"));
+  Check beamFooting{"Beam-type footing through the host: its beam's bending and shear and the slab's bending read from the book and the database",
+                    "GB 50007-2011 8.2.12; GB 50010-2010 6.2.10, 6.3.1; EN 1992-1-1 6.1; ACI 318M-14 22.2, 9.6.1.2",
+                    "the rigid beam under the uniform net pressure: M midway, V at the column's inner face; gb: As = "
+                    "α1·fc·b·ξ·h0/fy; ec: As = fcd·b/fyd·(d − √(d² − 2M/(fcd·b))); aci: Whitney block, at least its minimum; "
+                    "the slab's M = p·l·a1²/2",
+                    {}};
+  for (const char* code : {"gb", "ec", "aci"}) BeamFootingRows(beamFooting, code, RunBeamFootingExample(code));
   Check aciRows{"Isolated footing through the host under ACI 318M-14: each soil row against its own allowable pressure",
                 "ACI 318M-14 edition's soil rows (parameter \"UsSoilCapModify\", ξa 1.33)",
                 "pk,max ≤ ξa·fak under wind or earthquake alone without live load, pk,max ≤ fak under every other row",
@@ -1121,7 +1213,7 @@ std::vector<Check> HostRunChecks() {
   Check strip{"Strip footing through the host: its self weight, the concrete body without the wall's brick step-outs",
               "GB 50007-2011 5.2.1, 5.2.2", "G = γc·b·h per metre; pk = (N + G)/b", {}};
   for (const char* code : {"gb", "ec", "aci"}) SteppedStripWeight(strip, code, RunSteppedStrips(code));
-  return {cap, footing, raftPiles, singlePiles, raftPunch, raftLocal, tieBeam, aciRows, strip};
+  return {cap, footing, raftPiles, singlePiles, raftPunch, raftLocal, tieBeam, beamFooting, aciRows, strip};
 }
 
 }  // namespace manual
