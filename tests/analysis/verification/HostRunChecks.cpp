@@ -1147,6 +1147,68 @@ void SteppedStripWeight(Check& c, const std::string& code, const fs::path& folde
   c.rows.back().from = "the database dravo_1.vdb, tblTiaoji_CZL";
 }
 
+// The "raft" example built afresh with an opening of 2 × 2 m in its slab, x and y from 2 to 4 m (clear of the
+// columns and walls), run through the host under the Chinese codes: the road, then the raft's book. The result
+// folder, empty when the build or a session failed.
+fs::path RunRaftWithOpening() {
+  const fs::path run = veza_test::PrivateTemp() / "manual-host-raft-opening";
+  const fs::path project = run / "raft";
+  fs::remove_all(project);
+  fs::create_directories(run);
+  const bool built = fixtures::BuildRaftExample(ToWindowsPath(project.string()), ToWindowsPath(VezaBinDir() + "/qeljc"),
+                                                [](fixtures::ModelDbBuilder& b, int raft) {
+                                                  b.AddRaftRegion(raft, 1, 0, -1.6,
+                                                                  {{2000, 2000}, {4000, 2000}, {4000, 4000}, {2000, 4000}});
+                                                }) &&
+                     fixtures::WriteExampleSuperstructure(ToWindowsPath(project.string()), L"raft");
+  const bool road = built && Host(project, "gb", run / "road.vzs", {"BaseGenData", "BaseAnalysis", "OutputResult_script", "dravo1"});
+  const bool book = road && Host(project, "gb", run / "book.vzs",
+                                 {"BaseReadData", "OutputMemberInfoTxt", "pick xdata:qz_Raft=0", "pick cancel"});
+  return book ? project / "基础计算及结果输出" : fs::path();
+}
+
+// The raft with its opening: 196 − 4 = 192 m² of base, its weight 0.6·25·192 = 2880 kN, no soil cover, dry
+// (water at −3.0 m, the base at −1.6 m). Standard combination (3) 1.0·dead + 1.0·live: ΣF = 6·1600 +
+// 2·6·180 = 11760 kN, pk,avg = (11760 + 2880)/192 = 76.25 ≤ fa 180 (GB 50007-2011 5.2.1, 5.2.2);
+// quasi-permanent (4) 1.0·dead + 0.5·live: Σ(F + G) = 6·1400 + 2·6·165 + 2880 = 13260, Pc = 19·1.6 = 30.4,
+// P0 = 13260/192 − 30.4 = 38.66 (5.3.5). Read from the book, the bearing summary and the database.
+void RaftOpeningRows(Check& c, const fs::path& folder) {
+  const std::string book = folder.empty() ? std::string() : Text(folder / "QEL-F筏板1.out");
+  const std::string summary = folder.empty() ? std::string() : Text(folder / "QEL-F地基承载力验算.out");
+  const fs::path db = folder / "dravo_1.vdb";
+  const std::string in = "example \"raft\" built with a 2 × 2 m opening in its slab (x, y 2 to 4 m): 14 × 14 m less 4 m², 600 mm, "
+                         "concrete 25 kN/m³, base at −1.6 m, no cover, dry; clay 19 kN/m³; columns dead 1200, live 400 kN, "
+                         "walls dead 150, live 30 kN/m over 2 × 6 m";
+  const double pk = (11760 + 2880) / 192.0, fg = 6 * 1400 + 2 * 6 * 165 + 2880.0, p0 = fg / 192 - 30.4;
+  const struct {
+    std::string variant, steps;
+    double hand, program, tol;
+    std::string from;
+  } rows[] = {
+      {"pk,avg in the book, kPa", "(11760 + 2880)/192", pk, CheckRow(book, book.find("五、地基承载力验算"), 3).first, 1e-3,
+       "the book QEL-F筏板1.out, its bearing check"},
+      {"pk,avg in the summary, kPa", "(11760 + 2880)/192", pk, CheckRow(summary, summary.find("FB-1"), 3).first, 1e-3,
+       "the summary QEL-F地基承载力验算.out, FB-1"},
+      {"pk,avg in the database, kPa", "(11760 + 2880)/192", pk,
+       folder.empty() ? -1 : DatabaseValue(db, "SELECT pkavg FROM tblRaft_DijiCZL WHERE ID = 0"), 1e-3,
+       "the database dravo_1.vdb, tblRaft_DijiCZL"},
+      {"verdict AVG in the book", "76.25 ≤ fa = 180: holds", 1.0, CheckRow(book, book.find("五、地基承载力验算"), 3).second, 0,
+       "the book QEL-F筏板1.out, its bearing check"},
+      {"settlement's base area in the book, m²", "196 − 2·2", 192.0, LabelValue(book, "AREA="), 1e-4,
+       "the book QEL-F筏板1.out, its settlement"},
+      {"settlement's Σ(F + G) in the book, kN", "6·1400 + 2·6·165 + 2880", fg, LabelValue(book, "∑(F+G)="), 1e-4,
+       "the book QEL-F筏板1.out, its settlement"},
+      {"settlement's P0 in the database, kPa", "13260/192 − 19·1.6", p0,
+       folder.empty() ? -1 : DatabaseValue(db, "SELECT P0 FROM tblRaft_Settle WHERE ID = 0"), 1e-3,
+       "the database dravo_1.vdb, tblRaft_Settle"},
+      {"settlement's P0 in the book, kPa", "13260/192 − 19·1.6", p0, LabelValue(book, "P0="), 2e-3,
+       "the book QEL-F筏板1.out, its settlement (one decimal)"}};
+  for (const auto& r : rows) {
+    c.rows.push_back({"HR1", "gb", "an opening in the slab: " + r.variant, in, r.steps, r.hand, r.program, r.tol});
+    c.rows.back().from = r.from;
+  }
+}
+
 }  // namespace
 
 std::vector<Check> HostRunChecks() {
@@ -1205,6 +1267,9 @@ std::vector<Check> HostRunChecks() {
                     "the slab's M = p·l·a1²/2",
                     {}};
   for (const char* code : {"gb", "ec", "aci"}) BeamFootingRows(beamFooting, code, RunBeamFootingExample(code));
+  Check raftOpening{"Raft with an opening through the host: its base pressure and the settlement's load and area read from the book, the summary and the database",
+                    "GB 50007-2011 5.2.1, 5.2.2, 5.3.5", "pk = (Fk + Gk)/A, A and Gk without the opening; P0 = Σ(F + G)/A − Pc", {}};
+  RaftOpeningRows(raftOpening, RunRaftWithOpening());
   Check aciRows{"Isolated footing through the host under ACI 318M-14: each soil row against its own allowable pressure",
                 "ACI 318M-14 edition's soil rows (parameter \"UsSoilCapModify\", ξa 1.33)",
                 "pk,max ≤ ξa·fak under wind or earthquake alone without live load, pk,max ≤ fak under every other row",
@@ -1213,7 +1278,7 @@ std::vector<Check> HostRunChecks() {
   Check strip{"Strip footing through the host: its self weight, the concrete body without the wall's brick step-outs",
               "GB 50007-2011 5.2.1, 5.2.2", "G = γc·b·h per metre; pk = (N + G)/b", {}};
   for (const char* code : {"gb", "ec", "aci"}) SteppedStripWeight(strip, code, RunSteppedStrips(code));
-  return {cap, footing, raftPiles, singlePiles, raftPunch, raftLocal, tieBeam, beamFooting, aciRows, strip};
+  return {cap, footing, raftPiles, singlePiles, raftPunch, raftLocal, raftOpening, tieBeam, beamFooting, aciRows, strip};
 }
 
 }  // namespace manual
