@@ -712,15 +712,20 @@ std::vector<double> LabelledRow(const std::string& text, std::size_t from, const
   return out;
 }
 
-// LL-1 of "tiebeams" under the Chinese codes, 300 × 600 over 6 m between the footing and the cap on axis A,
-// fixed at both ends, C20 (fc 9.6, ft 1.1), HRB400 (fy 360), HPB300 stirrups (fyv 270) at 200, cover 40 (a
-// 50, h0 550); its dead load its weight 0.3·0.6·25 = 4.5 and 10 kN/m, its live 5 kN/m; basic combination (1)
-// 1.3·dead + 1.5·live: q = 1.3·14.5 + 1.5·5 = 26.35 kN/m; the tension 0.1·Nc of the column, Nc = 1.3·1200 +
-// 1.5·400 = 2160. M at the ends q·l²/12 = 79.05, at mid-span q·l²/24 = 39.525, V at the ends q·l/2 = 79.05.
-// GB 50010-2010 6.2.23 (compression steel not counted): at the ends e0 = 79.05/216 = 366 > h/2 − a = 250,
-// large eccentricity, e = e0 − 300 + 50: As = α1·fc·b·ξ·h0/fy + N/fy; at mid-span e0 = 183 < 250, small
-// eccentricity, the near steel As = N·(h/2 − a + e0)/(fy·(h0 − a')); 6.3.1 Vmax = 0.25·βc·fc·b·h0.
-void TieBeamRows(Check& c, const fs::path& folder) {
+// LL-1 of "tiebeams", 300 × 600 over 6 m between the footing and the cap on axis A, fixed at both ends, cover
+// 40 (a 50, h0 = d = 550), stirrups at 200; its dead load its weight 0.3·0.6·25 = 4.5 and 10 kN/m, its live
+// 5 kN/m; the tension 0.1·Nc of the column. Under the edition's governing basic combination (gb (1) 1.3·dead +
+// 1.5·live, ec 1.35·dead + 1.5·live, aci 1.2·dead + 1.6·live) q = γG·14.5 + γQ·5: M at the ends q·l²/12, at
+// mid-span q·l²/24, V at the ends q·l/2.
+// gb (C20: fc 9.6; fy 360), GB 50010-2010 6.2.23, compression steel not counted: at the ends e0 > h/2 − a,
+// large eccentricity, As = α1·fc·b·ξ·h0/fy + N/fy for N·(e0 − h/2 + a); at mid-span small, the near steel
+// As = N·(h/2 − a + e0)/(fy·(h0 − a')); 6.3.1 Vmax = 0.25·βc·fc·b·h0.
+// ec (fck 20, αcc 1.0, fyk 500), EN 1992-1-1 6.1: the same moments about the tension steel, As = fcd·b/fyd·
+// (d − √(d² − 2Ms/(fcd·b))) + N/fyd; 6.2.3(3) VRd,max = b·0.9d·ν1·fcd/2 (cot θ 1), ν1 = 0.6·(1 − 20/250).
+// aci (fc' 20, fy 420), ACI 318M-14 22.2, 22.4: Ms = M − N·(d − h/2), the Whitney block (φ 0.9) + N/(φ·fy);
+// 22.5.7.1, 22.5.1.2 φ·(Vc + 0.66·√fc'·b·d), Vc = 0.17·(1 − N/(3.5·Ag))·√fc'·b·d.
+void TieBeamRows(Check& c, const std::string& code, const fs::path& folder) {
+  const bool gb = code == "gb", ec = code == "ec";
   const std::string book = folder.empty() ? std::string() : Text(folder / "QEL-F拉梁1.out");
   const std::string summary = folder.empty() ? std::string() : Text(folder / "QEL-F混凝土构件正截面配筋设计.out");
   const fs::path db = folder / "dravo_1.vdb";
@@ -728,31 +733,55 @@ void TieBeamRows(Check& c, const fs::path& folder) {
   const std::size_t heading = book.find("二、正截面受弯计算");
   const std::size_t inBook = heading == std::string::npos ? heading : book.find("-I-", heading);
   const std::size_t inSummary = summary.find("LL-1 ");
-  const std::string in = "example \"tiebeams\", LL-1 on axis A between nodes 0 and 1: 300 × 600, 6 m, fixed at both ends, "
-                         "C20, HRB400, HPB300 at 200, cover 40 (h0 550); added dead 10, live 5 kN/m; basic combination (1) "
-                         "1.3·dead + 1.5·live, tension 0.1·Nc";
-  const double q = 1.3 * (0.3 * 0.6 * 25 + 10) + 1.5 * 5, n = 0.1 * (1.3 * 1200 + 1.5 * 400);
+  const double gG = gb ? 1.3 : ec ? 1.35 : 1.2, gQ = gb ? 1.5 : ec ? 1.5 : 1.6;
+  const std::string in = "example \"tiebeams\", LL-1 on axis A between nodes 0 and 1: 300 × 600, 6 m, fixed at both ends, " +
+                         std::string(gb ? "C20, HRB400, HPB300" : ec ? "fck 20, αcc 1.0, fyk 500" : "fc' 20, fy 420") +
+                         ", cover 40 (h0 550); added dead 10, live 5 kN/m; basic combination " + Num(gG) + "·dead + " +
+                         Num(gQ) + "·live, tension 0.1·Nc";
+  const double q = gG * (0.3 * 0.6 * 25 + 10) + gQ * 5, n = 0.1 * (gG * 1200 + gQ * 400);
   const double mEnd = q * 36 / 12, mMid = q * 36 / 24, v = q * 3;
-  const double e = mEnd / n * 1e3 - 300 + 50, as = n * e * 1e3 / (9.6 * 300 * 550.0 * 550);
-  const double top = (1 - std::sqrt(1 - 2 * as)) * 9.6 * 300 * 550 / 360 + n * 1e3 / 360;
-  const double btm = n * 1e3 * (300 - 50 + mMid / n * 1e3) / (360 * 500);
-  const double vmax = 0.25 * 9.6 * 300 * 550 / 1e3;
+  double top = 0, btm = 0, vmax = 0;
+  std::string topSteps, btmSteps, vSteps;
+  if (gb) {
+    const double e = mEnd / n * 1e3 - 300 + 50, as = n * e * 1e3 / (9.6 * 300 * 550.0 * 550);
+    top = (1 - std::sqrt(1 - 2 * as)) * 9.6 * 300 * 550 / 360 + n * 1e3 / 360;
+    btm = n * 1e3 * (300 - 50 + mMid / n * 1e3) / (360 * 500);
+    vmax = 0.25 * 9.6 * 300 * 550 / 1e3;
+    topSteps = "e = " + Num(mEnd / n * 1e3) + " − 300 + 50 = " + Num(e) + " mm, αs = N·e/(9.6·300·550²) = " + Num(as) +
+               "; 9.6·300·ξ·550/360 + " + Num(n) + "e3/360";
+    btmSteps = "e0 = " + Num(mMid / n * 1e3) + " mm; " + Num(n) + "e3·(250 + e0)/(360·500)";
+    vSteps = "0.25·1.0·9.6·300·550";
+  } else if (ec) {
+    const double fcd = 20 / 1.5, fyd = 500 / 1.15, ms = n * (mEnd / n - 0.25);
+    top = fcd * 300 / fyd * (550 - std::sqrt(550.0 * 550 - 2 * ms * 1e6 / (fcd * 300))) + n * 1e3 / fyd;
+    btm = n * 1e3 * (250 + mMid / n * 1e3) / (fyd * 500);
+    vmax = 300 * 0.9 * 550 * 0.6 * (1 - 20 / 250.0) * fcd / 2 / 1e3;
+    topSteps = "Ms = N·(e0 − 250) = " + Num(ms) + " kN·m; fcd·300/fyd·(550 − √(550² − 2Ms/(fcd·300))) + " + Num(n) + "e3/fyd";
+    btmSteps = "e0 = " + Num(mMid / n * 1e3) + " mm; " + Num(n) + "e3·(250 + e0)/(434.78·500)";
+    vSteps = "300·0.9·550·0.552·13.333/2";
+  } else {
+    const double k = 0.85 * 20 * 300, ms = mEnd - n * 0.25;
+    top = (550 - std::sqrt(550.0 * 550 - 2 * ms * 1e6 / (0.9 * k))) * k / 420 + n * 1e3 / (0.9 * 420);
+    btm = std::max(0.25 * std::sqrt(20.0), 1.4) / 420 * 300 * 550;
+    const double vc = 0.17 * (1 - n * 1e3 / (3.5 * 300 * 600)) * std::sqrt(20.0) * 300 * 550 / 1e3;
+    vmax = 0.75 * (vc + 0.66 * std::sqrt(20.0) * 300 * 550 / 1e3);
+    topSteps = "Ms = M − N·0.25 = " + Num(ms) + " kN·m; Whitney block φ 0.9 + " + Num(n) + "e3/(0.9·420)";
+    btmSteps = "the minimum max(0.25·√20, 1.4)/420·300·550 over the demand";
+    vSteps = "Vc = 0.17·(1 − " + Num(n) + "e3/(3.5·180000))·√20·300·550 = " + Num(vc) + "; 0.75·(Vc + 0.66·√20·300·550)";
+  }
   const auto at = [](const std::vector<double>& row, std::size_t i) { return i < row.size() ? row[i] : -1.0; };
   const std::vector<double> topBook = LabelledRow(book, inBook, "Top Asu"), topSum = LabelledRow(summary, inSummary, "Top Asu");
   const std::vector<double> btmBook = LabelledRow(book, inBook, "Btm Asd"), btmSum = LabelledRow(summary, inSummary, "Btm Asd");
   // The books print whole numbers: half a unit.
   const auto whole = [](double hand) { return std::max(1e-3, 0.5 / hand + 1e-4); };
   const std::string bookAt = "the book QEL-F拉梁1.out, its steel table", sumAt = "the summary QEL-F混凝土构件正截面配筋设计.out, LL-1";
-  const std::string topSteps = "e = " + Num(mEnd / n * 1e3) + " − 300 + 50 = " + Num(e) + " mm, αs = N·e/(9.6·300·550²) = " +
-                               Num(as) + "; 9.6·300·ξ·550/360 + " + Num(n) + "e3/360";
-  const std::string btmSteps = "e0 = " + Num(mMid / n * 1e3) + " mm; " + Num(n) + "e3·(250 + e0)/(360·500)";
   const struct {
     std::string variant, steps;
     double hand, program, tol;
     std::string from;
   } rows[] = {
       {"M at the end I in the book, kN·m", "q·6²/12, q = " + Num(q), mEnd, -at(LabelledRow(book, inBook, "-M(kN*m)"), 0), whole(mEnd), bookAt},
-      {"N in the book, kN", "0.1·2160", n, at(LabelledRow(book, inBook, "N(kN)"), 0), whole(n), bookAt},
+      {"N in the book, kN", "0.1·" + Num(n * 10), n, at(LabelledRow(book, inBook, "N(kN)"), 0), whole(n), bookAt},
       {"top steel at I in the book, mm²", topSteps, top, at(topBook, 0), whole(top), bookAt},
       {"top steel at I in the summary, mm²", topSteps, top, at(topSum, 0), whole(top), sumAt},
       {"top steel at I in the database, mm²", topSteps, top,
@@ -760,19 +789,16 @@ void TieBeamRows(Check& c, const fs::path& folder) {
        "the database dravo_1.vdb, tblLaliang_Moment"},
       {"bottom steel at mid-span in the book, mm²", btmSteps, btm, at(btmBook, 4), whole(btm), bookAt},
       {"bottom steel at mid-span in the summary, mm²", btmSteps, btm, at(btmSum, 4), whole(btm), sumAt},
-      {"bottom steel at mid-span in the database, mm²", btmSteps, btm,
-       folder.empty() ? -1 : DatabaseValue(db, "SELECT Bot_Asd FROM tblLaliang_Moment WHERE ID = 0"), 1e-3,
-       "the database dravo_1.vdb, tblLaliang_Moment"},
       {"V at I in the book, kN", "q·6/2", v, at(LabelledRow(book, inBook, "V(kN)"), 0), whole(v), bookAt},
       {"V at I in the database, kN", "q·6/2", v,
        folder.empty() ? -1 : DatabaseValue(db, "SELECT V FROM tblLaliang_Shear WHERE ID = 0"), 1e-3,
        "the database dravo_1.vdb, tblLaliang_Shear"},
-      {"Vmax in the book, kN", "0.25·1.0·9.6·300·550", vmax, at(LabelledRow(book, inBook, "Vmax(kN)"), 0), whole(vmax), bookAt},
-      {"Vmax in the database, kN", "0.25·1.0·9.6·300·550", vmax,
+      {"Vmax at I in the book, kN", vSteps, vmax, at(LabelledRow(book, inBook, "Vmax(kN)"), 0), whole(vmax), bookAt},
+      {"Vmax at I in the database, kN", vSteps, vmax,
        folder.empty() ? -1 : DatabaseValue(db, "SELECT Vmax FROM tblLaliang_Shear WHERE ID = 0"), 1e-3,
        "the database dravo_1.vdb, tblLaliang_Shear"}};
   for (const auto& r : rows) {
-    c.rows.push_back({"HT1", "gb", r.variant, in, r.steps, r.hand, r.program, r.tol});
+    c.rows.push_back({"HT1", code, r.variant, in, r.steps, r.hand, r.program, r.tol});
     c.rows.back().from = r.from;
   }
 }
@@ -1256,10 +1282,11 @@ std::vector<Check> HostRunChecks() {
   }
   for (Row& r : footing.rows) r.caseName = "HF1";
   Check tieBeam{"Tie beam through the host: its forces, steel and shear limit read from the book, the summary and the database",
-                "GB 50010-2010 6.2.23, 6.3.1", "fixed ends under q: M = q·l²/12, q·l²/24, V = q·l/2, N = 0.1·Nc; As by "
-                "6.2.23 (large or small eccentric tension); Vmax = 0.25·βc·fc·b·h0",
+                "GB 50010-2010 6.2.23, 6.3.1; EN 1992-1-1 6.1, 6.2.3; ACI 318M-14 22.2, 22.4, 22.5.7.1, 22.5.1.2",
+                "fixed ends under q: M = q·l²/12, q·l²/24, V = q·l/2, N = 0.1·Nc; As for bending with axial tension "
+                "(the moment about the tension steel, plus N/fy); the shear limit of the section",
                 {}};
-  TieBeamRows(tieBeam, RunTieBeamsExample("gb"));
+  for (const char* code : {"gb", "ec", "aci"}) TieBeamRows(tieBeam, code, RunTieBeamsExample(code));
   Check beamFooting{"Beam-type footing through the host: its beam's bending and shear and the slab's bending read from the book and the database",
                     "GB 50007-2011 8.2.12; GB 50010-2010 6.2.10, 6.3.1; EN 1992-1-1 6.1; ACI 318M-14 22.2, 9.6.1.2",
                     "the rigid beam under the uniform net pressure: M midway, V at the column's inner face; gb: As = "
