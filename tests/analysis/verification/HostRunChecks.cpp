@@ -31,6 +31,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+double DatabaseValue(const fs::path& file, const char* query);
+
 std::string Text(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), {});
@@ -232,9 +234,15 @@ fs::path RunFootingsExampleEn() {
   return drawing ? project / "基础计算及结果输出" : fs::path();
 }
 
-// The "pileraft" example built afresh with the capacity of its sixteen piles lowered to R 1150 kN, run
-// through the host under the edition: combinations (ec, aci), the road, then the raft's book and its pile
-// drawing. The result folder, empty when the build or a session failed.
+// The pile of the largest standard reaction in tblPile_VerticalCZL, −1 when there is none.
+int LargestPile(const fs::path& db) {
+  return static_cast<int>(DatabaseValue(db, "SELECT ID FROM tblPile_VerticalCZL ORDER BY Nk DESC LIMIT 1"));
+}
+
+// The "pileraft" example built afresh with the capacity of its sixteen piles lowered to R 1200 kN, run
+// through the host under the edition: combinations (ec, aci), the road, then the raft's book and the book of
+// the pile of the largest reaction, then its pile drawing. The result folder, empty when the build or a
+// session failed.
 constexpr double kPileRaftR = 1200.0;
 fs::path RunPileRaftLowered(const std::string& code) {
   const fs::path run = veza_test::PrivateTemp() / ("manual-host-pileraft-" + code);
@@ -253,8 +261,12 @@ fs::path RunPileRaftLowered(const std::string& code) {
   const bool combs = built && (code == "gb" || Host(project, code, run / "combinations.vzs",
                                                     {"label DRAVO_BUILDING", "dravo_read", "dravo_setloadzhuhe"}));
   const bool road = combs && Host(project, code, run / "road.vzs", {"BaseGenData", "BaseAnalysis", "OutputResult_script", "dravo1"});
-  const bool book = road && Host(project, code, run / "book.vzs",
-                                 {"BaseReadData", "OutputMemberInfoTxt", "pick xdata:qz_Raft=0", "pick cancel"});
+  const std::string result = code == "gb" ? "基础计算及结果输出" : code == "ec" ? "基础计算及结果输出EU" : "基础计算及结果输出US";
+  const int pile = road ? LargestPile(project / result / "dravo_1.vdb") : -1;
+  const bool book = road && pile >= 0 &&
+                    Host(project, code, run / "book.vzs",
+                         {"BaseReadData", "OutputMemberInfoTxt", "pick xdata:qz_Raft=0", "pick cancel", "OutputMemberInfoTxt",
+                          "pick xdata:qz_Pile=" + std::to_string(pile), "pick cancel"});
   const bool drawing = book && Host(project, code, run / "drawings.vzs", {"BaseReadData", "DrawPileCapV"}, "zh",
                                     " --dxf '" + (run / "dxf").string() + "'");
   return drawing ? project / (code == "gb" ? "基础计算及结果输出" : code == "ec" ? "基础计算及结果输出EU" : "基础计算及结果输出US")
@@ -262,7 +274,9 @@ fs::path RunPileRaftLowered(const std::string& code) {
 }
 
 // The verdict word as 1 (holds), 0 (fails) or −1 (another word).
-double Verdict(const std::string& w) { return w == "满足" || w == "OK" ? 1.0 : w == "不满足" || w == "NO" ? 0.0 : -1.0; }
+double Verdict(const std::string& w) {
+  return w == "满足" || w == "OK" || w == "YES" ? 1.0 : w == "不满足" || w == "不满足!" || w == "NO" || w == "NO!" ? 0.0 : -1.0;
+}
 
 // The pile check table "(c) Nk,avg Nk,max Nk,min R AVG MAX" (a W before the combination of one with wind)
 // after `from`, up to the blank line that ends it: its largest Nk,max with that row's R and MAX.
@@ -364,6 +378,515 @@ void PileRaftPiles(Check& c, const std::string& code, const fs::path& folder) {
                       "the same reaction in both places (one decimal)", nk, places[i][0], i == 3 ? LabelTol(max, nk) : 1e-3});
     c.rows.back().from = where[i];
   }
+}
+
+// A single pile's table "(c) Nk Ra verdict …" (a W before a combination with wind) after `from`, up to the
+// blank line that ends it: its largest Nk with that row's Ra and its verdict of Nk ≤ 1.2·Ra.
+std::array<double, 3> PileTableMax(const std::string& text, std::size_t from) {
+  std::array<double, 3> best{-1, -1, -1};
+  if (from == std::string::npos) return best;
+  const std::size_t head = text.find("组合号", from);
+  if (head == std::string::npos) return best;
+  std::size_t end = text.find("\r\n\r\n", head);
+  if (end == std::string::npos) end = text.size();
+  const std::string table = text.substr(head, end - head);
+  const std::regex row(R"(\(\s*\d+\)\s+([-\d.]+)\s+([-\d.]+)\s+(\S+))");
+  for (auto it = std::sregex_iterator(table.begin(), table.end(), row); it != std::sregex_iterator(); ++it) {
+    const double nk = std::stod((*it)[1].str());
+    if (nk > best[0]) best = {nk, std::stod((*it)[2].str()), Verdict((*it)[3].str())};
+  }
+  return best;
+}
+
+// The pile's row of tblPile_VerticalCZL: {Nk, Ra, Result}.
+std::array<double, 3> DatabasePileRow(const fs::path& file, int pile) {
+  std::array<double, 3> out{-1, -1, -1};
+  sqlite3* db = nullptr;
+  const std::string query = "SELECT Nk, Ra, Result FROM tblPile_VerticalCZL WHERE ID = " + std::to_string(pile);
+  if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, query.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+      const unsigned char* v = sqlite3_column_text(st, 2);
+      out = {sqlite3_column_double(st, 0), sqlite3_column_double(st, 1),
+             v != nullptr && std::string(reinterpret_cast<const char*>(v)) == "TRUE" ? 1.0 : 0.0};
+    }
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return out;
+}
+
+// The single pile of the lowered pile raft with the largest reaction, read from its book, the summary's single
+// piles and the database: Ra in each place, its largest standard Nk against the database's and each place's
+// verdict. The reactions are the raft analysis's: the hand takes the database's Nk and the clause's limit.
+// gb and ec: Nk ≤ 1.2·Ra (the book's and the summary's "Nk<1.2*Ra"); with Ra < Nk ≤ 1.2·Ra a place that
+// checked Nk against Ra would print a failure. aci: the edition's pile book takes Nk ≤ Ra under a vertical
+// combination (the largest reaction's, (3) 1.0·dead + 1.0·live), so the pile fails there; the summary and the
+// database check the same pile against 1.2·Ra and pass it, a reading of their own on the unsafe side.
+void SinglePile(Check& c, const std::string& code, const fs::path& folder) {
+  const bool aci = code == "aci";
+  const int pile = folder.empty() ? -1 : LargestPile(folder / "dravo_1.vdb");
+  const std::string label = "ZH-" + std::to_string(pile + 1);
+  const std::string book = pile < 0 ? std::string() : Text(folder / ("QEL-F基桩" + std::to_string(pile + 1) + ".out"));
+  const std::string summary = pile < 0 ? std::string() : Text(folder / "QEL-F桩承载力验算.out");
+  const std::size_t inSummary = summary.find("一、单桩承载力");
+  const std::array<double, 3> places[] = {
+      PileTableMax(book, book.find("桩基承载力验算")),
+      PileTableMax(summary, inSummary == std::string::npos ? inSummary : summary.find(label + " ", inSummary)),
+      pile < 0 ? std::array<double, 3>{-1, -1, -1} : DatabasePileRow(folder / "dravo_1.vdb", pile)};
+  const std::string where[] = {"the book QEL-F基桩" + std::to_string(pile + 1) + ".out, its vertical check",
+                               "the summary QEL-F桩承载力验算.out, its single piles, " + label,
+                               "the database dravo_1.vdb, tblPile_VerticalCZL (Nk, Ra, Result)"};
+  const std::string names[] = {"book", "summary", "database"};
+  const std::string in = "example \"pileraft\" built with its sixteen 600 mm piles of 15 m at Ra " + Num(kPileRaftR) +
+                         " kN (the example's 2000 lowered), the raft, loads and thickened zone as the example; " + label +
+                         ", the pile of the largest reaction";
+  const double nk = places[2][0], limit = 1.2 * kPileRaftR;
+  const bool band = nk > kPileRaftR && nk <= limit;
+  for (int i = 0; i < 3; ++i) {
+    c.rows.push_back({"HP2", code, "Ra in the " + names[i] + ", kN", in, "the piles' Ra as built", kPileRaftR, places[i][1], 1e-4});
+    c.rows.back().from = where[i];
+  }
+  for (int i = 0; i < 2; ++i) {
+    c.rows.push_back({"HP2", code, "largest Nk in the " + names[i] + " against the database, kN", in,
+                      "the same reaction in both places (one decimal)", nk, places[i][0], 1e-3});
+    c.rows.back().from = where[i];
+  }
+  const std::string reaction = "Nk = " + Num(nk) + " (the analysis, as the database holds it) > Ra = " + Num(kPileRaftR);
+  for (int i = 0; i < 3; ++i) {
+    if (!aci) {
+      c.rows.push_back({"HP2", code, "verdict Nk<1.2*Ra in the " + names[i] + ", Ra < Nk ≤ 1.2Ra", in,
+                        reaction + ", ≤ 1.2·Ra = " + Num(limit) + ": holds", band ? 1.0 : 0.0, places[i][2], 0});
+    } else {
+      Row r{"HP2", code, "verdict of a vertical combination in the " + names[i] + ", Ra < Nk ≤ 1.2Ra", in,
+            reaction + " under (3) 1.0·dead + 1.0·live, whose limit is Ra: fails", band ? 0.0 : 1.0, places[i][2], 0};
+      // The summary and the database take 1.2·Ra: Nk ≤ 1.2·Ra = limit holds.
+      c.rows.push_back(i == 0 ? r : Reading(r, 1.0, "unsafe"));
+    }
+    c.rows.back().from = where[i];
+  }
+}
+
+// The example "raft" copied and run through the host under the edition in the language: combinations, the
+// road, then the raft's book. The result folder, empty when a session failed.
+fs::path RunRaftExample(const std::string& code, const std::string& lang) {
+  const fs::path run = veza_test::PrivateTemp() / ("manual-host-raft-" + code + "-" + lang);
+  const fs::path project = run / "project";
+  CopyExample("raft", project);
+  const bool combs = code == "gb" || Host(project, code, run / "combinations.vzs",
+                                          {"label DRAVO_BUILDING", "dravo_read", "dravo_setloadzhuhe"}, lang);
+  const bool road =
+      combs && Host(project, code, run / "road.vzs", {"BaseGenData", "BaseAnalysis", "OutputResult_script", "dravo1"}, lang);
+  const bool book = road && Host(project, code, run / "book.vzs",
+                                 {"BaseReadData", "OutputMemberInfoTxt", "pick xdata:qz_Raft=0", "pick cancel"}, lang);
+  return book ? project / (code == "gb" ? "基础计算及结果输出" : code == "ec" ? "基础计算及结果输出EU" : "基础计算及结果输出US")
+              : fs::path();
+}
+
+// A member's row of the raft book's local compression "Z-2  (c)  Nl  A  A  f  R/S  word" after `from`: {Nl,
+// R/S, verdict}.
+std::array<double, 3> CompressRow(const std::string& text, std::size_t from, const std::string& member) {
+  const std::regex row("\\n\\s*" + member +
+                       R"(\s+\(\s*\d+\)\s+([-\d.]+)\s+[-\d.]+\s+[-\d.]+\s+[-\d.]+\s+([-\d.]+)\s+(\S+))");
+  std::smatch m;
+  if (from == std::string::npos || !std::regex_search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), m, row))
+    return {-1, -1, -1};
+  return {std::stod(m[1].str()), std::stod(m[2].str()), Verdict(m[3].str())};
+}
+
+// The "raft" example's local compression under EC2 and ACI (600 mm raft, its edge 1000 mm beyond the axes),
+// its R/S read from the Chinese book, the English book and the database. Columns 600 × 600, their faces 700
+// from the edge; walls 300 × 6000 on axis A, the raft's edge 850 beyond a face and 1000 beyond an end.
+// ec (6.7): Ac1 similar and concentric, b2 − b1 ≤ h = 600, within the edge: a column 1200² (√ = 2), a wall
+// 330 × 6600 (√ = 1.1); FRdu = Ac0·fcd·√, fcd = 30/1.5 = 20; Nl of (24) 1.35·dead + 1.5·live.
+// aci (22.8.3.2): A2 the frustum 1:2 below the loaded area, similar and concentric, within the edge: the
+// middle column 3000², the others 2000², √ at most 2; the wall 8000 × 400 (its ends' 1000 to the edge:
+// √ = 4/3); φBn = 0.65·0.85·fc'·A1·√, fc' 30; Nl of (17) 1.2·dead + 1.6·live.
+void RaftLocalCompression(Check& c, const std::string& code, const fs::path& zh, const fs::path& en) {
+  const bool ec = code == "ec";
+  const std::string bookZh = zh.empty() ? std::string() : Text(zh / "QEL-F筏板1.out");
+  const std::string bookEn = en.empty() ? std::string() : Text(en / "QEL-F Raft 1.out");
+  const double nCol = ec ? 1.35 * 1200 + 1.5 * 400 : 1.2 * 1200 + 1.6 * 400;
+  const double nWall = 6 * (ec ? 1.35 * 150 + 1.5 * 30 : 1.2 * 150 + 1.6 * 30);
+  const double rCol = ec ? 600.0 * 600 * 20 * 2 / 1e3 : 0.65 * 0.85 * 30 * 600.0 * 600 * 2 / 1e3;
+  const double rWall = ec ? 300.0 * 6000 * 20 * 1.1 / 1e3 : 0.65 * 0.85 * 30 * 300.0 * 6000 * 4 / 3 / 1e3;
+  const std::string in =
+      std::string("example \"raft\": 14 × 14 m, 600 mm, its edge 1000 mm beyond the outer axes; columns 600 × 600 (dead 1200, "
+                  "live 400 kN), walls 300 mm on axis A (dead 150, live 30 kN/m over 6 m each); ") +
+      (ec ? "fck 30, αcc 1.0, γc 1.5; basic combination (24) 1.35·dead + 1.5·live" : "fc' 30, φ 0.65; basic combination (17) 1.2·dead + 1.6·live");
+  const std::string colSteps = ec ? "Ac1 = 1200² (300 a side, b2 − b1 ≤ h), √ = 2; 600²·20·2 = " + Num(rCol) + " / (1.35·1200 + 1.5·400 = " + Num(nCol) + ")"
+                                  : "√(A2/A1) ≥ 2 → 2; 0.65·0.85·30·600²·2 = " + Num(rCol) + " / (1.2·1200 + 1.6·400 = " + Num(nCol) + ")";
+  const std::string wallSteps = ec ? "Ac1 = 330 × 6600 (b2 − b1 ≤ h on its length), √ = 1.1; 300·6000·20·1.1 = " + Num(rWall) + " / (6·(1.35·150 + 1.5·30) = " + Num(nWall) + ")"
+                                   : "A2 = 400 × 8000 (its ends' 1000 to the edge), √ = 4/3; 0.65·0.85·30·300·6000·4/3 = " + Num(rWall) + " / (6·(1.2·150 + 1.6·30) = " + Num(nWall) + ")";
+  const struct {
+    const char* member;
+    const char* variant;
+    int type, id;
+    bool wall;
+  } members[] = {{"Z-2", "interior column", 0, 1, false},
+                 {"Z-1", "edge column", 0, 0, false},
+                 {"Z-4", "corner column", 0, 3, false},
+                 {"W-1", "wall at the edge", 1, 0, true}};
+  for (const auto& m : members) {
+    const double hand = m.wall ? rWall / nWall : rCol / nCol;
+    const std::string steps = m.wall ? wallSteps : colSteps;
+    const std::string query = "SELECT RS, Fl FROM tblRaft_Compress WHERE RaftID = 0 AND Type = " + std::to_string(m.type) +
+                              " AND CompressID = " + std::to_string(m.id);
+    const double dbRs = zh.empty() ? -1 : DatabaseValue(zh / "dravo_1.vdb", query.c_str());
+    const std::string fl = "SELECT Fl FROM tblRaft_Compress WHERE RaftID = 0 AND Type = " + std::to_string(m.type) +
+                           " AND CompressID = " + std::to_string(m.id);
+    const std::array<double, 3> rows[] = {CompressRow(bookZh, bookZh.find("四、局部受压验算"), m.member),
+                                          CompressRow(bookEn, bookEn.find("4 Local Compression Checking"), m.member)};
+    const std::string where[] = {std::string("the book QEL-F筏板1.out, its local compression, ") + m.member,
+                                 std::string("the English book QEL-F Raft 1.out, its local compression, ") + m.member,
+                                 std::string("the database dravo_1.vdb, tblRaft_Compress, ") + m.member};
+    const std::string var = std::string(m.member) + ", " + m.variant;
+    c.rows.push_back({"HL1", code, var + ": R/S in the book (two decimals)", in, steps, hand, rows[0][1], 1e-3});
+    c.rows.back().from = where[0];
+    c.rows.push_back({"HL1", code, var + ": R/S in the English book (two decimals)", in, steps, hand, rows[1][1], 1e-3});
+    c.rows.back().from = where[1];
+    c.rows.push_back({"HL1", code, var + ": R/S in the database", in, steps, hand, dbRs, 1e-4});
+    c.rows.back().from = where[2];
+    c.rows.push_back({"HL1", code, var + ": Nl in the database, kN", in, m.wall ? "6 m of the wall's line load" : "the column's load",
+                      m.wall ? nWall : nCol, zh.empty() ? -1 : DatabaseValue(zh / "dravo_1.vdb", fl.c_str()), 1e-4});
+    c.rows.back().from = where[2];
+    for (int i = 0; i < 2; ++i) {
+      c.rows.push_back({"HL1", code, var + ": verdict in the " + std::string(i == 0 ? "book" : "English book"), in,
+                        "R/S = " + Num(hand) + " ≥ 1: holds", 1.0, rows[i][2], 0});
+      c.rows.back().from = where[i];
+    }
+  }
+}
+
+// The numbers of a member's row "Z-2  (c)  n n … n  word" in the first table after `from`, and its verdict
+// word; empty when there is none.
+std::pair<std::vector<double>, double> MemberRow(const std::string& text, std::size_t from, const std::string& member) {
+  std::pair<std::vector<double>, double> out{{}, -1};
+  if (from == std::string::npos) return out;
+  const std::size_t at = text.find("\n  " + member + " ", from);
+  if (at == std::string::npos) return out;
+  std::size_t end = text.find('\n', at + 1);
+  if (end == std::string::npos) end = text.size();
+  std::string line = text.substr(at + 3 + member.size(), end - at - 3 - member.size());
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  std::smatch m;
+  if (!std::regex_search(line, m, std::regex(R"(^\s*\(\s*\d+\)\s+)"))) return out;
+  const std::string rest = m.suffix().str();
+  const std::regex token(R"(\S+)");
+  std::string word;
+  for (auto it = std::sregex_iterator(rest.begin(), rest.end(), token); it != std::sregex_iterator(); ++it) {
+    const std::string t = it->str();
+    if (std::regex_match(t, std::regex(R"(-?\d+(\.\d*)?)")))
+      out.first.push_back(std::stod(t));
+    else
+      word = t;
+  }
+  out.second = Verdict(word);
+  return out;
+}
+
+// The "raft" example's column punching: an interior column (Z-2 at (6, 6) m) and one whose raft edge lies
+// 700 mm beyond its face (Z-1 at (0, 6) m); 600 mm raft, h0 = d = 550, C30. Each row's hand takes the
+// punching force and unbalanced moment the Chinese book prints (the analysis's: the column's load less the
+// soil within the section) and works the perimeter and the resistance from the clause; the R/S is read from
+// the Chinese book, the English book and the database.
+// gb (8.4.7, Appendix P): interior um = 4·1150 = 4600, Munb 0: τ = Fl/(um·h0) ≤ 0.7·(0.4 + 1.2/2)·1.0·1.43
+// = 1.001; edge: the section runs to the edge, c1 = 600 + 275 + 700 = 1575, c2 = 1150, um = 2·c1 + c2 =
+// 4300, x̄ = c1²/(2c1 + c2), Is = c1·h0³/6 + c1³·h0/6 + 2·h0·c1·(c1/2 − x̄)² + c2·h0·x̄², αs = 1 − 1/(1 +
+// 2/3·√(c1/c2)), the closed side at lever x̄.
+// ec (6.4.2, 6.4.3, 6.4.4): u1 at 2d: interior 4·600 + 2π·1100, β = 1 + 0.6·(MEd/VEd)·u1/W1 (6.39), W1 =
+// c²/2 + c² + 4cd + 16d² + 2πdc; edge, run to the edge: 600 + π·1100 + 2·(700 + 600), β = 1.4 (6.4.3(6));
+// k = 1 + √(200/550), vmin = 0.035·k^1.5·√30 over vRd,c = 0.12·k·(100·0.0015·30)^⅓ (ρ1 as the book
+// prints it); v = β·VEd/(u1·d).
+// aci (22.6.4.1, 22.6.5.2, 8.4.4.2): b0 at d/2: interior 4600, Msc 0; edge 4300, the moment in the span
+// across the edge with vuv ≤ 0.75·φvc: γf 1.0, γv 0 (Table 8.4.2.3.4); φvc = 0.75·0.33·√30 (the smallest of
+// the three).
+void RaftColumnPunching(Check& c, const std::string& code, const fs::path& zh, const fs::path& en) {
+  const std::string bookZh = zh.empty() ? std::string() : Text(zh / "QEL-F筏板1.out");
+  const std::string bookEn = en.empty() ? std::string() : Text(en / "QEL-F Raft 1.out");
+  const double h0 = 550, pi = std::acos(-1.0);
+  const std::string in = "example \"raft\": 14 × 14 m, 600 mm (h0 = d = 550), C30, its edge 1000 mm beyond the outer axes; "
+                         "columns 600 × 600 (dead 1200, live 400 kN); the soil as the analysis (springs from the settlement)";
+  for (const bool edge : {false, true}) {
+    const std::string member = edge ? "Z-1" : "Z-2";
+    const auto zhRow = MemberRow(bookZh, bookZh.find("三、冲切验算"), member);
+    const auto enRow = MemberRow(bookEn, bookEn.find("3 Punching"), member);
+    const std::vector<double>& v = zhRow.first;
+    const double force = v.size() > 3 ? v[0] : -1, mx = v.size() > 3 ? v[1] : 0, my = v.size() > 3 ? v[2] : 0;
+    double perimeter = 0, ratio = 0;
+    std::string steps;
+    if (code == "gb") {
+      if (!edge) {
+        perimeter = 4600;
+        ratio = 1.001 / (force * 1e3 / (perimeter * h0));
+        steps = "um = 4·1150 = 4600; 1.001/(Fl/(um·h0)), Fl = " + Num(force) + " as the book prints it";
+      } else {
+        const double c1 = 1575, c2 = 1150, xbar = c1 * c1 / (2 * c1 + c2);
+        const double is = c1 * h0 * h0 * h0 / 6 + c1 * c1 * c1 * h0 / 6 + 2 * h0 * c1 * std::pow(c1 / 2 - xbar, 2) +
+                          c2 * h0 * xbar * xbar;
+        const double as = 1 - 1 / (1 + 2.0 / 3 * std::sqrt(c1 / c2));
+        perimeter = 2 * c1 + c2;
+        ratio = 1.001 / (force * 1e3 / (perimeter * h0) + as * std::fabs(my) * 1e6 * xbar / is);
+        steps = "c1 = 1575, c2 = 1150, um = 4300, x̄ = " + Num(xbar) + ", Is = " + Num(is / 1e12) + " m⁴, αs = " + Num(as) +
+                "; 1.001/(Fl/(um·h0) + αs·Munb·x̄/Is), Fl = " + Num(force) + ", Munb = " + Num(my) + " as the book prints them";
+      }
+    } else if (code == "ec") {
+      const double k = 1 + std::sqrt(200 / h0);
+      const double vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(30.0), vrd = 0.12 * k * std::cbrt(100 * 0.0015 * 30);
+      const double vmax = std::max(vmin, vrd);
+      double beta = 1.4;
+      if (!edge) {
+        perimeter = 4 * 600 + 2 * pi * 2 * h0;
+        const double w1 = 600.0 * 600 / 2 + 600.0 * 600 + 4 * 600 * h0 + 16 * h0 * h0 + 2 * pi * h0 * 600;
+        beta = 1 + 0.6 * std::hypot(mx, my) * 1e3 / force * perimeter / w1;
+        steps = "u1 = 2400 + 2π·1100 = " + Num(perimeter) + ", W1 = " + Num(w1) + ", β = 1 + 0.6·(" + Num(std::hypot(mx, my)) +
+                "/" + Num(force) + ")·u1/W1 = " + Num(beta);
+      } else {
+        perimeter = 600 + pi * 2 * h0 + 2 * 1300;
+        steps = "u1 = 600 + π·1100 + 2·1300 = " + Num(perimeter) + ", β = 1.4";
+      }
+      ratio = vmax / (beta * force * 1e3 / (perimeter * h0));
+      steps += "; vmin = " + Num(vmin) + " > vRd,c = " + Num(vrd) + "; vmin/(β·VEd/(u1·d)), VEd = " + Num(force) +
+               " as the book prints it";
+    } else {
+      const double phiVc = 0.75 * 0.33 * std::sqrt(30.0);
+      perimeter = edge ? 4300 : 4600;
+      ratio = phiVc / (force * 1e3 / (perimeter * h0));
+      steps = std::string(edge ? "b0 = 1150 + 2·1575 = 4300, vuv ≤ 0.75·φvc: γv 0" : "b0 = 4·1150 = 4600, Msc 0") +
+              "; φvc = 0.75·0.33·√30 = " + Num(phiVc) + "; φvc/(Vu/(b0·d)), Vu = " + Num(force) + " as the book prints it";
+    }
+    const std::string var = member + (edge ? ", edge column (the edge 700 beyond its face)" : ", interior column");
+    const std::string where[] = {"the book QEL-F筏板1.out, its punching table, " + member,
+                                 "the English book QEL-F Raft 1.out, its punching table, " + member,
+                                 "the database dravo_1.vdb, tblRaft_Punch, " + member};
+    const std::string query =
+        "SELECT RS FROM tblRaft_Punch WHERE RaftID = 0 AND PunchType = 0 AND PunchID = " + std::to_string(edge ? 0 : 1);
+    const double program[] = {v.empty() ? -1 : v.back(), enRow.first.empty() ? -1 : enRow.first.back(),
+                              zh.empty() ? -1 : DatabaseValue(zh / "dravo_1.vdb", query.c_str())};
+    c.rows.push_back({"HU1", code, var + ": perimeter in the book, mm", in, steps.substr(0, steps.find(';')), perimeter,
+                      v.size() > 3 ? v[3] : -1, 1e-3});
+    c.rows.back().from = where[0];
+    const char* names[] = {"book (two decimals)", "English book (two decimals)", "database"};
+    for (int i = 0; i < 3; ++i) {
+      // Two decimals in the books: half their last digit.
+      const double tol = i == 2 ? 1e-3 : std::max(1e-3, 0.005 / std::max(ratio, 1e-9) + 1e-4);
+      c.rows.push_back({"HU1", code, var + ": R/S in the " + names[i], in, steps, ratio, program[i], tol});
+      c.rows.back().from = where[i];
+    }
+    const double verdicts[] = {zhRow.second, enRow.second};
+    for (int i = 0; i < 2; ++i) {
+      c.rows.push_back({"HU1", code, var + ": verdict in the " + std::string(i == 0 ? "book" : "English book"), in,
+                        "R/S = " + Num(ratio) + (ratio >= 1 ? " ≥ 1: holds" : " < 1: fails"), ratio >= 1 ? 1.0 : 0.0,
+                        verdicts[i], 0});
+      c.rows.back().from = where[i];
+    }
+  }
+}
+
+// The example "tiebeams" copied and run through the host under the edition: combinations (ec, aci), the road,
+// then the book of its first tie beam. The result folder, empty when a session failed.
+fs::path RunTieBeamsExample(const std::string& code) {
+  const fs::path run = veza_test::PrivateTemp() / ("manual-host-tiebeams-" + code);
+  const fs::path project = run / "project";
+  CopyExample("tiebeams", project);
+  const bool combs = code == "gb" || Host(project, code, run / "combinations.vzs",
+                                          {"label DRAVO_BUILDING", "dravo_read", "dravo_setloadzhuhe"});
+  const bool road = combs && Host(project, code, run / "road.vzs", {"BaseGenData", "BaseAnalysis", "OutputResult_script", "dravo1"});
+  const bool book = road && Host(project, code, run / "book.vzs",
+                                 {"BaseReadData", "OutputMemberInfoTxt", "pick xdata:qz_Laliang=0", "pick cancel"});
+  return book ? project / (code == "gb" ? "基础计算及结果输出" : code == "ec" ? "基础计算及结果输出EU" : "基础计算及结果输出US")
+              : fs::path();
+}
+
+// The numbers after a row's label ("Top Asu", "V(kN)" …) on its line, the first such line after `from`.
+std::vector<double> LabelledRow(const std::string& text, std::size_t from, const std::string& label) {
+  std::vector<double> out;
+  if (from == std::string::npos) return out;
+  const std::size_t at = text.find(label, from);
+  if (at == std::string::npos) return out;
+  std::size_t end = text.find('\n', at);
+  if (end == std::string::npos) end = text.size();
+  const std::string line = text.substr(at + label.size(), end - at - label.size());
+  const std::regex number(R"(-?\d+(\.\d+)?)");
+  for (auto it = std::sregex_iterator(line.begin(), line.end(), number); it != std::sregex_iterator(); ++it)
+    out.push_back(std::stod(it->str()));
+  return out;
+}
+
+// LL-1 of "tiebeams", 300 × 600 over 6 m between the footing and the cap on axis A, fixed at both ends, cover
+// 40 (a 50, h0 = d = 550), stirrups at 200; its dead load its weight 0.3·0.6·25 = 4.5 and 10 kN/m, its live
+// 5 kN/m; the tension 0.1·Nc of the column. Under the edition's governing basic combination (gb (1) 1.3·dead +
+// 1.5·live, ec 1.35·dead + 1.5·live, aci 1.2·dead + 1.6·live) q = γG·14.5 + γQ·5: M at the ends q·l²/12, at
+// mid-span q·l²/24, V at the ends q·l/2.
+// gb (C20: fc 9.6; fy 360), GB 50010-2010 6.2.23, compression steel not counted: at the ends e0 > h/2 − a,
+// large eccentricity, As = α1·fc·b·ξ·h0/fy + N/fy for N·(e0 − h/2 + a); at mid-span small, the near steel
+// As = N·(h/2 − a + e0)/(fy·(h0 − a')); 6.3.1 Vmax = 0.25·βc·fc·b·h0.
+// ec (fck 20, αcc 1.0, fyk 500), EN 1992-1-1 6.1: the same moments about the tension steel, As = fcd·b/fyd·
+// (d − √(d² − 2Ms/(fcd·b))) + N/fyd; 6.2.3(3) VRd,max = b·0.9d·ν1·fcd/2 (cot θ 1), ν1 = 0.6·(1 − 20/250).
+// aci (fc' 20, fy 420), ACI 318M-14 22.2, 22.4: Ms = M − N·(d − h/2), the Whitney block (φ 0.9) + N/(φ·fy);
+// 22.5.7.1, 22.5.1.2 φ·(Vc + 0.66·√fc'·b·d), Vc = 0.17·(1 − N/(3.5·Ag))·√fc'·b·d.
+void TieBeamRows(Check& c, const std::string& code, const fs::path& folder) {
+  const bool gb = code == "gb", ec = code == "ec";
+  const std::string book = folder.empty() ? std::string() : Text(folder / "QEL-F拉梁1.out");
+  const std::string summary = folder.empty() ? std::string() : Text(folder / "QEL-F混凝土构件正截面配筋设计.out");
+  const fs::path db = folder / "dravo_1.vdb";
+  // The book's table after its legend, from its head "-I-".
+  const std::size_t heading = book.find("二、正截面受弯计算");
+  const std::size_t inBook = heading == std::string::npos ? heading : book.find("-I-", heading);
+  const std::size_t inSummary = summary.find("LL-1 ");
+  const double gG = gb ? 1.3 : ec ? 1.35 : 1.2, gQ = gb ? 1.5 : ec ? 1.5 : 1.6;
+  const std::string in = "example \"tiebeams\", LL-1 on axis A between nodes 0 and 1: 300 × 600, 6 m, fixed at both ends, " +
+                         std::string(gb ? "C20, HRB400, HPB300" : ec ? "fck 20, αcc 1.0, fyk 500" : "fc' 20, fy 420") +
+                         ", cover 40 (h0 550); added dead 10, live 5 kN/m; basic combination " + Num(gG) + "·dead + " +
+                         Num(gQ) + "·live, tension 0.1·Nc";
+  const double q = gG * (0.3 * 0.6 * 25 + 10) + gQ * 5, n = 0.1 * (gG * 1200 + gQ * 400);
+  const double mEnd = q * 36 / 12, mMid = q * 36 / 24, v = q * 3;
+  double top = 0, btm = 0, vmax = 0;
+  std::string topSteps, btmSteps, vSteps;
+  if (gb) {
+    const double e = mEnd / n * 1e3 - 300 + 50, as = n * e * 1e3 / (9.6 * 300 * 550.0 * 550);
+    top = (1 - std::sqrt(1 - 2 * as)) * 9.6 * 300 * 550 / 360 + n * 1e3 / 360;
+    btm = n * 1e3 * (300 - 50 + mMid / n * 1e3) / (360 * 500);
+    vmax = 0.25 * 9.6 * 300 * 550 / 1e3;
+    topSteps = "e = " + Num(mEnd / n * 1e3) + " − 300 + 50 = " + Num(e) + " mm, αs = N·e/(9.6·300·550²) = " + Num(as) +
+               "; 9.6·300·ξ·550/360 + " + Num(n) + "e3/360";
+    btmSteps = "e0 = " + Num(mMid / n * 1e3) + " mm; " + Num(n) + "e3·(250 + e0)/(360·500)";
+    vSteps = "0.25·1.0·9.6·300·550";
+  } else if (ec) {
+    const double fcd = 20 / 1.5, fyd = 500 / 1.15, ms = n * (mEnd / n - 0.25);
+    top = fcd * 300 / fyd * (550 - std::sqrt(550.0 * 550 - 2 * ms * 1e6 / (fcd * 300))) + n * 1e3 / fyd;
+    btm = n * 1e3 * (250 + mMid / n * 1e3) / (fyd * 500);
+    vmax = 300 * 0.9 * 550 * 0.6 * (1 - 20 / 250.0) * fcd / 2 / 1e3;
+    topSteps = "Ms = N·(e0 − 250) = " + Num(ms) + " kN·m; fcd·300/fyd·(550 − √(550² − 2Ms/(fcd·300))) + " + Num(n) + "e3/fyd";
+    btmSteps = "e0 = " + Num(mMid / n * 1e3) + " mm; " + Num(n) + "e3·(250 + e0)/(434.78·500)";
+    vSteps = "300·0.9·550·0.552·13.333/2";
+  } else {
+    const double k = 0.85 * 20 * 300, ms = mEnd - n * 0.25;
+    top = (550 - std::sqrt(550.0 * 550 - 2 * ms * 1e6 / (0.9 * k))) * k / 420 + n * 1e3 / (0.9 * 420);
+    btm = std::max(0.25 * std::sqrt(20.0), 1.4) / 420 * 300 * 550;
+    const double vc = 0.17 * (1 - n * 1e3 / (3.5 * 300 * 600)) * std::sqrt(20.0) * 300 * 550 / 1e3;
+    vmax = 0.75 * (vc + 0.66 * std::sqrt(20.0) * 300 * 550 / 1e3);
+    topSteps = "Ms = M − N·0.25 = " + Num(ms) + " kN·m; Whitney block φ 0.9 + " + Num(n) + "e3/(0.9·420)";
+    btmSteps = "the minimum max(0.25·√20, 1.4)/420·300·550 over the demand";
+    vSteps = "Vc = 0.17·(1 − " + Num(n) + "e3/(3.5·180000))·√20·300·550 = " + Num(vc) + "; 0.75·(Vc + 0.66·√20·300·550)";
+  }
+  const auto at = [](const std::vector<double>& row, std::size_t i) { return i < row.size() ? row[i] : -1.0; };
+  const std::vector<double> topBook = LabelledRow(book, inBook, "Top Asu"), topSum = LabelledRow(summary, inSummary, "Top Asu");
+  const std::vector<double> btmBook = LabelledRow(book, inBook, "Btm Asd"), btmSum = LabelledRow(summary, inSummary, "Btm Asd");
+  // The books print whole numbers: half a unit.
+  const auto whole = [](double hand) { return std::max(1e-3, 0.5 / hand + 1e-4); };
+  const std::string bookAt = "the book QEL-F拉梁1.out, its steel table", sumAt = "the summary QEL-F混凝土构件正截面配筋设计.out, LL-1";
+  const struct {
+    std::string variant, steps;
+    double hand, program, tol;
+    std::string from;
+  } rows[] = {
+      {"M at the end I in the book, kN·m", "q·6²/12, q = " + Num(q), mEnd, -at(LabelledRow(book, inBook, "-M(kN*m)"), 0), whole(mEnd), bookAt},
+      {"N in the book, kN", "0.1·" + Num(n * 10), n, at(LabelledRow(book, inBook, "N(kN)"), 0), whole(n), bookAt},
+      {"top steel at I in the book, mm²", topSteps, top, at(topBook, 0), whole(top), bookAt},
+      {"top steel at I in the summary, mm²", topSteps, top, at(topSum, 0), whole(top), sumAt},
+      {"top steel at I in the database, mm²", topSteps, top,
+       folder.empty() ? -1 : DatabaseValue(db, "SELECT Top_Asu FROM tblLaliang_Moment WHERE ID = 0"), 1e-3,
+       "the database dravo_1.vdb, tblLaliang_Moment"},
+      {"bottom steel at mid-span in the book, mm²", btmSteps, btm, at(btmBook, 4), whole(btm), bookAt},
+      {"bottom steel at mid-span in the summary, mm²", btmSteps, btm, at(btmSum, 4), whole(btm), sumAt},
+      {"V at I in the book, kN", "q·6/2", v, at(LabelledRow(book, inBook, "V(kN)"), 0), whole(v), bookAt},
+      {"V at I in the database, kN", "q·6/2", v,
+       folder.empty() ? -1 : DatabaseValue(db, "SELECT V FROM tblLaliang_Shear WHERE ID = 0"), 1e-3,
+       "the database dravo_1.vdb, tblLaliang_Shear"},
+      {"Vmax at I in the book, kN", vSteps, vmax, at(LabelledRow(book, inBook, "Vmax(kN)"), 0), whole(vmax), bookAt},
+      {"Vmax at I in the database, kN", vSteps, vmax,
+       folder.empty() ? -1 : DatabaseValue(db, "SELECT Vmax FROM tblLaliang_Shear WHERE ID = 0"), 1e-3,
+       "the database dravo_1.vdb, tblLaliang_Shear"}};
+  for (const auto& r : rows) {
+    c.rows.push_back({"HT1", code, r.variant, in, r.steps, r.hand, r.program, r.tol});
+    c.rows.back().from = r.from;
+  }
+}
+
+// The example "beam-footing" copied and run through the host under the edition: combinations (ec, aci), the
+// road, then the book of its two-column footing DJ-2. The result folder, empty when a session failed.
+fs::path RunBeamFootingExample(const std::string& code) {
+  const fs::path run = veza_test::PrivateTemp() / ("manual-host-beam-footing-" + code);
+  const fs::path project = run / "project";
+  CopyExample("beam-footing", project);
+  const bool combs = code == "gb" || Host(project, code, run / "combinations.vzs",
+                                          {"label DRAVO_BUILDING", "dravo_read", "dravo_setloadzhuhe"});
+  const bool road = combs && Host(project, code, run / "road.vzs", {"BaseGenData", "BaseAnalysis", "OutputResult_script", "dravo1"});
+  const bool book = road && Host(project, code, run / "book.vzs",
+                                 {"BaseReadData", "OutputMemberInfoTxt", "pick xdata:qz_DujiLiang=1", "pick cancel"});
+  return book ? project / (code == "gb" ? "基础计算及结果输出" : code == "ec" ? "基础计算及结果输出EU" : "基础计算及结果输出US")
+              : fs::path();
+}
+
+// DJ-2 of "beam-footing": a 5000 × 2000 × 500 slab (h0 450) on one 600 × 1000 beam along its length (cover
+// 40, d 950, the foundation beams' C20), columns 500 × 500 at 500 from each end, P each of the edition's
+// governing basic combination (gb (1) 1.3·400 + 1.5·100 = 670, ec 1.35·400 + 1.5·100 = 690, aci 1.2·400 +
+// 1.6·100 = 640); the net pressure 2P/10 uniform, the beam's line load q = 2P/5. The rigid beam: midway M =
+// q·2.5²/2 − P·2 = −0.75·P; at the inner column face (750 from the end) V = P − 0.75·q = 0.7·P. The slab
+// across the beam from the columns' face (narrower than the beam), a1 = 750: M = (2P/10)·5·0.75²/2 =
+// 0.28125·P. The beam's top steel midway: gb GB 50010-2010 6.2.10 (fc 9.6, fy 360); ec EN 1992-1-1 6.1 (fck
+// 20, αcc 1.0, fyk 500); aci ACI 318M-14 9.6.1.2, its minimum max(0.25·√20, 1.4)/420·600·950 = 1900 over the
+// demand 22.2 gives.
+void BeamFootingRows(Check& c, const std::string& code, const fs::path& folder) {
+  const bool gb = code == "gb", ec = code == "ec";
+  const std::string book = folder.empty() ? std::string() : Text(folder / "QEL-F梁式独基2.out");
+  const std::size_t beam = book.find("1号梁截面"), slab = book.find("截面号");
+  const double P = gb ? 670 : ec ? 690 : 640, mMid = 0.75 * P, v = 0.7 * P, mSlab = 0.28125 * P;
+  double as = 0;
+  std::string asSteps;
+  if (gb) {
+    const double a = mMid * 1e6 / (9.6 * 600 * 950.0 * 950);
+    as = 9.6 * 600 * (1 - std::sqrt(1 - 2 * a)) * 950 / 360;
+    asSteps = "αs = " + Num(mMid) + "e6/(9.6·600·950²) = " + Num(a) + "; 9.6·600·ξ·950/360";
+  } else if (ec) {
+    const double fcd = 20 / 1.5, fyd = 500 / 1.15;
+    as = fcd * 600 / fyd * (950 - std::sqrt(950.0 * 950 - 2 * mMid * 1e6 / (fcd * 600)));
+    asSteps = "fcd 13.333, fyd 434.78: fcd·600/fyd·(950 − √(950² − 2M/(fcd·600)))";
+  } else {
+    const double k = 0.85 * 20 * 600, need = (950 - std::sqrt(950.0 * 950 - 2 * mMid * 1e6 / (0.9 * k))) * k / 420;
+    as = std::max(0.25 * std::sqrt(20.0), 1.4) / 420 * 600 * 950;
+    asSteps = "the demand " + Num(need) + " (Whitney block, φ 0.9) under the minimum max(0.25·√20, 1.4)/420·600·950";
+  }
+  const std::string in = "example \"beam-footing\", DJ-2: slab 5000 × 2000 × 500 on one beam 600 × 1000 (d 950, C20), "
+                         "columns 500 × 500 at 500 from each end, dead 400, live 100 kN each; P = " + Num(P) +
+                         " kN of the edition's basic combination";
+  const auto at = [](const std::vector<double>& row, std::size_t i) { return i < row.size() ? row[i] : -1.0; };
+  const std::vector<double> slabRow = [&] {
+    const std::size_t k = slab == std::string::npos ? slab : book.find("No.1 ", slab);
+    return k == std::string::npos ? std::vector<double>{} : LabelledRow(book, k, "No.1 ");
+  }();
+  // "No.1  STEP  y+  b  b0  h0  +M  (c)  As …": +M the fifth number (gb, ec), the fourth without b (aci).
+  const double slabM = at(slabRow, gb || ec ? 4 : 3);
+  const std::string beamAt = "the book QEL-F梁式独基2.out, its beam table", slabAt = "the book QEL-F梁式独基2.out, its slab bending table";
+  const auto whole = [](double hand) { return std::max(1e-3, 0.5 / hand + 1e-4); };
+  const struct {
+    std::string variant, steps;
+    double hand, program, tol;
+    std::string from;
+  } rows[] = {
+      {"beam, M midway in the book, kN·m", "q·2.5²/2 − P·2 = −0.75·P", -mMid, at(LabelledRow(book, beam, "-M(kN-m)"), 1), 1e-3, beamAt},
+      {"beam, top steel midway in the book, mm²", asSteps, as, at(LabelledRow(book, beam, "Top Asu"), 1), whole(as), beamAt},
+      {"beam, V at the inner column face in the book, kN", "P − 0.75·q = 0.7·P", v, at(LabelledRow(book, beam, "V(kN)"), 0), 1e-3, beamAt},
+      {"slab, M across the beam in the book, kN·m", "(2P/10)·5·0.75²/2 = 0.28125·P", mSlab, slabM, 1e-3, slabAt}};
+  for (const auto& r : rows) {
+    c.rows.push_back({"HB1", code, r.variant, in, r.steps, r.hand, r.program, r.tol});
+    c.rows.back().from = r.from;
+  }
+  if (!gb) return;
+  const fs::path db = folder / "dravo_1.vdb";
+  c.rows.push_back({"HB1", "gb", "beam, top steel midway in the database, mm²", in, asSteps, as,
+                    folder.empty() ? -1 : DatabaseValue(db, "SELECT Top_Asu FROM tblDujiLiang_Moment WHERE ID = 1"), 1e-3});
+  c.rows.back().from = "the database dravo_1.vdb, tblDujiLiang_Moment (its beam's first value)";
+  c.rows.push_back({"HB1", "gb", "beam, V at the inner column face in the database, kN", in, "0.7·P", v,
+                    folder.empty() ? -1 : DatabaseValue(db, "SELECT V FROM tblDujiLiang_Shear WHERE ID = 1"), 1e-3});
+  c.rows.back().from = "the database dravo_1.vdb, tblDujiLiang_Shear (its beam's first value)";
+  c.rows.push_back({"HB1", "gb", "beam, Vmax in the book, kN", in, "0.25·1.0·9.6·600·950", 0.25 * 9.6 * 600 * 950 / 1e3,
+                    at(LabelledRow(book, beam, "Vmax(kN)"), 0), 1e-3});
+  c.rows.back().from = beamAt;
+  c.rows.push_back({"HB1", "gb", "slab, its steel across the beam in the book, mm²", in,
+                    "M/(0.9·300·450), fy 300 of the footing", mSlab * 1e6 / (0.9 * 300 * 450), at(slabRow, 6), 1e-3});
+  c.rows.back().from = slabAt;
 }
 
 struct Place {
@@ -482,14 +1005,26 @@ void FootingBearing(Check& c, const std::string& code, const fs::path& folder, i
   PlaceRows(c, code, in, "Gk = 25·(2.304 + 1.008) = 82.8; (1200 + " + Num(live) + "·400 + 82.8)/5.76", pk,
             Num(pk) + " > fa = 180", 0.0, places);
   if (!ec) return;
-  // pk,max ≥ pk,avg of every combination, the governing one's over fak: the label's colour is a failure.
+  // The largest pk,max is that of (3) and (4), 1.0·dead + 1.3·live ± 0.78·X wind: the column's forces act at
+  // the ground, 1.5 m above the base, so Mk = 0.78·(50 + 20·1.5) = 62.4 kN·m and W = 2.4³/6 = 2.304 m³ (GB
+  // 50007-2011 5.2.2-2): pk,max = (1720 + 82.8)/5.76 + 62.4/2.304 = 312.99 + 27.08. The book's of the label's
+  // combination is the same pressure.
+  const double pkMax = (1200 + 1.3 * 400 + 82.8) / 5.76 + 0.78 * (50 + 20 * 1.5) / (2.4 * 2.4 * 2.4 / 6);
+  const std::string inMax = in.substr(0, in.find("; standard combination")) +
+                            "; X wind My 50 kN·m, Qx 20 kN at the ground; standard combinations (3) and (4) 1.0·dead + "
+                            "1.3·live ± 0.78·X wind";
+  const std::string maxSteps = "(1200 + 1.3·400 + 82.8)/5.76 + 0.78·(50 + 20·1.5)/(2.4³/6) = 312.99 + 27.08";
   const double bookMax = label.comb < 0 ? -1 : BookMax(book, book.find("地基承载力验算"), label.comb);
-  c.rows.push_back({"HC1", code, "pk,max in the drawing's label" + at + " against the book's of its combination (" +
-                                     std::to_string(label.comb) + "), with a moment",
-                    in, "the same pressure in both places", bookMax, label.value, LabelTol(label, bookMax)});
-  c.rows.back().from = from + "; the book QEL-F独立基础1.out, its bearing check";
-  c.rows.push_back({"HC1", code, "verdict by colour in the drawing's label, pk,max against fak", in,
-                    "pk,max ≥ pk,avg = " + Num(pk) + " > fak = 180: fails", 0.0, label.verdict, 0});
+  c.rows.push_back({"HC1", code, "pk,max in the drawing's label" + at + ", the combination of the largest (" +
+                                     std::to_string(label.comb) + "), with a moment, kPa",
+                    inMax, maxSteps, pkMax, label.value, LabelTol(label, pkMax)});
+  c.rows.back().from = from;
+  c.rows.push_back({"HC1", code, "pk,max in the book of the label's combination (" + std::to_string(label.comb) +
+                                     "), with a moment, kPa",
+                    inMax, maxSteps, pkMax, bookMax, 1e-3});
+  c.rows.back().from = "the book QEL-F独立基础1.out, its bearing check";
+  c.rows.push_back({"HC1", code, "verdict by colour in the drawing's label, pk,max against fak", inMax,
+                    "pk,max = " + Num(pkMax) + " > fak = 180: fails", 0.0, label.verdict, 0});
   c.rows.back().from = from;
 }
 
@@ -770,6 +1305,68 @@ void SteppedStripWeight(Check& c, const std::string& code, const fs::path& folde
   c.rows.back().from = "the database dravo_1.vdb, tblTiaoji_CZL";
 }
 
+// The "raft" example built afresh with an opening of 2 × 2 m in its slab, x and y from 2 to 4 m (clear of the
+// columns and walls), run through the host under the Chinese codes: the road, then the raft's book. The result
+// folder, empty when the build or a session failed.
+fs::path RunRaftWithOpening() {
+  const fs::path run = veza_test::PrivateTemp() / "manual-host-raft-opening";
+  const fs::path project = run / "raft";
+  fs::remove_all(project);
+  fs::create_directories(run);
+  const bool built = fixtures::BuildRaftExample(ToWindowsPath(project.string()), ToWindowsPath(VezaBinDir() + "/qeljc"),
+                                                [](fixtures::ModelDbBuilder& b, int raft) {
+                                                  b.AddRaftRegion(raft, 1, 0, -1.6,
+                                                                  {{2000, 2000}, {4000, 2000}, {4000, 4000}, {2000, 4000}});
+                                                }) &&
+                     fixtures::WriteExampleSuperstructure(ToWindowsPath(project.string()), L"raft");
+  const bool road = built && Host(project, "gb", run / "road.vzs", {"BaseGenData", "BaseAnalysis", "OutputResult_script", "dravo1"});
+  const bool book = road && Host(project, "gb", run / "book.vzs",
+                                 {"BaseReadData", "OutputMemberInfoTxt", "pick xdata:qz_Raft=0", "pick cancel"});
+  return book ? project / "基础计算及结果输出" : fs::path();
+}
+
+// The raft with its opening: 196 − 4 = 192 m² of base, its weight 0.6·25·192 = 2880 kN, no soil cover, dry
+// (water at −3.0 m, the base at −1.6 m). Standard combination (3) 1.0·dead + 1.0·live: ΣF = 6·1600 +
+// 2·6·180 = 11760 kN, pk,avg = (11760 + 2880)/192 = 76.25 ≤ fa 180 (GB 50007-2011 5.2.1, 5.2.2);
+// quasi-permanent (4) 1.0·dead + 0.5·live: Σ(F + G) = 6·1400 + 2·6·165 + 2880 = 13260, Pc = 19·1.6 = 30.4,
+// P0 = 13260/192 − 30.4 = 38.66 (5.3.5). Read from the book, the bearing summary and the database.
+void RaftOpeningRows(Check& c, const fs::path& folder) {
+  const std::string book = folder.empty() ? std::string() : Text(folder / "QEL-F筏板1.out");
+  const std::string summary = folder.empty() ? std::string() : Text(folder / "QEL-F地基承载力验算.out");
+  const fs::path db = folder / "dravo_1.vdb";
+  const std::string in = "example \"raft\" built with a 2 × 2 m opening in its slab (x, y 2 to 4 m): 14 × 14 m less 4 m², 600 mm, "
+                         "concrete 25 kN/m³, base at −1.6 m, no cover, dry; clay 19 kN/m³; columns dead 1200, live 400 kN, "
+                         "walls dead 150, live 30 kN/m over 2 × 6 m";
+  const double pk = (11760 + 2880) / 192.0, fg = 6 * 1400 + 2 * 6 * 165 + 2880.0, p0 = fg / 192 - 30.4;
+  const struct {
+    std::string variant, steps;
+    double hand, program, tol;
+    std::string from;
+  } rows[] = {
+      {"pk,avg in the book, kPa", "(11760 + 2880)/192", pk, CheckRow(book, book.find("五、地基承载力验算"), 3).first, 1e-3,
+       "the book QEL-F筏板1.out, its bearing check"},
+      {"pk,avg in the summary, kPa", "(11760 + 2880)/192", pk, CheckRow(summary, summary.find("FB-1"), 3).first, 1e-3,
+       "the summary QEL-F地基承载力验算.out, FB-1"},
+      {"pk,avg in the database, kPa", "(11760 + 2880)/192", pk,
+       folder.empty() ? -1 : DatabaseValue(db, "SELECT pkavg FROM tblRaft_DijiCZL WHERE ID = 0"), 1e-3,
+       "the database dravo_1.vdb, tblRaft_DijiCZL"},
+      {"verdict AVG in the book", "76.25 ≤ fa = 180: holds", 1.0, CheckRow(book, book.find("五、地基承载力验算"), 3).second, 0,
+       "the book QEL-F筏板1.out, its bearing check"},
+      {"settlement's base area in the book, m²", "196 − 2·2", 192.0, LabelValue(book, "AREA="), 1e-4,
+       "the book QEL-F筏板1.out, its settlement"},
+      {"settlement's Σ(F + G) in the book, kN", "6·1400 + 2·6·165 + 2880", fg, LabelValue(book, "∑(F+G)="), 1e-4,
+       "the book QEL-F筏板1.out, its settlement"},
+      {"settlement's P0 in the database, kPa", "13260/192 − 19·1.6", p0,
+       folder.empty() ? -1 : DatabaseValue(db, "SELECT P0 FROM tblRaft_Settle WHERE ID = 0"), 1e-3,
+       "the database dravo_1.vdb, tblRaft_Settle"},
+      {"settlement's P0 in the book, kPa", "13260/192 − 19·1.6", p0, LabelValue(book, "P0="), 2e-3,
+       "the book QEL-F筏板1.out, its settlement (one decimal)"}};
+  for (const auto& r : rows) {
+    c.rows.push_back({"HR1", "gb", "an opening in the slab: " + r.variant, in, r.steps, r.hand, r.program, r.tol});
+    c.rows.back().from = r.from;
+  }
+}
+
 }  // namespace
 
 std::vector<Check> HostRunChecks() {
@@ -791,8 +1388,47 @@ std::vector<Check> HostRunChecks() {
   CapPilesEn(cap, RunFootingsExampleEn());
   Check raftPiles{"Pile raft through the host: the largest pile reaction read from the book, the summary, the database and the drawing",
                   "JGJ 94-2008 5.2.1", "Nk,max ≤ 1.2·R (non-seismic), Nk,max ≤ 1.5·R (seismic)", {}};
-  for (const char* code : {"gb", "ec", "aci"}) PileRaftPiles(raftPiles, code, RunPileRaftLowered(code));
+  Check singlePiles{"Single pile through the host: the vertical check read from the pile's book, the summary and the database",
+                    "JGJ 94-2008 5.2.1 (the Chinese and the EC editions); ACI 318M-14 edition's pile check (its pile book)",
+                    "gb, ec: Nk ≤ 1.2·Ra (standard non-seismic combinations); aci: Nk ≤ Ra, Nk ≤ ξa·Ra under wind or "
+                    "earthquake alone without live load",
+                    {}};
+  for (const char* code : {"gb", "ec", "aci"}) {
+    const fs::path folder = RunPileRaftLowered(code);
+    PileRaftPiles(raftPiles, code, folder);
+    SinglePile(singlePiles, code, folder);
+  }
+  Check raftLocal{"Raft local compression through the host under EC2 and ACI: R/S read from the Chinese and the English book and the database",
+                  "EN 1992-1-1 6.7; ACI 318M-14 22.8.3.2, 21.2.1",
+                  "ec: FRdu = Ac0·fcd·√(Ac1/Ac0) ≤ 3.0·fcd·Ac0; aci: φBn = φ·0.85·fc'·A1·√(A2/A1), √ at most 2; R/S = resistance/Nl",
+                  {}};
+  Check raftPunch{"Raft column punching through the host: R/S read from the Chinese and the English book and the database",
+                  "GB 50007-2011 8.4.7, Appendix P; EN 1992-1-1 6.4.2, 6.4.3, 6.4.4; ACI 318M-14 22.6.4.1, 22.6.5.2, 8.4.4.2",
+                  "gb: τ = Fl/(um·h0) + αs·Munb·cAB/Is ≤ 0.7·(0.4 + 1.2/βs)·βhp·ft; ec: β·VEd/(u1·d) ≤ max(vRd,c, vmin); "
+                  "aci: vu = Vu/(b0·d) + γv·Msc·c/Jc ≤ φvc",
+                  {}};
+  for (const char* code : {"gb", "ec", "aci"}) {
+    const fs::path zh = RunRaftExample(code, "zh"), en = RunRaftExample(code, "en");
+    RaftColumnPunching(raftPunch, code, zh, en);
+    if (std::string(code) != "gb") RaftLocalCompression(raftLocal, code, zh, en);
+  }
   for (Row& r : footing.rows) r.caseName = "HF1";
+  Check tieBeam{"Tie beam through the host: its forces, steel and shear limit read from the book, the summary and the database",
+                "GB 50010-2010 6.2.23, 6.3.1; EN 1992-1-1 6.1, 6.2.3; ACI 318M-14 22.2, 22.4, 22.5.7.1, 22.5.1.2",
+                "fixed ends under q: M = q·l²/12, q·l²/24, V = q·l/2, N = 0.1·Nc; As for bending with axial tension "
+                "(the moment about the tension steel, plus N/fy); the shear limit of the section",
+                {}};
+  for (const char* code : {"gb", "ec", "aci"}) TieBeamRows(tieBeam, code, RunTieBeamsExample(code));
+  Check beamFooting{"Beam-type footing through the host: its beam's bending and shear and the slab's bending read from the book and the database",
+                    "GB 50007-2011 8.2.12; GB 50010-2010 6.2.10, 6.3.1; EN 1992-1-1 6.1; ACI 318M-14 22.2, 9.6.1.2",
+                    "the rigid beam under the uniform net pressure: M midway, V at the column's inner face; gb: As = "
+                    "α1·fc·b·ξ·h0/fy; ec: As = fcd·b/fyd·(d − √(d² − 2M/(fcd·b))); aci: Whitney block, at least its minimum; "
+                    "the slab's M = p·l·a1²/2",
+                    {}};
+  for (const char* code : {"gb", "ec", "aci"}) BeamFootingRows(beamFooting, code, RunBeamFootingExample(code));
+  Check raftOpening{"Raft with an opening through the host: its base pressure and the settlement's load and area read from the book, the summary and the database",
+                    "GB 50007-2011 5.2.1, 5.2.2, 5.3.5", "pk = (Fk + Gk)/A, A and Gk without the opening; P0 = Σ(F + G)/A − Pc", {}};
+  RaftOpeningRows(raftOpening, RunRaftWithOpening());
   Check aciRows{"Isolated footing through the host under ACI 318M-14: each soil row against its own allowable pressure",
                 "ACI 318M-14 edition's soil rows (parameter \"UsSoilCapModify\", ξa 1.33)",
                 "pk,max ≤ ξa·fak under wind or earthquake alone without live load, pk,max ≤ fak under every other row",
@@ -807,7 +1443,7 @@ std::vector<Check> HostRunChecks() {
   Check strip{"Strip footing through the host: its self weight, the concrete body without the wall's brick step-outs",
               "GB 50007-2011 5.2.1, 5.2.2", "G = γc·b·h per metre; pk = (N + G)/b", {}};
   for (const char* code : {"gb", "ec", "aci"}) SteppedStripWeight(strip, code, RunSteppedStrips(code));
-  return {cap, footing, raftPiles, aciRows, aciMembers, strip};
+  return {cap, footing, raftPiles, singlePiles, raftPunch, raftLocal, raftOpening, tieBeam, beamFooting, aciRows, aciMembers, strip};
 }
 
 }  // namespace manual

@@ -1426,11 +1426,11 @@ const Cover kCoverage[] = {
     {"Pile cap: punching and shear, every edition", "Pile cap: punching, shear and bending under the Chinese|Pile cap: EC2|Pile cap: ACI",
      "one-way shear", "shear|square cap, piles outside|straddling|piles inside the section|rectangular cap, column load off",
      nullptr, nullptr, nullptr},
-    {"Raft: punching by a column", "Raft: punching by a column (|Raft: punching ratio of edge|Raft: punching perimeter of edge", "interior",
+    {"Raft: punching by a column", "Raft: punching by a column (|Raft: punching ratio of edge|Raft: punching perimeter of edge|Raft column punching through the host", "interior",
      "centric|column moment|interior", nullptr, nullptr, nullptr},
-    {"Raft: punching by a column", "Raft: punching by a column (|Raft: punching ratio of edge|Raft: punching perimeter of edge", "edge", "edge column",
+    {"Raft: punching by a column", "Raft: punching by a column (|Raft: punching ratio of edge|Raft: punching perimeter of edge|Raft column punching through the host", "edge", "edge column",
      nullptr, nullptr, nullptr},
-    {"Raft: punching by a column", "Raft: punching by a column (|Raft: punching ratio of edge|Raft: punching perimeter of edge", "corner",
+    {"Raft: punching by a column", "Raft: punching by a column (|Raft: punching ratio of edge|Raft: punching perimeter of edge|Raft column punching through the host", "corner",
      "corner column", nullptr, nullptr, nullptr},
     {"Raft: punching by a column", "Raft: punching by a column (|Raft: punching ratio of edge", "seismic", "seismic", nullptr,
      "not built yet under ec (no γRE in the edition)", "not built yet under aci (no γRE in the edition)"},
@@ -1451,8 +1451,8 @@ const Cover kCoverage[] = {
      "not built yet under ec (its sheet takes no coefficient of the piles: they come off VEd within u1)",
      "not built yet under aci (its sheet takes no coefficient of the piles: they come off Vu within bo)"},
     {"Raft: local compression", "Raft: local compression", "interior", "middle|rectangular", nullptr, nullptr, nullptr},
-    {"Raft: local compression", "Raft: local compression", "edge", "edge", nullptr, nullptr, nullptr},
-    {"Raft: local compression", "Raft: local compression", "corner", "corner", nullptr, "not built yet under ec", "not built yet under aci"},
+    {"Raft: local compression", "Raft: local compression|Raft local compression through the host", "edge", "edge", nullptr, nullptr, nullptr},
+    {"Raft: local compression", "Raft: local compression|Raft local compression through the host", "corner", "corner", nullptr, nullptr, nullptr},
     {"Single pile in tension", "Single pile in tension", "dry", "dry", nullptr, kNoEdition, kNoEdition},
     {"Single pile in tension", "Single pile in tension", "partly under water", "partly", nullptr, kNoEdition, kNoEdition},
     {"Single pile in tension", "Single pile in tension", "wholly under water", "wholly", nullptr, kNoEdition, kNoEdition},
@@ -1768,8 +1768,8 @@ std::string FoundVerdictSection(const std::vector<Check>& checks) {
        "sweep (\"MemberStatics.EveryExampleUnderEveryEditionAndLanguageHoldsItsLoads\"). Each row of the tables "
        "above names where its value was read (\"Read from\"): the result records of the design run on its small "
        "model, the text of a sheet or book as its writer prints it, a unit check (a routine on typed numbers), or, for "
-       "the rows of \"Pile cap through the host\", \"Isolated footing through the host\" and \"Pile raft through the "
-       "host\", the book, the summary, the result database and the label the member's drawing prints (its DXF copy: "
+       "the rows of the checks \"… through the host\", the book (in Chinese, and in English where the row says so), "
+       "the summary, the result database and, where it prints one, the label of the member's drawing (its DXF copy: "
        "value, combination and colour) of an example the host ran as a user runs it.\n";
   return t;
 }
