@@ -1,5 +1,6 @@
 #include "FeaAnalysis.h"
 
+#include "BlasBuffers.h"
 #include "FeaSystem.h"
 #include "KeywordParser.h"
 #include "SparseCholesky.h"
@@ -268,8 +269,9 @@ void FeaAnalysis::ReportMemory(const char* point, const SparseCholesky* chol) co
     const double mib = 1.0 / (1024.0 * 1024.0), page = static_cast<double>(sysconf(_SC_PAGESIZE));
     std::fprintf(stderr,
                  "[memory] engine, %s: resident %.0f MiB (mapped files %.0f; heap in use %.0f, of it in blocks of "
-                 "their own %.0f; free in the heap %.0f); input %.0f, system %.0f, factor's values %.0f, kept analyses %.0f, results %.0f MiB\n",
-                 point, resident * page * mib, fileKiB / 1024.0, (heap.uordblks + heap.hblkhd) * mib, heap.hblkhd * mib, heap.fordblks * mib, input * mib,
+                 "their own %.0f; free in the heap %.0f; the BLAS's buffers %.0f); input %.0f, system %.0f, factor's values %.0f, kept analyses %.0f, results %.0f MiB\n",
+                 point, resident * page * mib, fileKiB / 1024.0, (heap.uordblks + heap.hblkhd) * mib, heap.hblkhd * mib, heap.fordblks * mib,
+                 static_cast<double>(BlasBuffersResident()) * mib, input * mib,
                  system * mib, factor * mib, SparseCholesky::KeptBytes() * mib, results * mib);
     if (chol != nullptr) {
         const SparseCholesky::HeldParts p = chol->HeldBytes();
