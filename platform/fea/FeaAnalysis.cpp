@@ -188,6 +188,8 @@ public:
     }
 
     static inline std::atomic<size_t> s_from{size_t{8} << 20};   // smaller models keep theirs
+    static_assert(std::is_trivially_copyable_v<FeaSpring> && std::is_trivially_copyable_v<FeaPlate>,
+                  "packed as bytes");
 
 private:
     template <class Char, class Model = std::conditional_t<std::is_const_v<Char>, const FeaModel, FeaModel>>
