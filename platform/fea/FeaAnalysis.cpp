@@ -205,7 +205,6 @@ private:
     PackedBytes m_packed;
 };
 
-
 bool FeaCaseResults::NodeDisp(int node, double* disp6) const
 {
     std::fill(disp6, disp6 + 6, 0.0);
