@@ -2,10 +2,12 @@
 
 #include <dlfcn.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -110,5 +112,20 @@ extern "C" __attribute__((visibility("default"))) void blas_memory_free(void* p)
 namespace qelfea {
 
 std::size_t BlasBuffersMade() { return static_cast<std::size_t>(std::min(g_made.load(std::memory_order_relaxed), kSlots)); }
+
+std::size_t BlasBuffersResident()
+{
+    const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const std::size_t pages = (kBytes + page - 1) / page;
+    std::vector<unsigned char> in(pages);
+    std::size_t resident = 0;
+    const int made = static_cast<int>(BlasBuffersMade());
+    for (int s = 0; s < made; ++s) {
+        void* p = g_ours[s].load(std::memory_order_acquire);
+        if (p == nullptr || ::mincore(p, kBytes, in.data()) != 0) continue;
+        for (unsigned char c : in) resident += (c & 1u) ? page : 0;
+    }
+    return resident;
+}
 
 }  // namespace qelfea

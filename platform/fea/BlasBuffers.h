@@ -13,5 +13,7 @@ namespace qelfea {
 
 /// Buffers the engine's allocator has made for the BLAS so far (0: the BLAS keeps its own).
 std::size_t BlasBuffersMade();
+/// Bytes of those buffers' pages in memory (the pages their packing wrote, kept for the next call).
+std::size_t BlasBuffersResident();
 
 }  // namespace qelfea

@@ -1,7 +1,9 @@
 #include "FeaAnalysis.h"
 
+#include "BlasBuffers.h"
 #include "FeaSystem.h"
 #include "KeywordParser.h"
+#include "PackedBytes.h"
 #include "SparseCholesky.h"
 #include "elements/ColumnIntegration.h"
 #include "elements/FrameRecovery.h"
@@ -21,6 +23,7 @@
 #include <exception>
 #include <memory>
 #include <new>
+#include <type_traits>
 
 namespace qelfea {
 
@@ -147,6 +150,61 @@ std::vector<uint8_t> FiniteColumns(const std::vector<LoadBlock>& blocks, size_t 
 
 }  // namespace
 
+/// A large model's springs, and its plates where the run's loads do not read them, held packed while
+/// a linear run's factor and solves need neither; back bit for bit by Back or the end of the object.
+class FeaAnalysis::PackedAside {
+public:
+    PackedAside(FeaModel& m, bool plates) : m_model(m)
+    {
+        const size_t bytes = m.springs.size() * sizeof(FeaSpring) + (plates ? m.plates.size() * sizeof(FeaPlate) : 0);
+        if (bytes < s_from.load()) return;
+        m_springs = m.springs.size();
+        m_plates = plates ? m.plates.size() : 0;
+        m_packed = PackedBytes::Of(Arrays<const char>(m));
+        if (m_packed.Empty()) return;
+        m.springs = std::vector<FeaSpring>();
+        if (plates) m.plates = std::vector<FeaPlate>();
+    }
+    ~PackedAside()
+    {
+        try {
+            Back();
+        } catch (...) {   // out of memory on a failing run: its results are not read
+        }
+    }
+    PackedAside(const PackedAside&) = delete;
+    PackedAside& operator=(const PackedAside&) = delete;
+
+    void Back()
+    {
+        if (m_packed.Empty()) return;
+        m_model.springs.resize(m_springs);
+        if (m_plates > 0) m_model.plates.resize(m_plates);
+        if (!m_packed.Into(Arrays<char>(m_model))) {
+            std::fprintf(stderr, "qelfea: the model's packed springs and plates did not come back\n");
+            std::abort();
+        }
+        m_packed = PackedBytes{};
+    }
+
+    static inline std::atomic<size_t> s_from{size_t{8} << 20};   // smaller models keep theirs
+    static_assert(std::is_trivially_copyable_v<FeaSpring> && std::is_trivially_copyable_v<FeaPlate>,
+                  "packed as bytes");
+
+private:
+    template <class Char, class Model = std::conditional_t<std::is_const_v<Char>, const FeaModel, FeaModel>>
+    std::vector<std::pair<Char*, size_t>> Arrays(Model& m) const
+    {
+        std::vector<std::pair<Char*, size_t>> out{{reinterpret_cast<Char*>(m.springs.data()), m_springs * sizeof(FeaSpring)}};
+        if (m_plates > 0) out.emplace_back(reinterpret_cast<Char*>(m.plates.data()), m_plates * sizeof(FeaPlate));
+        return out;
+    }
+
+    FeaModel& m_model;
+    size_t m_springs = 0, m_plates = 0;
+    PackedBytes m_packed;
+};
+
 bool FeaCaseResults::NodeDisp(int node, double* disp6) const
 {
     std::fill(disp6, disp6 + 6, 0.0);
@@ -169,6 +227,7 @@ std::vector<double> FeaCaseResults::Disp() const
 }
 
 FeaAnalysis::FeaAnalysis() : m_cache(new ElementCache) {}
+void FeaAnalysis::PackModelFrom(size_t bytes) { PackedAside::s_from.store(bytes); }
 FeaAnalysis::~FeaAnalysis() { JoinRelease(); }
 
 void FeaAnalysis::JoinRelease() { m_releaseAside.reset(); }
@@ -219,6 +278,7 @@ bool FeaAnalysis::ParseAndSolve(const std::function<void()>& parse, int runMode,
         // The factor's kept block goes back before the caller's next memory: on a loaded machine a
         // block given back aside was often still in when it came. A run of one case gives it back
         // beside its recovery (whose memory is small), which waits for it.
+        // The model's arrays held packed come back after the block.
         struct Release {
             FeaAnalysis& analysis;
             ~Release()
@@ -226,12 +286,16 @@ bool FeaAnalysis::ParseAndSolve(const std::function<void()>& parse, int runMode,
                 if (analysis.m_model.cases.size() == 1) {
                     try {
                         analysis.m_releaseAside = std::make_unique<SideJob>([] { SparseCholesky::ReleaseKeptMemory(); });
-                        if (analysis.m_releaseAside->Started()) return;
+                        if (analysis.m_releaseAside->Started()) {
+                            analysis.m_packedAside.reset();
+                            return;
+                        }
                     } catch (const std::bad_alloc&) {
                     }
                     analysis.m_releaseAside.reset();
                 }
                 SparseCholesky::ReleaseKeptMemory();
+                analysis.m_packedAside.reset();
             }
         } release{*this};
         return Solve(runMode, log, progress);
@@ -268,8 +332,9 @@ void FeaAnalysis::ReportMemory(const char* point, const SparseCholesky* chol) co
     const double mib = 1.0 / (1024.0 * 1024.0), page = static_cast<double>(sysconf(_SC_PAGESIZE));
     std::fprintf(stderr,
                  "[memory] engine, %s: resident %.0f MiB (mapped files %.0f; heap in use %.0f, of it in blocks of "
-                 "their own %.0f; free in the heap %.0f); input %.0f, system %.0f, factor's values %.0f, kept analyses %.0f, results %.0f MiB\n",
-                 point, resident * page * mib, fileKiB / 1024.0, (heap.uordblks + heap.hblkhd) * mib, heap.hblkhd * mib, heap.fordblks * mib, input * mib,
+                 "their own %.0f; free in the heap %.0f; the BLAS's buffers %.0f); input %.0f, system %.0f, factor's values %.0f, kept analyses %.0f, results %.0f MiB\n",
+                 point, resident * page * mib, fileKiB / 1024.0, (heap.uordblks + heap.hblkhd) * mib, heap.hblkhd * mib, heap.fordblks * mib,
+                 static_cast<double>(BlasBuffersResident()) * mib, input * mib,
                  system * mib, factor * mib, SparseCholesky::KeptBytes() * mib, results * mib);
     if (chol != nullptr) {
         const SparseCholesky::HeldParts p = chol->HeldBytes();
@@ -986,6 +1051,13 @@ bool FeaAnalysis::Solve(int runMode, FeaLog& log, const Progress& progress)
     // bits from the one kept for plates of the same shape.)
     if (!nonlinear && m.constraints.empty() && (partialCases.empty() || m.partialLevel >= maxLevel))
         m_cache->ReleaseStiffness();
+    // A linear run's factor and solves read no spring, and its loads no plate unless a case takes
+    // the self weight: they wait packed till the factor has gone (or a partial model is built).
+    if (!nonlinear && m_full->EquationCount() > 0)
+        m_packedAside = std::make_unique<PackedAside>(m, std::none_of(fullCases.begin(), fullCases.end(), [&](int c) {
+                          const std::array<double, 3>& w = m.cases[static_cast<size_t>(c)].selfWeight;
+                          return w[0] != 0.0 || w[1] != 0.0 || w[2] != 0.0;
+                      }));
     if (m_full->EquationCount() > 0 && !FactorOrReport(*m_full, chol, log, nonlinear, &early)) return false;
     ReportMemory("factor made", &chol);
     if (progress) progress(L"求解荷载工况", 60);
@@ -1009,6 +1081,7 @@ bool FeaAnalysis::Solve(int runMode, FeaLog& log, const Progress& progress)
             if (!SolveCases(*m_full, chol, partialCases, log)) return false;
         } else {
             full.reset();   // the full system's factor is done with: never two factors at once
+            m_packedAside.reset();
             t0 = std::chrono::steady_clock::now();
             m_partial = std::make_unique<FeaSystem>();
             m_partial->Build(m, level, planar, *m_cache, log);

@@ -116,6 +116,9 @@ public:
     void ReleaseInputs();
     /// Inputs given back from which the heaps' free pages go back too.
     static constexpr size_t kTrimBytes = size_t{32} << 20;
+    /// A linear run's springs and plates (plates only where no case takes the self weight) of at
+    /// least this many bytes wait packed from the factor on till it has gone (8 MiB unless told; for tests).
+    static void PackModelFrom(size_t bytes);
 
     const FeaModel& Model() const { return m_model; }
     /// Position of a case by its id (the case number), -1 when unknown.
@@ -177,6 +180,8 @@ private:
     bool m_extracted = false;
     /// A run of one case gives the factor's kept block back beside its recovery, which joins it.
     std::unique_ptr<SideJob> m_releaseAside;
+    class PackedAside;
+    std::unique_ptr<PackedAside> m_packedAside;
     void JoinRelease();
     FeaTimings m_timings;
 };

@@ -1,6 +1,7 @@
 #include "SparseCholesky.h"
 
 #include "NodeOrdering.h"
+#include "PackedBytes.h"
 
 #include <suitesparse/cholmod.h>
 #include <metis.h>
@@ -3314,8 +3315,7 @@ std::vector<int64_t> GroupStarts(const std::vector<int64_t>* groups, int parts)
     return out;
 }
 
-/// A's entry places held compressed (zstd at its fastest level, in pieces side by side), every array
-/// bit for bit; the layout is shared, not copied.
+/// A's entry places held packed, every array bit for bit; the layout is shared, not copied.
 class PackedPlaces {
 public:
     /// Empty on failure (out of memory): the places are then kept as they are.
@@ -3326,41 +3326,12 @@ public:
         p.m_sizes = {e.start.size(), e.entry.size(), e.place.size(), e.blocks.size(), e.updateStart.size(),
                      e.updates.size(), e.parent.size(), e.work.size(), e.entries};
         const Parts<const char> parts = PartsOf(e, p.m_sizes);
-        try {
-            for (size_t k = 0; k < parts.size(); ++k)
-                for (size_t at = 0; at < parts[k].second; at += kPiece)
-                    p.m_pieces.push_back({k, at, std::min(kPiece, parts[k].second - at), nullptr, 0});
-            std::atomic<bool> failed{false};
-            RunParallel(static_cast<int>(p.m_pieces.size()), 1, [&](int i) {
-                Piece& piece = p.m_pieces[static_cast<size_t>(i)];
-                try {
-                    // Room for the worst case, of which only the pages written come in.
-                    const size_t bound = ZSTD_compressBound(piece.bytes);
-                    std::unique_ptr<char[]> room(new char[bound]);
-                    const size_t size = ZSTD_compress(room.get(), bound, parts[piece.part].first + piece.at, piece.bytes, 1);
-                    if (ZSTD_isError(size)) throw std::bad_alloc();
-                    piece.data.reset(new char[size]);
-                    std::memcpy(piece.data.get(), room.get(), size);
-                    piece.size = size;
-                } catch (...) {
-                    failed.store(true);
-                }
-            });
-            if (failed.load()) return PackedPlaces{};
-        } catch (const std::bad_alloc&) {
-            return PackedPlaces{};
-        }
-        p.m_packed = true;
-        return p;
+        p.m_bytes = PackedBytes::Of(PackedBytes::Arrays(parts.begin(), parts.end()));
+        return p.m_bytes.Empty() ? PackedPlaces{} : std::move(p);
     }
 
-    bool Empty() const { return !m_packed; }
-    size_t Bytes() const
-    {
-        size_t n = 0;
-        for (const Piece& piece : m_pieces) n += piece.size;
-        return n;
-    }
+    bool Empty() const { return m_bytes.Empty(); }
+    size_t Bytes() const { return m_bytes.Bytes(); }
 
     /// The places as they were packed; null on failure (out of memory, or damage).
     std::shared_ptr<EntryPlaces> Unpack() const
@@ -3380,13 +3351,7 @@ public:
             x.parent.resize(m_sizes.parent);
             x.work.resize(m_sizes.work);
             const Parts<char> parts = PartsOf(x, m_sizes);
-            std::atomic<bool> failed{false};
-            RunParallel(static_cast<int>(m_pieces.size()), 1, [&](int i) {
-                const Piece& piece = m_pieces[static_cast<size_t>(i)];
-                const size_t got = ZSTD_decompress(parts[piece.part].first + piece.at, piece.bytes, piece.data.get(), piece.size);
-                if (ZSTD_isError(got) || got != piece.bytes) failed.store(true);
-            });
-            if (failed.load()) return nullptr;
+            if (!m_bytes.Into(std::vector<std::pair<char*, size_t>>(parts.begin(), parts.end()))) return nullptr;
             return made;
         } catch (const std::bad_alloc&) {
             return nullptr;
@@ -3394,14 +3359,8 @@ public:
     }
 
 private:
-    static constexpr size_t kPiece = size_t{1} << 20;
     struct Sizes {
         size_t start, entry, place, blocks, updateStart, updates, parent, work, entries;
-    };
-    struct Piece {
-        size_t part, at, bytes;   // of the part's bytes
-        std::unique_ptr<char[]> data;
-        size_t size;
     };
     template <class Char>
     using Parts = std::array<std::pair<Char*, size_t>, 8>;
@@ -3422,8 +3381,7 @@ private:
 
     std::shared_ptr<const FactorLayout> m_layout;
     Sizes m_sizes{};
-    std::vector<Piece> m_pieces;
-    bool m_packed = false;
+    PackedBytes m_bytes;
 };
 
 /// Orderings and symbolic factors of the last patterns analysed, for the next analysis of the
@@ -3442,6 +3400,12 @@ public:
         std::shared_ptr<const EntryPlaces> places;      // null: packed, or the pattern is kept instead
         PackedPlaces packed;                            // the places while no factor uses them
         std::vector<int64_t> colStart, rowIndex;
+        // The symbolic factor while no factor uses it (symbolic then null): its arrays packed, the
+        // rest of it with the arrays' pointers cleared, and which arrays it had of how many items.
+        PackedBytes packedSymbolic;
+        cholmod_factor shape{};
+        double lnz = 0.0, fl = 0.0;
+        std::vector<std::pair<void* cholmod_factor::*, size_t>> symbolicArrays;
     };
 
     static AnalysisStore& Get()
@@ -3502,9 +3466,16 @@ public:
             // Held here while they are compared: a factor kept alone meanwhile does not pack them. A
             // kept pattern is compared under the lock (places found for it meanwhile replace it).
             std::shared_ptr<const EntryPlaces> held;
+            std::shared_ptr<const SharedSymbolic> symbolic;   // not packed while it is compared
             bool same = false;
             {
                 std::lock_guard<std::mutex> guard(m_lock);
+                if (!k->symbolic) {
+                    k->symbolic = UnpackSymbolic(*k);
+                    if (!k->symbolic) continue;   // out of memory: analysed afresh
+                    k->packedSymbolic = PackedBytes{};
+                }
+                symbolic = k->symbolic;
                 if (!k->places && !k->packed.Empty()) {
                     k->places = k->packed.Unpack();
                     if (!k->places) continue;   // out of memory: analysed afresh
@@ -3513,16 +3484,54 @@ public:
                 held = k->places;
                 if (!held) same = k->colStart == a.colStart && k->rowIndex == a.rowIndex;
             }
-            if (held) same = SameEntries(a, k->symbolic->L(), *held, threads);
+            if (held) same = SameEntries(a, symbolic->L(), *held, threads);
             if (!same) continue;
             std::lock_guard<std::mutex> guard(m_lock);
             auto it = std::find(m_kept.begin(), m_kept.end(), k);
             if (it != m_kept.end()) std::rotate(m_kept.begin(), it, it + 1);   // most recent first
             ++m_reused;
             places = std::move(held);
-            return k->symbolic;
+            return symbolic;
         }
         return nullptr;
+    }
+
+    /// Once no factor uses a kept symbolic factor (the store alone holds it) and it is large, it is
+    /// kept packed; a later analysis of its pattern unpacks it.
+    void PackUnusedSymbolic()
+    {
+        std::vector<std::shared_ptr<Kept>> unused;
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            for (const auto& k : m_kept)
+                if (k->symbolic && k->symbolic.use_count() == 1 && Packable(k->symbolic->L()) &&
+                    SymbolicBytes(k->symbolic->L()) >= s_packFrom.load())
+                    unused.push_back(k);
+        }
+        for (const auto& k : unused) {
+            std::shared_ptr<const SharedSymbolic> held;   // the store's and this: two owners while packed
+            {
+                std::lock_guard<std::mutex> guard(m_lock);
+                if (!k->symbolic || k->symbolic.use_count() != 1) continue;
+                held = k->symbolic;
+            }
+            const cholmod_factor& L = held->L();
+            std::vector<std::pair<void* cholmod_factor::*, size_t>> arrays = SymbolicArrays(L);
+            PackedBytes::Arrays bytes;
+            for (const auto& [member, count] : arrays)
+                bytes.emplace_back(static_cast<const char*>(L.*member), count * sizeof(int64_t));
+            PackedBytes packed = PackedBytes::Of(bytes);
+            if (packed.Empty()) continue;
+            std::lock_guard<std::mutex> guard(m_lock);
+            if (k->symbolic != held || held.use_count() != 2) continue;
+            k->packedSymbolic = std::move(packed);
+            k->shape = L;
+            for (const auto& a : arrays) k->shape.*(a.first) = nullptr;
+            k->lnz = held->lnz;
+            k->fl = held->fl;
+            k->symbolicArrays = std::move(arrays);
+            k->symbolic.reset();   // freed with held, outside the lock
+        }
     }
 
     /// Whether a kept analysis is of a pattern of a's size (only then may one be of a).
@@ -3598,7 +3607,14 @@ public:
                e.updates.size() * sizeof(EntryPlaces::Update) + (e.parent.size() + e.work.size()) * sizeof(int64_t);
     }
     static void SetPackFrom(size_t bytes) { s_packFrom.store(bytes); }
-    size_t PackedBytes()
+    size_t PackedSymbolicBytes()
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        size_t n = 0;
+        for (const auto& k : m_kept) n += k->packedSymbolic.Bytes();
+        return n;
+    }
+    size_t PackedPlacesBytes()
     {
         std::lock_guard<std::mutex> guard(m_lock);
         size_t n = 0;
@@ -3634,6 +3650,61 @@ public:
 
 private:
     static constexpr size_t kKept = 2;   // the full and the partial model of a run
+
+    /// A supernodal symbolic factor of 64-bit indices with no arrays but those SymbolicArrays names.
+    static bool Packable(const cholmod_factor& L)
+    {
+        return L.is_super && L.xtype == CHOLMOD_PATTERN && L.itype == CHOLMOD_LONG && !L.x && !L.z && !L.p && !L.i &&
+               !L.nz && !L.next && !L.prev;
+    }
+    /// The arrays of a supernodal symbolic factor it has, with their items (64-bit each).
+    static std::vector<std::pair<void* cholmod_factor::*, size_t>> SymbolicArrays(const cholmod_factor& L)
+    {
+        const size_t ns = L.nsuper + 1;
+        const std::pair<void* cholmod_factor::*, size_t> all[] = {
+            {&cholmod_factor::Perm, L.n}, {&cholmod_factor::ColCount, L.n}, {&cholmod_factor::IPerm, L.n},
+            {&cholmod_factor::super, ns}, {&cholmod_factor::pi, ns},         {&cholmod_factor::px, ns},
+            {&cholmod_factor::s, L.ssize}};
+        std::vector<std::pair<void* cholmod_factor::*, size_t>> out;
+        for (const auto& a : all)
+            if (L.*(a.first) != nullptr) out.push_back(a);
+        return out;
+    }
+    static size_t SymbolicBytes(const cholmod_factor& L)
+    {
+        size_t n = 0;
+        for (const auto& a : SymbolicArrays(L)) n += a.second * sizeof(int64_t);
+        return n;
+    }
+    /// The symbolic factor k holds packed, made again; null on failure (out of memory, or damage).
+    std::shared_ptr<const SharedSymbolic> UnpackSymbolic(const Kept& k)
+    {
+        if (k.packedSymbolic.Empty()) return nullptr;
+        cholmod_factor* L = nullptr;
+        std::vector<std::pair<char*, size_t>> arrays;
+        bool made = false;
+        {
+            std::lock_guard<std::mutex> guard(m_freeLock);
+            L = static_cast<cholmod_factor*>(cholmod_l_malloc(1, sizeof(cholmod_factor), &m_common));
+            if (L) {
+                *L = k.shape;
+                made = true;
+                for (const auto& [member, count] : k.symbolicArrays) {
+                    L->*member = cholmod_l_malloc(count, sizeof(int64_t), &m_common);
+                    made = made && L->*member != nullptr;
+                    arrays.emplace_back(static_cast<char*>(L->*member), count * sizeof(int64_t));
+                }
+            }
+        }
+        if (made && k.packedSymbolic.Into(arrays)) {
+            try {
+                return std::make_shared<const SharedSymbolic>(L, k.lnz, k.fl);
+            } catch (const std::bad_alloc&) {
+            }
+        }
+        if (L) Free(L);
+        return nullptr;
+    }
 
     AnalysisStore()
     {
@@ -3761,7 +3832,26 @@ struct SparseCholesky::Impl {
 };
 
 SparseCholesky::SparseCholesky() : m_impl(new Impl) {}
-SparseCholesky::~SparseCholesky() { delete m_impl; }
+namespace {
+
+/// The kept analyses that no factor uses wait packed (kept as they are when memory runs short).
+void PackUnusedAnalyses()
+{
+    try {
+        AnalysisStore::Get().PackUnusedSymbolic();
+    } catch (const std::bad_alloc&) {
+    }
+}
+
+}  // namespace
+
+SparseCholesky::~SparseCholesky()
+{
+    delete m_impl;
+    // Beside a freed factor's block, which the caller gives back next, the packing's room would
+    // come on top of it: then it waits for the block to go.
+    if (KeptBytes() == 0) PackUnusedAnalyses();
+}
 
 bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, const std::vector<int64_t>* groups)
 {
@@ -4268,6 +4358,7 @@ void SparseCholesky::ReleaseKeptMemory()
         for (std::thread& h : helpers) h.join();
     }
     std::free(kept);
+    PackUnusedAnalyses();
 }
 
 size_t SparseCholesky::KeptBytes()
@@ -4281,7 +4372,8 @@ int64_t SparseCholesky::AnalysesComputed() { return AnalysisStore::Get().Compute
 int64_t SparseCholesky::AnalysesReused() { return AnalysisStore::Get().Reused(); }
 void SparseCholesky::ForgetAnalyses() { AnalysisStore::Get().Clear(); }
 void SparseCholesky::PackKeptPlacesFrom(size_t bytes) { AnalysisStore::SetPackFrom(bytes); }
-size_t SparseCholesky::PackedPlacesBytes() { return AnalysisStore::Get().PackedBytes(); }
+size_t SparseCholesky::PackedPlacesBytes() { return AnalysisStore::Get().PackedPlacesBytes(); }
+size_t SparseCholesky::PackedSymbolicBytes() { return AnalysisStore::Get().PackedSymbolicBytes(); }
 void SparseCholesky::HashPatternsAlike(bool alike) { AnalysisStore::SetAlike(alike); }
 void SparseCholesky::LaySupernodesWhole(bool whole) { s_wholeSupernodes = whole; }
 

@@ -121,10 +121,12 @@ public:
     static int64_t AnalysesReused();
     /// Drops the kept analyses.
     static void ForgetAnalyses();
-    /// Kept entry places of at least this many bytes wait packed once their factor is kept alone
-    /// (8 MiB unless told; for tests), and the packed bytes the kept analyses hold.
+    /// Kept entry places and symbolic factors of at least this many bytes wait packed (8 MiB unless
+    /// told; for tests): the places once their factor is kept alone, the symbolic factor once no
+    /// factor uses it; and the packed bytes of each that the kept analyses hold.
     static void PackKeptPlacesFrom(size_t bytes);
     static size_t PackedPlacesBytes();
+    static size_t PackedSymbolicBytes();
     /// For tests: every pattern hashes alike, so that a kept analysis is told from another by the
     /// comparison of the patterns alone.
     static void HashPatternsAlike(bool alike);

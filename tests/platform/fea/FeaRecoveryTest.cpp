@@ -162,3 +162,53 @@ TEST(FeaRecovery, TheFactorsMemoryIsBackByTheEndOfTheRecovery)
         EXPECT_EQ(qelfea::SparseCholesky::KeptBytes(), 0u);
     }
 }
+
+// A linear run's springs and plates wait packed while its factor and solves need neither (plates
+// kept where a case takes the self weight, which the loads read from them): packed from the first
+// byte, every result has the bits of the run that keeps them, on a raft on springs whose cases
+// carry node loads, its self weight, and both.
+TEST(FeaRecovery, ModelPackedAsideGivesTheBitsOfTheModelKept)
+{
+    const featest::PlateMesh m{8, 6, 8.0, 6.0};
+    auto raft = [&m](featest::Deck& d) {
+        for (int j = 0; j <= m.ny; ++j)
+            for (int i = 0; i <= m.nx; ++i) d.AddNode(m.X(i), m.Y(j));
+        int e = 0;
+        for (int j = 0; j < m.ny; ++j)
+            for (int i = 0; i < m.nx; ++i)
+                d.Plate(++e, {m.Node(i, j), m.Node(i + 1, j), m.Node(i + 1, j + 1), m.Node(i, j + 1)}, 0.5);
+        for (int j = 0; j <= m.ny; ++j)
+            for (int i = 0; i <= m.nx; ++i) d.VerticalSpring(m.Node(i, j), m.Node(i, j), 20000.0 * m.Area(i, j));
+    };
+    featest::Deck d, weighed;
+    raft(d);
+    raft(weighed);
+    const int loads = d.AddCase("Loads");
+    d.NodeLoad(loads, m.Node(2, 2), -300.0);
+    d.NodeLoad(loads, m.Node(6, 4), -200.0, 15.0, -10.0);
+    const int l1 = weighed.AddCase("Loads");
+    weighed.NodeLoad(l1, m.Node(2, 2), -300.0);
+    weighed.AddCase("SelfWeight", false, "0.000,0.000,-1.000");
+    const int l3 = weighed.AddCase("Both", false, "0.000,0.000,-1.000");
+    weighed.NodeLoad(l3, m.Node(6, 4), -200.0);
+    struct Guard {
+        ~Guard() { qelfea::FeaAnalysis::PackModelFrom(size_t{8} << 20); }
+    } guard;
+    for (const featest::Deck* deck : {&d, &weighed}) {
+        const std::string text = deck->Text();
+        qelfea::FeaAnalysis::PackModelFrom(0);
+        auto packed = SolveOn(text, "packed_aside", 8);
+        qelfea::FeaAnalysis::PackModelFrom(~size_t{0});
+        auto kept = SolveOn(text, "packed_kept", 8);
+        ASSERT_TRUE(packed && kept);
+        ASSERT_EQ(packed->Model().springs.size(), kept->Model().springs.size());
+        for (int k = 1; k <= static_cast<int>(kept->Model().cases.size()); ++k) {
+            const qelfea::FeaCaseResults& a = packed->Case(packed->CaseOfId(k));
+            const qelfea::FeaCaseResults& b = kept->Case(kept->CaseOfId(k));
+            EXPECT_EQ(a.x, b.x) << "case " << k;
+            EXPECT_EQ(a.nodeValues, b.nodeValues) << "case " << k;
+            EXPECT_EQ(a.springForce, b.springForce) << "case " << k;
+            EXPECT_FALSE(a.springForce.empty()) << "case " << k;
+        }
+    }
+}

@@ -1003,9 +1003,9 @@ TEST(SparseCholesky, APatternThatHashesAlikeButDiffersIsAnalysedAnew)
     }
 }
 
-// Once a factor is kept alone its analysis's entry places wait packed: a later factor of the pattern
-// unpacks them and solves to the bits of the first; a pattern that hashes alike but differs is told
-// from them unpacked and analysed anew.
+// Once a factor is kept alone its analysis's entry places wait packed, and once no factor uses it its
+// symbolic factor too: a later factor of the pattern unpacks them and solves to the bits of the
+// first; a pattern that hashes alike but differs is told from them unpacked and analysed anew.
 TEST(SparseCholesky, PackedEntryPlacesServeTheNextFactorOfThePattern)
 {
     struct Guard {
@@ -1023,24 +1023,31 @@ TEST(SparseCholesky, PackedEntryPlacesServeTheNextFactorOfThePattern)
     TwoGrids g;
     const SymmetricPattern &p = g.p, &q = g.q;
     const std::vector<double> &pv = g.pv, &qv = g.qv, &pb = g.pb, &qb = g.qb;
-    // As the engine runs a linear case: analysed, factorised, the factor alone kept, solved.
+    // As the engine runs a linear case: analysed, factorised, the factor alone kept, solved, the
+    // freed factor's kept block given back.
     auto run = [](const SymmetricPattern& a, const std::vector<double>& v, const std::vector<double>& b) {
-        SparseCholesky chol;
-        std::string err;
-        int64_t bad = -1;
         std::vector<double> x(b.size());
-        EXPECT_TRUE(chol.Analyze(a, &err)) << err;
-        EXPECT_TRUE(chol.Factorize(v, bad, &err)) << err;
-        chol.KeepFactorOnly();
-        EXPECT_GT(SparseCholesky::PackedPlacesBytes(), 0u);
-        EXPECT_TRUE(chol.Solve(b.data(), x.data(), 1, &err)) << err;
+        {
+            SparseCholesky chol;
+            std::string err;
+            int64_t bad = -1;
+            EXPECT_TRUE(chol.Analyze(a, &err)) << err;
+            EXPECT_TRUE(chol.Factorize(v, bad, &err)) << err;
+            chol.KeepFactorOnly();
+            EXPECT_GT(SparseCholesky::PackedPlacesBytes(), 0u);
+            EXPECT_TRUE(chol.Solve(b.data(), x.data(), 1, &err)) << err;
+        }
+        SparseCholesky::ReleaseKeptMemory();
         for (size_t i = 0; i < x.size(); ++i) EXPECT_NEAR(x[i], 1.0, 1e-9) << "unknown " << i;
         return x;
     };
     SparseCholesky::ForgetAnalyses();
     const int64_t computed = SparseCholesky::AnalysesComputed(), reused = SparseCholesky::AnalysesReused();
     const std::vector<double> first = run(p, pv, pb);
+    const size_t packedOne = SparseCholesky::PackedSymbolicBytes();
+    EXPECT_GT(packedOne, 0u);
     run(q, qv, qb);   // told from p's packed places: analysed anew
+    EXPECT_GT(SparseCholesky::PackedSymbolicBytes(), packedOne);   // both wait packed
     EXPECT_EQ(SparseCholesky::AnalysesComputed(), computed + 2);
     EXPECT_EQ(SparseCholesky::AnalysesReused(), reused);
     const std::vector<double> again = run(p, pv, pb);
