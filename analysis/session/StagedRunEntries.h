@@ -63,7 +63,7 @@ int WriteSuperStructureBase();
 
 // ---- waterproof-slab springs and supports ----
 void ClearFsbSprings(const RunContext& run);
-void BuildFsbPileSprings();
+void BuildFsbPileSprings(const RunContext& run);
 void SumFsbNodeStiffness(const RunContext& run);
 void WriteFsbSupportFile(const RunContext& run);
 /// Every main-model node takes values 5-9 of its third-group results from the nearest slab node.

@@ -56,7 +56,7 @@ __attribute__((weak)) void ClearFsbSprings(const RunContext&) {
   Missing(L"ClearFsbSprings");
 }
 
-__attribute__((weak)) void BuildFsbPileSprings() {
+__attribute__((weak)) void BuildFsbPileSprings(const RunContext&) {
   Missing(L"BuildFsbPileSprings");
 }
 

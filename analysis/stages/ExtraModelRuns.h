@@ -18,7 +18,7 @@ int WriteSuperStructureBase();
 /// Deletes the node links of every pile and plate of the run's waterproof-slab model.
 void ClearFsbSprings(const RunContext& run);
 /// Links every pile of the waterproof-slab model to its nodes (on a node, in a plate, or nearest).
-void BuildFsbPileSprings();
+void BuildFsbPileSprings(const RunContext& run);
 /// Vertical spring sum of every node of the run's waterproof-slab model (m_dKv): pile stiffness × share.
 void SumFsbNodeStiffness(const RunContext& run);
 /// Stiffness of a waterproof-slab pile: its own value, or the edited value its stiffness number holds.

@@ -74,7 +74,7 @@ void ClearFsbSprings(const RunContext& run) {
     }
 }
 
-void BuildFsbPileSprings() { LinkFsbPilesToNodes(); }
+void BuildFsbPileSprings(const RunContext& run) { LinkFsbPilesToNodes(run.model, run.fsb); }
 
 void SumFsbNodeStiffness(const RunContext& run) {
   CFsbModel* w = run.fsb;

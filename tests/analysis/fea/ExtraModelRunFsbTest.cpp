@@ -85,8 +85,12 @@ TEST_F(SpecialRunFsb, PileSpringsOnANodeInATriangleAndNearest) {
       {10800.0, 0.0, 0, {}},          // without the finite-element flag: none
   };
   for (const auto& r : rows) AddPile(r.x, r.y, r.inFea);
-  BuildFsbPileSprings();
   const RunContext run = CurrentRunContext();
+  {
+    // The run's models handed down, the session's a decoy.
+    const DecoyGlobals decoy;
+    BuildFsbPileSprings(run);
+  }
   for (size_t i = 0; i < std::size(rows); ++i) {
     const CPile& p = *W().m_aPile[static_cast<INT_PTR>(i)];
     ASSERT_EQ(p.m_aKi.GetSize(), static_cast<INT_PTR>(rows[i].springs.size())) << i;
@@ -110,7 +114,7 @@ TEST_F(SpecialRunFsb, NodeStiffnessAndReactionsUseTheEditedStiffness) {
   CPile* edited = AddPile(0.0, 0.0, 0);
   edited->m_dKc = 1.0;
   edited->m_nKcDef = 45000;  // the user's stiffness, whatever "fKn" holds
-  BuildFsbPileSprings();
+  BuildFsbPileSprings(CurrentRunContext());
   {
     // The slab model of the run handed down, the session's a decoy.
     const RunContext run = CurrentRunContext();

@@ -76,8 +76,8 @@ TEST_F(RaftExampleSettle, UniformStartSpringsAddUpToTheRaftArea) {
   ASSERT_GE(g_nQuasiComb, 0);
   for (CFeaPlate* p : m.m_aFeaPlate) p->m_dSoilK = p->m_dSoilKt = 0.0;
   InitSpringsBySettle2();
-  LinkPlatesToNodes();
-  SumNodeSprings(3, 0, 0);
+  LinkPlatesToNodes(CurrentRunContext());
+  SumNodeSprings(CurrentRunContext(), 3, 0, 0);
   double kv = 0.0;
   for (const CFeaPoint* n : m.m_aFeaPoint) kv += n->m_dKv;
   std::printf("raft.start_sum_Kv = %.0f\n", kv);
