@@ -113,12 +113,13 @@ class CZivPoly {
   /// centroid, see CalcuRigidStiffMatrix) and stores the settlement w = a·dx + b·dy + c (m) times each
   /// spring's stiffness as the first value of the case's result record.
   /// Piles: reactions, kN; when their sum exceeds 1.1·n in magnitude every pile that is not an anchor
-  /// rod takes n / their number. Nothing without such piles.
-  void FitPilePlane(int caseIndex, double n, double m1, double m2, const double matrix[9]);
+  /// rod takes n / their number. Nothing without such piles. The springs are the model's mapped to the region.
+  void FitPilePlane(const CBaseModel& model, int caseIndex, double n, double m1, double m2, const double matrix[9]);
   /// Plates: soil pressures, kPa. Nothing without plates.
-  void FitPlatePlane(int caseIndex, double n, double m1, double m2, const double matrix[9]);
+  void FitPlatePlane(const CBaseModel& model, int caseIndex, double n, double m1, double m2, const double matrix[9]);
   /// Piles and plates from one plane, without the 1.1 check.
-  void FitPilePlatePlane(int caseIndex, double n, double m1, double m2, const double matrix[9]);
+  void FitPilePlatePlane(const CBaseModel& model, int caseIndex, double n, double m1, double m2,
+                         const double matrix[9]);
 
   /// Worst standard combination (without high-water buoyancy) by the plate area under 0.5 kPa of soil
   /// pressure, and that area as a percentage of the plates' area; plates under 1 kN/m³ are left out.

@@ -1,6 +1,7 @@
 // Loads of one load case on a region polygon, about its centroid, checked by hand.
 #include <gtest/gtest.h>
 
+#include "DecoyGlobals.h"
 #include "ModelFixture.h"
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
@@ -209,7 +210,12 @@ TEST(RegionCaseLoads, RigidPlaneOfAllRegionsUsesTheirCaseSums) {
         m.m_pBaseMap->m_mapZivPolyPile.Append(f.poly, p);
         piles.push_back(p);
       }
-    run(RunContextOf(m, nullptr, g_CombKindLists, -1, {}));
+    const RunContext context = RunContextOf(m, nullptr, g_CombKindLists, -1, {});
+    {
+      // The run's model handed down, the current one a decoy.
+      const DecoyGlobals decoy;
+      run(context);
+    }
     for (CPile* p : piles) ASSERT_NE(p->m_aCaseResult.GetAt(0), nullptr);
     EXPECT_NEAR(piles[0]->m_aCaseResult.GetAt(0)->dValue[0], 125, 1e-9);
     EXPECT_NEAR(piles[2]->m_aCaseResult.GetAt(0)->dValue[0], 75, 1e-9);
