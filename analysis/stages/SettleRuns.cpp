@@ -271,7 +271,7 @@ void CalcuAllSettlement(const RunContext& context) {
     for (CPile* p : m.m_aPile) {
       if (p == nullptr || !PileInRun(m, *p, para.nDaisMode)) continue;
       QProcessUI_StepIt();
-      p->CalcuSettleOrFea();
+      p->CalcuSettleOrFea({&m, context.fsb}, {run.Point(), run.Model(), context.soil.model, para}, context.quasiComb);
     }
     for (CFeaBeam* b : m.m_aFeaBeam) {
       if (b == nullptr) continue;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "stages/CurrentRun.h"
+#include "analysis/model/DecoyGlobals.h"
 #include "analysis/model/ModelFixture.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
@@ -124,6 +125,23 @@ TEST(Springs, PileSettlingMoreThanTheSoilGetsStiffer) {
   EXPECT_NEAR(mean[0], 10.0, 1e-9);
   EXPECT_EQ(g_pCjModel, nullptr);
   EXPECT_EQ(g_pCjDispPoint, nullptr);
+}
+
+// The same step on the run's model, parameters and quasi-permanent combination handed down, the current
+// ones a decoy: the pile's settlement s = 10 mm is its elastic compression in the run's model.
+TEST(Springs, StepWorksOnTheRunsModel) {
+  Springs f;
+  CPile* p = f.Pile(50000.0, 20.0, 1000.0, 10.0);
+  int counts[3] = {9, 9, 9};
+  double maxDiff[3], mean[3];
+  const RunContext run = CurrentRunContext();
+  {
+    const DecoyGlobals decoy;
+    IterateSpringStiffness(run, counts, maxDiff, mean);
+  }
+  EXPECT_NEAR(p->m_dSettle, 10.0, 1e-9);
+  EXPECT_NEAR(p->m_dCurK, 50010.0 * 20.0 / 11.0, 1e-6);
+  EXPECT_EQ(counts[0], 1);
 }
 
 TEST(Springs, LiftedPileTakesItsTensionStiffnessAtLeast100) {
