@@ -115,9 +115,9 @@ class CPile : public CBaseEle {
   void DrawNumber(CZiziRedave* drawer) const;
   /// Foundation-beam group of a negative settlement group (−v−1), none otherwise.
   CDiliangGroup* GetDiliangGroupPtr(const CBaseModel& model) const;
-  /// Pile-top level (m) from the owner: cap or beam bottom, or the raft bottom under a sloped pier, in a
+  /// Pile-top level (m) from the owner in the model: cap or beam bottom, or the raft bottom under a sloped pier, in a
   /// lower sub-region or of the main raft of a second-storey raft; 0 without owner.
-  double CalcuTopZ() const;
+  double CalcuTopZ(const CBaseModel& model) const;
   /// Plan outline from the definition: a square of side B turned by the pile's angle (method 1), else a
   /// circle of diameter B through the arc flag and value.
   void CalcuOutline(const CBaseModel& model);
