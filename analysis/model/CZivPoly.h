@@ -20,6 +20,7 @@
 class CArchive;
 class CBaseModel;
 class CZiziRedave;
+struct FeaModels;
 struct RunContext;
 
 /// Settlement record of one sample point of a region (mm, MPa, m).
@@ -122,10 +123,11 @@ class CZivPoly {
                          const double matrix[9]);
 
   /// Worst standard combination (without high-water buoyancy) by the plate area under 0.5 kPa of soil
-  /// pressure, and that area as a percentage of the plates' area; plates under 1 kN/m³ are left out.
-  void CalcuZeroStress();
-  /// Percentage of the plate area under 0.5 kPa in one combination; 0 without plates.
-  double GetZeroStressPercent(int comb) const;
+  /// pressure, and that area as a percentage of the plates' area; plates under 1 kN/m³ are left out. The
+  /// plates and combinations are those of the models.
+  void CalcuZeroStress(const FeaModels& models);
+  /// Percentage of the models' plate area under 0.5 kPa in one combination; 0 without plates.
+  double GetZeroStressPercent(const FeaModels& models, int comb) const;
 
   // Settlement inputs and spring stiffness of the region (m, kPa, kN, kN/m³, kN/m).
   /// Smaller side of the outline's bounding box, m.

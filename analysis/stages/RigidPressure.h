@@ -26,7 +26,7 @@ void FitZivPolyRigidCase(const CBaseModel& model, CZivPoly& poly, const ZivPolyR
 /// Plane fit of every region of the run's model that is not excluded, for every load case, with the
 /// region's own load sums.
 void CalcuZivPolyRigidPressure(const RunContext& run);
-/// Zero-stress search of every region of the model's region list that is not excluded.
-void CalcuZivPolyZeroStress();
+/// Zero-stress search of every region of the run's model that is not excluded.
+void CalcuZivPolyZeroStress(const RunContext& run);
 /// Settlement loads of every region that is not excluded; nothing without a quasi-permanent combination.
 void CalcuZivPolySettleLoads();
