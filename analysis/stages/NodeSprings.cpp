@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "classlib/CMap.h"
 #include "common/SpringShares.h"
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
@@ -31,8 +32,6 @@
 #include "model/PlanQueries.h"
 #include "model/RunContext.h"
 #include "winapi/Threads.h"
-
-CMapPtrToPtr g_mapPileNearPlates;
 
 // ---- stiffness rules -------------------------------------------------------------------------------
 
@@ -90,24 +89,41 @@ void AddLink(CNodeKiArray& list, CFeaPoint* node, double share) {
   list.Add(k);
 }
 
-void EmptyNearPlates() {
-  POSITION pos = g_mapPileNearPlates.GetStartPosition();
-  while (pos != nullptr) {
-    void* key = nullptr;
-    void* value = nullptr;
-    g_mapPileNearPlates.GetNextAssoc(pos, key, value);
-    delete static_cast<CFeaPlateList*>(value);
+// Plates near each pile (pile → owned plate list) of one linking pass.
+class NearPlateMap {
+ public:
+  NearPlateMap() = default;
+  NearPlateMap(const NearPlateMap&) = delete;
+  NearPlateMap& operator=(const NearPlateMap&) = delete;
+  ~NearPlateMap() {
+    POSITION pos = m_map.GetStartPosition();
+    while (pos != nullptr) {
+      void* key = nullptr;
+      void* value = nullptr;
+      m_map.GetNextAssoc(pos, key, value);
+      delete static_cast<CFeaPlateList*>(value);
+    }
   }
-  g_mapPileNearPlates.RemoveAll();
-}
+  CFeaPlateList* Of(CPile* pile) const {
+    void* value = nullptr;
+    return m_map.Lookup(pile, value) ? static_cast<CFeaPlateList*>(value) : nullptr;
+  }
+  void Add(CPile* pile, CFeaPlate* plate) {
+    CFeaPlateList* list = Of(pile);
+    if (list == nullptr) {
+      list = new CFeaPlateList();
+      list->SetSize(0, 10);
+      m_map.SetAt(pile, list);
+    }
+    list->Add(plate);
+  }
 
-CFeaPlateList* NearPlates(CPile* pile) {
-  void* value = nullptr;
-  return g_mapPileNearPlates.Lookup(pile, value) ? static_cast<CFeaPlateList*>(value) : nullptr;
-}
+ private:
+  CMapPtrToPtr m_map;
+};
 
 // Plates with a corner strictly inside the 3000 mm square about a pile, in plate order per pile.
-void CollectNear(const Models& ms, const CPileArray& piles, const CFeaPlateArray& plates) {
+void CollectNear(const Models& ms, const CPileArray& piles, const CFeaPlateArray& plates, NearPlateMap& near) {
   constexpr double kHalf = 3000.0 + 1e-6;
   std::vector<std::pair<double, CPile*>> byX;
   byX.reserve(static_cast<size_t>(piles.GetSize()));
@@ -130,7 +146,7 @@ void CollectNear(const Models& ms, const CPileArray& piles, const CFeaPlateArray
       const gePoint2d& c = it->second->m_pt;
       for (int k = 0; k < n && k < 4; ++k) {
         if (std::fabs(corner[k].x - c.x) < kHalf && std::fabs(corner[k].y - c.y) < kHalf) {
-          AddNearPlate(it->second, plate);
+          near.Add(it->second, plate);
           break;
         }
       }
@@ -170,12 +186,12 @@ void LinkPilesOnNodes(const Models& ms, const CPileArray& piles, const CFeaPoint
 }
 
 // The first near plate holding the pile shares it among its corners.
-void LinkPilesInPlates(const Models& ms, const CPileArray& piles, std::vector<int>& marks) {
+void LinkPilesInPlates(const Models& ms, const CPileArray& piles, const NearPlateMap& nearPlates, std::vector<int>& marks) {
   for (int i = 0; i < piles.GetSize(); ++i) {
     CPile* pile = piles[i];
     if (pile == nullptr || marks[static_cast<size_t>(i)] != 0) continue;
     QProcessUI_StepIt();
-    const CFeaPlateList* near = NearPlates(pile);
+    const CFeaPlateList* near = nearPlates.Of(pile);
     if (near == nullptr) continue;
     for (CFeaPlate* plate : *near) {
       if (plate->m_poly.PtIn(pile->m_pt) == 0) continue;
@@ -245,16 +261,6 @@ double UpliftFactor(const CBaseModel& m) {
 
 }  // namespace
 
-void AddNearPlate(CPile* pile, CFeaPlate* plate) {
-  CFeaPlateList* list = NearPlates(pile);
-  if (list == nullptr) {
-    list = new CFeaPlateList();
-    list->SetSize(0, 10);
-    g_mapPileNearPlates.SetAt(pile, list);
-  }
-  list->Add(plate);
-}
-
 // ---- links -----------------------------------------------------------------------------------------
 
 void ClearNodeLinks(const RunContext& run) {
@@ -291,12 +297,6 @@ void ClearNodeLinks(const RunContext& run) {
     }
     meshpool::GiveMany(links.data(), links.size(), sizeof(CNodeKi));
   });
-}
-
-void CollectNearPlates(CBaseModel& model, CFsbModel* fsb) { CollectNear({model, fsb}, model.m_aPile, model.m_aFeaPlate); }
-
-void CollectFsbNearPlates(CBaseModel& model, CFsbModel* fsb) {
-  if (fsb != nullptr) CollectNear({model, fsb}, fsb->m_aPile, fsb->m_aFeaPlate);
 }
 
 void LinkLargePiles(CBaseModel& m, CFsbModel* fsb, int* marks, int count) {
@@ -362,10 +362,11 @@ void LinkPilesToNodes(const RunContext& run) {
   LinkLargePiles(m, run.fsb, marks.data(), count);
   m.IndexFeaNodes();
   LinkPilesOnNodes(ms, m.m_aPile, m.m_aFeaPoint, marks, CSpatialIndex::kFeaNodes);
-  EmptyNearPlates();
-  CollectNearPlates(m, run.fsb);
-  LinkPilesInPlates(ms, m.m_aPile, marks);
-  EmptyNearPlates();
+  {
+    NearPlateMap near;
+    CollectNear(ms, m.m_aPile, m.m_aFeaPlate, near);
+    LinkPilesInPlates(ms, m.m_aPile, near, marks);
+  }
   for (int i = 0; i < count; ++i) {
     CPile* pile = m.m_aPile[i];
     if (pile == nullptr || marks[static_cast<size_t>(i)] != 0 || pile->m_nOwner <= 19999) continue;
@@ -385,10 +386,11 @@ void LinkFsbPilesToNodes(CBaseModel& model, CFsbModel* fsb) {
   const Models ms{model, fsb};
   std::vector<int> marks(static_cast<size_t>(w.m_aPile.GetSize()), 0);
   LinkPilesOnNodes(ms, w.m_aPile, w.m_aFeaPoint, marks, -1);
-  EmptyNearPlates();
-  CollectFsbNearPlates(model, fsb);
-  LinkPilesInPlates(ms, w.m_aPile, marks);
-  EmptyNearPlates();
+  {
+    NearPlateMap near;
+    CollectNear(ms, w.m_aPile, w.m_aFeaPlate, near);
+    LinkPilesInPlates(ms, w.m_aPile, near, marks);
+  }
   LinkPilesToNearest(ms, w.m_aPile, marks, 1);
 }
 

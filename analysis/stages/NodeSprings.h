@@ -10,9 +10,6 @@ class CFsbModel;
 class CPile;
 struct RunContext;
 
-/// Plates near each pile (pile → owned plate list), filled and emptied by the linking passes.
-extern CMapPtrToPtr g_mapPileNearPlates;
-
 /// Pile stiffness of the model's pile, kN/m: compression (definition, direct value or own), tension, and
 /// horizontal (× the model's "PROPS", at least 50).
 double PileCompressK(const CBaseModel& model, const CPile& pile);
@@ -33,9 +30,6 @@ void LinkPilesToNodes(const RunContext& run);
 /// plates wholly inside it; marks (one per pile, non-zero = done) are set for them. fsb: the slab model
 /// whose nodes the slab's plates reach (null: none).
 void LinkLargePiles(CBaseModel& model, CFsbModel* fsb, int* marks, int count);
-/// Fills g_mapPileNearPlates: plates of the model with a corner strictly within 3000 mm (square) of its pile.
-void CollectNearPlates(CBaseModel& model, CFsbModel* fsb);
-void AddNearPlate(CPile* pile, CFeaPlate* plate);
 /// Soil links (list A) of every plate of the run's model; list B of post-cast-strip plates when
 /// 0.001 < "fHJD_blp" < 1.001.
 void LinkPlatesToNodes(const RunContext& run);
@@ -49,7 +43,6 @@ void SumIterationSprings(const RunContext& run);
 void FillNonlinearSprings(CBaseModel& model, CFsbModel* fsb);
 /// Links the piles of the waterproof-slab model fsb (null: nothing) of the model to its nodes.
 void LinkFsbPilesToNodes(CBaseModel& model, CFsbModel* fsb);
-void CollectFsbNearPlates(CBaseModel& model, CFsbModel* fsb);
 /// 1: no support stiffness at all in the run's model (with nodes); 2: the run has no quasi-permanent
 /// combination; else 0.
 int CheckSupportStiffness(const RunContext& run);
