@@ -68,7 +68,7 @@ __attribute__((weak)) void WriteFsbSupportFile(const RunContext&) {
   Missing(L"WriteFsbSupportFile");
 }
 
-__attribute__((weak)) void TakeOverFsbNodeValues() {
+__attribute__((weak)) void TakeOverFsbNodeValues(const RunContext&) {
   Missing(L"TakeOverFsbNodeValues");
 }
 

@@ -23,9 +23,9 @@ void BuildFsbPileSprings(const RunContext& run);
 void SumFsbNodeStiffness(const RunContext& run);
 /// Stiffness of a waterproof-slab pile: its own value, or the edited value its stiffness number holds.
 double FsbPileStiffness(const class CPile& pile);
-/// Every main-model node takes the plate moments and shears (values 5-9) of its waterproof-slab results
-/// from the nearest slab node.
-void TakeOverFsbNodeValues();
+/// Every node of the run's model takes the plate moments and shears (values 5-9) of its waterproof-slab
+/// results from the nearest node of the run's slab model.
+void TakeOverFsbNodeValues(const RunContext& run);
 /// Writes "FSBSUPPORT.txt" into the result folder: the supported nodes of the run's slab model and their
 /// five reactions.
 void WriteFsbSupportFile(const RunContext& run);

@@ -106,12 +106,12 @@ int CFsbModel::SetBeamCaseResult(int caseIndex, int beam, const double* forces) 
   return 1;
 }
 
-void TakeOverFsbNodeValues() { CopyFsbPlateForcesToBaseNodes(); }
+void TakeOverFsbNodeValues(const RunContext& run) { CopyFsbPlateForcesToBaseNodes({&run.model, run.fsb}); }
 
 void WriteFsbSupportFile(const RunContext& run) {
   CFsbModel* w = run.fsb;
   CString path;
-  GetResultPath(path);
+  GetResultPath(run.projectPath, run.edition, path);
   path += L"\\FSBSUPPORT.txt";
   CReportFile file;
   if (!file.OpenPath(path)) return;

@@ -271,7 +271,7 @@ bool IntegralStage(const RunContext& run, CBaseModel& m, bool classic, CString& 
   }
   if (m.IsHasFsb()) {
     TakeOverFsbBeamLoads(run);
-    TakeOverFsbNodeValues();
+    TakeOverFsbNodeValues(run);
   }
   CompleteDiliangResults(m);
   return true;

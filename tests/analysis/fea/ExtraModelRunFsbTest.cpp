@@ -174,7 +174,12 @@ TEST_F(SpecialRunFsb, SupportsFileListsSupportedNodesWithFiveResults) {
     n.m_aCaseResult.Add(r);
   }
   W().m_aFeaPoint[2]->m_nKind = 7;  // no results: not listed
-  WriteFsbSupportFile(CurrentRunContext());
+  {
+    // The run's slab model and result folder handed down, the session's slab a decoy.
+    const RunContext run = CurrentRunContext();
+    const DecoyGlobals decoy;
+    WriteFsbSupportFile(run);
+  }
   EXPECT_EQ(tiny::ReadFile(path),
             "1\r\n"
             "3000.0              0.0                 12.3                -5.0                0.1                 "
