@@ -233,17 +233,15 @@ void InitSpringsBySettle() { InitSprings(false); }
 
 void InitSpringsBySettle2() { InitSprings(true); }
 
-void ResetPileStiffness() {
-  if (g_pFsbModel == nullptr || g_pFsbModel->m_aPile.GetSize() == 0 || g_pCurModel == nullptr ||
-      g_pCurModel->m_pCalPara == nullptr)
-    return;
-  const CCalPara& para = *g_pCurModel->m_pCalPara;
-  for (CPile* p : g_pFsbModel->m_aPile) {
+void ResetPileStiffness(const CBaseModel& model, CFsbModel* fsb) {
+  if (fsb == nullptr || fsb->m_aPile.GetSize() == 0 || model.m_pCalPara == nullptr) return;
+  const CCalPara& para = *model.m_pCalPara;
+  for (CPile* p : fsb->m_aPile) {
     if (p == nullptr) continue;
     if (para.nKMETHOD == 1) {
       p->m_dKc = p->m_dKt = para.fPILEK;
     } else {
-      p->SetKnTByDisp(*g_pCurModel, 10.0);
+      p->SetKnTByDisp(model, 10.0);
       p->m_dKc = p->m_dKt;
     }
     p->m_dCurK = p->m_dKc;

@@ -3,6 +3,7 @@
 // model of the run they are handed, the others on g_pCurModel.
 
 class CBaseModel;
+class CFsbModel;
 struct RunContext;
 struct SettleIterRecord;
 struct SettleWater;
@@ -30,8 +31,8 @@ void ClearSettlePointList();
 void InitSpringsBySettle();
 /// The same for the new trial method.
 void InitSpringsBySettle2();
-/// Springs of the waterproof-slab model's piles.
-void ResetPileStiffness();
+/// Springs of the piles of the waterproof-slab model fsb (null: none) by the parameters of the model.
+void ResetPileStiffness(const CBaseModel& model, CFsbModel* fsb);
 
 /// Members of the model taking part in the spring iteration: piles, plates, beams (the form without a model:
 /// of the current one).

@@ -7,6 +7,7 @@
 #include "analysis/model/DecoyGlobals.h"
 #include "analysis/model/ModelFixture.h"
 #include "fea/CFeaPlate.h"
+#include "fea/CFsbModel.h"
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
 #include "members/pile/CPile.h"
@@ -142,6 +143,26 @@ TEST(Springs, StepWorksOnTheRunsModel) {
   EXPECT_NEAR(p->m_dSettle, 10.0, 1e-9);
   EXPECT_NEAR(p->m_dCurK, 50010.0 * 20.0 / 11.0, 1e-6);
   EXPECT_EQ(counts[0], 1);
+}
+
+// The waterproof slab's piles take the model's "fPILEK" of 5000 kN/m under "nKMETHOD" 1, the current models a
+// decoy.
+TEST(Springs, SlabPilesTakeTheModelsSpecifiedStiffness) {
+  Springs f;
+  f.M().m_pCalPara->nKMETHOD = 1;
+  f.M().m_pCalPara->fPILEK = 5000.0f;
+  CFsbModel slab;
+  CPile* p = new CPile;
+  p->m_dKc = p->m_dKt = p->m_dCurK = 1.0;
+  slab.m_aPile.Add(p);
+  CBaseModel& model = f.M();
+  {
+    const DecoyGlobals decoy;
+    ResetPileStiffness(model, &slab);
+  }
+  EXPECT_EQ(p->m_dKc, 5000.0);
+  EXPECT_EQ(p->m_dKt, 5000.0);
+  EXPECT_EQ(p->m_dCurK, 5000.0);
 }
 
 TEST(Springs, LiftedPileTakesItsTensionStiffnessAtLeast100) {
