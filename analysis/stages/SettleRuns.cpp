@@ -308,9 +308,7 @@ void CalcuAllSettlement(const RunContext& context) {
   ClearSoilDataCache();
 }
 
-void BuildSettlePointList() {
-  if (g_pCurModel == nullptr) return;
-  CBaseModel& m = *g_pCurModel;
+void BuildSettlePointList(const CBaseModel& m) {
   auto add = [](const gePoint2d& pt, double s) {
     CSettlePoint* p = new CSettlePoint;
     p->m_pt = pt;
@@ -318,7 +316,7 @@ void BuildSettlePointList() {
     g_arrSettlePoint.Add(p);
   };
   for (const CFeaPlate* p : m.m_aFeaPlate)
-    if (p != nullptr && p->GetSoilK() > 99.0) add(p->m_pt, p->m_dSettle[0]);
+    if (p != nullptr && p->GetSoilK(m) > 99.0) add(p->m_pt, p->m_dSettle[0]);
   for (const CFeaBeam* b : m.m_aFeaBeam)
     if (b != nullptr && b->m_bSettlePoint != 0) add(b->m_pt, b->m_dSettle);
   const int daisMode = m.m_pCalPara != nullptr ? m.m_pCalPara->nDaisMode : 0;

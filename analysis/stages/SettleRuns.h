@@ -22,8 +22,8 @@ void CalcuAllSettlement(const RunContext& run);
 void CalcuRegionNetPressures(const RunContext& run);
 /// Soil-support flags of the plates and beams of the run's model by their region's bearing piles.
 void SetRegionSoilFlags(const RunContext& run);
-/// Appends the settlement of every settled member at its plan point to g_arrSettlePoint.
-void BuildSettlePointList();
+/// Appends the settlement of every settled member of the model at its plan point to g_arrSettlePoint.
+void BuildSettlePointList(const CBaseModel& model);
 /// Empties g_arrSettlePoint.
 void ClearSettlePointList();
 /// Start springs of the first trial method: the uniform "fSOILK" / "fPILEK" with "nKMETHOD" 1 or without

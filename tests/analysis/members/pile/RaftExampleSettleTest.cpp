@@ -124,7 +124,7 @@ TEST_F(RaftExampleSettle, GeologyGivesEveryPlateASettlement) {
   EXPECT_NEAR(r.s, r.psi * r.sumS, 1e-9);
   EXPECT_LE(r.s, smax * 1.05);
 
-  BuildSettlePointList();
+  BuildSettlePointList(*g_pCurModel);
   EXPECT_EQ(g_arrSettlePoint.GetSize(), m.m_aFeaPlate.GetSize());
   ClearSettlePointList();
   EXPECT_EQ(g_arrSettlePoint.GetSize(), 0);

@@ -11,6 +11,7 @@
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
 #include "members/pile/CPile.h"
+#include "members/pile/CSettlePoint.h"
 #include "members/pile/CSoilModel.h"
 #include "members/pile/CjModel.h"
 #include "stages/SettleRuns.h"
@@ -163,6 +164,24 @@ TEST(Springs, SlabPilesTakeTheModelsSpecifiedStiffness) {
   EXPECT_EQ(p->m_dKc, 5000.0);
   EXPECT_EQ(p->m_dKt, 5000.0);
   EXPECT_EQ(p->m_dCurK, 5000.0);
+}
+
+// The contour's settlement points come from the model handed down, the current one a decoy: the plate on
+// soil of 20000 kN/m³ settling 12.5 mm gives one point at its centre.
+TEST(Springs, SettlementPointsOfTheModelGiven) {
+  Springs f;
+  CFeaPlate* plate = f.Plate(20000.0);
+  plate->m_dSoilK = 20000.0;
+  plate->m_dSettle[0] = 12.5;
+  CBaseModel& model = f.M();
+  {
+    const DecoyGlobals decoy;
+    BuildSettlePointList(model);
+  }
+  ASSERT_EQ(g_arrSettlePoint.GetSize(), 1);
+  EXPECT_EQ(g_arrSettlePoint[0]->m_dSettle, 12.5);
+  EXPECT_EQ(g_arrSettlePoint[0]->m_pt.x, 5000.0);
+  ClearSettlePointList();
 }
 
 TEST(Springs, LiftedPileTakesItsTensionStiffnessAtLeast100) {
