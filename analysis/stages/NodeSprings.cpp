@@ -186,7 +186,8 @@ void LinkPilesOnNodes(const Models& ms, const CPileArray& piles, const CFeaPoint
 }
 
 // The first near plate holding the pile shares it among its corners.
-void LinkPilesInPlates(const Models& ms, const CPileArray& piles, const NearPlateMap& nearPlates, std::vector<int>& marks) {
+void LinkPilesInPlates(const Models& ms, const CPileArray& piles, const NearPlateMap& nearPlates,
+                       std::vector<int>& marks) {
   for (int i = 0; i < piles.GetSize(); ++i) {
     CPile* pile = piles[i];
     if (pile == nullptr || marks[static_cast<size_t>(i)] != 0) continue;

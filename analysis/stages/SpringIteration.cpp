@@ -350,7 +350,12 @@ bool IterateSpringStiffness2(const RunContext& context, const int totals[3], int
   CBaseModel& m = context.model;
   CjRunScope model(BuildCjModelForIteration, &context, true);
   for (int k = 0; k < 3; ++k) counts[k] = 0, maxDiff[k] = meanDiff[k] = 0.0;
-  Step2 run{m, context.quasiComb, Tolerance(m), {}, {model.Point(), model.Model(), context.soil.model, context.para}, {&m, context.fsb}};
+  Step2 run{m,
+            context.quasiComb,
+            Tolerance(m),
+            {},
+            {model.Point(), model.Model(), context.soil.model, context.para},
+            {&m, context.fsb}};
 
   std::vector<CZivPoly*> regions;
   for (CZivPoly* z : m.m_aZivPoly)

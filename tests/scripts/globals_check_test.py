@@ -80,7 +80,8 @@ check("new global", {"analysis/fea/Fsb.h": "#pragma once\nextern int g_nFsbNew;\
                      "analysis/stages/Run.cpp": "int R() { return g_nFsbNew; }\n",
                      **member("int F() { return g_nFsbNew; }\n")}, False,
       "analysis/members/duji/CDuji.cpp reads g_nFsbNew, and is not listed",
-      lines="analysis/members/dais/CDais.cpp: g_pCurModel — a reason\nanalysis/stages/Run.cpp: g_nFsbNew — a reason\n")
+      lines=("analysis/members/dais/CDais.cpp: g_pCurModel — a reason\n"
+             "analysis/stages/Run.cpp: g_nFsbNew — a reason\n"))
 # The stages are checked: a stage below the entries that reads the current model fails; an inline accessor
 # of a checked header reads for its callers too.
 check("stage reader", {"analysis/stages/Springs.cpp": "int K() { return g_pCurModel->m_nCodeType; }\n"}, False,
