@@ -142,8 +142,8 @@ void PrepareZivPolyRigidBase(const CBaseModel& model, const CZivPoly& poly, cons
   }
 }
 
-void FitZivPolyRigidCase(const CBaseModel& model, CZivPoly& poly, const ZivPolyRigidBase& base, int caseIndex,
-                         double n, double mx, double my) {
+void FitZivPolyRigidCase(const CBaseModel& model, CZivPoly& poly, const ZivPolyRigidBase& base, int caseIndex, double n,
+                         double mx, double my) {
   switch (base.mode) {
     case 0:
       poly.FitPlatePlane(model, caseIndex, n, -mx, my, base.plate);

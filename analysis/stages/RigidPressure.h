@@ -21,8 +21,8 @@ void PrepareZivPolyRigidBase(const CBaseModel& model, const CZivPoly& poly, cons
                              ZivPolyRigidBase& base);
 /// Fits the plane(s) of one load case of the model's region with its region sums N (kN), Mx, My (kN·m,
 /// about the centroid). The right-hand side is (My, −Mx, N): Σ forces = N, Σ force·dx = My, Σ force·dy = −Mx.
-void FitZivPolyRigidCase(const CBaseModel& model, CZivPoly& poly, const ZivPolyRigidBase& base, int caseIndex,
-                         double n, double mx, double my);
+void FitZivPolyRigidCase(const CBaseModel& model, CZivPoly& poly, const ZivPolyRigidBase& base, int caseIndex, double n,
+                         double mx, double my);
 /// Plane fit of every region of the run's model that is not excluded, for every load case, with the
 /// region's own load sums.
 void CalcuZivPolyRigidPressure(const RunContext& run);
