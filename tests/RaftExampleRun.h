@@ -22,6 +22,7 @@
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "stages/NodeSprings.h"
+#include "stages/CurrentRun.h"
 #include "winapi/Module.h"
 #include "winapi/PathMap.h"
 
@@ -60,8 +61,8 @@ inline void RunRaftExampleBaseModel(const char* folder, std::filesystem::path& p
   m.CreateMemberResults();
   for (CFeaPlate* p : m.m_aFeaPlate) p->m_dSoilK = m.m_pCalPara->fSOILK;
   for (CFeaPlate* p : m.m_aFeaPlate) p->m_dCurK = m.m_pCalPara->fSOILK;
-  LinkPlatesToNodes();
-  SumNodeSprings(3, 0, 0);
+  LinkPlatesToNodes(CurrentRunContext());
+  SumNodeSprings(CurrentRunContext(), 3, 0, 0);
   BuildCombKindLists();
   if (beforeRun != nullptr) beforeRun(m);
   ASSERT_EQ(RunBaseModel(), 1);

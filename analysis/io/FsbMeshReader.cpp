@@ -244,7 +244,7 @@ void ReadPiles(zorDAODatabase& db, CFsbModel& f) {
     p->m_nOwner = rs.Int(L"nRaft_CT");
     p->m_nDais = p->m_nOwner >= 10000 && p->m_nOwner <= 19999 ? p->m_nOwner - 10000 : -1;
     p->m_pt = gePoint2d(static_cast<float>(rs.Dbl(L"xx")), static_cast<float>(rs.Dbl(L"yy")));
-    if (topFromOwner) p->m_dTopZ = p->CalcuTopZ();
+    if (topFromOwner) p->m_dTopZ = p->CalcuTopZ(*m);
     p->m_dKc = p->m_dKt = p->m_dCurK = static_cast<float>(rs.Dbl(L"fKn"));
     const int kind = rs.Int(L"kind");
     if (m != nullptr)

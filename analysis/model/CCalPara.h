@@ -5,6 +5,8 @@
 
 #include "model/JCData_DataSource.h"
 
+class CBaseModel;
+
 /// Owning pointer to the data-source descriptor; copies copy the descriptor.
 class CDataSourcePtr {
  public:
@@ -79,8 +81,8 @@ class CCalPara {
   double ConcreteOfEdition(int kind, int edition) const;
   /// Civil-defence minimum ratio of pile caps: the pile-cap value above.
   double GetRenfangRhoMin() const { return GetDaisMinRebarRatio(); }
-  /// Share of the load carried by the soil under piles for the current model.
-  double GetSoilLoadShare() const;
+  /// Share of the load carried by the soil under the piles of the model.
+  double GetSoilLoadShare(const CBaseModel& model) const;
   /// Storey list "1,2,3" (listed storeys when nCeng_zqw is set, else 1 to nCeng_All).
   void GetFloorList(CString& text) const;
 

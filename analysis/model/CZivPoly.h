@@ -20,6 +20,7 @@
 class CArchive;
 class CBaseModel;
 class CZiziRedave;
+struct FeaModels;
 struct RunContext;
 
 /// Settlement record of one sample point of a region (mm, MPa, m).
@@ -113,18 +114,20 @@ class CZivPoly {
   /// centroid, see CalcuRigidStiffMatrix) and stores the settlement w = a·dx + b·dy + c (m) times each
   /// spring's stiffness as the first value of the case's result record.
   /// Piles: reactions, kN; when their sum exceeds 1.1·n in magnitude every pile that is not an anchor
-  /// rod takes n / their number. Nothing without such piles.
-  void FitPilePlane(int caseIndex, double n, double m1, double m2, const double matrix[9]);
+  /// rod takes n / their number. Nothing without such piles. The springs are the model's mapped to the region.
+  void FitPilePlane(const CBaseModel& model, int caseIndex, double n, double m1, double m2, const double matrix[9]);
   /// Plates: soil pressures, kPa. Nothing without plates.
-  void FitPlatePlane(int caseIndex, double n, double m1, double m2, const double matrix[9]);
+  void FitPlatePlane(const CBaseModel& model, int caseIndex, double n, double m1, double m2, const double matrix[9]);
   /// Piles and plates from one plane, without the 1.1 check.
-  void FitPilePlatePlane(int caseIndex, double n, double m1, double m2, const double matrix[9]);
+  void FitPilePlatePlane(const CBaseModel& model, int caseIndex, double n, double m1, double m2,
+                         const double matrix[9]);
 
   /// Worst standard combination (without high-water buoyancy) by the plate area under 0.5 kPa of soil
-  /// pressure, and that area as a percentage of the plates' area; plates under 1 kN/m³ are left out.
-  void CalcuZeroStress();
-  /// Percentage of the plate area under 0.5 kPa in one combination; 0 without plates.
-  double GetZeroStressPercent(int comb) const;
+  /// pressure, and that area as a percentage of the plates' area; plates under 1 kN/m³ are left out. The
+  /// plates and combinations are those of the models.
+  void CalcuZeroStress(const FeaModels& models);
+  /// Percentage of the models' plate area under 0.5 kPa in one combination; 0 without plates.
+  double GetZeroStressPercent(const FeaModels& models, int comb) const;
 
   // Settlement inputs and spring stiffness of the region (m, kPa, kN, kN/m³, kN/m).
   /// Smaller side of the outline's bounding box, m.

@@ -403,7 +403,7 @@ int JcSQLiteDB::SaveDaisCZL() {
     // Without standard seismic rows a cap's book takes the basic seismic ones (SeismicBearingCombs).
     if (seismic.empty())
       for (int c : run.combs.BasicSeismicCombs) seismic.push_back(c);
-    const double share = run.para.GetSoilLoadShare();
+    const double share = run.para.GetSoilLoadShare(run.model);
     for (INT_PTR i = 0; i < caps.GetSize(); ++i) {
       const CDais& d = *caps[i];
       // A rigid cap's soil takes its share of the load, as the book takes it (CDais::GetCompositeSoilPressure).

@@ -158,7 +158,8 @@ void WriteReviewCalcuPara(CalcBookXml& book) {
     stiffness = L"根据地质资料自动计算";
     // The entered share in single precision, as the parameter is held.
     if (p.nFHBL_TYPE == 0) stiffness += L"\n" + Fmt(L"按地基土分担 %.0f%% 荷载计算", p.fFHBL * 100.0f);
-    if (p.nFHBL_TYPE == 1) stiffness += L"\n" + Fmt(L"按地基土分担 %.0f%% 荷载计算", p.GetSoilLoadShare() * 100.0);
+    if (p.nFHBL_TYPE == 1)
+      stiffness += L"\n" + Fmt(L"按地基土分担 %.0f%% 荷载计算", p.GetSoilLoadShare(*g_pCurModel) * 100.0);
   } else if (p.nKMETHOD == 1) {
     stiffness = L"直接取以下默认值:\n" + Fmt(L"基床系数 K= %.0f kN/m3", p.fSOILK) + L"\n" +
                 Fmt(L"桩刚度 Kp= %.0f kN/m", p.fPILEK);

@@ -63,11 +63,12 @@ int WriteSuperStructureBase();
 
 // ---- waterproof-slab springs and supports ----
 void ClearFsbSprings(const RunContext& run);
-void BuildFsbPileSprings();
+void BuildFsbPileSprings(const RunContext& run);
 void SumFsbNodeStiffness(const RunContext& run);
 void WriteFsbSupportFile(const RunContext& run);
-/// Every main-model node takes values 5-9 of its third-group results from the nearest slab node.
-void TakeOverFsbNodeValues();
+/// Every node of the run's model takes values 5-9 of its third-group results from the nearest node of the
+/// run's slab model.
+void TakeOverFsbNodeValues(const RunContext& run);
 
 // ---- regions, piles and settlement ----
 /// Soil-support flags of the plates and beams of every region of the run's model by whether it holds piles.

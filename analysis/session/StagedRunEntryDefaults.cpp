@@ -56,7 +56,7 @@ __attribute__((weak)) void ClearFsbSprings(const RunContext&) {
   Missing(L"ClearFsbSprings");
 }
 
-__attribute__((weak)) void BuildFsbPileSprings() {
+__attribute__((weak)) void BuildFsbPileSprings(const RunContext&) {
   Missing(L"BuildFsbPileSprings");
 }
 
@@ -68,7 +68,7 @@ __attribute__((weak)) void WriteFsbSupportFile(const RunContext&) {
   Missing(L"WriteFsbSupportFile");
 }
 
-__attribute__((weak)) void TakeOverFsbNodeValues() {
+__attribute__((weak)) void TakeOverFsbNodeValues(const RunContext&) {
   Missing(L"TakeOverFsbNodeValues");
 }
 

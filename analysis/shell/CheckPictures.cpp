@@ -84,7 +84,7 @@ void Cmd_DrawCjCha() {
         QGetLanguageCode() == 1 ? L"The command does not apply to the current view!" : L"当前视图中该命令无效!", 0);
     return;
   }
-  BuildSettlePointList();
+  if (g_pCurModel != nullptr) BuildSettlePointList(*g_pCurModel);
   const int snap = kovcmd::GetObjectSnap(), track = kovcmd::GetObjectTrack(),
             polar = kovcmd::GetPolarTrack();
   kovcmd::SetObjectSnap(0);

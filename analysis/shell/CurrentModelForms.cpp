@@ -25,7 +25,6 @@
 #include "model/RunContext.h"
 #include "members/raft/CRaft.h"
 #include "session/AnalysisDriverState.h"
-#include "members/pile/CjBuilders.h"
 #include "members/pile/CPile.h"
 #include "members/pile/CSoilModel.h"
 #include "session/ProjectFiles.h"
@@ -489,11 +488,6 @@ void CFeaBeam::GetMaxMomentEnvelope(double value[9], int comb[9], const int* com
 }
 void CFeaBeam::GetMaxShearEnvelope(double value[9], int comb[9], const int* combs, int count) {
   GetMaxShearEnvelope(CurFeaModels(), value, comb, combs, count);
-}
-
-// current-model form for the stages
-void AddCjLoadOfFeaBeam(cjModel& cj, int quasiComb, CFeaBeam* beam) {
-  AddCjLoadOfFeaBeam(cj, CurFeaModels(), quasiComb, beam);
 }
 
 // current-model forms of the solids' forces, extremes and node marks

@@ -105,7 +105,7 @@ void SettleContourView(void (CBasePrinter::*preset)()) {
 
 void Cmd_DrawCjZud() {
   if (!SettleViewReady()) return;
-  BuildSettlePointList();
+  if (g_pCurModel != nullptr) BuildSettlePointList(*g_pCurModel);
   SettleContourView(&CBasePrinter::SetOption_SettleZud);
   ClearSettlePointList();
 }

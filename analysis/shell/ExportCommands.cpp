@@ -86,7 +86,7 @@ void Cmd_SaveDwvMulti() {
       CommandFunc::RefPrint(QGetLanguageCode() == 1 ? L"No geological data: no settlement calculated!" : L"未输入地质资料，不计算沉降!", 1);
       continue;
     }
-    if (settlement) BuildSettlePointList();
+    if (settlement && g_pCurModel != nullptr) BuildSettlePointList(*g_pCurModel);
     if (g_pDrawer != nullptr) {
       (g_pDrawer->printer.get()->*pic.preset)();
       RedrawCurrentRun(*g_pDrawer);

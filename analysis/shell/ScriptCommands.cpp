@@ -280,7 +280,7 @@ void PrintModelStatistics() {
       s.Print(english ? kFacesEn[face] : kFaces[face]);
     }
   }
-  BuildSettlePointList();
+  if (g_pCurModel != nullptr) BuildSettlePointList(*g_pCurModel);
   Spread settle;
   for (const CSettlePoint* p : g_arrSettlePoint)
     if (p != nullptr) settle.Add(p->m_dSettle);

@@ -115,7 +115,7 @@ bool CBaseModel::IsCombActive(int index, int set) const {
 }
 
 int CBaseModel::CountSourceCombs() const {
-  if (g_pCurModel != nullptr && g_pCurModel->IsHasFsb()) return 0;
+  if (IsHasFsb()) return 0;
   int n = 0;
   for (const CLoadComb* c : m_aLoadComb)
     if (c != nullptr && c->nType != 3 && c->nIndexNonL != -1) ++n;
@@ -232,7 +232,7 @@ void CBaseModel::CreateMemberResults() {
   const INT_PTR c = m_aCaseResult.GetSize();
   const INT_PTR p = IsHasHjd() ? 4 : 0;
   const INT_PTR w = IsHasFsb() ? 5 : 0;
-  const INT_PTR s = (g_pCurModel != nullptr ? g_pCurModel->CountSourceCombs() : 0) + 1;
+  const INT_PTR s = CountSourceCombs() + 1;
 
   // Combination kinds of the current model, as BuildCombKindLists left them.
   const CArray<int, int>& basic = g_CombKindLists.BasicCombs;

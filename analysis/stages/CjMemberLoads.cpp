@@ -140,7 +140,7 @@ void BuildModel(cjModel& cj, const RunContext& run, bool iteration) {
     for (const CDais* d : m.m_aDais)
       if (d != nullptr && !(d->IsFea(m) != 0 && (iteration || d->m_nZivPoly == -1))) AddCjLoadOfDais(cj, run, d);
   for (CFeaBeam* b : m.m_aFeaBeam)
-    if (b != nullptr) AddCjLoadOfFeaBeam(cj, q, b);
+    if (b != nullptr) AddCjLoadOfFeaBeam(cj, FeaModels{&m, run.fsb}, q, b);
   // The plates' loads side by side (each works on its own plate), in the plates' order.
   std::vector<CFeaPlate*> plates;
   plates.reserve(static_cast<std::size_t>(m.m_aFeaPlate.GetSize()));

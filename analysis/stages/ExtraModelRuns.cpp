@@ -283,7 +283,7 @@ int RunNonlinearModel() {
   CBaseModel* m = g_pCurModel;
   if (m == nullptr) return 0;
   if (m->CountSourceCombs() == 0) return 1;
-  FillNonlinearSprings();
+  FillNonlinearSprings(*m, g_pFsbModel);
   EngineRun run;
   const CString path = MidFile(L"FeaNonLCal_MID.dat");
   {

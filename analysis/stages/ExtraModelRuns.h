@@ -18,14 +18,14 @@ int WriteSuperStructureBase();
 /// Deletes the node links of every pile and plate of the run's waterproof-slab model.
 void ClearFsbSprings(const RunContext& run);
 /// Links every pile of the waterproof-slab model to its nodes (on a node, in a plate, or nearest).
-void BuildFsbPileSprings();
+void BuildFsbPileSprings(const RunContext& run);
 /// Vertical spring sum of every node of the run's waterproof-slab model (m_dKv): pile stiffness × share.
 void SumFsbNodeStiffness(const RunContext& run);
 /// Stiffness of a waterproof-slab pile: its own value, or the edited value its stiffness number holds.
 double FsbPileStiffness(const class CPile& pile);
-/// Every main-model node takes the plate moments and shears (values 5-9) of its waterproof-slab results
-/// from the nearest slab node.
-void TakeOverFsbNodeValues();
+/// Every node of the run's model takes the plate moments and shears (values 5-9) of its waterproof-slab
+/// results from the nearest node of the run's slab model.
+void TakeOverFsbNodeValues(const RunContext& run);
 /// Writes "FSBSUPPORT.txt" into the result folder: the supported nodes of the run's slab model and their
 /// five reactions.
 void WriteFsbSupportFile(const RunContext& run);

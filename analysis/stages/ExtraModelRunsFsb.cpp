@@ -74,7 +74,7 @@ void ClearFsbSprings(const RunContext& run) {
     }
 }
 
-void BuildFsbPileSprings() { LinkFsbPilesToNodes(); }
+void BuildFsbPileSprings(const RunContext& run) { LinkFsbPilesToNodes(run.model, run.fsb); }
 
 void SumFsbNodeStiffness(const RunContext& run) {
   CFsbModel* w = run.fsb;
@@ -106,12 +106,12 @@ int CFsbModel::SetBeamCaseResult(int caseIndex, int beam, const double* forces) 
   return 1;
 }
 
-void TakeOverFsbNodeValues() { CopyFsbPlateForcesToBaseNodes(); }
+void TakeOverFsbNodeValues(const RunContext& run) { CopyFsbPlateForcesToBaseNodes({&run.model, run.fsb}); }
 
 void WriteFsbSupportFile(const RunContext& run) {
   CFsbModel* w = run.fsb;
   CString path;
-  GetResultPath(path);
+  GetResultPath(run.projectPath, run.edition, path);
   path += L"\\FSBSUPPORT.txt";
   CReportFile file;
   if (!file.OpenPath(path)) return;

@@ -50,7 +50,7 @@ void MarkFsbCapPileSupports() {
   if (para == nullptr || para->nDaisPileFixedBearing == 0) return;
   for (CPile* p : w->m_aPile)
     if (p != nullptr) p->m_aKi.DeepRemoveAll();
-  LinkFsbPilesToNodes();
+  LinkFsbPilesToNodes(*g_pCurModel, w);
   for (CPile* p : w->m_aPile) {
     if (p == nullptr) continue;
     const int cap = p->m_nOwner - 10000;

@@ -721,7 +721,7 @@ int BuildAnalysisModel() {
       PrepareSettleCoefsNew();
     else
       PrepareSettleCoefsOld();
-    SetFsbPileStiffness();
+    SetFsbPileStiffness(*m, g_pFsbModel);
     EqualiseDaisPileStiffness(*m);
 
     CommandFunc::SetProgressBarPos(96);

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "classlib/CMap.h"
 #include "common/SpringShares.h"
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
@@ -29,36 +30,35 @@
 #include "model/CLoadComb.h"
 #include "model/CSpatialIndex.h"
 #include "model/PlanQueries.h"
+#include "model/RunContext.h"
 #include "winapi/Threads.h"
-
-CMapPtrToPtr g_mapPileNearPlates;
 
 // ---- stiffness rules -------------------------------------------------------------------------------
 
-double PileCompressK(const CPile& pile) { return pile.GetKnC(*g_pCurModel); }
+double PileCompressK(const CBaseModel& model, const CPile& pile) { return pile.GetKnC(model); }
 
-double PileTensionK(const CPile& pile) { return pile.GetKnT(*g_pCurModel); }
+double PileTensionK(const CBaseModel& model, const CPile& pile) { return pile.GetKnT(model); }
 
-double PileHorzK(const CPile& pile) {
-  const double props = g_pCurModel != nullptr && g_pCurModel->m_pCalPara != nullptr ? g_pCurModel->m_pCalPara->PROPS : 0.0;
-  const double k = pile.GetKm(*g_pCurModel) * props;
+double PileHorzK(const CBaseModel& model, const CPile& pile) {
+  const double props = model.m_pCalPara != nullptr ? model.m_pCalPara->PROPS : 0.0;
+  const double k = pile.GetKm(model) * props;
   return k > 50.0 ? k : 50.0;
 }
 
 namespace {
-const CSoilKDef* SoilKDef(int number) {
+const CSoilKDef* SoilKDef(const CBaseModel& model, int number) {
   CSoilKDef* def = nullptr;
-  if (number == -1 || g_pCurModel == nullptr || !g_pCurModel->m_mapSoilKDef.Lookup(number, def)) return nullptr;
+  if (number == -1 || !model.m_mapSoilKDef.Lookup(number, def)) return nullptr;
   return def;
 }
 }  // namespace
 
-double PlateBasicK(const CFeaPlate& plate) { return plate.GetSoilK(); }
+double PlateBasicK(const CBaseModel& model, const CFeaPlate& plate) { return plate.GetSoilK(model); }
 
 double PlateFloatK(const CFeaPlate& plate) { return plate.GetSoilKt(); }
 
-double BeamSoilK(const CFeaBeam& beam) {
-  const CSoilKDef* def = SoilKDef(beam.m_nSoilKDef);
+double BeamSoilK(const CBaseModel& model, const CFeaBeam& beam) {
+  const CSoilKDef* def = SoilKDef(model, beam.m_nSoilKDef);
   return def != nullptr ? def->m_dKc : beam.m_dSoilK;
 }
 
@@ -66,13 +66,19 @@ double BeamSoilK(const CFeaBeam& beam) {
 
 namespace {
 
-const CFeaPointArray* NodesOf(int fsb) {
-  if (fsb != 0) return g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPoint : nullptr;
-  return g_pCurModel != nullptr ? &g_pCurModel->m_aFeaPoint : nullptr;
+// The main model and the waterproof-slab model (null without one) whose nodes the links reach.
+struct Models {
+  CBaseModel& m;
+  CFsbModel* fsb;
+};
+
+const CFeaPointArray* NodesOf(const Models& ms, int fsb) {
+  if (fsb != 0) return ms.fsb != nullptr ? &ms.fsb->m_aFeaPoint : nullptr;
+  return &ms.m.m_aFeaPoint;
 }
 
-CFeaPoint* PlateNode(const CFeaPlate& plate, int k) {
-  const CFeaPointArray* nodes = NodesOf(plate.m_bFsb);
+CFeaPoint* PlateNode(const Models& ms, const CFeaPlate& plate, int k) {
+  const CFeaPointArray* nodes = NodesOf(ms, plate.m_bFsb);
   return nodes->GetAt(plate.m_aNode[k]);
 }
 
@@ -83,24 +89,41 @@ void AddLink(CNodeKiArray& list, CFeaPoint* node, double share) {
   list.Add(k);
 }
 
-void EmptyNearPlates() {
-  POSITION pos = g_mapPileNearPlates.GetStartPosition();
-  while (pos != nullptr) {
-    void* key = nullptr;
-    void* value = nullptr;
-    g_mapPileNearPlates.GetNextAssoc(pos, key, value);
-    delete static_cast<CFeaPlateList*>(value);
+// Plates near each pile (pile → owned plate list) of one linking pass.
+class NearPlateMap {
+ public:
+  NearPlateMap() = default;
+  NearPlateMap(const NearPlateMap&) = delete;
+  NearPlateMap& operator=(const NearPlateMap&) = delete;
+  ~NearPlateMap() {
+    POSITION pos = m_map.GetStartPosition();
+    while (pos != nullptr) {
+      void* key = nullptr;
+      void* value = nullptr;
+      m_map.GetNextAssoc(pos, key, value);
+      delete static_cast<CFeaPlateList*>(value);
+    }
   }
-  g_mapPileNearPlates.RemoveAll();
-}
+  CFeaPlateList* Of(CPile* pile) const {
+    void* value = nullptr;
+    return m_map.Lookup(pile, value) ? static_cast<CFeaPlateList*>(value) : nullptr;
+  }
+  void Add(CPile* pile, CFeaPlate* plate) {
+    CFeaPlateList* list = Of(pile);
+    if (list == nullptr) {
+      list = new CFeaPlateList();
+      list->SetSize(0, 10);
+      m_map.SetAt(pile, list);
+    }
+    list->Add(plate);
+  }
 
-CFeaPlateList* NearPlates(CPile* pile) {
-  void* value = nullptr;
-  return g_mapPileNearPlates.Lookup(pile, value) ? static_cast<CFeaPlateList*>(value) : nullptr;
-}
+ private:
+  CMapPtrToPtr m_map;
+};
 
 // Plates with a corner strictly inside the 3000 mm square about a pile, in plate order per pile.
-void CollectNear(const CPileArray& piles, const CFeaPlateArray& plates) {
+void CollectNear(const Models& ms, const CPileArray& piles, const CFeaPlateArray& plates, NearPlateMap& near) {
   constexpr double kHalf = 3000.0 + 1e-6;
   std::vector<std::pair<double, CPile*>> byX;
   byX.reserve(static_cast<size_t>(piles.GetSize()));
@@ -113,7 +136,7 @@ void CollectNear(const CPileArray& piles, const CFeaPlateArray& plates) {
     gePoint2d corner[4];
     double x0 = 1e300, x1 = -1e300;
     for (int k = 0; k < n && k < 4; ++k) {
-      corner[k] = PlateNode(*plate, k)->GetCenterPoint2D();
+      corner[k] = PlateNode(ms, *plate, k)->GetCenterPoint2D();
       x0 = std::min(x0, corner[k].x);
       x1 = std::max(x1, corner[k].x);
     }
@@ -123,7 +146,7 @@ void CollectNear(const CPileArray& piles, const CFeaPlateArray& plates) {
       const gePoint2d& c = it->second->m_pt;
       for (int k = 0; k < n && k < 4; ++k) {
         if (std::fabs(corner[k].x - c.x) < kHalf && std::fabs(corner[k].y - c.y) < kHalf) {
-          AddNearPlate(it->second, plate);
+          near.Add(it->second, plate);
           break;
         }
       }
@@ -133,8 +156,9 @@ void CollectNear(const CPileArray& piles, const CFeaPlateArray& plates) {
 
 // Step shared by both models: the first node (node order) at the pile position gets share 1; a bucket
 // below 0 searches the node list itself.
-void LinkPilesOnNodes(const CPileArray& piles, const CFeaPointArray& nodes, std::vector<int>& marks, int bucket) {
-  CSpatialIndex* index = g_pCurModel->m_pSpatialIndex;
+void LinkPilesOnNodes(const Models& ms, const CPileArray& piles, const CFeaPointArray& nodes, std::vector<int>& marks,
+                      int bucket) {
+  CSpatialIndex* index = ms.m.m_pSpatialIndex;
   std::vector<void*> near;
   for (int i = 0; i < piles.GetSize(); ++i) {
     CPile* pile = piles[i];
@@ -162,12 +186,13 @@ void LinkPilesOnNodes(const CPileArray& piles, const CFeaPointArray& nodes, std:
 }
 
 // The first near plate holding the pile shares it among its corners.
-void LinkPilesInPlates(const CPileArray& piles, std::vector<int>& marks) {
+void LinkPilesInPlates(const Models& ms, const CPileArray& piles, const NearPlateMap& nearPlates,
+                       std::vector<int>& marks) {
   for (int i = 0; i < piles.GetSize(); ++i) {
     CPile* pile = piles[i];
     if (pile == nullptr || marks[static_cast<size_t>(i)] != 0) continue;
     QProcessUI_StepIt();
-    const CFeaPlateList* near = NearPlates(pile);
+    const CFeaPlateList* near = nearPlates.Of(pile);
     if (near == nullptr) continue;
     for (CFeaPlate* plate : *near) {
       if (plate->m_poly.PtIn(pile->m_pt) == 0) continue;
@@ -177,7 +202,7 @@ void LinkPilesInPlates(const CPileArray& piles, std::vector<int>& marks) {
       double shares[4] = {};
       CFeaPoint* corner[4] = {};
       for (int k = 0; k < n; ++k) {
-        corner[k] = PlateNode(*plate, k);
+        corner[k] = PlateNode(ms, *plate, k);
         pts[2 * k] = corner[k]->m_pos.x;
         pts[2 * k + 1] = corner[k]->m_pos.y;
       }
@@ -190,18 +215,17 @@ void LinkPilesInPlates(const CPileArray& piles, std::vector<int>& marks) {
 }
 
 // Piles that nothing placed, with the finite-element flag: the nearest node within 1000 mm.
-void LinkPilesToNearest(const CPileArray& piles, const std::vector<int>& marks, int fsb) {
+void LinkPilesToNearest(const Models& ms, const CPileArray& piles, const std::vector<int>& marks, int fsb) {
   for (int i = 0; i < piles.GetSize(); ++i) {
     CPile* pile = piles[i];
     if (pile == nullptr || marks[static_cast<size_t>(i)] != 0 || pile->m_bFea == 0) continue;
-    CFeaPoint* n = FindFeaPointNear(*g_pCurModel, g_pFsbModel, pile->m_pt.x, pile->m_pt.y, 1000.0, fsb);
+    CFeaPoint* n = FindFeaPointNear(ms.m, ms.fsb, pile->m_pt.x, pile->m_pt.y, 1000.0, fsb);
     if (n != nullptr) AddLink(pile->m_aKi, n, 1.0);
   }
 }
 
 // A pile under a foundation beam between the two nodes of one of its elements.
-bool LinkPileToBeam(CPile& pile) {
-  CBaseModel& m = *g_pCurModel;
+bool LinkPileToBeam(CBaseModel& m, CPile& pile) {
   CDiliang* beam = m.m_aDiliang.GetAt(pile.m_nOwner - 20000);
   if (beam == nullptr) return false;
   CFeaBeamList list;
@@ -230,34 +254,23 @@ void EnsureNonlinearRecord(CFeaPoint& n) {
   std::fill(n.m_pPileSpring, n.m_pPileSpring + 7, 0.0);
 }
 
-double UpliftFactor() {
-  const CCalPara* p = g_pCurModel->m_pCalPara;
+double UpliftFactor(const CBaseModel& m) {
+  const CCalPara* p = m.m_pCalPara;
   const double a = p != nullptr ? p->dAnchorYieldRatio : 1.0;
   return a < 1.0 ? 1.0 : a;
 }
 
 }  // namespace
 
-void AddNearPlate(CPile* pile, CFeaPlate* plate) {
-  CFeaPlateList* list = NearPlates(pile);
-  if (list == nullptr) {
-    list = new CFeaPlateList();
-    list->SetSize(0, 10);
-    g_mapPileNearPlates.SetAt(pile, list);
-  }
-  list->Add(plate);
-}
-
 // ---- links -----------------------------------------------------------------------------------------
 
-void ClearNodeLinks() {
-  if (g_pCurModel == nullptr) return;
-  for (CPile* p : g_pCurModel->m_aPile)
+void ClearNodeLinks(const RunContext& run) {
+  for (CPile* p : run.model.m_aPile)
     if (p != nullptr) DeleteArrayItems(p->m_aKi);
   // Side by side in the runs the links were made in: a plate's lists are its own. A run's links,
   // each list last first, go back to their pool together: the links of one chunk under one hold of
   // its lock, not one each (other threads free into the same chunks).
-  const CFeaPlateArray& plates = g_pCurModel->m_aFeaPlate;
+  const CFeaPlateArray& plates = run.model.m_aFeaPlate;
   constexpr int kRun = 1024;
   const int count = static_cast<int>(plates.GetSize());
   RunParallel((count + kRun - 1) / kRun, 1, [&](int r) {
@@ -287,16 +300,8 @@ void ClearNodeLinks() {
   });
 }
 
-void CollectNearPlates() {
-  if (g_pCurModel != nullptr) CollectNear(g_pCurModel->m_aPile, g_pCurModel->m_aFeaPlate);
-}
-
-void CollectFsbNearPlates() {
-  if (g_pFsbModel != nullptr) CollectNear(g_pFsbModel->m_aPile, g_pFsbModel->m_aFeaPlate);
-}
-
-void LinkLargePiles(int* marks, int count) {
-  CBaseModel& m = *g_pCurModel;
+void LinkLargePiles(CBaseModel& m, CFsbModel* fsb, int* marks, int count) {
+  const Models ms{m, fsb};
   CSpatialIndex* index = m.m_pSpatialIndex;
   if (index == nullptr) return;
   m.IndexFeaNodes();
@@ -326,7 +331,7 @@ void LinkLargePiles(int* marks, int count) {
     std::vector<CFeaPoint*> set;
     for (CFeaPlate* plate : plates)
       for (int k = 0; k < plate->m_aNode.GetSize(); ++k) {
-        CFeaPoint* n = PlateNode(*plate, k);
+        CFeaPoint* n = PlateNode(ms, *plate, k);
         if (std::find(inside.begin(), inside.end(), static_cast<void*>(n)) != inside.end() &&
             std::find(set.begin(), set.end(), n) == set.end())
           set.push_back(n);
@@ -336,9 +341,10 @@ void LinkLargePiles(int* marks, int count) {
   }
 }
 
-void LinkPilesToNodes() {
-  if (g_pCurModel == nullptr || g_pCurModel->m_aPile.GetSize() == 0) return;
-  CBaseModel& m = *g_pCurModel;
+void LinkPilesToNodes(const RunContext& run) {
+  CBaseModel& m = run.model;
+  if (m.m_aPile.GetSize() == 0) return;
+  const Models ms{m, run.fsb};
   const int count = static_cast<int>(m.m_aPile.GetSize());
   std::vector<int> marks(static_cast<size_t>(count), 0);
 
@@ -354,41 +360,44 @@ void LinkPilesToNodes() {
         if (p != nullptr && p->m_nIndex >= 0 && p->m_nIndex < count) marks[static_cast<size_t>(p->m_nIndex)] = 1;
     }
   }
-  LinkLargePiles(marks.data(), count);
+  LinkLargePiles(m, run.fsb, marks.data(), count);
   m.IndexFeaNodes();
-  LinkPilesOnNodes(m.m_aPile, m.m_aFeaPoint, marks, CSpatialIndex::kFeaNodes);
-  EmptyNearPlates();
-  CollectNearPlates();
-  LinkPilesInPlates(m.m_aPile, marks);
-  EmptyNearPlates();
+  LinkPilesOnNodes(ms, m.m_aPile, m.m_aFeaPoint, marks, CSpatialIndex::kFeaNodes);
+  {
+    NearPlateMap near;
+    CollectNear(ms, m.m_aPile, m.m_aFeaPlate, near);
+    LinkPilesInPlates(ms, m.m_aPile, near, marks);
+  }
   for (int i = 0; i < count; ++i) {
     CPile* pile = m.m_aPile[i];
     if (pile == nullptr || marks[static_cast<size_t>(i)] != 0 || pile->m_nOwner <= 19999) continue;
-    if (LinkPileToBeam(*pile)) marks[static_cast<size_t>(i)] = 1;
+    if (LinkPileToBeam(m, *pile)) marks[static_cast<size_t>(i)] = 1;
   }
-  LinkPilesToNearest(m.m_aPile, marks, 0);
+  LinkPilesToNearest(ms, m.m_aPile, marks, 0);
   for (CPile* pile : m.m_aPile) {
-    if (pile == nullptr || PileCompressK(*pile) <= 999.0) continue;
+    if (pile == nullptr || PileCompressK(m, *pile) <= 999.0) continue;
     for (CNodeKi* k : pile->m_aKi)
       if (k->pNode != nullptr && k->dShare >= 0.1) k->pNode->m_nFlags |= 0x10;
   }
 }
 
-void LinkFsbPilesToNodes() {
-  if (g_pFsbModel == nullptr || g_pFsbModel->m_aPile.GetSize() == 0 || g_pCurModel == nullptr) return;
-  CFsbModel& w = *g_pFsbModel;
+void LinkFsbPilesToNodes(CBaseModel& model, CFsbModel* fsb) {
+  if (fsb == nullptr || fsb->m_aPile.GetSize() == 0) return;
+  CFsbModel& w = *fsb;
+  const Models ms{model, fsb};
   std::vector<int> marks(static_cast<size_t>(w.m_aPile.GetSize()), 0);
-  LinkPilesOnNodes(w.m_aPile, w.m_aFeaPoint, marks, -1);
-  EmptyNearPlates();
-  CollectFsbNearPlates();
-  LinkPilesInPlates(w.m_aPile, marks);
-  EmptyNearPlates();
-  LinkPilesToNearest(w.m_aPile, marks, 1);
+  LinkPilesOnNodes(ms, w.m_aPile, w.m_aFeaPoint, marks, -1);
+  {
+    NearPlateMap near;
+    CollectNear(ms, w.m_aPile, w.m_aFeaPlate, near);
+    LinkPilesInPlates(ms, w.m_aPile, near, marks);
+  }
+  LinkPilesToNearest(ms, w.m_aPile, marks, 1);
 }
 
-void LinkPlatesToNodes() {
-  if (g_pCurModel == nullptr) return;
-  CBaseModel& m = *g_pCurModel;
+void LinkPlatesToNodes(const RunContext& run) {
+  CBaseModel& m = run.model;
+  const Models ms{m, run.fsb};
   const double blp = m.m_pCalPara != nullptr ? m.m_pCalPara->fHJD_blp : 0.0;
   const bool stage = m.IsHasHjd() && blp > 0.001 && blp < 1.001;
   // Side by side: a plate's links are its own; each list grows once.
@@ -400,7 +409,7 @@ void LinkPlatesToNodes() {
     double pts[8] = {};
     CFeaPoint* corner[4] = {};
     for (int k = 0; k < n; ++k) {
-      corner[k] = PlateNode(*plate, k);
+      corner[k] = PlateNode(ms, *plate, k);
       pts[2 * k] = corner[k]->m_pos.x * 0.001;
       pts[2 * k + 1] = corner[k]->m_pos.y * 0.001;
     }
@@ -424,16 +433,15 @@ void LinkPlatesToNodes() {
 
 // ---- sums ------------------------------------------------------------------------------------------
 
-void SumNodeSprings(int parts, int pileSource, int plateSource) {
-  if (g_pCurModel == nullptr) return;
-  CBaseModel& m = *g_pCurModel;
+void SumNodeSprings(const RunContext& run, int parts, int pileSource, int plateSource) {
+  const CBaseModel& m = run.model;
   for (CFeaPoint* n : m.m_aFeaPoint)
     if (n != nullptr) n->m_dKv = n->m_dKh = n->m_dKvHjd = 0.0;
   if ((parts & 1) != 0) {
     for (const CPile* p : m.m_aPile) {
       if (p == nullptr || p->m_aKi.GetSize() == 0) continue;
-      const double kv = pileSource != 0 ? PileTensionK(*p) : PileCompressK(*p);
-      const double kh = PileHorzK(*p);
+      const double kv = pileSource != 0 ? PileTensionK(m, *p) : PileCompressK(m, *p);
+      const double kh = PileHorzK(m, *p);
       for (const CNodeKi* k : p->m_aKi) {
         k->pNode->m_dKv += k->dShare * kv;
         k->pNode->m_dKh += k->dShare * kh;
@@ -443,21 +451,20 @@ void SumNodeSprings(int parts, int pileSource, int plateSource) {
   if ((parts & 2) != 0) {
     for (const CFeaPlate* p : m.m_aFeaPlate) {
       if (p == nullptr) continue;
-      const double k = plateSource != 0 ? PlateFloatK(*p) : PlateBasicK(*p);
+      const double k = plateSource != 0 ? PlateFloatK(*p) : PlateBasicK(m, *p);
       for (const CNodeKi* l : p->m_aKiA) l->pNode->m_dKv += l->dShare * k;
       for (const CNodeKi* l : p->m_aKiB) l->pNode->m_dKvHjd += l->dShare * k;
     }
   }
 }
 
-void SumIterationSprings() {
-  if (g_pCurModel == nullptr) return;
-  CBaseModel& m = *g_pCurModel;
+void SumIterationSprings(const RunContext& run) {
+  const CBaseModel& m = run.model;
   for (CFeaPoint* n : m.m_aFeaPoint)
     if (n != nullptr) n->m_dKv = n->m_dKh = 0.0;
   for (const CPile* p : m.m_aPile) {
     if (p == nullptr) continue;
-    const double kh = PileHorzK(*p);
+    const double kh = PileHorzK(m, *p);
     for (const CNodeKi* k : p->m_aKi) {
       k->pNode->m_dKv += k->dShare * p->m_dCurK;
       k->pNode->m_dKh += k->dShare * kh;
@@ -468,21 +475,19 @@ void SumIterationSprings() {
       for (const CNodeKi* l : p->m_aKiA) l->pNode->m_dKv += l->dShare * p->m_dCurK;
 }
 
-void CFeaPoint::MoveSoilShares() {
-  CFeaPlateArray* plates = nullptr;
-  if (m_bFsb != 0)
-    plates = g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPlate : nullptr;
-  else
-    plates = g_pCurModel != nullptr ? &g_pCurModel->m_aFeaPlate : nullptr;
+namespace {
+
+// The node's soil shares in the plates about it (of `plates`, its model's) go to the plates' other corners.
+void MoveSoilSharesOf(CFeaPoint& node, const CFeaPlateArray* plates) {
   if (plates == nullptr) return;
-  for (int index : m_aPlate) {
+  for (int index : node.m_aPlate) {
     CFeaPlate* plate = plates->GetAt(index);
     if (plate == nullptr) continue;
     CNodeKiArray& links = plate->m_aKiA;
     const INT_PTR count = links.GetSize();
     for (INT_PTR j = 0; j < count; ++j) {
       CNodeKi* own = links[j];
-      if (own->pNode != this) continue;
+      if (own->pNode != &node) continue;
       if (own->dShare > 1e-6 && count > 1) {
         const double part = own->dShare / static_cast<double>(count - 1);
         own->dShare = 0.0;
@@ -494,27 +499,34 @@ void CFeaPoint::MoveSoilShares() {
   }
 }
 
-void FillNonlinearSprings() {
-  if (g_pCurModel == nullptr) return;
-  CBaseModel& m = *g_pCurModel;
+}  // namespace
+
+void CFeaPoint::MoveSoilShares() {
+  if (m_bFsb != 0)
+    MoveSoilSharesOf(*this, g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPlate : nullptr);
+  else
+    MoveSoilSharesOf(*this, g_pCurModel != nullptr ? &g_pCurModel->m_aFeaPlate : nullptr);
+}
+
+void FillNonlinearSprings(CBaseModel& m, CFsbModel* fsb) {
   for (CFeaPoint* n : m.m_aFeaPoint)
     if (n != nullptr) EnsureNonlinearRecord(*n);
-  const double uplift = UpliftFactor();
+  const double uplift = UpliftFactor(m);
   for (CPile* p : m.m_aPile) {
     if (p == nullptr) continue;
-    const double c = PileCompressK(*p), t = PileTensionK(*p), h = PileHorzK(*p);
+    const double c = PileCompressK(m, *p), t = PileTensionK(m, *p), h = PileHorzK(m, *p);
     if (t > 1.0) {
       CFeaPoint* main = p->GetMainNode();
       if (main == nullptr) continue;
       if (main->m_pPileSpring == nullptr) EnsureNonlinearRecord(*main);
-      const CPileDef* def = p->GetDefPtr(*g_pCurModel);
+      const CPileDef* def = p->GetDefPtr(m);
       double* s = main->m_pPileSpring;
       s[1] = c;
       s[0] = t;
       s[2] = h;
       s[3] = uplift * def->F2 + 0.1;
       s[4] = def->IsAnchorRod() ? def->F0 : 0.0;
-      main->MoveSoilShares();
+      MoveSoilSharesOf(*main, main->m_bFsb != 0 ? (fsb != nullptr ? &fsb->m_aFeaPlate : nullptr) : &m.m_aFeaPlate);
     } else {
       for (const CNodeKi* k : p->m_aKi) {
         if (k->pNode->m_pPileSpring == nullptr) EnsureNonlinearRecord(*k->pNode);
@@ -527,7 +539,7 @@ void FillNonlinearSprings() {
   }
   for (const CFeaPlate* p : m.m_aFeaPlate) {
     if (p == nullptr) continue;
-    const double k = PlateBasicK(*p);
+    const double k = PlateBasicK(m, *p);
     for (const CNodeKi* l : p->m_aKiA) {
       if (l->pNode->m_pPileSpring == nullptr) EnsureNonlinearRecord(*l->pNode);
       l->pNode->m_pPileSpring[1] += l->dShare * k;
@@ -535,7 +547,7 @@ void FillNonlinearSprings() {
   }
   for (const CFeaBeam* b : m.m_aFeaBeam) {
     if (b == nullptr) continue;
-    const double k = BeamSoilK(*b) * b->m_dWidth * b->m_line.Length() * 5e-7;
+    const double k = BeamSoilK(m, *b) * b->m_dWidth * b->m_line.Length() * 5e-7;
     for (int index : b->m_aNode) {
       CFeaPoint* n = m.m_aFeaPoint.GetAt(index);
       if (n->m_pPileSpring == nullptr) EnsureNonlinearRecord(*n);
@@ -544,17 +556,16 @@ void FillNonlinearSprings() {
   }
 }
 
-int CheckSupportStiffness() {
-  if (g_pCurModel == nullptr) return 0;
-  const CBaseModel& m = *g_pCurModel;
+int CheckSupportStiffness(const RunContext& run) {
+  const CBaseModel& m = run.model;
   double sum = 0.0;
   for (const CFeaPlate* p : m.m_aFeaPlate)
-    if (p != nullptr) sum += PlateBasicK(*p) * p->m_dArea * 1e-6;
+    if (p != nullptr) sum += PlateBasicK(m, *p) * p->m_dArea * 1e-6;
   for (const CFeaBeam* b : m.m_aFeaBeam)
-    if (b != nullptr) sum += BeamSoilK(*b) * b->m_dLength * b->m_dWidth * 1e-6;
+    if (b != nullptr) sum += BeamSoilK(m, *b) * b->m_dLength * b->m_dWidth * 1e-6;
   for (const CPile* p : m.m_aPile)
-    if (p != nullptr && p->m_bFea != 0) sum += PileCompressK(*p);
+    if (p != nullptr && p->m_bFea != 0) sum += PileCompressK(m, *p);
   if (sum < 1e-6 && m.m_aFeaPoint.GetSize() > 0) return 1;
-  if (g_nQuasiComb == -1) return 2;
+  if (run.quasiComb == -1) return 2;
   return 0;
 }

@@ -123,18 +123,18 @@ double CPile::CalcuSettlePoint(const CBaseModel& model, const SettlePointRun& ru
   return m_dSettle;
 }
 
-double CPile::CalcuSettleSimple() {
-  cjDispPoint& pt = TipPoint(*g_pCjDispPoint, *g_pCurModel, *this);
+double CPile::CalcuSettleSimple(const CBaseModel& model, const SettlePointRun& run) {
+  cjDispPoint& pt = TipPoint(run.point, model, *this);
   double s = 0.0;
-  if (g_pSoilModel != nullptr) {
+  if (CSoilModel* soil = run.soil) {
     const CSoilDataVirtual* rec = FindCachedSoilData(this);
-    if (rec != nullptr && g_pSoilModel->m_nMode != kSoilSurfaces)
-      g_pSoilModel->FillSoilDataFromVirtual(rec, pt.m_pSoil);
+    if (rec != nullptr && soil->m_nMode != kSoilSurfaces)
+      soil->FillSoilDataFromVirtual(rec, pt.m_pSoil);
     else
-      g_pSoilModel->GetSoilDataAt(pt.m_pos.x, pt.m_pos.y, pt.m_pSoil);
-    s = Run(pt, g_pCjModel, CurCalPara(), *this);
+      soil->GetSoilDataAt(pt.m_pos.x, pt.m_pos.y, pt.m_pSoil);
+    s = Run(pt, run.model, run.para, *this);
   }
-  m_dSettle = GetElasticCompress(*g_pCurModel, GetCurReaction()) + CurCalPara().fCJXS_MDL * s;
+  m_dSettle = GetElasticCompress(model, GetCurReaction()) + run.para.fCJXS_MDL * s;
   return m_dSettle;
 }
 

@@ -4,4 +4,4 @@
 
 void PrepareSettleCoefsNew() { InitSpringsBySettle2(); }
 void PrepareSettleCoefsOld() { InitSpringsBySettle(); }
-void SetFsbPileStiffness() { ResetPileStiffness(); }
+void SetFsbPileStiffness(const CBaseModel& model, CFsbModel* fsb) { ResetPileStiffness(model, fsb); }

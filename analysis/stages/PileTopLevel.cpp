@@ -21,8 +21,7 @@ bool PileInNominalPier(const CColumn& c, const CColumnPierDef& pier, const gePoi
 }
 }  // namespace
 
-double CPile::CalcuTopZ() const {
-  const CBaseModel& m = *g_pCurModel;
+double CPile::CalcuTopZ(const CBaseModel& m) const {
   if (m_nOwner >= 10000 && m_nOwner <= 19999) return GetDaisPtr(m)->m_dBotElevat;
   if (m_nOwner >= 20000) return GetDiliangPtr(m)->m_dBotElevat;
   if (m_nOwner < 0 || m_nOwner >= m.m_aRaft.GetSize()) return 0.0;

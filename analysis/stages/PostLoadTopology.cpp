@@ -208,7 +208,7 @@ void AssignPileOwners(CBaseModel& m) {
     if (p == nullptr) return;
     const bool ownerOk = !(IsCapId(p->m_nOwner) && p->m_nOwner - kCapBase >= m.m_aDais.GetSize()) &&
                          !(p->m_nOwner >= kFootingBase && p->m_nOwner - kFootingBase >= m.m_aDiliang.GetSize());
-    if (ownerOk) p->m_dTopZ = p->CalcuTopZ();
+    if (ownerOk) p->m_dTopZ = p->CalcuTopZ(m);
     if (!IsCapId(p->m_nOwner))
       p->m_bFea = 1;
     else if (p->m_nOwner - kCapBase < m.m_aDais.GetSize() && m.m_aDais[p->m_nOwner - kCapBase] != nullptr)

@@ -16,18 +16,18 @@
 
 namespace {
 
-const CPileList* RegionPiles(const CZivPoly& poly) {
-  if (g_pCurModel == nullptr || g_pCurModel->m_pBaseMap == nullptr) return nullptr;
-  return g_pCurModel->m_pBaseMap->m_mapZivPolyPile.Find(&poly);
+const CPileList* RegionPiles(const CBaseModel& m, const CZivPoly& poly) {
+  if (m.m_pBaseMap == nullptr) return nullptr;
+  return m.m_pBaseMap->m_mapZivPolyPile.Find(&poly);
 }
 
-const CFeaPlateList* RegionPlates(const CZivPoly& poly) {
-  if (g_pCurModel == nullptr || g_pCurModel->m_pBaseMap == nullptr) return nullptr;
-  return g_pCurModel->m_pBaseMap->m_mapZivPolyFeaPlate.Find(&poly);
+const CFeaPlateList* RegionPlates(const CBaseModel& m, const CZivPoly& poly) {
+  if (m.m_pBaseMap == nullptr) return nullptr;
+  return m.m_pBaseMap->m_mapZivPolyFeaPlate.Find(&poly);
 }
 
-bool IsAnchorRod(const CPile& p) {
-  return p.m_nDef >= 0 && p.IsAnchorRod(*g_pCurModel);  // bad definition index throws
+bool IsAnchorRod(const CBaseModel& m, const CPile& p) {
+  return p.m_nDef >= 0 && p.IsAnchorRod(m);  // bad definition index throws
 }
 
 struct Plane {
@@ -60,101 +60,105 @@ double& FirstValue(Array& list, int caseIndex) {
 }
 
 // Stores the plane reactions of every pile (anchor rods included); returns their sum.
-double StorePiles(const CPileList& piles, int caseIndex, const Plane& plane) {
+double StorePiles(const CBaseModel& m, const CPileList& piles, int caseIndex, const Plane& plane) {
   double sum = 0.0;
   for (INT_PTR i = 0; i < piles.GetSize(); ++i) {
     CPile& p = *piles.GetAt(i);
-    const double r = RigidPileK(*g_pCurModel, p) * plane.At(p.m_pt);
+    const double r = RigidPileK(m, p) * plane.At(p.m_pt);
     FirstValue<CPileResultArray, CPileResult>(p.m_aCaseResult, caseIndex) = r;
     sum += r;
   }
   return sum;
 }
 
-void StorePlates(const CFeaPlateList& plates, int caseIndex, const Plane& plane) {
+void StorePlates(const CBaseModel& m, const CFeaPlateList& plates, int caseIndex, const Plane& plane) {
   for (INT_PTR i = 0; i < plates.GetSize(); ++i) {
     CFeaPlate& p = *plates.GetAt(i);
     FirstValue<CFeaPlateResultArray, CFeaPlateResult>(p.m_aCaseResult, caseIndex) =
-        RigidPlateSoilK(*g_pCurModel, p) * plane.At(p.m_pt);
+        RigidPlateSoilK(m, p) * plane.At(p.m_pt);
   }
 }
 
-void ToPtrLists(const CZivPoly& poly, CPilePtrList* piles, CFeaPlatePtrList* plates) {
+void ToPtrLists(const CBaseModel& m, const CZivPoly& poly, CPilePtrList* piles, CFeaPlatePtrList* plates) {
   if (piles != nullptr) {
-    if (const CPileList* list = RegionPiles(poly))
+    if (const CPileList* list = RegionPiles(m, poly))
       for (INT_PTR i = 0; i < list->GetSize(); ++i) piles->AddTail(list->GetAt(i));
   }
   if (plates != nullptr) {
-    if (const CFeaPlateList* list = RegionPlates(poly))
+    if (const CFeaPlateList* list = RegionPlates(m, poly))
       for (INT_PTR i = 0; i < list->GetSize(); ++i) plates->AddTail(list->GetAt(i));
   }
 }
 
 }  // namespace
 
-void CZivPoly::FitPilePlane(int caseIndex, double n, double m1, double m2, const double matrix[9]) {
-  const int count = CountPiles();
-  const CPileList* piles = RegionPiles(*this);
+void CZivPoly::FitPilePlane(const CBaseModel& model, int caseIndex, double n, double m1, double m2,
+                            const double matrix[9]) {
+  const int count = CountPiles(model);
+  const CPileList* piles = RegionPiles(model, *this);
   if (count == 0 || piles == nullptr) return;
-  const double sum = StorePiles(*piles, caseIndex, Solve(*this, n, m1, m2, matrix));
+  const double sum = StorePiles(model, *piles, caseIndex, Solve(*this, n, m1, m2, matrix));
   if (std::fabs(sum) <= std::fabs(1.1 * n)) return;
   for (INT_PTR i = 0; i < piles->GetSize(); ++i) {
     CPile& p = *piles->GetAt(i);
-    if (!IsAnchorRod(p)) FirstValue<CPileResultArray, CPileResult>(p.m_aCaseResult, caseIndex) = n / count;
+    if (!IsAnchorRod(model, p)) FirstValue<CPileResultArray, CPileResult>(p.m_aCaseResult, caseIndex) = n / count;
   }
 }
 
-void CZivPoly::FitPlatePlane(int caseIndex, double n, double m1, double m2, const double matrix[9]) {
-  const CFeaPlateList* plates = RegionPlates(*this);
+void CZivPoly::FitPlatePlane(const CBaseModel& model, int caseIndex, double n, double m1, double m2,
+                             const double matrix[9]) {
+  const CFeaPlateList* plates = RegionPlates(model, *this);
   if (plates == nullptr || plates->GetSize() == 0) return;
-  StorePlates(*plates, caseIndex, Solve(*this, n, m1, m2, matrix));
+  StorePlates(model, *plates, caseIndex, Solve(*this, n, m1, m2, matrix));
 }
 
-void CZivPoly::FitPilePlatePlane(int caseIndex, double n, double m1, double m2, const double matrix[9]) {
+void CZivPoly::FitPilePlatePlane(const CBaseModel& model, int caseIndex, double n, double m1, double m2,
+                                 const double matrix[9]) {
   const Plane plane = Solve(*this, n, m1, m2, matrix);
-  if (const CPileList* piles = RegionPiles(*this)) StorePiles(*piles, caseIndex, plane);
-  if (const CFeaPlateList* plates = RegionPlates(*this)) StorePlates(*plates, caseIndex, plane);
+  if (const CPileList* piles = RegionPiles(model, *this)) StorePiles(model, *piles, caseIndex, plane);
+  if (const CFeaPlateList* plates = RegionPlates(model, *this)) StorePlates(model, *plates, caseIndex, plane);
 }
 
-void PrepareZivPolyRigidBase(const CZivPoly& poly, const CCalPara& para, ZivPolyRigidBase& base) {
+void PrepareZivPolyRigidBase(const CBaseModel& model, const CZivPoly& poly, const CCalPara& para,
+                             ZivPolyRigidBase& base) {
   base = ZivPolyRigidBase();
   base.share = para.fFHBL;
   CPilePtrList piles;
   CFeaPlatePtrList plates;
-  ToPtrLists(poly, &piles, &plates);
-  if (poly.CountPiles() == 0) {
+  ToPtrLists(model, poly, &piles, &plates);
+  if (poly.CountPiles(model) == 0) {
     base.mode = 0;
-    CalcuRigidStiffMatrix(*g_pCurModel, nullptr, &plates, nullptr, poly.m_ptCenter, base.plate);
+    CalcuRigidStiffMatrix(model, nullptr, &plates, nullptr, poly.m_ptCenter, base.plate);
   } else if (para.nDIJITYPE == 0) {
     base.mode = 1;
-    CalcuRigidStiffMatrix(*g_pCurModel, &piles, nullptr, nullptr, poly.m_ptCenter, base.pile);
+    CalcuRigidStiffMatrix(model, &piles, nullptr, nullptr, poly.m_ptCenter, base.pile);
   } else if (para.nFHBL_TYPE == 0) {
     base.mode = 2;
-    CalcuRigidStiffMatrix(*g_pCurModel, &piles, nullptr, nullptr, poly.m_ptCenter, base.pile);
-    CalcuRigidStiffMatrix(*g_pCurModel, nullptr, &plates, nullptr, poly.m_ptCenter, base.plate);
+    CalcuRigidStiffMatrix(model, &piles, nullptr, nullptr, poly.m_ptCenter, base.pile);
+    CalcuRigidStiffMatrix(model, nullptr, &plates, nullptr, poly.m_ptCenter, base.plate);
   } else {
     base.mode = 3;
-    CalcuRigidStiffMatrix(*g_pCurModel, &piles, &plates, nullptr, poly.m_ptCenter, base.both);
+    CalcuRigidStiffMatrix(model, &piles, &plates, nullptr, poly.m_ptCenter, base.both);
   }
 }
 
-void FitZivPolyRigidCase(CZivPoly& poly, const ZivPolyRigidBase& base, int caseIndex, double n, double mx,
-                         double my) {
+void FitZivPolyRigidCase(const CBaseModel& model, CZivPoly& poly, const ZivPolyRigidBase& base, int caseIndex, double n,
+                         double mx, double my) {
   switch (base.mode) {
     case 0:
-      poly.FitPlatePlane(caseIndex, n, -mx, my, base.plate);
+      poly.FitPlatePlane(model, caseIndex, n, -mx, my, base.plate);
       break;
     case 1:
-      poly.FitPilePlane(caseIndex, n, -mx, my, base.pile);
+      poly.FitPilePlane(model, caseIndex, n, -mx, my, base.pile);
       break;
     case 2: {
       const double g = base.share;
-      poly.FitPlatePlane(caseIndex, g * n, -g * mx, g * my, base.plate);
-      poly.FitPilePlane(caseIndex, (1 - g) * n, -(1 - g) * mx, (1 - g) * my, base.pile);
+      poly.FitPlatePlane(model, caseIndex, g * n, -g * mx, g * my, base.plate);
+      poly.FitPilePlane(model, caseIndex, (1 - g) * n, -(1 - g) * mx, (1 - g) * my, base.pile);
       break;
     }
     default:
-      poly.FitPilePlatePlane(caseIndex, n, -mx, my, base.both);
+      poly.FitPilePlatePlane(model, caseIndex, n, -mx, my, base.both);
       break;
   }
 }
@@ -169,11 +173,11 @@ void CalcuZivPolyRigidPressure(const RunContext& run) {
     CZivPoly* poly = m->m_aZivPoly[i];
     if (poly == nullptr || poly->m_bExclude != 0) continue;
     ZivPolyRigidBase base;
-    PrepareZivPolyRigidBase(*poly, *m->m_pCalPara, base);
+    PrepareZivPolyRigidBase(*m, *poly, *m->m_pCalPara, base);
     for (INT_PTR j = 0; j < m->m_aLoad.GetSize(); ++j) {
       double n = 0.0, mx = 0.0, my = 0.0;
       poly->SumCaseLoads(run, static_cast<int>(j), n, mx, my, 1);
-      FitZivPolyRigidCase(*poly, base, static_cast<int>(j), n, mx, my);
+      FitZivPolyRigidCase(*m, *poly, base, static_cast<int>(j), n, mx, my);
     }
   }
 }

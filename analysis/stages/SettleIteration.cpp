@@ -74,9 +74,9 @@ void LogConverged(int k) {
 bool HasBeamsOrPlates(const CBaseModel& m) { return m.m_aFeaBeam.GetSize() > 0 || m.m_aFeaPlate.GetSize() > 0; }
 
 // Runs the initial model when the model has elements to run; 0 on a failed run.
-int RunInit(const CBaseModel& m) {
-  if (g_settleServices.assembleInitSprings != nullptr) g_settleServices.assembleInitSprings();
-  if (!HasBeamsOrPlates(m) || g_settleServices.runInitModel == nullptr) return 1;
+int RunInit(const RunContext& run) {
+  if (g_settleServices.assembleInitSprings != nullptr) g_settleServices.assembleInitSprings(run);
+  if (!HasBeamsOrPlates(run.model) || g_settleServices.runInitModel == nullptr) return 1;
   return g_settleServices.runInitModel();
 }
 
@@ -106,7 +106,7 @@ int Prepare(const RunContext& run, int iterate, int& n, int counts[3]) {
   for (SettleIterRecord& r : g_settleIterRecords) r = SettleIterRecord();
   counts[0] = counts[1] = counts[2] = 0;
   if (g_settleServices.countElements != nullptr) g_settleServices.countElements(run, counts[0], counts[1], counts[2]);
-  if (RunInit(m) == 0) {
+  if (RunInit(run) == 0) {
     Call(g_settleServices.clearSoilCache);
     return 0;
   }
@@ -225,7 +225,7 @@ int IterateSettlementMulti(const RunContext& run, int iterate) {
         break;
       }
     }
-    if (RunInit(m) == 0) {
+    if (RunInit(run) == 0) {
       Call(g_settleServices.clearSoilCache);
       return 0;
     }
@@ -236,7 +236,6 @@ int IterateSettlementMulti(const RunContext& run, int iterate) {
 }
 
 int IterateSettlementSingle(const RunContext& run, int iterate) {
-  CBaseModel& m = run.model;
   int n = 0, counts[3];
   const int ready = Prepare(run, iterate, n, counts);
   if (ready <= 0) return 0;
@@ -262,7 +261,7 @@ int IterateSettlementSingle(const RunContext& run, int iterate) {
       result = 1;
       break;
     }
-    if (RunInit(m) == 0) {
+    if (RunInit(run) == 0) {
       Call(g_settleServices.clearSoilCache);
       return 0;
     }

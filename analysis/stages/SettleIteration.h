@@ -19,7 +19,7 @@ struct SettleIterServices {
   void (*buildSoilCache)(const RunContext& run);
   void (*clearSoilCache)();
   void (*countElements)(const RunContext& run, int& piles, int& plates, int& beams);
-  void (*assembleInitSprings)();
+  void (*assembleInitSprings)(const RunContext& run);
   /// Settlements and new stiffness of one pass on the run's model.
   void (*updateStiffness)(const RunContext& run, SettleIterRecord& record);
   int (*updateStiffnessAndCheck)(const RunContext& run, SettleIterRecord& record);  ///< the same, 1 when converged

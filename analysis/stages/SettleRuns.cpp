@@ -233,17 +233,15 @@ void InitSpringsBySettle() { InitSprings(false); }
 
 void InitSpringsBySettle2() { InitSprings(true); }
 
-void ResetPileStiffness() {
-  if (g_pFsbModel == nullptr || g_pFsbModel->m_aPile.GetSize() == 0 || g_pCurModel == nullptr ||
-      g_pCurModel->m_pCalPara == nullptr)
-    return;
-  const CCalPara& para = *g_pCurModel->m_pCalPara;
-  for (CPile* p : g_pFsbModel->m_aPile) {
+void ResetPileStiffness(const CBaseModel& model, CFsbModel* fsb) {
+  if (fsb == nullptr || fsb->m_aPile.GetSize() == 0 || model.m_pCalPara == nullptr) return;
+  const CCalPara& para = *model.m_pCalPara;
+  for (CPile* p : fsb->m_aPile) {
     if (p == nullptr) continue;
     if (para.nKMETHOD == 1) {
       p->m_dKc = p->m_dKt = para.fPILEK;
     } else {
-      p->SetKnTByDisp(*g_pCurModel, 10.0);
+      p->SetKnTByDisp(model, 10.0);
       p->m_dKc = p->m_dKt;
     }
     p->m_dCurK = p->m_dKc;
@@ -271,7 +269,7 @@ void CalcuAllSettlement(const RunContext& context) {
     for (CPile* p : m.m_aPile) {
       if (p == nullptr || !PileInRun(m, *p, para.nDaisMode)) continue;
       QProcessUI_StepIt();
-      p->CalcuSettleOrFea();
+      p->CalcuSettleOrFea({&m, context.fsb}, {run.Point(), run.Model(), context.soil.model, para}, context.quasiComb);
     }
     for (CFeaBeam* b : m.m_aFeaBeam) {
       if (b == nullptr) continue;
@@ -310,9 +308,7 @@ void CalcuAllSettlement(const RunContext& context) {
   ClearSoilDataCache();
 }
 
-void BuildSettlePointList() {
-  if (g_pCurModel == nullptr) return;
-  CBaseModel& m = *g_pCurModel;
+void BuildSettlePointList(const CBaseModel& m) {
   auto add = [](const gePoint2d& pt, double s) {
     CSettlePoint* p = new CSettlePoint;
     p->m_pt = pt;
@@ -320,7 +316,7 @@ void BuildSettlePointList() {
     g_arrSettlePoint.Add(p);
   };
   for (const CFeaPlate* p : m.m_aFeaPlate)
-    if (p != nullptr && p->GetSoilK() > 99.0) add(p->m_pt, p->m_dSettle[0]);
+    if (p != nullptr && p->GetSoilK(m) > 99.0) add(p->m_pt, p->m_dSettle[0]);
   for (const CFeaBeam* b : m.m_aFeaBeam)
     if (b != nullptr && b->m_bSettlePoint != 0) add(b->m_pt, b->m_dSettle);
   const int daisMode = m.m_pCalPara != nullptr ? m.m_pCalPara->nDaisMode : 0;

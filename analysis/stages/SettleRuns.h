@@ -3,6 +3,7 @@
 // model of the run they are handed, the others on g_pCurModel.
 
 class CBaseModel;
+class CFsbModel;
 struct RunContext;
 struct SettleIterRecord;
 struct SettleWater;
@@ -21,8 +22,8 @@ void CalcuAllSettlement(const RunContext& run);
 void CalcuRegionNetPressures(const RunContext& run);
 /// Soil-support flags of the plates and beams of the run's model by their region's bearing piles.
 void SetRegionSoilFlags(const RunContext& run);
-/// Appends the settlement of every settled member at its plan point to g_arrSettlePoint.
-void BuildSettlePointList();
+/// Appends the settlement of every settled member of the model at its plan point to g_arrSettlePoint.
+void BuildSettlePointList(const CBaseModel& model);
 /// Empties g_arrSettlePoint.
 void ClearSettlePointList();
 /// Start springs of the first trial method: the uniform "fSOILK" / "fPILEK" with "nKMETHOD" 1 or without
@@ -30,8 +31,8 @@ void ClearSettlePointList();
 void InitSpringsBySettle();
 /// The same for the new trial method.
 void InitSpringsBySettle2();
-/// Springs of the waterproof-slab model's piles.
-void ResetPileStiffness();
+/// Springs of the piles of the waterproof-slab model fsb (null: none) by the parameters of the model.
+void ResetPileStiffness(const CBaseModel& model, CFsbModel* fsb);
 
 /// Members of the model taking part in the spring iteration: piles, plates, beams (the form without a model:
 /// of the current one).

@@ -16,6 +16,7 @@
 #include "members/pile/CPile.h"
 #include "members/pile/CjBuilders.h"
 #include "members/pile/CjModel.h"
+#include "members/pile/MemberSettle.h"
 #include "stages/CjOfRun.h"
 #include "model/RunContext.h"
 #include "stages/SettleRuns.h"
@@ -26,13 +27,13 @@
 #include "model/CZivPoly.h"
 #include "model/StiffIterRatio.h"
 
-double CPile::GetFeaSettle(int comb) const {
+double CPile::GetFeaSettle(const FeaModels& models, int comb) const {
   double sum = 0.0;
   for (const CNodeKi* k : m_aKi) {
     if (k == nullptr || k->pNode == nullptr) continue;
     CFeaPoint& n = *k->pNode;
-    n.CurMakeCombResult(comb);
-    const CFeaPointResult* r = n.CurGetResult(comb, 1);
+    n.MakeCombResult(models, comb);
+    const CFeaPointResult* r = n.GetResult(models, comb, 1);
     const double w = r != nullptr ? r->dValue[3] : 0.0;
     n.DeleteCombResult(comb);
     sum += k->dShare * w;
@@ -40,18 +41,18 @@ double CPile::GetFeaSettle(int comb) const {
   return std::clamp(sum, -99999.0, 99999.0);
 }
 
-double CPile::CalcuSettleOrFea() {
-  if (GetKnC(*g_pCurModel) > 999.0) return CalcuSettleSimple();
-  m_dSettle = g_nQuasiComb >= 0 ? GetFeaSettle(g_nQuasiComb) : 0.0;
+double CPile::CalcuSettleOrFea(const FeaModels& models, const SettlePointRun& run, int quasiComb) {
+  if (GetKnC(*models.main) > 999.0) return CalcuSettleSimple(*models.main, run);
+  m_dSettle = quasiComb >= 0 ? GetFeaSettle(models, quasiComb) : 0.0;
   return m_dSettle;
 }
 
-int CPile::IterStiff(double ratio, double tolerance) {
+int CPile::IterStiff(const CBaseModel& model, double ratio, double tolerance) {
   if (m_aIterDisp.GetSize() == 0 || m_aIterSettle.GetSize() == 0) return 1;
   const float w = m_aIterDisp[m_aIterDisp.GetSize() - 1];
   const float s = m_aIterSettle[m_aIterSettle.GetSize() - 1];
   if (w < 0.0f) {
-    m_dCurK = GetKnT(*g_pCurModel);
+    m_dCurK = GetKnT(model);
     return 1;
   }
   if (std::fabs(w - s) < tolerance) {
@@ -194,10 +195,11 @@ void IterateSpringStiffness(const RunContext& run, int counts[3], double maxDiff
   StepSums r;
   {
     CjRunScope step(BuildCjModelForIteration, &run, true);
+    const SettlePointRun at{step.Point(), step.Model(), run.soil.model, run.para};
     for (CPile* p : m.m_aPile) {
       if (p == nullptr || !PileTakesPart(m, *p)) continue;
-      const double s = p->CalcuSettleSimple();
-      const double u = p->GetFeaSettle(q);
+      const double s = p->CalcuSettleSimple(m, at);
+      const double u = p->GetFeaSettle({&m, run.fsb}, q);
       const double d = std::fabs(s - u);
       if (u < 0.0) {
         p->m_dCurK = std::max(p->GetKnT(m), 100.0);
@@ -293,14 +295,16 @@ struct Step2 {
   int q;
   double e;
   StepSums sums;
+  SettlePointRun at;  // the point and settlement model of the step, the run's geology and parameters
+  FeaModels models;   // the run's model and slab model
 
   void Diff(int kind, double s, double u) {
     const double d = std::fabs(u - s);
     if (d > e) sums.Count(kind, d);
   }
   void Pile(CPile& p, GroupSums& g) {
-    const double s = p.CalcuSettleSimple();
-    const double u = p.GetFeaSettle(q);
+    const double s = p.CalcuSettleSimple(m, at);
+    const double u = p.GetFeaSettle(models, q);
     Record(p, p.m_dCurK, s, u);
     g.Add(1, s, u, p.m_dCurK);
     Diff(kPile, s, u);
@@ -322,8 +326,8 @@ struct Step2 {
   }
 };
 
-void UpdatePile(CPile& p, double ratio, double e, double mean) {
-  p.IterStiff(ratio, e);
+void UpdatePile(const CBaseModel& m, CPile& p, double ratio, double e, double mean) {
+  p.IterStiff(m, ratio, e);
   if (mean > 0.0) p.m_dCurK = std::min(p.m_dCurK, 10.0 * mean);
 }
 
@@ -346,7 +350,12 @@ bool IterateSpringStiffness2(const RunContext& context, const int totals[3], int
   CBaseModel& m = context.model;
   CjRunScope model(BuildCjModelForIteration, &context, true);
   for (int k = 0; k < 3; ++k) counts[k] = 0, maxDiff[k] = meanDiff[k] = 0.0;
-  Step2 run{m, context.quasiComb, Tolerance(m), {}};
+  Step2 run{m,
+            context.quasiComb,
+            Tolerance(m),
+            {},
+            {model.Point(), model.Model(), context.soil.model, context.para},
+            {&m, context.fsb}};
 
   std::vector<CZivPoly*> regions;
   for (CZivPoly* z : m.m_aZivPoly)
@@ -395,7 +404,7 @@ bool IterateSpringStiffness2(const RunContext& context, const int totals[3], int
     CloseGroup(g, z.m_aIter, step, e);
     if (const CPileList* piles = RegionPiles(m, z))
       for (CPile* p : *piles)
-        if (p != nullptr && PileTakesPart(m, *p)) UpdatePile(*p, g.ratio[1], e, MeanK(z.m_aIter[5]));
+        if (p != nullptr && PileTakesPart(m, *p)) UpdatePile(m, *p, g.ratio[1], e, MeanK(z.m_aIter[5]));
     if (const CFeaPlateList* plates = IterRegionPlates(m, z))
       for (CFeaPlate* p : *plates)
         if (p != nullptr && p->m_dCurK > 99.0) UpdatePlate(*p, g.ratio[0], e, MeanK(z.m_aIter[2]));
@@ -410,7 +419,7 @@ bool IterateSpringStiffness2(const RunContext& context, const int totals[3], int
     CloseGroup(g, group->m_aIter, step, e);
     for (int i : group->m_aPile)
       if (CPile* p = m.m_aPile.GetAt(i); p != nullptr && PileTakesPart(m, *p))
-        UpdatePile(*p, g.ratio[1], e, MeanK(group->m_aIter[5]));
+        UpdatePile(m, *p, g.ratio[1], e, MeanK(group->m_aIter[5]));
     for (int i : group->m_aFeaBeam)
       if (CFeaBeam* b = m.m_aFeaBeam.GetAt(i); b != nullptr && b->IsSoilSupported())
         UpdateSoil(*b, g.ratio[0], e, MeanK(group->m_aIter[2]));

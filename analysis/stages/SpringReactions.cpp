@@ -105,7 +105,7 @@ void CaseSets(CBaseModel& m, const std::vector<std::pair<int, int>>& records, in
   RunParallel(static_cast<int>(m.m_aPile.GetSize()), 16, [&](int i) {
     CPile* p = m.m_aPile[i];
     if (p == nullptr || p->m_aKi.GetSize() == 0) return;
-    const double k = kind == 3 ? PileTensionK(*p) : PileCompressK(*p);
+    const double k = kind == 3 ? PileTensionK(m, *p) : PileCompressK(m, *p);
     std::vector<double> ks, ds;
     for (const auto& [set, record] : records)
       SetOf(*p, set).GetAt(record)->dValue[0] = PileCaseReaction(*p, set, record, k, ks, ds);
@@ -117,7 +117,7 @@ void CaseSets(CBaseModel& m, const std::vector<std::pair<int, int>>& records, in
     for (const auto& [set, record] : records) {
       double r = 0.0;
       if (set != 1 || p->m_bNoSoil == 0)
-        r = PlateCaseReaction(*p, set, record, kind == 3 ? PlateFloatK(*p) : PlateBasicK(*p), ks, ds);
+        r = PlateCaseReaction(*p, set, record, kind == 3 ? PlateFloatK(*p) : PlateBasicK(m, *p), ks, ds);
       SetOf(*p, set).GetAt(record)->dValue[0] = r;
     }
   });
@@ -184,7 +184,7 @@ void CBaseModel::CalcuCombReactions() {
     if (record < 0) continue;
     for (CPile* p : m_aPile) {
       if (p == nullptr || p->m_aKi.GetSize() == 0) continue;
-      const double f = PileCompressK(*p), t = PileTensionK(*p);
+      const double f = PileCompressK(*this, *p), t = PileTensionK(*this, *p);
       double r = 0.0;
       if (t > 1.0) {
         const CFeaPoint* main = p->GetMainNode();
@@ -193,17 +193,17 @@ void CBaseModel::CalcuCombReactions() {
       } else {
         r = PileTwoWayReaction(*p, 3, record, f, t);
       }
-      const double bound = -(p->GetDefPtr(*g_pCurModel)->F2 * a) - 0.05;
+      const double bound = -(p->GetDefPtr(*this)->F2 * a) - 0.05;
       if (r < bound) r = bound;
       SetOf(*p, 3).GetAt(record)->dValue[0] = r;
     }
     for (CFeaPlate* p : m_aFeaPlate) {
       if (p == nullptr || p->m_aKiA.GetSize() == 0) continue;
-      SetOf(*p, 3).GetAt(record)->dValue[0] = PlateSettlingReaction(*p, 3, record, PlateBasicK(*p));
+      SetOf(*p, 3).GetAt(record)->dValue[0] = PlateSettlingReaction(*p, 3, record, PlateBasicK(*this, *p));
     }
     for (CFeaBeam* b : m_aFeaBeam) {
       if (b == nullptr || b->m_aNode.GetSize() != 2) continue;
-      const double k = BeamSoilK(*b);
+      const double k = BeamSoilK(*this, *b);
       double end[2];
       for (int i = 0; i < 2; ++i) {
         const double d = Disp(*m_aFeaPoint.GetAt(b->m_aNode[i]), 3, record);
@@ -224,7 +224,7 @@ void CBaseModel::CalcuQuasiReactions() {
     if (record < 0) continue;
     for (CPile* p : m_aPile)
       if (p != nullptr && p->m_aKi.GetSize() > 0)
-        SetOf(*p, 3).GetAt(record)->dValue[0] = PileTwoWayReaction(*p, 3, record, p->m_dCurK, PileTensionK(*p));
+        SetOf(*p, 3).GetAt(record)->dValue[0] = PileTwoWayReaction(*p, 3, record, p->m_dCurK, PileTensionK(*this, *p));
     for (CFeaPlate* p : m_aFeaPlate)
       if (p != nullptr && p->m_aKiA.GetSize() > 0)
         SetOf(*p, 3).GetAt(record)->dValue[0] = PlateSettlingReaction(*p, 3, record, p->m_dCurK);
@@ -273,21 +273,21 @@ void CBaseModel::CopySolidResultsToNodes() {
 void CBaseModel::ResetIterationState() {
   for (CPile* p : m_aPile) {
     if (p == nullptr) continue;
-    p->m_dCurK = PileCompressK(*p);
+    p->m_dCurK = PileCompressK(*this, *p);
     p->m_aIterSettle.RemoveAll();
     p->m_aIterDisp.RemoveAll();
     p->m_aIterK.RemoveAll();
   }
   for (CFeaPlate* p : m_aFeaPlate) {
     if (p == nullptr) continue;
-    p->m_dCurK = PlateBasicK(*p);
+    p->m_dCurK = PlateBasicK(*this, *p);
     p->m_aIterSettle.RemoveAll();
     p->m_aIterDisp.RemoveAll();
     p->m_aIterK.RemoveAll();
   }
   for (CFeaBeam* b : m_aFeaBeam) {
     if (b == nullptr) continue;
-    b->m_dCurK = BeamSoilK(*b);
+    b->m_dCurK = BeamSoilK(*this, *b);
     b->m_aIterSettle.RemoveAll();
     b->m_aIterDisp.RemoveAll();
     b->m_aIterK.RemoveAll();
@@ -300,11 +300,11 @@ void CBaseModel::ResetIterationState() {
 void CBaseModel::FixIteratedStiffness() {
   for (CPile* p : m_aPile) {
     if (p == nullptr) continue;
-    if (PileCompressK(*p) > 999.0) {
+    if (PileCompressK(*this, *p) > 999.0) {
       p->m_nKcDef = -1;
       p->m_dKc = p->m_dCurK;
     }
-    p->m_dCurK = PileCompressK(*p);
+    p->m_dCurK = PileCompressK(*this, *p);
   }
   for (CFeaPlate* p : m_aFeaPlate)
     if (p != nullptr) p->m_dSoilK = p->m_dCurK;
@@ -315,7 +315,7 @@ void CBaseModel::FixIteratedStiffness() {
 bool CBaseModel::HasIteratedStiffness() const {
   double sum = 0.0;
   for (const CPile* p : m_aPile)
-    if (p != nullptr && PileCompressK(*p) > 999.0) sum += p->m_dCurK;
+    if (p != nullptr && PileCompressK(*this, *p) > 999.0) sum += p->m_dCurK;
   for (const CFeaPlate* p : m_aFeaPlate)
     if (p != nullptr) sum += p->m_dCurK;
   for (const CFeaBeam* b : m_aFeaBeam)

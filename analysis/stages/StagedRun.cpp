@@ -170,7 +170,7 @@ bool WaterproofSlabStage(RunContext& run, bool classic, CString& failure) {
   if (m.IsHasFsb()) {
     if (!classic) RebuildRunFsbCombs(run);
     ClearFsbSprings(run);
-    BuildFsbPileSprings();
+    BuildFsbPileSprings(run);
     SumFsbNodeStiffness(run);
     bool ok = ModelRan(RunFsbModel(), Say(L"防水板模型计算失败!", L"The waterproof-slab model failed!"), failure);
     if (ok && (m.m_pCalPara->nCalOption & 0x4000u) != 0)
@@ -183,10 +183,10 @@ bool WaterproofSlabStage(RunContext& run, bool classic, CString& failure) {
   return true;
 }
 
-void RebuildSpringRecords() {
-  ClearNodeLinks();
-  LinkPilesToNodes();
-  LinkPlatesToNodes();
+void RebuildSpringRecords(const RunContext& run) {
+  ClearNodeLinks(run);
+  LinkPilesToNodes(run);
+  LinkPlatesToNodes(run);
 }
 
 /// Integral foundations; false when the run must end here (`failure` says why).
@@ -201,7 +201,7 @@ bool IntegralStage(const RunContext& run, CBaseModel& m, bool classic, CString& 
 
   if (classic) {
     SubStage(L"  桩土反力计算", L"桩土反力计算", L"Pile and soil reactions");
-    RebuildSpringRecords();
+    RebuildSpringRecords(run);
     CalcuRegionPileReactions(run);
     CalcuDiliangRegionReactions(run);
   } else {
@@ -217,11 +217,11 @@ bool IntegralStage(const RunContext& run, CBaseModel& m, bool classic, CString& 
     } else {
       UseNormalPileStiffness(run);
     }
-    RebuildSpringRecords();
+    RebuildSpringRecords(run);
   }
 
   SubStage(L"  有限元计算", L"有限元计算", L"Finite-element analysis");
-  SumNodeSprings(3, 0, 0);
+  SumNodeSprings(run, 3, 0, 0);
   if (fea) {
     // The basement model asked for and not written fails the run as a model run would.
     if (g_bSuperBaseModel != 0 &&
@@ -240,22 +240,22 @@ bool IntegralStage(const RunContext& run, CBaseModel& m, bool classic, CString& 
       }
     }
     if (!ok) {
-      if (classic) ClearNodeLinks();
+      if (classic) ClearNodeLinks(run);
       return false;
     }
   }
-  if (classic) ClearNodeLinks();
+  if (classic) ClearNodeLinks(run);
   CloseStage();
 
   if (!classic) {
     const bool renfang = (para.nLoadKindFlags & 0x10) != 0 && para.rfdb != 0;
     if (renfang || para.IF_WATERK == 1) {
       OpenStage(L"  底板抗浮计算", L"底板抗浮计算", L"Anti-floating of the base slab");
-      SumNodeSprings(3, 1, 1);
+      SumNodeSprings(run, 3, 1, 1);
       if (fea && !ModelRan(RunWaterModel(), Say(L"抗浮模型计算失败!", L"The anti-floating model failed!"), failure))
         return false;
       SubStage(L"  底板人防计算", L"底板人防计算", L"Civil defence of the base slab");
-      SumNodeSprings(1, 1, 1);
+      SumNodeSprings(run, 1, 1, 1);
       if (fea && !ModelRan(RunInvertedFloorWaterModel(), Say(L"人防模型计算失败!", L"The civil-defence model failed!"),
                            failure))
         return false;
@@ -271,7 +271,7 @@ bool IntegralStage(const RunContext& run, CBaseModel& m, bool classic, CString& 
   }
   if (m.IsHasFsb()) {
     TakeOverFsbBeamLoads(run);
-    TakeOverFsbNodeValues();
+    TakeOverFsbNodeValues(run);
   }
   CompleteDiliangResults(m);
   return true;
@@ -347,7 +347,7 @@ void SettlementStage(const RunContext& run, bool classic) {
     CalcuAllSettlement(run);
   }
   CloseStage();
-  if (!classic) ClearNodeLinks();
+  if (!classic) ClearNodeLinks(run);
 }
 
 void BearingStage(CBaseModel& model, bool classic) {
@@ -453,7 +453,7 @@ bool RunDriver(RunContext* context, bool classic) {
   // stages that make them afresh do so through it.
   RunContext& run = *context;
   SetRegionSoilFlags(run);
-  const int check = CheckSupportStiffness();
+  const int check = CheckSupportStiffness(run);
   if ((check == 1 && !classic) || check == 2) {
     AfxMessageBox(check == 1 ? Say(kNoSpringText, kNoSpringTextEn) : Say(kNoCombText, kNoCombTextEn));
     return EndFailed(check == 1 ? Say(L"桩土刚度为0", L"the pile and soil stiffness is 0")

@@ -9,6 +9,7 @@
 
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
+#include "fea/CFsbModel.h"
 #include "members/pile/CPile.h"
 #include "model/CBaseMap.h"
 #include "model/CBaseModel.h"
@@ -123,17 +124,17 @@ int main() {
               Ms(t0));
 
   t0 = Clock::now();
-  ClearNodeLinks();
-  LinkPilesToNodes();
+  ClearNodeLinks(CurrentRunContext());
+  LinkPilesToNodes(CurrentRunContext());
   const double piles = Ms(t0);
   t0 = Clock::now();
-  LinkPlatesToNodes();
+  LinkPlatesToNodes(CurrentRunContext());
   const double plates = Ms(t0);
   t0 = Clock::now();
-  SumNodeSprings(3, 0, 0);
-  SumNodeSprings(3, 1, 1);
-  SumNodeSprings(3, 0, 0);
-  FillNonlinearSprings();
+  SumNodeSprings(CurrentRunContext(), 3, 0, 0);
+  SumNodeSprings(CurrentRunContext(), 3, 1, 1);
+  SumNodeSprings(CurrentRunContext(), 3, 0, 0);
+  FillNonlinearSprings(*g_pCurModel, g_pFsbModel);
   const double sums = Ms(t0);
   double kv = 0.0;
   for (const CFeaPoint* n : m.m_aFeaPoint) kv += n->m_dKv;

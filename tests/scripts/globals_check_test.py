@@ -26,7 +26,8 @@ base = {
                                         "int DaisCode() { return g_pCurModel->m_nCodeType; }\n"),
     "analysis/stages/Run.cpp": "void Run() { DesignAll(*g_pCurModel); }\n",
 }
-listed = "analysis/members/dais/CDais.cpp: g_pCurModel — not yet rewritten\n"
+listed = ("analysis/members/dais/CDais.cpp: g_pCurModel — not yet rewritten\n"
+          "analysis/stages/Run.cpp: g_pCurModel — the run's entry\n")
 doc = "# Architecture\n\nText.\n\n```readers\n{lines}```\n"
 
 
@@ -74,10 +75,22 @@ check("own definition", {}, True)
 check("own global read", {"analysis/members/pile/Settle.cpp": '#include "members/pile/CSoilModel.h"\n'
                           "CSoilModel* Soil() { return g_pSoilModel; }\n"}, False,
       "analysis/members/pile/Settle.cpp reads g_pSoilModel")
-# A global declared in a new header is covered without a change to the script; a stage may read it.
+# A global declared in a new header is covered without a change to the script; a listed stage may read it.
 check("new global", {"analysis/fea/Fsb.h": "#pragma once\nextern int g_nFsbNew;\n",
                      "analysis/stages/Run.cpp": "int R() { return g_nFsbNew; }\n",
-                     **member("int F() { return g_nFsbNew; }\n")}, False, "reads g_nFsbNew")
+                     **member("int F() { return g_nFsbNew; }\n")}, False,
+      "analysis/members/duji/CDuji.cpp reads g_nFsbNew, and is not listed",
+      lines=("analysis/members/dais/CDais.cpp: g_pCurModel — a reason\n"
+             "analysis/stages/Run.cpp: g_nFsbNew — a reason\n"))
+# The stages are checked: a stage below the entries that reads the current model fails; an inline accessor
+# of a checked header reads for its callers too.
+check("stage reader", {"analysis/stages/Springs.cpp": "int K() { return g_pCurModel->m_nCodeType; }\n"}, False,
+      "analysis/stages/Springs.cpp reads g_pCurModel, and is not listed")
+checked_inline = {"analysis/stages/CurIn.h": ('#pragma once\n#include "model/CBaseModel.h"\n'
+                                              "inline int CurIn() { return g_pCurModel->m_nCodeType; }\n"),
+                  "analysis/drawing/Draw.cpp": '#include "stages/CurIn.h"\nint D() { return CurIn(); }\n'}
+check("checked inline accessor", checked_inline, False, "analysis/drawing/Draw.cpp reads CurIn, and is not listed",
+      lines=listed + "analysis/stages/CurIn.h: g_pCurModel — the current model's form\n")
 # A line whose file reads nothing any more: a warning, a failure under --strict.
 gone = {"analysis/members/dais/CDais.cpp": "int DaisCode(const CBaseModel& model) { return model.m_nCodeType; }\n"}
 check("stale line", gone, True, "reads no global any more")
@@ -172,7 +185,9 @@ check("counted InitWs(ctx.ws)", {**forms, **counted, "analysis/members/duji/CDuj
     '#include "model/Ws.h"\nstruct In;\nvoid F(In& ctx) {\n  InitWs(ctx.ws);\n}\n')}, True, lines=forms_listed)
 
 code, text = run(member("int F() { return CurCode() + g_pCurModel->m_nCodeType; }\n"), listed, "--list")
-wanted = listed + "analysis/members/duji/CDuji.cpp: CurCode g_pCurModel — not yet rewritten\n"
+wanted = ("analysis/members/dais/CDais.cpp: g_pCurModel — not yet rewritten\n"
+          "analysis/members/duji/CDuji.cpp: CurCode g_pCurModel — not yet rewritten\n"
+          "analysis/stages/Run.cpp: g_pCurModel — the run's entry\n")
 if code != 0 or text != wanted:
     failures.append(f"--list: exit {code}, printed\n{text}wanted\n{wanted}")
 
@@ -187,7 +202,8 @@ for path, text in files.items():
 subprocess.run([sys.executable, str(script), "--update", str(root)], capture_output=True)
 after = (root / "docs/ARCHITECTURE.md").read_text(encoding="utf-8")
 strict = subprocess.run([sys.executable, str(script), "--strict", str(root)], capture_output=True, text=True)
-if after != doc.format(lines=kept + "analysis/members/duji/CDuji.cpp: CurCode — not yet rewritten\n") or strict.returncode:
+if after != doc.format(lines=kept + "analysis/members/duji/CDuji.cpp: CurCode — not yet rewritten\n"
+                       "analysis/stages/Run.cpp: g_pCurModel — not yet rewritten\n") or strict.returncode:
     failures.append(f"--update wrote\n{after}\nand the strict check then says\n{strict.stdout}")
 
 for f in failures:

@@ -22,6 +22,7 @@ class CFsbModel;
 class CCalPara;
 struct SoilState;
 struct SettlePointRun;
+struct FeaModels;
 struct CCombKindLists;
 class CArchive;
 class CSoilModel;
@@ -117,9 +118,9 @@ class CPile : public CBaseEle {
   void DrawNumber(CZiziRedave* drawer) const;
   /// Foundation-beam group of a negative settlement group (−v−1), none otherwise.
   CDiliangGroup* GetDiliangGroupPtr(const CBaseModel& model) const;
-  /// Pile-top level (m) from the owner: cap or beam bottom, or the raft bottom under a sloped pier, in a
+  /// Pile-top level (m) from the owner in the model: cap or beam bottom, or the raft bottom under a sloped pier, in a
   /// lower sub-region or of the main raft of a second-storey raft; 0 without owner.
-  double CalcuTopZ() const;
+  double CalcuTopZ(const CBaseModel& model) const;
   /// Plan outline from the definition: a square of side B turned by the pile's angle (method 1), else a
   /// circle of diameter B through the arc flag and value.
   void CalcuOutline(const CBaseModel& model);
@@ -197,19 +198,22 @@ class CPile : public CBaseEle {
   /// Settlement at the tip on the run's point with the loads and piles of its settlement model, blending
   /// the boreholes of its soil model around the pile; sets and returns m_dSettle (mm).
   double CalcuSettlePoint(const CBaseModel& model, const SettlePointRun& run);
-  /// Settlement at the tip with the pile's cached soil column; sets and returns m_dSettle (mm).
-  double CalcuSettleSimple();
-  /// During the settlement run: CalcuSettleSimple above 999 kN/m, else the finite-element settlement of
-  /// the quasi-permanent combination (0 without one); sets and returns m_dSettle (mm).
-  double CalcuSettleOrFea();
+  /// Settlement at the tip of the model's pile on the run's point with the loads and piles of its settlement
+  /// model and the pile's cached soil column (else the soil model's column at the tip); sets and returns
+  /// m_dSettle (mm).
+  double CalcuSettleSimple(const CBaseModel& model, const SettlePointRun& run);
+  /// During the settlement run of the models' pile: CalcuSettleSimple above 999 kN/m, else the
+  /// finite-element settlement of the quasi-permanent combination quasiComb (0 without one, -1); sets and
+  /// returns m_dSettle (mm).
+  double CalcuSettleOrFea(const FeaModels& models, const SettlePointRun& run, int quasiComb);
   /// Fills the detail record at the tip with the run's column at the pile (no blending); with build a
   /// settlement model of the whole foundation of the run is made for the call, else the standing one is
   /// read. Creates and frees its own shared point.
   void CalcuSettle(const RunContext& run, PileSettleDetail& detail, int build);
-  /// Settlement (mm) from the pile's nodes for a combination: Σ share × w, within ±99999.
-  double GetFeaSettle(int comb) const;
-  /// One step of the spring iteration on m_dCurK with the histories: 0 converged, 1 changed.
-  int IterStiff(double ratio, double tolerance);
+  /// Settlement (mm) from the pile's nodes for a combination of the models: Σ share × w, within ±99999.
+  double GetFeaSettle(const FeaModels& models, int comb) const;
+  /// One step of the spring iteration of the model's pile on m_dCurK with the histories: 0 converged, 1 changed.
+  int IterStiff(const CBaseModel& model, double ratio, double tolerance);
 
   /// Linked node of the largest share when that share is at least 0.8, else the linked node nearest the
   /// pile; null without links.

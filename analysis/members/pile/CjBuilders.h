@@ -3,7 +3,6 @@
 // Functions defined in higher layers (scripts/layer-check --halves):
 //   AddCjLoadOfDais: stages/CjMemberLoads.cpp
 //   AddCjLoadOfDuji: stages/CjMemberLoads.cpp
-//   AddCjLoadOfFeaBeam: shell/CurrentModelForms.cpp
 //   AddCjLoadOfTiaoji: stages/CjMemberLoads.cpp
 //   AddCjLoadsOfBeamGroup: stages/CjMemberLoads.cpp
 //   BuildCjModel: stages/CjMemberLoads.cpp
@@ -61,9 +60,8 @@ void AddCjLoadOfDuji(cjModel& cj, int quasiComb, const CDuji* footing);
 /// model; p the stored mean base pressure of the quasi-permanent combination (0 for -1).
 void AddCjLoadOfTiaoji(cjModel& cj, const CBaseModel& model, int quasiComb, const CTiaoji* strip);
 /// Load of an FEA beam of models with its own p0 and its base pressure of the quasi-permanent combination
-/// (0 for -1); the form without models takes the pressure on the current ones.
+/// (0 for -1).
 void AddCjLoadOfFeaBeam(cjModel& cj, const FeaModels& models, int quasiComb, CFeaBeam* beam);
-void AddCjLoadOfFeaBeam(cjModel& cj, int quasiComb, CFeaBeam* beam);
 /// Load of an FEA plate with its own p0 and its pressure of the quasi-permanent combination.
 void AddCjLoadOfFeaPlate(cjModel& cj, const FeaModels& models, int quasiComb, CFeaPlate* plate);
 /// The plate's base pressure of the quasi-permanent combination (0 for -1), worked out on the plate's own

@@ -6,6 +6,7 @@
 //   SetFsbPileStiffness: stages/PileSettleSteps.cpp
 class CBaseModel;
 class CCalPara;
+class CFsbModel;
 struct SoilState;
 
 /// Initial pile and soil stiffness: with "JS_ALF" 1 and geology the end-resistance share of the piles of
@@ -15,5 +16,6 @@ void CalcuInitPileSoilStiffness(const CBaseModel& defs, CBaseModel* piles, const
 void PrepareSettleCoefsNew();
 /// The same by the older trial method.
 void PrepareSettleCoefsOld();
-/// Waterproof-slab piles take the specified stiffness when it is not back-calculated.
-void SetFsbPileStiffness();
+/// The piles of the waterproof-slab model fsb (null: none) take the model's specified stiffness when it is
+/// not back-calculated.
+void SetFsbPileStiffness(const CBaseModel& model, CFsbModel* fsb);

@@ -381,7 +381,7 @@ namespace {
 template <class LimitOf>
 std::vector<DaisIntlSoilRow> DaisIntlStandSoilRows(const RunContext& run, const CDais& cap, LimitOf limitOf) {
   std::vector<DaisIntlSoilRow> rows;
-  const double share = run.para.GetSoilLoadShare();
+  const double share = run.para.GetSoilLoadShare(run.model);
   for (int n : run.combs.StandCombs) {
     if (cap.GetCombResult(n) == nullptr) continue;
     DaisIntlSoilRow r;
@@ -409,7 +409,7 @@ std::vector<DaisIntlSoilRow> DaisEuSoilRows(const RunContext& run, const CDais& 
   if (run.combs.StandSeismicCombs.GetSize() > 0) return rows;
   // The seismic design situation stands among the basic rows: those with the weight, against faE.
   const double faE = cap.m_pDijiCap != nullptr ? cap.m_pDijiCap->faE : 0.0;
-  const double share = run.para.GetSoilLoadShare();
+  const double share = run.para.GetSoilLoadShare(run.model);
   for (int n : run.combs.BasicSeismicCombs) {
     if (cap.GetCombResult(n) == nullptr) continue;
     DaisIntlSoilRow r;

@@ -237,7 +237,7 @@ void DaisBarRows(const RunContext& run, FILE* f, const CDais& cap, bool en) {
 void DaisSoilPressure(const RunContext& run, const CDais& cap, int comb, double& avg, double& max) {
   avg = max = 0.0;
   double lo = 0.0;
-  cap.GetCompositeSoilPressure(run.model, run.para.GetSoilLoadShare(), comb, &avg, &max, &lo);
+  cap.GetCompositeSoilPressure(run.model, run.para.GetSoilLoadShare(run.model), comb, &avg, &max, &lo);
 }
 
 }  // namespace

@@ -280,7 +280,8 @@ void RaftBearingTableIntl(const RunContext& run, FILE* f, const CRaft& raft, boo
     double cap = basicSeismic && comb != nullptr && comb->nType == 1 ? RaftFaE(raft) : RaftFa(raft);
     if (aci && RaftPressAciRaised(run.model, n)) cap *= p.UsSoilCapModify;
     std::string zero = aci ? "—" : "";
-    if (poly != nullptr) zero = RaftZeroPressureCell(poly->GetZeroStressPercent(n), p.pullarea, aci);
+    if (poly != nullptr)
+      zero = RaftZeroPressureCell(poly->GetZeroStressPercent({&run.model, run.fsb}, n), p.pullarea, aci);
     WriteReportLine(f, RaftPressRow(RaftPressKindLabel(run.model, n), v) + RaftPressNum(cap, aci ? 14 : 8) +
                            PadLeft(RaftPressVerdict(cap >= v.max, lang), 10) + PadLeft(zero, 12));
   }

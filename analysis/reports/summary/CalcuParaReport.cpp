@@ -156,7 +156,7 @@ void WriteParaFea(const RunContext& run, FILE* f, bool english) {
   w.YesNo("2. 桩间土是否分担荷载", "2. Soil between pile load sharing", p.nDIJITYPE != 0, "是", "否");
   w.Line("3. 桩间土分担荷载比例", "3. Load sharing ratio between soil",
          p.nFHBL_TYPE == 1 ? std::string(w.T("自动计算", "Automatic calculation"))
-                           : ReportFormat("%.1f%%", 100.0 * p.GetSoilLoadShare()));
+                           : ReportFormat("%.1f%%", 100.0 * p.GetSoilLoadShare(run.model)));
   w.YesNo("4. 是否考虑上部刚度", "4. Consider the upper stiffness", p.ITAT != 0, "考虑", "不考虑");
   static const char* const kGradeCn[] = {"不计算", "4级(核)", "4B级(核)", "5级(核)", "5级(常规)", "6级(核)", "6级(常规)", "6B级(核)"};
   static const char* const kGradeEn[] = {"No",

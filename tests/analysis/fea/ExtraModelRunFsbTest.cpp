@@ -85,8 +85,12 @@ TEST_F(SpecialRunFsb, PileSpringsOnANodeInATriangleAndNearest) {
       {10800.0, 0.0, 0, {}},          // without the finite-element flag: none
   };
   for (const auto& r : rows) AddPile(r.x, r.y, r.inFea);
-  BuildFsbPileSprings();
   const RunContext run = CurrentRunContext();
+  {
+    // The run's models handed down, the session's a decoy.
+    const DecoyGlobals decoy;
+    BuildFsbPileSprings(run);
+  }
   for (size_t i = 0; i < std::size(rows); ++i) {
     const CPile& p = *W().m_aPile[static_cast<INT_PTR>(i)];
     ASSERT_EQ(p.m_aKi.GetSize(), static_cast<INT_PTR>(rows[i].springs.size())) << i;
@@ -110,7 +114,7 @@ TEST_F(SpecialRunFsb, NodeStiffnessAndReactionsUseTheEditedStiffness) {
   CPile* edited = AddPile(0.0, 0.0, 0);
   edited->m_dKc = 1.0;
   edited->m_nKcDef = 45000;  // the user's stiffness, whatever "fKn" holds
-  BuildFsbPileSprings();
+  BuildFsbPileSprings(CurrentRunContext());
   {
     // The slab model of the run handed down, the session's a decoy.
     const RunContext run = CurrentRunContext();
@@ -170,7 +174,12 @@ TEST_F(SpecialRunFsb, SupportsFileListsSupportedNodesWithFiveResults) {
     n.m_aCaseResult.Add(r);
   }
   W().m_aFeaPoint[2]->m_nKind = 7;  // no results: not listed
-  WriteFsbSupportFile(CurrentRunContext());
+  {
+    // The run's slab model and result folder handed down, the session's slab a decoy.
+    const RunContext run = CurrentRunContext();
+    const DecoyGlobals decoy;
+    WriteFsbSupportFile(run);
+  }
   EXPECT_EQ(tiny::ReadFile(path),
             "1\r\n"
             "3000.0              0.0                 12.3                -5.0                0.1                 "

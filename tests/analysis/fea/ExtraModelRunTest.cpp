@@ -230,7 +230,7 @@ TEST_F(SpecialRun, WaterproofSlabOnOneSupportAndThreePiles) {
     for (int c = 0; c < 5; ++c) pile->m_aCaseResult.Add(new CPileResult());
     w.m_aPile.Add(pile);
   }
-  BuildFsbPileSprings();
+  BuildFsbPileSprings(CurrentRunContext());
   SumFsbNodeStiffness(CurrentRunContext());
   ASSERT_EQ(RunFsbModel(), 1) << Log();
   EXPECT_TRUE(fs::exists(m_dir / "基础计算及结果输出" / "中间数据" / "FSB_MID.dat"));

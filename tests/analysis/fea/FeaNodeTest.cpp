@@ -11,6 +11,9 @@
 #include "members/raft/CRaft.h"
 #include "members/pile/CPile.h"
 #include "loads/LoadSums.h"
+#include "analysis/model/DecoyGlobals.h"
+#include "stages/CurrentRun.h"
+#include "stages/ExtraModelRuns.h"
 
 namespace fea_node_test {
 
@@ -411,6 +414,30 @@ TEST_F(FeaNode, SlabPlateForcesReachTheNearestBaseNode) {
     EXPECT_EQ(base->m_aFsbResult[j]->dValue[4], 10.0 * (j + 1));
     EXPECT_EQ(base->m_aFsbResult[j]->dValue[8], 10.0 * (j + 1));
     EXPECT_EQ(far->m_aFsbResult[j]->dValue[4], 0.0);
+  }
+}
+
+// The stage's take-over on the run's models, the session's a decoy: the same 10 × (j + 1) moments and shears.
+TEST_F(FeaNode, SlabStageTakesTheRunsModels) {
+  SlabScope slab;
+  auto* raft = new CRaft();
+  raft->nMainRaftId = -2;
+  m.m_aRaft.Add(raft);
+  m.m_pCalPara->Grid_Len = 1.0;
+  CFeaPoint* base = Node(0, 0, 5);
+  CFeaPoint* s = slab.Node(800, 0, 0, 0.0);
+  for (int j = 0; j < 5; ++j) {
+    s->m_aCaseResult.Add(new CFeaPointResult());
+    SetAll(s->m_aCaseResult[j], 10.0 * (j + 1));
+  }
+  const RunContext run = CurrentRunContext();
+  {
+    const DecoyGlobals decoy;
+    TakeOverFsbNodeValues(run);
+  }
+  for (int j = 0; j < 5; ++j) {
+    EXPECT_EQ(base->m_aFsbResult[j]->dValue[3], 0.0);
+    EXPECT_EQ(base->m_aFsbResult[j]->dValue[6], 10.0 * (j + 1));
   }
 }
 

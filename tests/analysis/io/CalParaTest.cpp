@@ -236,31 +236,27 @@ TEST(CalPara, MinimumRatiosAndFloorList) {
 
 // Soil share under piles: 1 without piles or with anchor rods only; else 0 for plain pile
 // foundations and fFHBL for composite ones.
-TEST(CalPara, SoilLoadShareOfTheCurrentModel) {
+TEST(CalPara, SoilLoadShareOfTheModel) {
   CCalPara p;
   p.fFHBL = 0.25f;
   p.nDIJITYPE = 1;
-  g_pCurModel = nullptr;
-  EXPECT_DOUBLE_EQ(p.GetSoilLoadShare(), 1.0);
-
   CBaseModel model;
-  g_pCurModel = &model;
+  EXPECT_DOUBLE_EQ(p.GetSoilLoadShare(model), 1.0);
   auto* anchor = new CPileDef();
   anchor->m_nShape = 8;
   model.m_aPileDef.Add(anchor);
   auto* pile = new CPile();
   pile->m_nDef = 0;
   model.m_aPile.Add(pile);
-  EXPECT_DOUBLE_EQ(p.GetSoilLoadShare(), 1.0);
+  EXPECT_DOUBLE_EQ(p.GetSoilLoadShare(model), 1.0);
 
   model.m_aPileDef.Add(new CPileDef());
   auto* bored = new CPile();
   bored->m_nDef = 1;
   model.m_aPile.Add(bored);
-  EXPECT_DOUBLE_EQ(p.GetSoilLoadShare(), 0.25);
+  EXPECT_DOUBLE_EQ(p.GetSoilLoadShare(model), 0.25);
   p.nDIJITYPE = 0;
-  EXPECT_DOUBLE_EQ(p.GetSoilLoadShare(), 0.0);
-  g_pCurModel = nullptr;
+  EXPECT_DOUBLE_EQ(p.GetSoilLoadShare(model), 0.0);
 }
 
 }  // namespace

@@ -7,11 +7,14 @@
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
+#include "fea/CFsbModel.h"
 #include "members/diliang/CDiliang.h"
 #include "members/pile/CPile.h"
 #include "members/raft/CRaft.h"
 #include "model/CLoadComb.h"
+#include "stages/CurrentRun.h"
 #include "stages/NodeSprings.h"
+#include "DecoyGlobals.h"
 #include "ModelFixture.h"
 
 namespace {
@@ -106,17 +109,17 @@ TEST(NodeSprings, PlateSpringsSumToModulusTimesArea) {
   tri->m_dSoilK = 20000.0;
   m.m_aFeaPlate.Add(tri);
 
-  LinkPlatesToNodes();
-  SumNodeSprings(3, 0, 0);
+  LinkPlatesToNodes(CurrentRunContext());
+  SumNodeSprings(CurrentRunContext(), 3, 0, 0);
   EXPECT_NEAR(mesh.SumKv(), 20000.0 * 6.5, 1e-6);
   // The triangle's apex takes a third of it: 20000 × 0.5 m² / 3.
   EXPECT_NEAR(apex->m_dKv, 20000.0 * 0.5 / 3.0, 1e-6);
   for (const CFeaPlate* p : m.m_aFeaPlate) EXPECT_EQ(p->m_aKiB.GetSize(), 0);
 
   // Piles only: the plate springs are left out entirely.
-  SumNodeSprings(1, 1, 1);
+  SumNodeSprings(CurrentRunContext(), 1, 1, 1);
   EXPECT_EQ(mesh.SumKv(), 0.0);
-  ClearNodeLinks();
+  ClearNodeLinks(CurrentRunContext());
   for (const CFeaPlate* p : m.m_aFeaPlate) EXPECT_EQ(p->m_aKiA.GetSize(), 0);
 }
 
@@ -133,13 +136,13 @@ TEST(NodeSprings, AntiFloatingModulusFollowsTheBuoyancyCode) {
     double basic, floating;
   };
   const Case cases[] = {{-2, 5, 30000, 0}, {-1, 5, 30000, 3000}, {0, 5, 30000, 7000}, {0, 9, 20000, 3000}};
-  LinkPlatesToNodes();
+  LinkPlatesToNodes(CurrentRunContext());
   for (const Case& c : cases) {
     p->m_nFloatSoil = c.code;
     p->m_nSoilKDef = c.def;
-    SumNodeSprings(2, 0, 0);
+    SumNodeSprings(CurrentRunContext(), 2, 0, 0);
     EXPECT_NEAR(mesh.SumKv(), c.basic, 1e-6) << c.code << " " << c.def;
-    SumNodeSprings(2, 0, 1);
+    SumNodeSprings(CurrentRunContext(), 2, 0, 1);
     EXPECT_NEAR(mesh.SumKv(), c.floating, 1e-6) << c.code << " " << c.def;
   }
 }
@@ -150,11 +153,11 @@ TEST(NodeSprings, PostCastStripListOnlyInsideTheOpenShareRange) {
     mesh.M().m_aRaftHjd.Add(new CRaftHjd);
     mesh.M().m_pCalPara->fHJD_blp = static_cast<float>(blp);
     mesh.M().m_aFeaPlate[1]->m_bHjd = 1;
-    LinkPlatesToNodes();
+    LinkPlatesToNodes(CurrentRunContext());
     const bool built = blp == 1.0;
     EXPECT_EQ(mesh.M().m_aFeaPlate[0]->m_aKiB.GetSize(), 0) << blp;
     EXPECT_EQ(mesh.M().m_aFeaPlate[1]->m_aKiB.GetSize(), built ? 4 : 0) << blp;
-    SumNodeSprings(2, 0, 0);
+    SumNodeSprings(CurrentRunContext(), 2, 0, 0);
     double strip = 0.0;
     for (const CFeaPoint* n : mesh.M().m_aFeaPoint) strip += n->m_dKvHjd;
     EXPECT_NEAR(strip, built ? 20000.0 : 0.0, 1e-6) << blp;
@@ -166,7 +169,7 @@ TEST(NodeSprings, PileOnNodeTakesItWholeAndMarksAStiffNode) {
   Mesh mesh(2, 2, 1000.0);
   CPile* pile = mesh.Pile(1000.0, 1000.0, 1000.0);
   CPile* soft = mesh.Pile(2000.0, 2000.0, 999.0);
-  LinkPilesToNodes();
+  LinkPilesToNodes(CurrentRunContext());
   ASSERT_EQ(pile->m_aKi.GetSize(), 1);
   EXPECT_EQ(pile->m_aKi[0]->pNode, mesh.N(1, 1));
   EXPECT_EQ(pile->m_aKi[0]->dShare, 1.0);
@@ -179,15 +182,43 @@ TEST(NodeSprings, PileOnNodeTakesItWholeAndMarksAStiffNode) {
 TEST(NodeSprings, PileInsidePlateSharesByShapeFunctions) {
   Mesh mesh(1, 1, 1000.0);
   CPile* pile = mesh.Pile(250.0, 500.0, 50000.0);
-  LinkPilesToNodes();
+  LinkPilesToNodes(CurrentRunContext());
   ASSERT_EQ(pile->m_aKi.GetSize(), 4);
   EXPECT_NEAR(ShareAt(pile->m_aKi, mesh.N(0, 0)), 0.375, 1e-9);
   EXPECT_NEAR(ShareAt(pile->m_aKi, mesh.N(1, 0)), 0.125, 1e-9);
   EXPECT_NEAR(ShareAt(pile->m_aKi, mesh.N(1, 1)), 0.125, 1e-9);
   EXPECT_NEAR(ShareAt(pile->m_aKi, mesh.N(0, 1)), 0.375, 1e-9);
-  SumNodeSprings(1, 0, 0);
+  SumNodeSprings(CurrentRunContext(), 1, 0, 0);
   EXPECT_NEAR(mesh.N(0, 0)->m_dKv, 18750.0, 1e-6);
   EXPECT_NEAR(mesh.SumKv(), 50000.0, 1e-6);
+}
+
+// The run's model and quasi-permanent combination handed down, the current ones a decoy: one 1 m² plate
+// of 20000 kN/m³ gives each corner 5000 kN/m; a 50000 kN/m pile at (250, 500) adds 0.375 × 50000 = 18750
+// at (0, 0); with the plate's springs the check finds support and the run's combination.
+TEST(NodeSprings, RunEntriesWorkOnTheRunsModel) {
+  Mesh mesh(1, 1, 1000.0);
+  CPile* pile = mesh.Pile(250.0, 500.0, 50000.0);
+  const int saved = g_nQuasiComb;
+  g_nQuasiComb = 0;
+  const RunContext run = CurrentRunContext();
+  g_nQuasiComb = saved;
+  {
+    const DecoyGlobals decoy;
+    EXPECT_EQ(CheckSupportStiffness(run), 0);
+    LinkPilesToNodes(run);
+    LinkPlatesToNodes(run);
+    SumNodeSprings(run, 3, 0, 0);
+  }
+  EXPECT_NEAR(mesh.N(0, 0)->m_dKv, 5000.0 + 18750.0, 1e-6);
+  EXPECT_NEAR(mesh.N(1, 1)->m_dKv, 5000.0 + 6250.0, 1e-6);
+  EXPECT_NEAR(mesh.SumKv(), 70000.0, 1e-6);
+  {
+    const DecoyGlobals decoy;
+    ClearNodeLinks(run);
+  }
+  EXPECT_EQ(pile->m_aKi.GetSize(), 0);
+  for (const CFeaPlate* p : mesh.M().m_aFeaPlate) EXPECT_EQ(p->m_aKiA.GetSize(), 0);
 }
 
 // A 1200 mm round pile centred on a node of a 300 mm mesh: the four plates around it lie wholly in its
@@ -197,7 +228,7 @@ TEST(NodeSprings, LargeRoundPileSharesEquallyAmongCornersOfPlatesInside) {
   CPile* pile = mesh.Pile(0.0, 0.0, 90000.0);
   pile->m_bArc = 1;
   pile->m_dArc = 1200.0;
-  LinkPilesToNodes();
+  LinkPilesToNodes(CurrentRunContext());
   ASSERT_EQ(pile->m_aKi.GetSize(), 9);
   std::set<const CFeaPoint*> nodes;
   for (const CNodeKi* k : pile->m_aKi) {
@@ -206,7 +237,7 @@ TEST(NodeSprings, LargeRoundPileSharesEquallyAmongCornersOfPlatesInside) {
   }
   for (int i = 2; i <= 4; ++i)
     for (int j = 2; j <= 4; ++j) EXPECT_EQ(nodes.count(mesh.N(i, j)), 1u) << i << "," << j;
-  SumNodeSprings(1, 0, 0);
+  SumNodeSprings(CurrentRunContext(), 1, 0, 0);
   EXPECT_NEAR(mesh.N(3, 3)->m_dKv, 10000.0, 1e-6);
   EXPECT_NEAR(mesh.SumKv(), 90000.0, 1e-6);
 }
@@ -221,11 +252,11 @@ TEST(NodeSprings, PileInRaftOpeningStaysUnlinked) {
   for (auto [x, y] : {std::pair{500.0, 500.0}, {1500.0, 500.0}, {1500.0, 1500.0}, {500.0, 1500.0}})
     opening->m_poly.AddVertex(gePoint2d(x, y));
   mesh.M().m_aRaft.Add(opening);
-  LinkPilesToNodes();
+  LinkPilesToNodes(CurrentRunContext());
   EXPECT_EQ(pile->m_aKi.GetSize(), 0);
   // A sub-region of its own thickness is no opening.
   opening->thick = 300.0;
-  LinkPilesToNodes();
+  LinkPilesToNodes(CurrentRunContext());
   EXPECT_EQ(pile->m_aKi.GetSize(), 1);
 }
 
@@ -267,13 +298,13 @@ TEST(NodeSprings, PileUnderFoundationBeamSharesByLineParameter) {
     p->m_pt = gePoint2d(c.x, c.y);
     p->m_nOwner = 20000;
     m.m_aPile.Add(p);
-    LinkPilesToNodes();
+    LinkPilesToNodes(CurrentRunContext());
     ASSERT_EQ(p->m_aKi.GetSize(), c.links) << c.x << "," << c.y;
     if (c.links == 2) {
       EXPECT_NEAR(p->m_aKi[0]->dShare, c.s0, 1e-12);
       EXPECT_NEAR(p->m_aKi[1]->dShare, c.s1, 1e-12);
     }
-    ClearNodeLinks();
+    ClearNodeLinks(CurrentRunContext());
     m.m_aPile.DeepRemoveAll();
   }
 }
@@ -287,9 +318,9 @@ TEST(NodeSprings, HorizontalSpringHasAFloorOfFifty) {
   };
   for (const Case c : {Case{2.0, 50.0}, Case{3.0, 60.0}}) {  // 20 × 2 = 40 → 50
     mesh.M().m_pCalPara->PROPS = c.props;
-    ClearNodeLinks();
-    LinkPilesToNodes();
-    SumNodeSprings(1, 0, 0);
+    ClearNodeLinks(CurrentRunContext());
+    LinkPilesToNodes(CurrentRunContext());
+    SumNodeSprings(CurrentRunContext(), 1, 0, 0);
     EXPECT_NEAR(mesh.N(0, 0)->m_dKh, c.kh, 1e-9) << c.props;
   }
 }
@@ -306,9 +337,9 @@ TEST(NodeSprings, NonlinearRecordsOfTensionPileAndPlates) {
   mesh.M().m_pCalPara->PROPS = 0.0;
   mesh.Pile(0.0, 0.0, 0.0, 30000.0, 0);  // anchor rod on a corner
   mesh.Pile(2000.0, 2000.0, 80000.0, 0.0, 0);
-  LinkPilesToNodes();
-  LinkPlatesToNodes();
-  FillNonlinearSprings();
+  LinkPilesToNodes(CurrentRunContext());
+  LinkPlatesToNodes(CurrentRunContext());
+  FillNonlinearSprings(*g_pCurModel, g_pFsbModel);
   const double* a = mesh.N(0, 0)->m_pPileSpring;
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a[0], 30000.0);
@@ -335,18 +366,18 @@ TEST(NodeSprings, SupportStiffnessCheck) {
     Mesh mesh(1, 1, 1000.0, 0.0, 0.0, c.k);
     mesh.Pile(0.0, 0.0, 5000.0);  // without the finite-element flag it does not count
     g_nQuasiComb = c.quasi;
-    EXPECT_EQ(CheckSupportStiffness(), c.expect) << c.k << " " << c.quasi;
+    EXPECT_EQ(CheckSupportStiffness(CurrentRunContext()), c.expect) << c.k << " " << c.quasi;
   }
   {
     Mesh mesh(1, 1, 1000.0, 0.0, 0.0, 0.0);
     mesh.Pile(0.0, 0.0, 5000.0)->m_bFea = 1;
     g_nQuasiComb = 0;
-    EXPECT_EQ(CheckSupportStiffness(), 0);
+    EXPECT_EQ(CheckSupportStiffness(CurrentRunContext()), 0);
   }
   {
     MainModelScope empty;  // no nodes: never 1
     g_nQuasiComb = 0;
-    EXPECT_EQ(CheckSupportStiffness(), 0);
+    EXPECT_EQ(CheckSupportStiffness(CurrentRunContext()), 0);
   }
   g_nQuasiComb = saved;
 }

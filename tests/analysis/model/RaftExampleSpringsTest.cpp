@@ -102,11 +102,11 @@ TEST_F(RaftExampleSprings, NodeSpringsRegionSumsAndRigidPlane) {
   CZivPoly& region = *m.m_aZivPoly[0];
 
   // Node springs of the basic model: 20000 kN/m³ over 14 m × 14 m.
-  EXPECT_EQ(CheckSupportStiffness(), 0);
-  ClearNodeLinks();
-  LinkPilesToNodes();
-  LinkPlatesToNodes();
-  SumNodeSprings(3, 0, 0);
+  EXPECT_EQ(CheckSupportStiffness(CurrentRunContext()), 0);
+  ClearNodeLinks(CurrentRunContext());
+  LinkPilesToNodes(CurrentRunContext());
+  LinkPlatesToNodes(CurrentRunContext());
+  SumNodeSprings(CurrentRunContext(), 3, 0, 0);
   double kv = 0.0;
   for (const CFeaPoint* n : m.m_aFeaPoint) kv += n->m_dKv;
   Show("raft.sum_Kv", kv);

@@ -227,7 +227,7 @@ void RigidPlaneOfAllRegions(bool decoyed) {
 TEST(RegionCaseLoads, RigidPlaneOfAllRegionsUsesTheirCaseSums) { RigidPlaneOfAllRegions(false); }
 
 // Off while the rigid fit reads the piles, plates and stiffnesses of the current model.
-TEST(RegionCaseLoads, DISABLED_RigidPlaneTakesTheRunsModelUnderADecoy) { RigidPlaneOfAllRegions(true); }
+TEST(RegionCaseLoads, RigidPlaneTakesTheRunsModelUnderADecoy) { RigidPlaneOfAllRegions(true); }
 
 }  // namespace
 

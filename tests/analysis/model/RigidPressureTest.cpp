@@ -75,9 +75,9 @@ TEST(RigidPressure, FourEqualPilesUnderAxialLoadAndMoments) {
     const auto piles = r.Corners();
     r.Plate(0, 0, 4e6, 1000);  // plates take nothing while the piles carry all
     ZivPolyRigidBase base;
-    PrepareZivPolyRigidBase(*r.poly, r.Para(), base);
+    PrepareZivPolyRigidBase(r.scope.M(), *r.poly, r.Para(), base);
     EXPECT_EQ(base.mode, 1);
-    FitZivPolyRigidCase(*r.poly, base, 1, c.n, c.mx, c.my);
+    FitZivPolyRigidCase(r.scope.M(), *r.poly, base, 1, c.n, c.mx, c.my);
     for (int i = 0; i < 4; ++i) EXPECT_NEAR(R(piles[i], 1), c.expect[i], 1e-9) << c.n << ' ' << c.mx << ' ' << c.my;
     EXPECT_EQ(piles[0]->m_aCaseResult.GetAt(0), nullptr);  // other case untouched
   }
@@ -92,12 +92,12 @@ TEST(RigidPressure, PileSumAboveElevenTenthsOfNGoesEvenlyToNonAnchorPiles) {
   CPile* anchor = r.Pile(2000, 0, 1000, 0);
   // A plane of uniform settlement 0.4 m: each spring 400 kN, 2000 in all > 1.1·400.
   const double soft[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1000};
-  r.poly->FitPilePlane(0, 400, 0, 0, soft);
+  r.poly->FitPilePlane(r.scope.M(), 0, 400, 0, 0, soft);
   for (CPile* p : piles) EXPECT_NEAR(R(p), 100.0, 1e-9);  // 400 / 4 non-anchor piles
   EXPECT_NEAR(R(anchor), 400.0, 1e-9);                      // anchor rod keeps its plane value
   // Exactly 1.1·N keeps the plane: uniform settlement 0.088 m → 5·88 = 440.
   const double exact[9] = {1, 0, 0, 0, 1, 0, 0, 0, 400 / 0.088};
-  r.poly->FitPilePlane(1, 400, 0, 0, exact);
+  r.poly->FitPilePlane(r.scope.M(), 1, 400, 0, 0, exact);
   EXPECT_NEAR(R(piles[0], 1), 88.0, 1e-9);
   EXPECT_NEAR(R(anchor, 1), 88.0, 1e-9);
 }
@@ -112,9 +112,9 @@ TEST(RigidPressure, FixedShareGivesSoilTwentyAndPilesEightyPercent) {
   const auto piles = r.Corners();
   const auto plates = r.CornerPlates();
   ZivPolyRigidBase base;
-  PrepareZivPolyRigidBase(*r.poly, r.Para(), base);
+  PrepareZivPolyRigidBase(r.scope.M(), *r.poly, r.Para(), base);
   EXPECT_EQ(base.mode, 2);
-  FitZivPolyRigidCase(*r.poly, base, 0, 400, 0, 100);
+  FitZivPolyRigidCase(r.scope.M(), *r.poly, base, 0, 400, 0, 100);
   const double g = 0.2f;  // the parameter is single precision
   EXPECT_NEAR(P(plates[0]), 1000 * (g * 400 / 16000 + g * 100 / 16000), 1e-9);
   EXPECT_NEAR(P(plates[0]), 6.25, 1e-6);
@@ -137,9 +137,9 @@ TEST(RigidPressure, CommonPlaneSharesByStiffnessAndPlatesAloneWithoutPiles) {
     const auto piles = r.Corners();
     const auto plates = r.CornerPlates();
     ZivPolyRigidBase base;
-    PrepareZivPolyRigidBase(*r.poly, r.Para(), base);
+    PrepareZivPolyRigidBase(r.scope.M(), *r.poly, r.Para(), base);
     EXPECT_EQ(base.mode, 3);
-    FitZivPolyRigidCase(*r.poly, base, 0, 400, 0, 100);
+    FitZivPolyRigidCase(r.scope.M(), *r.poly, base, 0, 400, 0, 100);
     EXPECT_NEAR(R(piles[0]), 25.0, 1e-9);
     EXPECT_NEAR(R(piles[3]), 15.0, 1e-9);
     EXPECT_NEAR(P(plates[1]), 25.0, 1e-9);
@@ -150,9 +150,9 @@ TEST(RigidPressure, CommonPlaneSharesByStiffnessAndPlatesAloneWithoutPiles) {
     r.Para().nDIJITYPE = 1;
     const auto plates = r.CornerPlates();
     ZivPolyRigidBase base;
-    PrepareZivPolyRigidBase(*r.poly, r.Para(), base);
+    PrepareZivPolyRigidBase(r.scope.M(), *r.poly, r.Para(), base);
     EXPECT_EQ(base.mode, 0);
-    FitZivPolyRigidCase(*r.poly, base, 0, 400, 100, 0);
+    FitZivPolyRigidCase(r.scope.M(), *r.poly, base, 0, 400, 100, 0);
     EXPECT_NEAR(P(plates[0]), 1000 * (400.0 / 16000 - 100.0 / 16000), 1e-9);  // +y side: 18.75 kPa
     EXPECT_NEAR(P(plates[1]), 31.25, 1e-9);
   }
@@ -164,13 +164,13 @@ TEST(RigidPressure, CaseOutsideTheResultListRaisesAndEmptyRegionDoesNothing) {
     Region r;
     r.Corners();
     r.CornerPlates();
-    ExpectInvalidArg([&] { r.poly->FitPilePlane(kCases, 400, 0, 0, unit); });
-    ExpectInvalidArg([&] { r.poly->FitPlatePlane(-1, 400, 0, 0, unit); });
+    ExpectInvalidArg([&] { r.poly->FitPilePlane(r.scope.M(), kCases, 400, 0, 0, unit); });
+    ExpectInvalidArg([&] { r.poly->FitPlatePlane(r.scope.M(), -1, 400, 0, 0, unit); });
   }
   Region empty;  // no piles, no plates: nothing, no crash
-  empty.poly->FitPilePlane(0, 400, 0, 0, unit);
-  empty.poly->FitPlatePlane(0, 400, 0, 0, unit);
-  empty.poly->FitPilePlatePlane(0, 400, 0, 0, unit);
+  empty.poly->FitPilePlane(empty.scope.M(), 0, 400, 0, 0, unit);
+  empty.poly->FitPlatePlane(empty.scope.M(), 0, 400, 0, 0, unit);
+  empty.poly->FitPilePlatePlane(empty.scope.M(), 0, 400, 0, 0, unit);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "fea/CFeaResults.h"
 #include "members/pile/CPile.h"
 #include "stages/NodeSprings.h"
+#include "stages/CurrentRun.h"
 #include "ModelFixture.h"
 
 namespace {
@@ -59,8 +60,8 @@ struct Model {
     m.m_aFeaBeam.Add(beam);
     m.m_pCalPara->dAnchorYieldRatio = 1.0;
     m.CreateMemberResults();
-    LinkPilesToNodes();
-    LinkPlatesToNodes();
+    LinkPilesToNodes(CurrentRunContext());
+    LinkPlatesToNodes(CurrentRunContext());
   }
   CBaseModel& M() { return scope.M(); }
   // Settlement (mm, downward positive) of each node in a record of a set (0 cases, 3 source combinations).

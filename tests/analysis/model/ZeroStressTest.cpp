@@ -13,7 +13,9 @@
 #include "members/pile/CPile.h"
 #include "stages/RigidPressure.h"
 #include "stages/UnsupportedRegions.h"
+#include "DecoyGlobals.h"
 #include "ModelFixture.h"
+#include "stages/CurrentRun.h"
 
 namespace {
 
@@ -26,6 +28,7 @@ struct Region {
     scope.M().m_aZivPoly.Add(poly);
     AddCases(scope.M(), {101, 112});
   }
+  FeaModels Models() { return {&scope.M(), nullptr}; }
   CFeaPlate* Plate(double areaM2, double k, double pressure) {
     CFeaPlate* p = new CFeaPlate;
     p->m_nIndex = static_cast<int>(scope.M().m_aFeaPlate.GetSize());
@@ -67,28 +70,44 @@ TEST(ZeroStress, WorstCombinationByZeroStressedArea) {
   // 0: 0.2 kPa on the small plate; 1: 0.5 kPa exactly (not zero-stressed); 2: a tie with 0; 3: basic;
   // 4: high-water buoyancy (left out); 5: 0.1 kPa on the small plate, the same area as 0: 0 stays worst.
   r.Combs({{2, 1.0, 0.0}, {2, 2.5, 0.0}, {2, 1.0, 0.0}, {1, 0.0, 0.0}, {2, 0.0, 1.0}, {2, 0.5, 0.0}});
-  r.poly->CalcuZeroStress();
+  r.poly->CalcuZeroStress(r.Models());
   EXPECT_EQ(r.poly->m_nWorstComb, 0);
   EXPECT_NEAR(r.poly->m_dZeroPercent, 25.0, 1e-9);  // 1 m² of 4 m²
-  EXPECT_NEAR(r.poly->GetZeroStressPercent(0), 25.0, 1e-9);
-  EXPECT_NEAR(r.poly->GetZeroStressPercent(1), 0.0, 1e-9);
+  EXPECT_NEAR(r.poly->GetZeroStressPercent(r.Models(), 0), 25.0, 1e-9);
+  EXPECT_NEAR(r.poly->GetZeroStressPercent(r.Models(), 1), 0.0, 1e-9);
   // Combination 3 (basic) puts both plates at 0 kPa: 100 % when asked for alone.
-  EXPECT_NEAR(r.poly->GetZeroStressPercent(3), 100.0, 1e-9);
+  EXPECT_NEAR(r.poly->GetZeroStressPercent(r.Models(), 3), 100.0, 1e-9);
   // No combination result is left behind.
   for (const CFeaPlate* p : r.scope.M().m_aFeaPlate)
     for (const CFeaPlateResult* c : p->m_aCombResult) EXPECT_EQ(c, nullptr);
+}
+
+// The regions of the run's model searched, the current one a decoy: 1 m² of 4 m² at 0.2 kPa in
+// combination 0, the 0.5 kPa of combination 1 not zero-stressed.
+TEST(ZeroStress, RegionsOfTheRunsModel) {
+  Region r;
+  r.Plate(1.0, 20000.0, 0.2);
+  r.Plate(3.0, 20000.0, 10.0);
+  r.Combs({{2, 2.5, 0.0}, {2, 1.0, 0.0}});
+  const RunContext run = CurrentRunContext();
+  {
+    const DecoyGlobals decoy;
+    CalcuZivPolyZeroStress(run);
+  }
+  EXPECT_EQ(r.poly->m_nWorstComb, 1);
+  EXPECT_NEAR(r.poly->m_dZeroPercent, 25.0, 1e-9);
 }
 
 TEST(ZeroStress, SoftPlatesOnlyGiveZeroPercent) {
   Region r;
   r.Plate(2.0, 0.5, 0.0);
   r.Combs({{2, 1.0, 0.0}});
-  CalcuZivPolyZeroStress();
+  CalcuZivPolyZeroStress(CurrentRunContext());
   EXPECT_EQ(r.poly->m_nWorstComb, 0);
   EXPECT_EQ(r.poly->m_dZeroPercent, 0.0);
   Region none;
   none.Combs({{2, 1.0, 0.0}});
-  EXPECT_EQ(none.poly->GetZeroStressPercent(0), 0.0);
+  EXPECT_EQ(none.poly->GetZeroStressPercent(none.Models(), 0), 0.0);
 }
 
 TEST(ZeroStress, NoStandardCombinationLeavesTheRegionAlone) {
@@ -96,7 +115,7 @@ TEST(ZeroStress, NoStandardCombinationLeavesTheRegionAlone) {
   r.Plate(1.0, 20000.0, 0.0);
   r.Combs({{1, 1.0, 0.0}, {2, 1.0, 1.0}});
   r.poly->m_nWorstComb = 7;
-  r.poly->CalcuZeroStress();
+  r.poly->CalcuZeroStress(r.Models());
   EXPECT_EQ(r.poly->m_nWorstComb, 7);
 }
 

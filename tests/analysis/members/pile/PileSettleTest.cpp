@@ -128,7 +128,7 @@ TEST_F(PileSettle, EquidistantBoreholesGiveTheMean) {
   // With the cache the pile takes its own virtual borehole (the two mixed 0.5/0.5).
   pile->m_bFea = 1;
   BuildPileSoilCache();
-  const double simple = pile->CalcuSettleSimple();
+  const double simple = pile->CalcuSettleSimple(M(), {*g_pCjDispPoint, g_pCjModel, g_pSoilModel, CurCalPara()});
   EXPECT_GT(simple, stiff / 2);
   EXPECT_LT(simple, soft / 2);
   ClearSoilDataCache();

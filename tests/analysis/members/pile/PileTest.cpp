@@ -88,7 +88,7 @@ TEST(Pile, OwnersAndTopLevel) {
     p->m_nOwner = c.owner;
     EXPECT_EQ(p->GetDaisPtr(m) != nullptr, c.cap) << c.owner;
     EXPECT_EQ(p->GetDiliangPtr(m) != nullptr, c.beam) << c.owner;
-    EXPECT_EQ(p->CalcuTopZ(), c.top) << c.owner;
+    EXPECT_EQ(p->CalcuTopZ(m), c.top) << c.owner;
   }
   p->m_nOwner = 19999;  // cap 9999 does not exist
   ExpectInvalidArg([&] { p->GetDaisPtr(m); });
@@ -107,9 +107,9 @@ TEST(Pile, OwnersAndTopLevel) {
   pit->m_poly = Rect(4000, 4000, 6000, 6000);
   m.m_aRaft.Add(pit);
   p->m_nOwner = 0;
-  EXPECT_DOUBLE_EQ(p->CalcuTopZ(), -4.2);
+  EXPECT_DOUBLE_EQ(p->CalcuTopZ(m), -4.2);
   p->m_pt = gePoint2d(8000, 8000);
-  EXPECT_DOUBLE_EQ(p->CalcuTopZ(), -3.0);
+  EXPECT_DOUBLE_EQ(p->CalcuTopZ(m), -3.0);
   // A sloped pier (1200 x 1000, 800 mm high) turned 90° over the pile wins even inside the sub-region.
   CColumnPierDef* pier = new CColumnPierDef;
   pier->kind = CColumnPierDef::kLower;
@@ -123,9 +123,9 @@ TEST(Pile, OwnersAndTopLevel) {
   col->m_dAng = std::numbers::pi / 2;
   m.m_aColumn.Add(col);
   p->m_pt = gePoint2d(5000, 5550);  // inside only once turned (local x along plan y)
-  EXPECT_DOUBLE_EQ(p->CalcuTopZ(), -3.8);
+  EXPECT_DOUBLE_EQ(p->CalcuTopZ(m), -3.8);
   p->m_pt = gePoint2d(5550, 5000);
-  EXPECT_DOUBLE_EQ(p->CalcuTopZ(), -4.2);
+  EXPECT_DOUBLE_EQ(p->CalcuTopZ(m), -4.2);
 }
 
 TEST(Pile, SectionSizes) {

@@ -79,8 +79,8 @@ TEST_F(RaftExampleSettle, UniformStartSpringsAddUpToTheRaftArea) {
   ASSERT_GE(g_nQuasiComb, 0);
   for (CFeaPlate* p : m.m_aFeaPlate) p->m_dSoilK = p->m_dSoilKt = 0.0;
   InitSpringsBySettle2();
-  LinkPlatesToNodes();
-  SumNodeSprings(3, 0, 0);
+  LinkPlatesToNodes(CurrentRunContext());
+  SumNodeSprings(CurrentRunContext(), 3, 0, 0);
   double kv = 0.0;
   for (const CFeaPoint* n : m.m_aFeaPoint) kv += n->m_dKv;
   std::printf("raft.start_sum_Kv = %.0f\n", kv);
@@ -127,7 +127,7 @@ TEST_F(RaftExampleSettle, GeologyGivesEveryPlateASettlement) {
   EXPECT_NEAR(r.s, r.psi * r.sumS, 1e-9);
   EXPECT_LE(r.s, smax * 1.05);
 
-  BuildSettlePointList();
+  BuildSettlePointList(*g_pCurModel);
   EXPECT_EQ(g_arrSettlePoint.GetSize(), m.m_aFeaPlate.GetSize());
   ClearSettlePointList();
   EXPECT_EQ(g_arrSettlePoint.GetSize(), 0);

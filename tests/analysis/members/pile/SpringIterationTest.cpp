@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "stages/CurrentRun.h"
+#include "analysis/model/DecoyGlobals.h"
 #include "analysis/model/ModelFixture.h"
 #include "fea/CFeaPlate.h"
+#include "fea/CFsbModel.h"
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
 #include "members/pile/CPile.h"
+#include "members/pile/CSettlePoint.h"
 #include "members/pile/CSoilModel.h"
 #include "members/pile/CjModel.h"
 #include "stages/SettleRuns.h"
@@ -124,6 +127,61 @@ TEST(Springs, PileSettlingMoreThanTheSoilGetsStiffer) {
   EXPECT_NEAR(mean[0], 10.0, 1e-9);
   EXPECT_EQ(g_pCjModel, nullptr);
   EXPECT_EQ(g_pCjDispPoint, nullptr);
+}
+
+// The same step on the run's model, parameters and quasi-permanent combination handed down, the current
+// ones a decoy: the pile's settlement s = 10 mm is its elastic compression in the run's model.
+TEST(Springs, StepWorksOnTheRunsModel) {
+  Springs f;
+  CPile* p = f.Pile(50000.0, 20.0, 1000.0, 10.0);
+  int counts[3] = {9, 9, 9};
+  double maxDiff[3], mean[3];
+  const RunContext run = CurrentRunContext();
+  {
+    const DecoyGlobals decoy;
+    IterateSpringStiffness(run, counts, maxDiff, mean);
+  }
+  EXPECT_NEAR(p->m_dSettle, 10.0, 1e-9);
+  EXPECT_NEAR(p->m_dCurK, 50010.0 * 20.0 / 11.0, 1e-6);
+  EXPECT_EQ(counts[0], 1);
+}
+
+// The waterproof slab's piles take the model's "fPILEK" of 5000 kN/m under "nKMETHOD" 1, the current models a
+// decoy.
+TEST(Springs, SlabPilesTakeTheModelsSpecifiedStiffness) {
+  Springs f;
+  f.M().m_pCalPara->nKMETHOD = 1;
+  f.M().m_pCalPara->fPILEK = 5000.0f;
+  CFsbModel slab;
+  CPile* p = new CPile;
+  p->m_dKc = p->m_dKt = p->m_dCurK = 1.0;
+  slab.m_aPile.Add(p);
+  CBaseModel& model = f.M();
+  {
+    const DecoyGlobals decoy;
+    ResetPileStiffness(model, &slab);
+  }
+  EXPECT_EQ(p->m_dKc, 5000.0);
+  EXPECT_EQ(p->m_dKt, 5000.0);
+  EXPECT_EQ(p->m_dCurK, 5000.0);
+}
+
+// The contour's settlement points come from the model handed down, the current one a decoy: the plate on
+// soil of 20000 kN/m³ settling 12.5 mm gives one point at its centre.
+TEST(Springs, SettlementPointsOfTheModelGiven) {
+  Springs f;
+  CFeaPlate* plate = f.Plate(20000.0);
+  plate->m_dSoilK = 20000.0;
+  plate->m_dSettle[0] = 12.5;
+  CBaseModel& model = f.M();
+  {
+    const DecoyGlobals decoy;
+    BuildSettlePointList(model);
+  }
+  ASSERT_EQ(g_arrSettlePoint.GetSize(), 1);
+  EXPECT_EQ(g_arrSettlePoint[0]->m_dSettle, 12.5);
+  EXPECT_EQ(g_arrSettlePoint[0]->m_pt.x, 5000.0);
+  ClearSettlePointList();
 }
 
 TEST(Springs, LiftedPileTakesItsTensionStiffnessAtLeast100) {
