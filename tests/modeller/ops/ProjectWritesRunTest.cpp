@@ -204,8 +204,8 @@ TEST(ProjectWrites, APileUnitWeightColumnAddedTakesItsDefault) {
 // A value outside the range the next read takes, answered in a placement (a raft's cover load of
 // 10⁹ kN/m², the range ±10⁸) or in the parameters (an outdoor level of 1000 m, the range ±500 m), is
 // refused where it would be stored, in the session's language: the command fails naming table, row,
-// column, value and range, and the project is byte for byte what the session left without that command
-// (the parameters' dialogs keep their own settings file, "Dravo_0", apart).
+// column, value and range, and the project is byte for byte what the session left without that command,
+// the dialogs' own settings file "Dravo_0" too.
 TEST(ProjectWrites, AValueOutsideItsRangeIsNotStored) {
   const std::string raft =
       "dravo_raft_app\ndialog 13036=1 13033=1 3063=600 13032=1 3062=-1.6 3077=1e9 IDOK\n"
@@ -249,7 +249,7 @@ TEST(ProjectWrites, AValueOutsideItsRangeIsNotStored) {
     const std::string name = c.command.substr(0, c.command.find('\n'));
     EXPECT_NE(out.find("Command failed: " + name), std::string::npos) << out;
     auto expected = FolderFiles(reference), got = FolderFiles(project);
-    for (auto* files : {&expected, &got}) files->erase("Dravo_0"), files->erase("Dravo_0.MDB.lock");
+    for (auto* files : {&expected, &got}) files->erase("Dravo_0.MDB.lock");
     EXPECT_TRUE(got == expected) << out;
   }
 }
