@@ -85,35 +85,38 @@ TEST(ProjectWrites, ASettingsFileNotWrittenFailsTheSave) {
 }
 
 // A save that fails part way, in either language: a table refused by the database after others were
-// rewritten (a trigger planted by another program between the read and the save), or the package list
-// not written after every table was. The save fails with its reason and rolls back: the project is byte
-// for byte what the session left without the save (the lock aside). Before, the failed save committed
-// the tables written before the failure.
+// rewritten (a trigger planted by another program between the read and the save), the package list
+// not written after every table was, or the drawing not written (a folder at its working file). The
+// save fails with its reason and rolls back: the project is byte for byte what the session left without
+// the save (the lock aside; the package list, written before the drawing, excepted when the drawing
+// fails). Before, the failed save committed the tables written before the failure.
 TEST(ProjectWrites, ASaveFailedPartWayLeavesTheProjectAsItWas) {
   const std::string plant =
       "sqltest_exec create trigger stop_wall before update on app_wall begin select raise(abort, 'disk full'); end\n";
   const struct {
     bool english;
-    bool packageFolder;  // package.ini a folder: its write fails
+    const char* folder;  // a folder made at this file's name: its write fails ("" none)
     std::string before;
     std::vector<std::string> lines;
   } cases[] = {
-      {false, false, plant, {"模型数据库表写入失败：app_wall", "未保存，模型数据库和模型文件未改动"}},
-      {true, false, plant,
+      {false, "", plant, {"模型数据库表写入失败：app_wall", "未保存，模型数据库和模型文件未改动"}},
+      {true, "", plant,
        {"A table of the model database could not be written: app_wall",
         "Not saved: the model database and the model file are unchanged"}},
-      {false, true, "", {"package.ini未能写出：Is a directory", "未保存，模型数据库和模型文件未改动"}},
-      {true, true, "",
+      {false, "package.ini", "", {"package.ini未能写出：Is a directory", "未保存，模型数据库和模型文件未改动"}},
+      {true, "package.ini", "",
        {"package.ini could not be written: Is a directory", "Not saved: the model database and the model file are unchanged"}},
+      {false, "raft_F.tmp", "", {"raft_F.tmp", "未保存，模型数据库和模型文件未改动"}},
+      {true, "raft_F.tmp", "", {"raft_F.tmp", "Not saved: the model database and the model file are unchanged"}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.packageFolder ? "package.ini" : "app_wall") + (c.english ? " en" : " zh"));
+    SCOPED_TRACE(std::string(*c.folder ? c.folder : "app_wall") + (c.english ? " en" : " zh"));
     TempDir dir;
     const fs::path reference = fs::path(dir.native()) / "reference" / "raft";
     const fs::path project = fs::path(dir.native()) / "failed" / "raft";
     for (const fs::path& p : {reference, project}) {
       CopyExample("raft", p);
-      if (c.packageFolder) fs::remove(p / "package.ini"), fs::create_directory(p / "package.ini");
+      if (*c.folder) fs::remove(p / c.folder), fs::create_directory(p / c.folder);
     }
     const std::string options = std::string(c.english ? "--lang en " : "") + "--plugin vezaSqlTestPlugin.dll ";
     const std::string head = "label DRAVO_BUILDING\ndravo_read\n" + c.before;
@@ -131,9 +134,13 @@ TEST(ProjectWrites, ASaveFailedPartWayLeavesTheProjectAsItWas) {
     for (const std::string& line : c.lines) EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
     EXPECT_NE(out.find("Command failed: dravo_save"), std::string::npos) << out;
     auto expected = FolderFiles(reference), got = FolderFiles(project);
-    for (auto* files : {&expected, &got}) files->erase("Dravo_0.MDB.lock");
+    for (auto* files : {&expected, &got}) {
+      files->erase("Dravo_0.MDB.lock");
+      if (std::string(c.folder) == "raft_F.tmp") files->erase("package.ini");
+    }
     EXPECT_TRUE(got == expected) << out;
     EXPECT_EQ(Read(project / "Dravo_0.MDB"), Read(reference / "Dravo_0.MDB"));
+    EXPECT_FALSE(fs::exists(project / "raft_F.qlc")) << out;
   }
 }
 
