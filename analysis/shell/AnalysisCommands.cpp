@@ -61,6 +61,23 @@ void ShowBaseModel() {
   RedrawCurrentRun(*g_pDrawer);
 }
 
+// The session's data belong to a model changed since they were generated: read after a change the
+// modeller marked, or the model database changed after this session generated or read them.
+bool DataOfAChangedModel() {
+  if (g_bModelChanged != 0 && !StaleResultsReason().IsEmpty()) return true;
+  return !SessionModelChangedReason().IsEmpty();
+}
+
+CString ChangedModelRefusal(bool reinforcement) {
+  if (English())
+    return CString(L"The model has changed: the model database changed after the data were last generated, so the "
+                   L"data in the session belong to the model before the change; ") +
+           (reinforcement ? L"the reinforcement was not recalculated" : L"nothing was analysed") +
+           L": generate the data again (BaseGenData)";
+  return CString(L"模型已更改：基础模型数据库在上次生成数据后已改动，当前数据属于改动前的模型，") +
+         (reinforcement ? L"未重新计算配筋" : L"未计算") + L"；请重新生成数据（BaseGenData）";
+}
+
 }  // namespace
 
 // A failed generation or analysis leaves nothing to read or write in this session: every later
@@ -186,6 +203,11 @@ void Cmd_BaseAnalysis() {
     Refuse(English() ? L"No data generated: nothing to analyse" : L"未生成数据，无法计算");
     return;
   }
+  // Data of the model before a change are not analysed as the model's: the mark stays for the generation.
+  if (DataOfAChangedModel()) {
+    Refuse(ChangedModelRefusal(false));
+    return;
+  }
   PreloadFeaEngine();
   // The results of the last run stay until the new ones are complete (the driver deletes them then).
   CBaseReader reader;
@@ -271,6 +293,10 @@ void Cmd_ReCalcuSteelBar() {
   // Without a generated or loaded model there is nothing to design, and the stored results stay as they are.
   if (m == nullptr || g_bDataGenerated == 0) {
     Refuse(English() ? L"No data generated: the reinforcement cannot be recalculated" : L"未生成数据，无法重新计算配筋");
+    return;
+  }
+  if (DataOfAChangedModel()) {
+    Refuse(ChangedModelRefusal(true));
     return;
   }
   int range = 100;

@@ -120,7 +120,9 @@ V_Dlg_AutoSet_Dais::V_Dlg_AutoSet_Dais(CWnd* pParent) : V_ChildDlg_Base(kTemplat
   if (ParseRealNumber(ReadSetting(kSection, L"m_dBJMultipleDia", L"2"), real)) m_dBJMultipleDia = real;
 }
 
-V_Dlg_AutoSet_Dais::~V_Dlg_AutoSet_Dais() {
+V_Dlg_AutoSet_Dais::~V_Dlg_AutoSet_Dais() = default;
+
+void V_Dlg_AutoSet_Dais::WriteSettings() const {
   WriteSetting(kSection, L"m_nJJDistmm", Text(static_cast<long>(m_nJJDistmm)));
   WriteSetting(kSection, L"m_dJJMultipleDia", Text(L"%.1f", m_dJJMultipleDia));
   WriteSetting(kSection, L"m_nBJDistmm", Text(static_cast<long>(m_nBJDistmm)));

@@ -44,8 +44,9 @@ class V_Dlg_AutoSet_Dais : public V_ChildDlg_Base {
   static constexpr wchar_t kSection[] = L"V_Dlg_AutoSet_Dais";
   /// The four remembered unit values read from the settings file.
   explicit V_Dlg_AutoSet_Dais(CWnd* pParent = nullptr);
-  /// The four remembered unit values written back.
   ~V_Dlg_AutoSet_Dais() override;
+  /// The four remembered unit values written back (once the command has kept the page's answers).
+  void WriteSettings() const;
 
   /// The records into the controls: spacing and edge distance in the unit of their sign.
   void ShowRecord() override;

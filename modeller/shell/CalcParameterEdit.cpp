@@ -4,6 +4,7 @@
 #include "data/CalParaRecords.h"
 #include "entities/CommandDisplay.h"
 #include "data/clsJcModelDb.h"
+#include "dlg/V_Dlg_AutoSet_Dais.h"
 #include "dlg/V_Dlg_ParaGroup.h"
 #include "session/EditServices.h"
 #include "hostapi/VezaHost.h"
@@ -118,6 +119,8 @@ int RunParaGroupDialog(UINT firstPage, const std::function<INT_PTR(V_Dlg_ParaGro
     return 0;
   }
   db.Close();
+  // The page's own settings file follows the kept answers only.
+  if (auto* caps = dynamic_cast<V_Dlg_AutoSet_Dais*>(dlg.Page(V_Dlg_AutoSet_Dais::kTemplate))) caps->WriteSettings();
   return reread ? 1 : 0;
 }
 

@@ -154,6 +154,33 @@ bool RefuseValuesOutOfRange(clsJcModelDb& db, int commits) {
   return true;
 }
 
+namespace {
+
+// Rolls the save's writes back and closes the database; whether it is as it was before them (no
+// commit came between).
+bool DiscardSave(clsJcModelDb& db, int commits) {
+  zorDAODatabase* raw = db.GetDatabase();
+  const bool kept = raw != nullptr && raw->DiscardPending() && raw->CommitCount() == commits;
+  db.Close();
+  return kept;
+}
+
+void FailModelFileCopy(const CString& file) {
+  CString line;
+  line.Format(QGetLanguageCode() == 1 ? L"The model file %s could not be written: %s" : L"模型文件%s未能写出：%s",
+              file.GetString(), LastSystemErrorText().c_str());
+  CommandFunc::RefPrint(line.GetString());
+}
+
+void PrintNotSaved(bool kept) {
+  const bool english = QGetLanguageCode() == 1;
+  CommandFunc::RefPrint(kept ? (english ? L"Not saved: the model database and the model file are unchanged"
+                                        : L"未保存，模型数据库和模型文件未改动")
+                             : (english ? L"Not saved: the model file is unchanged" : L"未保存，模型文件未改动"));
+}
+
+}  // namespace
+
 bool SaveProject() {
   // The drawing of a model file that did not read whole is empty, not the model.
   if (g_ModelFileUnread) {
@@ -178,23 +205,71 @@ bool SaveProject() {
   } labelsBack;
   w3nInterfaceMgr::SetDbFileExtendName(L"tmp");
   const CString target = g_WorkPath + L"\\" + g_ModelName;
-  if (!g_CurDbName.IsEmpty()) {
-    clsJcModelDb db;
-    if (db.Open(g_CurDbName, 0)) {
-      const int commits = db.GetDatabase()->CommitCount();
-      // A failed table ends the save (WriteAll names it); the committed files stay as they were.
-      if (!db.WriteAll() || RefuseValuesOutOfRange(db, commits)) return false;
-      const CString ziv = db.ReadPathFromVer();
-      db.Close();
-      if (!WritePackageIni(ziv)) return false;
-      NotifyZoroZariFileChange();
+  const CString modelFile = target + L".qlc";
+  // The model file is put in place only once the database's writes are committed; the copy waits beside it.
+  std::wstring staged;
+  struct StagedCopy {
+    std::wstring& path;
+    ~StagedCopy() {
+      if (!path.empty()) RemoveTempFile(path.c_str());
+    }
+  } stagedCopy{staged};
+  // The database's writes stay pending until the drawing is written: a failure before the commit of
+  // any cause rolls every table back.
+  clsJcModelDb db;
+  int commits = 0;
+  if (!g_CurDbName.IsEmpty() && db.Open(g_CurDbName, 0)) {
+    commits = db.GetDatabase()->CommitCount();
+    // A failed table ends the save (WriteAll names it).
+    if (!db.WriteAll()) {
+      PrintNotSaved(DiscardSave(db, commits));
+      return false;
+    }
+    if (RefuseValuesOutOfRange(db, commits)) return false;
+    const CString ziv = db.ReadPathFromVer();
+    if (!WritePackageIni(ziv)) {
+      PrintNotSaved(DiscardSave(db, commits));
+      return false;
     }
   }
   EnsureParameterBlock();
-  w3nInterfaceMgr::Save(target);
-  const bool committed = SyncWorkingFiles(g_WorkPath, g_ModelName, 1, 1);
+  const bool drawn = w3nInterfaceMgr::Save(target) == 0;
+  if (drawn && FileExists(target + L".tmp")) {
+    staged = TempPathBeside(modelFile.GetString());
+    if (staged == modelFile.GetString()) staged.clear();
+  }
+  if (!drawn || (!staged.empty() && !CopyFileW(target + L".tmp", staged.c_str(), FALSE))) {
+    if (drawn) FailModelFileCopy(modelFile);
+    PrintNotSaved(db.GetDatabase() == nullptr || DiscardSave(db, commits));
+    return false;
+  }
+  if (zorDAODatabase* raw = db.GetDatabase()) {
+    const int failures = raw->FailureCount();
+    raw->Close();
+    const std::wstring why = raw->FailureCount() == failures ? std::wstring() : raw->GetLastErrorText();
+    db.Close();
+    if (!why.empty()) {
+      // The engine keeps the file as it was when its commit fails.
+      CString line;
+      line.Format(QGetLanguageCode() == 1 ? L"The model database %s could not be written: %s" : L"模型数据库%s未能写出：%s",
+                  g_CurDbName.GetString(), why.c_str());
+      CommandFunc::RefPrint(line.GetString());
+      PrintNotSaved(true);
+      return false;
+    }
+    NotifyZoroZariFileChange();
+  }
+  bool ok = true;
+  if (!staged.empty()) {
+    if (ReplaceFileWithTemp(staged.c_str(), modelFile))
+      staged.clear();
+    else
+      ok = CommitCopy(target + L".tmp", modelFile);
+  }
+  ok = CommitCopy(target + L".vg", target + L".vgjcbak") && ok;
+  ok = CommitCopy(g_WorkPath + L"\\Dravo_0.MDB", g_WorkPath + L"\\Dravo_0.dat") && ok;
   // The labels' redraw is no change of the model.
   labelsBack.Show();
   g_ModelModified = 0;
-  return committed;
+  return ok;
 }

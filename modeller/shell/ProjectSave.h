@@ -5,9 +5,10 @@
 
 class clsJcModelDb;
 
-/// Writes the model database and the drawing and commits the working files. False when a table
-/// or a commit copy failed (a box said which), or a value written lies outside its range (said as
-/// by RefuseValuesOutOfRange: nothing is saved).
+/// Writes the model database and the drawing and commits the working files. False when a table, the
+/// package list, the drawing or the database's commit failed, or a value written lies outside its range
+/// (said as by RefuseValuesOutOfRange): the database's writes are rolled back and the model file is not
+/// replaced, so both stay as they were. False too when a copy after the commit failed (a box names it).
 bool SaveProject();
 /// After writes into the open model database, before it is closed: the first stored value outside its
 /// range ends the writes, rolled back, with the value, its place and its range on the command line;

@@ -1585,6 +1585,44 @@ TEST_F(RunFailures, ReadingTheLastResultsAfterAModellerChangeKeepsTheMark) {
   EXPECT_TRUE(Checksums(project / kResult) == before) << out;
 }
 
+// The data read after a change the modeller marked belong to the model before it: the analysis and the
+// reinforcement's recalculation refuse them with the reason, in either language, and write nothing, so
+// the mark stays in the status file for the generation. Before, both ran on the old model and the
+// analysis cleared the mark. (The change is made in a session that showed the results, so that they
+// stay marked analysed.)
+TEST_F(RunFailures, DataReadAfterAModellerChangeAreNotAnalysed) {
+  const char* const modeller =
+      "label DRAVO_RESULT\nBaseReadData\nlabel DRAVO_BUILDING\ndravo_read\ndravo_setpara\n"
+      "dialog 3041=地基承载力计算参数 3045.\"地基承载力特征值fak (kPa)\"=200 IDOK\ndravo_save\n";
+  const struct {
+    const char* command;
+    const char* options;
+    const char* line;
+  } rows[] = {
+      {"BaseAnalysis", "", "模型已更改：基础模型数据库在上次生成数据后已改动，当前数据属于改动前的模型，未计算；请重新生成数据（BaseGenData）"},
+      {"BaseAnalysis", "--lang en",
+       "The model has changed: the model database changed after the data were last generated, so the data in the "
+       "session belong to the model before the change; nothing was analysed: generate the data again (BaseGenData)"},
+      {"ReCalcuSteelBar", "", "当前数据属于改动前的模型，未重新计算配筋；请重新生成数据（BaseGenData）"},
+      {"ReCalcuSteelBar", "--lang en", "the reinforcement was not recalculated: generate the data again (BaseGenData)"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(std::string(r.command) + " " + r.options);
+    const fs::path project = Copy(std::string("analyse-after-modeller-change-") + r.command + (*r.options ? "-en" : ""));
+    int status = -1;
+    std::string out = Veza(VezaBinDir(), project, modeller, status);
+    ASSERT_EQ(status, 0) << out;
+    ASSERT_NE(ReadBytes(project / kResult / "dravo.ini").find("Flag=1\r\nMeshOk=0\r\nCalculateOK=1"), std::string::npos);
+    const auto before = Checksums(project / kResult);
+    out = Veza(VezaBinDir(), project, std::string("label DRAVO_RESULT\nBaseReadData\n") + r.command + "\n", status,
+               r.options);
+    EXPECT_EQ(status, 1) << out;
+    EXPECT_NE(out.find(r.line), std::string::npos) << out;
+    EXPECT_NE(out.find(std::string("Command failed: ") + r.command), std::string::npos) << out;
+    EXPECT_TRUE(Checksums(project / kResult) == before) << out;
+  }
+}
+
 TEST_F(RunFailures, ClosingASessionOfAChangedModelFailsNothing) {
   const char* const modeller =
       "label DRAVO_BUILDING\ndravo_read\ndravo_setpara\n"

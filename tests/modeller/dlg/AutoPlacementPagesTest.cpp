@@ -122,7 +122,8 @@ TEST_F(AutoPlacementPages, CapSpacingUnitsKeepTheirLastValues) {
 }
 
 // The last value of each unit comes from the settings file when the page is made and goes back
-// to it when the page is destroyed, OK or not; without a current pile definition the label says so.
+// to it when the command keeps the answers (WriteSettings), never by the page's end alone; without a
+// current pile definition the label says so.
 TEST_F(AutoPlacementPages, CapUnitValuesLiveInTheSettingsFile) {
   TempDir dir;
   g_SettingsIniPath = CString(dir.win(L"Dravo_0").c_str());
@@ -145,6 +146,18 @@ TEST_F(AutoPlacementPages, CapUnitValuesLiveInTheSettingsFile) {
     GetPrivateProfileStringW(L"V_Dlg_AutoSet_Dais", key, L"(none)", buf, 260, g_SettingsIniPath.GetString());
     return std::wstring(buf);
   };
+  EXPECT_EQ(stored(L"m_nJJDistmm"), L"1700");
+  EXPECT_EQ(stored(L"m_dJJMultipleDia"), L"(none)");
+  {
+    V_Dlg_AutoSet_Dais page;
+    page.m_rec.pilezj = -6;
+    page.m_rec.pilebj = 750;
+    ASSERT_TRUE(page.Create(V_Dlg_AutoSet_Dais::kTemplate, nullptr));
+    ASSERT_TRUE(ui::ApplyDialogAnswer(&page, L"1140=mm 1139=倍桩径"));
+    ASSERT_TRUE(ui::ApplyDialogAnswer(&page, L"1370=2100 1371=2.5"));
+    page.DestroyWindow();
+    page.WriteSettings();
+  }
   EXPECT_EQ(stored(L"m_nJJDistmm"), L"2100");
   EXPECT_EQ(stored(L"m_dJJMultipleDia"), L"6.0");
   EXPECT_EQ(stored(L"m_nBJDistmm"), L"750");

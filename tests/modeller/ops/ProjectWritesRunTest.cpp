@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/winapi/TempDir.h"
 #include "tests/analysis/reports/VezaRun.h"
@@ -83,6 +84,66 @@ TEST(ProjectWrites, ASettingsFileNotWrittenFailsTheSave) {
   EXPECT_NE(out.find("Command failed: dravo_save"), std::string::npos) << out;
 }
 
+// A save that fails part way, in either language: a table refused by the database after others were
+// rewritten (a trigger planted by another program between the read and the save), the package list
+// not written after every table was, or the drawing not written (a folder at its working file). The
+// save fails with its reason and rolls back: the project is byte for byte what the session left without
+// the save (the lock aside; the package list, written before the drawing, excepted when the drawing
+// fails). Before, the failed save committed the tables written before the failure.
+TEST(ProjectWrites, ASaveFailedPartWayLeavesTheProjectAsItWas) {
+  const std::string plant =
+      "sqltest_exec create trigger stop_wall before update on app_wall begin select raise(abort, 'disk full'); end\n";
+  const struct {
+    bool english;
+    const char* folder;  // a folder made at this file's name: its write fails ("" none)
+    std::string before;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {false, "", plant, {"模型数据库表写入失败：app_wall", "未保存，模型数据库和模型文件未改动"}},
+      {true, "", plant,
+       {"A table of the model database could not be written: app_wall",
+        "Not saved: the model database and the model file are unchanged"}},
+      {false, "package.ini", "", {"package.ini未能写出：Is a directory", "未保存，模型数据库和模型文件未改动"}},
+      {true, "package.ini", "",
+       {"package.ini could not be written: Is a directory", "Not saved: the model database and the model file are unchanged"}},
+      {false, "raft_F.tmp", "", {"raft_F.tmp", "未保存，模型数据库和模型文件未改动"}},
+      {true, "raft_F.tmp", "", {"raft_F.tmp", "Not saved: the model database and the model file are unchanged"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(*c.folder ? c.folder : "app_wall") + (c.english ? " en" : " zh"));
+    TempDir dir;
+    const fs::path reference = fs::path(dir.native()) / "reference" / "raft";
+    const fs::path project = fs::path(dir.native()) / "failed" / "raft";
+    for (const fs::path& p : {reference, project}) {
+      CopyExample("raft", p);
+      if (*c.folder) fs::remove(p / c.folder), fs::create_directory(p / c.folder);
+    }
+    const std::string options = std::string(c.english ? "--lang en " : "") + "--plugin vezaSqlTestPlugin.dll ";
+    const std::string head = "label DRAVO_BUILDING\ndravo_read\n" + c.before;
+    int status = -1;
+    std::ofstream(reference.parent_path() / "run.vzs") << head;
+    const std::string first = RunVeza(options + "--project '" + reference.string() + "' --script '" +
+                                          (reference.parent_path() / "run.vzs").string() + "'",
+                                      status);
+    ASSERT_EQ(status, 0) << first;
+    std::ofstream(project.parent_path() / "run.vzs") << head << "dravo_save\n";
+    const std::string out = RunVeza(options + "--project '" + project.string() + "' --script '" +
+                                        (project.parent_path() / "run.vzs").string() + "'",
+                                    status);
+    EXPECT_EQ(status, 1) << out;
+    for (const std::string& line : c.lines) EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
+    EXPECT_NE(out.find("Command failed: dravo_save"), std::string::npos) << out;
+    auto expected = FolderFiles(reference), got = FolderFiles(project);
+    for (auto* files : {&expected, &got}) {
+      files->erase("Dravo_0.MDB.lock");
+      if (std::string(c.folder) == "raft_F.tmp") files->erase("package.ini");
+    }
+    EXPECT_TRUE(got == expected) << out;
+    EXPECT_EQ(Read(project / "Dravo_0.MDB"), Read(reference / "Dravo_0.MDB"));
+    EXPECT_FALSE(fs::exists(project / "raft_F.qlc")) << out;
+  }
+}
+
 // The quantities' report before the model is read: the command says so and fails, and writes no
 // report (the work folder is not known yet: it was written at the root of the file system).
 TEST(ProjectWrites, VolumeBeforeTheReadFailsAndWritesNothing) {
@@ -150,8 +211,8 @@ TEST(ProjectWrites, APileUnitWeightColumnAddedTakesItsDefault) {
 // A value outside the range the next read takes, answered in a placement (a raft's cover load of
 // 10⁹ kN/m², the range ±10⁸) or in the parameters (an outdoor level of 1000 m, the range ±500 m), is
 // refused where it would be stored, in the session's language: the command fails naming table, row,
-// column, value and range, and the project is byte for byte what the session left without that command
-// (the parameters' dialogs keep their own settings file, "Dravo_0", apart).
+// column, value and range, and the project is byte for byte what the session left without that command,
+// the dialogs' own settings file "Dravo_0" too.
 TEST(ProjectWrites, AValueOutsideItsRangeIsNotStored) {
   const std::string raft =
       "dravo_raft_app\ndialog 13036=1 13033=1 3063=600 13032=1 3062=-1.6 3077=1e9 IDOK\n"
@@ -195,7 +256,7 @@ TEST(ProjectWrites, AValueOutsideItsRangeIsNotStored) {
     const std::string name = c.command.substr(0, c.command.find('\n'));
     EXPECT_NE(out.find("Command failed: " + name), std::string::npos) << out;
     auto expected = FolderFiles(reference), got = FolderFiles(project);
-    for (auto* files : {&expected, &got}) files->erase("Dravo_0"), files->erase("Dravo_0.MDB.lock");
+    for (auto* files : {&expected, &got}) files->erase("Dravo_0.MDB.lock");
     EXPECT_TRUE(got == expected) << out;
   }
 }
