@@ -585,37 +585,63 @@ std::pair<std::vector<double>, double> MemberRow(const std::string& text, std::s
   return out;
 }
 
-// The "raft" example's column punching: an interior column (Z-2 at (6, 6) m) and one whose raft edge lies
-// 700 mm beyond its face (Z-1 at (0, 6) m); 600 mm raft, h0 = d = 550, C30. Each row's hand takes the
-// punching force and unbalanced moment the Chinese book prints (the analysis's: the column's load less the
-// soil within the section) and works the perimeter and the resistance from the clause; the R/S is read from
-// the Chinese book, the English book and the database.
+// The "raft" example's column punching: an interior column (Z-2 at (6, 6) m), one whose raft edge lies
+// 700 mm beyond its face (Z-1 at (0, 6) m) and a corner column with both edges 700 beyond its faces (Z-4 at
+// (0, 12) m); 600 mm raft, h0 = d = 550, C30. Each row's hand takes the punching force and unbalanced moments
+// the Chinese book prints (the analysis's: the column's load less the soil within the section) and works the
+// perimeter and the resistance from the clause; the R/S is read from the Chinese book, the English book and
+// the database.
 // gb (8.4.7, Appendix P): interior um = 4·1150 = 4600, Munb 0: τ = Fl/(um·h0) ≤ 0.7·(0.4 + 1.2/2)·1.0·1.43
 // = 1.001; edge: the section runs to the edge, c1 = 600 + 275 + 700 = 1575, c2 = 1150, um = 2·c1 + c2 =
 // 4300, x̄ = c1²/(2c1 + c2), Is = c1·h0³/6 + c1³·h0/6 + 2·h0·c1·(c1/2 − x̄)² + c2·h0·x̄², αs = 1 − 1/(1 +
-// 2/3·√(c1/c2)), the closed side at lever x̄.
+// 2/3·√(c1/c2)), the closed side at lever x̄. Corner: both sides run to the edges, c1 = c2 = 1575, um = c1 +
+// c2, x̄ = c1²/(2(c1 + c2)), Is = c1·h0³/12 + c1³·h0/12 + c1·h0·(c1/2 − x̄)² + c2·h0·x̄², cAB = c1 − x̄; the
+// force carries 1.2 (the book's Fl); the two moments, each toward an edge, meet at the free end of a side with
+// levers cAB and −x̄ (the largest τ of the section's ends and its inner corner). GB 50010-2010 6.5.1: η2 =
+// 0.5 + 20·h0/(4·um) above η1 = 1.0.
 // ec (6.4.2, 6.4.3, 6.4.4): u1 at 2d: interior 4·600 + 2π·1100, β = 1 + 0.6·(MEd/VEd)·u1/W1 (6.39), W1 =
 // c²/2 + c² + 4cd + 16d² + 2πdc; edge, run to the edge: 600 + π·1100 + 2·(700 + 600), β = 1.4 (6.4.3(6));
-// k = 1 + √(200/550), vmin = 0.035·k^1.5·√30 over vRd,c = 0.12·k·(100·0.0015·30)^⅓ (ρ1 as the book
-// prints it); v = β·VEd/(u1·d).
+// corner 2·(700 + 600) + π·1100/2, β = 1.5; k = 1 + √(200/550), vmin = 0.035·k^1.5·√30 over vRd,c =
+// 0.12·k·(100·0.0015·30)^⅓ (ρ1 as the book prints it); v = β·VEd/(u1·d).
 // aci (22.6.4.1, 22.6.5.2, 8.4.4.2): b0 at d/2: interior 4600, Msc 0; edge 4300, the moment in the span
-// across the edge with vuv ≤ 0.75·φvc: γf 1.0, γv 0 (Table 8.4.2.3.4); φvc = 0.75·0.33·√30 (the smallest of
-// the three).
+// across the edge with vuv ≤ 0.75·φvc: γf 1.0, γv 0 (Table 8.4.2.3.4); corner 3150, αs 20 in the third
+// formula, vuv above 0.5·φvc: γv = 1 − 1/(1 + 2/3) = 0.4 on both moments, Jc as Is above, at the free end of a
+// side; φvc = 0.75·0.33·√30 (the smallest of the three).
 void RaftColumnPunching(Check& c, const std::string& code, const fs::path& zh, const fs::path& en) {
   const std::string bookZh = zh.empty() ? std::string() : Text(zh / "QEL-F筏板1.out");
   const std::string bookEn = en.empty() ? std::string() : Text(en / "QEL-F Raft 1.out");
   const double h0 = 550, pi = std::acos(-1.0);
   const std::string in = "example \"raft\": 14 × 14 m, 600 mm (h0 = d = 550), C30, its edge 1000 mm beyond the outer axes; "
                          "columns 600 × 600 (dead 1200, live 400 kN); the soil as the analysis (springs from the settlement)";
-  for (const bool edge : {false, true}) {
-    const std::string member = edge ? "Z-1" : "Z-2";
+  for (const int kind : {0, 1, 2}) {  // interior, edge, corner
+    const bool edge = kind == 1, corner = kind == 2;
+    const std::string member = corner ? "Z-4" : edge ? "Z-1" : "Z-2";
     const auto zhRow = MemberRow(bookZh, bookZh.find("三、冲切验算"), member);
     const auto enRow = MemberRow(bookEn, bookEn.find("3 Punching"), member);
     const std::vector<double>& v = zhRow.first;
     const double force = v.size() > 3 ? v[0] : -1, mx = v.size() > 3 ? v[1] : 0, my = v.size() > 3 ? v[2] : 0;
     double perimeter = 0, ratio = 0;
     std::string steps;
-    if (code == "gb") {
+    // The corner section: two sides of 1575 to the edges, each moment toward its edge.
+    const double cc = 1575, cxbar = cc * cc / (2 * (cc + cc));
+    const double cis = cc * h0 * h0 * h0 / 12 + cc * cc * cc * h0 / 12 + cc * h0 * std::pow(cc / 2 - cxbar, 2) +
+                       cc * h0 * cxbar * cxbar;
+    const double ccab = cc - cxbar;
+    // The largest moment stress of the section's ends and its inner corner (N·mm² → MPa with the moments in kN·m).
+    const double cornerM = std::max({std::fabs(mx) * ccab - std::fabs(my) * cxbar, std::fabs(my) * ccab - std::fabs(mx) * cxbar,
+                                     -(std::fabs(mx) + std::fabs(my)) * cxbar}) * 1e6 / cis;
+    const std::string cornerGeom = "c1 = c2 = 1575, um = 3150, x̄ = " + Num(cxbar) + ", Is = " + Num(cis / 1e12) +
+                                   " m⁴, cAB = " + Num(ccab);
+    if (code == "gb" && corner) {
+      perimeter = 2 * cc;
+      const double eta2 = 0.5 + 20 * h0 / (4 * perimeter);
+      ratio = 1.001 / (force * 1e3 / (perimeter * h0) + 0.4 * cornerM);
+      const double oneAxis = 1.001 / (force * 1e3 / (perimeter * h0) + 0.4 * std::max(std::fabs(mx), std::fabs(my)) * 1e6 * ccab / cis);
+      steps = cornerGeom + ", αs = 0.4; η2 = 0.5 + 20·550/(4·3150) = " + Num(eta2) +
+              " > η1 = 1.0; the two moments at the free end of a side: 1.001/(Fl/(um·h0) + αs·(|Mx|·cAB − |My|·x̄)/Is), Fl = " +
+              Num(force) + " (1.2 on the net force), Munb = " + Num(mx) + ", " + Num(my) +
+              " as the book prints them; one axis at a time with lever cAB it would be " + Num(oneAxis);
+    } else if (code == "gb") {
       if (!edge) {
         perimeter = 4600;
         ratio = 1.001 / (force * 1e3 / (perimeter * h0));
@@ -635,32 +661,49 @@ void RaftColumnPunching(Check& c, const std::string& code, const fs::path& zh, c
       const double vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(30.0), vrd = 0.12 * k * std::cbrt(100 * 0.0015 * 30);
       const double vmax = std::max(vmin, vrd);
       double beta = 1.4;
-      if (!edge) {
+      if (kind == 0) {
         perimeter = 4 * 600 + 2 * pi * 2 * h0;
         const double w1 = 600.0 * 600 / 2 + 600.0 * 600 + 4 * 600 * h0 + 16 * h0 * h0 + 2 * pi * h0 * 600;
         beta = 1 + 0.6 * std::hypot(mx, my) * 1e3 / force * perimeter / w1;
         steps = "u1 = 2400 + 2π·1100 = " + Num(perimeter) + ", W1 = " + Num(w1) + ", β = 1 + 0.6·(" + Num(std::hypot(mx, my)) +
                 "/" + Num(force) + ")·u1/W1 = " + Num(beta);
-      } else {
+      } else if (edge) {
         perimeter = 600 + pi * 2 * h0 + 2 * 1300;
         steps = "u1 = 600 + π·1100 + 2·1300 = " + Num(perimeter) + ", β = 1.4";
+      } else {
+        perimeter = 2 * 1300 + pi * 2 * h0 / 2;
+        beta = 1.5;
+        steps = "u1 = 2·1300 + π·1100/2 = " + Num(perimeter) + ", β = 1.5";
       }
       ratio = vmax / (beta * force * 1e3 / (perimeter * h0));
       steps += "; vmin = " + Num(vmin) + " > vRd,c = " + Num(vrd) + "; vmin/(β·VEd/(u1·d)), VEd = " + Num(force) +
                " as the book prints it";
     } else {
       const double phiVc = 0.75 * 0.33 * std::sqrt(30.0);
-      perimeter = edge ? 4300 : 4600;
-      ratio = phiVc / (force * 1e3 / (perimeter * h0));
-      steps = std::string(edge ? "b0 = 1150 + 2·1575 = 4300, vuv ≤ 0.75·φvc: γv 0" : "b0 = 4·1150 = 4600, Msc 0") +
-              "; φvc = 0.75·0.33·√30 = " + Num(phiVc) + "; φvc/(Vu/(b0·d)), Vu = " + Num(force) + " as the book prints it";
+      perimeter = corner ? 2 * cc : edge ? 4300 : 4600;
+      if (corner) {
+        const double third = 0.75 * 0.083 * (2 + 20 * h0 / perimeter) * std::sqrt(30.0);
+        const double vuv = force * 1e3 / (perimeter * h0);
+        const double gv = vuv > 0.5 * phiVc ? 0.4 : 0;
+        ratio = phiVc / (vuv + gv * cornerM);
+        steps = cornerGeom + "; vuv = " + Num(vuv) + (gv > 0 ? " > " : " ≤ ") + "0.5·φvc = " + Num(0.5 * phiVc) + ": γv = " +
+                Num(gv) + "; φvc = 0.75·0.33·√30 = " + Num(phiVc) + " below 0.75·0.083·(2 + 20·550/3150)·√30 = " + Num(third) +
+                "; φvc/(vuv + γv·(|Mx|·cAB − |My|·x̄)/Jc), Vu = " + Num(force) + ", Msc = " + Num(mx) + ", " + Num(my) +
+                " as the book prints them";
+      } else {
+        ratio = phiVc / (force * 1e3 / (perimeter * h0));
+        steps = std::string(edge ? "b0 = 1150 + 2·1575 = 4300, vuv ≤ 0.75·φvc: γv 0" : "b0 = 4·1150 = 4600, Msc 0") +
+                "; φvc = 0.75·0.33·√30 = " + Num(phiVc) + "; φvc/(Vu/(b0·d)), Vu = " + Num(force) + " as the book prints it";
+      }
     }
-    const std::string var = member + (edge ? ", edge column (the edge 700 beyond its face)" : ", interior column");
+    const std::string var = member + (corner ? ", corner column (both edges 700 beyond its faces)"
+                                      : edge   ? ", edge column (the edge 700 beyond its face)"
+                                               : ", interior column");
     const std::string where[] = {"the book QEL-F筏板1.out, its punching table, " + member,
                                  "the English book QEL-F Raft 1.out, its punching table, " + member,
                                  "the database dravo_1.vdb, tblRaft_Punch, " + member};
     const std::string query =
-        "SELECT RS FROM tblRaft_Punch WHERE RaftID = 0 AND PunchType = 0 AND PunchID = " + std::to_string(edge ? 0 : 1);
+        "SELECT RS FROM tblRaft_Punch WHERE RaftID = 0 AND PunchType = 0 AND PunchID = " + std::to_string(corner ? 3 : edge ? 0 : 1);
     const double program[] = {v.empty() ? -1 : v.back(), enRow.first.empty() ? -1 : enRow.first.back(),
                               zh.empty() ? -1 : DatabaseValue(zh / "dravo_1.vdb", query.c_str())};
     c.rows.push_back({"HU1", code, var + ": perimeter in the book, mm", in, steps.substr(0, steps.find(';')), perimeter,
