@@ -1305,8 +1305,8 @@ fs::path RunSteppedStrips(const std::string& code) {
 }
 
 // The value printed after the label on its line of the text, -1 when there is none.
-double LabelValue(const std::string& text, const std::string& label) {
-  const std::size_t at = text.find(label);
+double LabelValue(const std::string& text, const std::string& label, std::size_t after = 0) {
+  const std::size_t at = text.find(label, after);
   if (at == std::string::npos) return -1;
   std::smatch m;
   const std::string rest = text.substr(at + label.size(), 80);
@@ -1410,6 +1410,106 @@ void RaftOpeningRows(Check& c, const fs::path& folder) {
   }
 }
 
+// The corner coefficient α of a uniformly loaded rectangle l × b at depth z below its corner (GB 50007-2011
+// Appendix K, Table K.0.1-1) and its mean over 0 … z, ᾱ (Table K.0.1-2), by Simpson's rule on 400 steps.
+double CornerAlpha(double l, double b, double z) {
+  if (z <= 0) return 0.25;
+  const double r = std::sqrt(l * l + b * b + z * z);
+  return (l * b * z * (l * l + b * b + 2 * z * z) / ((l * l + z * z) * (b * b + z * z) * r) + std::atan(l * b / (z * r))) /
+         (2 * std::acos(-1.0));
+}
+double CornerAlphaMean(double l, double b, double z) {
+  if (z <= 0) return 0.25;
+  const int n = 400;
+  double sum = CornerAlpha(l, b, 0) + CornerAlpha(l, b, z);
+  for (int i = 1; i < n; ++i) sum += (i % 2 ? 4 : 2) * CornerAlpha(l, b, z * i / n);
+  return sum / (3.0 * n);
+}
+
+// The final settlement "s=" printed after the layer sum "∑s=", −1 when there is none.
+double FinalSettlement(const std::string& text) {
+  const std::string sum = "∑s=";
+  const std::size_t at = text.find(sum);
+  return at == std::string::npos ? -1 : LabelValue(text, "s=", at + sum.size());
+}
+
+// The raft with its opening: the layer sum under the centre of its 14 × 14 m outline, (6, 6) m (GB 50007-2011
+// 5.3.5, 5.3.7): the four quarters 7 × 7 by the corner points, less the opening (x, y 2 to 4 m: 2 to 4 m from
+// the centre both ways) by its corner rectangles 4 × 4 − 2·(4 × 2) + 2 × 2, so z·ᾱ = z·[4·ᾱ(7, 7) − ᾱ(4, 4)
+// + 2·ᾱ(4, 2) − ᾱ(2, 2)]; p0 = 38.66 (HR1). Clay (Es 8 MPa) to −12 m, 10.4 m below the base at −1.6 m, then
+// medium sand (Es 20 MPa); layers of Δz = 1.0 m (Table 5.3.7, b above 8 m), the clay's last 0.4 m; zn where
+// the last layer of Δz gives Δs' ≤ 0.025·Σs'. ψs by Table 5.3.5 (p0 ≤ 0.75·fak) between Es 7.0 (0.7) and
+// 15.0 (0.4) at Es' = ΣAi/Σ(Ai/Esi). Read from the book, the settlement summary and the database.
+void RaftOpeningSettlement(Check& c, const fs::path& folder) {
+  const std::string book = folder.empty() ? std::string() : Text(folder / "QEL-F筏板1.out");
+  const std::string summary = folder.empty() ? std::string() : Text(folder / "QEL-F沉降.out");
+  const fs::path db = folder / "dravo_1.vdb";
+  const double p0 = (6 * 1400 + 2 * 6 * 165 + 2880.0) / 192 - 30.4;
+  const auto zAlpha = [](double z) {
+    return z * (4 * CornerAlphaMean(7, 7, z) - CornerAlphaMean(4, 4, z) + 2 * CornerAlphaMean(4, 2, z) - CornerAlphaMean(2, 2, z));
+  };
+  double sum = 0, area = 0, areaOverE = 0, z = 0, zn = 0, first = 0;
+  int layers = 0;
+  while (layers < 60) {
+    const bool clay = z < 10.4 - 1e-9;
+    const double next = clay ? std::min(z + 1.0, 10.4) : z + 1.0, es = clay ? 8.0 : 20.0;
+    const double a = p0 * (zAlpha(next) - zAlpha(z));
+    sum += a / es;
+    area += a;
+    areaOverE += a / es;
+    if (layers == 0) first = a / es;
+    ++layers;
+    const bool whole = next - z > 1.0 - 1e-9;
+    z = next;
+    if (whole && a / es <= 0.025 * sum) break;
+  }
+  zn = z;
+  // The same layers without the opening's term, for the steps.
+  const double intact = p0 * 4 * (std::min(zn, 10.4) * CornerAlphaMean(7, 7, std::min(zn, 10.4)) / 8 +
+                                 (zn * CornerAlphaMean(7, 7, zn) - 10.4 * CornerAlphaMean(7, 7, 10.4)) / 20);
+  const double esBar = area / areaOverE, psi = 0.7 - 0.3 * (esBar - 7) / 8, s = psi * sum;
+  const std::string in = "example \"raft\" built with a 2 × 2 m opening in its slab (x, y 2 to 4 m): outline 14 × 14 m, centre "
+                         "(6, 6) m, base at −1.6 m, p0 = " + Num(p0) + " kPa over 192 m²; clay to −12 m (Es 8 MPa), medium "
+                         "sand below (Es 20 MPa); Δz 1.0 m";
+  const std::string sumSteps = "z·ᾱ = z·[4·ᾱ(7 × 7) − ᾱ(4 × 4) + 2·ᾱ(4 × 2) − ᾱ(2 × 2)] (without the opening's term Σs' would be " +
+                               Num(intact) + "); Σ p0/Esi·(zi·ᾱi − zi−1·ᾱi−1) over " + std::to_string(layers) +
+                               " layers, the first " + Num(first) + " mm";
+  const std::string psiSteps = "Es' = ΣAi/Σ(Ai/Esi) = " + Num(esBar) + "; 0.7 − 0.3·(Es' − 7)/8";
+  const std::string sSteps = Num(psi) + "·" + Num(sum);
+  // The program sums its layers by its own numerical rule (its second layer's stress 0.9 % below the clause's):
+  // the sums within 0.5 %.
+  const struct {
+    std::string variant, steps;
+    double hand, program, tol;
+    std::string from;
+  } rows[] = {
+      {"depth zn in the book, m", "Δs' of the sand's first 1.0 m ≤ 0.025·Σs'", zn, LabelValue(book, "Zn="), 1e-3,
+       "the book QEL-F筏板1.out, its settlement"},
+      {"depth zn in the database, m", "Δs' of the sand's first 1.0 m ≤ 0.025·Σs'", zn,
+       folder.empty() ? -1 : DatabaseValue(db, "SELECT Zn FROM tblRaft_Settle WHERE ID = 0"), 1e-3,
+       "the database dravo_1.vdb, tblRaft_Settle"},
+      {"Σs' in the book, mm", sumSteps, sum, LabelValue(book, "∑s="), 5e-3, "the book QEL-F筏板1.out, its settlement"},
+      {"Σs' in the summary, mm", sumSteps, sum, LabelValue(summary, "∑s="), 5e-3, "the summary QEL-F沉降.out, FB-1"},
+      {"Σs' in the database, mm", sumSteps, sum,
+       folder.empty() ? -1 : DatabaseValue(db, "SELECT totals FROM tblRaft_Settle WHERE ID = 0"), 5e-3,
+       "the database dravo_1.vdb, tblRaft_Settle"},
+      {"ψs in the book (three decimals)", psiSteps, psi, LabelValue(book, "ψ="), 1e-3, "the book QEL-F筏板1.out, its settlement"},
+      {"ψs in the database", psiSteps, psi, folder.empty() ? -1 : DatabaseValue(db, "SELECT CJXS FROM tblRaft_Settle WHERE ID = 0"),
+       1e-3, "the database dravo_1.vdb, tblRaft_Settle"},
+      {"s = ψs·Σs' in the book, mm", sSteps, s, FinalSettlement(book), 5e-3,
+       "the book QEL-F筏板1.out, its settlement"},
+      {"s = ψs·Σs' in the summary, mm", sSteps, s, FinalSettlement(summary),
+       5e-3, "the summary QEL-F沉降.out, FB-1"},
+      {"s = ψs·Σs' in the database, mm", sSteps, s,
+       folder.empty() ? -1 : DatabaseValue(db, "SELECT s FROM tblRaft_Settle WHERE ID = 0"), 5e-3,
+       "the database dravo_1.vdb, tblRaft_Settle"}};
+  for (const auto& r : rows) {
+    c.rows.push_back({"HR2", "gb", "the layer sum under the raft's centre, an opening in the slab: " + r.variant, in, r.steps,
+                      r.hand, r.program, r.tol});
+    c.rows.back().from = r.from;
+  }
+}
+
 }  // namespace
 
 std::vector<Check> HostRunChecks() {
@@ -1469,9 +1569,14 @@ std::vector<Check> HostRunChecks() {
                     "the slab's M = p·l·a1²/2",
                     {}};
   for (const char* code : {"gb", "ec", "aci"}) BeamFootingRows(beamFooting, code, RunBeamFootingExample(code));
-  Check raftOpening{"Raft with an opening through the host: its base pressure and the settlement's load and area read from the book, the summary and the database",
-                    "GB 50007-2011 5.2.1, 5.2.2, 5.3.5", "pk = (Fk + Gk)/A, A and Gk without the opening; P0 = Σ(F + G)/A − Pc", {}};
-  RaftOpeningRows(raftOpening, RunRaftWithOpening());
+  Check raftOpening{"Raft with an opening through the host: its base pressure, the settlement's load and area and its layer sum under the centre read from the book, the summary and the database",
+                    "GB 50007-2011 5.2.1, 5.2.2, 5.3.5, 5.3.7, Appendix K",
+                    "pk = (Fk + Gk)/A, A and Gk without the opening; P0 = Σ(F + G)/A − Pc; s = ψs·Σ p0/Esi·(zi·ᾱi − "
+                    "zi−1·ᾱi−1), ᾱ by the corner points, the opening's rectangle taken away",
+                    {}};
+  const fs::path opening = RunRaftWithOpening();
+  RaftOpeningRows(raftOpening, opening);
+  RaftOpeningSettlement(raftOpening, opening);
   Check aciRows{"Isolated footing through the host under ACI 318M-14: each soil row against its own allowable pressure",
                 "ACI 318M-14 edition's soil rows (parameter \"UsSoilCapModify\", ξa 1.33)",
                 "pk,max ≤ ξa·fak under wind or earthquake alone without live load, pk,max ≤ fak under every other row",

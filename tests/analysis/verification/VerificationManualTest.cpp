@@ -1465,7 +1465,7 @@ const Cover kCoverage[] = {
     {"Beam-type footing", "Beam-type footing", "seismic", "seismic", nullptr, "not built yet under ec (no γRE in the edition)",
      "not built yet under aci (no γRE in the edition)"},
     {"Settlement: the layer sum", "Settlement: the layer sum Σ s' at a footing's centre", "under a footing's centre", "one layer|two layers|depth zn|layer sum", nullptr, nullptr, nullptr},
-    {"Settlement: the layer sum", "Settlement: the layer sum Σ s' under a raft's centre", "under a raft's centre", "raft", nullptr, nullptr, nullptr},
+    {"Settlement: the layer sum", "Settlement: the layer sum Σ s' under a raft's centre|Raft with an opening through the host", "under a raft's centre", "raft", nullptr, nullptr, nullptr},
 };
 
 // The words of a '|'-separated list.
