@@ -219,6 +219,53 @@ fs::path RunFootingsExample(const std::string& code) {
                : fs::path();
 }
 
+// The local compression of DJ-1 of "footings" under the Chinese codes (GB 50010-2010 6.6.1, 6.6.2), read from
+// its book and the database: the 600 × 600 column on the top step 1200 × 1200 × 300 of the two-step base
+// 2400 × 2400, C25 (fc 11.9, βc 1.0); Ab concentric with Al within the step, 1200² (3·600 would pass its
+// edges), βl = √(Ab/Al) = 2; Fl of (1) 1.3·1200 + 1.5·400 = 2160 kN; R = 1.35·βc·βl·fc·Aln, Aln = Al. The
+// book's word "不配筋满足" where R/S ≥ 1.6 (no indirect steel needed).
+void FootingLocalCompressionGb(Check& c, const fs::path& folder) {
+  const std::string book = folder.empty() ? std::string() : Text(folder / "QEL-F独立基础1.out");
+  const fs::path db = folder / "dravo_1.vdb";
+  const double fl = 1.3 * 1200 + 1.5 * 400, ab = 1200.0 * 1200, al = 600.0 * 600, betaL = std::sqrt(ab / al);
+  const double r = 1.35 * 1.0 * betaL * 11.9 * al / 1e3, ratio = r / fl;
+  // The row "( 1)  Fl  βc  βl  fc  Aln  Ab  Al  R/S  word" of the book's section six.
+  std::vector<double> v;
+  std::string word;
+  const std::size_t at = book.find("六、局部受压验算");
+  std::smatch m;
+  const std::regex row(R"(\n\s*\(\s*\d+\)\s+([-\d.]+)\s+([-\d.]+)\s+([-\d.]+)\s+([-\d.]+)\s+([-\d.]+)\s+([-\d.]+)\s+([-\d.]+)\s+([-\d.]+)\s+(\S+))");
+  if (at != std::string::npos && std::regex_search(book.begin() + static_cast<std::ptrdiff_t>(at), book.end(), m, row)) {
+    for (int i = 1; i <= 8; ++i) v.push_back(std::stod(m[i].str()));
+    word = m[9].str();
+  }
+  const auto of = [&v](std::size_t i) { return i < v.size() ? v[i] : -1.0; };
+  const std::string in = "example \"footings\", DJ-1 at node 1: two steps 2400 × 2400 × 400 and 1200 × 1200 × 300, C25 (fc 11.9), "
+                         "column 600 × 600 centred; basic combination (1) 1.3·1200 + 1.5·400";
+  const std::string steps = "Ab = 1200² within the top step, βl = √(1440000/360000) = 2; 1.35·1.0·2·11.9·360000 = " + Num(r) +
+                            " kN / " + Num(fl);
+  const std::string bookAt = "the book QEL-F独立基础1.out, its local compression", dbAt = "the database dravo_1.vdb, tblDuji_Compress";
+  const struct {
+    std::string variant, steps;
+    double hand, program, tol;
+    std::string from;
+  } rows[] = {
+      {"Fl in the book, kN", "1.3·1200 + 1.5·400", fl, of(0), 1e-4, bookAt},
+      {"Fl in the database, kN", "1.3·1200 + 1.5·400", fl, folder.empty() ? -1 : DatabaseValue(db, "SELECT Fl FROM tblDuji_Compress WHERE ID = 0"),
+       1e-4, dbAt},
+      {"Ab in the book, mm²", "the top step 1200 × 1200", ab, of(5), 1e-6, bookAt},
+      {"βl in the book", "√(Ab/Al)", betaL, of(2), 1e-3, bookAt},
+      {"R/S in the book (two decimals)", steps, ratio, of(7), 0.005 / ratio + 1e-4, bookAt},
+      {"R/S in the database", steps, ratio, folder.empty() ? -1 : DatabaseValue(db, "SELECT RS FROM tblDuji_Compress WHERE ID = 0"),
+       1e-4, dbAt},
+      {"verdict in the book (1: no indirect steel, R/S ≥ 1.6)", "R/S = " + Num(ratio) + " ≥ 1.6", 1.0,
+       word.empty() ? -1.0 : word == "不配筋满足" ? 1.0 : 0.0, 0, bookAt}};
+  for (const auto& row : rows) {
+    c.rows.push_back({"HL2", "gb", "centred column on a two-step base: " + row.variant, in, row.steps, row.hand, row.program, row.tol});
+    c.rows.back().from = row.from;
+  }
+}
+
 // The same example under the Chinese codes with the session in English: the road, then the English book of
 // its first cap and the pile drawing. The result folder, empty when a session failed.
 fs::path RunFootingsExampleEn() {
@@ -1523,10 +1570,13 @@ std::vector<Check> HostRunChecks() {
     int comb;
     double live;
   } editions[] = {{"gb", 3, 1.0}, {"ec", 2, 1.3}, {"aci", 3, 1.0}};
+  Check footingLocal{"Isolated footing: local compression under the column through the host under the Chinese codes, read from the book and the database (ratio resistance / action)",
+                     "GB 50010-2010 6.6.1, 6.6.2", "Fl ≤ 1.35·βc·βl·fc·Aln, βl = √(Ab/Al); no indirect steel needed at R/S ≥ 1.6", {}};
   for (const auto& e : editions) {
     const fs::path folder = RunFootingsExample(e.code);
     CapPiles(cap, e.code, folder, e.comb, e.live);
     FootingBearing(footing, e.code, folder, e.comb, e.live);
+    if (std::string(e.code) == "gb") FootingLocalCompressionGb(footingLocal, folder);
   }
   CapPilesEn(cap, RunFootingsExampleEn());
   Check raftPiles{"Pile raft through the host: the largest pile reaction read from the book, the summary, the database and the drawing",
@@ -1591,7 +1641,7 @@ std::vector<Check> HostRunChecks() {
   Check strip{"Strip footing through the host: its self weight, the concrete body without the wall's brick step-outs",
               "GB 50007-2011 5.2.1, 5.2.2", "G = γc·b·h per metre; pk = (N + G)/b", {}};
   for (const char* code : {"gb", "ec", "aci"}) SteppedStripWeight(strip, code, RunSteppedStrips(code));
-  return {cap, footing, raftPiles, singlePiles, raftPunch, raftLocal, raftOpening, tieBeam, beamFooting, aciRows, aciMembers, strip};
+  return {cap, footing, footingLocal, raftPiles, singlePiles, raftPunch, raftLocal, raftOpening, tieBeam, beamFooting, aciRows, aciMembers, strip};
 }
 
 }  // namespace manual
