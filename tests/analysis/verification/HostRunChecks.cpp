@@ -266,6 +266,54 @@ void FootingLocalCompressionGb(Check& c, const fs::path& folder) {
   }
 }
 
+// The one-way shear of DJ-1 of "footings" under the Chinese codes (GB 50007-2011 8.2.9), read from its book: the
+// base 2400 wider than bc + 2·h0 = 600 + 2·650 = 1900 both ways, so the clause asks no check; each side's
+// distance from the column face to the base edge 900 = 1.3846·h0. The book's word on its four sections
+// "不需验算" (1), its line per direction "b  bc  h0  b>bc+2*h0".
+void FootingOneWayShearGb(Check& c, const fs::path& folder) {
+  const std::string book = folder.empty() ? std::string() : Text(folder / "QEL-F独立基础1.out");
+  const std::size_t at = book.find("五、受剪验算");
+  const std::string in = "example \"footings\", DJ-1 at node 1: base 2400 × 2400, two steps 400 + 300 (h0 = 700 − 50 = 650), column "
+                         "600 × 600 centred";
+  const std::string bookAt = "the book QEL-F独立基础1.out, its one-way shear";
+  const auto direction = [&](const std::string& axis) {
+    std::smatch m;
+    const std::regex line("\\n\\s*" + axis + R"(\s+(\d+)\s+(\d+)\s+(\d+)\s+(\S+))");
+    std::array<double, 4> out{-1, -1, -1, -1};
+    if (at != std::string::npos && std::regex_search(book.begin() + static_cast<std::ptrdiff_t>(at), book.end(), m, line))
+      out = {std::stod(m[1].str()), std::stod(m[2].str()), std::stod(m[3].str()), m[4].str() == "b>bc+2*h0" ? 1.0 : 0.0};
+    return out;
+  };
+  for (const char* axis : {"x", "y"}) {
+    const std::array<double, 4> d = direction(axis);
+    c.rows.push_back({"HV1", "gb", std::string("one-way shear, base wider than bc + 2h0, ") + axis + ": b − (bc + 2·h0) in the book, mm", in,
+                      "2400 − (600 + 2·650)", 500.0, d[0] < 0 ? -1 : d[0] - d[1] - 2 * d[2], 1e-6});
+    c.rows.back().from = bookAt;
+    c.rows.push_back({"HV1", "gb", std::string("one-way shear, base wider than bc + 2h0, ") + axis + ": the book's rule b > bc + 2h0 (1)", in,
+                      "2400 > 1900", 1.0, d[3], 0});
+    c.rows.back().from = bookAt;
+  }
+  // The four sections "No.k  STEP  Direct  (c)  Vs  βhs  A0  h0  ft  Dist/h0  -  word".
+  const std::regex section(R"(\n\s*No\.(\d)\s+\d+\s+([xy][+-])\s+\(\s*\d+\)\s+[-\d.]+\s+[-\d.]+\s+[-\d.]+\s+[-\d.]+\s+[-\d.]+\s+([-\d.]+)\s+\S+\s+(\S+))");
+  int found = 0;
+  if (at != std::string::npos)
+    for (auto it = std::sregex_iterator(book.begin() + static_cast<std::ptrdiff_t>(at), book.end(), section);
+         it != std::sregex_iterator() && found < 4; ++it, ++found) {
+      const std::string side = (*it)[2].str();
+      c.rows.push_back({"HV1", "gb", "one-way shear, base wider than bc + 2h0, " + side + ": Dist/h0 in the book (two decimals)", in,
+                        "(2400 − 600)/2/650", 900.0 / 650, std::stod((*it)[3].str()), 0.005 / (900.0 / 650) + 1e-4});
+      c.rows.back().from = bookAt;
+      c.rows.push_back({"HV1", "gb", "one-way shear, base wider than bc + 2h0, " + side + ": the book's word 不需验算 (1: no check)", in,
+                        "b > bc + 2h0: the clause asks none", 1.0, (*it)[4].str() == "不需验算" ? 1.0 : 0.0, 0});
+      c.rows.back().from = bookAt;
+    }
+  if (found < 4) {
+    c.rows.push_back({"HV1", "gb", "one-way shear, base wider than bc + 2h0: the book's four sections (count)", in, "x+, x−, y+, y−",
+                      4.0, static_cast<double>(found), 0});
+    c.rows.back().from = bookAt;
+  }
+}
+
 // The same example under the Chinese codes with the session in English: the road, then the English book of
 // its first cap and the pile drawing. The result folder, empty when a session failed.
 fs::path RunFootingsExampleEn() {
@@ -1572,11 +1620,14 @@ std::vector<Check> HostRunChecks() {
   } editions[] = {{"gb", 3, 1.0}, {"ec", 2, 1.3}, {"aci", 3, 1.0}};
   Check footingLocal{"Isolated footing: local compression under the column through the host under the Chinese codes, read from the book and the database (ratio resistance / action)",
                      "GB 50010-2010 6.6.1, 6.6.2", "Fl ≤ 1.35·βc·βl·fc·Aln, βl = √(Ab/Al); no indirect steel needed at R/S ≥ 1.6", {}};
+  Check footingShear{"Isolated footing: one-way shear through the host under the Chinese codes, the base wider than bc + 2h0: the rule and the word of the book",
+                     "GB 50007-2011 8.2.9", "Vs ≤ 0.7·βhs·ft·A0 where b ≤ bc + 2·h0; no check where the base is wider", {}};
   for (const auto& e : editions) {
     const fs::path folder = RunFootingsExample(e.code);
     CapPiles(cap, e.code, folder, e.comb, e.live);
     FootingBearing(footing, e.code, folder, e.comb, e.live);
     if (std::string(e.code) == "gb") FootingLocalCompressionGb(footingLocal, folder);
+    if (std::string(e.code) == "gb") FootingOneWayShearGb(footingShear, folder);
   }
   CapPilesEn(cap, RunFootingsExampleEn());
   Check raftPiles{"Pile raft through the host: the largest pile reaction read from the book, the summary, the database and the drawing",
@@ -1641,7 +1692,7 @@ std::vector<Check> HostRunChecks() {
   Check strip{"Strip footing through the host: its self weight, the concrete body without the wall's brick step-outs",
               "GB 50007-2011 5.2.1, 5.2.2", "G = γc·b·h per metre; pk = (N + G)/b", {}};
   for (const char* code : {"gb", "ec", "aci"}) SteppedStripWeight(strip, code, RunSteppedStrips(code));
-  return {cap, footing, footingLocal, raftPiles, singlePiles, raftPunch, raftLocal, raftOpening, tieBeam, beamFooting, aciRows, aciMembers, strip};
+  return {cap, footing, footingLocal, footingShear, raftPiles, singlePiles, raftPunch, raftLocal, raftOpening, tieBeam, beamFooting, aciRows, aciMembers, strip};
 }
 
 }  // namespace manual

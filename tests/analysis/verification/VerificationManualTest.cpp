@@ -1399,7 +1399,7 @@ const Cover kCoverage[] = {
     {"Isolated footing: bending steel", "Isolated footing: bending steel", "seismic", "seismic", nullptr,
      "not built yet under ec (no γRE in the edition)", "not built yet under aci (no γRE in the edition)"},
     {"Isolated footing: punching and one-way shear", "Isolated footing: punching and one-way shear", "punching, centred", "punching, centric", nullptr, nullptr, nullptr},
-    {"Isolated footing: punching and one-way shear", "Isolated footing: punching and one-way shear", "one-way shear", "one-way shear", "not built yet under gb (GB 50007 8.2.9)", nullptr, nullptr},
+    {"Isolated footing: punching and one-way shear", "Isolated footing: punching and one-way shear|Isolated footing: one-way shear through the host", "one-way shear", "one-way shear", nullptr, nullptr, nullptr},
     {"Isolated footing: punching and one-way shear", "Isolated footing: punching and one-way shear", "seismic", "seismic", nullptr,
      "not built yet under ec (no γRE in the edition)", "not built yet under aci (no γRE in the edition)"},
     {"Stepped and sloped footings", "Stepped and sloped footings", "stepped", "stepped", nullptr, nullptr, nullptr},
