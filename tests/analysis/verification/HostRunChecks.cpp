@@ -219,6 +219,101 @@ fs::path RunFootingsExample(const std::string& code) {
                : fs::path();
 }
 
+// The local compression of DJ-1 of "footings" under the Chinese codes (GB 50010-2010 6.6.1, 6.6.2), read from
+// its book and the database: the 600 × 600 column on the top step 1200 × 1200 × 300 of the two-step base
+// 2400 × 2400, C25 (fc 11.9, βc 1.0); Ab concentric with Al within the step, 1200² (3·600 would pass its
+// edges), βl = √(Ab/Al) = 2; Fl of (1) 1.3·1200 + 1.5·400 = 2160 kN; R = 1.35·βc·βl·fc·Aln, Aln = Al. The
+// book's word "不配筋满足" where R/S ≥ 1.6 (no indirect steel needed).
+void FootingLocalCompressionGb(Check& c, const fs::path& folder) {
+  const std::string book = folder.empty() ? std::string() : Text(folder / "QEL-F独立基础1.out");
+  const fs::path db = folder / "dravo_1.vdb";
+  const double fl = 1.3 * 1200 + 1.5 * 400, ab = 1200.0 * 1200, al = 600.0 * 600, betaL = std::sqrt(ab / al);
+  const double r = 1.35 * 1.0 * betaL * 11.9 * al / 1e3, ratio = r / fl;
+  // The row "( 1)  Fl  βc  βl  fc  Aln  Ab  Al  R/S  word" of the book's section six.
+  std::vector<double> v;
+  std::string word;
+  const std::size_t at = book.find("六、局部受压验算");
+  std::smatch m;
+  const std::regex row(R"(\n\s*\(\s*\d+\)\s+([-\d.]+)\s+([-\d.]+)\s+([-\d.]+)\s+([-\d.]+)\s+([-\d.]+)\s+([-\d.]+)\s+([-\d.]+)\s+([-\d.]+)\s+(\S+))");
+  if (at != std::string::npos && std::regex_search(book.begin() + static_cast<std::ptrdiff_t>(at), book.end(), m, row)) {
+    for (int i = 1; i <= 8; ++i) v.push_back(std::stod(m[i].str()));
+    word = m[9].str();
+  }
+  const auto of = [&v](std::size_t i) { return i < v.size() ? v[i] : -1.0; };
+  const std::string in = "example \"footings\", DJ-1 at node 1: two steps 2400 × 2400 × 400 and 1200 × 1200 × 300, C25 (fc 11.9), "
+                         "column 600 × 600 centred; basic combination (1) 1.3·1200 + 1.5·400";
+  const std::string steps = "Ab = 1200² within the top step, βl = √(1440000/360000) = 2; 1.35·1.0·2·11.9·360000 = " + Num(r) +
+                            " kN / " + Num(fl);
+  const std::string bookAt = "the book QEL-F独立基础1.out, its local compression", dbAt = "the database dravo_1.vdb, tblDuji_Compress";
+  const struct {
+    std::string variant, steps;
+    double hand, program, tol;
+    std::string from;
+  } rows[] = {
+      {"Fl in the book, kN", "1.3·1200 + 1.5·400", fl, of(0), 1e-4, bookAt},
+      {"Fl in the database, kN", "1.3·1200 + 1.5·400", fl, folder.empty() ? -1 : DatabaseValue(db, "SELECT Fl FROM tblDuji_Compress WHERE ID = 0"),
+       1e-4, dbAt},
+      {"Ab in the book, mm²", "the top step 1200 × 1200", ab, of(5), 1e-6, bookAt},
+      {"βl in the book", "√(Ab/Al)", betaL, of(2), 1e-3, bookAt},
+      {"R/S in the book (two decimals)", steps, ratio, of(7), 0.005 / ratio + 1e-4, bookAt},
+      {"R/S in the database", steps, ratio, folder.empty() ? -1 : DatabaseValue(db, "SELECT RS FROM tblDuji_Compress WHERE ID = 0"),
+       1e-4, dbAt},
+      {"verdict in the book (1: no indirect steel, R/S ≥ 1.6)", "R/S = " + Num(ratio) + " ≥ 1.6", 1.0,
+       word.empty() ? -1.0 : word == "不配筋满足" ? 1.0 : 0.0, 0, bookAt}};
+  for (const auto& row : rows) {
+    c.rows.push_back({"HL2", "gb", "centred column on a two-step base: " + row.variant, in, row.steps, row.hand, row.program, row.tol});
+    c.rows.back().from = row.from;
+  }
+}
+
+// The one-way shear of DJ-1 of "footings" under the Chinese codes (GB 50007-2011 8.2.9), read from its book: the
+// base 2400 wider than bc + 2·h0 = 600 + 2·650 = 1900 both ways, so the clause asks no check; each side's
+// distance from the column face to the base edge 900 = 1.3846·h0. The book's word on its four sections
+// "不需验算" (1), its line per direction "b  bc  h0  b>bc+2*h0".
+void FootingOneWayShearGb(Check& c, const fs::path& folder) {
+  const std::string book = folder.empty() ? std::string() : Text(folder / "QEL-F独立基础1.out");
+  const std::size_t at = book.find("五、受剪验算");
+  const std::string in = "example \"footings\", DJ-1 at node 1: base 2400 × 2400, two steps 400 + 300 (h0 = 700 − 50 = 650), column "
+                         "600 × 600 centred";
+  const std::string bookAt = "the book QEL-F独立基础1.out, its one-way shear";
+  const auto direction = [&](const std::string& axis) {
+    std::smatch m;
+    const std::regex line("\\n\\s*" + axis + R"(\s+(\d+)\s+(\d+)\s+(\d+)\s+(\S+))");
+    std::array<double, 4> out{-1, -1, -1, -1};
+    if (at != std::string::npos && std::regex_search(book.begin() + static_cast<std::ptrdiff_t>(at), book.end(), m, line))
+      out = {std::stod(m[1].str()), std::stod(m[2].str()), std::stod(m[3].str()), m[4].str() == "b>bc+2*h0" ? 1.0 : 0.0};
+    return out;
+  };
+  for (const char* axis : {"x", "y"}) {
+    const std::array<double, 4> d = direction(axis);
+    c.rows.push_back({"HV1", "gb", std::string("one-way shear, base wider than bc + 2h0, ") + axis + ": b − (bc + 2·h0) in the book, mm", in,
+                      "2400 − (600 + 2·650)", 500.0, d[0] < 0 ? -1 : d[0] - d[1] - 2 * d[2], 1e-6});
+    c.rows.back().from = bookAt;
+    c.rows.push_back({"HV1", "gb", std::string("one-way shear, base wider than bc + 2h0, ") + axis + ": the book's rule b > bc + 2h0 (1)", in,
+                      "2400 > 1900", 1.0, d[3], 0});
+    c.rows.back().from = bookAt;
+  }
+  // The four sections "No.k  STEP  Direct  (c)  Vs  βhs  A0  h0  ft  Dist/h0  -  word".
+  const std::regex section(R"(\n\s*No\.(\d)\s+\d+\s+([xy][+-])\s+\(\s*\d+\)\s+[-\d.]+\s+[-\d.]+\s+[-\d.]+\s+[-\d.]+\s+[-\d.]+\s+([-\d.]+)\s+\S+\s+(\S+))");
+  int found = 0;
+  if (at != std::string::npos)
+    for (auto it = std::sregex_iterator(book.begin() + static_cast<std::ptrdiff_t>(at), book.end(), section);
+         it != std::sregex_iterator() && found < 4; ++it, ++found) {
+      const std::string side = (*it)[2].str();
+      c.rows.push_back({"HV1", "gb", "one-way shear, base wider than bc + 2h0, " + side + ": Dist/h0 in the book (two decimals)", in,
+                        "(2400 − 600)/2/650", 900.0 / 650, std::stod((*it)[3].str()), 0.005 / (900.0 / 650) + 1e-4});
+      c.rows.back().from = bookAt;
+      c.rows.push_back({"HV1", "gb", "one-way shear, base wider than bc + 2h0, " + side + ": the book's word 不需验算 (1: no check)", in,
+                        "b > bc + 2h0: the clause asks none", 1.0, (*it)[4].str() == "不需验算" ? 1.0 : 0.0, 0});
+      c.rows.back().from = bookAt;
+    }
+  if (found < 4) {
+    c.rows.push_back({"HV1", "gb", "one-way shear, base wider than bc + 2h0: the book's four sections (count)", in, "x+, x−, y+, y−",
+                      4.0, static_cast<double>(found), 0});
+    c.rows.back().from = bookAt;
+  }
+}
+
 // The same example under the Chinese codes with the session in English: the road, then the English book of
 // its first cap and the pile drawing. The result folder, empty when a session failed.
 fs::path RunFootingsExampleEn() {
@@ -585,37 +680,63 @@ std::pair<std::vector<double>, double> MemberRow(const std::string& text, std::s
   return out;
 }
 
-// The "raft" example's column punching: an interior column (Z-2 at (6, 6) m) and one whose raft edge lies
-// 700 mm beyond its face (Z-1 at (0, 6) m); 600 mm raft, h0 = d = 550, C30. Each row's hand takes the
-// punching force and unbalanced moment the Chinese book prints (the analysis's: the column's load less the
-// soil within the section) and works the perimeter and the resistance from the clause; the R/S is read from
-// the Chinese book, the English book and the database.
+// The "raft" example's column punching: an interior column (Z-2 at (6, 6) m), one whose raft edge lies
+// 700 mm beyond its face (Z-1 at (0, 6) m) and a corner column with both edges 700 beyond its faces (Z-4 at
+// (0, 12) m); 600 mm raft, h0 = d = 550, C30. Each row's hand takes the punching force and unbalanced moments
+// the Chinese book prints (the analysis's: the column's load less the soil within the section) and works the
+// perimeter and the resistance from the clause; the R/S is read from the Chinese book, the English book and
+// the database.
 // gb (8.4.7, Appendix P): interior um = 4·1150 = 4600, Munb 0: τ = Fl/(um·h0) ≤ 0.7·(0.4 + 1.2/2)·1.0·1.43
 // = 1.001; edge: the section runs to the edge, c1 = 600 + 275 + 700 = 1575, c2 = 1150, um = 2·c1 + c2 =
 // 4300, x̄ = c1²/(2c1 + c2), Is = c1·h0³/6 + c1³·h0/6 + 2·h0·c1·(c1/2 − x̄)² + c2·h0·x̄², αs = 1 − 1/(1 +
-// 2/3·√(c1/c2)), the closed side at lever x̄.
+// 2/3·√(c1/c2)), the closed side at lever x̄. Corner: both sides run to the edges, c1 = c2 = 1575, um = c1 +
+// c2, x̄ = c1²/(2(c1 + c2)), Is = c1·h0³/12 + c1³·h0/12 + c1·h0·(c1/2 − x̄)² + c2·h0·x̄², cAB = c1 − x̄; the
+// force carries 1.2 (the book's Fl); the two moments, each toward an edge, meet at the free end of a side with
+// levers cAB and −x̄ (the largest τ of the section's ends and its inner corner). GB 50010-2010 6.5.1: η2 =
+// 0.5 + 20·h0/(4·um) above η1 = 1.0.
 // ec (6.4.2, 6.4.3, 6.4.4): u1 at 2d: interior 4·600 + 2π·1100, β = 1 + 0.6·(MEd/VEd)·u1/W1 (6.39), W1 =
 // c²/2 + c² + 4cd + 16d² + 2πdc; edge, run to the edge: 600 + π·1100 + 2·(700 + 600), β = 1.4 (6.4.3(6));
-// k = 1 + √(200/550), vmin = 0.035·k^1.5·√30 over vRd,c = 0.12·k·(100·0.0015·30)^⅓ (ρ1 as the book
-// prints it); v = β·VEd/(u1·d).
+// corner 2·(700 + 600) + π·1100/2, β = 1.5; k = 1 + √(200/550), vmin = 0.035·k^1.5·√30 over vRd,c =
+// 0.12·k·(100·0.0015·30)^⅓ (ρ1 as the book prints it); v = β·VEd/(u1·d).
 // aci (22.6.4.1, 22.6.5.2, 8.4.4.2): b0 at d/2: interior 4600, Msc 0; edge 4300, the moment in the span
-// across the edge with vuv ≤ 0.75·φvc: γf 1.0, γv 0 (Table 8.4.2.3.4); φvc = 0.75·0.33·√30 (the smallest of
-// the three).
+// across the edge with vuv ≤ 0.75·φvc: γf 1.0, γv 0 (Table 8.4.2.3.4); corner 3150, αs 20 in the third
+// formula, vuv above 0.5·φvc: γv = 1 − 1/(1 + 2/3) = 0.4 on both moments, Jc as Is above, at the free end of a
+// side; φvc = 0.75·0.33·√30 (the smallest of the three).
 void RaftColumnPunching(Check& c, const std::string& code, const fs::path& zh, const fs::path& en) {
   const std::string bookZh = zh.empty() ? std::string() : Text(zh / "QEL-F筏板1.out");
   const std::string bookEn = en.empty() ? std::string() : Text(en / "QEL-F Raft 1.out");
   const double h0 = 550, pi = std::acos(-1.0);
   const std::string in = "example \"raft\": 14 × 14 m, 600 mm (h0 = d = 550), C30, its edge 1000 mm beyond the outer axes; "
                          "columns 600 × 600 (dead 1200, live 400 kN); the soil as the analysis (springs from the settlement)";
-  for (const bool edge : {false, true}) {
-    const std::string member = edge ? "Z-1" : "Z-2";
+  for (const int kind : {0, 1, 2}) {  // interior, edge, corner
+    const bool edge = kind == 1, corner = kind == 2;
+    const std::string member = corner ? "Z-4" : edge ? "Z-1" : "Z-2";
     const auto zhRow = MemberRow(bookZh, bookZh.find("三、冲切验算"), member);
     const auto enRow = MemberRow(bookEn, bookEn.find("3 Punching"), member);
     const std::vector<double>& v = zhRow.first;
     const double force = v.size() > 3 ? v[0] : -1, mx = v.size() > 3 ? v[1] : 0, my = v.size() > 3 ? v[2] : 0;
     double perimeter = 0, ratio = 0;
     std::string steps;
-    if (code == "gb") {
+    // The corner section: two sides of 1575 to the edges, each moment toward its edge.
+    const double cc = 1575, cxbar = cc * cc / (2 * (cc + cc));
+    const double cis = cc * h0 * h0 * h0 / 12 + cc * cc * cc * h0 / 12 + cc * h0 * std::pow(cc / 2 - cxbar, 2) +
+                       cc * h0 * cxbar * cxbar;
+    const double ccab = cc - cxbar;
+    // The largest moment stress of the section's ends and its inner corner (N·mm² → MPa with the moments in kN·m).
+    const double cornerM = std::max({std::fabs(mx) * ccab - std::fabs(my) * cxbar, std::fabs(my) * ccab - std::fabs(mx) * cxbar,
+                                     -(std::fabs(mx) + std::fabs(my)) * cxbar}) * 1e6 / cis;
+    const std::string cornerGeom = "c1 = c2 = 1575, um = 3150, x̄ = " + Num(cxbar) + ", Is = " + Num(cis / 1e12) +
+                                   " m⁴, cAB = " + Num(ccab);
+    if (code == "gb" && corner) {
+      perimeter = 2 * cc;
+      const double eta2 = 0.5 + 20 * h0 / (4 * perimeter);
+      ratio = 1.001 / (force * 1e3 / (perimeter * h0) + 0.4 * cornerM);
+      const double oneAxis = 1.001 / (force * 1e3 / (perimeter * h0) + 0.4 * std::max(std::fabs(mx), std::fabs(my)) * 1e6 * ccab / cis);
+      steps = cornerGeom + ", αs = 0.4; η2 = 0.5 + 20·550/(4·3150) = " + Num(eta2) +
+              " > η1 = 1.0; the two moments at the free end of a side: 1.001/(Fl/(um·h0) + αs·(|Mx|·cAB − |My|·x̄)/Is), Fl = " +
+              Num(force) + " (1.2 on the net force), Munb = " + Num(mx) + ", " + Num(my) +
+              " as the book prints them; one axis at a time with lever cAB it would be " + Num(oneAxis);
+    } else if (code == "gb") {
       if (!edge) {
         perimeter = 4600;
         ratio = 1.001 / (force * 1e3 / (perimeter * h0));
@@ -635,32 +756,49 @@ void RaftColumnPunching(Check& c, const std::string& code, const fs::path& zh, c
       const double vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(30.0), vrd = 0.12 * k * std::cbrt(100 * 0.0015 * 30);
       const double vmax = std::max(vmin, vrd);
       double beta = 1.4;
-      if (!edge) {
+      if (kind == 0) {
         perimeter = 4 * 600 + 2 * pi * 2 * h0;
         const double w1 = 600.0 * 600 / 2 + 600.0 * 600 + 4 * 600 * h0 + 16 * h0 * h0 + 2 * pi * h0 * 600;
         beta = 1 + 0.6 * std::hypot(mx, my) * 1e3 / force * perimeter / w1;
         steps = "u1 = 2400 + 2π·1100 = " + Num(perimeter) + ", W1 = " + Num(w1) + ", β = 1 + 0.6·(" + Num(std::hypot(mx, my)) +
                 "/" + Num(force) + ")·u1/W1 = " + Num(beta);
-      } else {
+      } else if (edge) {
         perimeter = 600 + pi * 2 * h0 + 2 * 1300;
         steps = "u1 = 600 + π·1100 + 2·1300 = " + Num(perimeter) + ", β = 1.4";
+      } else {
+        perimeter = 2 * 1300 + pi * 2 * h0 / 2;
+        beta = 1.5;
+        steps = "u1 = 2·1300 + π·1100/2 = " + Num(perimeter) + ", β = 1.5";
       }
       ratio = vmax / (beta * force * 1e3 / (perimeter * h0));
       steps += "; vmin = " + Num(vmin) + " > vRd,c = " + Num(vrd) + "; vmin/(β·VEd/(u1·d)), VEd = " + Num(force) +
                " as the book prints it";
     } else {
       const double phiVc = 0.75 * 0.33 * std::sqrt(30.0);
-      perimeter = edge ? 4300 : 4600;
-      ratio = phiVc / (force * 1e3 / (perimeter * h0));
-      steps = std::string(edge ? "b0 = 1150 + 2·1575 = 4300, vuv ≤ 0.75·φvc: γv 0" : "b0 = 4·1150 = 4600, Msc 0") +
-              "; φvc = 0.75·0.33·√30 = " + Num(phiVc) + "; φvc/(Vu/(b0·d)), Vu = " + Num(force) + " as the book prints it";
+      perimeter = corner ? 2 * cc : edge ? 4300 : 4600;
+      if (corner) {
+        const double third = 0.75 * 0.083 * (2 + 20 * h0 / perimeter) * std::sqrt(30.0);
+        const double vuv = force * 1e3 / (perimeter * h0);
+        const double gv = vuv > 0.5 * phiVc ? 0.4 : 0;
+        ratio = phiVc / (vuv + gv * cornerM);
+        steps = cornerGeom + "; vuv = " + Num(vuv) + (gv > 0 ? " > " : " ≤ ") + "0.5·φvc = " + Num(0.5 * phiVc) + ": γv = " +
+                Num(gv) + "; φvc = 0.75·0.33·√30 = " + Num(phiVc) + " below 0.75·0.083·(2 + 20·550/3150)·√30 = " + Num(third) +
+                "; φvc/(vuv + γv·(|Mx|·cAB − |My|·x̄)/Jc), Vu = " + Num(force) + ", Msc = " + Num(mx) + ", " + Num(my) +
+                " as the book prints them";
+      } else {
+        ratio = phiVc / (force * 1e3 / (perimeter * h0));
+        steps = std::string(edge ? "b0 = 1150 + 2·1575 = 4300, vuv ≤ 0.75·φvc: γv 0" : "b0 = 4·1150 = 4600, Msc 0") +
+                "; φvc = 0.75·0.33·√30 = " + Num(phiVc) + "; φvc/(Vu/(b0·d)), Vu = " + Num(force) + " as the book prints it";
+      }
     }
-    const std::string var = member + (edge ? ", edge column (the edge 700 beyond its face)" : ", interior column");
+    const std::string var = member + (corner ? ", corner column (both edges 700 beyond its faces)"
+                                      : edge   ? ", edge column (the edge 700 beyond its face)"
+                                               : ", interior column");
     const std::string where[] = {"the book QEL-F筏板1.out, its punching table, " + member,
                                  "the English book QEL-F Raft 1.out, its punching table, " + member,
                                  "the database dravo_1.vdb, tblRaft_Punch, " + member};
     const std::string query =
-        "SELECT RS FROM tblRaft_Punch WHERE RaftID = 0 AND PunchType = 0 AND PunchID = " + std::to_string(edge ? 0 : 1);
+        "SELECT RS FROM tblRaft_Punch WHERE RaftID = 0 AND PunchType = 0 AND PunchID = " + std::to_string(corner ? 3 : edge ? 0 : 1);
     const double program[] = {v.empty() ? -1 : v.back(), enRow.first.empty() ? -1 : enRow.first.back(),
                               zh.empty() ? -1 : DatabaseValue(zh / "dravo_1.vdb", query.c_str())};
     c.rows.push_back({"HU1", code, var + ": perimeter in the book, mm", in, steps.substr(0, steps.find(';')), perimeter,
@@ -680,6 +818,40 @@ void RaftColumnPunching(Check& c, const std::string& code, const fs::path& zh, c
                         verdicts[i], 0});
       c.rows.back().from = where[i];
     }
+  }
+}
+
+// The shear at the face of the "raft" example's interior column Z-2 under EC2 (6.4.5(3)), read from the Chinese
+// and the English book: vEd = β·VEd/(u0·d) ≤ vRd,max = 0.5·ν·fcd, ν = 0.6·(1 − 30/250) = 0.528, fcd = 1.0·30/1.5
+// = 20: 5.28 MPa; u0 = 4·600, d 550; β of 6.4.3(3), the control perimeter's: 1 + 0.6·(MEd/VEd)·u1/W1, u1 and W1
+// at 2d. The program takes a β of its own at the face, 1 + 0.6·(MEd/VEd)·u0/W0 with W0 = c²/2 + c² (W1 at d
+// 0): a larger β and a smaller R/S, a reading on the safe side.
+void RaftColumnFaceShearEc(Check& c, const fs::path& zh, const fs::path& en) {
+  const std::string bookZh = zh.empty() ? std::string() : Text(zh / "QEL-F筏板1.out");
+  const std::string bookEn = en.empty() ? std::string() : Text(en / "QEL-F Raft 1.out");
+  const auto zhRow = MemberRow(bookZh, bookZh.find("以下输出柱面直剪验算结果"), "Z-2");
+  const auto enRow = MemberRow(bookEn, bookEn.find("β*VEd/(u0*d) <= vRd,max"), "Z-2");
+  const std::vector<double>& v = zhRow.first;
+  const double h0 = 550, pi = std::acos(-1.0), u0 = 2400;
+  const double force = v.size() > 3 ? v[0] : -1, m = v.size() > 3 ? std::hypot(v[1], v[2]) : 0;
+  const double u1 = 4 * 600 + 2 * pi * 2 * h0, w1 = 600.0 * 600 / 2 + 600.0 * 600 + 4 * 600 * h0 + 16 * h0 * h0 + 2 * pi * h0 * 600;
+  const double w0 = 600.0 * 600 / 2 + 600.0 * 600, vmax = 0.5 * 0.6 * (1 - 30 / 250.0) * 20;
+  const double beta = 1 + 0.6 * m / force * 1e3 * u1 / w1, beta0 = 1 + 0.6 * m / force * 1e3 * u0 / w0;
+  const double ratio = vmax / (beta * force * 1e3 / (u0 * h0)), reading = vmax / (beta0 * force * 1e3 / (u0 * h0));
+  const std::string in = "example \"raft\": 600 mm (d = 550), fck 30, αcc 1.0, γc 1.5; Z-2 at (6, 6) m, 600 × 600; VEd and MEd as the "
+                         "book's face table prints them (VEd " + Num(force) + " kN, MEd " + Num(m) + " kN·m)";
+  const std::string steps = "vRd,max = 0.5·0.528·20 = " + Num(vmax) + "; β = 1 + 0.6·(MEd/VEd)·u1/W1 = " + Num(beta) +
+                            " (u1 " + Num(u1) + ", W1 " + Num(w1) + "); the program's β at the face with u0/W0 (W0 = " + Num(w0) +
+                            ") is " + Num(beta0) + ", R/S " + Num(reading) + "; vRd,max/(β·VEd/(u0·d)), u0 = 2400";
+  const std::string where[] = {"the book QEL-F筏板1.out, its shear at the column faces, Z-2",
+                               "the English book QEL-F Raft 1.out, its shear at the column faces, Z-2"};
+  const double program[] = {v.empty() ? -1 : v.back(), enRow.first.empty() ? -1 : enRow.first.back()};
+  const char* names[] = {"book (two decimals)", "English book (two decimals)"};
+  for (int i = 0; i < 2; ++i) {
+    c.rows.push_back(Reading({"HU2", "ec", std::string("Z-2, interior column, shear at its face u0: R/S in the ") + names[i], in, steps,
+                              ratio, program[i], 0.005 / reading + 1e-4},
+                             reading, "safe"));
+    c.rows.back().from = where[i];
   }
 }
 
@@ -1262,8 +1434,8 @@ fs::path RunSteppedStrips(const std::string& code) {
 }
 
 // The value printed after the label on its line of the text, -1 when there is none.
-double LabelValue(const std::string& text, const std::string& label) {
-  const std::size_t at = text.find(label);
+double LabelValue(const std::string& text, const std::string& label, std::size_t after = 0) {
+  const std::size_t at = text.find(label, after);
   if (at == std::string::npos) return -1;
   std::smatch m;
   const std::string rest = text.substr(at + label.size(), 80);
@@ -1367,6 +1539,106 @@ void RaftOpeningRows(Check& c, const fs::path& folder) {
   }
 }
 
+// The corner coefficient α of a uniformly loaded rectangle l × b at depth z below its corner (GB 50007-2011
+// Appendix K, Table K.0.1-1) and its mean over 0 … z, ᾱ (Table K.0.1-2), by Simpson's rule on 400 steps.
+double CornerAlpha(double l, double b, double z) {
+  if (z <= 0) return 0.25;
+  const double r = std::sqrt(l * l + b * b + z * z);
+  return (l * b * z * (l * l + b * b + 2 * z * z) / ((l * l + z * z) * (b * b + z * z) * r) + std::atan(l * b / (z * r))) /
+         (2 * std::acos(-1.0));
+}
+double CornerAlphaMean(double l, double b, double z) {
+  if (z <= 0) return 0.25;
+  const int n = 400;
+  double sum = CornerAlpha(l, b, 0) + CornerAlpha(l, b, z);
+  for (int i = 1; i < n; ++i) sum += (i % 2 ? 4 : 2) * CornerAlpha(l, b, z * i / n);
+  return sum / (3.0 * n);
+}
+
+// The final settlement "s=" printed after the layer sum "∑s=", −1 when there is none.
+double FinalSettlement(const std::string& text) {
+  const std::string sum = "∑s=";
+  const std::size_t at = text.find(sum);
+  return at == std::string::npos ? -1 : LabelValue(text, "s=", at + sum.size());
+}
+
+// The raft with its opening: the layer sum under the centre of its 14 × 14 m outline, (6, 6) m (GB 50007-2011
+// 5.3.5, 5.3.7): the four quarters 7 × 7 by the corner points, less the opening (x, y 2 to 4 m: 2 to 4 m from
+// the centre both ways) by its corner rectangles 4 × 4 − 2·(4 × 2) + 2 × 2, so z·ᾱ = z·[4·ᾱ(7, 7) − ᾱ(4, 4)
+// + 2·ᾱ(4, 2) − ᾱ(2, 2)]; p0 = 38.66 (HR1). Clay (Es 8 MPa) to −12 m, 10.4 m below the base at −1.6 m, then
+// medium sand (Es 20 MPa); layers of Δz = 1.0 m (Table 5.3.7, b above 8 m), the clay's last 0.4 m; zn where
+// the last layer of Δz gives Δs' ≤ 0.025·Σs'. ψs by Table 5.3.5 (p0 ≤ 0.75·fak) between Es 7.0 (0.7) and
+// 15.0 (0.4) at Es' = ΣAi/Σ(Ai/Esi). Read from the book, the settlement summary and the database.
+void RaftOpeningSettlement(Check& c, const fs::path& folder) {
+  const std::string book = folder.empty() ? std::string() : Text(folder / "QEL-F筏板1.out");
+  const std::string summary = folder.empty() ? std::string() : Text(folder / "QEL-F沉降.out");
+  const fs::path db = folder / "dravo_1.vdb";
+  const double p0 = (6 * 1400 + 2 * 6 * 165 + 2880.0) / 192 - 30.4;
+  const auto zAlpha = [](double z) {
+    return z * (4 * CornerAlphaMean(7, 7, z) - CornerAlphaMean(4, 4, z) + 2 * CornerAlphaMean(4, 2, z) - CornerAlphaMean(2, 2, z));
+  };
+  double sum = 0, area = 0, areaOverE = 0, z = 0, zn = 0, first = 0;
+  int layers = 0;
+  while (layers < 60) {
+    const bool clay = z < 10.4 - 1e-9;
+    const double next = clay ? std::min(z + 1.0, 10.4) : z + 1.0, es = clay ? 8.0 : 20.0;
+    const double a = p0 * (zAlpha(next) - zAlpha(z));
+    sum += a / es;
+    area += a;
+    areaOverE += a / es;
+    if (layers == 0) first = a / es;
+    ++layers;
+    const bool whole = next - z > 1.0 - 1e-9;
+    z = next;
+    if (whole && a / es <= 0.025 * sum) break;
+  }
+  zn = z;
+  // The same layers without the opening's term, for the steps.
+  const double intact = p0 * 4 * (std::min(zn, 10.4) * CornerAlphaMean(7, 7, std::min(zn, 10.4)) / 8 +
+                                 (zn * CornerAlphaMean(7, 7, zn) - 10.4 * CornerAlphaMean(7, 7, 10.4)) / 20);
+  const double esBar = area / areaOverE, psi = 0.7 - 0.3 * (esBar - 7) / 8, s = psi * sum;
+  const std::string in = "example \"raft\" built with a 2 × 2 m opening in its slab (x, y 2 to 4 m): outline 14 × 14 m, centre "
+                         "(6, 6) m, base at −1.6 m, p0 = " + Num(p0) + " kPa over 192 m²; clay to −12 m (Es 8 MPa), medium "
+                         "sand below (Es 20 MPa); Δz 1.0 m";
+  const std::string sumSteps = "z·ᾱ = z·[4·ᾱ(7 × 7) − ᾱ(4 × 4) + 2·ᾱ(4 × 2) − ᾱ(2 × 2)] (without the opening's term Σs' would be " +
+                               Num(intact) + "); Σ p0/Esi·(zi·ᾱi − zi−1·ᾱi−1) over " + std::to_string(layers) +
+                               " layers, the first " + Num(first) + " mm";
+  const std::string psiSteps = "Es' = ΣAi/Σ(Ai/Esi) = " + Num(esBar) + "; 0.7 − 0.3·(Es' − 7)/8";
+  const std::string sSteps = Num(psi) + "·" + Num(sum);
+  // The program sums its layers by its own numerical rule (its second layer's stress 0.9 % below the clause's):
+  // the sums within 0.5 %.
+  const struct {
+    std::string variant, steps;
+    double hand, program, tol;
+    std::string from;
+  } rows[] = {
+      {"depth zn in the book, m", "Δs' of the sand's first 1.0 m ≤ 0.025·Σs'", zn, LabelValue(book, "Zn="), 1e-3,
+       "the book QEL-F筏板1.out, its settlement"},
+      {"depth zn in the database, m", "Δs' of the sand's first 1.0 m ≤ 0.025·Σs'", zn,
+       folder.empty() ? -1 : DatabaseValue(db, "SELECT Zn FROM tblRaft_Settle WHERE ID = 0"), 1e-3,
+       "the database dravo_1.vdb, tblRaft_Settle"},
+      {"Σs' in the book, mm", sumSteps, sum, LabelValue(book, "∑s="), 5e-3, "the book QEL-F筏板1.out, its settlement"},
+      {"Σs' in the summary, mm", sumSteps, sum, LabelValue(summary, "∑s="), 5e-3, "the summary QEL-F沉降.out, FB-1"},
+      {"Σs' in the database, mm", sumSteps, sum,
+       folder.empty() ? -1 : DatabaseValue(db, "SELECT totals FROM tblRaft_Settle WHERE ID = 0"), 5e-3,
+       "the database dravo_1.vdb, tblRaft_Settle"},
+      {"ψs in the book (three decimals)", psiSteps, psi, LabelValue(book, "ψ="), 1e-3, "the book QEL-F筏板1.out, its settlement"},
+      {"ψs in the database", psiSteps, psi, folder.empty() ? -1 : DatabaseValue(db, "SELECT CJXS FROM tblRaft_Settle WHERE ID = 0"),
+       1e-3, "the database dravo_1.vdb, tblRaft_Settle"},
+      {"s = ψs·Σs' in the book, mm", sSteps, s, FinalSettlement(book), 5e-3,
+       "the book QEL-F筏板1.out, its settlement"},
+      {"s = ψs·Σs' in the summary, mm", sSteps, s, FinalSettlement(summary),
+       5e-3, "the summary QEL-F沉降.out, FB-1"},
+      {"s = ψs·Σs' in the database, mm", sSteps, s,
+       folder.empty() ? -1 : DatabaseValue(db, "SELECT s FROM tblRaft_Settle WHERE ID = 0"), 5e-3,
+       "the database dravo_1.vdb, tblRaft_Settle"}};
+  for (const auto& r : rows) {
+    c.rows.push_back({"HR2", "gb", "the layer sum under the raft's centre, an opening in the slab: " + r.variant, in, r.steps,
+                      r.hand, r.program, r.tol});
+    c.rows.back().from = r.from;
+  }
+}
+
 }  // namespace
 
 std::vector<Check> HostRunChecks() {
@@ -1380,10 +1652,16 @@ std::vector<Check> HostRunChecks() {
     int comb;
     double live;
   } editions[] = {{"gb", 3, 1.0}, {"ec", 2, 1.3}, {"aci", 3, 1.0}};
+  Check footingLocal{"Isolated footing: local compression under the column through the host under the Chinese codes, read from the book and the database (ratio resistance / action)",
+                     "GB 50010-2010 6.6.1, 6.6.2", "Fl ≤ 1.35·βc·βl·fc·Aln, βl = √(Ab/Al); no indirect steel needed at R/S ≥ 1.6", {}};
+  Check footingShear{"Isolated footing: one-way shear through the host under the Chinese codes, the base wider than bc + 2h0: the rule and the word of the book",
+                     "GB 50007-2011 8.2.9", "Vs ≤ 0.7·βhs·ft·A0 where b ≤ bc + 2·h0; no check where the base is wider", {}};
   for (const auto& e : editions) {
     const fs::path folder = RunFootingsExample(e.code);
     CapPiles(cap, e.code, folder, e.comb, e.live);
     FootingBearing(footing, e.code, folder, e.comb, e.live);
+    if (std::string(e.code) == "gb") FootingLocalCompressionGb(footingLocal, folder);
+    if (std::string(e.code) == "gb") FootingOneWayShearGb(footingShear, folder);
   }
   CapPilesEn(cap, RunFootingsExampleEn());
   Check raftPiles{"Pile raft through the host: the largest pile reaction read from the book, the summary, the database and the drawing",
@@ -1411,6 +1689,7 @@ std::vector<Check> HostRunChecks() {
     const fs::path zh = RunRaftExample(code, "zh"), en = RunRaftExample(code, "en");
     RaftColumnPunching(raftPunch, code, zh, en);
     if (std::string(code) != "gb") RaftLocalCompression(raftLocal, code, zh, en);
+    if (std::string(code) == "ec") RaftColumnFaceShearEc(raftPunch, zh, en);
   }
   for (Row& r : footing.rows) r.caseName = "HF1";
   Check tieBeam{"Tie beam through the host: its forces, steel and shear limit read from the book, the summary and the database",
@@ -1426,9 +1705,14 @@ std::vector<Check> HostRunChecks() {
                     "the slab's M = p·l·a1²/2",
                     {}};
   for (const char* code : {"gb", "ec", "aci"}) BeamFootingRows(beamFooting, code, RunBeamFootingExample(code));
-  Check raftOpening{"Raft with an opening through the host: its base pressure and the settlement's load and area read from the book, the summary and the database",
-                    "GB 50007-2011 5.2.1, 5.2.2, 5.3.5", "pk = (Fk + Gk)/A, A and Gk without the opening; P0 = Σ(F + G)/A − Pc", {}};
-  RaftOpeningRows(raftOpening, RunRaftWithOpening());
+  Check raftOpening{"Raft with an opening through the host: its base pressure, the settlement's load and area and its layer sum under the centre read from the book, the summary and the database",
+                    "GB 50007-2011 5.2.1, 5.2.2, 5.3.5, 5.3.7, Appendix K",
+                    "pk = (Fk + Gk)/A, A and Gk without the opening; P0 = Σ(F + G)/A − Pc; s = ψs·Σ p0/Esi·(zi·ᾱi − "
+                    "zi−1·ᾱi−1), ᾱ by the corner points, the opening's rectangle taken away",
+                    {}};
+  const fs::path opening = RunRaftWithOpening();
+  RaftOpeningRows(raftOpening, opening);
+  RaftOpeningSettlement(raftOpening, opening);
   Check aciRows{"Isolated footing through the host under ACI 318M-14: each soil row against its own allowable pressure",
                 "ACI 318M-14 edition's soil rows (parameter \"UsSoilCapModify\", ξa 1.33)",
                 "pk,max ≤ ξa·fak under wind or earthquake alone without live load, pk,max ≤ fak under every other row",
@@ -1443,7 +1727,7 @@ std::vector<Check> HostRunChecks() {
   Check strip{"Strip footing through the host: its self weight, the concrete body without the wall's brick step-outs",
               "GB 50007-2011 5.2.1, 5.2.2", "G = γc·b·h per metre; pk = (N + G)/b", {}};
   for (const char* code : {"gb", "ec", "aci"}) SteppedStripWeight(strip, code, RunSteppedStrips(code));
-  return {cap, footing, raftPiles, singlePiles, raftPunch, raftLocal, raftOpening, tieBeam, beamFooting, aciRows, aciMembers, strip};
+  return {cap, footing, footingLocal, footingShear, raftPiles, singlePiles, raftPunch, raftLocal, raftOpening, tieBeam, beamFooting, aciRows, aciMembers, strip};
 }
 
 }  // namespace manual
