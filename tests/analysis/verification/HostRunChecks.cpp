@@ -24,6 +24,7 @@
 #include "winapi/FileApi.h"
 #include "platform/winapi/PathMap.h"
 #include "tests/PrivateTemp.h"
+#include "tests/analysis/reports/CombinationEdition.h"
 #include "tests/analysis/reports/VezaRun.h"
 
 namespace manual {
@@ -454,6 +455,51 @@ void SinglePile(Check& c, const std::string& code, const fs::path& folder) {
     c.rows.push_back({"HP2", code, "verdict Nk<1.2*Ra in the " + names[i] + ", Ra < Nk ≤ 1.2Ra", in,
                       reaction + ", ≤ 1.2·Ra = " + Num(limit) + ": holds", band ? 1.0 : 0.0, places[i][2], 0});
     c.rows.back().from = where[i];
+  }
+}
+
+// The example "caps" copied and run through the host under the edition on its own combinations (declared made
+// for it): the road, then the books of CT-1's two piles (ZH-1, ZH-2) in Chinese. The result folder, empty
+// when a session failed.
+fs::path RunCapsPiles(const std::string& code) {
+  const fs::path run = veza_test::PrivateTemp() / ("manual-host-caps-" + code);
+  const fs::path project = run / "project";
+  CopyExample("caps", project);
+  const bool made = code == "gb" || TakeCombinationsAsMadeFor(project, code == "ec" ? 1 : 2);
+  const bool road = made && Host(project, code, run / "road.vzs", {"BaseGenData", "BaseAnalysis", "OutputResult_script", "dravo1"});
+  const bool books = road && Host(project, code, run / "books.vzs",
+                                  {"BaseReadData", "OutputMemberInfoTxt", "pick xdata:qz_Pile=0", "pick xdata:qz_Pile=1",
+                                   "pick cancel"});
+  return books ? project / (code == "gb" ? "基础计算及结果输出" : code == "ec" ? "基础计算及结果输出EU" : "基础计算及结果输出US")
+               : fs::path();
+}
+
+// CT-1's piles of "caps" in their own books and the database: two 400 mm piles (Ra 800) under a centred
+// column of 1200 + 400 kN on a 2800 × 1000 × 1000 cap (70 kN), Nk = (1600 + 70)/2 = 835.0 under the one
+// standard combination (3): above Ra, within 1.2·Ra = 960, so each holds; a place checking Nk against Ra
+// would fail it.
+void CapSinglePiles(Check& c, const std::string& code, const fs::path& folder) {
+  const double nk = (1200.0 + 400.0 + 2.8 * 1.0 * 1.0 * 25.0) / 2.0, ra = 800.0;
+  const std::string in = "example \"caps\", CT-1: two 400 mm piles of Ra 800 kN at ±900 mm under a centred column of dead "
+                         "1200 + live 400 kN, its cap 2800 × 1000 × 1000; the example's combinations";
+  const std::string holds = "Nk = " + Num(nk) + " > Ra = " + Num(ra) + ", ≤ 1.2·Ra = " + Num(1.2 * ra) + ": holds";
+  for (int pile : {0, 1}) {
+    const std::string label = "ZH-" + std::to_string(pile + 1);
+    const std::string book = folder.empty() ? std::string() : Text(folder / ("QEL-F基桩" + std::to_string(pile + 1) + ".out"));
+    const std::array<double, 3> places[] = {PileTableMax(book, book.find("桩基承载力验算")),
+                                            folder.empty() ? std::array<double, 3>{-1, -1, -1}
+                                                           : DatabasePileRow(folder / "dravo_1.vdb", pile)};
+    const std::string where[] = {"the book QEL-F基桩" + std::to_string(pile + 1) + ".out, its vertical check",
+                                 "the database dravo_1.vdb, tblPile_VerticalCZL (Nk, Ra, Result)"};
+    const std::string names[] = {"book", "database"};
+    for (int i = 0; i < 2; ++i) {
+      c.rows.push_back({"HP3", code, label + ": Nk of (3) in the " + names[i] + ", kN", in, "(Fk + Gk)/n = (1600 + 70)/2", nk,
+                        places[i][0], 1e-3});
+      c.rows.back().from = where[i];
+      c.rows.push_back({"HP3", code, label + ": verdict Nk<1.2*Ra in the " + names[i] + ", Ra < Nk ≤ 1.2Ra", in, holds, 1.0,
+                        places[i][2], 0});
+      c.rows.back().from = where[i];
+    }
   }
 }
 
@@ -1386,6 +1432,9 @@ std::vector<Check> HostRunChecks() {
     PileRaftPiles(raftPiles, code, folder);
     SinglePile(singlePiles, code, folder);
   }
+  Check capPiles{"Cap piles through the host: each pile's vertical check read from its own book and the database",
+                 "JGJ 94-2008 5.1.1, 5.2.1", "Nk = (Fk + Gk)/n, γ0·Nk ≤ 1.2·Ra (standard non-seismic combinations)", {}};
+  for (const char* code : {"gb", "ec", "aci"}) CapSinglePiles(capPiles, code, RunCapsPiles(code));
   Check raftLocal{"Raft local compression through the host under EC2 and ACI: R/S read from the Chinese and the English book and the database",
                   "EN 1992-1-1 6.7; ACI 318M-14 22.8.3.2, 21.2.1",
                   "ec: FRdu = Ac0·fcd·√(Ac1/Ac0) ≤ 3.0·fcd·Ac0; aci: φBn = φ·0.85·fc'·A1·√(A2/A1), √ at most 2; R/S = resistance/Nl",
@@ -1431,7 +1480,7 @@ std::vector<Check> HostRunChecks() {
   Check strip{"Strip footing through the host: its self weight, the concrete body without the wall's brick step-outs",
               "GB 50007-2011 5.2.1, 5.2.2", "G = γc·b·h per metre; pk = (N + G)/b", {}};
   for (const char* code : {"gb", "ec", "aci"}) SteppedStripWeight(strip, code, RunSteppedStrips(code));
-  return {cap, footing, raftPiles, singlePiles, raftPunch, raftLocal, raftOpening, tieBeam, beamFooting, aciRows, aciMembers, strip};
+  return {cap, footing, raftPiles, singlePiles, capPiles, raftPunch, raftLocal, raftOpening, tieBeam, beamFooting, aciRows, aciMembers, strip};
 }
 
 }  // namespace manual
