@@ -25,13 +25,12 @@ class CPileTxt {
   void WritePileReactionList(const RunContext& run);
 };
 
-/// Chinese report of the ACI 318M-14 edition: the same file, the ACI vertical check (Nk against Ra or
-/// ξa·Ra) in place of the bearing, uplift and horizontal checks, the settlement always in the JGJ layout.
+/// Chinese report of the ACI 318M-14 edition: the same file and vertical check (JGJ 94-2008 5.2.1, as the
+/// summary and the database hold every edition's piles to), the uplift check, no horizontal check, the
+/// settlement always in the JGJ layout.
 class CPileTxtUS : public CPileTxt {
  public:
   void WriteReport(const RunContext& run, const CPile& pile);
-  void WriteBearingLegend(const RunContext& run, FILE* file);
-  void WriteBearingTable(const RunContext& run, FILE* file, const CPile& pile);
   void WriteSettleLegend(const RunContext& run, FILE* file);
   void WriteSettleTable(const RunContext& run, FILE* file, const CPile& pile);
 };
@@ -56,8 +55,6 @@ class CPileTxt_EN {
 class CPileTxtUS_EN : public CPileTxt_EN {
  public:
   void WriteReport(const RunContext& run, const CPile& pile);
-  void WriteBearingLegend(const RunContext& run, FILE* file);
-  void WriteBearingTable(const RunContext& run, FILE* file, const CPile& pile);
 };
 
 /// "QEL-F沉降(桩N).out" / "QEL-F Settlement (PileN).out": header box, two empty lines, the settlement.

@@ -402,68 +402,6 @@ void PileReportFile(const RunContext& run, const CPile& pile, bool en) {
   file.CloseAndShow();
 }
 
-// ACI-edition vertical check: every standard combination against Ra, or ξa·Ra for a combination with
-// one lateral action and no live load; γ0 is not applied.
-void PileAciBearingLegend(FILE* f, bool en) {
-  if (!en) {
-    for (const char* l :
-         {"*--------------------------------------------------------------------------------*",
-          "*  以下输出桩反力及竖向承载力验算结果                                            *",
-          "*  验算公式: 竖向荷载组合，Nk <= Ra                                              *",
-          "*            含风或地震的组合，不考虑分项系数0.75时，Nk <= ξa*Ra                *",
-          "*            含风或地震的组合，考虑分项系数0.75时，Nk <= Ra                      *",
-          "*--------------------------------------------------------------------------------*",
-          "*  各符号含义如下                                                                *",
-          "*  Nk:        桩反力标准值(kN)                                                   *",
-          "*  Ra:        桩竖向承载力特征值(kN)                                             *",
-          "*  ξa:       桩基承载力调整系数，默认值为1.33                                   *",
-          "*  W:         风荷载组合标记                                                     *",
-          "*  E:         地震组合标记                                                       *",
-          "*--------------------------------------------------------------------------------*"})
-      WriteReportLine(f, l);
-  } else {
-    const std::string frame = BoxBorder(104);
-    WriteReportLine(f, frame);
-    for (const char* l :
-         {"*  The following output is the result of checking the pile reaction force and vertical bearing capacity*",
-          "*  Formula: vertical load combination,Nk <= Ra                                                         *",
-          "*           a combination of wind or earthquake, regardless of the partial factor of 0.75,Nk <= ξa*Ra *",
-          "*           a combination of wind or earthquake, considering a partial factor of 0.75,Nk <= Ra         *"})
-      WriteReportLine(f, l);
-    WriteReportLine(f, frame);
-    for (const char* l :
-         {"*  The meaning of each symbol is as follows:                                                           *",
-          "*  Nk:        Standard value of pile reaction force(kN)                                                *",
-          "*  Ra:        Vertical bearing capacity characteristic value of pile(kN)                               *",
-          "*  ξa:       Pile foundation bearing capacity adjustment factor, the default value is 1.33            *",
-          "*  W:          Wind load combination mark                                                              *",
-          "*  E:         Seismic combination mark                                                                 *"})
-      WriteReportLine(f, l);
-    WriteReportLine(f, frame);
-  }
-  std::fputc('\n', f);
-}
-
-void PileAciBearingTable(const RunContext& run, FILE* f, const CPile& pile, bool en) {
-  const CPileDef* def = pile.GetDefPtr(run.model);
-  const double ra = def != nullptr ? def->F1 : 0.0;
-  const double xi = run.para.UsSoilCapModify;
-  WriteReportLine(f, std::string(en ? "Comb  " : "组合号") + "        Nk    Ra(ξa*Ra)          Nk<Ra      Nk<ξa*Ra");
-  const char* ok = en ? "YES" : "满足";
-  const char* fails = en ? "NO!" : "不满足!";
-  for (int comb : PileList(run.combs.StandCombs)) {
-    const CLoadComb* c = PileReportComb(run, comb);
-    const bool adjusted = c != nullptr && c->IsSingleLateral() != 0;
-    const double n = PileForcesOf(run, pile, comb).n;
-    const double limit = adjusted ? xi * ra : ra;
-    const char* verdict = n > limit ? fails : ok;
-    WriteReportLine(f, PadLeft(PileCombLabel(run, comb), 6) + PadLeft(ReportFormat("%.1f", n), 10) +
-                           PadLeft(ReportFormat("%.1f", limit), 14) + PadLeft(adjusted ? "---" : verdict, 15) +
-                           PadLeft(adjusted ? verdict : "---", 15));
-  }
-  std::fputc('\n', f);
-}
-
 // Chinese ACI-edition settlement legend: no clause lines; the JGJ layout always.
 void PileAciSettleLegend(const RunContext& run, FILE* f) {
   const bool withR = run.para.bAddForceMindlinCJ != 0;
@@ -480,8 +418,8 @@ void PileAciSettleLegend(const RunContext& run, FILE* f) {
   std::fputc('\n', f);
 }
 
-// Report of the ACI edition: Chinese or English header, basic data, the ACI check and the uplift, settlement,
-// appendix.
+// Report of the ACI edition: Chinese or English header, basic data, the vertical check of the other editions
+// (the one the summary, the database and the drawings apply) and the uplift, settlement, appendix.
 void PileAciReportFile(const RunContext& run, const CPile& pile, bool en) {
   const CPileDef* def = pile.GetDefPtr(run.model);
   int index = -1;
@@ -495,9 +433,7 @@ void PileAciReportFile(const RunContext& run, const CPile& pile, bool en) {
                        : "*                                qel-F 桩信息                                    *");
   if (!en) WriteReportTimeUS(f);
   PileBasicInfo(run, f, pile, *def, index, en);
-  WriteSectionHeading(f, en ? "2 Calculation of Vertical Bearing Capacity of Pile" : "二、桩基承载力验算");
-  PileAciBearingLegend(f, en);
-  PileAciBearingTable(run, f, pile, en);
+  PileBearing(run, f, pile, *def, en);
   PileUplift(run, f, pile, *def, en);
   WriteSectionHeading(f, en ? "3 Settlement Calculation" : "三、沉降计算");
   if (en) {
@@ -545,13 +481,9 @@ void CPileTxt::WriteReport(const RunContext& run, const CPile& pile) {
   PileReportFile(run, pile, false);
 }
 void CPileTxtUS::WriteReport(const RunContext& run, const CPile& pile) { PileAciReportFile(run, pile, false); }
-void CPileTxtUS::WriteBearingLegend(const RunContext&, FILE* file) { PileAciBearingLegend(file, false); }
-void CPileTxtUS::WriteBearingTable(const RunContext& run, FILE* file, const CPile& pile) { PileAciBearingTable(run, file, pile, false); }
 void CPileTxtUS::WriteSettleLegend(const RunContext& run, FILE* file) { PileAciSettleLegend(run, file); }
 void CPileTxtUS::WriteSettleTable(const RunContext& run, FILE* file, const CPile& pile) { PileSettleTable(run, file, pile, false, true); }
 void CPileTxtUS_EN::WriteReport(const RunContext& run, const CPile& pile) { PileAciReportFile(run, pile, true); }
-void CPileTxtUS_EN::WriteBearingLegend(const RunContext&, FILE* file) { PileAciBearingLegend(file, true); }
-void CPileTxtUS_EN::WriteBearingTable(const RunContext& run, FILE* file, const CPile& pile) { PileAciBearingTable(run, file, pile, true); }
 void CPileTxt_EN::WriteReport(const RunContext& run, const CPile& pile) { PileReportFile(run, pile, true); }
 void CPileTxt::WriteSettleLegend(const RunContext& run, FILE* file) { PileSettleLegend(run, file, false); }
 void CPileTxt::WriteBearingLegend(const RunContext& run, FILE* file) { PileBearingLegend(file, PileBearingFormOf(run.para, false), false); }

@@ -19,11 +19,16 @@
 #include "reports/dais/DaisIntlRows.h"
 #include "reports/dais/DaisReportRows.h"
 #include "members/pile/CPile.h"
+#include "reports/dais/DaisReportTxt.h"
+#include "reports/members/CPileTxt.h"
+#include "resultdb/JcSQLiteDB.h"
+#include "winapi/PathMap.h"
 #include "model/CLoadComb.h"
 #include "common/ReportText.h"
 #include "tests/ExampleDirs.h"
 #include "tests/analysis/reports/AnalysedExample.h"
 #include "tests/analysis/reports/GoldenFile.h"
+#include "tests/analysis/reports/MemFile.h"
 #include "tests/analysis/reports/VezaRun.h"
 #include "session/DriverEntries.h"
 #include "model/CBaseModel.h"
@@ -630,6 +635,66 @@ TEST(CapReportExamples, RowsNotCheckedSaySoWithTheirReason) {
     }
     EXPECT_TRUE(sawRow) << c.example << " " << c.book << "\n" << text;
     EXPECT_NE(std::find(lines.begin(), lines.end(), std::string("    ") + c.note), lines.end()) << c.book << "\n" << text;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A cap's pile in its own book is held to the rule of the cap's pile table and of the database under every
+// edition and in both languages (JGJ 94-2008 5.2.1). "caps" CT-1: two piles under a centred column of
+// 1200 + 400 kN on a 2800 × 1000 × 1000 cap (70 kN): Nk = (1600 + 70) / 2 = 835.0 under the standard
+// combination (3), above Ra 800 and within 1.2·Ra = 960: each pile holds in its book and the database, the
+// cap's mean (5.2.1-1) fails in the cap's table.
+TEST(CapReportExamples, CapPilesOfEachEditionHoldByOneRule) {
+  for (int edition : {0, 1, 2}) {
+    SCOPED_TRACE(edition);
+    AnalysedExample e("caps", edition);
+    ASSERT_TRUE(e.loaded) << e.output;
+    RunContext run = ExampleRun();
+    const CDais& cap = *g_pCurModel->m_aDais[0];
+    ASSERT_EQ(cap.m_aPile.GetSize(), 2);
+    for (bool english : {false, true}) {
+      for (INT_PTR k = 0; k < cap.m_aPile.GetSize(); ++k) {
+        const int index = cap.m_aPile[k];
+        const CPile& pile = *g_pCurModel->m_aPile[index];
+        if (!english)
+          CPileTxt().WriteReport(run, pile);
+        else if (edition == 2)
+          CPileTxtUS_EN().WriteReport(run, pile);
+        else
+          CPileTxt_EN().WriteReport(run, pile);
+        const std::string name = (english ? "QEL-F Pile " : "QEL-F基桩") + std::to_string(index + 1) + ".out";
+        const std::vector<std::string> book = SplitCrLf(e.copy.read(e.Folder() + name));
+        const std::string header = english ? "  Comb          Nk        Ra      Nk<1.2*Ra      Nk<1.5*Ra"
+                                           : "  组合号        Nk        Ra      Nk<1.2*Ra      Nk<1.5*Ra";
+        const std::string row = english ? "   (  3)     835.0     800.0             OK            ---"
+                                        : "   (  3)     835.0     800.0           满足            ---";
+        EXPECT_NE(std::find(book.begin(), book.end(), header), book.end()) << name;
+        EXPECT_NE(std::find(book.begin(), book.end(), row), book.end()) << name;
+      }
+    }
+    MemFile table;
+    WriteDaisPileSection(run, table.fp(), cap);
+    EXPECT_NE(table.text().find("   (  3)     835.0     835.0     835.0     800.0    不满足      满足\n"), std::string::npos)
+        << table.text();
+    run.projectPath = ToWindowsPath(e.copy.native()).c_str();
+    ASSERT_EQ(SaveJcSQLiteDB(run), 0);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2((e.copy.native() + "/" + e.Folder() + "dravo_1.vdb").c_str(), &db, SQLITE_OPEN_READONLY, nullptr),
+              SQLITE_OK);
+    for (INT_PTR k = 0; k < cap.m_aPile.GetSize(); ++k) {
+      sqlite3_stmt* st = nullptr;
+      const std::string query = "SELECT Nk, Ra, Result FROM tblPile_VerticalCZL WHERE ID = " + std::to_string(cap.m_aPile[k]);
+      ASSERT_EQ(sqlite3_prepare_v2(db, query.c_str(), -1, &st, nullptr), SQLITE_OK);
+      ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+      EXPECT_NEAR(sqlite3_column_double(st, 0), 835.0, 0.05);
+      EXPECT_DOUBLE_EQ(sqlite3_column_double(st, 1), 800.0);
+      EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)), "TRUE");
+      sqlite3_finalize(st);
+    }
+    sqlite3_close_v2(db);
   }
 }
 

@@ -174,40 +174,54 @@ TEST(PileReport, SettlementColumnsByRuleAndReactionOption) {
   }
 }
 
-// ACI edition: every standard combination against Ra, or ξa·Ra for one lateral action without live load
-// (wind and earthquake rows here); N unclamped, no γ0. ξa 1.05: 1100 > 1050 fails.
-TEST(PileReport, AciCheckAgainstRaOrTheAdjustedLimit) {
-  PileModel m;
-  m.scope.M().m_pCalPara->UsSoilCapModify = 1.05;
-  m.scope.M().m_pCalPara->dPileImportant = 1.1;
-  MemFile f;
-  CPileTxtUS().WriteBearingTable(m.Run(), f.fp(), *m.pile);
-  EXPECT_EQ(f.text(),
-            "  组合号        Nk    Ra(ξa*Ra)          Nk<Ra      Nk<ξa*Ra\n"
-            "   (  1)     900.0        1000.0           满足            ---\n"
-            "  W(  2)    1100.0        1050.0            ---        不满足!\n"
-            "  E(  3)    -700.0        1050.0            ---           满足\n\n");
-  MemFile en;
-  CPileTxtUS_EN().WriteBearingTable(m.Run(), en.fp(), *m.pile);
-  EXPECT_TRUE(PileHas(en.text(), "  W(  2)    1100.0        1050.0            ---            NO!\n")) << en.text();
-  EXPECT_TRUE(PileHas(en.text(), "   (  1)     900.0        1000.0            YES            ---\n")) << en.text();
-  // Legend boxes: 82 columns in Chinese, 104 in English.
-  for (int e = 0; e < 2; ++e) {
-    MemFile legend;
-    e ? CPileTxtUS_EN().WriteBearingLegend(m.Run(), legend.fp()) : CPileTxtUS().WriteBearingLegend(m.Run(), legend.fp());
-    std::string text = legend.text();
-    int lines = 0;
-    for (std::size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1) {
-      const std::string line = text.substr(at, end - at);
-      if (line.empty()) continue;
-      EXPECT_EQ(DisplayWidth(line), e ? 106 : 84) << line;
-      ++lines;
-    }
-    EXPECT_EQ(lines, 13);
+// The pile's own book holds it to JGJ 94-2008 5.2.1 under every edition and in both languages, as the
+// summary and the database do: γ0·Nk ≤ 1.2·Ra on the non-seismic rows, Nk ≤ 1.5·Ra on the seismic ones.
+// W(2) carries 1100 kN on Ra 1000: 1100 ≤ 1200 holds at γ0 1.0 (the ACI book used to fail it on ξa·Ra =
+// 1.05 × 1000 = 1050), 1.1 × 1100 = 1210 > 1200 fails at γ0 1.1.
+TEST(PileReport, EveryEditionsBookHoldsThePileToOneRule) {
+  struct Case {
+    int edition;
+    bool english;
+    double gamma0;
+    const char *header, *row;
+  };
+  const Case cases[] = {
+      {0, false, 1.0, "  组合号        Nk        Ra      Nk<1.2*Ra      Nk<1.5*Ra\n", "  W(  2)    1100.0    1000.0           满足            ---\n"},
+      {1, false, 1.0, "  组合号        Nk        Ra      Nk<1.2*Ra      Nk<1.5*Ra\n", "  W(  2)    1100.0    1000.0           满足            ---\n"},
+      {2, false, 1.0, "  组合号        Nk        Ra      Nk<1.2*Ra      Nk<1.5*Ra\n", "  W(  2)    1100.0    1000.0           满足            ---\n"},
+      {2, false, 1.1, "  组合号        Nk        Ra  γ0*Nk<1.2*Ra      Nk<1.5*Ra\n", "  W(  2)    1100.0    1000.0        不满足!            ---\n"},
+      {1, true, 1.0, "  Comb          Nk        Ra      Nk<1.2*Ra      Nk<1.5*Ra\n", "   (  2)    1100.0    1000.0             OK            ---\n"},
+      {2, true, 1.0, "  Comb          Nk        Ra      Nk<1.2*Ra      Nk<1.5*Ra\n", "   (  2)    1100.0    1000.0             OK            ---\n"},
+      {2, true, 1.1, "  Comb          Nk        Ra  γ0*Nk<1.2*Ra      Nk<1.5*Ra\n", "   (  2)    1100.0    1000.0            NO!            ---\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.edition) + (c.english ? " en " : " zh ") + std::to_string(c.gamma0));
+    PileModel m;
+    m.scope.M().m_nCodeType = c.edition;
+    m.scope.M().m_pCalPara->UsSoilCapModify = 1.05;
+    m.scope.M().m_pCalPara->dPileImportant = c.gamma0;
+    TempDir dir;
+    SetProjectPath(CString(ToWindowsPath(dir.native()).c_str()));
+    VezaSetBuildingCodeType(c.edition);
+    if (!c.english)
+      CPileTxt().WriteReport(m.Run(), *m.pile);
+    else if (c.edition == 2)
+      CPileTxtUS_EN().WriteReport(m.Run(), *m.pile);
+    else
+      CPileTxt_EN().WriteReport(m.Run(), *m.pile);
+    VezaSetBuildingCodeType(0);
+    SetProjectPath(CString());
+    const std::string folder = c.edition == 0 ? "基础计算及结果输出/" : c.edition == 1 ? "基础计算及结果输出EU/" : "基础计算及结果输出US/";
+    std::string text = dir.read(folder + (c.english ? "QEL-F Pile 1.out" : "QEL-F基桩1.out"));
+    for (std::size_t at; (at = text.find('\r')) != std::string::npos;) text.erase(at, 1);
+    EXPECT_TRUE(PileHas(text, c.english ? "Non-seismic combination, Nk <= 1.2Ra" : "非地震组合，Nk <= 1.2Ra")) << text;
+    EXPECT_TRUE(PileHas(text, c.header)) << text;
+    EXPECT_TRUE(PileHas(text, c.row)) << text;
+    EXPECT_FALSE(PileHas(text, "ξa*Ra")) << text;
   }
 }
 
-// The Chinese class hands an ACI-edition pile to the ACI report: time line of the edition, the ACI check,
+// The Chinese class hands an ACI-edition pile to the ACI report: time line of the edition, the vertical check,
 // the uplift check by JGJ 94-2008 5.4.5 and no horizontal check.
 TEST(PileReport, AciEditionReportFile) {
   PileModel m;
@@ -220,16 +234,15 @@ TEST(PileReport, AciEditionReportFile) {
   VezaSetBuildingCodeType(0);
   SetProjectPath(CString());
   const std::string cn = dir.read("基础计算及结果输出US/QEL-F基桩1.out");
-  EXPECT_TRUE(PileHas(cn, "Ra(ξa*Ra)")) << cn;
+  EXPECT_TRUE(PileHas(cn, "Nk<1.2*Ra")) << cn;
   EXPECT_TRUE(PileHas(cn, "美国规范版")) << cn;
-  EXPECT_FALSE(PileHas(cn, "Nk<1.5*Ra"));
   EXPECT_TRUE(PileHas(cn, "以下输出单桩的最终沉降量(桩身压缩+桩端沉降)"));
   EXPECT_TRUE(PileHas(cn, "依据规范: 建筑桩基技术规范(JGJ94-2008)第5.4.5条")) << cn;
   EXPECT_TRUE(PileHas(cn, "Nk<Rt+Gp")) << cn;
   EXPECT_FALSE(PileHas(cn, "第5.7.1条"));
   const std::string en = dir.read("基础计算及结果输出US/QEL-F Pile 1.out");
   EXPECT_TRUE(PileHas(en, "2 Calculation of Vertical Bearing Capacity of Pile")) << en;
-  EXPECT_TRUE(PileHas(en, "Nk<ξa*Ra"));
+  EXPECT_TRUE(PileHas(en, "Nk<1.2*Ra"));
   EXPECT_TRUE(PileHas(en, "3 Settlement Calculation"));
   EXPECT_TRUE(PileHas(en, "According to China code JGJ94-2008, 5.4.5")) << en;
   EXPECT_FALSE(PileHas(en, "JGJ94-2008, 5.7.1"));

@@ -24,6 +24,7 @@
 #include "winapi/FileApi.h"
 #include "platform/winapi/PathMap.h"
 #include "tests/PrivateTemp.h"
+#include "tests/analysis/reports/CombinationEdition.h"
 #include "tests/analysis/reports/VezaRun.h"
 
 namespace manual {
@@ -513,13 +514,10 @@ std::array<double, 3> DatabasePileRow(const fs::path& file, int pile) {
 
 // The single pile of the lowered pile raft with the largest reaction, read from its book, the summary's single
 // piles and the database: Ra in each place, its largest standard Nk against the database's and each place's
-// verdict. The reactions are the raft analysis's: the hand takes the database's Nk and the clause's limit.
-// gb and ec: Nk ≤ 1.2·Ra (the book's and the summary's "Nk<1.2*Ra"); with Ra < Nk ≤ 1.2·Ra a place that
-// checked Nk against Ra would print a failure. aci: the edition's pile book takes Nk ≤ Ra under a vertical
-// combination (the largest reaction's, (3) 1.0·dead + 1.0·live), so the pile fails there; the summary and the
-// database check the same pile against 1.2·Ra and pass it, a reading of their own on the unsafe side.
+// verdict. The reactions are the raft analysis's: the hand takes the database's Nk and the clause's limit,
+// Nk ≤ 1.2·Ra under every edition (the book's and the summary's "Nk<1.2*Ra"); with Ra < Nk ≤ 1.2·Ra a place
+// that checked Nk against Ra would print a failure.
 void SinglePile(Check& c, const std::string& code, const fs::path& folder) {
-  const bool aci = code == "aci";
   const int pile = folder.empty() ? -1 : LargestPile(folder / "dravo_1.vdb");
   const std::string label = "ZH-" + std::to_string(pile + 1);
   const std::string book = pile < 0 ? std::string() : Text(folder / ("QEL-F基桩" + std::to_string(pile + 1) + ".out"));
@@ -549,16 +547,54 @@ void SinglePile(Check& c, const std::string& code, const fs::path& folder) {
   }
   const std::string reaction = "Nk = " + Num(nk) + " (the analysis, as the database holds it) > Ra = " + Num(kPileRaftR);
   for (int i = 0; i < 3; ++i) {
-    if (!aci) {
-      c.rows.push_back({"HP2", code, "verdict Nk<1.2*Ra in the " + names[i] + ", Ra < Nk ≤ 1.2Ra", in,
-                        reaction + ", ≤ 1.2·Ra = " + Num(limit) + ": holds", band ? 1.0 : 0.0, places[i][2], 0});
-    } else {
-      Row r{"HP2", code, "verdict of a vertical combination in the " + names[i] + ", Ra < Nk ≤ 1.2Ra", in,
-            reaction + " under (3) 1.0·dead + 1.0·live, whose limit is Ra: fails", band ? 0.0 : 1.0, places[i][2], 0};
-      // The summary and the database take 1.2·Ra: Nk ≤ 1.2·Ra = limit holds.
-      c.rows.push_back(i == 0 ? r : Reading(r, 1.0, "unsafe"));
-    }
+    c.rows.push_back({"HP2", code, "verdict Nk<1.2*Ra in the " + names[i] + ", Ra < Nk ≤ 1.2Ra", in,
+                      reaction + ", ≤ 1.2·Ra = " + Num(limit) + ": holds", band ? 1.0 : 0.0, places[i][2], 0});
     c.rows.back().from = where[i];
+  }
+}
+
+// The example "caps" copied and run through the host under the edition on its own combinations (declared made
+// for it): the road, then the books of CT-1's two piles (ZH-1, ZH-2) in Chinese. The result folder, empty
+// when a session failed.
+fs::path RunCapsPiles(const std::string& code) {
+  const fs::path run = veza_test::PrivateTemp() / ("manual-host-caps-" + code);
+  const fs::path project = run / "project";
+  CopyExample("caps", project);
+  const bool made = code == "gb" || TakeCombinationsAsMadeFor(project, code == "ec" ? 1 : 2);
+  const bool road = made && Host(project, code, run / "road.vzs", {"BaseGenData", "BaseAnalysis", "OutputResult_script", "dravo1"});
+  const bool books = road && Host(project, code, run / "books.vzs",
+                                  {"BaseReadData", "OutputMemberInfoTxt", "pick xdata:qz_Pile=0", "pick xdata:qz_Pile=1",
+                                   "pick cancel"});
+  return books ? project / (code == "gb" ? "基础计算及结果输出" : code == "ec" ? "基础计算及结果输出EU" : "基础计算及结果输出US")
+               : fs::path();
+}
+
+// CT-1's piles of "caps" in their own books and the database: two 400 mm piles (Ra 800) under a centred
+// column of 1200 + 400 kN on a 2800 × 1000 × 1000 cap (70 kN), Nk = (1600 + 70)/2 = 835.0 under the one
+// standard combination (3): above Ra, within 1.2·Ra = 960, so each holds; a place checking Nk against Ra
+// would fail it.
+void CapSinglePiles(Check& c, const std::string& code, const fs::path& folder) {
+  const double nk = (1200.0 + 400.0 + 2.8 * 1.0 * 1.0 * 25.0) / 2.0, ra = 800.0;
+  const std::string in = "example \"caps\", CT-1: two 400 mm piles of Ra 800 kN at ±900 mm under a centred column of dead "
+                         "1200 + live 400 kN, its cap 2800 × 1000 × 1000; the example's combinations";
+  const std::string holds = "Nk = " + Num(nk) + " > Ra = " + Num(ra) + ", ≤ 1.2·Ra = " + Num(1.2 * ra) + ": holds";
+  for (int pile : {0, 1}) {
+    const std::string label = "ZH-" + std::to_string(pile + 1);
+    const std::string book = folder.empty() ? std::string() : Text(folder / ("QEL-F基桩" + std::to_string(pile + 1) + ".out"));
+    const std::array<double, 3> places[] = {PileTableMax(book, book.find("桩基承载力验算")),
+                                            folder.empty() ? std::array<double, 3>{-1, -1, -1}
+                                                           : DatabasePileRow(folder / "dravo_1.vdb", pile)};
+    const std::string where[] = {"the book QEL-F基桩" + std::to_string(pile + 1) + ".out, its vertical check",
+                                 "the database dravo_1.vdb, tblPile_VerticalCZL (Nk, Ra, Result)"};
+    const std::string names[] = {"book", "database"};
+    for (int i = 0; i < 2; ++i) {
+      c.rows.push_back({"HP3", code, label + ": Nk of (3) in the " + names[i] + ", kN", in, "(Fk + Gk)/n = (1600 + 70)/2", nk,
+                        places[i][0], 1e-3});
+      c.rows.back().from = where[i];
+      c.rows.push_back({"HP3", code, label + ": verdict Nk<1.2*Ra in the " + names[i] + ", Ra < Nk ≤ 1.2Ra", in, holds, 1.0,
+                        places[i][2], 0});
+      c.rows.back().from = where[i];
+    }
   }
 }
 
@@ -1667,15 +1703,16 @@ std::vector<Check> HostRunChecks() {
   Check raftPiles{"Pile raft through the host: the largest pile reaction read from the book, the summary, the database and the drawing",
                   "JGJ 94-2008 5.2.1", "Nk,max ≤ 1.2·R (non-seismic), Nk,max ≤ 1.5·R (seismic)", {}};
   Check singlePiles{"Single pile through the host: the vertical check read from the pile's book, the summary and the database",
-                    "JGJ 94-2008 5.2.1 (the Chinese and the EC editions); ACI 318M-14 edition's pile check (its pile book)",
-                    "gb, ec: Nk ≤ 1.2·Ra (standard non-seismic combinations); aci: Nk ≤ Ra, Nk ≤ ξa·Ra under wind or "
-                    "earthquake alone without live load",
+                    "JGJ 94-2008 5.2.1", "γ0·Nk ≤ 1.2·Ra (standard non-seismic combinations), Nk ≤ 1.5·Ra (seismic)",
                     {}};
   for (const char* code : {"gb", "ec", "aci"}) {
     const fs::path folder = RunPileRaftLowered(code);
     PileRaftPiles(raftPiles, code, folder);
     SinglePile(singlePiles, code, folder);
   }
+  Check capPiles{"Cap piles through the host: each pile's vertical check read from its own book and the database",
+                 "JGJ 94-2008 5.1.1, 5.2.1", "Nk = (Fk + Gk)/n, γ0·Nk ≤ 1.2·Ra (standard non-seismic combinations)", {}};
+  for (const char* code : {"gb", "ec", "aci"}) CapSinglePiles(capPiles, code, RunCapsPiles(code));
   Check raftLocal{"Raft local compression through the host under EC2 and ACI: R/S read from the Chinese and the English book and the database",
                   "EN 1992-1-1 6.7; ACI 318M-14 22.8.3.2, 21.2.1",
                   "ec: FRdu = Ac0·fcd·√(Ac1/Ac0) ≤ 3.0·fcd·Ac0; aci: φBn = φ·0.85·fc'·A1·√(A2/A1), √ at most 2; R/S = resistance/Nl",
@@ -1727,7 +1764,7 @@ std::vector<Check> HostRunChecks() {
   Check strip{"Strip footing through the host: its self weight, the concrete body without the wall's brick step-outs",
               "GB 50007-2011 5.2.1, 5.2.2", "G = γc·b·h per metre; pk = (N + G)/b", {}};
   for (const char* code : {"gb", "ec", "aci"}) SteppedStripWeight(strip, code, RunSteppedStrips(code));
-  return {cap, footing, footingLocal, footingShear, raftPiles, singlePiles, raftPunch, raftLocal, raftOpening, tieBeam, beamFooting, aciRows, aciMembers, strip};
+  return {cap, footing, footingLocal, footingShear, raftPiles, singlePiles, capPiles, raftPunch, raftLocal, raftOpening, tieBeam, beamFooting, aciRows, aciMembers, strip};
 }
 
 }  // namespace manual
