@@ -1,6 +1,6 @@
 // Under EN 1992-1-1 a raft's soil rows are checked as its book checks them, pk,max <= fak in every row (the
-// basic seismic rows among them), in the book, the bearing summary and the result database alike, in both
-// languages.
+// basic seismic rows and a row of wind alone among them), in the book, the bearing summary, the result database
+// and the drawing alike, in both languages.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,8 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "drawing/CZiziRedave.h"
 #include "examples/ModelDbBuilder.h"
+#include "graphics/DrawingDatabase.h"
+#include "graphics/GraphicFunc.h"
+#include "graphics/huxLayer.h"
+#include "members/raft/CRaft.h"
 #include "platform/winapi/TempDir.h"
+#include "tests/analysis/drawing/TestRun.h"
 #include "tests/analysis/members/SeismicMemberProject.h"
 
 namespace ec_raft_soil_rows_test {
@@ -20,7 +26,7 @@ namespace fs = std::filesystem;
 using namespace fixtures;
 
 // A 6 × 6 m raft 1500 thick under four 500 × 500 columns at the quarter points, each dead 720, live 126 and the
-// X earthquake's 660 kN.
+// X earthquake's 660 kN and the X wind's 600 kN.
 void Raft(ModelDbBuilder& b) {
   b.AddRaft(1500, -1.5, {{0, 0}, {6000, 0}, {6000, 6000}, {0, 6000}});
   const int def = b.AddColumnDef(500, 500);
@@ -30,6 +36,7 @@ void Raft(ModelDbBuilder& b) {
     b.SetNodeLoad(n, Dead, N, 720.0);
     b.SetNodeLoad(n, Live, N, 126.0);
     b.SetNodeLoad(n, QuakeX, N, 660.0);
+    b.SetNodeLoad(n, WindX, N, 600.0);
     b.SetLoadPoint(n, 1, 1.0);
   }
 }
@@ -80,8 +87,35 @@ double Real(const fs::path& db, const std::string& sql) { return std::atof(DbCel
 
 // Weight 1.5 × 25 = 37.5 kPa, four columns on 36 m², fak 180 = fa = faE under EC2 (no correction):
 // (2) D + L: 4·846/36 + 37.5 = 131.5, holds; (4) D + 0.3L + E: 4·(720 + 37.8 + 660)/36 + 37.5 = 195.03 > 180,
-// fails (the Chinese form passed it against 1.2·faE = 216); (5) D + 0.3L − E: 4·97.8/36 + 37.5 = 48.37, holds.
+// fails (the Chinese form passed it against 1.2·faE = 216); (5) D + 0.3L − E: 4·97.8/36 + 37.5 = 48.37, holds;
+// (6) standard D + W: 4·1320/36 + 37.5 = 184.17 > fak, fails (ACI's ξa·fak = 239.4 is no EC2 rule).
 // The raft is analysed on springs: its pk,max is at least the mean, little above it.
+
+// The texts of the raft's bearing check (kind 304 non-seismic, 305 seismic) on the loaded results, with their
+// layers.
+std::vector<std::pair<std::wstring, std::wstring>> DrawnCheck(int kind) {
+  CZiziRedave drawer;
+  CZiziRedave* const saved = g_pDrawer;
+  g_pDrawer = &drawer;
+  drawer.textSize = 500.0;
+  drawer.printer->bRaft = 0;
+  drawer.printer->bRaftNum = 0;
+  drawer.printer->nDrawKind = kind;
+  BindRun(drawer);
+  GraphicFunc::ClearCurrentMdl();
+  g_pCurModel->m_aRaft[0]->Draw(&drawer);
+  std::vector<std::pair<std::wstring, std::wstring>> out;
+  for (const drawing::Entity& e : drawing::Current().entities)
+    if (e.kind == huxEntityKind::Text || e.kind == huxEntityKind::MText) {
+      huxLayer layer;
+      GraphicFunc::GetLayerAt(e.layer, layer);
+      out.emplace_back(e.text, layer.GetName());
+    }
+  GraphicFunc::ClearCurrentMdl();
+  drawer.run = nullptr;
+  g_pDrawer = saved;
+  return out;
+}
 TEST(EcRaftSoilRows, EveryRowAgainstFak) {
   const struct {
     const char* lang;
@@ -99,6 +133,8 @@ TEST(EcRaftSoilRows, EveryRowAgainstFak) {
     ASSERT_TRUE(BeginProject(project, b));
     Raft(b);
     AddSeismicRows(b, EuRows, QuakeX);
+    b.AddCombination(1, {{Dead, 1.0}, {WindX, 1.0}});
+    b.SetLoadChoice({0, 1, 1, 1, 0, 0, 0});
     ASSERT_TRUE(FinishProject(project, b, 1, false));
     int status = -1;
     const std::string out = RunProjectScript(
@@ -108,13 +144,13 @@ TEST(EcRaftSoilRows, EveryRowAgainstFak) {
     const fs::path results = project / "基础计算及结果输出EU";
     const std::vector<std::string> book = BearingRows(Lines(results / l.book), "");
     const std::vector<std::string> summary = BearingRows(Lines(results / l.summary), "FB-1");
-    ASSERT_EQ(book.size(), 4u) << out;
+    ASSERT_EQ(book.size(), 5u) << out;
     EXPECT_EQ(summary, book);
     const struct {
       double max;
       const char* verdict;
-    } hand[] = {{131.5, l.ok}, {195.03, l.no}, {48.37, l.ok}};
-    for (std::size_t k = 0; k < 3; ++k) {
+    } hand[] = {{131.5, l.ok}, {184.17, l.no}, {195.03, l.no}, {48.37, l.ok}};
+    for (std::size_t k = 0; k < 4; ++k) {
       SCOPED_TRACE(book[k + 1]);
       const BookRow r = Parse(book[k + 1]);
       EXPECT_GE(r.max, hand[k].max - 0.05);
@@ -125,12 +161,30 @@ TEST(EcRaftSoilRows, EveryRowAgainstFak) {
     const fs::path vdb = results / "dravo_1.vdb";
     const std::string from = " FROM tblRaft_DijiCZL WHERE ID = 0";
     EXPECT_NEAR(Real(vdb, "SELECT fd" + from), 180.0, 0.005);
-    EXPECT_EQ(DbCell(vdb, "SELECT iCombMax" + from), "1");
-    EXPECT_EQ(DbCell(vdb, "SELECT MAX" + from), "TRUE");
+    EXPECT_EQ(DbCell(vdb, "SELECT iCombMax" + from), "5");
+    EXPECT_EQ(DbCell(vdb, "SELECT MAX" + from), "FALSE");
     EXPECT_NEAR(Real(vdb, "SELECT fdE" + from), 180.0, 0.005);
     EXPECT_EQ(DbCell(vdb, "SELECT iCombMaxE" + from), "3");
-    EXPECT_NEAR(Real(vdb, "SELECT pkmaxE" + from), Parse(book[2]).max, 0.051);
+    EXPECT_NEAR(Real(vdb, "SELECT pkmaxE" + from), Parse(book[3]).max, 0.051);
     EXPECT_EQ(DbCell(vdb, "SELECT MAXE" + from), "FALSE");
+    if (std::string(l.lang) != "zh") continue;
+    // The drawing: the governing row against fak, on the layer of failed checks.
+    LoadedResults loaded(project.string(), 1);
+    ASSERT_TRUE(loaded.Loaded());
+    const struct {
+      int kind;
+      const char* comb;
+    } drawn[] = {{304, "(6)"}, {305, "(4)"}};
+    for (const auto& d : drawn) {
+      SCOPED_TRACE(d.kind);
+      const auto texts = DrawnCheck(d.kind);
+      ASSERT_EQ(texts.size(), 1u);
+      const std::wstring& text = texts[0].first;
+      EXPECT_NE(text.find(std::wstring(d.comb, d.comb + 3)), std::wstring::npos) << text.size();
+      EXPECT_NE(text.find(L"[fak=180"), std::wstring::npos);
+      EXPECT_EQ(text.find(L"ξa"), std::wstring::npos);
+      EXPECT_EQ(texts[0].second, L"不符合要求的计算结果");
+    }
   }
 }
 
