@@ -148,8 +148,11 @@ double AciRowCapacity(const RunContext& run, const CDijiCap* cap, int comb) {
   return c != nullptr && c->IsSingleLateral() != 0 ? run.para.UsSoilCapModify * fak : fak;
 }
 
-AciSoilGroup ScanAciSoilGroup(const RunContext& run, const CDijiCap* cap, const std::vector<int>& combs,
-                              const SoilPressureFn& pressure, double eta = 1.0) {
+using RowCapacityFn = std::function<double(int comb)>;
+
+// Each row against its own allowable pressure, by ratio (the ACI and EC2 books' rule).
+AciSoilGroup ScanRowSoilGroup(const std::vector<int>& combs, const SoilPressureFn& pressure,
+                              const RowCapacityFn& capacity, double eta = 1.0) {
   AciSoilGroup g;
   const double e = eta > 1e-9 ? eta : 1.0;
   const auto ratio = [](double p, double f) { return f > 1e-9 ? p / f : (p > 0.0 ? 1e9 * p : 0.0); };
@@ -157,7 +160,7 @@ AciSoilGroup ScanAciSoilGroup(const RunContext& run, const CDijiCap* cap, const 
     SoilPressure p;
     if (!pressure(c, p)) continue;
     g.met = true;
-    const double f = AciRowCapacity(run, cap, c);
+    const double f = capacity(c);
     if (p.overturns && g.overturn < 0) g.overturn = c, g.overturnAvg = p.avg, g.overturnCap = f;
     const double ra = ratio(p.avg / e, f), rm = ratio((p.max + p.edge) / e, f);
     if (ra > g.avg.value) g.avgCap = f;
@@ -166,6 +169,11 @@ AciSoilGroup ScanAciSoilGroup(const RunContext& run, const CDijiCap* cap, const 
     g.max.Visit(c, rm, p.max);
   }
   return g;
+}
+
+AciSoilGroup ScanAciSoilGroup(const RunContext& run, const CDijiCap* cap, const std::vector<int>& combs,
+                              const SoilPressureFn& pressure, double eta = 1.0) {
+  return ScanRowSoilGroup(combs, pressure, [&](int c) { return AciRowCapacity(run, cap, c); }, eta);
 }
 
 // The capacity column of an ACI group: the governing row's; without a row the record's value as before.
@@ -608,6 +616,19 @@ int JcSQLiteDB::SaveRaftDijiCZL() {
       if (run.edition == 2) {
         // Row by row as the raft's ACI book checks them.
         WriteAciSoilGroups(run, w, static_cast<int>(i), r.pDijiCap, nonSeismic, seismic, pressure);
+        w.Exec();
+        continue;
+      }
+      if (run.edition == 1) {
+        // The EC2 book's rule: pk,max <= fak in every row, fa and faE both fak.
+        const double fd = Fa(r.pDijiCap, true), fdE = FaE(r.pDijiCap, true);
+        const AciSoilGroup g = ScanRowSoilGroup(nonSeismic, pressure, [fd](int) { return fd; });
+        const AciSoilGroup e = ScanRowSoilGroup(seismic, pressure, [fdE](int) { return fdE; });
+        const bool met = g.met || e.met;
+        w.Int(static_cast<int>(i)).Real(Fa(r.pDijiCap, met));
+        WriteAciSoilGroup(w, g);
+        w.Real(FaE(r.pDijiCap, met));
+        WriteAciSoilGroup(w, e);
         w.Exec();
         continue;
       }

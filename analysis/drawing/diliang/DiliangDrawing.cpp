@@ -161,8 +161,8 @@ CString DiliangInfoText(const RunContext& run, const CDiliang& b, int bits) {
   return s;
 }
 
-// Edition-2 label: the combination with the smallest fa / (pmax / r), ξa on combinations of wind or
-// earthquake alone.
+// Edition-2 label: the combination with the smallest fa / ((pmax + RM) / r), RM the larger edge pressure, ξa on
+// combinations of wind or earthquake alone.
 void DrawDiliangBearingUS(const RunContext& run, const DiliangDraw& w, bool seismic) {
   CDiliang& b = const_cast<CDiliang&>(w.b);
   const CArray<int, int>& list = seismic ? run.combs.StandSeismicCombs : run.combs.StandNonSeismicCombs;
@@ -180,7 +180,8 @@ void DrawDiliangBearingUS(const RunContext& run, const DiliangDraw& w, bool seis
     res->GetMaxMinValue(pmax, pmin, mean);
     const CLoadComb* comb = c >= 0 && c < run.model.m_aLoadComb.GetSize() ? run.model.m_aLoadComb[c] : nullptr;
     const bool lateral = comb != nullptr && comb->IsSingleLateral() != 0;
-    double g = std::fabs(pmax) > 1e-12 ? fa / (pmax / r) : 1e30;
+    const double p = pmax + std::max(res->m_dEdgeP1, res->m_dEdgeP2);
+    double g = std::fabs(p) > 1e-12 ? fa / (p / r) : 1e30;
     if (lateral) g *= xi;
     if (cGov < 0 || g < gMin) gMin = g, pGov = pmax, cGov = c, lateralGov = lateral;
   }

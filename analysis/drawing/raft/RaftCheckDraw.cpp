@@ -149,22 +149,24 @@ void CRaft::DrawSoilCheckOf(CZiziRedave* drawer, bool seismic) const {
 }
 
 // The check of the governing combination against a capacity raised by ξa where a single lateral
-// action governs: the largest value, the capacity line, red when the ratio is below 1.
+// action governs under ACI (EC2 takes fak in every row): the largest value, the capacity line, red when the
+// ratio is below 1.
 template <class MaxOf>
 void DrawRaftRatioCheck(const gePolygon2d& poly, CZiziRedave* drawer, const std::vector<int>& list,
                         double capacity, const wchar_t* valueName, const wchar_t* capName, MaxOf maxOf) {
   const double xi = drawer->run->para.UsSoilCapModify;
+  const auto raised = [drawer](int c) { return drawer->run->edition == 2 && RaftSingleLateral(drawer->run->model, c); };
   double best = DBL_MAX, bestValue = 0;
   int comb = -1;
   for (int c : list) {
     const double mx = maxOf(c);
-    const double ratio = capacity / mx * (RaftSingleLateral(drawer->run->model, c) ? xi : 1.0);
+    const double ratio = capacity / mx * (raised(c) ? xi : 1.0);
     if (ratio < best) best = ratio, bestValue = mx, comb = c;
   }
   if (comb < 0) return;
   const CZiziRedave& d = *drawer;
   CString cap;
-  if (RaftSingleLateral(drawer->run->model, comb))
+  if (raised(comb))
     cap.Format(L"[ξa*%s=%s]", capName, RaftCheckFmt(d, xi * capacity).GetString());
   else
     cap.Format(L"[%s=%s]", capName, RaftCheckFmt(d, capacity).GetString());

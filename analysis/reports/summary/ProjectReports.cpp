@@ -250,12 +250,15 @@ void WriteBearingReport(const RunContext& run, bool english, int show) {
       [&] {
         // The ACI rows are the book's: ξa·fak for the combinations with one lateral action.
         if (run.edition == 2) return english ? WriteRaftBearingLegendUS_EN(file) : WriteRaftBearingLegendUS(file);
+        // The EC2 rows are the book's: pk,max <= fak, the basic seismic rows among them.
+        if (run.edition == 1) return english ? WriteRaftBearingLegendEU_EN(file) : WriteRaftBearingLegendEU(file);
         english ? WriteRaftBearingLegend_EN(run, file)
                 : WriteRaftBearingLegend(run, file);
       },
       m->m_aRaft, "FB-%d", 66, [](const CRaft& r) { return IsMainRaft(&r); },
       [&](const CRaft& r) {
         if (run.edition == 2) return english ? WriteRaftBearingTableUS_EN(run, file, r) : WriteRaftBearingTableUS(run, file, r);
+        if (run.edition == 1) return english ? WriteRaftBearingTableEU_EN(run, file, r) : WriteRaftBearingTableEU(run, file, r);
         english ? WriteRaftBearingTable_EN(run, file, r)
                 : WriteRaftBearingTable(run, file, r);
       });

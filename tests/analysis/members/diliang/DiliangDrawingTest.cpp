@@ -157,4 +157,29 @@ TEST_F(DiliangDrawing, AciBearingLabelOfTheGoverningCombination) {
   EXPECT_TRUE(Draw(beam, 305).empty());
 }
 
+// The edge pressure RM enters the ACI check as in the book and the database, (pk,max + RM) / (A'/A) <= fak:
+// live load's edges ±60 make dead + live (150 + 60)/1.0 = 210 > 200 (0.952) govern over dead + quake
+// 1.33 × 200 / 220 = 1.209, and fail; left out, 200/150 = 1.33 would hold and dead + quake govern.
+TEST_F(DiliangDrawing, AciBearingLabelCountsTheEdgePressure) {
+  CDiliang& beam = *M().m_aDiliang[Beam(Node(0, 0), Node(6000, 0), Axis())];
+  M().m_aFeaBeam[beam.m_aFeaBeam[0]]->m_bSoil = 1;
+  M().m_nCodeType = 2;
+  beam.m_pDijiCap->fa = 200.0;
+  Cases({101, 102, 105});
+  AddComb(M(), 2, {1.0, 1.0, 0.0});
+  AddComb(M(), 2, {1.0, 0.0, 1.0});
+  M().AddCombResults();
+  g_CombKindLists.StandNonSeismicCombs.Add(0);
+  g_CombKindLists.StandNonSeismicCombs.Add(1);
+  const double p[3] = {100.0, 50.0, 120.0};
+  for (int c = 0; c < 3; ++c)
+    for (double& v : beam.m_aCaseResult[c]->m_dP) v = p[c];
+  beam.m_aCaseResult[1]->m_dEdgeP1 = 60.0;
+  beam.m_aCaseResult[1]->m_dEdgeP2 = -60.0;
+  const auto texts = Draw(beam, 304);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].text, L"Pk,max=150.0(1)\\Pfak=200.0\\PA'/A=100%");
+  EXPECT_EQ(LayerOf(texts[0]), L"不符合要求的计算结果");
+}
+
 }  // namespace
