@@ -7,7 +7,6 @@
 //   CFeaPlate: stages/PlateSettle.cpp
 // Functions defined in higher layers (scripts/layer-check --halves):
 //   CalcuAllFeaPlateReinforce: stages/PlateReinforceRuns.cpp
-//   CalcuAllFeaPlateReinforce_ACI: stages/PlateReinforceRuns.cpp
 //   CalcuAndSaveFeaPlateReinforce: stages/PlateReinforceRuns.cpp
 //   CalcuAndSaveFeaPlateReinforce_ACI: stages/PlateReinforceRuns.cpp
 //   CalcuAndSaveFeaPlateReinforce_EC2: stages/PlateReinforceRuns.cpp
@@ -374,9 +373,9 @@ int GetQuadInterpWeights(double x, double y, double w[4]);
 inline int CalcuTriWeights(double x, double y, double w[3]) { return GetTriInterpWeights(x, y, w); }
 inline int CalcuQuadWeights(double x, double y, double w[4]) { return GetQuadInterpWeights(x, y, w); }
 
-/// Reinforcement of every plate of both models for one face under the model's code edition.
-void CalcuAllFeaPlateReinforce(int face);
-void CalcuAllFeaPlateReinforce_ACI(int face);
+/// Reinforcement of every plate of a model and its waterproof-slab model (null without one) for one face
+/// under the model's code edition, on the combination lists.
+void CalcuAllFeaPlateReinforce(CBaseModel& model, CFsbModel* fsb, const CCombKindLists& combs, int face);
 /// Designs all four faces of every plate of the run's models under its edition and writes the four
 /// reinforcement files; 0 on success.
 int CalcuAndSaveFeaPlateReinforce(const RunContext& run);

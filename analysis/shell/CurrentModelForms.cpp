@@ -191,8 +191,6 @@ double CFeaPlate::CurAutoCalcuLoad(int flags) const {
   return f;
 }
 
-int FeaPlateCodeEdition() { return g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0; }
-
 // current-model form for callers above members
 double CFeaPlate::GetMinSteelRatio() const { return g_pCurModel != nullptr ? GetMinSteelRatio(*g_pCurModel) : 0.0; }
 

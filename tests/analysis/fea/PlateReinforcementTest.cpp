@@ -283,14 +283,15 @@ TEST_F(PlateReinforcement, MissingListsKeepAreaZeroAndTheOldCombination) {
 TEST_F(PlateReinforcement, StripServicesReadThePlates) {
   ASSERT_TRUE(FeaStripPlateServices().Ready());
   CFeaPlate* p = Plate(500, 200);
-  EXPECT_NEAR(FeaStripPlateServices().steelArea(*p, 1, 0, nullptr), 1280.0, 12.8);
+  EXPECT_NEAR(FeaStripPlateServices().steelArea(CurFeaModels(), g_CombKindLists, *p, 1, 0, nullptr), 1280.0, 12.8);
   // M 100 on h0 450: αs 0.0345, ξ 0.0351, As = 628 from the moment; the minimum 45 ft/fy = 0.179 % of
   // 500 × 1000 = 894 governs the area.
   double bending = 0.0;
-  EXPECT_NEAR(FeaStripPlateServices().steelArea(*Plate(500, 100), 1, 0, &bending), 0.45 * 1.43 / 360 * 500000, 1.0);
+  EXPECT_NEAR(FeaStripPlateServices().steelArea(CurFeaModels(), g_CombKindLists, *Plate(500, 100), 1, 0,
+                                                     &bending), 0.45 * 1.43 / 360 * 500000, 1.0);
   EXPECT_NEAR(bending, 628.1, 1.0);
   double along = 0, across = 0;
-  FeaStripPlateServices().moments(*p, 0, 1, std::numbers::pi / 2, along, across);
+  FeaStripPlateServices().moments(CurFeaModels(), *p, 0, 1, std::numbers::pi / 2, along, across);
   EXPECT_EQ(along, 0.0);
   EXPECT_EQ(across, 200.0);
 }
@@ -305,9 +306,8 @@ std::vector<unsigned char> ReadAll(const fs::path& f) {
 }  // namespace
 
 // The stage's entry on the run's model and lists, the current ones a decoy: the same bottom-x areas as
-// by hand below (1280 by bending, the floors 750 and 900). Off while the stage designs each face through
-// the plates' forms on the current models.
-TEST_F(PlateReinforcement, DISABLED_FilesTakeTheRunsModelUnderADecoy) {
+// by hand below (1280 by bending, the floors 750 and 900).
+TEST_F(PlateReinforcement, FilesTakeTheRunsModelUnderADecoy) {
   const fs::path dir = veza_test::PrivateTemp() / ("plate-reinforce-decoy-" + std::to_string(::getpid()));
   const fs::path folder = ThreePlatesInProject(dir);
   {
