@@ -7,7 +7,6 @@
 //   CFeaPlate: stages/PlateSettle.cpp
 // Functions defined in higher layers (scripts/layer-check --halves):
 //   CalcuAllFeaPlateReinforce: stages/PlateReinforceRuns.cpp
-//   CalcuAllFeaPlateReinforce_ACI: stages/PlateReinforceRuns.cpp
 //   CalcuAndSaveFeaPlateReinforce: stages/PlateReinforceRuns.cpp
 //   CalcuAndSaveFeaPlateReinforce_ACI: stages/PlateReinforceRuns.cpp
 //   CalcuAndSaveFeaPlateReinforce_EC2: stages/PlateReinforceRuns.cpp
@@ -214,13 +213,8 @@ class CFeaPlate : public meshpool::Pooled {
   /// without models read the current ones, for the callers above members.
   void GetMomentByAngle(const FeaModels& models, const CIntArray& nodes, int index, int kind, double angle,
                         double& first, double& second, int set) const;
-  void GetMomentByAngle(const CIntArray& nodes, int index, int kind, double angle, double& first, double& second,
-                        int set) const;
-  void GetMomentByAngle(int index, int kind, double angle, double& first, double& second, int set = 0) const;
   void GetShearByAngle(const FeaModels& models, int index, int kind, double angle, double& first, double& second,
                        int set, int skipPileHeads) const;
-  void GetShearByAngle(int index, int kind, double angle, double& first, double& second, int set,
-                       int skipPileHeads) const;
   void GetCombMaxMomentByAngle(const FeaModels& models, double angle, double& first, double& second, const int* combs,
                                int count) const;
   void GetCombMinMomentByAngle(const FeaModels& models, double angle, double& first, double& second, const int* combs,
@@ -253,8 +247,7 @@ class CFeaPlate : public meshpool::Pooled {
 
   // ---- reinforcement (face 0 top x, 1 bottom x, 2 top y, 3 bottom y) ----
   /// Design of a face of a plate of models (the main model's parameters, code edition, columns and piers;
-  /// the moments from the nodes of the plate's model) over the combination lists of the run; the forms
-  /// without them design under the current models and lists.
+  /// the moments from the nodes of the plate's model) over the combination lists of the run.
   void CalcuReinforce(const FeaModels& models, const CCombKindLists& combs, int face, int withMin);
   void CalcuReinforce_ACI(const FeaModels& models, const CCombKindLists& combs, int face, int withMin);
   void CalcuReinforce_EC2(const FeaModels& models, const CCombKindLists& combs, int face, int withMin, void* book,
@@ -262,12 +255,6 @@ class CFeaPlate : public meshpool::Pooled {
   void CalcuReinforceOfBase(const FeaModels& models, const CCombKindLists& combs, int face, int comb);
   void CalcuReinforceOfBase_ACI(const FeaModels& models, const CCombKindLists& combs, int face, int comb);
   void CalcuReinforceOfBase_EC2(const FeaModels& models, const CCombKindLists& combs, int face, int comb);
-  void CalcuReinforce(int face, int withMin);
-  void CalcuReinforce_ACI(int face, int withMin);
-  void CalcuReinforce_EC2(int face, int withMin, void* book, CSlabSect* sect);
-  void CalcuReinforceOfBase(int face, int comb);
-  void CalcuReinforceOfBase_ACI(int face, int comb);
-  void CalcuReinforceOfBase_EC2(int face, int comb);
   void GetDesignMoment(const FeaModels& models, double& moment, int& comb, int face, const int* combs, int count) const;
   /// Material and section values under the model's parameters (the forms without it: the current model's).
   float GetCoverToBar(const CBaseModel& model, int face) const;
@@ -374,9 +361,9 @@ int GetQuadInterpWeights(double x, double y, double w[4]);
 inline int CalcuTriWeights(double x, double y, double w[3]) { return GetTriInterpWeights(x, y, w); }
 inline int CalcuQuadWeights(double x, double y, double w[4]) { return GetQuadInterpWeights(x, y, w); }
 
-/// Reinforcement of every plate of both models for one face under the model's code edition.
-void CalcuAllFeaPlateReinforce(int face);
-void CalcuAllFeaPlateReinforce_ACI(int face);
+/// Reinforcement of every plate of a model and its waterproof-slab model (null without one) for one face
+/// under the model's code edition, on the combination lists.
+void CalcuAllFeaPlateReinforce(CBaseModel& model, CFsbModel* fsb, const CCombKindLists& combs, int face);
 /// Designs all four faces of every plate of the run's models under its edition and writes the four
 /// reinforcement files; 0 on success.
 int CalcuAndSaveFeaPlateReinforce(const RunContext& run);

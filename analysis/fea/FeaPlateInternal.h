@@ -1,7 +1,6 @@
 #pragma once
 // Helpers shared by the files that define CFeaPlate's methods.
 // Functions defined in higher layers (scripts/layer-check --halves):
-//   FeaPlateCodeEdition: shell/CurrentModelForms.cpp
 //   FeaPlateGroupWith: shell/CurrentModelForms.cpp
 //   FeaPlateMainModel: shell/CurrentModelForms.cpp
 //   FeaPlatesOfModel: shell/CurrentModelForms.cpp
@@ -25,9 +24,6 @@ const CFeaPlateArray* FeaPlatesOfModel(int fsb);
 /// the parameter bit; else null.
 const CSlabGroup* FeaPlateGroupWith(const CBaseModel& model, int group, int bit);
 const CSlabGroup* FeaPlateGroupWith(int group, int bit);
-
-/// Code edition of the current model: 0 Chinese codes, 1 Eurocode 2, 2 ACI 318M-14 (0 without a model).
-int FeaPlateCodeEdition();
 
 /// Value get(def) of the definition id of the map in out; false when there is no such definition.
 template <class Def, class Map, class Get>

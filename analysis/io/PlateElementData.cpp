@@ -60,11 +60,12 @@ void StorePlates(CArchive& ar, const CFeaPlateArray* plates, const CFeaPointArra
 
 }  // namespace
 
-int SaveElementData() {
-  if (g_pCurModel == nullptr) return 0;
-  return StoreResultArchive(L"element.data", [](CArchive& ar) {
-    const CBaseModel& m = *g_pCurModel;
-    const CFsbModel* w = g_pFsbModel;
+int SaveElementData() { return g_pCurModel != nullptr ? SaveElementData(*g_pCurModel, g_pFsbModel) : 0; }
+
+int SaveElementData(const CBaseModel& model, const CFsbModel* fsb) {
+  return StoreResultArchive(L"element.data", [&model, fsb](CArchive& ar) {
+    const CBaseModel& m = model;
+    const CFsbModel* w = fsb;
     ar << kArchiveVersion;
     StorePolygons(ar, &m.m_aZivPoly);
     StorePolygons(ar, w != nullptr ? &w->m_aZivPoly : nullptr);

@@ -36,12 +36,15 @@ const wchar_t* ReinforceFileName(int face) {
   return face >= 0 && face < 4 ? kNames[face] : nullptr;
 }
 
-ReinforceValues TakeReinforceValues() {
+ReinforceValues TakeReinforceValues(const CBaseModel& model, const CFsbModel* fsb) {
   ReinforceValues v;
-  if (g_pCurModel == nullptr) return v;
-  v.main = ValuesOf(&g_pCurModel->m_aFeaPlate);
-  v.slab = ValuesOf(g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPlate : nullptr);
+  v.main = ValuesOf(&model.m_aFeaPlate);
+  v.slab = ValuesOf(fsb != nullptr ? &fsb->m_aFeaPlate : nullptr);
   return v;
+}
+
+ReinforceValues TakeReinforceValues() {
+  return g_pCurModel != nullptr ? TakeReinforceValues(*g_pCurModel, g_pFsbModel) : ReinforceValues();
 }
 
 int SaveReinforceFile(int face) {
@@ -51,7 +54,7 @@ int SaveReinforceFile(int face) {
 
 int SaveReinforceFile(int face, const ReinforceValues& values) {
   const wchar_t* name = ReinforceFileName(face);
-  if (name == nullptr || g_pCurModel == nullptr) return 0;
+  if (name == nullptr) return 0;
   return StoreResultArchive(name, [&](CArchive& ar) {
     ar << kArchiveVersion;
     StoreValues(ar, values.main);

@@ -3,6 +3,9 @@
 #include <utility>
 #include <vector>
 
+class CBaseModel;
+class CFsbModel;
+
 /// "Asux.data", "Asdx.data", "Asuy.data", "Asdy.data" for faces 0 to 3; null for any other face.
 const wchar_t* ReinforceFileName(int face);
 /// Writes the face's file anew: int 20191230, the main model's plate count and each plate's two display
@@ -14,7 +17,9 @@ struct ReinforceValues {
   std::vector<std::pair<double, double>> main, slab;
 };
 ReinforceValues TakeReinforceValues();
-/// SaveReinforceFile with the values taken before.
+/// The values of the plates of a model and its waterproof-slab model (null without one).
+ReinforceValues TakeReinforceValues(const CBaseModel& model, const CFsbModel* fsb);
+/// SaveReinforceFile with the values taken before (0 also for a face outside 0 … 3).
 int SaveReinforceFile(int face, const ReinforceValues& values);
 /// Rebuilds the region polygons, nodes and plates of the current model and of the waterproof-slab
 /// model (when there is one) from "element.data" of the result folder. 1 read; 0 no file, no model or a stamp not above

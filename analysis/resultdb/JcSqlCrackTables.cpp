@@ -71,12 +71,13 @@ void BeamStripCrackMoments(const RunContext& run, const CStripPlateServices& ser
   const CFeaPlateArray* plates = s.bFsb != 0 ? (run.fsb != nullptr ? &run.fsb->m_aFeaPlate : nullptr) : &m.m_aFeaPlate;
   if (plates == nullptr) return;
   const double angle = m.m_aDiliang[s.nDiliang]->m_line.Direction1() + 1.5707963267948966;
+  const FeaModels models{&m, run.fsb};
   double hi = 0.0, lo = 0.0;
   for (INT_PTR k = 0; k < s.arrPlate.GetSize(); ++k) {
     const int i = s.arrPlate[k];
     if (i < 0 || i >= plates->GetSize() || plates->GetAt(i) == nullptr) continue;
     double along = 0.0, across = 0.0;
-    services.moments(*plates->GetAt(i), comb, 1, angle, along, across);
+    services.moments(models, *plates->GetAt(i), comb, 1, angle, along, across);
     hi = std::max(hi, along);
     lo = std::min(lo, along);
   }

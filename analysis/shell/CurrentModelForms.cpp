@@ -191,8 +191,6 @@ double CFeaPlate::CurAutoCalcuLoad(int flags) const {
   return f;
 }
 
-int FeaPlateCodeEdition() { return g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0; }
-
 // current-model form for callers above members
 double CFeaPlate::GetMinSteelRatio() const { return g_pCurModel != nullptr ? GetMinSteelRatio(*g_pCurModel) : 0.0; }
 
@@ -212,42 +210,6 @@ float CFeaPlate::GetCoverToBar(int face) const {
 // current-model form for callers above members
 void CFeaPlate::DeductPierHeight(float& h) const {
   if (g_pCurModel != nullptr) DeductPierHeight(*g_pCurModel, h);
-}
-
-// current-model form for callers above members
-void CFeaPlate::CalcuReinforce(int face, int withMin) {
-  m_dShow[0] = m_dShow[1] = 0.0;
-  if (g_pCurModel != nullptr) CalcuReinforce(CurFeaModels(), g_CombKindLists, face, withMin);
-}
-
-// current-model form for callers above members
-void CFeaPlate::CalcuReinforce_ACI(int face, int withMin) {
-  m_dShow[0] = m_dShow[1] = 0.0;
-  if (g_pCurModel != nullptr) CalcuReinforce_ACI(CurFeaModels(), g_CombKindLists, face, withMin);
-}
-
-// current-model form for callers above members
-void CFeaPlate::CalcuReinforce_EC2(int face, int withMin, void* book, CSlabSect* sect) {
-  m_dShow[0] = m_dShow[1] = 0.0;
-  if (g_pCurModel != nullptr) CalcuReinforce_EC2(CurFeaModels(), g_CombKindLists, face, withMin, book, sect);
-}
-
-// current-model form for callers above members
-void CFeaPlate::CalcuReinforceOfBase(int face, int comb) {
-  m_dShow[0] = 0.0;
-  if (g_pCurModel != nullptr) CalcuReinforceOfBase(CurFeaModels(), g_CombKindLists, face, comb);
-}
-
-// current-model form for callers above members
-void CFeaPlate::CalcuReinforceOfBase_ACI(int face, int comb) {
-  m_dShow[0] = 0.0;
-  if (g_pCurModel != nullptr) CalcuReinforceOfBase_ACI(CurFeaModels(), g_CombKindLists, face, comb);
-}
-
-// current-model form for callers above members
-void CFeaPlate::CalcuReinforceOfBase_EC2(int face, int comb) {
-  m_dShow[0] = 0.0;
-  if (g_pCurModel != nullptr) CalcuReinforceOfBase_EC2(CurFeaModels(), g_CombKindLists, face, comb);
 }
 
 // current-model form for callers above members
@@ -429,17 +391,6 @@ CFeaSolidResult* CFeaSolid::CurGetResult(int index, int kind) const { return Get
 void CFeaSolid::CurMakeCombResult(int index) { MakeCombResult(CurFeaModels(), index); }
 
 // current-model forms of the plates' directional forces, envelopes and mean displacements
-void CFeaPlate::GetMomentByAngle(const CIntArray& nodes, int index, int kind, double angle, double& first,
-                                 double& second, int set) const {
-  GetMomentByAngle(CurFeaModels(), nodes, index, kind, angle, first, second, set);
-}
-void CFeaPlate::GetMomentByAngle(int index, int kind, double angle, double& first, double& second, int set) const {
-  GetMomentByAngle(CurFeaModels(), GetAvgNodes(), index, kind, angle, first, second, set);
-}
-void CFeaPlate::GetShearByAngle(int index, int kind, double angle, double& first, double& second, int set,
-                                int skipPileHeads) const {
-  GetShearByAngle(CurFeaModels(), index, kind, angle, first, second, set, skipPileHeads);
-}
 void CFeaPlate::GetCombMaxMomentByAngle(double angle, double& first, double& second, const int* combs,
                                         int count) const {
   GetCombMaxMomentByAngle(CurFeaModels(), angle, first, second, combs, count);

@@ -187,7 +187,7 @@ namespace {
 void PlateRebarView(int face) {
   CZiziRedave* d = g_pDrawer;
   if (d == nullptr || g_pCurModel == nullptr) return;
-  if (face < 4) CalcuAllFeaPlateReinforce(face);
+  if (face < 4) CalcuAllFeaPlateReinforce(*g_pCurModel, g_pFsbModel, g_CombKindLists, face);
   CBasePrinter& s = *d->printer;
   s.SetOption_As();  // keeps the model selector
   s.nDrawKind = (s.nModel == 1 ? 855 : 807) + face;

@@ -272,7 +272,7 @@ void PrintModelStatistics() {
                                                L"Base model, top steel in y: max %.2f, min %.2f, mean %.2f",
                                                L"Base model, bottom steel in y: max %.2f, min %.2f, mean %.2f"};
     for (int face = 0; face < 4; ++face) {
-      CalcuAllFeaPlateReinforce(face);  // the ACI routine under that edition
+      CalcuAllFeaPlateReinforce(*m, g_pFsbModel, g_CombKindLists, face);  // the ACI routine under that edition
       Spread s;
       for (const CFeaPlate* p : m->m_aFeaPlate)
         if (p != nullptr) s.Add(p->m_dShow[0]);

@@ -69,20 +69,23 @@ INT_PTR SteppingPlates(const CFeaPlateArray& plates, int face) {
   return std::clamp<INT_PTR>(kBarSteps - static_cast<INT_PTR>(face) * size, 0, size);
 }
 
-// Every plate of both models (the slab model null without one) for one face, with the design of the edition.
-void DesignFace(CBaseModel& model, CFsbModel* fsbModel, int face, void (CFeaPlate::*design)(int, int), bool stepBar) {
+// Every plate of both models (the slab model null without one) for one face, with the design of the edition
+// on the run's combination lists.
+using PlateDesign = void (CFeaPlate::*)(const FeaModels&, const CCombKindLists&, int, int);
+void DesignFace(CBaseModel& model, CFsbModel* fsbModel, const CCombKindLists& combs, int face, PlateDesign design,
+                bool stepBar) {
   const PlateMomentTables tables(model, fsbModel);
+  const FeaModels models{&model, fsbModel};
   const CFeaPlateArray& plates = model.m_aFeaPlate;
   const INT_PTR stepping = stepBar ? SteppingPlates(plates, face) : 0;
-  DesignPlates(plates, stepping, [&](CFeaPlate& p) { (p.*design)(face, 1); });
-  if (fsbModel != nullptr) ForEachPlateSideBySide(fsbModel->m_aFeaPlate, [&](CFeaPlate& p) { (p.*design)(face, 1); });
+  const auto designOne = [&](CFeaPlate& p) { (p.*design)(models, combs, face, 1); };
+  DesignPlates(plates, stepping, designOne);
+  if (fsbModel != nullptr) ForEachPlateSideBySide(fsbModel->m_aFeaPlate, designOne);
 }
 
-void DesignFace(int face, void (CFeaPlate::*design)(int, int), bool stepBar) {
-  if (g_pCurModel != nullptr) DesignFace(*g_pCurModel, g_pFsbModel, face, design, stepBar);
+void DesignEc2Raft(const FeaModels& models, const CCombKindLists& combs, CFeaPlate& p, int face) {
+  p.CalcuReinforce_EC2(models, combs, face, 1, nullptr, nullptr);
 }
-
-void DesignEc2Raft(CFeaPlate& p, int face) { p.CalcuReinforce_EC2(face, 1, nullptr, nullptr); }
 
 // On more than one thread the faces are designed one after another on a thread of their own, each face's
 // values taken there before the next face is designed; this one writes "element.data" meanwhile and then
@@ -93,14 +96,14 @@ int RunAndSave(const RunContext& run, const Design& design) {
   // faces design the plates one thread to a plate.
   const PlateMomentTables tables(run.model, run.fsb);
   const PlateDesignMoments kept(run.model);
-  const auto inTurn = [&design](bool barFirst) {
+  const auto inTurn = [&run, &design](bool barFirst) {
     if (barFirst) QProcessUI_SetProcessBar(0, kBarSteps, 1);
     // The light model first: the four files are read against its plate lists.
-    int result = SaveElementData() < 0 ? -1 : 0;
+    int result = SaveElementData(run.model, run.fsb) < 0 ? -1 : 0;
     if (!barFirst) QProcessUI_SetProcessBar(0, kBarSteps, 1);
     for (int face = 0; face < 4; ++face) {
       design(face);
-      if (SaveReinforceFile(face) < 0) result = -1;
+      if (SaveReinforceFile(face, TakeReinforceValues(run.model, run.fsb)) < 0) result = -1;
     }
     QProcessUI_SetProcessBar(0, 100, 3);
     return result;
@@ -120,7 +123,7 @@ int RunAndSave(const RunContext& run, const Design& design) {
           if (stop) return;
         }
         design(face);
-        ReinforceValues values = TakeReinforceValues();
+        ReinforceValues values = TakeReinforceValues(run.model, run.fsb);
         const std::lock_guard<std::mutex> hold(lock);
         taken.push_back(std::move(values));
         came.notify_one();
@@ -134,7 +137,7 @@ int RunAndSave(const RunContext& run, const Design& design) {
   if (!side.Started()) return inTurn(true);
   int result = 0;
   try {
-    if (SaveElementData() < 0) result = -1;
+    if (SaveElementData(run.model, run.fsb) < 0) result = -1;
     for (int face = 0; face < 4; ++face) {
       ReinforceValues values;
       {
@@ -160,33 +163,35 @@ int RunAndSave(const RunContext& run, const Design& design) {
 
 }  // namespace
 
-void CalcuAllFeaPlateReinforce(int face) {
-  if (FeaPlateCodeEdition() == 2) {
-    CalcuAllFeaPlateReinforce_ACI(face);
-    return;
-  }
-  DesignFace(face, &CFeaPlate::CalcuReinforce, false);
+void CalcuAllFeaPlateReinforce(CBaseModel& model, CFsbModel* fsb, const CCombKindLists& combs, int face) {
+  const PlateDesign design = model.m_nCodeType == 2 ? PlateDesign(&CFeaPlate::CalcuReinforce_ACI)
+                                                     : PlateDesign(&CFeaPlate::CalcuReinforce);
+  DesignFace(model, fsb, combs, face, design, false);
 }
-
-void CalcuAllFeaPlateReinforce_ACI(int face) { DesignFace(face, &CFeaPlate::CalcuReinforce_ACI, false); }
 
 int CalcuAndSaveFeaPlateReinforce(const RunContext& run) {
   if (run.edition == 2) return CalcuAndSaveFeaPlateReinforce_ACI(run);
   if (run.edition == 1) return CalcuAndSaveFeaPlateReinforce_EC2(run);
   // The waterproof-slab plates are designed too, face by face, before their values are written.
-  return RunAndSave(run, [&run](int face) { DesignFace(run.model, run.fsb, face, &CFeaPlate::CalcuReinforce, true); });
+  return RunAndSave(run, [&run](int face) {
+    DesignFace(run.model, run.fsb, run.combs, face, &CFeaPlate::CalcuReinforce, true);
+  });
 }
 
 int CalcuAndSaveFeaPlateReinforce_ACI(const RunContext& run) {
-  return RunAndSave(run, [&run](int face) { DesignFace(run.model, run.fsb, face, &CFeaPlate::CalcuReinforce_ACI, true); });
+  return RunAndSave(run, [&run](int face) {
+    DesignFace(run.model, run.fsb, run.combs, face, &CFeaPlate::CalcuReinforce_ACI, true);
+  });
 }
 
 int CalcuAndSaveFeaPlateReinforce_EC2(const RunContext& run) {
   return RunAndSave(run, [&run](int face) {
+    const FeaModels models{&run.model, run.fsb};
     const CFeaPlateArray& plates = run.model.m_aFeaPlate;
     const INT_PTR stepping = SteppingPlates(plates, face);
-    DesignPlates(plates, stepping, [&](CFeaPlate& p) { DesignEc2Raft(p, face); });
-    if (run.fsb != nullptr) ForEachPlateSideBySide(run.fsb->m_aFeaPlate, [&](CFeaPlate& p) { DesignEc2Raft(p, face); });
+    const auto designOne = [&](CFeaPlate& p) { DesignEc2Raft(models, run.combs, p, face); };
+    DesignPlates(plates, stepping, designOne);
+    if (run.fsb != nullptr) ForEachPlateSideBySide(run.fsb->m_aFeaPlate, designOne);
   });
 }
 
@@ -194,31 +199,39 @@ int CalcuAndSaveFeaPlateReinforce_EC2(const RunContext& run) {
 
 namespace {
 
-double StripSteelArea(CFeaPlate& plate, int face, int edition, double* bending) {
+double StripSteelArea(const FeaModels& models, const CCombKindLists& combs, CFeaPlate& plate, int face, int edition,
+                      double* bending) {
   if (edition == 2)
-    plate.CalcuReinforce_ACI(face, 1);
+    plate.CalcuReinforce_ACI(models, combs, face, 1);
   else if (edition == 1)
-    plate.CalcuReinforce_EC2(face, 1, nullptr, nullptr);
+    plate.CalcuReinforce_EC2(models, combs, face, 1, nullptr, nullptr);
   else if (edition == 0) {
-    plate.CalcuReinforce(face, 1);
+    plate.CalcuReinforce(models, combs, face, 1);
   } else {
-    const int saved = g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0;
-    if (g_pCurModel != nullptr) g_pCurModel->m_nCodeType = 0;
-    plate.CalcuReinforce(face, 1);
-    if (g_pCurModel != nullptr) g_pCurModel->m_nCodeType = saved;
+    // The Chinese design under the model's code type switched for the time of the plate (the strips
+    // design such plates one after another); the model is the run's own, held const only here.
+    CBaseModel& model = const_cast<CBaseModel&>(*models.main);
+    const int saved = model.m_nCodeType;
+    model.m_nCodeType = 0;
+    plate.CalcuReinforce(models, combs, face, 1);
+    model.m_nCodeType = saved;
   }
   if (bending != nullptr) *bending = plate.m_dShow[1];
   return plate.m_dShow[0];
 }
 
-void StripDesignEc2(CFeaPlate& plate, int face, CSlabSect& sect) { plate.CalcuReinforce_EC2(face, 1, nullptr, &sect); }
-
-void StripMoments(const CFeaPlate& plate, int comb, int kind, double angle, double& along, double& across) {
-  plate.GetMomentByAngle(plate.GetAvgNodes(), comb, kind, angle, along, across, 0);
+void StripDesignEc2(const FeaModels& models, const CCombKindLists& combs, CFeaPlate& plate, int face, CSlabSect& sect) {
+  plate.CalcuReinforce_EC2(models, combs, face, 1, nullptr, &sect);
 }
 
-void StripShears(const CFeaPlate& plate, int comb, int kind, double angle, double& along, double& across) {
-  plate.GetShearByAngle(comb, kind, angle, along, across, 0, 0);
+void StripMoments(const FeaModels& models, const CFeaPlate& plate, int comb, int kind, double angle, double& along,
+                  double& across) {
+  plate.GetMomentByAngle(models, plate.GetAvgNodes(), comb, kind, angle, along, across, 0);
+}
+
+void StripShears(const FeaModels& models, const CFeaPlate& plate, int comb, int kind, double angle, double& along,
+                 double& across) {
+  plate.GetShearByAngle(models, comb, kind, angle, along, across, 0, 0);
 }
 
 }  // namespace

@@ -497,7 +497,7 @@ class CDiliangSlab {
   /// Direction across the beam: the beam axis' direction at half length plus π/2, rad.
   double GetAngle(const CBaseModel& model) const;
   /// Plate with the largest own steel area of face 0 (top) or 1 (bottom) across the beam; first of equals.
-  CFeaPlate* GetGovPlate(const StripModels& in, int face);
+  CFeaPlate* GetGovPlate(const StripModels& in, const CCombKindLists& combs, int face);
   /// Most negative (clamped to ≤ 0) or largest (≥ 0) moment across the beam of plate number plate over a
   /// combination list, from 0 and the list's first combination; equal values within 1e-6 go to the later.
   void GetPlateMinM(const StripModels& in, double& m, int& comb, const int* combs, int n, int plate) const;

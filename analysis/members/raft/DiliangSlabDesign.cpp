@@ -52,7 +52,7 @@ double DlSlabExtreme(const StripModels& in, const CDiliangSlab& s, int sign, int
 
 void DlSlabDesignSide(const StripModels& in, const CCombKindLists& combs, CDiliangSlab& s, int top, int aci) {
   if (aci != 0 && s.GetThick(in.model) < 1.0) return;
-  CFeaPlate* gov = s.GetGovPlate(in, top != 0 ? 0 : 1);
+  CFeaPlate* gov = s.GetGovPlate(in, combs, top != 0 ? 0 : 1);
   if (gov == nullptr) return SetStripFaceMinimum(in.model, *s.pSect, top, s.dThick, aci);
   // Eurocode 2 designs the governing plate whatever the strip thickness.
   const bool ec2 = aci == 0 && in.model.m_nCodeType == 1;
@@ -89,8 +89,8 @@ double CDiliangSlab::GetAngle(const CBaseModel& model) const {
   return AxisDirectionAt(*m->m_aDiliang[nDiliang], 0.5) + 1.5707963267948966;
 }
 
-CFeaPlate* CDiliangSlab::GetGovPlate(const StripModels& in, int face) {
-  return FindGoverningPlateOf(in, arrPlate, bFsb, GetAngle(in.model), face);
+CFeaPlate* CDiliangSlab::GetGovPlate(const StripModels& in, const CCombKindLists& combs, int face) {
+  return FindGoverningPlateOf(in, combs, arrPlate, bFsb, GetAngle(in.model), face);
 }
 
 void CDiliangSlab::GetPlateMinM(const StripModels& in, double& m, int& comb, const int* combs, int n, int plate) const {

@@ -44,10 +44,12 @@ double ArcDirectionAt(const geArc2d& arc, double t) {
 // Plate of the list with the largest own steel area at the strip angle. Among plates of equal area
 // (within 1e-6, as where the minimum governs them all) the one whose moments need the most steel, so
 // that the strip takes a moment wherever its plates carry one; the first of plates equal in both.
-CFeaPlate* GoverningPlate(const StripModels& in, const CIntArray& list, int bFsb, double angle, int face) {
+CFeaPlate* GoverningPlate(const StripModels& in, const CCombKindLists& combs, const CIntArray& list, int bFsb, double angle,
+                          int face) {
   const auto steelArea = in.services.steelArea;
   if (steelArea == nullptr) return nullptr;
   const CFeaPlateArray& plates = StripPlates(in, bFsb);
+  const FeaModels models = StripFeaModels(in);
   const int edition = in.model.m_nCodeType;
   const int n = static_cast<int>(list.GetSize());
   std::vector<double> area(static_cast<std::size_t>(n)), bending(static_cast<std::size_t>(n), 0.0);
@@ -55,7 +57,7 @@ CFeaPlate* GoverningPlate(const StripModels& in, const CIntArray& list, int bFsb
     CFeaPlate* p = plates.GetAt(list[k]);
     const double saved = p->m_dAngle;
     p->m_dAngle = angle;
-    area[static_cast<std::size_t>(k)] = steelArea(*p, face, edition, &bending[static_cast<std::size_t>(k)]);
+    area[static_cast<std::size_t>(k)] = steelArea(models, combs, *p, face, edition, &bending[static_cast<std::size_t>(k)]);
     p->m_dAngle = saved;
   };
   // The plates side by side (a design writes its own plate): not a plate listed twice, nor under an
@@ -82,7 +84,7 @@ CFeaPlate* GoverningPlate(const StripModels& in, const CIntArray& list, int bFsb
 
 void PlateMoments(const StripModels& in, const CFeaPlate& p, int comb, int kind, double angle, double& a, double& b) {
   a = b = 0.0;
-  if (in.services.moments != nullptr) in.services.moments(p, comb, kind, angle, a, b);
+  if (in.services.moments != nullptr) in.services.moments(StripFeaModels(in), p, comb, kind, angle, a, b);
 }
 
 // Largest positive (sign 1) or most negative (sign -1) moments of the plates along and across the angle.
@@ -107,9 +109,10 @@ void ShearExtreme(const StripModels& in, const CIntArray& list, int bFsb, double
   const auto shears = in.services.shears;
   if (shears == nullptr) return;
   const CFeaPlateArray& plates = StripPlates(in, bFsb);
+  const FeaModels models = StripFeaModels(in);
   for (int i : list) {
     double v[2];
-    shears(*plates.GetAt(i), comb, kind, angle, v[0], v[1]);
+    shears(models, *plates.GetAt(i), comb, kind, angle, v[0], v[1]);
     for (int d = 0; d < 2; ++d)
       if (std::fabs(v[d]) > m[d] - kTie) m[d] = std::fabs(v[d]);
   }
@@ -195,8 +198,11 @@ double AxisDirectionAt(const CBaseEle& member, double t) {
 
 const CFeaPlateArray& StripPlateList(const StripModels& in, int bFsb) { return StripPlates(in, bFsb); }
 
-CFeaPlate* FindGoverningPlateOf(const StripModels& in, const CIntArray& plates, int bFsb, double angle, int face) {
-  return GoverningPlate(in, plates, bFsb, angle, face);
+FeaModels StripFeaModels(const StripModels& in) { return {&in.model, in.fsb}; }
+
+CFeaPlate* FindGoverningPlateOf(const StripModels& in, const CCombKindLists& combs, const CIntArray& plates, int bFsb,
+                                double angle, int face) {
+  return GoverningPlate(in, combs, plates, bFsb, angle, face);
 }
 
 void StripPlateMoments(const StripModels& in, const CFeaPlate& plate, int comb, int kind, double angle, double& along,
@@ -319,8 +325,8 @@ double CColumnSlab::GetAngle(const CBaseModel& model) const {
   return model.m_aColumn.GetAt(nColumn)->m_dAng;
 }
 
-CFeaPlate* CColumnSlab::FindGoverningPlate(const StripModels& in, int face) {
-  return GoverningPlate(in, arrPlate, bFsb, GetAngle(in.model), face);
+CFeaPlate* CColumnSlab::FindGoverningPlate(const StripModels& in, const CCombKindLists& combs, int face) {
+  return GoverningPlate(in, combs, arrPlate, bFsb, GetAngle(in.model), face);
 }
 int CColumnSlab::HasRfGrade(const StripModels& in) const { return HasRfGradeOf(in, arrPlate, bFsb, 0); }
 int CColumnSlab::HasRfGradeH4(const StripModels& in) const { return HasRfGradeOf(in, arrPlate, bFsb, 1); }
@@ -390,8 +396,8 @@ double CWallSlab::GetAngle(const CBaseModel& model) const {
   return dir + kPi / 2;
 }
 
-CFeaPlate* CWallSlab::FindGoverningPlate(const StripModels& in) {
-  return GoverningPlate(in, arrPlate, bFsb, GetAngle(in.model), 1);
+CFeaPlate* CWallSlab::FindGoverningPlate(const StripModels& in, const CCombKindLists& combs) {
+  return GoverningPlate(in, combs, arrPlate, bFsb, GetAngle(in.model), 1);
 }
 void CWallSlab::RemoveForeignPlates(const StripModels& in) {
   RemoveForeignPlatesOf(in, arrPlate, bFsb, nMainRaft, nSubRaft);
@@ -471,8 +477,8 @@ double CGridSlab::GetAngle(const CBaseModel& model) const {
   return l->IsArcGrid() ? ArcDirectionAt(l->GetArc2d(), 0.5) : l->GetLine2d().Direction1();
 }
 
-CFeaPlate* CGridSlab::FindGoverningPlate(const StripModels& in, int face) {
-  return GoverningPlate(in, arrPlate, bFsb, GetAngle(in.model), face);
+CFeaPlate* CGridSlab::FindGoverningPlate(const StripModels& in, const CCombKindLists& combs, int face) {
+  return GoverningPlate(in, combs, arrPlate, bFsb, GetAngle(in.model), face);
 }
 
 void CGridSlab::RemoveForeignPlates(const StripModels& in) {
@@ -539,11 +545,11 @@ double CRoomSlab::GetAngle(const CBaseModel& model) const {
   return model.m_aZivRoom.GetAt(nRoom)->m_dAng;
 }
 
-CFeaPlate* CRoomSlab::FindGoverningPlate(const StripModels& in, int face) {
-  return GoverningPlate(in, arrPlate, bFsb, GetAngle(in.model), face);
+CFeaPlate* CRoomSlab::FindGoverningPlate(const StripModels& in, const CCombKindLists& combs, int face) {
+  return GoverningPlate(in, combs, arrPlate, bFsb, GetAngle(in.model), face);
 }
-CFeaPlate* CRoomSlab::FindGoverningPlateAll(const StripModels& in, int face) {
-  return GoverningPlate(in, arrPlateAll, bFsb, GetAngle(in.model), face);
+CFeaPlate* CRoomSlab::FindGoverningPlateAll(const StripModels& in, const CCombKindLists& combs, int face) {
+  return GoverningPlate(in, combs, arrPlateAll, bFsb, GetAngle(in.model), face);
 }
 void CRoomSlab::FindPlates(const StripModels& in) {
   StripPlateSearch found;

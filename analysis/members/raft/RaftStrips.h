@@ -14,6 +14,7 @@ class CFsbModel;
 class CSlabSect;
 struct CCombKindLists;
 struct CStripPlateServices;
+struct FeaModels;
 
 /// What the strips read: the main model, the waterproof-slab model (null without one) and the plates'
 /// own services; the plate marks of each model a plate search sets (null: none set).
@@ -24,6 +25,9 @@ struct StripModels {
   int* plateMarks = nullptr;
   int* fsbPlateMarks = nullptr;
 };
+
+/// The models the strips' plates belong to.
+FeaModels StripFeaModels(const StripModels& in);
 
 /// Values along and across a strip's directions (0 x, 1 y) with the combination giving each.
 struct StripPairEnvelope {
@@ -69,7 +73,7 @@ class CColumnSlab {
   void TakePlates(const StripModels& in, StripPlateSearch& found);
 
   /// Governing plate of a face (1 X bottom, 3 Y bottom …): largest own steel area, first of equal plates.
-  CFeaPlate* FindGoverningPlate(const StripModels& in, int face);
+  CFeaPlate* FindGoverningPlate(const StripModels& in, const CCombKindLists& combs, int face);
   /// 1 when some plate of the strip has a civil-defence grade; HasRfGradeH4 when one has grade 1 or 2.
   int HasRfGrade(const StripModels& in) const;
   int HasRfGradeH4(const StripModels& in) const;
@@ -122,7 +126,7 @@ class CWallSlab {
   void SearchPlates(const StripModels& in, StripPlateSearch& found) const;
   void TakePlates(const StripModels& in, StripPlateSearch& found);
 
-  CFeaPlate* FindGoverningPlate(const StripModels& in);
+  CFeaPlate* FindGoverningPlate(const StripModels& in, const CCombKindLists& combs);
   /// Drops plates of pile caps and isolated footings, plates under a column pier and plates of another raft
   /// or sub-region, scanning from the last.
   void RemoveForeignPlates(const StripModels& in);
@@ -172,7 +176,7 @@ class CGridSlab {
   void SearchPlates(const StripModels& in, StripPlateSearch& found) const;
   void TakePlates(const StripModels& in, StripPlateSearch& found);
 
-  CFeaPlate* FindGoverningPlate(const StripModels& in, int face);
+  CFeaPlate* FindGoverningPlate(const StripModels& in, const CCombKindLists& combs, int face);
   void RemoveForeignPlates(const StripModels& in);
   /// 1 when a ratio of sections 0 and 1 exceeds 0.04.
   int IsOverReinforced() const;
@@ -216,8 +220,8 @@ class CRoomSlab {
   /// X direction of the strip: the panel's angle (its main raft's reinforcement angle), rad.
   double GetAngle(const CBaseModel& model) const;
 
-  CFeaPlate* FindGoverningPlate(const StripModels& in, int face);
-  CFeaPlate* FindGoverningPlateAll(const StripModels& in, int face);
+  CFeaPlate* FindGoverningPlate(const StripModels& in, const CCombKindLists& combs, int face);
+  CFeaPlate* FindGoverningPlateAll(const StripModels& in, const CCombKindLists& combs, int face);
   /// Plates whose centre lies in the panel go to arrPlateAll; those not yet claimed by a column, wall or
   /// grid strip are marked and go to arrPlate (the mid-span plates).
   void FindPlates(const StripModels& in);
@@ -280,8 +284,10 @@ double AxisDirectionAt(const CBaseEle& member, double t);
 /// Plates of the main model, or of the waterproof-slab model when bFsb is set (empty without a model).
 const CFeaPlateArray& StripPlateList(const StripModels& in, int bFsb);
 /// Plate of the list with the largest own steel area of the face (0 X top, 1 X bottom, 2 Y top, 3 Y bottom)
-/// at the angle; the first of equal plates; null for an empty list or without plate results.
-CFeaPlate* FindGoverningPlateOf(const StripModels& in, const CIntArray& plates, int bFsb, double angle, int face);
+/// at the angle, designed on the combination lists; the first of equal plates; null for an empty list or
+/// without plate results.
+CFeaPlate* FindGoverningPlateOf(const StripModels& in, const CCombKindLists& combs, const CIntArray& plates, int bFsb,
+                                double angle, int face);
 /// Plate moments at the angle (0 without plate results), kN·m per m.
 void StripPlateMoments(const StripModels& in, const CFeaPlate& plate, int comb, int kind, double angle, double& along,
                        double& across);

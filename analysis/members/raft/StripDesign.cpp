@@ -253,7 +253,7 @@ void RunFaceJob(const StripModels& sm, const CCombKindLists& combs, FaceJob& job
         CFeaPlate& plate = *job.gov[d];
         const double saved = plate.m_dAngle;
         if (job.hasAngle) plate.m_dAngle = job.angle;
-        sm.services.designEc2(plate, job.ec2Face[d], *job.sect[d]);
+        sm.services.designEc2(StripFeaModels(sm), combs, plate, job.ec2Face[d], *job.sect[d]);
         plate.m_dAngle = saved;
       }
     return;
@@ -306,8 +306,8 @@ void DesignColumnLike(const StripModels& in, const CCombKindLists& combs, STRIP&
   job.bFsb = s.bFsb;
   job.hasAngle = true;
   job.angle = s.GetAngle(in.model);
-  job.gov[0] = s.FindGoverningPlate(in, 1);
-  job.gov[1] = s.FindGoverningPlate(in, 3);
+  job.gov[0] = s.FindGoverningPlate(in, combs, 1);
+  job.gov[1] = s.FindGoverningPlate(in, combs, 3);
   job.sect[0] = s.pSect[0];
   job.sect[1] = s.pSect[1];
   if (job.gov[0] == nullptr || job.gov[1] == nullptr) return Fallback(in.model, job.sect, 2, 0, s.dThick, aci);
@@ -365,7 +365,7 @@ void DesignWall(const StripModels& in, const CCombKindLists& combs, CWallSlab& s
   job.hasAngle = true;
   job.angle = s.GetAngle(in.model);
   job.sect[0] = s.pSect;
-  job.gov[0] = s.FindGoverningPlate(in);
+  job.gov[0] = s.FindGoverningPlate(in, combs);
   if (job.gov[0] == nullptr) return Fallback(in.model, job.sect, 1, 0, s.dThick, aci);
   job.list = &s.arrPlate;
   if (aci == 0) job.stripHeight = s.GetThick(in.model);
@@ -418,56 +418,56 @@ void CWallSlab::Design_ACI(const StripModels& in, const CCombKindLists& combs) {
 
 void CGridSlab::DesignTop(const StripModels& in, const CCombKindLists& combs) {
   DesignPanelFace(
-      in, combs, *this, 0, 1, 0, arrPlate, [&](int f) { return FindGoverningPlate(in, f); },
+      in, combs, *this, 0, 1, 0, arrPlate, [&](int f) { return FindGoverningPlate(in, combs, f); },
       HasRfGradeOf(in, arrPlate, bFsb, 0), HasRfGradeOf(in, arrPlate, bFsb, 1), true, false);
 }
 void CGridSlab::DesignBottom(const StripModels& in, const CCombKindLists& combs) {
   DesignPanelFace(
-      in, combs, *this, 0, 0, 0, arrPlate, [&](int f) { return FindGoverningPlate(in, f); },
+      in, combs, *this, 0, 0, 0, arrPlate, [&](int f) { return FindGoverningPlate(in, combs, f); },
       HasRfGradeOf(in, arrPlate, bFsb, 0), HasRfGradeOf(in, arrPlate, bFsb, 1), false, true);
 }
 void CGridSlab::DesignTop_ACI(const StripModels& in, const CCombKindLists& combs) {
   DesignPanelFace(
-      in, combs, *this, 1, 1, 0, arrPlate, [&](int f) { return FindGoverningPlate(in, f); }, 0, 0, true, false);
+      in, combs, *this, 1, 1, 0, arrPlate, [&](int f) { return FindGoverningPlate(in, combs, f); }, 0, 0, true, false);
 }
 void CGridSlab::DesignBottom_ACI(const StripModels& in, const CCombKindLists& combs) {
   DesignPanelFace(
-      in, combs, *this, 1, 0, 0, arrPlate, [&](int f) { return FindGoverningPlate(in, f); }, 0, 0, false, true);
+      in, combs, *this, 1, 0, 0, arrPlate, [&](int f) { return FindGoverningPlate(in, combs, f); }, 0, 0, false, true);
 }
 
 void CRoomSlab::DesignTop(const StripModels& in, const CCombKindLists& combs) {
   DesignPanelFace(
-      in, combs, *this, 0, 1, 0, arrPlate, [&](int f) { return FindGoverningPlate(in, f); }, HasRfGrade(in),
+      in, combs, *this, 0, 1, 0, arrPlate, [&](int f) { return FindGoverningPlate(in, combs, f); }, HasRfGrade(in),
       HasRfGradeH4(in), false, false);
 }
 void CRoomSlab::DesignBottom(const StripModels& in, const CCombKindLists& combs) {
   DesignPanelFace(
-      in, combs, *this, 0, 0, 0, arrPlate, [&](int f) { return FindGoverningPlate(in, f); }, HasRfGrade(in),
+      in, combs, *this, 0, 0, 0, arrPlate, [&](int f) { return FindGoverningPlate(in, combs, f); }, HasRfGrade(in),
       HasRfGradeH4(in), false, false);
 }
 void CRoomSlab::DesignTopAll(const StripModels& in, const CCombKindLists& combs) {
   DesignPanelFace(
-      in, combs, *this, 0, 1, 2, arrPlateAll, [&](int f) { return FindGoverningPlateAll(in, f); }, HasRfGradeAll(in),
+      in, combs, *this, 0, 1, 2, arrPlateAll, [&](int f) { return FindGoverningPlateAll(in, combs, f); }, HasRfGradeAll(in),
       HasRfGradeH4All(in), false, false);
 }
 void CRoomSlab::DesignBottomAll(const StripModels& in, const CCombKindLists& combs) {
   DesignPanelFace(
-      in, combs, *this, 0, 0, 2, arrPlateAll, [&](int f) { return FindGoverningPlateAll(in, f); }, HasRfGradeAll(in),
+      in, combs, *this, 0, 0, 2, arrPlateAll, [&](int f) { return FindGoverningPlateAll(in, combs, f); }, HasRfGradeAll(in),
       HasRfGradeH4All(in), false, false);
 }
 void CRoomSlab::DesignTop_ACI(const StripModels& in, const CCombKindLists& combs) {
   DesignPanelFace(
-      in, combs, *this, 1, 1, 0, arrPlate, [&](int f) { return FindGoverningPlate(in, f); }, 0, 0, false, false);
+      in, combs, *this, 1, 1, 0, arrPlate, [&](int f) { return FindGoverningPlate(in, combs, f); }, 0, 0, false, false);
 }
 void CRoomSlab::DesignBottom_ACI(const StripModels& in, const CCombKindLists& combs) {
   DesignPanelFace(
-      in, combs, *this, 1, 0, 0, arrPlate, [&](int f) { return FindGoverningPlate(in, f); }, 0, 0, false, false);
+      in, combs, *this, 1, 0, 0, arrPlate, [&](int f) { return FindGoverningPlate(in, combs, f); }, 0, 0, false, false);
 }
 void CRoomSlab::DesignTopAll_ACI(const StripModels& in, const CCombKindLists& combs) {
   DesignPanelFace(
-      in, combs, *this, 1, 1, 2, arrPlateAll, [&](int f) { return FindGoverningPlateAll(in, f); }, 0, 0, false, false);
+      in, combs, *this, 1, 1, 2, arrPlateAll, [&](int f) { return FindGoverningPlateAll(in, combs, f); }, 0, 0, false, false);
 }
 void CRoomSlab::DesignBottomAll_ACI(const StripModels& in, const CCombKindLists& combs) {
   DesignPanelFace(
-      in, combs, *this, 1, 0, 2, arrPlateAll, [&](int f) { return FindGoverningPlateAll(in, f); }, 0, 0, false, false);
+      in, combs, *this, 1, 0, 2, arrPlateAll, [&](int f) { return FindGoverningPlateAll(in, combs, f); }, 0, 0, false, false);
 }

@@ -33,7 +33,7 @@ TEST_F(FeaPlateForces, MomentsAtAnAngleFollowMohrsCircle) {
                         {0.0, 100.0, 40.0}};
   for (const Case& c : cases) {
     double a = 0, b = 0;
-    p->GetMomentByAngle(0, 0, c.angle, a, b);
+    p->GetMomentByAngle(CurFeaModels(), p->GetAvgNodes(), 0, 0, c.angle, a, b, 0);
     if (c.angle == std::numbers::pi / 2 || c.angle == std::numbers::pi || c.angle == 0.0) {
       EXPECT_EQ(a, c.first) << c.angle;
       EXPECT_EQ(b, c.second) << c.angle;
@@ -45,10 +45,10 @@ TEST_F(FeaPlateForces, MomentsAtAnAngleFollowMohrsCircle) {
   // A node factor scales its values; a missing result makes the whole plate 0.
   M().m_aFeaPoint[p->m_aNode[0]]->m_dWeight = 0.0;
   double a = 0, b = 0;
-  p->GetMomentByAngle(0, 0, 0.0, a, b);
+  p->GetMomentByAngle(CurFeaModels(), p->GetAvgNodes(), 0, 0, 0.0, a, b, 0);
   EXPECT_DOUBLE_EQ(a, 75.0);
   M().m_aFeaPoint[p->m_aNode[0]]->m_aCaseResult.DeepRemoveAll();
-  p->GetMomentByAngle(0, 0, 0.0, a, b);
+  p->GetMomentByAngle(CurFeaModels(), p->GetAvgNodes(), 0, 0, 0.0, a, b, 0);
   EXPECT_EQ(a, 0.0);
   EXPECT_EQ(b, 0.0);
 }
@@ -96,14 +96,14 @@ TEST_F(FeaPlateForces, NodesTouchingAnotherThicknessAreLeftOut) {
   for (int id : p->m_aNode) M().m_aFeaPoint[id]->m_aPlate.Add(k);
   double a = 0, b = 0;
   P().nBrim_MxMy = 0;
-  p->GetMomentByAngle(0, 0, 0.0, a, b);
+  p->GetMomentByAngle(CurFeaModels(), p->GetAvgNodes(), 0, 0, 0.0, a, b, 0);
   EXPECT_EQ(a, 10.0);
   P().nBrim_MxMy = 1;
-  p->GetMomentByAngle(0, 0, 0.0, a, b);
+  p->GetMomentByAngle(CurFeaModels(), p->GetAvgNodes(), 0, 0, 0.0, a, b, 0);
   EXPECT_EQ(a, 0.0);
   EXPECT_EQ(b, 0.0);
   thick->m_dThick = p->m_dThick + 1.0;  // within 1 mm counts as the same thickness
-  p->GetMomentByAngle(0, 0, 0.0, a, b);
+  p->GetMomentByAngle(CurFeaModels(), p->GetAvgNodes(), 0, 0, 0.0, a, b, 0);
   EXPECT_EQ(a, 10.0);
 }
 
@@ -129,10 +129,10 @@ TEST_F(FeaPlateForces, ThicknessTableOfADesignRunLeavesOutTheSameNodes) {
   for (const Case& c : cases) {
     other->m_dThick = p->m_dThick + c.difference;
     double a = 0, b = 0, table = 0, tableB = 0, design = 0, designB = 0;
-    p->GetMomentByAngle(0, 0, 0.0, a, b);
+    p->GetMomentByAngle(CurFeaModels(), p->GetAvgNodes(), 0, 0, 0.0, a, b, 0);
     {
       const PlateMomentTables tables(M(), nullptr);
-      p->GetMomentByAngle(0, 0, 0.0, table, tableB);
+      p->GetMomentByAngle(CurFeaModels(), p->GetAvgNodes(), 0, 0, 0.0, table, tableB, 0);
       p->GetCombMaxMomentByAngle(0.0, design, designB, combs, 1);
     }
     EXPECT_DOUBLE_EQ(a, c.mean) << c.difference;
@@ -156,19 +156,19 @@ TEST_F(FeaPlateForces, MeansAndGoverningNodesByAveragingMode) {
   for (const Case& c : cases) {
     P().m_nAverage_JDWJ = c.mode;
     double a = 0, b = 0, q1 = 0, q2 = 0;
-    p->GetMomentByAngle(0, 0, 0.0, a, b);
-    p->GetShearByAngle(0, 0, 0.0, q1, q2, 0, 0);
+    p->GetMomentByAngle(CurFeaModels(), p->GetAvgNodes(), 0, 0, 0.0, a, b, 0);
+    p->GetShearByAngle(CurFeaModels(), 0, 0, 0.0, q1, q2, 0, 0);
     EXPECT_DOUBLE_EQ(a, c.moment) << c.mode;
     EXPECT_DOUBLE_EQ(q1, c.shear) << c.mode;
   }
   // Shears at π/2: V1 = Qy, V2 = −Qx; pile-head nodes (flag 0x80) skipped on request.
   P().m_nAverage_JDWJ = 2;
   double q1 = 0, q2 = 0;
-  p->GetShearByAngle(0, 0, std::numbers::pi / 2, q1, q2, 0, 0);
+  p->GetShearByAngle(CurFeaModels(), 0, 0, std::numbers::pi / 2, q1, q2, 0, 0);
   EXPECT_DOUBLE_EQ(q1, 0.0);
   EXPECT_DOUBLE_EQ(q2, -20.0);
   M().m_aFeaPoint[p->m_aNode[3]]->m_nFlags |= 0x0080;
-  p->GetShearByAngle(0, 0, 0.0, q1, q2, 0, 1);
+  p->GetShearByAngle(CurFeaModels(), 0, 0, 0.0, q1, q2, 0, 1);
   EXPECT_DOUBLE_EQ(q1, 10.0);
 }
 
@@ -185,7 +185,7 @@ TEST_F(FeaPlateForces, BuoyancyPartIsCombinedByMagnitude) {
     SetNodeCase(*p, 0, {.mx = c.dead});
     SetNodeCase(*p, 1, {.mx = c.buoyancy});
     double a = 0, b = 0;
-    p->GetMomentByAngle(0, 1, 0.0, a, b);
+    p->GetMomentByAngle(CurFeaModels(), p->GetAvgNodes(), 0, 1, 0.0, a, b, 0);
     EXPECT_DOUBLE_EQ(a, c.expected);
     EXPECT_DOUBLE_EQ(b, 0.0);
   }
@@ -201,13 +201,13 @@ TEST_F(FeaPlateForces, BasicBuoyancyCombinationTakesTheNodeRuleFirst) {
   SetNodeCase(*p, 0, {.mx = 50, .my = 10});
   SetNodeCase(*p, 1, {.mx = -30, .my = -5});
   double a = 0, b = 0;
-  p->GetMomentByAngle(0, 1, 0.0, a, b);
+  p->GetMomentByAngle(CurFeaModels(), p->GetAvgNodes(), 0, 1, 0.0, a, b, 0);
   EXPECT_DOUBLE_EQ(a, -30.0);
   EXPECT_DOUBLE_EQ(b, -5.0);
   // The same from the tables of a design run, alone and over a list of combinations.
   const PlateMomentTables tables(M(), nullptr);
   a = b = 0;
-  p->GetMomentByAngle(0, 1, 0.0, a, b);
+  p->GetMomentByAngle(CurFeaModels(), p->GetAvgNodes(), 0, 1, 0.0, a, b, 0);
   EXPECT_DOUBLE_EQ(a, -30.0);
   EXPECT_DOUBLE_EQ(b, -5.0);
   const int combs[] = {0};
@@ -224,10 +224,10 @@ TEST_F(FeaPlateForces, CivilDefenceTermOnlyForTheDiffractedWaveLoad) {
   SetNodeCase(*p, 1, {.mx = -30});
   double a = 0, b = 0;
   P().nRfLoadType = 0;  // soil reaction: the plain mean
-  p->GetMomentByAngle(0, 1, 0.0, a, b);
+  p->GetMomentByAngle(CurFeaModels(), p->GetAvgNodes(), 0, 1, 0.0, a, b, 0);
   EXPECT_DOUBLE_EQ(a, 20.0);
   P().nRfLoadType = 1;
-  p->GetMomentByAngle(0, 1, 0.0, a, b);
+  p->GetMomentByAngle(CurFeaModels(), p->GetAvgNodes(), 0, 1, 0.0, a, b, 0);
   EXPECT_DOUBLE_EQ(a, -10.0);
   // The tables of a design run take the parameter as it is when they are made.
   // A top face takes the most negative moment, a bottom face the most positive, both from 0.

@@ -96,11 +96,12 @@ TEST_F(PlateReinforcement, BottomXOfTwoHundredKilonewtonMetresByHand) {
     CFeaPlate* p = Plate(500, c.mx, c.my);
     p->m_dAngle = c.angle;
     p->m_nGovComb = -5;
-    p->CalcuReinforce(1, 1);
+    p->CalcuReinforce(CurFeaModels(), g_CombKindLists, 1, 1);
     EXPECT_NEAR(p->m_dShow[0], 1280.0, 12.8) << c.angle;
     EXPECT_NEAR(p->m_dShow[1], p->m_dShow[0], 1e-9);
     EXPECT_EQ(p->m_nGovComb, 0);
-    p->CalcuReinforce(0, 1);  // no negative moment: the top face takes the library's minimum only
+    // No negative moment: the top face takes the library's minimum only.
+    p->CalcuReinforce(CurFeaModels(), g_CombKindLists, 0, 1);
     EXPECT_LT(p->m_dShow[1], 1e-6);
   }
 }
@@ -108,10 +109,10 @@ TEST_F(PlateReinforcement, BottomXOfTwoHundredKilonewtonMetresByHand) {
 TEST_F(PlateReinforcement, MinimumRatioFloorAndCovers) {
   P().MINGJ[CCalPara::kRAFT] = 0.0015;  // "MINGJ4" 0.15 (percent)
   CFeaPlate* p = Plate(500, 50);
-  p->CalcuReinforce(1, 1);
+  p->CalcuReinforce(CurFeaModels(), g_CombKindLists, 1, 1);
   EXPECT_NEAR(p->m_dShow[1], GbArea(50, 450), 0.01 * GbArea(50, 450));  // 311 from bending
   EXPECT_NEAR(p->m_dShow[0], 750.0, 1e-3);                             // 0.0015 · 1000 · 500
-  p->CalcuReinforce(1, 0);  // without the minimum
+  p->CalcuReinforce(CurFeaModels(), g_CombKindLists, 1, 0);  // without the minimum
   EXPECT_NEAR(p->m_dShow[0], GbArea(50, 450), 0.01 * GbArea(50, 450));
   // "nBHC4" "40,50": bottom faces 50, top faces 60 to the bars.
   P().nBHC_Top = 50;
@@ -121,7 +122,7 @@ TEST_F(PlateReinforcement, MinimumRatioFloorAndCovers) {
   EXPECT_EQ(p->GetCoverToBar(2), 60.0f);
   P().MINGJ[CCalPara::kRAFT] = 0.0;
   CFeaPlate* top = Plate(500, -200);
-  top->CalcuReinforce(0, 1);
+  top->CalcuReinforce(CurFeaModels(), g_CombKindLists, 0, 1);
   EXPECT_NEAR(top->m_dShow[0], GbArea(200, 440), 0.01 * GbArea(200, 440));  // 1312
   // Cap and footing plates take their own covers.
   P().nBHC[CCalPara::kDAIS] = 70;
@@ -144,14 +145,14 @@ TEST_F(PlateReinforcement, UpperPierDeductsItsHeightFromTopFacesUnderTheChineseC
   P().MINGJ[CCalPara::kRAFT] = 0.0001;  // a floor below the areas compared
   CFeaPlate* p = Plate(1100, -200);
   p->m_nColumn = 0;
-  p->CalcuReinforce(0, 1);
+  p->CalcuReinforce(CurFeaModels(), g_CombKindLists, 0, 1);
   EXPECT_NEAR(p->m_dShow[0], 1280.0, 12.8);  // designed on 1100 − 600 = 500
   col->m_nPierPunch = 3;
-  p->CalcuReinforce(0, 1);
+  p->CalcuReinforce(CurFeaModels(), g_CombKindLists, 0, 1);
   EXPECT_NEAR(p->m_dShow[0], GbArea(200, 1050), 0.01 * GbArea(200, 1050));
   col->m_nPierPunch = 1;
   SetNodeCase(*p, 0, {.mx = 200});
-  p->CalcuReinforce(1, 1);  // bottom faces keep the full thickness
+  p->CalcuReinforce(CurFeaModels(), g_CombKindLists, 1, 1);  // bottom faces keep the full thickness
   EXPECT_NEAR(p->m_dShow[0], GbArea(200, 1050), 0.01 * GbArea(200, 1050));
 }
 
@@ -182,7 +183,7 @@ TEST_F(PlateReinforcement, LowerPierRaisesTopFacesOnRaftAndParentThickness) {
   p->ApplyPierMinSteel(bending, governing, 0.0015);
   EXPECT_EQ(governing, 2000.0);
   P().MINGJ[CCalPara::kRAFT] = 0.0015;
-  p->CalcuReinforce(0, 1);
+  p->CalcuReinforce(CurFeaModels(), g_CombKindLists, 0, 1);
   EXPECT_NEAR(p->m_dShow[0], 1800.0, 1e-6);
 }
 
@@ -192,7 +193,7 @@ TEST_F(PlateReinforcement, AciMinimumOnTheEffectiveDepth) {
   P().MINGJ[CCalPara::kRAFT] = 0.001;
   // fy 400 < 420: r = 0.002 · 600 / 540 = 0.00222 above ρmin 0.001; the floor is r · b · d = 1200.
   CFeaPlate* p = Plate(600, 5);
-  p->CalcuReinforce(1, 1);
+  p->CalcuReinforce(CurFeaModels(), g_CombKindLists, 1, 1);
   EXPECT_NEAR(p->m_dShow[0], 0.002 * 600 / 540 * 1000 * 540, 0.5);
   EXPECT_LT(p->m_dShow[1], 100.0);
   // Under ACI an upper pier leaves the thickness alone.
@@ -205,7 +206,7 @@ TEST_F(PlateReinforcement, AciMinimumOnTheEffectiveDepth) {
   M().m_aColumn.Add(col);
   p->m_nColumn = 0;
   SetNodeCase(*p, 0, {.mx = -5});
-  p->CalcuReinforce(0, 1);
+  p->CalcuReinforce(CurFeaModels(), g_CombKindLists, 0, 1);
   EXPECT_NEAR(p->m_dShow[0], 1200.0, 0.5);
 }
 
@@ -226,11 +227,11 @@ TEST_F(PlateReinforcement, SlabMinimumOfEachEditionAboveTheUsersFloor) {
     P().nBetonLevel[CCalPara::kRAFT] = c.grade;
     P().MINGJ[CCalPara::kRAFT] = c.rho;
     CFeaPlate* p = Plate(250, 5);
-    p->CalcuReinforce(1, 1);
+    p->CalcuReinforce(CurFeaModels(), g_CombKindLists, 1, 1);
     EXPECT_NEAR(p->m_dShow[0], c.bottom, 0.5);
     if (c.edition != 1) continue;
     CSlabSect sect;
-    p->CalcuReinforce_EC2(1, 1, nullptr, &sect);
+    p->CalcuReinforce_EC2(CurFeaModels(), g_CombKindLists, 1, 1, nullptr, &sect);
     EXPECT_NEAR(sect.fAsMinD, c.bottom, 0.5);
   }
 }
@@ -239,14 +240,14 @@ TEST_F(PlateReinforcement, Ec2RecordsNoCombinationAndFillsAStripSection) {
   M().m_nCodeType = 1;
   CFeaPlate* p = Plate(500, 200);
   p->m_nGovComb = 7;
-  p->CalcuReinforce(1, 1);
+  p->CalcuReinforce(CurFeaModels(), g_CombKindLists, 1, 1);
   EXPECT_EQ(p->m_nGovComb, 7);
   EXPECT_GT(p->m_dShow[0], 1000.0);
   EXPECT_EQ(p->m_dShow[1], p->m_dShow[0]);
   // Strip mode: the section gets the results, the plate's display values stay 0.
   CSlabSect sect;
   P().MINGJ[CCalPara::kRAFT] = 0.0015;
-  p->CalcuReinforce_EC2(1, 1, nullptr, &sect);
+  p->CalcuReinforce_EC2(CurFeaModels(), g_CombKindLists, 1, 1, nullptr, &sect);
   EXPECT_EQ(p->m_dShow[0], 0.0);
   EXPECT_GT(sect.fAsCalD, 1000.0f);
   EXPECT_EQ(sect.nCombD, 0);
@@ -264,7 +265,7 @@ TEST_F(PlateReinforcement, Ec2BendingTakesTheParametersAlphaCc) {
   for (const double acc : {1.0, 0.85}) {
     P().EuroConcreteCoef = acc;
     CFeaPlate* p = Plate(500, 200);
-    p->CalcuReinforce(1, 1);
+    p->CalcuReinforce(CurFeaModels(), g_CombKindLists, 1, 1);
     const double fcd = acc * 30 / 1.5, mu = 200e6 / (1000 * 450.0 * 450 * fcd);
     EXPECT_NEAR(p->m_dShow[0], (1 - std::sqrt(1 - 2 * mu)) * 1000 * 450 * fcd / (400 / 1.15), 0.5) << acc;
   }
@@ -275,7 +276,7 @@ TEST_F(PlateReinforcement, MissingListsKeepAreaZeroAndTheOldCombination) {
   CFeaPlate* p = Plate(500, 200);
   p->m_nGovComb = 3;
   p->m_dShow[0] = 99.0;
-  p->CalcuReinforce(1, 1);
+  p->CalcuReinforce(CurFeaModels(), g_CombKindLists, 1, 1);
   EXPECT_EQ(p->m_dShow[0], 0.0);
   EXPECT_EQ(p->m_nGovComb, 3);
 }
@@ -283,14 +284,15 @@ TEST_F(PlateReinforcement, MissingListsKeepAreaZeroAndTheOldCombination) {
 TEST_F(PlateReinforcement, StripServicesReadThePlates) {
   ASSERT_TRUE(FeaStripPlateServices().Ready());
   CFeaPlate* p = Plate(500, 200);
-  EXPECT_NEAR(FeaStripPlateServices().steelArea(*p, 1, 0, nullptr), 1280.0, 12.8);
+  EXPECT_NEAR(FeaStripPlateServices().steelArea(CurFeaModels(), g_CombKindLists, *p, 1, 0, nullptr), 1280.0, 12.8);
   // M 100 on h0 450: αs 0.0345, ξ 0.0351, As = 628 from the moment; the minimum 45 ft/fy = 0.179 % of
   // 500 × 1000 = 894 governs the area.
   double bending = 0.0;
-  EXPECT_NEAR(FeaStripPlateServices().steelArea(*Plate(500, 100), 1, 0, &bending), 0.45 * 1.43 / 360 * 500000, 1.0);
+  EXPECT_NEAR(FeaStripPlateServices().steelArea(CurFeaModels(), g_CombKindLists, *Plate(500, 100), 1, 0,
+                                                     &bending), 0.45 * 1.43 / 360 * 500000, 1.0);
   EXPECT_NEAR(bending, 628.1, 1.0);
   double along = 0, across = 0;
-  FeaStripPlateServices().moments(*p, 0, 1, std::numbers::pi / 2, along, across);
+  FeaStripPlateServices().moments(CurFeaModels(), *p, 0, 1, std::numbers::pi / 2, along, across);
   EXPECT_EQ(along, 0.0);
   EXPECT_EQ(across, 200.0);
 }
@@ -305,9 +307,8 @@ std::vector<unsigned char> ReadAll(const fs::path& f) {
 }  // namespace
 
 // The stage's entry on the run's model and lists, the current ones a decoy: the same bottom-x areas as
-// by hand below (1280 by bending, the floors 750 and 900). Off while the stage designs each face through
-// the plates' forms on the current models.
-TEST_F(PlateReinforcement, DISABLED_FilesTakeTheRunsModelUnderADecoy) {
+// by hand below (1280 by bending, the floors 750 and 900).
+TEST_F(PlateReinforcement, FilesTakeTheRunsModelUnderADecoy) {
   const fs::path dir = veza_test::PrivateTemp() / ("plate-reinforce-decoy-" + std::to_string(::getpid()));
   const fs::path folder = ThreePlatesInProject(dir);
   {
@@ -400,15 +401,15 @@ TEST_F(PlateReinforcement, FilesWrittenBesideTheDesignAreThoseWrittenInTurn) {
 TEST_F(PlateReinforcement, BaseDesignOfOneCombination) {
   P().MINGJ[CCalPara::kRAFT] = 0.0015;  // no minimum in base designs
   CFeaPlate* p = Plate(500, 200);
-  p->CalcuReinforceOfBase(1, 0);
+  p->CalcuReinforceOfBase(CurFeaModels(), g_CombKindLists, 1, 0);
   EXPECT_NEAR(p->m_dShow[0], 1280.0, 12.8);
-  p->CalcuReinforceOfBase(0, 0);  // a moment of the wrong sign for the face
+  p->CalcuReinforceOfBase(CurFeaModels(), g_CombKindLists, 0, 0);  // a moment of the wrong sign for the face
   EXPECT_EQ(p->m_dShow[0], 0.0);
   SetNodeCase(*p, 0, {.mx = 20});
-  p->CalcuReinforceOfBase(1, 0);
+  p->CalcuReinforceOfBase(CurFeaModels(), g_CombKindLists, 1, 0);
   EXPECT_NEAR(p->m_dShow[0], GbArea(20, 450), 0.01 * GbArea(20, 450));
   AddComb(M(), 1, {2.0});  // in no list
-  p->CalcuReinforceOfBase(1, 1);
+  p->CalcuReinforceOfBase(CurFeaModels(), g_CombKindLists, 1, 1);
   EXPECT_EQ(p->m_dShow[0], 0.0);
 }
 
@@ -532,11 +533,11 @@ TEST_F(PlateReinforcement, SlabAndRaftMinimaOfEachEditionOnItsOwnClause) {
     M().m_nCodeType = c.edition;
     P().nSteelLevel[CCalPara::kRAFT] = c.steel;
     CFeaPlate* p = Plate(c.h, c.m);
-    p->CalcuReinforce(1, 1);
+    p->CalcuReinforce(CurFeaModels(), g_CombKindLists, 1, 1);
     EXPECT_NEAR(p->m_dShow[0], c.minimum, 0.1);
     if (c.edition != 1) continue;
     CSlabSect sect;  // a strip section designed from the plate
-    p->CalcuReinforce_EC2(1, 1, nullptr, &sect);
+    p->CalcuReinforce_EC2(CurFeaModels(), g_CombKindLists, 1, 1, nullptr, &sect);
     EXPECT_NEAR(sect.fAsMinD, c.minimum, 0.1);
   }
 }

@@ -25,12 +25,12 @@ namespace {
 // (plate, combination) → (along, across) moments and shears.
 std::map<std::pair<int, int>, std::pair<double, double>> g_forceMoments, g_forceShears;
 
-void ForceTestMoments(const CFeaPlate& p, int comb, int, double, double& a, double& b) {
+void ForceTestMoments(const FeaModels&, const CFeaPlate& p, int comb, int, double, double& a, double& b) {
   const auto it = g_forceMoments.find({p.m_nIndex, comb});
   a = it != g_forceMoments.end() ? it->second.first : 0.0;
   b = it != g_forceMoments.end() ? it->second.second : 0.0;
 }
-void ForceTestShears(const CFeaPlate& p, int comb, int, double, double& a, double& b) {
+void ForceTestShears(const FeaModels&, const CFeaPlate& p, int comb, int, double, double& a, double& b) {
   const auto it = g_forceShears.find({p.m_nIndex, comb});
   a = it != g_forceShears.end() ? it->second.first : 0.0;
   b = it != g_forceShears.end() ? it->second.second : 0.0;

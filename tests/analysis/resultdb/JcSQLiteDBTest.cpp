@@ -2189,7 +2189,7 @@ namespace {
 double g_crackStubAngle = -1.0;
 
 // Plate moments for the crack test: the plate's area field stands for its moment along the angle.
-void StubStripMoments(const CFeaPlate& p, int, int, double angle, double& along, double& across) {
+void StubStripMoments(const FeaModels&, const CFeaPlate& p, int, int, double angle, double& along, double& across) {
   g_crackStubAngle = angle;
   along = p.m_dArea;
   across = 1000.0;

@@ -918,7 +918,7 @@ struct SlabPlate : FeaPlateFixture {
     CFeaPlate* plate = AddSquarePlate(1000);
     plate->m_dThick = h;
     SetNodeCase(*plate, 0, {.mx = mx});
-    plate->CalcuReinforce(1, 1);
+    plate->CalcuReinforce(CurFeaModels(), g_CombKindLists, 1, 1);
     return plate->m_dShow[0];
   }
 };

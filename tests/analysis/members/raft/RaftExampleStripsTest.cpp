@@ -126,9 +126,8 @@ TEST(RaftExampleStrips, RedesignFromTheSavedResultsIsReproducible) {
 }
 
 // The redesign on the run handed down gives the sections the analysis stored while the current models,
-// lists and plate services are a decoy. Off while the strips' plate services design and read the plates
-// through their forms on the current models.
-TEST(RaftExampleStrips, DISABLED_RedesignTakesTheRunsModelUnderADecoy) {
+// lists and plate services are a decoy.
+TEST(RaftExampleStrips, RedesignTakesTheRunsModelUnderADecoy) {
   const fs::path project = fs::path(BuildDir()) / "test-output" / "raft-strips-decoy" / "raft";
   ASSERT_NO_FATAL_FAILURE(WriteRaftExample(project));
   int status = -1;

@@ -140,7 +140,8 @@ void CheckFace(const Face& f, int bFsb, int edition, double gamma0, bool widthMe
     CFeaPlate& p = *all.GetAt(i);
     const double saved = p.m_dAngle;
     p.m_dAngle = f.angle;
-    const double own = FeaStripPlateServices().steelArea(p, f.plateFace, edition, nullptr);
+    const double own = FeaStripPlateServices().steelArea(StripFeaModels(Current()), g_CombKindLists, p, f.plateFace, edition,
+                                                         nullptr);
     p.m_dAngle = saved;
     steel += p.m_dArea * own;
     most = std::max(most, own);

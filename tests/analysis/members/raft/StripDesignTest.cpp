@@ -45,18 +45,18 @@ struct FakePlates {
 };
 FakePlates g_fake;
 
-double FakeArea(CFeaPlate& p, int, int, double* bending) {
+double FakeArea(const FeaModels&, const CCombKindLists&, CFeaPlate& p, int, int, double* bending) {
   g_fake.anglesSeen.push_back(p.m_dAngle);
   if (bending != nullptr) *bending = g_fake.bending[p.m_nIndex];
   return g_fake.area[p.m_nIndex];
 }
-void FakeMoments(const CFeaPlate& p, int comb, int, double, double& a, double& b) {
+void FakeMoments(const FeaModels&, const CFeaPlate& p, int comb, int, double, double& a, double& b) {
   const auto it = g_fake.m.find({p.m_nIndex, comb});
   a = it != g_fake.m.end() ? it->second.first : 0.0;
   b = it != g_fake.m.end() ? it->second.second : 0.0;
 }
 
-void FakeShears(const CFeaPlate& p, int comb, int, double, double& a, double& b) {
+void FakeShears(const FeaModels&, const CFeaPlate& p, int comb, int, double, double& a, double& b) {
   const auto it = g_fake.q.find({p.m_nIndex, comb});
   a = it != g_fake.q.end() ? it->second.first : 0.0;
   b = it != g_fake.q.end() ? it->second.second : 0.0;
@@ -293,17 +293,17 @@ TEST_F(StripDesign, TiesGoToTheLaterCombinationAndTheFirstOfEqualPlatesGoverns) 
   const int a = AddPlate(500, 7), b = AddPlate(500, 7), c = AddPlate(500, 7 - 1e-7);
   CColumnSlab* s = ColumnStrip({a, b, c});
   m_model.m_aColumn[0]->m_dAng = 0.3;
-  EXPECT_EQ(s->FindGoverningPlate(In(), 1), m_model.m_aFeaPlate[a]);
+  EXPECT_EQ(s->FindGoverningPlate(In(), m_combs, 1), m_model.m_aFeaPlate[a]);
   for (double seen : g_fake.anglesSeen) EXPECT_DOUBLE_EQ(seen, 0.3);  // designed at the strip angle
   EXPECT_DOUBLE_EQ(m_model.m_aFeaPlate[a]->m_dAngle, 0.0);          // and restored
   g_fake.area = {{a, 0.0}, {b, 0.0}};
-  EXPECT_EQ(s->FindGoverningPlate(In(), 3), m_model.m_aFeaPlate[a]);  // 0 still exceeds −1e-6
+  EXPECT_EQ(s->FindGoverningPlate(In(), m_combs, 3), m_model.m_aFeaPlate[a]);  // 0 still exceeds −1e-6
   // Plates at the same area (the minimum): the one whose moments need the most steel governs.
   g_fake.area = {{a, 900.0}, {b, 900.0}, {c, 900.0 - 1e-7}};
   g_fake.bending = {{a, 100.0}, {b, 350.0}, {c, 350.0 - 1e-7}};
-  EXPECT_EQ(s->FindGoverningPlate(In(), 2), m_model.m_aFeaPlate[b]);
+  EXPECT_EQ(s->FindGoverningPlate(In(), m_combs, 2), m_model.m_aFeaPlate[b]);
   g_fake.area[a] = 900.1;  // a larger area still governs first
-  EXPECT_EQ(s->FindGoverningPlate(In(), 2), m_model.m_aFeaPlate[a]);
+  EXPECT_EQ(s->FindGoverningPlate(In(), m_combs, 2), m_model.m_aFeaPlate[a]);
 
   // Design moments: 200 and 200 − 5e-7 lie within 1e-6: the later combination governs.
   g_fake.m[{a, 4}] = {200.0, 0.0};
@@ -518,7 +518,7 @@ TEST_F(StripDesign, DesignPassOverEveryStripKind) {
 
 // Eurocode 2: the plate routine designs the governing plates into the strip's sections, by face.
 std::vector<std::pair<int, const CSlabSect*>> g_ec2Calls;
-void FakeEc2(CFeaPlate&, int face, CSlabSect& sect) { g_ec2Calls.push_back({face, &sect}); }
+void FakeEc2(const FeaModels&, const CCombKindLists&, CFeaPlate&, int face, CSlabSect& sect) { g_ec2Calls.push_back({face, &sect}); }
 
 TEST_F(StripDesign, EurocodeDesignsThroughThePlateRoutineIntoTheRightSections) {
   m_model.m_nCodeType = 1;
