@@ -106,11 +106,11 @@ int LoadIndexOfType(const CBaseModel& m, int type) {
 
 // Writes the input with the writer's entry and starts the engine on it: 1 ready for the read-back.
 template <class Writer>
-int WriteAndStart(EngineRun& run, const wchar_t* file, int mode, bool modeFirst, const wchar_t* failText,
+int WriteAndStart(CBaseModel& m, EngineRun& run, const wchar_t* file, int mode, bool modeFirst, const wchar_t* failText,
                   const wchar_t* extractText) {
   const CString path = MidFile(file);
   {
-    Writer writer;
+    Writer writer(m, g_pFsbModel, g_nQuasiComb);
     if (!writer.Write(path)) {
       ReportEngineFailure(writer.m_strInputFailure);
       return 0;
@@ -137,7 +137,7 @@ int RunSlab(const wchar_t* file, int floatModel) {
   EngineRun run;
   const CString path = MidFile(file);
   {
-    CFsbWriter writer;
+    CFsbWriter writer(*m, w, g_nQuasiComb);
     if (!(floatModel != 0 ? writer.WriteFsbFloatModel(path) : writer.WriteFsbModel(path))) {
       if (!writer.m_strInputFailure.IsEmpty()) ReportEngineFailure(writer.m_strInputFailure);
       return 0;
@@ -214,7 +214,7 @@ int RunWaterModel() {
   CBaseModel* m = g_pCurModel;
   if (m == nullptr) return 0;
   EngineRun run;
-  if (WriteAndStart<CBaseWriterTXBWater>(run, L"TXBWater_MID.dat", 2, true, Say(L"水工况弹性梁板模型计算失败!", L"The water-case elastic beam-plate model failed!"),
+  if (WriteAndStart<CBaseWriterTXBWater>(*m, run, L"TXBWater_MID.dat", 2, true, Say(L"水工况弹性梁板模型计算失败!", L"The water-case elastic beam-plate model failed!"),
                                          Say(L"水工况弹性梁板模型提取结果失败!", L"The water-case elastic beam-plate model's results could not be recovered!")) == 0)
     return 0;
   const CCalModel& cal = run.Cal();
@@ -238,7 +238,7 @@ int RunInvertedFloorModel() {
   CBaseModel* m = g_pCurModel;
   if (m == nullptr) return 0;
   EngineRun run;
-  if (WriteAndStart<CBaseWriterDLG>(run, L"DLG_MID.dat", 1, false, Say(L"倒楼盖模型计算失败!", L"The inverted-floor model failed!"),
+  if (WriteAndStart<CBaseWriterDLG>(*m, run, L"DLG_MID.dat", 1, false, Say(L"倒楼盖模型计算失败!", L"The inverted-floor model failed!"),
                                     Say(L"倒楼盖模型提取结果失败!", L"The inverted-floor model's results could not be recovered!")) ==
       0)
     return 0;
@@ -261,7 +261,7 @@ int RunInvertedFloorWaterModel() {
   CBaseModel* m = g_pCurModel;
   if (m == nullptr) return 0;
   EngineRun run;
-  if (WriteAndStart<CBaseWriterDLGWater>(run, L"DLGWater_MID.dat", 2, true, Say(L"倒楼盖高水模型计算失败!", L"The inverted-floor high-water model failed!"),
+  if (WriteAndStart<CBaseWriterDLGWater>(*m, run, L"DLGWater_MID.dat", 2, true, Say(L"倒楼盖高水模型计算失败!", L"The inverted-floor high-water model failed!"),
                                          Say(L"倒楼盖高水模型提取结果失败!", L"The inverted-floor high-water model's results could not be recovered!")) == 0)
     return 0;
   const CCalModel& cal = run.Cal();
@@ -287,13 +287,13 @@ int RunNonlinearModel() {
   EngineRun run;
   const CString path = MidFile(L"FeaNonLCal_MID.dat");
   {
-    CBaseWriterNonLKfu writer;
+    CBaseWriterNonLKfu writer(*m, g_pFsbModel, g_nQuasiComb);
     if (!writer.Write(path)) {
       ReportEngineFailure(writer.m_strInputFailure);
       return 0;
     }
   }
-  ExportSafeModel(1);
+  ExportSafeModel(*m, g_pFsbModel, 1);
   QProcessUI_SetPos(60);
   if (run.Start(path, 1, true, Say(L"非线性迭代模型计算失败!", L"The nonlinear iteration model failed!"),
                 Say(L"非线性迭代模型提取结果失败!", L"The nonlinear iteration model's results could not be recovered!"), true) == 0) return 0;
@@ -311,7 +311,7 @@ int WriteSuperStructureBase() {
   std::unique_ptr<CCalModel> cal(new CCalModel());
   g_pCalModel = cal.get();
   {
-    CBaseWriter2SuperStr writer;
+    CBaseWriter2SuperStr writer(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
     if (!writer.Write(g_strProjectPath + L"\\basement.dat")) {
       g_pCalModel = nullptr;
       ReportEngineFailure(writer.m_strInputFailure);
