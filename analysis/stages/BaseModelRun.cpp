@@ -419,9 +419,10 @@ void ReleaseFeaInterface(FeaLoader& loader) {
   loader = FeaLoader();
 }
 
-void ReadEngineCase(FeaResults& r, int caseId, int set, int i, int steps, int baseModel, double dispSign) {
-  if (g_pCurModel == nullptr || g_pCalModel == nullptr) return;
-  ReadCase(*g_pCurModel, r, caseId, static_cast<ResultSet>(set), i, steps, baseModel, dispSign);
+void ReadEngineCase(CBaseModel& m, FeaResults& r, int caseId, int set, int i, int steps, int baseModel,
+                    double dispSign) {
+  if (g_pCalModel == nullptr) return;
+  ReadCase(m, r, caseId, static_cast<ResultSet>(set), i, steps, baseModel, dispSign);
 }
 
 void ReadSolidModelResults(FeaEngine* engine) {
