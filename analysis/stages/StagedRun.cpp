@@ -231,7 +231,8 @@ bool IntegralStage(const RunContext& run, CBaseModel& m, bool classic, CString& 
       return false;
     bool ok = true;
     if (classic) {
-      ok = ModelRan(RunInvertedFloorModel(run), Say(L"倒楼盖模型计算失败!", L"The inverted-floor model failed!"), failure);
+      ok = ModelRan(RunInvertedFloorModel(run), Say(L"倒楼盖模型计算失败!", L"The inverted-floor model failed!"),
+                    failure);
     } else {
       ok = ModelRan(RunBaseModel(), Say(L"基本模型计算失败!", L"The base model failed!"), failure);
       if (ok && para.IsBeamRaftBeamFea() != 0) {
@@ -256,8 +257,8 @@ bool IntegralStage(const RunContext& run, CBaseModel& m, bool classic, CString& 
         return false;
       SubStage(L"  底板人防计算", L"底板人防计算", L"Civil defence of the base slab");
       SumNodeSprings(run, 1, 1, 1);
-      if (fea && !ModelRan(RunInvertedFloorWaterModel(run), Say(L"人防模型计算失败!", L"The civil-defence model failed!"),
-                           failure))
+      if (fea && !ModelRan(RunInvertedFloorWaterModel(run),
+                           Say(L"人防模型计算失败!", L"The civil-defence model failed!"), failure))
         return false;
       CloseStage();
     }
