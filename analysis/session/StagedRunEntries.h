@@ -51,13 +51,13 @@ struct SoilState;
 struct RunContext;
 
 // ---- special-model runs: 1 success, 0 failure ----
-int RunFsbModel();
-int RunFsbFloatModel();
+int RunFsbModel(const RunContext& run);
+int RunFsbFloatModel(const RunContext& run);
 int RunTieBeamModels();
-int RunWaterModel();
-int RunInvertedFloorModel();
-int RunInvertedFloorWaterModel();
-int RunNonlinearModel();
+int RunWaterModel(const RunContext& run);
+int RunInvertedFloorModel(const RunContext& run);
+int RunInvertedFloorWaterModel(const RunContext& run);
+int RunNonlinearModel(const RunContext& run);
 /// Writes the basement model for the upper-structure program: 1, or 0 when it is not written.
 int WriteSuperStructureBase();
 

@@ -12,12 +12,12 @@ void Missing(const wchar_t* name) {
 }
 }  // namespace
 
-__attribute__((weak)) int RunFsbModel() {
+__attribute__((weak)) int RunFsbModel(const RunContext&) {
   Missing(L"RunFsbModel");
   return 0;
 }
 
-__attribute__((weak)) int RunFsbFloatModel() {
+__attribute__((weak)) int RunFsbFloatModel(const RunContext&) {
   Missing(L"RunFsbFloatModel");
   return 0;
 }
@@ -27,22 +27,22 @@ __attribute__((weak)) int RunTieBeamModels() {
   return 0;
 }
 
-__attribute__((weak)) int RunWaterModel() {
+__attribute__((weak)) int RunWaterModel(const RunContext&) {
   Missing(L"RunWaterModel");
   return 0;
 }
 
-__attribute__((weak)) int RunInvertedFloorModel() {
+__attribute__((weak)) int RunInvertedFloorModel(const RunContext&) {
   Missing(L"RunInvertedFloorModel");
   return 0;
 }
 
-__attribute__((weak)) int RunInvertedFloorWaterModel() {
+__attribute__((weak)) int RunInvertedFloorWaterModel(const RunContext&) {
   Missing(L"RunInvertedFloorWaterModel");
   return 0;
 }
 
-__attribute__((weak)) int RunNonlinearModel() {
+__attribute__((weak)) int RunNonlinearModel(const RunContext&) {
   Missing(L"RunNonlinearModel");
   return 0;
 }

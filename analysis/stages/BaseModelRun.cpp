@@ -272,12 +272,12 @@ int RunModel(const RunSetup& setup) {
   path += L"\\";
   path += setup.file;
   // The input is written whole at its name, never through anything planted there.
-  CBaseWriter writer;
+  CBaseWriter writer(*m, g_pFsbModel, g_nQuasiComb);
   if (!(writer.*setup.write)(path)) {
     ReportEngineFailure(writer.m_strInputFailure);
     return 0;
   }
-  if (setup.kind == 1) ExportSafeModel(0);
+  if (setup.kind == 1) ExportSafeModel(*m, g_pFsbModel, 0);
   QProcessUI_SetPos(60);
   FeaLoader loader;
   LoadFeaInterface(loader, "Zorozari_FeaSolver");
@@ -419,9 +419,10 @@ void ReleaseFeaInterface(FeaLoader& loader) {
   loader = FeaLoader();
 }
 
-void ReadEngineCase(FeaResults& r, int caseId, int set, int i, int steps, int baseModel, double dispSign) {
-  if (g_pCurModel == nullptr || g_pCalModel == nullptr) return;
-  ReadCase(*g_pCurModel, r, caseId, static_cast<ResultSet>(set), i, steps, baseModel, dispSign);
+void ReadEngineCase(CBaseModel& m, FeaResults& r, int caseId, int set, int i, int steps, int baseModel,
+                    double dispSign) {
+  if (g_pCalModel == nullptr) return;
+  ReadCase(m, r, caseId, static_cast<ResultSet>(set), i, steps, baseModel, dispSign);
 }
 
 void ReadSolidModelResults(FeaEngine* engine) {

@@ -38,10 +38,12 @@ int RunBeamElementModel();
 enum EngineReadSteps { kReadSpringsSet = 1, kReadSpringsAdd = 2, kReadDisp = 4, kReadValues = 8, kReadReaction = 16,
                        kReadForces = 32 };
 enum EngineResultSet { kSetCase = 0, kSetPart = 1, kSetExtra = 2, kSetSource = 3 };
+class CBaseModel;
 class FeaResults;
-/// Reads one engine case through g_pCalModel's lists into result index i of the set; spring numbers
+/// Reads one engine case through g_pCalModel's lists into result index i of the set of model m; spring numbers
 /// above 5N count as second-level springs only with baseModel; displacements are × 1000 × dispSign.
-void ReadEngineCase(FeaResults& r, int caseId, int set, int i, int steps, int baseModel, double dispSign);
+void ReadEngineCase(CBaseModel& m, FeaResults& r, int caseId, int set, int i, int steps, int baseModel,
+                    double dispSign);
 /// Read-back of the base model with solid elements.
 void ReadSolidModelResults(FeaEngine* engine);
 

@@ -19,6 +19,7 @@
 #include "hostapi/VezaHost.h"
 #include "model/CCalPara.h"
 #include "session/ProjectFiles.h"
+#include "model/RunContext.h"
 #include "model/CBaseModel.h"
 #include "model/CLoad.h"
 #include "model/CResult.h"
@@ -45,7 +46,7 @@ class EngineRun {
   FeaResults& Results() { return *m_results; }
 
   /// Binds the engine, runs the file and extracts the results: 1 ready for the read-back.
-  int Start(const CString& path, int mode, bool modeFirst, const wchar_t* failText, const wchar_t* extractText,
+  int Start(const RunContext& context, const CString& path, int mode, bool modeFirst, const wchar_t* failText, const wchar_t* extractText,
             bool bindBeforeTest = false) {
     if (!bindBeforeTest && _waccess(static_cast<const wchar_t*>(path), 0) != 0) {
       ReportEngineFailure(CString(Say(L"计算输入文件未能写出：", L"the analysis input was not written: ")) + path);
@@ -67,7 +68,7 @@ class EngineRun {
     e.SetInputFile(static_cast<const wchar_t*>(path));
     // Records still empty wait outside the engine while it runs and recovers its results, and the
     // plates and nodes are held compressed, as in the base run.
-    const AsideRun ran = RunEngineAside(e, FeaProgressCallback, g_pCurModel, g_pFsbModel);
+    const AsideRun ran = RunEngineAside(e, FeaProgressCallback, &context.model, context.fsb);
     if (ran == AsideRun::kRunFailed) {
       ReportEngineFailure(failText);
       return 0;
@@ -106,18 +107,18 @@ int LoadIndexOfType(const CBaseModel& m, int type) {
 
 // Writes the input with the writer's entry and starts the engine on it: 1 ready for the read-back.
 template <class Writer>
-int WriteAndStart(EngineRun& run, const wchar_t* file, int mode, bool modeFirst, const wchar_t* failText,
+int WriteAndStart(const RunContext& context, EngineRun& run, const wchar_t* file, int mode, bool modeFirst, const wchar_t* failText,
                   const wchar_t* extractText) {
   const CString path = MidFile(file);
   {
-    Writer writer;
+    Writer writer(context);
     if (!writer.Write(path)) {
       ReportEngineFailure(writer.m_strInputFailure);
       return 0;
     }
   }
   QProcessUI_SetPos(60);
-  return run.Start(path, mode, modeFirst, failText, extractText);
+  return run.Start(context, path, mode, modeFirst, failText, extractText);
 }
 
 // Closes the engine and shows the end of the run.
@@ -130,24 +131,24 @@ void Finish(EngineRun& run) {
 constexpr int kAllSteps = kReadSpringsSet | kReadDisp | kReadValues | kReadReaction | kReadForces;
 
 // Slab run: read every first-group case into the slab model's node, support and beam results.
-int RunSlab(const wchar_t* file, int floatModel) {
-  CBaseModel* m = g_pCurModel;
-  CFsbModel* w = g_pFsbModel;
+int RunSlab(const RunContext& run, const wchar_t* file, int floatModel) {
+  CBaseModel* m = &run.model;
+  CFsbModel* w = run.fsb;
   if (m == nullptr || w == nullptr) return 0;
-  EngineRun run;
+  EngineRun engine;
   const CString path = MidFile(file);
   {
-    CFsbWriter writer;
+    CFsbWriter writer(run);
     if (!(floatModel != 0 ? writer.WriteFsbFloatModel(path) : writer.WriteFsbModel(path))) {
       if (!writer.m_strInputFailure.IsEmpty()) ReportEngineFailure(writer.m_strInputFailure);
       return 0;
     }
   }
   QProcessUI_SetPos(60);
-  if (run.Start(path, 2, false, Say(L"防水板模型计算失败!", L"The waterproof-slab model failed!"),
+  if (engine.Start(run, path, 2, false, Say(L"防水板模型计算失败!", L"The waterproof-slab model failed!"),
                 Say(L"防水板模型提取结果失败!", L"The waterproof-slab model's results could not be recovered!")) == 0) return 0;
-  const CCalModel& cal = run.Cal();
-  FeaResults& r = run.Results();
+  const CCalModel& cal = engine.Cal();
+  FeaResults& r = engine.Results();
   const int n = static_cast<int>(w->m_aFeaPoint.GetSize());
   auto slot = [](CFeaPointResultArray& list, int i) -> CFeaPointResult* {
     while (list.GetSize() <= i) list.Add(new CFeaPointResult());
@@ -157,7 +158,7 @@ int RunSlab(const wchar_t* file, int floatModel) {
   for (size_t i = 0; i < cal.m_arrCaseId.size(); ++i) {
     const std::wstring& name = cal.m_arrCaseName[i];
     if (floatModel != 0 && name.find(L"Flotage_kf") == std::wstring::npos) continue;
-    const int id = run.CaseId(name, cal.m_arrCaseId[i]);
+    const int id = engine.CaseId(name, cal.m_arrCaseId[i]);
     const int at = static_cast<int>(i);
     for (int s : cal.m_arrSpringId) {
       if (s < 1 || s > n || w->m_aFeaPoint[s - 1] == nullptr) continue;
@@ -204,67 +205,64 @@ int RunSlab(const wchar_t* file, int floatModel) {
     w->CalcuPileReactionsFloatKf();
   else
     w->CalcuPileReactions();
-  Finish(run);
+  Finish(engine);
   return 1;
 }
 
 }  // namespace
 
-int RunWaterModel() {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return 0;
-  EngineRun run;
-  if (WriteAndStart<CBaseWriterTXBWater>(run, L"TXBWater_MID.dat", 2, true, Say(L"水工况弹性梁板模型计算失败!", L"The water-case elastic beam-plate model failed!"),
+int RunWaterModel(const RunContext& run) {
+  CBaseModel* m = &run.model;
+  EngineRun engine;
+  if (WriteAndStart<CBaseWriterTXBWater>(run, engine, L"TXBWater_MID.dat", 2, true, Say(L"水工况弹性梁板模型计算失败!", L"The water-case elastic beam-plate model failed!"),
                                          Say(L"水工况弹性梁板模型提取结果失败!", L"The water-case elastic beam-plate model's results could not be recovered!")) == 0)
     return 0;
-  const CCalModel& cal = run.Cal();
+  const CCalModel& cal = engine.Cal();
   for (size_t i = 0; i < cal.m_arrCaseId.size(); ++i) {
     const int number = cal.m_arrCaseId[i];
     if (number != 1 && number != 3) continue;
     const int at = LoadIndexOfType(*m, number == 1 ? 112 : 108);
     if (at < 0) continue;
-    ReadEngineCase(run.Results(), run.CaseId(cal.m_arrCaseName[i], number), kSetCase, at, kAllSteps, 0, -1.0);
+    ReadEngineCase(*m, engine.Results(), engine.CaseId(cal.m_arrCaseName[i], number), kSetCase, at, kAllSteps, 0, -1.0);
   }
   m->CalcuCaseReactions(3);
-  Finish(run);
+  Finish(engine);
   return 1;
 }
 
-int RunFsbModel() { return RunSlab(L"FSB_MID.dat", 0); }
+int RunFsbModel(const RunContext& run) { return RunSlab(run, L"FSB_MID.dat", 0); }
 
-int RunFsbFloatModel() { return RunSlab(L"FSB_MID_FLOATKF.dat", 1); }
+int RunFsbFloatModel(const RunContext& run) { return RunSlab(run, L"FSB_MID_FLOATKF.dat", 1); }
 
-int RunInvertedFloorModel() {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return 0;
-  EngineRun run;
-  if (WriteAndStart<CBaseWriterDLG>(run, L"DLG_MID.dat", 1, false, Say(L"倒楼盖模型计算失败!", L"The inverted-floor model failed!"),
+int RunInvertedFloorModel(const RunContext& run) {
+  CBaseModel* m = &run.model;
+  EngineRun engine;
+  if (WriteAndStart<CBaseWriterDLG>(run, engine, L"DLG_MID.dat", 1, false, Say(L"倒楼盖模型计算失败!", L"The inverted-floor model failed!"),
                                     Say(L"倒楼盖模型提取结果失败!", L"The inverted-floor model's results could not be recovered!")) ==
       0)
     return 0;
-  const CCalModel& cal = run.Cal();
+  const CCalModel& cal = engine.Cal();
   const int steps = kReadDisp | kReadValues | kReadForces;
   for (size_t i = 0; i < cal.m_arrCaseId.size(); ++i)
-    ReadEngineCase(run.Results(), run.CaseId(cal.m_arrCaseName[i], cal.m_arrCaseId[i]), kSetCase, static_cast<int>(i),
+    ReadEngineCase(*m, engine.Results(), engine.CaseId(cal.m_arrCaseName[i], cal.m_arrCaseId[i]), kSetCase, static_cast<int>(i),
                    steps, 1, -1.0);
   for (size_t i = 0; i < cal.m_arrPartCaseId.size(); ++i)
-    ReadEngineCase(run.Results(), run.CaseId(cal.m_arrPartCaseName[i], cal.m_arrPartCaseId[i]), kSetPart,
+    ReadEngineCase(*m, engine.Results(), engine.CaseId(cal.m_arrPartCaseName[i], cal.m_arrPartCaseId[i]), kSetPart,
                    static_cast<int>(i), steps, 1, -1.0);
   for (size_t i = 0; i < cal.m_arrExtraCaseId.size(); ++i)
-    ReadEngineCase(run.Results(), run.CaseId(cal.m_arrExtraCaseName[i], cal.m_arrExtraCaseId[i]), kSetExtra,
+    ReadEngineCase(*m, engine.Results(), engine.CaseId(cal.m_arrExtraCaseName[i], cal.m_arrExtraCaseId[i]), kSetExtra,
                    static_cast<int>(i), kReadDisp, 1, -1.0);
-  Finish(run);
+  Finish(engine);
   return 1;
 }
 
-int RunInvertedFloorWaterModel() {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return 0;
-  EngineRun run;
-  if (WriteAndStart<CBaseWriterDLGWater>(run, L"DLGWater_MID.dat", 2, true, Say(L"倒楼盖高水模型计算失败!", L"The inverted-floor high-water model failed!"),
+int RunInvertedFloorWaterModel(const RunContext& run) {
+  CBaseModel* m = &run.model;
+  EngineRun engine;
+  if (WriteAndStart<CBaseWriterDLGWater>(run, engine, L"DLGWater_MID.dat", 2, true, Say(L"倒楼盖高水模型计算失败!", L"The inverted-floor high-water model failed!"),
                                          Say(L"倒楼盖高水模型提取结果失败!", L"The inverted-floor high-water model's results could not be recovered!")) == 0)
     return 0;
-  const CCalModel& cal = run.Cal();
+  const CCalModel& cal = engine.Cal();
   const CCalPara* para = m->m_pCalPara;
   for (size_t i = 0; i < cal.m_arrCaseId.size(); ++i) {
     const int number = cal.m_arrCaseId[i];
@@ -272,37 +270,36 @@ int RunInvertedFloorWaterModel() {
     if (number == 3 && para != nullptr && para->rfdb == 0) continue;
     const int at = LoadIndexOfType(*m, number == 1 ? 112 : 108);
     if (at < 0) continue;
-    ReadEngineCase(run.Results(), run.CaseId(cal.m_arrCaseName[i], number), kSetCase, at, kReadValues | kReadForces, 0,
+    ReadEngineCase(*m, engine.Results(), engine.CaseId(cal.m_arrCaseName[i], number), kSetCase, at, kReadValues | kReadForces, 0,
                    -1.0);
   }
-  Finish(run);
+  Finish(engine);
   return 1;
 }
 
-int RunNonlinearModel() {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return 0;
+int RunNonlinearModel(const RunContext& run) {
+  CBaseModel* m = &run.model;
   if (m->CountSourceCombs() == 0) return 1;
-  FillNonlinearSprings(*m, g_pFsbModel);
-  EngineRun run;
+  FillNonlinearSprings(*m, run.fsb);
+  EngineRun engine;
   const CString path = MidFile(L"FeaNonLCal_MID.dat");
   {
-    CBaseWriterNonLKfu writer;
+    CBaseWriterNonLKfu writer(run);
     if (!writer.Write(path)) {
       ReportEngineFailure(writer.m_strInputFailure);
       return 0;
     }
   }
-  ExportSafeModel(1);
+  ExportSafeModel(*m, run.fsb, 1);
   QProcessUI_SetPos(60);
-  if (run.Start(path, 1, true, Say(L"非线性迭代模型计算失败!", L"The nonlinear iteration model failed!"),
+  if (engine.Start(run, path, 1, true, Say(L"非线性迭代模型计算失败!", L"The nonlinear iteration model failed!"),
                 Say(L"非线性迭代模型提取结果失败!", L"The nonlinear iteration model's results could not be recovered!"), true) == 0) return 0;
-  const CCalModel& cal = run.Cal();
+  const CCalModel& cal = engine.Cal();
   for (size_t i = 0; i < cal.m_arrCaseId.size(); ++i)
-    ReadEngineCase(run.Results(), run.CaseId(cal.m_arrCaseName[i], cal.m_arrCaseId[i]), kSetSource,
+    ReadEngineCase(*m, engine.Results(), engine.CaseId(cal.m_arrCaseName[i], cal.m_arrCaseId[i]), kSetSource,
                    cal.m_arrCaseId[i] - 1, kAllSteps, 0, -1.0);
   m->CalcuCombReactions();
-  Finish(run);
+  Finish(engine);
   return 1;
 }
 
@@ -311,7 +308,7 @@ int WriteSuperStructureBase() {
   std::unique_ptr<CCalModel> cal(new CCalModel());
   g_pCalModel = cal.get();
   {
-    CBaseWriter2SuperStr writer;
+    CBaseWriter2SuperStr writer(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
     if (!writer.Write(g_strProjectPath + L"\\basement.dat")) {
       g_pCalModel = nullptr;
       ReportEngineFailure(writer.m_strInputFailure);

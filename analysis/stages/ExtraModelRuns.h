@@ -4,13 +4,13 @@
 struct RunContext;
 
 /// Engine runs: 1 success, 0 failure (message on the command line).
-int RunWaterModel();
-int RunFsbModel();
-int RunFsbFloatModel();
-int RunInvertedFloorModel();
-int RunInvertedFloorWaterModel();
+int RunWaterModel(const RunContext& run);
+int RunFsbModel(const RunContext& run);
+int RunFsbFloatModel(const RunContext& run);
+int RunInvertedFloorModel(const RunContext& run);
+int RunInvertedFloorWaterModel(const RunContext& run);
 int RunTieBeamModels();
-int RunNonlinearModel();
+int RunNonlinearModel(const RunContext& run);
 /// Writes "basement.dat" into the project folder: 1, or 0 when it is not written (the reason on the
 /// command line).
 int WriteSuperStructureBase();

@@ -43,7 +43,7 @@ int RunModel(const wchar_t* file, const char* engineName, int hinge, ForceTable&
   g_pCalModel = cal.get();
   const CString path = MidFile(file);
   {
-    CLaLiangWriter writer;
+    CLaLiangWriter writer(m, nullptr, -1);  // tie-beam frames only: no slab, no quasi-permanent case
     if (!writer.Write(path, hinge)) {
       g_pCalModel = nullptr;
       CommandFunc::RefPrint(writer.m_strInputFailure, 0);
@@ -132,7 +132,7 @@ int RunLaliangTransfer() {
       r->SetFromFrameForces(forces[i][c].data(), para.dLLTorsionModify);
       const CLoad* load = c < m.m_aLoad.GetSize() ? m.m_aLoad[c] : nullptr;
       bool has = false;
-      const double pair = load != nullptr ? CLaLiangWriter::GetAxialPair(*t, *load, has) : 0.0;
+      const double pair = load != nullptr ? CLaLiangWriter::GetAxialPair(m, *t, *load, has) : 0.0;
       if (bothFixed && has && std::fabs(pair) >= 0.001)
         for (double& n : r->m_dN) n += pair;
     }

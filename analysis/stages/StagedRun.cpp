@@ -172,9 +172,9 @@ bool WaterproofSlabStage(RunContext& run, bool classic, CString& failure) {
     ClearFsbSprings(run);
     BuildFsbPileSprings(run);
     SumFsbNodeStiffness(run);
-    bool ok = ModelRan(RunFsbModel(), Say(L"防水板模型计算失败!", L"The waterproof-slab model failed!"), failure);
+    bool ok = ModelRan(RunFsbModel(run), Say(L"防水板模型计算失败!", L"The waterproof-slab model failed!"), failure);
     if (ok && (m.m_pCalPara->nCalOption & 0x4000u) != 0)
-      ok = ModelRan(RunFsbFloatModel(), Say(L"防水板模型计算失败!", L"The waterproof-slab model failed!"), failure);
+      ok = ModelRan(RunFsbFloatModel(run), Say(L"防水板模型计算失败!", L"The waterproof-slab model failed!"), failure);
     ClearFsbSprings(run);
     if (!ok) return false;
     WriteFsbSupportFile(run);
@@ -231,7 +231,8 @@ bool IntegralStage(const RunContext& run, CBaseModel& m, bool classic, CString& 
       return false;
     bool ok = true;
     if (classic) {
-      ok = ModelRan(RunInvertedFloorModel(), Say(L"倒楼盖模型计算失败!", L"The inverted-floor model failed!"), failure);
+      ok = ModelRan(RunInvertedFloorModel(run), Say(L"倒楼盖模型计算失败!", L"The inverted-floor model failed!"),
+                    failure);
     } else {
       ok = ModelRan(RunBaseModel(), Say(L"基本模型计算失败!", L"The base model failed!"), failure);
       if (ok && para.IsBeamRaftBeamFea() != 0) {
@@ -252,18 +253,18 @@ bool IntegralStage(const RunContext& run, CBaseModel& m, bool classic, CString& 
     if (renfang || para.IF_WATERK == 1) {
       OpenStage(L"  底板抗浮计算", L"底板抗浮计算", L"Anti-floating of the base slab");
       SumNodeSprings(run, 3, 1, 1);
-      if (fea && !ModelRan(RunWaterModel(), Say(L"抗浮模型计算失败!", L"The anti-floating model failed!"), failure))
+      if (fea && !ModelRan(RunWaterModel(run), Say(L"抗浮模型计算失败!", L"The anti-floating model failed!"), failure))
         return false;
       SubStage(L"  底板人防计算", L"底板人防计算", L"Civil defence of the base slab");
       SumNodeSprings(run, 1, 1, 1);
-      if (fea && !ModelRan(RunInvertedFloorWaterModel(), Say(L"人防模型计算失败!", L"The civil-defence model failed!"),
-                           failure))
+      if (fea && !ModelRan(RunInvertedFloorWaterModel(run),
+                           Say(L"人防模型计算失败!", L"The civil-defence model failed!"), failure))
         return false;
       CloseStage();
     }
     if (para.bNonlinearIterate != 0 && fea) {
       OpenStage(L"  非线性工况迭代计算", L"非线性工况迭代计算", L"Nonlinear load cases, iteration");
-      if (!ModelRan(RunNonlinearModel(), Say(L"非线性迭代模型计算失败!", L"The nonlinear iteration model failed!"),
+      if (!ModelRan(RunNonlinearModel(run), Say(L"非线性迭代模型计算失败!", L"The nonlinear iteration model failed!"),
                     failure))
         return false;
       CloseStage();

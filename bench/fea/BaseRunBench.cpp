@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
   {
     CCalModel cal;
     g_pCalModel = &cal;
-    CBaseWriter w;
+    CBaseWriter w(*g_pMainModel, nullptr, -1);
     w.WriteBaseModel(input);
     g_pCalModel = nullptr;
   }

@@ -95,7 +95,7 @@ void CBaseWriter2Safe::WriteSpreadLoad(FILE* fp, int type, const CFeaPoint* at,
 }
 
 void CBaseWriter2Safe::WritePointLoad(FILE* fp, const CPointLoad& load, int type) {
-  const CBaseModel& m = *g_pCurModel;
+  const CBaseModel& m = m_model;
   if (load.IsZero() || load.nNode < 0 || load.nNode >= m.m_aZivNode.GetSize()) return;
   const CElemOnNode* on = m.m_aZivNode[load.nNode]->GetElemOnNode();
   if (on != nullptr && on->m_nColumn != -1) {
@@ -110,7 +110,7 @@ void CBaseWriter2Safe::WritePointLoad(FILE* fp, const CPointLoad& load, int type
 }
 
 void CBaseWriter2Safe::WriteColumnPointLoad(FILE* fp, const CPointLoad& load, int type) {
-  const CBaseModel& m = *g_pCurModel;
+  const CBaseModel& m = m_model;
   const CFeaPoint* p = MainNodeAt(m, load.nNode);
   if (p == nullptr) return;
   CFeaPlateArray plates;
@@ -121,14 +121,14 @@ void CBaseWriter2Safe::WriteColumnPointLoad(FILE* fp, const CPointLoad& load, in
   double mx = 0.0, my = 0.0;
   load.GetGlobalMomentWithShear(m, mx, my, 0);
   CFeaPointArray all;
-  GetPlateNeighbourNodes(m, g_pFsbModel, p, plates, all);
+  GetPlateNeighbourNodes(m, m_fsb, p, plates, all);
   WriteSpreadLoad(fp, type, p, Eligible(all, p), f, mx, my, d);
   all.RemoveAll();
   plates.RemoveAll();
 }
 
 void CBaseWriter2Safe::WriteLineLoadNodes(FILE* fp, const CLineLoad& load, int type) {
-  const CBaseModel& m = *g_pCurModel;
+  const CBaseModel& m = m_model;
   if (load.IsZero() || load.nLine < 0 || load.nLine >= m.m_aZivLine.GetSize()) return;
   if (IsLineOnStrip(m, load.nLine)) return;
   const CElemOnGrid* on = m.m_aZivLine[load.nLine]->GetElemOnGrid();
@@ -140,7 +140,7 @@ void CBaseWriter2Safe::WriteWallLineLoad(FILE* fp, const CLineLoad& load, int ty
 }
 
 void CBaseWriter2Safe::WriteLineLoadSpread(FILE* fp, const CLineLoad& load, int type, bool wall) {
-  const CBaseModel& m = *g_pCurModel;
+  const CBaseModel& m = m_model;
   const CCalPara& para = *m.m_pCalPara;
   const CZivLine& line = *m.m_aZivLine[load.nLine];
   const std::vector<const CFeaBrim*> brims = MainBrims(m, line);
@@ -225,7 +225,7 @@ void CBaseWriter2Safe::WriteLineLoadSpread(FILE* fp, const CLineLoad& load, int 
     for (int k = 0; k < 2; ++k) {
       if (ends[k] == nullptr) continue;
       CFeaPointArray all;
-      GetEdgeNeighbourNodes(m, g_pFsbModel, ends[k], adjacent, all);
+      GetEdgeNeighbourNodes(m, m_fsb, ends[k], adjacent, all);
       WriteSpreadLoad(fp, type, ends[k], Eligible(all, ends[1 - k]), f, mx, my, d);
       all.RemoveAll();
     }
@@ -234,7 +234,7 @@ void CBaseWriter2Safe::WriteLineLoadSpread(FILE* fp, const CLineLoad& load, int 
 }
 
 void CBaseWriter2Safe::WriteLineLoadFrames(FILE* fp, const CLineLoad& load, int type) {
-  const CBaseModel& m = *g_pCurModel;
+  const CBaseModel& m = m_model;
   if (load.IsZero() || load.nLine < 0 || load.nLine >= m.m_aZivLine.GetSize()) return;
   if (IsLineOnStrip(m, load.nLine)) return;
   const std::vector<const CFeaBrim*> brims = MainBrims(m, *m.m_aZivLine[load.nLine]);
@@ -249,7 +249,7 @@ void CBaseWriter2Safe::WriteLineLoadFrames(FILE* fp, const CLineLoad& load, int 
 }
 
 void CBaseWriter2Safe::WritePlateNodeLoads(FILE* fp, int type) {
-  const CBaseModel& m = *g_pCurModel;
+  const CBaseModel& m = m_model;
   int flags = 0;
   switch (type) {
     case 101: case 109: flags = 7; break;
@@ -261,12 +261,15 @@ void CBaseWriter2Safe::WritePlateNodeLoads(FILE* fp, int type) {
     default: return;
   }
   CArray<int, int> inSlab;
-  int count = 0;
-  if (type == 111 || type == 112) MarkFsbFeaPlates(inSlab, count);
+  if (type == 111 || type == 112) {
+    const int count = static_cast<int>(m.m_aFeaPlate.GetSize());
+    inSlab.SetSize(count);
+    MarkFsbFeaPlates(&m, inSlab.GetData(), count);
+  }
   for (INT_PTR i = 0; i < m.m_aFeaPlate.GetSize(); ++i) {
     const CFeaPlate* p = m.m_aFeaPlate[i];
     if (p == nullptr || (i < inSlab.GetSize() && inSlab[i] != 0)) continue;
-    const double total = p->CurAutoCalcuLoad(flags);
+    const double total = p->AutoCalcuLoad(m, flags);
     const INT_PTR n = p->m_aNode.GetSize();
     if (std::fabs(total) < 1e-6 || n == 0) continue;
     for (INT_PTR k = 0; k < n; ++k)
@@ -275,7 +278,7 @@ void CBaseWriter2Safe::WritePlateNodeLoads(FILE* fp, int type) {
 }
 
 void CBaseWriter2Safe::WriteTieBeamEndLoads(FILE* fp, int caseNo, int type) {
-  const CBaseModel& m = *g_pCurModel;
+  const CBaseModel& m = m_model;
   for (const CLaliang* t : m.m_aLaliang) {
     if (t == nullptr || t->m_nNodeBg < 0 || t->m_nNodeEd < 0 || caseNo < 0 || caseNo >= t->m_arrCaseResult.GetSize())
       break;
@@ -289,7 +292,7 @@ void CBaseWriter2Safe::WriteTieBeamEndLoads(FILE* fp, int caseNo, int type) {
 }
 
 void CBaseWriter2Safe::WriteFrameSelfLoads(FILE* fp, int type) {
-  const CBaseModel& m = *g_pCurModel;
+  const CBaseModel& m = m_model;
   if (type != 101 && type != 109 && type != 113 && type != 114) return;
   for (INT_PTR i = 0; i < m.m_aFeaBeam.GetSize(); ++i) {
     const CFeaBeam* b = m.m_aFeaBeam[i];
@@ -301,7 +304,7 @@ void CBaseWriter2Safe::WriteFrameSelfLoads(FILE* fp, int type) {
 }
 
 void CBaseWriter2Safe::WriteLoads(FILE* fp) {
-  const CBaseModel& m = *g_pCurModel;
+  const CBaseModel& m = m_model;
   std::fputs("TABLE:  \"LOAD ASSIGNMENTS - POINT LOADS\"\n", fp);
   for (const CLoad* load : m.m_aLoad) {
     if (load == nullptr) continue;

@@ -1,7 +1,7 @@
 // SAFE text model of the foundation: properties, cases, combinations, geometry, springs and loads.
 #include "common/ReportFile.h"
 #include "feainput/writers/EngineInputFile.h"
-#include "model/CurCalPara.h"
+#include "model/ModelParams.h"
 #include "feainput/safe/SafeWriter.h"
 
 #include <cmath>
@@ -37,14 +37,14 @@ namespace {
 
 void Head(FILE* fp, const char* title) { std::fprintf(fp, "TABLE:  \"%s\"\n", title); }
 
-bool DeepBeamWalls() {
-  const float h = CurCalPara().fDEEP_BEAMH;
-  return CurCalPara().nWALL_MODEL == 1 && std::fabs(h) > 1e-6f;
+bool DeepBeamWalls(const CCalPara& para) {
+  const float h = para.fDEEP_BEAMH;
+  return para.nWALL_MODEL == 1 && std::fabs(h) > 1e-6f;
 }
 
-CStringA MaterialName(int kind) {
+CStringA MaterialName(const CBaseModel& model, int kind) {
   CStringA name("C1");
-  for (const CMaterial* m : g_pCurModel->m_aMaterial)
+  for (const CMaterial* m : model.m_aMaterial)
     if (m != nullptr && m->m_nKind == kind) {
       name.Format("C%d", m->m_nID + 1);
       break;
@@ -60,9 +60,11 @@ CStringA BeamDefName(const CDiliangDef& d) {
 
 }  // namespace
 
-CStringA CBaseWriter2Safe::GetSlabMaterialName() const { return MaterialName(0); }
+const CCalPara& CBaseWriter2Safe::Para() const { return CalParaOf(m_model); }
 
-CStringA CBaseWriter2Safe::GetBeamMaterialName() const { return MaterialName(2); }
+CStringA CBaseWriter2Safe::GetSlabMaterialName() const { return MaterialName(m_model, 0); }
+
+CStringA CBaseWriter2Safe::GetBeamMaterialName() const { return MaterialName(m_model, 2); }
 
 CStringA CBaseWriter2Safe::GetLineName(const CFeaBeam* beam) const {
   CStringA name;
@@ -85,7 +87,7 @@ CStringA CBaseWriter2Safe::GetLoadPatternName(int type) const {
 void CBaseWriter2Safe::CollectSlabThicknesses() {
   m_arrSlabIndex.clear();
   m_arrSlabThickness.clear();
-  const CFeaPlateArray& plates = g_pCurModel->m_aFeaPlate;
+  const CFeaPlateArray& plates = m_model.m_aFeaPlate;
   if (plates.GetSize() == 0) return;
   m_arrSlabIndex.assign(static_cast<size_t>(plates.GetSize()), 0);
   CArray<double, double> list;
@@ -113,7 +115,7 @@ void CBaseWriter2Safe::WriteHeader(FILE* fp) {
 }
 
 void CBaseWriter2Safe::WriteProperties(FILE* fp) {
-  const CBaseModel& m = *g_pCurModel;
+  const CBaseModel& m = m_model;
   Head(fp, "MATERIAL PROPERTIES 01 - GENERAL");
   for (const CMaterial* mat : m.m_aMaterial)
     if (mat != nullptr) std::fprintf(fp, "Material=C%d Type=Concrete   Color=Magenta\n", mat->m_nID + 1);
@@ -133,7 +135,7 @@ void CBaseWriter2Safe::WriteProperties(FILE* fp) {
                  static_cast<const char*>(slabMat), m_arrSlabThickness[i] * 0.001);
   std::fputs("\n", fp);
   Head(fp, "BEAM PROPERTIES 01 - GENERAL");
-  const bool deep = DeepBeamWalls();
+  const bool deep = DeepBeamWalls(Para());
   for (const CDiliangDef* d : m.m_aDiliangDef)
     if (d != nullptr)
       std::fprintf(fp, "Beam=%s Type=%s Color=Gray8Dark\n", static_cast<const char*>(BeamDefName(*d)), "General");
@@ -155,7 +157,7 @@ void CBaseWriter2Safe::WriteProperties(FILE* fp) {
                  v[4] * 1e-6, v[5] * 1e-6, v[3] * 1e-12, v[2] * 1e-12, v[1] * 1e-12, d->m_nH * 0.001, d->m_nB * 0.001);
   }
   if (deep) {
-    const float b = CurCalPara().fDEEP_BEAMH;
+    const float b = Para().fDEEP_BEAMH;
     for (const CShearWallDef* w : m.m_aShearWallDef) {
       if (w == nullptr) continue;
       const float c = static_cast<float>(w->lW * 0.001);
@@ -169,8 +171,7 @@ void CBaseWriter2Safe::WriteProperties(FILE* fp) {
 }
 
 void CBaseWriter2Safe::WriteLoadCases(FILE* fp) {
-  if (g_pCurModel == nullptr) return;
-  const CResultArray& cases = g_pCurModel->m_aCaseResult;
+  const CResultArray& cases = m_model.m_aCaseResult;
   std::vector<std::pair<CStringA, CStringA>> rows;
   for (const CResult* r : cases) {
     if (r == nullptr) continue;
@@ -197,8 +198,7 @@ void CBaseWriter2Safe::WriteLoadCases(FILE* fp) {
 void CBaseWriter2Safe::WriteCombinations(FILE* fp) { WriteCombinationRows(fp, 0); }
 
 void CBaseWriter2Safe::WriteCombinationRows(FILE* fp, int nonlinear) {
-  if (g_pCurModel == nullptr) return;
-  const CBaseModel& m = *g_pCurModel;
+  const CBaseModel& m = m_model;
   Head(fp, "LOAD COMBINATIONS");
   for (INT_PTR p = 0; p < m.m_aLoadComb.GetSize(); ++p) {
     const CLoadComb* c = m.m_aLoadComb[p];
@@ -226,7 +226,7 @@ void CBaseWriter2Safe::WriteCombinationRows(FILE* fp, int nonlinear) {
 
 void CBaseWriter2Safe::WritePoints(FILE* fp) {
   Head(fp, "OBJECT GEOMETRY - POINT COORDINATES");
-  for (const CFeaPoint* p : g_pCurModel->m_aFeaPoint)
+  for (const CFeaPoint* p : m_model.m_aFeaPoint)
     if (p != nullptr)
       std::fprintf(fp, "Point=%d GlobalX=%.6f GlobalY=%.6f  GlobalZ=%.6f\n", p->m_nIndex + 1, p->m_pos.x * 0.001,
                    p->m_pos.y * 0.001, 0.0);
@@ -234,7 +234,7 @@ void CBaseWriter2Safe::WritePoints(FILE* fp) {
 }
 
 void CBaseWriter2Safe::WriteSprings(FILE* fp) {
-  const CBaseModel& m = *g_pCurModel;
+  const CBaseModel& m = m_model;
   Head(fp, "SPRING PROPERTIES - POINT");
   for (INT_PTR i = 0; i < m.m_aFeaPoint.GetSize(); ++i) {
     const CFeaPoint* p = m.m_aFeaPoint[i];
@@ -270,7 +270,7 @@ void CBaseWriter2Safe::WriteSprings(FILE* fp) {
 }
 
 void CBaseWriter2Safe::WriteLines(FILE* fp) {
-  const CBaseModel& m = *g_pCurModel;
+  const CBaseModel& m = m_model;
   const char* row = "Line=%s PointI=%d PointJ=%d LineType=Beam CurveType=Straight Length=%0.6f\n";
   if (m.m_aFeaBeam.GetSize() > 0) {
     std::fputs("\n", fp);
@@ -281,7 +281,7 @@ void CBaseWriter2Safe::WriteLines(FILE* fp) {
                    b->m_line.Length() * 0.001);
     }
   }
-  if (!DeepBeamWalls() || g_pCalModel == nullptr || m.m_pBaseMap == nullptr) return;
+  if (!DeepBeamWalls(Para()) || g_pCalModel == nullptr || m.m_pBaseMap == nullptr) return;
   int n = static_cast<int>(m.m_aFeaBeam.GetSize());
   bool head = false;
   for (const CShearWall* w : m.m_aShearWall) {
@@ -308,7 +308,7 @@ void CBaseWriter2Safe::WriteLines(FILE* fp) {
 }
 
 void CBaseWriter2Safe::WriteAreas(FILE* fp) {
-  const CFeaPlateArray& plates = g_pCurModel->m_aFeaPlate;
+  const CFeaPlateArray& plates = m_model.m_aFeaPlate;
   Head(fp, "OBJECT GEOMETRY - AREAS 01 - GENERAL");
   for (INT_PTR i = 0; i < plates.GetSize(); ++i) {
     const CFeaPlate* p = plates[i];
@@ -339,7 +339,7 @@ void CBaseWriter2Safe::WriteAreas(FILE* fp) {
 void CBaseWriterNonLKfu2Safe::WriteCombinations(FILE* fp) { WriteCombinationRows(fp, 1); }
 
 void CBaseWriterNonLKfu2Safe::WriteSprings(FILE* fp) {
-  const CBaseModel& m = *g_pCurModel;
+  const CBaseModel& m = m_model;
   auto each = [&](auto&& write) {
     for (INT_PTR i = 0; i < m.m_aFeaPoint.GetSize(); ++i) {
       const CFeaPoint* p = m.m_aFeaPoint[i];
@@ -385,10 +385,10 @@ void CBaseWriterNonLKfu2Safe::WriteSprings(FILE* fp) {
 
 void CBaseWriterNonLKfu2Safe::WriteLines(FILE* fp) { CBaseWriter2Safe::WriteLines(fp); }
 
-void ExportSafeModel(int nonlinear) {
-  if (g_pCurModel == nullptr || (CurCalPara().nCalOption & 0x1000) == 0) return;
-  CBaseWriterNonLKfu2Safe nonl;
-  CBaseWriter2Safe plain;
+void ExportSafeModel(const CBaseModel& model, const CFsbModel* fsb, int nonlinear) {
+  if ((CalParaOf(model).nCalOption & 0x1000) == 0) return;
+  CBaseWriterNonLKfu2Safe nonl(model, fsb);
+  CBaseWriter2Safe plain(model, fsb);
   CBaseWriter2Safe& w = nonlinear != 0 ? nonl : plain;
   w.CollectSlabThicknesses();
   CString path;

@@ -5,15 +5,18 @@
 
 #include "classlib/CString.h"
 
+class CBaseModel;
+class CCalPara;
 class CFeaBeam;
+class CFsbModel;
 class CFeaPoint;
 class CLineLoad;
 class CPointLoad;
 
-/// Writer of the base model's SAFE text model.
+/// Writer of the text model of the model it is given, with that model's waterproof-slab model (null: none).
 class CBaseWriter2Safe {
  public:
-  CBaseWriter2Safe() = default;
+  CBaseWriter2Safe(const CBaseModel& model, const CFsbModel* fsb) : m_model(model), m_fsb(fsb) {}
   CBaseWriter2Safe(const CBaseWriter2Safe&) = delete;
   CBaseWriter2Safe& operator=(const CBaseWriter2Safe&) = delete;
   virtual ~CBaseWriter2Safe() = default;
@@ -60,6 +63,10 @@ class CBaseWriter2Safe {
   std::vector<double> m_arrSlabThickness;  ///< distinct plate thicknesses, mm
 
  protected:
+  const CBaseModel& m_model;
+  const CFsbModel* m_fsb;
+  const CCalPara& Para() const;
+
   /// Combinations table; nonlinear: only the combinations of the soil checks.
   void WriteCombinationRows(FILE* fp, int nonlinear);
   /// A load (f, mx, my) at node `at` shared with its eligible neighbours over the dispersion size d (mm).
@@ -71,12 +78,13 @@ class CBaseWriter2Safe {
 /// Writer of the nonlinear model's SAFE text model: its combinations and point springs.
 class CBaseWriterNonLKfu2Safe : public CBaseWriter2Safe {
  public:
+  using CBaseWriter2Safe::CBaseWriter2Safe;
   ~CBaseWriterNonLKfu2Safe() override = default;
   void WriteCombinations(FILE* fp);
   void WriteSprings(FILE* fp);
   void WriteLines(FILE* fp);
 };
 
-/// Writes the SAFE text model of the base model (nonlinear 0) or of the nonlinear model when the export
+/// Writes the text model of the model's base run (nonlinear 0) or of its nonlinear run when the export
 /// option (bit 0x1000) is on; a file that cannot be opened is skipped.
-void ExportSafeModel(int nonlinear);
+void ExportSafeModel(const CBaseModel& model, const CFsbModel* fsb, int nonlinear);

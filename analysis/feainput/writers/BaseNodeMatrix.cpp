@@ -102,7 +102,7 @@ void WriteMatrix(FILE* fp, const std::map<int, int>& map, int level, bool withIn
 
 // Matches the records to nodes of the main model (fsb 0) or of the waterproof slab (fsb 1) and writes the
 // block. The match log lists wall ends farther than 100 mm from their node.
-void MatchAndWrite(FILE* fp, int solid, int fsb, int level) {
+void MatchAndWrite(const CBaseModel& m, const CFsbModel* slab, FILE* fp, int solid, int fsb, int level) {
   CString logPath;
   GetMidDataPath(logPath);
   logPath += fsb != 0 ? L"\\FsbBaseNodeMatch.log" : L"\\BaseNodeMatch.log";
@@ -118,13 +118,13 @@ void MatchAndWrite(FILE* fp, int solid, int fsb, int level) {
   std::map<int, int> map;
   int logged = 0;
   for (const BaseNodeRecord& r : records) {
-    const CFeaPoint* p = FindFeaPointNear(*g_pCurModel, g_pFsbModel, r.x, r.y, 1000.0, fsb);
+    const CFeaPoint* p = FindFeaPointNear(m, slab, r.x, r.y, 1000.0, fsb);
     if (p == nullptr) continue;
     int number = p->m_nIndex + 1;
     gePoint3d at = p->m_pos;
     if (solid != 0) {
-      number = GetSolidNodeNumber(p, 0);
-      if (number > 0) at = g_pCurModel->m_aFeaPoint3D[number - 1]->m_pos;
+      number = GetSolidNodeNumber(m, p, 0);
+      if (number > 0) at = m.m_aFeaPoint3D[number - 1]->m_pos;
       if (number <= 0 && r.wall != 0) continue;
     }
     map[r.node] = number;
@@ -174,10 +174,10 @@ int ReadBaseNodeFile(const CString& path, std::vector<BaseNodeRecord>& records) 
 
 void CBaseWriter::WriteBaseNodeMatrix(FILE* fp, int solid) {
   if (Para().ITAT == 0) return;
-  MatchAndWrite(fp, solid, 0, m_bTwoLevel != 0 ? 2 : 1);
+  MatchAndWrite(Model(), Fsb(), fp, solid, 0, m_bTwoLevel != 0 ? 2 : 1);
 }
 
 void CFsbWriter::WriteBaseNodeMatrix(FILE* fp) {
   if (Para().ITAT == 0) return;
-  MatchAndWrite(fp, 0, 1, m_bTwoLevel != 0 ? 2 : 1);
+  MatchAndWrite(Model(), Fsb(), fp, 0, 1, m_bTwoLevel != 0 ? 2 : 1);
 }

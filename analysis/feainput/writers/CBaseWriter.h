@@ -8,6 +8,8 @@
 
 class CBaseModel;
 class CCalPara;
+class CFsbModel;
+struct RunContext;
 class CFeaPoint;
 class CPointLoad;
 class CLineLoad;
@@ -28,11 +30,13 @@ class CVarSection {
 };
 using CVarSectionArray = std::vector<CVarSection*>;
 
-/// Writer of the engine's keyword input for the integral foundation of the current model.
+/// Writer of the engine's keyword input for the integral foundation of the model it is given, with
+/// that model's waterproof-slab model (null: none) and its quasi-permanent combination (-1: none).
 /// Numbers it writes are recorded in g_pCalModel when one is set.
 class CBaseWriter {
  public:
-  CBaseWriter();
+  CBaseWriter(CBaseModel& model, CFsbModel* fsb, int quasiComb);
+  explicit CBaseWriter(const RunContext& run);
   CBaseWriter(const CBaseWriter&) = delete;
   CBaseWriter& operator=(const CBaseWriter&) = delete;
   virtual ~CBaseWriter();
@@ -104,7 +108,9 @@ class CBaseWriter {
   std::vector<int> m_pVarSectionNo;    ///< per variable section: its "*SECTION" number
 
  protected:
-  CBaseModel& Model() const;
+  CBaseModel& Model() const { return m_model; }
+  CFsbModel* Fsb() const { return m_fsb; }
+  int QuasiComb() const { return m_nQuasiComb; }
   const CCalPara& Para() const;
   void ClearVarSections();
   /// The input's failure kept for the caller; false.
@@ -119,15 +125,18 @@ class CBaseWriter {
   void WriteCaseLoads(FILE* fp, const CLoad& load, double x, int solid, int initModel);
 
  private:
+  CBaseModel& m_model;
+  CFsbModel* m_fsb;
+  int m_nQuasiComb;
   int m_nUserCase = 10001;  ///< next user-case name number
 };
 
 /// Load-case name of the engine input by load-type code and source number; user cases take the next
 /// counter value (counter advanced). Empty for codes without a name.
 CStringA GetEngineCaseName(int type, int source, int caseId, int& userCounter);
-/// Node number written for an FEA node in the solid model: its top (head) or bottom (tail) 3-D node
+/// Node number written for an FEA node of the model in its solid model: its top (head) or bottom (tail) 3-D node
 /// number, -1 when missing.
-int GetSolidNodeNumber(const CFeaPoint* node, int tail);
+int GetSolidNodeNumber(const CBaseModel& model, const CFeaPoint* node, int tail);
 /// Plate surface-load selection of a load-type code for node loads; 0 when the code has none.
 int GetPlateLoadSelection(int type);
 /// Section values of a foundation-beam definition (mm², mm⁴): area, I about the horizontal axis, I about

@@ -24,6 +24,7 @@
 #include "model/WallChainLoads.h"
 #include "model/WallGroups.h"
 #include "model/CZivLine.h"
+#include "model/RunContext.h"
 #include "winapi/WinCrt.h"
 
 // Section values of a foundation beam: web b × h with a bottom flange bf of mean thickness
@@ -72,7 +73,10 @@ void RectVarValues(double b, double h, double v[6]) {
 
 }  // namespace
 
-CBaseWriter::CBaseWriter() = default;
+CBaseWriter::CBaseWriter(CBaseModel& model, CFsbModel* fsb, int quasiComb)
+    : m_model(model), m_fsb(fsb), m_nQuasiComb(quasiComb) {}
+
+CBaseWriter::CBaseWriter(const RunContext& run) : CBaseWriter(run.model, run.fsb, run.quasiComb) {}
 
 bool CBaseWriter::Refused(const EngineInputFile& input) {
   m_strInputFailure = input.Failure();
@@ -81,11 +85,9 @@ bool CBaseWriter::Refused(const EngineInputFile& input) {
 
 CBaseWriter::~CBaseWriter() { ClearVarSections(); }
 
-CBaseModel& CBaseWriter::Model() const { return *g_pCurModel; }
-
 const CCalPara& CBaseWriter::Para() const {
   static const CCalPara defaults;
-  return g_pCurModel->m_pCalPara != nullptr ? *g_pCurModel->m_pCalPara : defaults;
+  return m_model.m_pCalPara != nullptr ? *m_model.m_pCalPara : defaults;
 }
 
 void CBaseWriter::ClearVarSections() {

@@ -36,12 +36,11 @@ void RecordElements(std::vector<int> CCalModel::*list, int n) {
   if (g_pCalModel != nullptr) (g_pCalModel->*list).push_back(n);
 }
 
-const CFeaPoint3DGroup* GroupOf(const CFeaPoint* node) {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr || node == nullptr) return nullptr;
+const CFeaPoint3DGroup* GroupOf(const CBaseModel& m, const CFeaPoint* node) {
+  if (node == nullptr) return nullptr;
   const int g = node->m_nLink;
-  if (g < 0 || g >= m->m_aFeaPoint3DGroup.GetSize()) return nullptr;
-  const CFeaPoint3DGroup* group = m->m_aFeaPoint3DGroup[g];
+  if (g < 0 || g >= m.m_aFeaPoint3DGroup.GetSize()) return nullptr;
+  const CFeaPoint3DGroup* group = m.m_aFeaPoint3DGroup[g];
   return group != nullptr && !group->m_aPoint3D.empty() ? group : nullptr;
 }
 
@@ -95,11 +94,11 @@ void WriteNodeSprings(FILE* fp, const CFeaPoint& p, int n, int count, int twoLev
 
 }  // namespace
 
-int GetSolidNodeNumber(const CFeaPoint* node, int tail) {
-  const CFeaPoint3DGroup* g = GroupOf(node);
+int GetSolidNodeNumber(const CBaseModel& model, const CFeaPoint* node, int tail) {
+  const CFeaPoint3DGroup* g = GroupOf(model, node);
   if (g == nullptr) return -1;
   const int k = tail != 0 ? g->m_aPoint3D.back() : g->m_aPoint3D.front();
-  return k >= 0 && k < g_pCurModel->m_aFeaPoint3D.GetSize() ? k + 1 : -1;
+  return k >= 0 && k < model.m_aFeaPoint3D.GetSize() ? k + 1 : -1;
 }
 
 void CBaseWriter::WriteSprings(FILE* fp, int solid) {
@@ -130,7 +129,7 @@ void CBaseWriter::WriteSolidSprings(FILE* fp) {
   std::fputs("*SPRING\n", fp);
   for (const CFeaPoint* p : m.m_aFeaPoint) {
     if (p == nullptr || p->m_dKv + p->m_dKh < 1e-6) continue;
-    const int n = GetSolidNodeNumber(p, 1);
+    const int n = GetSolidNodeNumber(m, p, 1);
     if (n > 0) WriteNodeSprings(fp, *p, n, count, m_bTwoLevel);
   }
   for (CZivPoly* poly : m.m_aZivPoly) {
@@ -139,7 +138,7 @@ void CBaseWriter::WriteSolidSprings(FILE* fp) {
     if (plates == nullptr || plates->GetSize() == 0 || plates->GetAt(0)->m_aNode.GetSize() == 0) continue;
     const int first = plates->GetAt(0)->m_aNode[0];
     if (first < 0 || first >= m.m_aFeaPoint.GetSize()) continue;
-    const int n = GetSolidNodeNumber(m.m_aFeaPoint[first], 1);
+    const int n = GetSolidNodeNumber(m, m.m_aFeaPoint[first], 1);
     if (n <= 0) continue;
     std::fprintf(fp, "%d T=0 N=%d,0 K=%.6f DIR=1,0,0 G=1 L=1 TWR=1\n", 3 * count + n, n, 1.0);
     std::fprintf(fp, "%d T=0 N=%d,0 K=%.6f DIR=0,1,0 G=1 L=1 TWR=1\n", 4 * count + n, n, 1.0);
@@ -160,7 +159,7 @@ void CBaseWriter::WriteFrameBlock(FILE* fp, int solid, int secondModulus, int be
   std::fputs("*FRAME\n", fp);
   auto nodeNumber = [&](int index) -> int {
     if (index < 0 || index >= m.m_aFeaPoint.GetSize()) return -1;
-    return solid != 0 ? GetSolidNodeNumber(m.m_aFeaPoint[index], 0) : index + 1;
+    return solid != 0 ? GetSolidNodeNumber(m, m.m_aFeaPoint[index], 0) : index + 1;
   };
   for (int i = 0; i < m.m_aFeaBeam.GetSize(); ++i) {
     const CFeaBeam* b = m.m_aFeaBeam[i];
@@ -209,7 +208,7 @@ void CBaseWriter::WriteWallFrames(FILE* fp, int solid) {
   if (para.nWALL_MODEL == 0 || std::fabs(para.fDEEP_BEAMH) < 0.001 || m.m_pBaseMap == nullptr) return;
   auto nodeNumber = [&](int index) -> int {
     if (index < 0 || index >= m.m_aFeaPoint.GetSize()) return -1;
-    return solid != 0 ? GetSolidNodeNumber(m.m_aFeaPoint[index], 0) : index + 1;
+    return solid != 0 ? GetSolidNodeNumber(m, m.m_aFeaPoint[index], 0) : index + 1;
   };
   const int matWall = MaterialNumber(m, 0);
   int c = static_cast<int>(m.m_aFeaBeam.GetSize());

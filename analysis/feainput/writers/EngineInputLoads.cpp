@@ -122,7 +122,7 @@ void CBaseWriter::WriteLoadCases(FILE* fp) {
 
 void CBaseWriter::WriteQuasiPermanentCase(FILE* fp) {
   std::fputs("*STATIC_LDCASE\n", fp);
-  if (g_nQuasiComb != -1) {
+  if (m_nQuasiComb != -1) {
     WriteCaseLine(fp, 1, "ZhunYongJiu", "");
     if (g_pCalModel != nullptr)
       Record(g_pCalModel->m_arrCaseId, g_pCalModel->m_arrCaseName, 1, CStringA("ZhunYongJiu"));
@@ -203,8 +203,8 @@ void CBaseWriter::WriteLoads(FILE* fp, int solid) {
 
 void CBaseWriter::WriteQuasiPermanentLoads(FILE* fp) {
   CBaseModel& m = Model();
-  if (g_nQuasiComb < 0 || g_nQuasiComb >= m.m_aLoadComb.GetSize()) return;
-  const CLoadComb* comb = m.m_aLoadComb[g_nQuasiComb];
+  if (m_nQuasiComb < 0 || m_nQuasiComb >= m.m_aLoadComb.GetSize()) return;
+  const CLoadComb* comb = m.m_aLoadComb[m_nQuasiComb];
   std::fprintf(fp, "%s%d\n", "*USE-STLD LCID=", 1);
   for (INT_PTR i = 0; i < comb->arrCoff.GetSize() && i < m.m_aLoad.GetSize(); ++i) {
     const double c = comb->arrCoff[i];
@@ -223,13 +223,14 @@ void CBaseWriter::WritePartialAnalysis(FILE* fp) {
 
 void CBaseWriter::WriteFsbCaseLoads(FILE* fp, int solid, int lastId) {
   CBaseModel& m = Model();
-  const CFsbModel* fsb = g_pFsbModel;
+  const CFsbModel* fsb = Fsb();
+  const FeaModels models{&m, fsb};
   for (int i = 0; i < 5; ++i) {
     std::fprintf(fp, "%s%d\n", "*USE-STLD LCID=", ++lastId);
     std::fputs("*NODELOAD\n", fp);
     // Support reactions of the waterproof-slab run at their main-model nodes.
     for (const auto& pair : m_fsbNodeToBaseNode) {
-      const CFeaPointResult* r = pair.first->CurGetResult(i, 0);
+      const CFeaPointResult* r = pair.first->GetResult(models, i, 0);
       if (r != nullptr) WriteNodeLoad(fp, pair.second, -r->dValue[0], -r->dValue[1], -r->dValue[2], solid);
     }
     const int type = fsb != nullptr && i < fsb->m_aCaseResult.GetSize() && fsb->m_aCaseResult[i] != nullptr
@@ -238,14 +239,14 @@ void CBaseWriter::WriteFsbCaseLoads(FILE* fp, int solid, int lastId) {
     const int bits = type == 101 ? 7 : type == 102 ? 8 : type == 108 ? 0x40 : 0;
     if (bits != 0) {
       for (const CFeaPlate* p : m.m_aFeaPlate) {
-        const CFeaPlate* f = p != nullptr ? FsbPlateUnder(*g_pCurModel, g_pFsbModel, *p) : nullptr;
+        const CFeaPlate* f = p != nullptr ? FsbPlateUnder(m, fsb, *p) : nullptr;
         if (f == nullptr || f->m_dArea <= 0.0) continue;
-        const double total = (p->m_dArea * 1e-6) / (f->m_dArea * 1e-6) * f->CurAutoCalcuLoad(bits);
+        const double total = (p->m_dArea * 1e-6) / (f->m_dArea * 1e-6) * f->AutoCalcuLoad(m, bits);
         if (std::fabs(total) < 1e-6 || p->m_aNode.GetSize() == 0) continue;
         for (INT_PTR k = 0; k < p->m_aNode.GetSize(); ++k) {
           const int index = p->m_aNode[k];
           const int n = solid != 0 && index >= 0 && index < m.m_aFeaPoint.GetSize()
-                            ? GetSolidNodeNumber(m.m_aFeaPoint[index], 0)
+                            ? GetSolidNodeNumber(m, m.m_aFeaPoint[index], 0)
                             : index + 1;
           std::fprintf(fp, "%d F=0.0,0.0,%s,%.3lf,%.3lf,0.0\n", n, EngineFixed(total / p->m_aNode.GetSize(), 3).c_str(), 0.0, 0.0);
         }

@@ -9,6 +9,7 @@
 /// Inverted floor: plates and plain beams held at columns and walls, loaded by the reactions.
 class CBaseWriterDLG : public CBaseWriter {
  public:
+  using CBaseWriter::CBaseWriter;
   ~CBaseWriterDLG() override = default;
   bool Write(const CString& path);  ///< false: m_strInputFailure says why
   /// Vertical supports at the nodes of columns and along walls, each node once; those of a part held at one
@@ -23,6 +24,7 @@ class CBaseWriterDLG : public CBaseWriter {
 /// Inverted floor at the high water level.
 class CBaseWriterDLGWater : public CBaseWriter {
  public:
+  using CBaseWriter::CBaseWriter;
   ~CBaseWriterDLGWater() override = default;
   bool Write(const CString& path);  ///< false: m_strInputFailure says why
   void WriteLoadCases(FILE* fp);
@@ -34,6 +36,7 @@ class CBaseWriterDLGWater : public CBaseWriter {
 /// Elastic beam-slab model of the water cases.
 class CBaseWriterTXBWater : public CBaseWriter {
  public:
+  using CBaseWriter::CBaseWriter;
   ~CBaseWriterTXBWater() override = default;
   bool Write(const CString& path);  ///< false: m_strInputFailure says why
   void WriteLoadCases(FILE* fp);
@@ -42,6 +45,7 @@ class CBaseWriterTXBWater : public CBaseWriter {
 /// Nonlinear model: combined tension/compression springs, combinations as cases, pretension.
 class CBaseWriterNonLKfu : public CBaseWriter {
  public:
+  using CBaseWriter::CBaseWriter;
   ~CBaseWriterNonLKfu() override = default;
   bool Write(const CString& path);  ///< false: m_strInputFailure says why
   void WriteLoadCases(FILE* fp);
@@ -51,9 +55,10 @@ class CBaseWriterNonLKfu : public CBaseWriter {
   void WritePretension(FILE* fp);
 };
 
-/// Waterproof-slab model (g_pFsbModel) and its anti-floating variant.
+/// Waterproof-slab model of the model written, and its anti-floating variant.
 class CFsbWriter : public CBaseWriter {
  public:
+  using CBaseWriter::CBaseWriter;
   ~CFsbWriter() override = default;
   bool WriteFsbModel(const CString& path);
   bool WriteFsbFloatModel(const CString& path);
@@ -77,6 +82,7 @@ class CFsbWriter : public CBaseWriter {
 /// Basement model "basement.dat" for the superstructure program: every number negated.
 class CBaseWriter2SuperStr : public CBaseWriter {
  public:
+  using CBaseWriter::CBaseWriter;
   ~CBaseWriter2SuperStr() override = default;
   bool Write(const CString& path);  ///< false: m_strInputFailure says why
   void WriteMaterials(FILE* fp);
@@ -101,4 +107,4 @@ struct BaseNodeRecord {
 int ReadBaseNodeFile(const CString& path, std::vector<BaseNodeRecord>& records);
 
 /// Pretension pile definitions present (kind 8 with a force above 0.001).
-bool IsHasPretensionPile();
+bool IsHasPretensionPile(const CBaseModel& m);

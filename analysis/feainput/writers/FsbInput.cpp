@@ -53,13 +53,13 @@ int SlabLoadBits(int type) {
 enum SupportKind { kFixed, kVertical, kWall };
 
 // The wall kind fixes the nodes in the walls flagged in wallFlags.
-void WriteSupports(FILE* fp, SupportKind kind, const std::vector<int>& wallFlags = {}) {
+void WriteSupports(const CBaseModel& m, const CFsbModel* w, FILE* fp, SupportKind kind,
+                   const std::vector<int>& wallFlags = {}) {
   std::fputs("*CONSTRAINT\n", fp);
-  const CFsbModel* w = g_pFsbModel;
   if (w != nullptr) {
     for (const CFeaPoint* p : w->m_aFeaPoint) {
       if (p == nullptr || p->m_nKind != 7) continue;
-      const bool fixed = kind == kFixed || (kind == kWall && p->IsInEdgeWall(*g_pCurModel, wallFlags) != 0);
+      const bool fixed = kind == kFixed || (kind == kWall && p->IsInEdgeWall(m, wallFlags) != 0);
       std::fprintf(fp, fixed ? "%d R=0,0,1,1,1,0 G=1\n" : "%d R=0,0,1,0,0,0 G=1\n", p->m_nIndex + 1);
       RecordFsb(&CCalModel::m_arrConstraintId, p->m_nIndex + 1);
     }
@@ -74,7 +74,7 @@ bool CFsbWriter::WriteFsbModel(const CString& path) { return WriteSlabModel(path
 bool CFsbWriter::WriteFsbFloatModel(const CString& path) { return WriteSlabModel(path, 1); }
 
 bool CFsbWriter::WriteSlabModel(const CString& path, int floatModel) {
-  if (g_pCurModel == nullptr || g_pFsbModel == nullptr) return false;
+  if (Fsb() == nullptr) return false;
   EngineInputFile input;
   FILE* fp = input.Open(path);
   if (fp == nullptr) return Refused(input);
@@ -104,7 +104,7 @@ bool CFsbWriter::WriteSlabModel(const CString& path, int floatModel) {
 
 void CFsbWriter::WriteLoadCases(FILE* fp) {
   std::fputs("*STATIC_LDCASE\n", fp);
-  const CResultArray& cases = g_pFsbModel->m_aCaseResult;
+  const CResultArray& cases = Fsb()->m_aCaseResult;
   for (int i = 0; i < cases.GetSize(); ++i) {
     const CResult* r = cases[i];
     if (r == nullptr) continue;
@@ -120,7 +120,7 @@ void CFsbWriter::WriteLoadCases(FILE* fp) {
 
 void CFsbWriter::WriteNodes(FILE* fp) {
   std::fputs("*NODE\n", fp);
-  for (const CFeaPoint* p : g_pFsbModel->m_aFeaPoint) {
+  for (const CFeaPoint* p : Fsb()->m_aFeaPoint) {
     if (p == nullptr) continue;
     const int n = p->m_nIndex + 1;
     std::fprintf(fp, "%d C=%s,%s,%.6f M=1.0,1.0,1.0,0.0,0.0,0.0 L=1 TWR=1\n", n, EngineFixed(p->m_pos.x * 0.001, 6).c_str(),
@@ -132,7 +132,7 @@ void CFsbWriter::WriteNodes(FILE* fp) {
 
 void CFsbWriter::WriteMembers(FILE* fp) {
   const CBaseModel& m = Model();
-  const CFeaBeamArray& beams = g_pFsbModel->m_aFeaBeam;
+  const CFeaBeamArray& beams = Fsb()->m_aFeaBeam;
   std::fputs("*MEMBER\n", fp);
   for (int i = 0; i < m.m_aDiliang.GetSize(); ++i) {
     const CDiliang* d = m.m_aDiliang[i];
@@ -151,19 +151,19 @@ void CFsbWriter::WriteMembers(FILE* fp) {
   std::fputs("\n", fp);
 }
 
-void CFsbWriter::WriteFixedSupportConstraints(FILE* fp) { WriteSupports(fp, kFixed); }
+void CFsbWriter::WriteFixedSupportConstraints(FILE* fp) { WriteSupports(Model(), Fsb(), fp, kFixed); }
 
-void CFsbWriter::WriteSupportConstraints(FILE* fp) { WriteSupports(fp, kVertical); }
+void CFsbWriter::WriteSupportConstraints(FILE* fp) { WriteSupports(Model(), Fsb(), fp, kVertical); }
 
 void CFsbWriter::WriteWallSupportConstraints(FILE* fp) {
   const bool walls = (Para().nCalOption & 0x4000) != 0;
-  WriteSupports(fp, walls ? kWall : kVertical,
-                walls ? MarkFsbEdgeWalls(*g_pCurModel, g_pFsbModel) : std::vector<int>());
+  WriteSupports(Model(), Fsb(), fp, walls ? kWall : kVertical,
+                walls ? MarkFsbEdgeWalls(Model(), Fsb()) : std::vector<int>());
 }
 
 void CFsbWriter::WriteSprings(FILE* fp) {
   std::fputs("*SPRING\n", fp);
-  for (const CFeaPoint* p : g_pFsbModel->m_aFeaPoint) {
+  for (const CFeaPoint* p : Fsb()->m_aFeaPoint) {
     if (p == nullptr || p->m_dKv <= 1e-6) continue;
     const int n = p->m_nIndex + 1;
     std::fprintf(fp, "%d T=0 N=%d,0 K=%s DIR=0,0,1 G=1 L=1 TWR=1\n", n, n, EngineFixed(p->m_dKv, 6).c_str());
@@ -175,7 +175,7 @@ void CFsbWriter::WriteSprings(FILE* fp) {
 void CFsbWriter::WriteFrames(FILE* fp) {
   const CBaseModel& m = Model();
   const CCalPara& para = Para();
-  const CFeaBeamArray& beams = g_pFsbModel->m_aFeaBeam;
+  const CFeaBeamArray& beams = Fsb()->m_aFeaBeam;
   const int mat = FsbFirstMaterial(m, 2);
   std::fputs("*FRAME\n", fp);
   for (int i = 0; i < beams.GetSize(); ++i) {
@@ -216,7 +216,7 @@ void CFsbWriter::WriteFrames(FILE* fp) {
 void CFsbWriter::WritePlanars(FILE* fp) {
   const int mat = FsbFirstMaterial(Model(), 0);
   std::fputs("*PLANAR\n", fp);
-  for (const CFeaPlate* p : g_pFsbModel->m_aFeaPlate) {
+  for (const CFeaPlate* p : Fsb()->m_aFeaPlate) {
     if (p == nullptr) continue;
     std::string nodes;
     for (INT_PTR k = 0; k < p->m_aNode.GetSize(); ++k) {
@@ -229,7 +229,7 @@ void CFsbWriter::WritePlanars(FILE* fp) {
 }
 
 void CFsbWriter::WriteLoads(FILE* fp) {
-  for (const CResult* r : g_pFsbModel->m_aCaseResult) {
+  for (const CResult* r : Fsb()->m_aCaseResult) {
     if (r == nullptr) continue;
     std::fprintf(fp, "%s%d\n", "*USE-STLD LCID=", r->nNumber + 1);
     std::fputs("*NODELOAD\n", fp);
@@ -241,9 +241,9 @@ void CFsbWriter::WriteLoads(FILE* fp) {
 void CFsbWriter::WritePlateNodeLoads(FILE* fp, int type) {
   const int bits = SlabLoadBits(type);
   if (bits == 0) return;
-  for (const CFeaPlate* p : g_pFsbModel->m_aFeaPlate) {
+  for (const CFeaPlate* p : Fsb()->m_aFeaPlate) {
     if (p == nullptr || p->m_aNode.GetSize() == 0) continue;
-    const double total = p->CurAutoCalcuLoad(bits);
+    const double total = p->AutoCalcuLoad(Model(), bits);
     if (std::fabs(total) < 1e-6) continue;
     const INT_PTR n = p->m_aNode.GetSize();
     for (INT_PTR k = 0; k < n; ++k)

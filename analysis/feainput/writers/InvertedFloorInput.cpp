@@ -76,19 +76,19 @@ int LoadBits(int type, bool& reactions) {
 }
 
 // Node loads at main nodes paired with the waterproof-slab nodes: the negated slab support values of a case.
-void WriteFsbPairLoads(FILE* fp, int fsbCase) {
-  MapFsbNodesToBaseNodes();
-  POSITION pos = g_mapFsbNodeToBaseNode.GetStartPosition();
+void WriteFsbPairLoads(const CBaseModel& m, const CFsbModel* fsb, FILE* fp, int fsbCase) {
+  CMap<CFeaPoint*, CFeaPoint*, CFeaPoint*, CFeaPoint*> pairs;
+  MapFsbNodesToBaseNodes(m, fsb, pairs);
+  POSITION pos = pairs.GetStartPosition();
   while (pos != nullptr) {
     CFeaPoint* slab = nullptr;
     CFeaPoint* base = nullptr;
-    g_mapFsbNodeToBaseNode.GetNextAssoc(pos, slab, base);
+    pairs.GetNextAssoc(pos, slab, base);
     const CFeaPointResult* r =
         slab != nullptr && fsbCase < slab->m_aCaseResult.GetSize() ? slab->m_aCaseResult[fsbCase] : nullptr;
     if (r == nullptr || base == nullptr) continue;
     std::fprintf(fp, kNodeLoadLf, base->m_nIndex + 1, EngineFixed(-r->dValue[0], 3).c_str(), EngineFixed(-r->dValue[1], 3).c_str(), EngineFixed(-r->dValue[2], 3).c_str());
   }
-  g_mapFsbNodeToBaseNode.RemoveAll();
 }
 
 // Node lines -total / n at every node of a plate.
@@ -300,7 +300,7 @@ void CBaseWriterDLG::WriteLoads(FILE* fp) {
     std::fputs("*NODELOAD\n", fp);
     for (const CFeaPlate* p : m.m_aFeaPlate) {
       if (p == nullptr || p->m_aNode.GetSize() == 0) continue;
-      const double d = bits != 0 ? p->CurAutoCalcuLoad(bits) : 0.0;
+      const double d = bits != 0 ? p->AutoCalcuLoad(m, bits) : 0.0;
       double e = 0.0;
       if (reactions && p->m_bSoilSupport != 0 && i < p->m_aCaseResult.GetSize())
         if (const CFeaPlateResult* r = p->m_aCaseResult[i]) e = r->dValue[0] * p->m_dArea * 1e-6;
@@ -346,7 +346,7 @@ void CBaseWriterDLG::WriteLoads(FILE* fp) {
     for (int a = 0; a < 5; ++a) {
       std::fprintf(fp, "%s%d\n", "*USE-STLD LCID=", n + a + 1);
       std::fputs("*NODELOAD\n", fp);
-      WriteFsbPairLoads(fp, a);
+      WriteFsbPairLoads(m, Fsb(), fp, a);
       std::fputs("\n", fp);
     }
   }
@@ -376,12 +376,13 @@ void WriteWaterCases(const CBaseModel& m, const CCalPara& para, int& hasFsb, FIL
 }
 
 // Node loads of the water models: high water, the slab's high-water reactions, the base-slab civil defence.
-void WriteWaterLoads(const CBaseModel& m, const CCalPara& para, int hasFsb, FILE* fp) {
+void WriteWaterLoads(CBaseModel& m, CFsbModel* fsb, const CCalPara& para, int hasFsb, FILE* fp) {
   if (m.m_aFeaPlate.GetSize() == 0) return;
   CArray<int, int> inFsb;
-  int marked = 0;
-  MarkFsbFeaPlates(inFsb, marked);
-  BuildFeaPlateRegionMap(*g_pCurModel, g_pFsbModel);
+  const int marked = static_cast<int>(m.m_aFeaPlate.GetSize());
+  inFsb.SetSize(marked);
+  MarkFsbFeaPlates(&m, inFsb.GetData(), marked);
+  BuildFeaPlateRegionMap(m, fsb);
   for (const CLoad* load : m.m_aLoad) {
     if (load == nullptr || load->nType != 112) continue;
     std::fprintf(fp, "%s%d\n", "*USE-STLD LCID=", 1);
@@ -390,15 +391,15 @@ void WriteWaterLoads(const CBaseModel& m, const CCalPara& para, int hasFsb, FILE
       const CFeaPlate* p = m.m_aFeaPlate[j];
       if (p == nullptr || p->m_aNode.GetSize() == 0) continue;
       if (j < inFsb.GetSize() && inFsb[j] != 0) continue;
-      if (FsbPlateUnder(*g_pCurModel, g_pFsbModel, *p) != nullptr) continue;
-      WritePlateShare(fp, *p, -p->CurAutoCalcuLoad(0x20));
+      if (FsbPlateUnder(m, fsb, *p) != nullptr) continue;
+      WritePlateShare(fp, *p, -p->AutoCalcuLoad(m, 0x20));
     }
     std::fputs("\n", fp);
   }
   if (hasFsb != 0) {
     std::fprintf(fp, "%s%d\n", "*USE-STLD LCID=", 2);
     std::fputs("*NODELOAD\n", fp);
-    WriteFsbPairLoads(fp, 3);
+    WriteFsbPairLoads(m, fsb, fp, 3);
     std::fputs("\n", fp);
   }
   if (BaseSlabRenfang(para)) {
@@ -407,7 +408,7 @@ void WriteWaterLoads(const CBaseModel& m, const CCalPara& para, int hasFsb, FILE
       std::fprintf(fp, "%s%d\n", "*USE-STLD LCID=", 3);
       std::fputs("*NODELOAD\n", fp);
       for (const CFeaPlate* p : m.m_aFeaPlate)
-        if (p != nullptr && p->m_aNode.GetSize() > 0) WritePlateShare(fp, *p, -p->CurAutoCalcuLoad(0x40));
+        if (p != nullptr && p->m_aNode.GetSize() > 0) WritePlateShare(fp, *p, -p->AutoCalcuLoad(m, 0x40));
       std::fputs("\n", fp);
     }
   }
@@ -426,7 +427,7 @@ bool CBaseWriterDLGWater::Write(const CString& path) {
   WriteEigenControl(fp);
   CBaseWriter::WriteNodes(fp, 0);
   CBaseWriter::WriteMembers(fp);
-  CBaseWriterDLG supports;
+  CBaseWriterDLG supports(Model(), Fsb(), QuasiComb());
   if (!supports.WriteConstraints(fp, true)) {
     m_strInputFailure = supports.m_strInputFailure;
     return false;
@@ -452,7 +453,7 @@ void CBaseWriterDLGWater::WriteSprings(FILE* fp) {
   std::fputs("\n", fp);
 }
 
-void CBaseWriterDLGWater::WriteLoads(FILE* fp) { WriteWaterLoads(Model(), Para(), m_bHasFsb, fp); }
+void CBaseWriterDLGWater::WriteLoads(FILE* fp) { WriteWaterLoads(Model(), Fsb(), Para(), m_bHasFsb, fp); }
 
 bool CBaseWriterTXBWater::Write(const CString& path) {
   EngineInputFile input;
@@ -482,7 +483,7 @@ bool CBaseWriterTXBWater::Write(const CString& path) {
   CBaseWriter::WriteSprings(fp, 0);
   CBaseWriter::WriteFrames(fp, 0, 0);
   CBaseWriter::WritePlanars(fp, 0);
-  WriteWaterLoads(Model(), Para(), m_bHasFsb, fp);
+  WriteWaterLoads(Model(), Fsb(), Para(), m_bHasFsb, fp);
   return input.Close() || Refused(input);
 }
 

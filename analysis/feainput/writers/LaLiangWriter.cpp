@@ -25,22 +25,18 @@
 
 namespace {
 
-CBaseModel& M() { return *g_pCurModel; }
-
-const CElemOnNode* NodeRecord(int node) {
-  const CBaseModel& m = M();
+const CElemOnNode* NodeRecord(const CBaseModel& m, int node) {
   if (node < 0 || node >= m.m_aZivNode.GetSize() || m.m_aZivNode[node] == nullptr) return nullptr;
   return m.m_aZivNode[node]->GetElemOnNode();
 }
 
-gePoint2d NodePos(int node) { return M().m_aZivNode.GetAt(node)->GetPos().To2d(); }
+gePoint2d NodePos(const CBaseModel& m, int node) { return m.m_aZivNode.GetAt(node)->GetPos().To2d(); }
 
 int HasColumn(const CElemOnNode* e) { return e != nullptr && e->m_nColumn != -1 ? 1 : 0; }
 
 // Tie beams breadth-first from the node's own: 1 when an end node inside the outline has a column.
-int LinkedToColumnInside(int node, const CBaseEle& member) {
-  const CBaseModel& m = M();
-  const CElemOnNode* start = NodeRecord(node);
+int LinkedToColumnInside(const CBaseModel& m, int node, const CBaseEle& member) {
+  const CElemOnNode* start = NodeRecord(m, node);
   if (start == nullptr || HasColumn(start)) return 0;
   std::vector<char> visited(m.m_aLaliang.GetSize(), 0);
   std::vector<int> step(start->m_aLaliang.GetData(), start->m_aLaliang.GetData() + start->m_aLaliang.GetSize());
@@ -51,9 +47,9 @@ int LinkedToColumnInside(int node, const CBaseEle& member) {
       if (t == nullptr || visited[i] != 0) continue;
       visited[i] = 1;
       for (const int end : {t->m_nNodeBg, t->m_nNodeEd}) {
-        const gePoint2d p = NodePos(end);
+        const gePoint2d p = NodePos(m, end);
         if (member.IsPointInOutline(p.x, p.y, xTol::kTolApprox) == 0) continue;
-        const CElemOnNode* e = NodeRecord(end);
+        const CElemOnNode* e = NodeRecord(m, end);
         if (HasColumn(e)) return 1;
         if (e == nullptr) continue;
         for (const int j : e->m_aLaliang)
@@ -67,15 +63,15 @@ int LinkedToColumnInside(int node, const CBaseEle& member) {
   return 0;
 }
 
-double FootingTop(const CDuji& d) { return d.GetTotH(*g_pCurModel) * 0.001 + d.m_dBotElev; }
+double FootingTop(const CBaseModel& m, const CDuji& d) { return d.GetTotH(m) * 0.001 + d.m_dBotElev; }
 
 double CapTop(const CDais& c) {
   const CDaisDef* d = c.m_pDef;
   return (d != nullptr ? d->m_nHeight1 + d->m_nHeight2 : c.m_nHeight1 + c.m_nHeight2) * 0.001 + c.m_dBotElevat;
 }
 
-const CMaterial* TieBeamMaterial() {
-  for (const CMaterial* mat : M().m_aMaterial)
+const CMaterial* TieBeamMaterial(const CBaseModel& m) {
+  for (const CMaterial* mat : m.m_aMaterial)
     if (mat != nullptr && mat->m_nKind == 3) return mat;
   return nullptr;
 }
@@ -111,7 +107,7 @@ void CLaLiangWriter::WriteMaterialSection(FILE* fp) { WriteMaterialAndSections(f
 void CLaLiangWriter::WriteMaterialSectionHinge(FILE* fp) { WriteMaterialAndSections(fp, 1); }
 
 void CLaLiangWriter::WriteMaterialAndSections(FILE* fp, int hinge) {
-  CBaseModel& m = M();
+  CBaseModel& m = Model();
   std::fputs("*MATERIAL\n", fp);
   for (const CMaterial* mat : m.m_aMaterial)
     if (mat != nullptr)
@@ -134,7 +130,7 @@ void CLaLiangWriter::WriteMaterialAndSections(FILE* fp, int hinge) {
 }
 
 void CLaLiangWriter::WriteLoadCases(FILE* fp) {
-  CBaseModel& m = M();
+  CBaseModel& m = Model();
   std::fputs("*STATIC_LDCASE\n", fp);
   if (g_pCalModel != nullptr) g_pCalModel->m_arrCaseId.clear();
   int user = 10001;
@@ -152,10 +148,10 @@ void CLaLiangWriter::WriteLoadCases(FILE* fp) {
 }
 
 void CLaLiangWriter::WriteNodes(FILE* fp) {
-  CBaseModel& m = M();
+  CBaseModel& m = Model();
   std::fputs("*NODE\n", fp);
   for (int i = 0; i < m.m_aZivNode.GetSize(); ++i) {
-    const CElemOnNode* e = NodeRecord(i);
+    const CElemOnNode* e = NodeRecord(m, i);
     if (e == nullptr || e->m_aLaliang.GetSize() == 0) continue;
     const gePoint3d& p = m.m_aZivNode[i]->GetPos();
     std::fprintf(fp, "%d C=%s,%s,%.6f M=1.0,1.0,1.0,0.0,0.0,0.0 L=1 TWR=1\n", i + 1, EngineFixed(p.x * 0.001, 6).c_str(), EngineFixed(p.y * 0.001, 6).c_str(), 0.0);
@@ -165,7 +161,7 @@ void CLaLiangWriter::WriteNodes(FILE* fp) {
 }
 
 void CLaLiangWriter::WriteConstraints(FILE* fp) {
-  CBaseModel& m = M();
+  CBaseModel& m = Model();
   std::fputs("*CONSTRAINT\n", fp);
   std::vector<char> written(m.m_aZivNode.GetSize(), 0);
   auto line = [&](int node) {
@@ -177,7 +173,7 @@ void CLaLiangWriter::WriteConstraints(FILE* fp) {
     if (t == nullptr) continue;
     for (const int node : {t->m_nNodeBg, t->m_nNodeEd}) {
       if (node < 0 || node >= static_cast<int>(written.size()) || written[node] != 0) continue;
-      if (IsSupportNode(node, i) == 0) continue;
+      if (IsSupportNode(m, node, i) == 0) continue;
       line(node);
       written[node] = 1;
     }
@@ -188,7 +184,7 @@ void CLaLiangWriter::WriteConstraints(FILE* fp) {
     if (c == nullptr || c->m_poly.GetCount() < 3) continue;
     for (int n = 0; n < m.m_aZivNode.GetSize(); ++n) {
       if (written[n] != 0 || m.m_aZivNode[n] == nullptr) continue;
-      const CElemOnNode* e = NodeRecord(n);
+      const CElemOnNode* e = NodeRecord(m, n);
       if (e == nullptr || e->m_aLaliang.GetSize() == 0) continue;
       const gePoint3d& p = m.m_aZivNode[n]->GetPos();
       if (c->IsPointInOutline(p.x, p.y, xTol::kTolDefault) != 0) line(n);
@@ -197,26 +193,25 @@ void CLaLiangWriter::WriteConstraints(FILE* fp) {
   std::fputs("\n", fp);
 }
 
-int CLaLiangWriter::IsSupportNode(int node, int tieBeam) {
-  const CBaseModel& m = M();
-  const CElemOnNode* e = NodeRecord(node);
+int CLaLiangWriter::IsSupportNode(const CBaseModel& m, int node, int tieBeam) {
+  const CElemOnNode* e = NodeRecord(m, node);
   if (e == nullptr || e->m_aLaliang.GetSize() == 0) return 0;
   if (e->m_aLaliang.GetSize() == 1 || HasColumn(e)) return 1;
   const CLaliang* t = m.m_aLaliang.GetAt(tieBeam);
   const double bottom = t != nullptr ? t->m_dBotElevat : 0.0;
   auto byFooting = [&](int f) {
     const CDuji* d = m.m_aDuji.GetAt(f);
-    if (d == nullptr || bottom > FootingTop(*d)) return 0;
-    return IsLinkedToColumnInFooting(node, f) != 0 ? 0 : 1;
+    if (d == nullptr || bottom > FootingTop(m, *d)) return 0;
+    return IsLinkedToColumnInFooting(m, node, f) != 0 ? 0 : 1;
   };
   auto byCap = [&](int c) {
     const CDais* d = m.m_aDais.GetAt(c);
     if (d == nullptr || bottom > CapTop(*d)) return 0;
-    return IsLinkedToColumnInCap(node, c) != 0 ? 0 : 1;
+    return IsLinkedToColumnInCap(m, node, c) != 0 ? 0 : 1;
   };
   if (e->m_nDuji != -1) return byFooting(e->m_nDuji);
   if (e->m_nDais != -1) return byCap(e->m_nDais);
-  const gePoint2d p = NodePos(node);
+  const gePoint2d p = NodePos(m, node);
   for (int c = 0; c < m.m_aDais.GetSize(); ++c)
     if (m.m_aDais[c] != nullptr && m.m_aDais[c]->IsPointInOutline(p.x, p.y, xTol::kTolApprox) != 0) return byCap(c);
   for (int f = 0; f < m.m_aDuji.GetSize(); ++f)
@@ -224,14 +219,14 @@ int CLaLiangWriter::IsSupportNode(int node, int tieBeam) {
   return 0;
 }
 
-int CLaLiangWriter::IsLinkedToColumnInFooting(int node, int footing) {
-  const CDuji* d = M().m_aDuji.GetAt(footing);
-  return d != nullptr ? LinkedToColumnInside(node, *d) : 0;
+int CLaLiangWriter::IsLinkedToColumnInFooting(const CBaseModel& m, int node, int footing) {
+  const CDuji* d = m.m_aDuji.GetAt(footing);
+  return d != nullptr ? LinkedToColumnInside(m, node, *d) : 0;
 }
 
-int CLaLiangWriter::IsLinkedToColumnInCap(int node, int cap) {
-  const CDais* d = M().m_aDais.GetAt(cap);
-  return d != nullptr ? LinkedToColumnInside(node, *d) : 0;
+int CLaLiangWriter::IsLinkedToColumnInCap(const CBaseModel& m, int node, int cap) {
+  const CDais* d = m.m_aDais.GetAt(cap);
+  return d != nullptr ? LinkedToColumnInside(m, node, *d) : 0;
 }
 
 void CLaLiangWriter::WriteFramesFix(FILE* fp) { WriteFrames(fp, 0); }
@@ -239,8 +234,8 @@ void CLaLiangWriter::WriteFramesFix(FILE* fp) { WriteFrames(fp, 0); }
 void CLaLiangWriter::WriteFramesHinge(FILE* fp) { WriteFrames(fp, 1); }
 
 void CLaLiangWriter::WriteFrames(FILE* fp, int hinge) {
-  CBaseModel& m = M();
-  const CMaterial* mat = TieBeamMaterial();
+  CBaseModel& m = Model();
+  const CMaterial* mat = TieBeamMaterial(m);
   const int material = mat != nullptr ? mat->m_nID + 1 : 1;
   std::fputs("*FRAME\n", fp);
   for (int i = 0; i < m.m_aLaliang.GetSize(); ++i) {
@@ -249,7 +244,7 @@ void CLaLiangWriter::WriteFrames(FILE* fp, int hinge) {
     char release[32];
     if (hinge != 0) {
       auto support = [&](int node) {
-        const CElemOnNode* e = NodeRecord(node);
+        const CElemOnNode* e = NodeRecord(m, node);
         if (e == nullptr) return 0;
         return e->m_aLaliang.GetSize() == 1 || (e->m_aLaliang.GetSize() > 1 && HasColumn(e)) ? 100 : 0;
       };
@@ -269,7 +264,7 @@ void CLaLiangWriter::WriteFrames(FILE* fp, int hinge) {
 }
 
 void CLaLiangWriter::WriteFrameLoadsFix(FILE* fp) {
-  for (int i = 0; i < M().m_aLoad.GetSize(); ++i) {
+  for (int i = 0; i < Model().m_aLoad.GetSize(); ++i) {
     std::fprintf(fp, "*USE-STLD LCID=%d\n*FRAMELOAD\n", i + 1);
     WriteAxialTension(fp, i);
     WriteLineLoads(fp, i);
@@ -277,21 +272,21 @@ void CLaLiangWriter::WriteFrameLoadsFix(FILE* fp) {
 }
 
 void CLaLiangWriter::WriteFrameLoadsHinge(FILE* fp) {
-  for (int i = 0; i < M().m_aLoad.GetSize(); ++i) {
+  for (int i = 0; i < Model().m_aLoad.GetSize(); ++i) {
     std::fprintf(fp, "*USE-STLD LCID=%d\n*FRAMELOAD\n", i + 1);
     WriteColumnMoments(fp, i);
   }
 }
 
-double CLaLiangWriter::GetAxialPair(const CLaliang& t, const CLoad& load, bool& has) {
+double CLaLiangWriter::GetAxialPair(const CBaseModel& m, const CLaliang& t, const CLoad& load, bool& has) {
   has = false;
   const CPointLoadArray& points = load.m_aPointLoad2;
   if (points.GetSize() == 0) return 0.0;
   if (t.m_nNodeBg < 0 || t.m_nNodeEd < 0 || t.m_nNodeBg >= points.GetSize() || t.m_nNodeEd >= points.GetSize())
     return 0.0;
-  auto force = [](const CPointLoad* p) {
+  auto force = [&m](const CPointLoad* p) {
     if (p == nullptr) return 0.0;
-    return (p->nFlags & 1) != 0 ? p->dN * GetLoadPointFactor(*g_pCurModel, p) : p->dN;
+    return (p->nFlags & 1) != 0 ? p->dN * GetLoadPointFactor(m, p) : p->dN;
   };
   const double a = force(points[t.m_nNodeBg]), b = force(points[t.m_nNodeEd]);
   has = true;
@@ -299,14 +294,14 @@ double CLaLiangWriter::GetAxialPair(const CLaliang& t, const CLoad& load, bool& 
 }
 
 void CLaLiangWriter::WriteAxialTension(FILE* fp, int caseNo) {
-  CBaseModel& m = M();
+  CBaseModel& m = Model();
   const CLoad* load = m.m_aLoad.GetAt(caseNo);
   if (load == nullptr) return;
   for (int i = 0; i < m.m_aLaliang.GetSize(); ++i) {
     const CLaliang* t = m.m_aLaliang[i];
     if (t == nullptr || t->m_nNodeBg == t->m_nNodeEd) continue;  // no frame to load
     bool has = false;
-    const double v = GetAxialPair(*t, *load, has);
+    const double v = GetAxialPair(m, *t, *load, has);
     if (!has || std::fabs(v) < 0.001) continue;
     std::fprintf(fp, "%d T=CONLOAD DIR=LX F=0.0,%s\n", i + 1, EngineFixed(v, 3).c_str());
     std::fprintf(fp, "%d T=CONLOAD DIR=LX F=-1.0,%s\n", i + 1, EngineFixed(-v, 3).c_str());
@@ -314,7 +309,7 @@ void CLaLiangWriter::WriteAxialTension(FILE* fp, int caseNo) {
 }
 
 void CLaLiangWriter::WriteLineLoads(FILE* fp, int caseNo) {
-  CBaseModel& m = M();
+  CBaseModel& m = Model();
   const CLoad* load = m.m_aLoad.GetAt(caseNo);
   if (load == nullptr) return;
   const int type = load->nType;
@@ -330,7 +325,7 @@ void CLaLiangWriter::WriteLineLoads(FILE* fp, int caseNo) {
 }
 
 void CLaLiangWriter::WriteColumnMoments(FILE* fp, int caseNo) {
-  CBaseModel& m = M();
+  CBaseModel& m = Model();
   const double share = Para().llkw;
   CLoad* load = m.m_aLoad.GetAt(caseNo);
   if (share < 1e-6 || load == nullptr) return;
@@ -341,7 +336,7 @@ void CLaLiangWriter::WriteColumnMoments(FILE* fp, int caseNo) {
       if (p == nullptr) continue;
       const bool extra = points == &load->m_aPointLoad3;
       if (extra && p->IsZero()) continue;
-      const CElemOnNode* e = NodeRecord(p->nNode);
+      const CElemOnNode* e = NodeRecord(m, p->nNode);
       if (e == nullptr || e->m_aLaliang.GetSize() == 0) continue;
       const int n = static_cast<int>(e->m_aLaliang.GetSize());
       std::vector<double> wx(n), wy(n);

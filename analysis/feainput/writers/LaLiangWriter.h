@@ -11,6 +11,7 @@ class CLoad;
 
 class CLaLiangWriter : public CBaseWriter {
  public:
+  using CBaseWriter::CBaseWriter;
   ~CLaLiangWriter() override = default;
 
   /// Whole file of the fixed-end (hinge 0) or hinged-end model; nothing when it cannot be created.
@@ -29,14 +30,14 @@ class CLaLiangWriter : public CBaseWriter {
   void WriteLineLoads(FILE* fp, int caseNo);
   void WriteColumnMoments(FILE* fp, int caseNo);
 
-  /// Whether the node holds the tie beam fixed: its only tie beam, a column, or a footing or cap whose
+  /// Whether the node of the model holds the tie beam fixed: its only tie beam, a column, or a footing or cap whose
   /// top is not below the beam and whose tie-beam paths inside it reach no column.
-  static int IsSupportNode(int node, int tieBeam);
-  static int IsLinkedToColumnInFooting(int node, int footing);
-  static int IsLinkedToColumnInCap(int node, int cap);
+  static int IsSupportNode(const CBaseModel& m, int node, int tieBeam);
+  static int IsLinkedToColumnInFooting(const CBaseModel& m, int node, int footing);
+  static int IsLinkedToColumnInCap(const CBaseModel& m, int node, int cap);
   /// A tenth of the larger end column load of the case (the end node's when equal); has is false when
   /// an end lies beyond the case's point loads or the case has none.
-  static double GetAxialPair(const CLaliang& t, const CLoad& load, bool& has);
+  static double GetAxialPair(const CBaseModel& m, const CLaliang& t, const CLoad& load, bool& has);
 
  private:
   void WriteMaterialAndSections(FILE* fp, int hinge);

@@ -42,14 +42,14 @@ const char* kNodeForce = "%d F=0.0,0.0,%s,0.0,0.0,0.0\n";
 const char* kSolidForce = "%d F=%s,%s,%s,0.0,0.0,0.0\n";
 const char* kFrameLoad = "%d T=UNILOAD DIR=GZ F=0.0,%s,-1.0,%s\n";
 
-const CFeaPoint3D* Point3D(int number) {
-  return number > 0 && number <= g_pCurModel->m_aFeaPoint3D.GetSize() ? g_pCurModel->m_aFeaPoint3D[number - 1] : nullptr;
+const CFeaPoint3D* Point3D(const CBaseModel& m, int number) {
+  return number > 0 && number <= m.m_aFeaPoint3D.GetSize() ? m.m_aFeaPoint3D[number - 1] : nullptr;
 }
 
 // Plan mid-point and direction of a grid line (straight: its chord; arc: its mid-arc point).
-void LineAxes(const CZivLine& line, gePoint2d& mid, double& c, double& s) {
-  const CZivNode* a = line.GetBgZivPtr(*g_pCurModel);
-  const CZivNode* b = line.GetEdZivPtr(*g_pCurModel);
+void LineAxes(const CBaseModel& m, const CZivLine& line, gePoint2d& mid, double& c, double& s) {
+  const CZivNode* a = line.GetBgZivPtr(m);
+  const CZivNode* b = line.GetEdZivPtr(m);
   const gePoint2d pa(a->GetPos().x, a->GetPos().y), pb(b->GetPos().x, b->GetPos().y);
   const double len = pa.DistanceTo(pb);
   c = len > 0.0 ? (pb.x - pa.x) / len : 1.0;
@@ -87,9 +87,9 @@ void CBaseWriter::WriteNodeLoad(FILE* fp, const CFeaPoint* node, double fz, doub
     std::fprintf(fp, kNodeLoad, m_nNumberSign * (node->m_nIndex + 1), EngineFixed(fz, 3).c_str(), EngineFixed(mx, 3).c_str(), EngineFixed(my, 3).c_str());
     return;
   }
-  const int top = GetSolidNodeNumber(node, 0), bottom = GetSolidNodeNumber(node, 1);
-  const CFeaPoint3D* t = Point3D(top);
-  const CFeaPoint3D* b = Point3D(bottom);
+  const int top = GetSolidNodeNumber(Model(), node, 0), bottom = GetSolidNodeNumber(Model(), node, 1);
+  const CFeaPoint3D* t = Point3D(Model(), top);
+  const CFeaPoint3D* b = Point3D(Model(), bottom);
   if (t == nullptr || b == nullptr) return;
   const double e = std::max((t->m_pos.z - b->m_pos.z) * 0.001, 0.01);
   if (top == bottom) {
@@ -134,7 +134,7 @@ void CBaseWriter::WriteColumnPointLoad(FILE* fp, const CPointLoad& load, double 
   mx *= x;
   my *= x;
   CFeaPointArray all, near;
-  GetPlateNeighbourNodes(m, g_pFsbModel, p, plates, all);
+  GetPlateNeighbourNodes(m, Fsb(), p, plates, all);
   for (CFeaPoint* q : all)
     if ((q->m_nFlags & 1) == 0) near.Add(q);
   const INT_PTR count = near.GetSize();
@@ -166,7 +166,7 @@ namespace {
 // Main-model rim lines of a grid line with their offsets along the line (m) and lengths (m).
 std::vector<RimShare> MainRims(const CBaseModel& m, const CZivLine& line, gePoint2d& mid, double& c, double& s) {
   std::vector<RimShare> rims;
-  LineAxes(line, mid, c, s);
+  LineAxes(m, line, mid, c, s);
   const CFeaBrimList* list = m.m_pBaseMap != nullptr ? m.m_pBaseMap->m_mapZivLineFeaBrim.Find(&line) : nullptr;
   if (list == nullptr) return rims;
   for (INT_PTR i = 0; i < list->GetSize(); ++i) {
@@ -211,10 +211,11 @@ double RimLoadRatio(const CBaseModel& m, const CZivLine& line, const std::vector
 }
 
 // The line load's in-plane moment over the rims: equal shares on an arc, else by the linear stress.
-void InPlaneMomentShares(const CLineLoad& load, const CZivLine& line, const std::vector<RimShare>& rims, double len,
-                         std::vector<double>& A, std::vector<double>& F) {
+void InPlaneMomentShares(const CBaseModel& m, const CLineLoad& load, const CZivLine& line,
+                         const std::vector<RimShare>& rims, double len, std::vector<double>& A,
+                         std::vector<double>& F) {
   double m1 = 0.0;
-  load.GetMxWithShear(*g_pCurModel, m1, 0);
+  load.GetMxWithShear(m, m1, 0);
   if (std::fabs(m1) <= 0.001) return;
   const double M = m1 * len * 0.001;
   if (line.IsArcGrid()) {
@@ -250,7 +251,7 @@ void CBaseWriter::WriteLineLoadNodes(FILE* fp, const CLineLoad& load, double x, 
   if (ratio < 0.0) return;
   std::vector<double> A(rims.size(), 0.0), F(rims.size(), 0.0);
   const CCalPara& para = Para();
-  if (para.bInPlane != 0) InPlaneMomentShares(load, line, rims, len, A, F);
+  if (para.bInPlane != 0) InPlaneMomentShares(Model(), load, line, rims, len, A, F);
   double m2 = 0.0;
   if (para.bOutPlane != 0) load.GetMyWithShear(m, m2, 0);
   const double factor = (load.nFlags & 1) != 0 ? load.GetLoadPointFactor(m) : 1.0;
@@ -315,7 +316,7 @@ void CBaseWriter::WriteWallLineLoad(FILE* fp, const CLineLoad& load, double x, i
   }
   std::vector<double> A(rims.size(), 0.0), F(rims.size(), 0.0);
   const CCalPara& para = Para();
-  if (para.bInPlane != 0) InPlaneMomentShares(load, line, rims, len, A, F);
+  if (para.bInPlane != 0) InPlaneMomentShares(Model(), load, line, rims, len, A, F);
   double m2 = 0.0;
   if (para.bOutPlane != 0) load.GetMyWithShear(m, m2, 0);
   const double factor = (load.nFlags & 1) != 0 ? load.GetLoadPointFactor(m) : 1.0;
@@ -330,7 +331,7 @@ void CBaseWriter::WriteWallLineLoad(FILE* fp, const CLineLoad& load, double x, i
       const CFeaPoint* E = end == 0 ? rims[i].brim->GetBgPoint() : rims[i].brim->GetEdPoint();
       const CFeaPoint* other = end == 0 ? rims[i].brim->GetEdPoint() : rims[i].brim->GetBgPoint();
       CFeaPointArray all, near;
-      GetEdgeNeighbourNodes(m, g_pFsbModel, E, adjacent, all);
+      GetEdgeNeighbourNodes(m, Fsb(), E, adjacent, all);
       for (CFeaPoint* q : all)
         if (q != other && (q->m_nFlags & 1) == 0) near.Add(q);
       const INT_PTR n = near.GetSize();
@@ -416,18 +417,20 @@ void CBaseWriter::WritePlateNodeLoads(FILE* fp, int type, double x, int solid) {
   const int bottom = (bits & 0x70) != 0 ? 1 : 0;
   const bool water = type == 111 || type == 112;
   const int sign = m_nNumberSign;
-  std::function<void(int, std::string&)> lines = [&m, water, sign, x, solid, bottom, bits](int i, std::string& out) {
+  const CFsbModel* slab = Fsb();
+  std::function<void(int, std::string&)> lines = [&m, slab, water, sign, x, solid, bottom, bits](int i,
+                                                                                                 std::string& out) {
     const CFeaPlate* p = m.m_aFeaPlate[i];
     if (p == nullptr) return;
-    if (water && (p->m_bFsb != 0 || IsInFsbRaft(m, *p) || (sign > 0 && FsbPlateUnder(*g_pCurModel, g_pFsbModel, *p) != nullptr))) return;
-    const double total = p->CurAutoCalcuLoad(bits);
+    if (water && (p->m_bFsb != 0 || IsInFsbRaft(m, *p) || (sign > 0 && FsbPlateUnder(m, slab, *p) != nullptr))) return;
+    const double total = p->AutoCalcuLoad(m, bits);
     const INT_PTR n = p->m_aNode.GetSize();
     if (std::fabs(total) < 1e-6 || n == 0) return;
     const EngineNumber share = EngineFixed(-total / n * x, 3);
     for (INT_PTR k = 0; k < n; ++k) {
       const int index = p->m_aNode[k];
       const CFeaPoint* node = index >= 0 && index < m.m_aFeaPoint.GetSize() ? m.m_aFeaPoint[index] : nullptr;
-      const int number = solid != 0 ? GetSolidNodeNumber(node, bottom) : index + 1;
+      const int number = solid != 0 ? GetSolidNodeNumber(m, node, bottom) : index + 1;
       AppendInt(out, sign * number);  // kNodeLoad with no moments
       out += " F=0.0,0.0,";
       out += share.c_str();
@@ -447,13 +450,13 @@ void CBaseWriter::WriteNoSoilPlateLoads(FILE* fp, int type, double x, int solid)
   if (bits == 0 || (bits & 0x70) != 0) return;
   for (const CFeaPlate* p : m.m_aFeaPlate) {
     if (p == nullptr || !IsNoSoilRaftPlate(m, *p)) continue;
-    const double total = p->CurAutoCalcuLoad(bits);
+    const double total = p->AutoCalcuLoad(m, bits);
     const INT_PTR n = p->m_aNode.GetSize();
     if (std::fabs(total) < 1e-6 || n == 0) continue;
     for (INT_PTR k = 0; k < n; ++k) {
       const int index = p->m_aNode[k];
       const CFeaPoint* node = index >= 0 && index < m.m_aFeaPoint.GetSize() ? m.m_aFeaPoint[index] : nullptr;
-      const int number = solid != 0 ? GetSolidNodeNumber(node, 0) : index + 1;
+      const int number = solid != 0 ? GetSolidNodeNumber(Model(), node, 0) : index + 1;
       std::fprintf(fp, kNodeLoad, m_nNumberSign * number, EngineFixed(total / n * x, 3).c_str(), EngineFixed(0.0, 3).c_str(), EngineFixed(0.0, 3).c_str());
     }
   }

@@ -215,9 +215,8 @@ bool NonlinearPartsBalance(const CString& path, CString& why) {
 
 }  // namespace
 
-bool IsHasPretensionPile() {
-  if (g_pCurModel == nullptr) return false;
-  for (const CPileDef* d : g_pCurModel->m_aPileDef)
+bool IsHasPretensionPile(const CBaseModel& m) {
+  for (const CPileDef* d : m.m_aPileDef)
     if (d != nullptr && d->IsAnchorRod() && d->F0 > 0.001) return true;
   return false;
 }
@@ -366,7 +365,7 @@ void CBaseWriterNonLKfu::WriteLoads(FILE* fp) {
 }
 
 void CBaseWriterNonLKfu::WritePretension(FILE* fp) {
-  if (!IsHasPretensionPile()) return;
+  if (!IsHasPretensionPile(Model())) return;
   std::fputs("*PRETENSION\n", fp);
   for (const CFeaPoint* p : Model().m_aFeaPoint) {
     const double* s = Spring(p);

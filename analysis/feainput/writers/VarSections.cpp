@@ -18,15 +18,15 @@ bool SameSection(const CVarSection& a, const CVarSection& b) {
 }
 }  // namespace
 
-void BuildDiliangVarSections(CVarSectionArray& sections, std::vector<int>& sectionOfBeam, int n, bool fsb) {
+void BuildDiliangVarSections(const CBaseModel& model, const CFsbModel* slab, CVarSectionArray& sections,
+                             std::vector<int>& sectionOfBeam, int n, bool fsb) {
   for (CVarSection* s : sections) delete s;
   sections.clear();
   if (n < 0) n = 0;
   if (sectionOfBeam.size() < static_cast<size_t>(n)) sectionOfBeam.resize(static_cast<size_t>(n));
   std::fill(sectionOfBeam.begin(), sectionOfBeam.begin() + n, 0);
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
-  const CFeaBeamArray* elements = fsb ? (g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaBeam : nullptr) : &m->m_aFeaBeam;
+  const CBaseModel* m = &model;
+  const CFeaBeamArray* elements = fsb ? (slab != nullptr ? &slab->m_aFeaBeam : nullptr) : &m->m_aFeaBeam;
   if (elements == nullptr) return;
   for (const CDiliang* beam : m->m_aDiliang) {
     if (beam == nullptr || beam->m_bArc != 0 || beam->m_aRecord.GetSize() < 8) continue;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "TinyModel.h"
+#include "analysis/model/DecoyGlobals.h"
 #include "tests/analysis/reports/GoldenFile.h"
 #include "fea/CFeaPoint3D.h"
 #include "fea/CFeaSolid.h"
@@ -124,7 +125,7 @@ TEST(EngineNumbers, FixedDigitsAreThoseOfPrintf) {
 TEST_F(EngineInput, NodeLoadsSumToTheModelTotal) {
   tiny::Build(M());
   for (CFeaPlate* p : M().m_aFeaPlate) p->m_dLive = 1.2345678901;
-  CBaseWriter w;
+  CBaseWriter w(*g_pCurModel, nullptr, g_nQuasiComb);
   const std::string text = Block([&](FILE* fp) { w.WritePlateNodeLoads(fp, 102, 1.0, 0); });
   double sum = 0.0;
   int rows = 0;
@@ -138,7 +139,7 @@ TEST_F(EngineInput, TinyBaseModelIsTheHandWrittenFile) {
   tiny::Build(M());
   const fs::path out = veza_test::PrivateTemp() / ("tiny-base-" + std::to_string(::getpid()) + ".dat");
   {
-    CBaseWriter w;
+    CBaseWriter w(*g_pCurModel, nullptr, g_nQuasiComb);
     w.WriteBaseModel(CString(ToWindowsPath(out.string()).c_str()));
   }
   const std::string text = tiny::ReadFile(out.string());
@@ -163,6 +164,41 @@ TEST_F(EngineInput, TinyBaseModelIsTheHandWrittenFile) {
   EXPECT_EQ(m_cal.m_mapBeamDefSection.at(0), 1);
 }
 
+// The writer writes the model it is handed: under an empty current model, with no slab model and no
+// quasi-permanent combination in the session, the initial and base inputs are those written without.
+TEST_F(EngineInput, InputsAreThoseOfTheModelHandedNotOfTheSession) {
+  tiny::Build(M());
+  for (CFeaPlate* p : M().m_aFeaPlate) p->m_dLive = 2.5;
+  auto* comb = new CLoadComb();
+  comb->nIndex = 0;
+  comb->nType = 3;
+  comb->arrCoff.Add(1.0);
+  comb->arrCoff.Add(0.5);
+  comb->arrLoadType.Add(101);
+  comb->arrLoadType.Add(102);
+  M().m_aLoadComb.Add(comb);
+  g_nQuasiComb = 0;
+  const fs::path dir = veza_test::PrivateTemp();
+  auto write = [&](const char* name, bool (CBaseWriter::*entry)(const CString&), CBaseModel& m, CFsbModel* fsb,
+                   int quasi) {
+    const fs::path out = dir / (std::string(name) + "-" + std::to_string(::getpid()) + ".dat");
+    CBaseWriter w(m, fsb, quasi);
+    EXPECT_TRUE((w.*entry)(CString(ToWindowsPath(out.string()).c_str()))) << name;
+    const std::string text = tiny::ReadFile(out.string());
+    fs::remove(out);
+    return text;
+  };
+  using Entry = bool (CBaseWriter::*)(const CString&);
+  for (const Entry entry : {&CBaseWriter::WriteInitModel, &CBaseWriter::WriteBaseModel}) {
+    const std::string plain = write("plain", entry, M(), nullptr, g_nQuasiComb);
+    if (entry == &CBaseWriter::WriteInitModel) ASSERT_NE(plain.find("ZhunYongJiu"), std::string::npos);
+    ASSERT_NE(plain.find("T=PLATE"), std::string::npos);
+    const DecoyGlobals decoy;
+    EXPECT_EQ(write("decoy", entry, decoy.Model(), decoy.Fsb(), decoy.Quasi()), plain);
+  }
+  g_nQuasiComb = -1;
+}
+
 TEST_F(EngineInput, AnalysisLineFollowsTheEngineMemory) {
   const struct {
     double gb;
@@ -170,7 +206,7 @@ TEST_F(EngineInput, AnalysisLineFollowsTheEngineMemory) {
   } rows[] = {{0.0, "*ANALYSIS CONV=1\n"}, {2.5, "*ANALYSIS MEM=2560 CONV=1\n"}, {1e-5, "*ANALYSIS MEM=0 CONV=1\n"}};
   for (const auto& r : rows) {
     M().m_pCalPara->dFeaMemoryGB = r.gb;
-    CBaseWriter w;
+    CBaseWriter w(*g_pCurModel, nullptr, g_nQuasiComb);
     const std::string text = Block([&](FILE* fp) { w.WriteHeader(fp); });
     EXPECT_NE(text.find(std::string("\n\n") + r.line + "\n*DEBUG\n"), std::string::npos) << r.gb << "\n" << text;
   }
@@ -186,7 +222,7 @@ TEST_F(EngineInput, SecondLevelOnlyWithAPostCastStripAndAShareInsideTheBounds) {
     M().m_aRaftHjd.DeepRemoveAll();
     if (r.strip) M().m_aRaftHjd.Add(new CRaftHjd());
     M().m_pCalPara->fHJD_blp = r.share;
-    CBaseWriter w;
+    CBaseWriter w(*g_pCurModel, nullptr, g_nQuasiComb);
     const std::string text = Block([&](FILE* fp) { w.WriteStory(fp); });
     const std::string expected = r.twoLevel ? "*STORY\n1 TWR=1 L=1 T=1 Elev=0\n2 TWR=1 L=2 T=1 Elev=0\n\n"
                                             : "*STORY\n1 TWR=1 L=1 T=1 Elev=0\n\n";
@@ -208,7 +244,7 @@ TEST_F(EngineInput, SpringNumbersOfBothLevels) {
   M().m_aFeaPoint[6]->m_dKv = 500.0;
   M().m_aFeaPoint[6]->m_dKvHjd = 500.0;
   M().m_aFeaPoint[8]->m_dKh = 7.0;
-  CBaseWriter w;
+  CBaseWriter w(*g_pCurModel, nullptr, g_nQuasiComb);
   w.m_bTwoLevel = 1;
   const std::string text = Block([&](FILE* fp) { w.WriteSprings(fp, 0); });
   EXPECT_EQ(text,
@@ -230,7 +266,7 @@ TEST_F(EngineInput, CaseIdsOfTheThreeGroupsAndThePartialAnalysis) {
   auto* slab = new CRaft();
   slab->nMainRaftId = -2;
   M().m_aRaft.Add(slab);
-  CBaseWriter w;
+  CBaseWriter w(*g_pCurModel, nullptr, g_nQuasiComb);
   const std::string text = Block([&](FILE* fp) {
     w.WriteStory(fp);
     w.WriteLoadCases(fp);
@@ -309,11 +345,11 @@ TEST_F(EngineInput, ColumnLoadIsSpreadToThePlateNeighbours) {
                "4 F=0.0,0.0,-0.000,0.000,0.000,0.0\n1 F=0.0,0.0,-100.000,0.000,0.000,0.0\n"}};
   for (const auto& r : rows) {
     m.m_pCalPara->nColumnWallLoadMode = r.spread;
-    CBaseWriter w;
+    CBaseWriter w(*g_pCurModel, nullptr, g_nQuasiComb);
     EXPECT_EQ(Block([&](FILE* fp) { w.WritePointLoad(fp, load, 1.0, 0); }), r.text) << r.spread;
   }
   // Below the thresholds nothing is written.
-  CBaseWriter w;
+  CBaseWriter w(*g_pCurModel, nullptr, g_nQuasiComb);
   CPointLoad tiny;
   tiny.nNode = 0;
   tiny.dN = 0.0009;
@@ -324,7 +360,7 @@ TEST_F(EngineInput, ColumnLoadIsSpreadToThePlateNeighbours) {
 TEST_F(EngineInput, BeamElementModelFixesEveryNodeOffTheBeams) {
   tiny::Build(M());
   for (int k : {0, 1, 2}) M().m_aFeaPoint[k]->m_nFlags = 0x20;
-  CBaseWriter w;
+  CBaseWriter w(*g_pCurModel, nullptr, g_nQuasiComb);
   EXPECT_EQ(Block([&](FILE* fp) { w.WriteConstraints(fp); }),
             "*CONSTRAINT\n4 R=1,1,1,1,1,1 G=1\n5 R=1,1,1,1,1,1 G=1\n6 R=1,1,1,1,1,1 G=1\n7 R=1,1,1,1,1,1 G=1\n"
             "8 R=1,1,1,1,1,1 G=1\n9 R=1,1,1,1,1,1 G=1\n\n");
@@ -335,7 +371,7 @@ TEST_F(EngineInput, WallsAsDeepBeamsReplaceTheRigidLinks) {
   tiny::Build(M());
   M().m_pCalPara->nWALL_MODEL = 1;
   M().m_pCalPara->fDEEP_BEAMH = 2.0f;
-  CBaseWriter w;
+  CBaseWriter w(*g_pCurModel, nullptr, g_nQuasiComb);
   const std::string text = Block([&](FILE* fp) {
     w.WriteMaterials(fp);
     w.WriteRigidLinks(fp);
@@ -381,7 +417,7 @@ TEST_F(EngineInput, LineLoadSharesAndItsInPlaneMoment) {
   load.nLine = 1;
   load.line = geLine2d(gePoint2d(0.0, 0.0), gePoint2d(2000.0, 0.0));
   load.dN = 10.0;
-  CBaseWriter w;
+  CBaseWriter w(*g_pCurModel, nullptr, g_nQuasiComb);
   EXPECT_EQ(Block([&](FILE* fp) { w.WriteLineLoadNodes(fp, load, 1.0, 0); }),
             "1 F=0.0,0.0,-5.000,0.000,0.000,0.0\n2 F=0.0,0.0,-5.000,0.000,0.000,0.0\n"
             "2 F=0.0,0.0,-5.000,0.000,0.000,0.0\n3 F=0.0,0.0,-5.000,0.000,0.000,0.0\n");
@@ -408,7 +444,7 @@ TEST_F(EngineInput, InitialModelCarriesTheQuasiPermanentCombination) {
   comb->arrLoadType.Add(102);
   M().m_aLoadComb.Add(comb);
   g_nQuasiComb = 0;
-  CBaseWriter w;
+  CBaseWriter w(*g_pCurModel, nullptr, g_nQuasiComb);
   const std::string text = Block([&](FILE* fp) {
     w.WriteQuasiPermanentCase(fp);
     w.WriteQuasiPermanentLoads(fp);
@@ -426,9 +462,10 @@ TEST_F(EngineInput, InitialModelCarriesTheQuasiPermanentCombination) {
   const std::string one = Block([&](FILE* fp) { w.WriteQuasiPermanentLoads(fp); });
   EXPECT_EQ(one.find("*NODELOAD"), one.rfind("*NODELOAD"));
   g_nQuasiComb = -1;
+  CBaseWriter none(*g_pCurModel, nullptr, g_nQuasiComb);
   EXPECT_EQ(Block([&](FILE* fp) {
-              w.WriteQuasiPermanentCase(fp);
-              w.WriteQuasiPermanentLoads(fp);
+              none.WriteQuasiPermanentCase(fp);
+              none.WriteQuasiPermanentLoads(fp);
             }),
             "*STATIC_LDCASE\n\n");
 }
@@ -446,7 +483,7 @@ TEST_F(EngineInput, WallLineLoadIsSpreadAcrossTheWall) {
   load.nLine = 0;
   load.line = geLine2d(gePoint2d(0.0, 2000.0), gePoint2d(2000.0, 2000.0));
   load.dN = 10.0;
-  CBaseWriter w;
+  CBaseWriter w(*g_pCurModel, nullptr, g_nQuasiComb);
   EXPECT_EQ(Block([&](FILE* fp) { w.WriteLineLoadNodes(fp, load, 1.0, 0); }),
             "4 F=0.0,0.0,-0.750,0.000,0.000,0.0\n7 F=0.0,0.0,-4.250,0.000,0.000,0.0\n"
             "5 F=0.0,0.0,-0.750,0.000,0.000,0.0\n8 F=0.0,0.0,-4.250,0.000,0.000,0.0\n"
@@ -461,7 +498,7 @@ namespace {
 TEST_F(EngineInput, MembersAndFramesLeaveOutDegenerateAndMarkedBeams) {
   tiny::Build(M());
   M().m_aFeaBeam[1]->m_aNode.SetAt(1, 1);  // second element from node 2 to itself
-  CBaseWriter w;
+  CBaseWriter w(*g_pCurModel, nullptr, g_nQuasiComb);
   EXPECT_EQ(Block([&](FILE* fp) { w.WriteMembers(fp); }), "*MEMBER\n1 T=B CS=7 ELEM=1 L=1 TWR=1\n\n");
   EXPECT_EQ(Block([&](FILE* fp) { w.WriteFrames(fp, 0, 0); }),
             "*FRAME\n1 T=BASEBM K=5000.0 B=1 CS=7 N=1,2 M=2 SEC=1 DIR=0.000,0.000,1.000 L=1 TWR=1\n\n");
@@ -503,7 +540,7 @@ TEST_F(EngineInput, SolidBlockWritesItsNodesSpringsAndMomentCouples) {
   for (int k = 0; k < 8; ++k) solid->m_aNode.Add(k);
   m.m_aFeaSolid.Add(solid);
   m.m_aFeaPoint[0]->m_dKv = 1000.0;
-  CBaseWriter w;
+  CBaseWriter w(*g_pCurModel, nullptr, g_nQuasiComb);
   EXPECT_EQ(Block([&](FILE* fp) { w.WriteNodes(fp, 1); }),
             "*NODE\n"
             "1 C=0.000000,0.000000,0.000000 M= 1.0,1.0,1.0,0.0,0.0,0.0 L=1 TWR=1\n"
@@ -587,7 +624,7 @@ TEST_F(EngineInput, CaseSectionsOnEightThreadsAreThoseWrittenOnOne) {
     ::setenv("VEZA_THREADS", threads, 1);
     FILE* fp = _wfopen(ToWindowsPath(out.string()).c_str(), L"wt");
     EXPECT_NE(fp, nullptr);
-    CBaseWriter w;
+    CBaseWriter w(*g_pCurModel, nullptr, g_nQuasiComb);
     w.WriteLoads(fp, 0);
     std::fclose(fp);
     ::unsetenv("VEZA_THREADS");

@@ -103,13 +103,13 @@ TEST_F(SpecialInput, BaseNodeMatrixMatchesWallEndsAndColumnsToNearNodes) {
                    "*WALLBASENODE\n"                 // inside the column block: no record
                    "\n");
   const std::string none = Block([&](FILE* fp) {
-    CBaseWriter w;
+    CBaseWriter w(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
     w.WriteBaseNodeMatrix(fp, 0);
   });
   EXPECT_EQ(none, "");  // "ITAT" 0
   M().m_pCalPara->ITAT = 1;
   const std::string text = Block([&](FILE* fp) {
-    CBaseWriter w;
+    CBaseWriter w(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
     w.WriteBaseNodeMatrix(fp, 0);
   });
   EXPECT_EQ(text,
@@ -122,14 +122,14 @@ TEST_F(SpecialInput, BaseNodeMatrixMatchesWallEndsAndColumnsToNearNodes) {
   // With the superstructure's stiffness file the input names it.
   WriteProjectFile("fea_stiff.dat", "");
   const std::string stiff = Block([&](FILE* fp) {
-    CBaseWriter w;
+    CBaseWriter w(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
     w.WriteBaseNodeMatrix(fp, 0);
   });
   EXPECT_NE(stiff.find("INP=\"..\\..\\fea_stiff.dat\""), std::string::npos) << stiff;
   // Without the base-node file nothing is written.
   fs::remove(m_dir / "spretobase.dat");
   EXPECT_EQ(Block([&](FILE* fp) {
-              CBaseWriter w;
+              CBaseWriter w(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
               w.WriteBaseNodeMatrix(fp, 0);
             }),
             "");
@@ -190,7 +190,7 @@ TEST_F(SpecialInput, TinyInvertedFloorIsTheHandWrittenFile) {
     b->m_aCaseResult.Add(r);
   }
   const std::string text = File([](const CString& path) {
-    CBaseWriterDLG w;
+    CBaseWriterDLG w(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
     w.Write(path);
   });
   ExpectGoldenFile("tests/analysis/fea/golden/tiny-dlg.dat", text);
@@ -209,7 +209,7 @@ TEST_F(SpecialInput, InvertedFloorHeldAlongOneLineHoldsItsRotation) {
   for (const bool springs : {false, true}) {
     bool ok = false;
     const std::string text = Block([&](FILE* fp) {
-      CBaseWriterDLG w;
+      CBaseWriterDLG w(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
       ok = w.WriteConstraints(fp, springs);
     });
     EXPECT_TRUE(ok);
@@ -220,7 +220,7 @@ TEST_F(SpecialInput, InvertedFloorHeldAlongOneLineHoldsItsRotation) {
 
 TEST_F(SpecialInput, InvertedFloorWithoutNodesLeavesTheConstraintKeywordAlone) {
   const std::string text = Block([&](FILE* fp) {
-    CBaseWriterDLG w;
+    CBaseWriterDLG w(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
     w.WriteConstraints(fp, false);
   });
   EXPECT_EQ(text, "*CONSTRAINT\n");
@@ -251,7 +251,7 @@ TEST_F(SpecialInput, WaterModelCasesByOptionAndSlab) {
     m_cal.m_arrCaseId.clear();
     m_cal.m_arrCaseName.clear();
     const std::string cases = Block([&](FILE* fp) {
-      CBaseWriterTXBWater w;
+      CBaseWriterTXBWater w(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
       w.WriteLoadCases(fp);
     });
     EXPECT_EQ(cases, r.cases);
@@ -259,7 +259,7 @@ TEST_F(SpecialInput, WaterModelCasesByOptionAndSlab) {
   // High water: each plate node takes -u/n of the plate's uplift (20 kPa on 1 m²: 5 kN up).
   for (CFeaPlate* p : M().m_aFeaPlate) p->m_dHighWater = 20.0;
   const std::string text = File([](const CString& path) {
-    CBaseWriterTXBWater w;
+    CBaseWriterTXBWater w(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
     w.Write(path);
   });
   const size_t at = text.find("*USE-STLD LCID=1\n*NODELOAD\n1 F=0.0,0.0,5.000,0.000,0.000,0.0\n");
@@ -272,7 +272,7 @@ TEST_F(SpecialInput, WaterModelsWithoutPlatesWriteNoLoadSection) {
   M().m_aFeaPlate.DeepRemoveAll();
   for (CFeaPoint* p : M().m_aFeaPoint) p->m_aPlate.RemoveAll();
   const std::string text = File([](const CString& path) {
-    CBaseWriterDLGWater w;
+    CBaseWriterDLGWater w(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
     w.Write(path);
   });
   EXPECT_EQ(text.find("*USE-STLD"), std::string::npos);
@@ -315,7 +315,7 @@ TEST_F(SpecialInput, TinyNonlinearModelIsTheHandWrittenFile) {
   M().m_pCalPara->iConvergeMethod = 1;
   M().m_pCalPara->m_dNonlinearTol = 0.0;
   const std::string text = File([](const CString& path) {
-    CBaseWriterNonLKfu w;
+    CBaseWriterNonLKfu w(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
     w.Write(path);
   });
   ExpectGoldenFile("tests/analysis/fea/golden/tiny-nonlinear.dat", text);
@@ -340,7 +340,7 @@ TEST_F(SpecialInput, NonlinearControlLineByConvergenceMethodAndTolerance) {
     M().m_pCalPara->iConvergeMethod = r.method;
     M().m_pCalPara->m_dNonlinearTol = r.tol;
     const std::string text = Block([&](FILE* fp) {
-      CBaseWriterNonLKfu w;
+      CBaseWriterNonLKfu w(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
       w.WriteLoadCases(fp);
     });
     EXPECT_EQ(text.find(std::string("*NONL_CTRL T=1 STEPS=2 ITER=10 ") + r.on + " " + r.err + " SAVE=0\n\n"), 0u)
@@ -355,7 +355,7 @@ TEST_F(SpecialInput, NonlinearModelWithAWaterproofSlabHasNoCases) {
   slab->nMainRaftId = -2;
   M().m_aRaft.Add(slab);
   const std::string text = Block([&](FILE* fp) {
-    CBaseWriterNonLKfu w;
+    CBaseWriterNonLKfu w(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
     w.WriteLoadCases(fp);
     w.WriteLoads(fp);
   });
@@ -399,7 +399,7 @@ TEST_F(SpecialInput, WaterproofSlabFileBlocks) {
   w.m_aFeaPlate[0]->m_dDead = 40.0;       // 40 kN on the plate: -10 kN at each node
   w.m_aFeaPlate[0]->m_dHighWater = 20.0;  // buoyancy pushes up
   const std::string text = File([](const CString& path) {
-    CFsbWriter f;
+    CFsbWriter f(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
     f.WriteFsbModel(path);
   });
   EXPECT_NE(text.find("*STATIC_LDCASE\n1 T=Dead C=0.000,0.000,0.000\n2 T=Live C=0.000,0.000,0.000\n"
@@ -426,7 +426,7 @@ TEST_F(SpecialInput, WaterproofSlabFileBlocks) {
   // Coupling off: the supported node is fixed in rotation.
   M().m_pCalPara->nFsbSupportOption = 0;
   const std::string fixed = File([](const CString& path) {
-    CFsbWriter f;
+    CFsbWriter f(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
     f.WriteFsbModel(path);
   });
   EXPECT_NE(fixed.find("*CONSTRAINT\n1 R=0,0,1,1,1,0 G=1\n\n"), std::string::npos);
@@ -448,7 +448,7 @@ TEST_F(SpecialInput, WaterproofSlabMembersListTheirSlabBeams) {
   M().m_aDiliang[0]->m_aFsbFeaBeam.Add(0);
   M().m_aDiliang[0]->m_aFsbFeaBeam.Add(1);
   const std::string text = Block([&](FILE* fp) {
-    CFsbWriter f;
+    CFsbWriter f(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
     f.WriteMembers(fp);
     f.WriteFrames(fp);
   });
@@ -471,7 +471,7 @@ TEST_F(SpecialInput, BasementSpringsAreNegativeByNodeCount) {
   M().m_aFeaPoint[1]->m_dKh = 20.0;      // horizontal only
   M().m_aFeaPoint[2]->m_dKv = 0.0000005;  // both below the thresholds
   const std::string text = Block([&](FILE* fp) {
-    CBaseWriter2SuperStr w;
+    CBaseWriter2SuperStr w(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
     w.WriteSprings(fp);
   });
   EXPECT_EQ(text,
@@ -490,7 +490,7 @@ TEST_F(SpecialInput, TinyBasementFileBlocks) {
   M().m_aFeaPoint[4]->m_dElev2 = -1500.0;
   const fs::path out = m_dir / "basement.dat";
   {
-    CBaseWriter2SuperStr w;
+    CBaseWriter2SuperStr w(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
     w.Write(CString(ToWindowsPath(out.string()).c_str()));
   }
   const std::string text = tiny::Unix(tiny::ReadFile(out.string()));
@@ -533,7 +533,7 @@ TEST_F(SpecialInput, NonlinearPretensionFollowsEveryCombination) {
   AddComb(M(), 12, 1, 1e-7, 0.0);   // coefficients all below 1e-6
   AddComb(M(), -1, 1, 1.0, 1.0);    // no number
   const std::string text = Block([&](FILE* fp) {
-    CBaseWriterNonLKfu w;
+    CBaseWriterNonLKfu w(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
     w.WriteLoads(fp);
   });
   size_t blocks = 0;
@@ -554,7 +554,7 @@ TEST_F(SpecialInput, NonlinearCasesAreTheCombinationsOwnResults) {
   AddComb(M(), 1, 2, 1.0, 1.0)->nIndexNonL = -1;  // superposed
   AddComb(M(), 2, 2, 1.0, 0.0)->nIndexNonL = 1;
   const std::string text = Block([&](FILE* fp) {
-    CBaseWriterNonLKfu w;
+    CBaseWriterNonLKfu w(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
     w.WriteLoadCases(fp);
     w.WriteLoads(fp);
   });
@@ -571,7 +571,7 @@ TEST_F(SpecialInput, InvertedFloorWithAWaterproofSlabAddsItsFiveCases) {
   slab->nMainRaftId = -2;
   M().m_aRaft.Add(slab);
   const std::string text = File([](const CString& path) {
-    CBaseWriterDLG w;
+    CBaseWriterDLG w(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
     w.Write(path);
   });
   EXPECT_NE(text.find("3 T=Dead_fsb C=0.000,0.000,0.000\n"), std::string::npos);
@@ -586,7 +586,7 @@ TEST_F(SpecialInput, WaterproofSlabMatrixNamesSlabNodesWithoutTheModelFile) {
   M().m_pCalPara->ITAT = 1;
   WriteProjectFile("spretobase.dat", "*COLUMNBASENODE\nFLR=1 NO=1 BNODE=7 990,20\n");
   const std::string text = Block([&](FILE* fp) {
-    CFsbWriter f;
+    CFsbWriter f(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
     f.WriteBaseNodeMatrix(fp);
   });
   EXPECT_EQ(text, "*MATRIX L=1 TWR=1 SRC=\"..\\..\\KF.dat\" KUB=0,0,10,10,10,0\n1 T=COL N=2 REF=7\n\n");

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "TinyModel.h"
+#include "analysis/model/DecoyGlobals.h"
 #include "session/AnalysisDriverState.h"
 #include "stages/BaseModelRun.h"
 #include "fea/QelFeaInterface.h"
@@ -85,14 +86,19 @@ class SpecialRun : public EngineRunFixture {
 TEST_F(SpecialRun, WaterModelLiftsAFreeRaftUniformly) {
   // 4 × 4 plates on springs by tributary area (k = 20000 kN/m³); 10 kPa of high-water uplift. Load and
   // springs share every plate alike, so the raft rises rigidly by 1000·u/k = 0.5 mm and the springs hold
-  // the uplift of 16 m² in tension.
+  // the uplift of 16 m² in tension. The run writes and reads back the model it is handed, under an empty
+  // current model.
   const double k = 20000.0, u = 10.0;
   BuildRaft(4, 4, 600.0, 30000.0, {101, 102, 112});
   for (CFeaPlate* p : M().m_aFeaPlate) {
     p->m_dHighWater = u;
     for (int c : p->m_aNode) M().m_aFeaPoint[c]->m_dKv += k * 0.25;
   }
-  ASSERT_EQ(RunWaterModel(), 1) << Log();
+  const RunContext run = CurrentRunContext();
+  {
+    const DecoyGlobals decoy;
+    ASSERT_EQ(RunWaterModel(run), 1) << Log();
+  }
   double sum = 0.0;
   for (const CFeaPoint* p : M().m_aFeaPoint) {
     ASSERT_GE(p->m_aCaseResult.GetSize(), 3) << p->m_nIndex;
@@ -123,7 +129,7 @@ TEST_F(SpecialRun, WaterRunRecordsSetAsideComeBackWhetherItFailsOrNot) {
     std::vector<INT_PTR> sizes;
     for (const CFeaPoint* p : M().m_aFeaPoint) sizes.push_back(p->m_aCaseResult.GetSize());
     ASSERT_EQ(sizes[0], 3);
-    EXPECT_EQ(RunWaterModel(), k > 0.0 ? 1 : 0) << Log();
+    EXPECT_EQ(RunWaterModel(CurrentRunContext()), k > 0.0 ? 1 : 0) << Log();
     size_t s = 0;
     for (const CFeaPoint* p : M().m_aFeaPoint) {
       ASSERT_EQ(p->m_aCaseResult.GetSize(), sizes[s++]);
@@ -175,7 +181,7 @@ TEST_F(SpecialRun, NonlinearModelCapsTheLiftingSpringsAndTheLeverTakesTheRest) {
   comb->arrCoff.Add(1.0);
   comb->arrLoadType.Add(101);
   M().m_aLoadComb.Add(comb);
-  ASSERT_EQ(RunNonlinearModel(), 1) << Log();
+  ASSERT_EQ(RunNonlinearModel(CurrentRunContext()), 1) << Log();
   double line[3] = {};
   for (const CFeaPoint* n : M().m_aFeaPoint) {
     ASSERT_GE(n->m_aSrcResult.GetSize(), 1);
@@ -189,7 +195,7 @@ TEST_F(SpecialRun, NonlinearModelCapsTheLiftingSpringsAndTheLeverTakesTheRest) {
 
 TEST_F(SpecialRun, NonlinearRunWithoutSoilCheckCombinationsWritesNothing) {
   BuildRaft(1, 1, 600.0, 30000.0, {101});
-  EXPECT_EQ(RunNonlinearModel(), 1);
+  EXPECT_EQ(RunNonlinearModel(CurrentRunContext()), 1);
   EXPECT_FALSE(fs::exists(m_dir / "基础计算及结果输出" / "中间数据" / "FeaNonLCal_MID.dat"));
 }
 
@@ -232,7 +238,7 @@ TEST_F(SpecialRun, WaterproofSlabOnOneSupportAndThreePiles) {
   }
   BuildFsbPileSprings(CurrentRunContext());
   SumFsbNodeStiffness(CurrentRunContext());
-  ASSERT_EQ(RunFsbModel(), 1) << Log();
+  ASSERT_EQ(RunFsbModel(CurrentRunContext()), 1) << Log();
   EXPECT_TRUE(fs::exists(m_dir / "基础计算及结果输出" / "中间数据" / "FSB_MID.dat"));
   const double spring[4] = {40.0 / 3, 20.0 / 3, 40.0 / 3, 20.0 / 3};  // support, then the three piles
   for (int k = 0; k < 4; ++k)
@@ -332,7 +338,7 @@ TEST_F(SpecialRun, BeamShorterThanTenMillimetresKeepsItsValues) {
     M().m_aFeaBeam.Add(e);
     beam->m_aFeaBeam.Add(e->m_nIndex);
   }
-  ASSERT_EQ(RunWaterModel(), 1) << Log();
+  ASSERT_EQ(RunWaterModel(CurrentRunContext()), 1) << Log();
   const CFeaBeamResult& shortBeam = *M().m_aFeaBeam[0]->m_aCaseResult[1];
   const CFeaBeamResult& longBeam = *M().m_aFeaBeam[1]->m_aCaseResult[1];
   for (int s = 0; s < 9; ++s) {

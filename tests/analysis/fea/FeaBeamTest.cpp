@@ -488,7 +488,7 @@ TEST_F(FeaBeam, HaunchedElementsShareVariableSections) {
   beamAlong(5000, {{0, 1000}, {2000, 3000}});
   CVarSectionArray sections;
   std::vector<int> number;
-  BuildDiliangVarSections(sections, number, 5, false);
+  BuildDiliangVarSections(*g_pCurModel, g_pFsbModel, sections, number, 5, false);
   EXPECT_EQ(number, (std::vector<int>{1, 0, 2, 1, 0}));
   ASSERT_EQ(sections.size(), 2u);
   const CVarSection& s = *sections[0];

@@ -44,7 +44,7 @@ class SafeModel : public ::testing::Test {
   }
   CBaseModel& M() { return *g_pMainModel; }
   std::string Export() {
-    ExportSafeModel(0);
+    ExportSafeModel(*g_pCurModel, g_pFsbModel, 0);
     return tiny::Unix(tiny::ReadFile((m_dir / "SafeModel" / "CAL_MID2Safe.F2K").string()));
   }
   static std::string Pattern(int type) {
@@ -57,14 +57,14 @@ class SafeModel : public ::testing::Test {
 
 TEST_F(SafeModel, SwitchOffMakesNoFolder) {
   M().m_pCalPara->nCalOption &= ~0x1000u;
-  ExportSafeModel(0);
+  ExportSafeModel(*g_pCurModel, g_pFsbModel, 0);
   EXPECT_FALSE(fs::exists(m_dir / "SafeModel"));
 }
 
 TEST_F(SafeModel, PlatesWithinOneHundredthOfAMillimetreShareASlab) {
   const double t[4] = {600.0, 600.005, 600.02, 250.0};
   for (int k = 0; k < 4; ++k) M().m_aFeaPlate[k]->m_dThick = t[k];
-  CBaseWriter2Safe w;
+  CBaseWriter2Safe w(*g_pCurModel, g_pFsbModel);
   w.CollectSlabThicknesses();
   EXPECT_EQ(w.m_arrSlabIndex, (std::vector<int>{0, 0, 1, 2}));
   EXPECT_EQ(w.m_arrSlabThickness, (std::vector<double>{600.0, 600.02, 250.0}));
@@ -176,7 +176,7 @@ TEST_F(SafeModel, NonlinearSpringsSplitByBranch) {
     CFeaPoint* p = M().m_aFeaPoint[nodes[k]];
     p->m_pPileSpring = new double[7]{rec[k][0], rec[k][1], rec[k][2], 0.0, 0.0, 0.0, 0.0};
   }
-  CBaseWriterNonLKfu2Safe w;
+  CBaseWriterNonLKfu2Safe w(*g_pCurModel, g_pFsbModel);
   FILE* fp = std::tmpfile();
   w.WriteSprings(fp);
   std::rewind(fp);
@@ -211,8 +211,8 @@ TEST_F(SafeModel, CombinationsKeepTheirNumbersAndTheNonlinearFileTakesTheSoilChe
   add(1, 2, 1.35);
   auto text = [&](bool nonlinear) {
     FILE* fp = std::tmpfile();
-    CBaseWriterNonLKfu2Safe n;
-    CBaseWriter2Safe b;
+    CBaseWriterNonLKfu2Safe n(*g_pCurModel, g_pFsbModel);
+    CBaseWriter2Safe b(*g_pCurModel, g_pFsbModel);
     if (nonlinear)
       n.WriteCombinations(fp);
     else

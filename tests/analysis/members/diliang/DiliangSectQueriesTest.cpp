@@ -129,7 +129,7 @@ TEST_F(DiliangSectQueries, ElementAgainstTheBeamTakesTheStationsFromItsOwnStart)
   against->m_line.Set(gePoint2d(2000, 0), gePoint2d(0, 0));
   CVarSectionArray sections;
   std::vector<int> number;
-  BuildDiliangVarSections(sections, number, 3, false);
+  BuildDiliangVarSections(*g_pCurModel, g_pFsbModel, sections, number, 3, false);
   ASSERT_EQ(sections.size(), 2u);
   const CVarSection& a = *sections[static_cast<size_t>(number[static_cast<size_t>(along->m_nIndex)] - 1)];
   const CVarSection& r = *sections[static_cast<size_t>(number[static_cast<size_t>(against->m_nIndex)] - 1)];

@@ -310,9 +310,9 @@ TEST_F(TieBeamDesign, SupportNodesAndHingedEndStiffness) {
   b.Tie(b.Line(0, 1, 0), def);
   CLaliang* second = b.Tie(b.Line(1, 2, 0), def);
   b.Tie(b.Line(2, 3, 1), def);
-  EXPECT_EQ(CLaLiangWriter::IsSupportNode(0, 0), 1);  // its only tie beam
-  EXPECT_EQ(CLaLiangWriter::IsSupportNode(1, 0), 0);  // two tie beams, nothing else
-  EXPECT_EQ(CLaLiangWriter::IsSupportNode(3, 2), 1);  // a column
+  EXPECT_EQ(CLaLiangWriter::IsSupportNode(m, 0, 0), 1);  // its only tie beam
+  EXPECT_EQ(CLaLiangWriter::IsSupportNode(m, 1, 0), 0);  // two tie beams, nothing else
+  EXPECT_EQ(CLaLiangWriter::IsSupportNode(m, 3, 2), 1);  // a column
   double wx = 0, wy = 0;
   second->GetEndStiffness(m, 1, 0.0, wx, wy);
   EXPECT_NEAR(wx, 300 * 600.0 * 600 * 600 / 12 / 3000, 1e-6);
@@ -386,8 +386,8 @@ TEST_F(TieBeamDesign, CapNodeIsASupportUnlessTheBeamSitsAboveOrAColumnIsReachedI
     cap->SetOutline(xy, 4);
     local.m_aDais.Add(cap);
     local.m_aZivNode[0]->AddDaisToNode(0);
-    EXPECT_EQ(CLaLiangWriter::IsSupportNode(0, 0), c.support);
-    EXPECT_EQ(CLaLiangWriter::IsLinkedToColumnInCap(0, 0), c.columnInside ? 1 : 0);
+    EXPECT_EQ(CLaLiangWriter::IsSupportNode(local, 0, 0), c.support);
+    EXPECT_EQ(CLaLiangWriter::IsLinkedToColumnInCap(local, 0, 0), c.columnInside ? 1 : 0);
     local.m_aDais.RemoveAll();
     delete cap;
     g_pCurModel = &m;

@@ -182,7 +182,7 @@ TEST_F(TieBeamRun, WriterNamesTheCasesAndLoadsOnlyDeadAndLiveTypes) {
   b.Cases({101, 503, 500, 110, 505, 510, 113});
   const fs::path file = m_dir / "tie.dat";
   {
-    CLaLiangWriter w;
+    CLaLiangWriter w(*g_pCurModel, nullptr, -1);
     w.Write(CString(ToWindowsPath(file.string()).c_str()), 0);
   }
   std::ifstream f(file);
