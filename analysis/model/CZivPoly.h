@@ -162,7 +162,7 @@ class CZivPoly {
   void CalcuPsiSAndSoilKBySettle();
   /// Plates' modulus soil pressure / mean plate settlement (first plus second value), over at most about
   /// 500 plates of the region ("fSOILK" when the mean is ≈ 0).
-  void CalcuSoilKByPlateSettle();
+  void CalcuSoilKByPlateSettle(const RunContext& run);
   /// Each pile's compression stiffness from its own settlement ("fPILEK" when it is ≈ 0); anchor rods as
   /// ResetAnchorPileK; tension stiffness 100 × "F2".
   void CalcuPileKBySettle();

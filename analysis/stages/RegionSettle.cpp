@@ -27,6 +27,7 @@
 #include "model/CZivPoly.h"
 #include "loads/LoadSums.h"
 #include "model/PlanQueries.h"
+#include "model/RunContext.h"
 #include "stages/PlateLists.h"
 #include "stages/RigidPressure.h"
 #include "stages/SettleRuns.h"
@@ -73,11 +74,21 @@ double RegionBuoyancy(const CZivPoly& z, const SettleWater& w) {
 
 // The region's one settlement water level: the quasi-permanent combination's own buoyancy level when it holds
 // one, else the geology's.
+SettleWater RegionSettleWater(const RunContext& run, const CZivPoly& z) {
+  const int q = run.quasiComb;
+  const CLoadComb* quasi = q >= 0 && q < run.model.m_aLoadComb.GetSize() ? run.model.m_aLoadComb[q] : nullptr;
+  return SettleWaterOf(run.para, quasi, run.soil, z.m_ptCenter);
+}
+
 SettleWater RegionSettleWater(const CZivPoly& z) {
   const int q = GetQuasiCombNo();
   const CLoadComb* quasi =
       g_pCurModel != nullptr && q >= 0 && q < g_pCurModel->m_aLoadComb.GetSize() ? g_pCurModel->m_aLoadComb[q] : nullptr;
   return SettleWaterOf(CurCalPara(), quasi, SoilOfRun(), z.m_ptCenter);
+}
+
+double RegionSettleOverburden(const RunContext& run, const CZivPoly& z, const SettleWater& w) {
+  return SettleOverburden(run.model.m_pCalPara, run.soil, z.m_dBaseElev, z.m_ptCenter, w);
 }
 
 double RegionSettleOverburden(const CZivPoly& z, const SettleWater& w) {
@@ -405,10 +416,10 @@ void CZivPoly::CalcuPsiSAndSoilKBySettle() {
   SetPlateSoilK(k);
 }
 
-void CZivPoly::CalcuSoilKByPlateSettle() {
+void CZivPoly::CalcuSoilKByPlateSettle(const RunContext& run) {
   double k = CurCalPara().fSOILK;
   {
-    CjRunScope run;
+    CjRunScope scope;
     AddRegionPlateLoads(*this, m_dP0, m_dSoilPress);
     const CFeaPlateList* plates = Plates(*this);
     const INT_PTR n = plates != nullptr ? plates->GetSize() : 0;
@@ -422,7 +433,7 @@ void CZivPoly::CalcuSoilKByPlateSettle() {
       CFeaPlate* p = plates->GetAt(pos - 1);
       ++visited;
       if (p == nullptr) continue;
-      p->CalcuSettle(second, true);
+      p->CalcuSettle(run, second, true);
       total += p->m_dSettle[0] + p->m_dSettle[1];
     }
     const double mean = total / visited;

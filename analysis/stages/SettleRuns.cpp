@@ -279,7 +279,7 @@ void CalcuAllSettlement(const RunContext& context) {
     std::vector<CFeaPlate*> plates;
     for (CFeaPlate* p : m.m_aFeaPlate)
       if (p != nullptr) plates.push_back(p);
-    CalcuSettleOfPlates(plates, false, false);
+    CalcuSettleOfPlates(context, plates, false, false);
     QProcessUI_StepBy(static_cast<int>(plates.size()));
     {
       const Code559Use table;

@@ -11,8 +11,10 @@ class CZivPoly;
 
 /// The region's one settlement water level (SettleWaterOf at its centre under the quasi-permanent combination);
 /// its settlement, its rebound and recompression and its layers' self-weight stress all take it.
+SettleWater RegionSettleWater(const RunContext& run, const CZivPoly& region);
 SettleWater RegionSettleWater(const CZivPoly& region);
 /// The region's overburden pc (kPa) at its base level with the soil below that water level buoyant.
+double RegionSettleOverburden(const RunContext& run, const CZivPoly& region, const SettleWater& water);
 double RegionSettleOverburden(const CZivPoly& region, const SettleWater& water);
 
 /// Settlement of every member of the run's model after the analysis; nothing without geological data.

@@ -90,8 +90,8 @@ bool Recompress(const CBaseModel& m) {
 }
 
 // The layer-wise settlement of every plate of the step (each with m_dCurK above 99), side by side.
-void SettlePlates(const CBaseModel& m, const std::vector<CFeaPlate*>& plates) {
-  CalcuSettleOfPlates(plates, Recompress(m), true);
+void SettlePlates(const RunContext& run, const std::vector<CFeaPlate*>& plates) {
+  CalcuSettleOfPlates(run, plates, Recompress(run.model), true);
 }
 
 // The settlement of a plate that SettlePlates has summed.
@@ -233,7 +233,7 @@ void IterateSpringStiffness(const RunContext& run, int counts[3], double maxDiff
     std::vector<CFeaPlate*> plates;
     for (CFeaPlate* p : m.m_aFeaPlate)
       if (p != nullptr && p->m_dCurK > 99.0) plates.push_back(p);
-    SettlePlates(m, plates);
+    SettlePlates(run, plates);
     for (CFeaPlate* p : plates) {
       const double s = PlateIterSettle(m, *p);
       const double u = p->GetAvgNodeDisp(q);
@@ -367,7 +367,7 @@ bool IterateSpringStiffness2(const RunContext& context, const int totals[3], int
       if (const CFeaPlateList* list = IterRegionPlates(m, *z))
         for (CFeaPlate* p : *list)
           if (p != nullptr && p->m_dCurK > 99.0) plates.push_back(p);
-    SettlePlates(m, plates);
+    SettlePlates(context, plates);
   }
   for (size_t i = 0; i < regions.size(); ++i) {
     const CZivPoly& z = *regions[i];

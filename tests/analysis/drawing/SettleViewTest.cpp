@@ -20,6 +20,7 @@
 #include "drawing/CBasePrinter.h"
 #include "shell/ForcePanels.h"
 #include "stages/CjOfRun.h"
+#include "stages/CurrentRun.h"
 
 namespace {
 
@@ -128,9 +129,9 @@ TEST_F(SettleViewTest, ReboundRunsByTheSwitchAndTheSubgradeModulus) {
     model.M().m_pCalPara->IFHUIT = c.on;
     for (CFeaPlate* p : model.M().m_aFeaPlate) p->m_dShow[0] = 777.0;
     if (c.plus)
-      CalcuAllPlateReboundSettle();
+      CalcuAllPlateReboundSettle(CurrentRunContext());
     else
-      CalcuAllPlateRebound();
+      CalcuAllPlateRebound(CurrentRunContext());
     EXPECT_EQ(model.M().m_aFeaPlate[0]->m_dShow[0], c.first);
     EXPECT_EQ(weak.m_dShow[0], c.second);
     // The run's own settlement model is gone again.
@@ -146,7 +147,7 @@ TEST_F(SettleViewTest, ReboundLoadsTheOverburdenOnAModelUnderWay) {
   para.fSoil_GG = 18.0;
   g_pCjModel = new cjModel;
   g_pCjDispPoint = new cjDispPoint;
-  CalcuAllPlateRebound();
+  CalcuAllPlateRebound(CurrentRunContext());
   // Overburden without geology: (0 − (−3)) × 18 = 54 kPa on each 2 m square plate.
   ASSERT_NE(g_pCjModel, nullptr);
   ASSERT_EQ(g_pCjModel->m_aLoad.GetSize(), 2);

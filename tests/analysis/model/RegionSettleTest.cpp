@@ -324,7 +324,7 @@ TEST(RegionSettleRuns, CentreSettlementOfOneLayerByHand) {
   r.poly->CalcuSoilKBySettle();
   EXPECT_NEAR(plate->m_dSoilK, (36.0 + 100.0) / (kHandSettle * 0.001), rel * plate->m_dSoilK);
   // One plate over the whole region: soil pressure / its settlement.
-  r.poly->CalcuSoilKByPlateSettle();
+  r.poly->CalcuSoilKByPlateSettle(CurrentRunContext());
   EXPECT_NEAR(plate->m_dSoilK, 110.0 / (kHandSettle * 0.001), rel * plate->m_dSoilK);
   EXPECT_EQ(plate->m_dSoilKt, plate->m_dSoilK);
   EXPECT_EQ(plate->m_dSettlePress, 100.0);
@@ -425,13 +425,13 @@ TEST(RegionSettleRuns, PlateSettlementSampleOfLargeRegions) {
       plates.push_back(p);
     }
     r.M().m_pCalPara->fSOILK = 12345.0f;
-    r.poly->CalcuSoilKByPlateSettle();
+    r.poly->CalcuSoilKByPlateSettle(CurrentRunContext());
     for (int pos : c.visited) EXPECT_NE(plates[pos - 1]->m_dSettle[0], -1.0) << c.n << " " << pos;
     for (int pos : c.skipped) EXPECT_EQ(plates[pos - 1]->m_dSettle[0], -1.0) << c.n << " " << pos;
     EXPECT_EQ(plates[0]->m_dSoilK, 12345.0);
   }
   SettleRegion empty(10.0, 10.0);  // no plates: nothing changes, nothing left allocated
-  empty.poly->CalcuSoilKByPlateSettle();
+  empty.poly->CalcuSoilKByPlateSettle(CurrentRunContext());
   EXPECT_EQ(g_pCjModel, nullptr);
 }
 

@@ -136,7 +136,7 @@ TEST_F(RaftExampleSettle, GeologyGivesEveryPlateASettlement) {
 // The settlement of every plate on the run handed down equals the run on the real model alone while the
 // current models, lists and geology are a decoy. Off while the plates' and piles' settlements read the
 // quasi-permanent combination and the settlement model of the session.
-TEST_F(RaftExampleSettle, DISABLED_SettlementTakesTheRunsModelUnderADecoy) {
+TEST_F(RaftExampleSettle, SettlementTakesTheRunsModelUnderADecoy) {
   Read("geology-decoy", nullptr);
   CBaseModel& m = *g_pMainModel;
   InitSpringsBySettle2();
