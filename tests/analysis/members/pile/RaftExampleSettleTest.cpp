@@ -78,7 +78,7 @@ TEST_F(RaftExampleSettle, UniformStartSpringsAddUpToTheRaftArea) {
   CBaseModel& m = *g_pMainModel;
   ASSERT_GE(g_nQuasiComb, 0);
   for (CFeaPlate* p : m.m_aFeaPlate) p->m_dSoilK = p->m_dSoilKt = 0.0;
-  InitSpringsBySettle2();
+  InitSpringsBySettle2(CurrentRunContext());
   LinkPlatesToNodes(CurrentRunContext());
   SumNodeSprings(CurrentRunContext(), 3, 0, 0);
   double kv = 0.0;
@@ -95,7 +95,7 @@ TEST_F(RaftExampleSettle, GeologyGivesEveryPlateASettlement) {
   ASSERT_EQ(g_pSoilModel->m_nMode, kSoilBoreholes);
   ASSERT_EQ(g_pSoilModel->m_aBorehole.GetSize(), 3);
   ASSERT_GE(g_nQuasiComb, 0);
-  InitSpringsBySettle2();
+  InitSpringsBySettle2(CurrentRunContext());
   CZivPoly& region = *m.m_aZivPoly[0];
   EXPECT_GT(region.m_dP0, 0.0);
   double sumK = 0.0;
@@ -139,7 +139,7 @@ TEST_F(RaftExampleSettle, GeologyGivesEveryPlateASettlement) {
 TEST_F(RaftExampleSettle, SettlementTakesTheRunsModelUnderADecoy) {
   Read("geology-decoy", nullptr);
   CBaseModel& m = *g_pMainModel;
-  InitSpringsBySettle2();
+  InitSpringsBySettle2(CurrentRunContext());
   CalcuRegionNetPressures(CurrentRunContext());
   CalcuAllSettlement(CurrentRunContext());
   std::vector<double> alone;
