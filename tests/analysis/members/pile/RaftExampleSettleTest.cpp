@@ -152,3 +152,30 @@ TEST_F(RaftExampleSettle, SettlementTakesTheRunsModelUnderADecoy) {
   for (INT_PTR i = 0; i < m.m_aFeaPlate.GetSize(); ++i)
     EXPECT_EQ(m.m_aFeaPlate[i]->m_dSettle[0], alone[static_cast<std::size_t>(i)]) << i;
 }
+
+TEST_F(RaftExampleSettle, StartSpringsAndRegionPressuresTakeTheRunsModelUnderADecoy) {
+  Read("springs-decoy", nullptr);
+  CBaseModel& m = *g_pMainModel;
+  const RunContext run = CurrentRunContext();
+  // Net pressure, coefficient and layer step of each region, then each plate's modulus.
+  const auto take = [&m] {
+    std::vector<double> v;
+    for (CZivPoly* z : m.m_aZivPoly) {
+      v.insert(v.end(), {std::exchange(z->m_dP0, 0.0), std::exchange(z->m_dPsiS, 0.0), std::exchange(z->m_dDeltaZ, 0.0)});
+    }
+    for (CFeaPlate* p : m.m_aFeaPlate) v.push_back(std::exchange(p->m_dCurK, 0.0));
+    return v;
+  };
+  InitSpringsBySettle2(run);
+  CalcuRegionNetPressures(run);
+  const std::vector<double> alone = take();
+  ASSERT_FALSE(m.m_aZivPoly.GetSize() == 0);
+  EXPECT_GT(alone[0], 0.0);
+  EXPECT_NE(alone.back(), run.para.fSOILK);  // the modulus by settlement, not the uniform start value
+  {
+    const DecoyGlobals decoy;
+    InitSpringsBySettle2(run);
+    CalcuRegionNetPressures(run);
+  }
+  EXPECT_EQ(take(), alone);
+}
