@@ -273,7 +273,7 @@ void CalcuAllSettlement(const RunContext& context) {
     for (CFeaBeam* b : m.m_aFeaBeam) {
       if (b == nullptr) continue;
       QProcessUI_StepIt();
-      b->CalcuSettle();
+      b->CalcuSettle(context);
     }
     std::vector<CFeaPlate*> plates;
     for (CFeaPlate* p : m.m_aFeaPlate)

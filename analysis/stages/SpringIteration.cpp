@@ -215,7 +215,7 @@ void IterateSpringStiffness(const RunContext& run, int counts[3], double maxDiff
     }
     for (CFeaBeam* b : m.m_aFeaBeam) {
       if (b == nullptr || b->m_nRegion >= 0 || b->m_dCurK <= 99.0) continue;
-      b->CalcuLayerSettle();
+      b->CalcuLayerSettle(run);
       const double s = b->m_dSettle;
       const double u = b->GetAvgNodeCombDisp(q);
       const double d = std::fabs(s - u);
@@ -291,6 +291,7 @@ void Record(T& member, double k, double s, double u) {
 }
 
 struct Step2 {
+  const RunContext& context;
   const CBaseModel& m;
   int q;
   double e;
@@ -317,7 +318,7 @@ struct Step2 {
     Diff(kPlate, s, u);
   }
   void Beam(CFeaBeam& b, GroupSums& g) {
-    b.CalcuLayerSettle();
+    b.CalcuLayerSettle(context);
     const double s = b.m_dSettle;
     const double u = b.GetAvgNodeCombDisp(q);
     Record(b, b.m_dCurK, s, u);
@@ -350,7 +351,8 @@ bool IterateSpringStiffness2(const RunContext& context, const int totals[3], int
   CBaseModel& m = context.model;
   CjRunScope model(BuildCjModelForIteration, &context, true);
   for (int k = 0; k < 3; ++k) counts[k] = 0, maxDiff[k] = meanDiff[k] = 0.0;
-  Step2 run{m,
+  Step2 run{context,
+            m,
             context.quasiComb,
             Tolerance(m),
             {},
