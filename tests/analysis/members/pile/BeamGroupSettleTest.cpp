@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "analysis/model/DecoyGlobals.h"
 #include "stages/CurrentRun.h"
@@ -185,4 +186,17 @@ TEST_F(BeamGroupSettle, UniformMethodLeavesTheParameterValues) {
   InitSpringsBySettle(CurrentRunContext());
   EXPECT_EQ(fea->m_dSoilK, 20000.0);
   EXPECT_EQ(fea->m_dCurK, 20000.0);
+}
+
+TEST_F(BeamGroupSettle, SettlementOfTheBeamTakesTheRunUnderADecoy) {
+  const RunContext run = CurrentRunContext();
+  InitSpringsBySettle2(run);
+  CalcuAllSettlement(run);
+  const double alone = std::exchange(fea->m_dSettle, 0.0);
+  ASSERT_GT(alone, 0.0);
+  {
+    const DecoyGlobals decoy;
+    CalcuAllSettlement(run);
+  }
+  EXPECT_EQ(fea->m_dSettle, alone);
 }
