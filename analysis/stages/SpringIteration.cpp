@@ -99,9 +99,9 @@ double PlateIterSettle(const CBaseModel& m, const CFeaPlate& p) {
   return p.m_dSettle[0] + (Recompress(m) ? p.m_dSettle[1] : 0.0);
 }
 
-double PlateCombPressure(CFeaPlate& p, int comb) {
-  p.CurMakeCombResult(comb);
-  const CFeaPlateResult* r = p.CurGetResult(comb, 1);
+double PlateCombPressure(const FeaModels& models, CFeaPlate& p, int comb) {
+  p.MakeCombResult(models, comb);
+  const CFeaPlateResult* r = p.GetResult(models, comb, 1);
   const double v = r != nullptr ? r->dValue[0] : 0.0;
   p.DeleteCombResult(comb);
   return v;
@@ -191,6 +191,7 @@ void IterateSpringStiffness(const RunContext& run, int counts[3], double maxDiff
   if (q == -1) return;
   for (int k = 0; k < 3; ++k) counts[k] = 0, maxDiff[k] = meanDiff[k] = 0.0;
   CBaseModel& m = run.model;
+  const FeaModels models{&m, run.fsb};
   const double e = Tolerance(m);
   StepSums r;
   {
@@ -217,14 +218,14 @@ void IterateSpringStiffness(const RunContext& run, int counts[3], double maxDiff
       if (b == nullptr || b->m_nRegion >= 0 || b->m_dCurK <= 99.0) continue;
       b->CalcuLayerSettle(run);
       const double s = b->m_dSettle;
-      const double u = b->GetAvgNodeCombDisp(q);
+      const double u = b->GetAvgNodeCombDisp(models, q);
       const double d = std::fabs(s - u);
       if (u < 0.0) {
-        b->m_dCurK = std::max(b->GetKc(), 10.0);
+        b->m_dCurK = std::max(b->GetKc(m), 10.0);
         if (s > 0.001) r.Count(kBeam, d);
       } else if (d > e) {
         if (s <= 0.0) continue;
-        const double ks = b->GetAvgCombSoilR(q) / ((u + s) * 0.0005);
+        const double ks = b->GetAvgCombSoilR(models, q) / ((u + s) * 0.0005);
         if (MoveStiffness(b->m_dCurK, s, u, e, ks, 10.0, 10.01)) r.Count(kBeam, d);
       } else {
         r.maxDiff[kBeam] = std::max(r.maxDiff[kBeam], d);
@@ -236,14 +237,14 @@ void IterateSpringStiffness(const RunContext& run, int counts[3], double maxDiff
     SettlePlates(run, plates);
     for (CFeaPlate* p : plates) {
       const double s = PlateIterSettle(m, *p);
-      const double u = p->GetAvgNodeDisp(q);
+      const double u = p->GetAvgNodeDisp(models, q);
       const double d = std::fabs(s - u);
       const double t = (u + s) * 0.0005;
       if (u < 0.0) {
         p->m_dCurK = std::max(0.1 * p->m_dCurK, 10.0);
         if (s > 0.001) r.Count(kPlate, d);
       } else if (d > e && t > 1e-9) {
-        const double ks = PlateCombPressure(*p, q) / t;
+        const double ks = PlateCombPressure(models, *p, q) / t;
         if (MoveStiffness(p->m_dCurK, s, u, e, ks, 10.0, 10.1)) r.Count(kPlate, d);
       } else {
         r.maxDiff[kPlate] = std::max(r.maxDiff[kPlate], d);
@@ -312,7 +313,7 @@ struct Step2 {
   }
   void Plate(CFeaPlate& p, GroupSums& g) {
     const double s = PlateIterSettle(m, p);
-    const double u = p.GetAvgNodeDisp(q);
+    const double u = p.GetAvgNodeDisp(models, q);
     Record(p, p.m_dCurK, s, u);
     g.Add(0, s, u, p.m_dCurK);
     Diff(kPlate, s, u);
@@ -320,7 +321,7 @@ struct Step2 {
   void Beam(CFeaBeam& b, GroupSums& g) {
     b.CalcuLayerSettle(context);
     const double s = b.m_dSettle;
-    const double u = b.GetAvgNodeCombDisp(q);
+    const double u = b.GetAvgNodeCombDisp(models, q);
     Record(b, b.m_dCurK, s, u);
     g.Add(0, s, u, b.m_dCurK);
     Diff(kBeam, s, u);
@@ -412,7 +413,7 @@ bool IterateSpringStiffness2(const RunContext& context, const int totals[3], int
         if (p != nullptr && p->m_dCurK > 99.0) UpdatePlate(*p, g.ratio[0], e, MeanK(z.m_aIter[2]));
     if (const CFeaBeamList* beams = IterRegionBeams(m, z))
       for (CFeaBeam* b : *beams)
-        if (b != nullptr && b->IsSoilSupported()) UpdateSoil(*b, g.ratio[0], e, MeanK(z.m_aIter[2]));
+        if (b != nullptr && b->GetKc(m) > 99.0) UpdateSoil(*b, g.ratio[0], e, MeanK(z.m_aIter[2]));
   }
   for (INT_PTR gi = 0; gi < m.m_aDiliangGroup.GetSize(); ++gi) {
     CDiliangGroup* group = m.m_aDiliangGroup[gi];
@@ -423,7 +424,7 @@ bool IterateSpringStiffness2(const RunContext& context, const int totals[3], int
       if (CPile* p = m.m_aPile.GetAt(i); p != nullptr && PileTakesPart(m, *p))
         UpdatePile(m, *p, g.ratio[1], e, MeanK(group->m_aIter[5]));
     for (int i : group->m_aFeaBeam)
-      if (CFeaBeam* b = m.m_aFeaBeam.GetAt(i); b != nullptr && b->IsSoilSupported())
+      if (CFeaBeam* b = m.m_aFeaBeam.GetAt(i); b != nullptr && b->GetKc(m) > 99.0)
         UpdateSoil(*b, g.ratio[0], e, MeanK(group->m_aIter[2]));
   }
   return true;
