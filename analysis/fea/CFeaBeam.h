@@ -14,6 +14,7 @@
 
 class CArchive;
 class CBaseModel;
+struct RunContext;
 class CDiliang;
 class CFeaPoint;
 class CFsbModel;
@@ -87,8 +88,12 @@ class CFeaBeam {
   double GetSettleLayerThick() const;
   double GetSettleWidth() const;
   double GetSettleCoef() const;
-  void CalcuLayerSettle();
-  void CalcuSettle();
+  /// Layer-wise settlement (mm) of a soil-supported element under the standing settlement model, on the
+  /// run's models, parameters and geology.
+  void CalcuLayerSettle(const RunContext& run);
+  /// The same for an element on soil, else its nodes' mean displacement under the run's quasi-permanent
+  /// combination.
+  void CalcuSettle(const RunContext& run);
   /// Mean node vertical displacement of a load case (kind 0) or combination (kind 1) over the nodes of its
   /// model, mm (the forms without models: the current ones).
   void GetAvgNodeDisp(const FeaModels& models, int index, int kind, double& value) const;

@@ -195,16 +195,16 @@ class CFeaPlate : public meshpool::Pooled {
   /// Characteristic bearing capacity fa, or the adjusted value; -1 when no owner supplies one.
   double GetBearingFa(bool adjusted) const;
   double GetFaAdjustFactor() const;
-  /// Settlement into m_dSettle[0] (and [1] with withSecond), mm.
-  void CalcuSettle(bool withSecond, bool layered);
-  void CalcuLayerSettle(bool withSecond);
+  /// Settlement into m_dSettle[0] (and [1] with withSecond), mm, on the run's models, parameters, geology
+  /// and quasi-permanent combination.
+  void CalcuSettle(const RunContext& run, bool withSecond, bool layered);
   /// Layer-wise settlement at the centre over a settlement model of the whole foundation of the run,
   /// built and freed here.
   void GetSettleDetail(const RunContext& run, CSettleDetail& detail);
   /// Rebound s_c, mm.
-  double CalcuRebound();
+  double CalcuRebound(const RunContext& run);
   /// Rebound-recompression (GB 50007-2011 5.3.11), mm.
-  double CalcuReboundRecompress(double sc);
+  double CalcuReboundRecompress(const RunContext& run, double sc);
 
   // ---- directional forces and envelopes (set 0 plain, 1 post-cast-strip, 2 waterproof-slab) ----
   /// Averaging nodes (the plate's own when none were given).
@@ -350,7 +350,7 @@ class CFeaPlate : public meshpool::Pooled {
 
 /// CalcuSettle(withSecond, layered) of every listed plate (each once): the layer-wise summations run
 /// side by side (RunSettlePoints), the mean node displacements in turn here.
-void CalcuSettleOfPlates(std::vector<CFeaPlate*> plates, bool withSecond, bool layered);
+void CalcuSettleOfPlates(const RunContext& run, std::vector<CFeaPlate*> plates, bool withSecond, bool layered);
 
 /// Area coordinates of (x, y) in the triangle of the three nodes last loaded; returns 3. A zero-area
 /// triangle gives 1/3 each.

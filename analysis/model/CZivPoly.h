@@ -55,15 +55,15 @@ class CZivPoly {
   /// Zero-stress percentage and worst combination below the outline; nothing for caps and footings.
   void DrawZeroStress(CZiziRedave* drawer) const;
   /// "fk" of the owner's bearing record, kPa; 0 for an excluded region.
-  double GetBearingFk() const;
+  double GetBearingFk(const CBaseModel& model) const;
 
   // Over the piles mapped to the region (0 without a pile list); the forms without a model read the
   // current model's maps.
   int CountPiles(const CBaseModel& model) const;
   int CountPiles() const;
   int CountStiffPiles() const;
-  double SumPileBearing() const;
-  double SumPileBearingNoAnchor() const;
+  double SumPileBearing(const CBaseModel& model) const;
+  double SumPileBearingNoAnchor(const CBaseModel& model) const;
   double SumPileHorzCapacity(const CBaseModel& model) const;
   double SumPileHorzCapacity() const;
 
@@ -129,47 +129,48 @@ class CZivPoly {
   /// Percentage of the models' plate area under 0.5 kPa in one combination; 0 without plates.
   double GetZeroStressPercent(const FeaModels& models, int comb) const;
 
-  // Settlement inputs and spring stiffness of the region (m, kPa, kN, kN/m³, kN/m).
+  // Settlement inputs and spring stiffness of the region (m, kPa, kN, kN/m³, kN/m), on the run's models,
+  // parameters, geology and quasi-permanent combination.
   /// Smaller side of the outline's bounding box, m.
   void CalcuBaseWidth();
   /// The parameter's delta-z, or with the switch on 0.3 / 0.6 / 0.8 / 1.0 m by the base width (GB 50007
   /// Table 5.3.7).
-  void CalcuDeltaZ();
+  void CalcuDeltaZ(const RunContext& run);
   /// Boreholes inside the outline, the centroid and the midpoints between it and each vertex, in m.
-  void GetSettleSamplePoints(std::vector<gePoint2d>& list) const;
+  void GetSettleSamplePoints(const RunContext& run, std::vector<gePoint2d>& list) const;
   /// Net pressure p0 and the piles' load ratio from the quasi-permanent dead and live loads; the soil and
   /// piles share the load by "nDIJITYPE", "nFHBL_TYPE" and "fFHBL". The quasi-permanent combination must
   /// exist (invalid-argument exception otherwise).
-  void CalcuNetPressure();
+  void CalcuNetPressure(const RunContext& run);
   /// The same with the shares taken of the gross load and scaled by the net load.
-  void CalcuNetPressureEx();
+  void CalcuNetPressureEx(const RunContext& run);
   /// From the pile and soil reactions of the quasi-permanent combination; nothing without it.
-  void CalcuNetPressureByReaction();
+  void CalcuNetPressureByReaction(const RunContext& run);
   /// Both own subgrade-modulus values of the region's plates.
-  void SetPlateSoilK(double k);
+  void SetPlateSoilK(const CBaseModel& model, double k);
   /// Plates' modulus "fFHBL" / (1 − "fFHBL") × Σ own pile compression stiffness / area.
-  void CalcuSoilKByShare();
+  void CalcuSoilKByShare(const RunContext& run);
   /// Anchor rods of the region: compression stiffness 0, tension stiffness 100 × "F2".
-  void ResetAnchorPileK();
+  void ResetAnchorPileK(const CBaseModel& model);
   /// Settlement at one sample point (m, m, level m) under the loads of the global settlement model, with
   /// the empirical coefficient ("fCJXS", or GB 50007 Table 5.3.5 when it is 1.0).
-  void CalcuSettlePoint(ZivPolySettleRecord& record, double x, double y, double level);
+  void CalcuSettlePoint(const RunContext& run, ZivPolySettleRecord& record, double x, double y, double level);
   /// Settlement coefficient: the mean over the sample points under the region's p0 (1 without points).
-  void CalcuPsiS();
+  void CalcuPsiS(const RunContext& run);
   /// Plates' modulus (σ + p0) / s from the settlement at the outline's barycentre ("fSOILK" when s ≈ 0).
-  void CalcuSoilKBySettle();
+  void CalcuSoilKBySettle(const RunContext& run);
   /// CalcuPsiS and then CalcuSoilKBySettle, under one settlement model.
-  void CalcuPsiSAndSoilKBySettle();
+  void CalcuPsiSAndSoilKBySettle(const RunContext& run);
   /// Plates' modulus soil pressure / mean plate settlement (first plus second value), over at most about
   /// 500 plates of the region ("fSOILK" when the mean is ≈ 0).
-  void CalcuSoilKByPlateSettle();
+  void CalcuSoilKByPlateSettle(const RunContext& run);
   /// Each pile's compression stiffness from its own settlement ("fPILEK" when it is ≈ 0); anchor rods as
   /// ResetAnchorPileK; tension stiffness 100 × "F2".
-  void CalcuPileKBySettle();
+  void CalcuPileKBySettle(const RunContext& run);
   /// Weight of the soil above the region's plates, kN.
-  double SumSoilOverburden() const;
+  double SumSoilOverburden(const RunContext& run) const;
   /// Settlement loads of the region's piles and plates under the quasi-permanent combination.
-  void CalcuSettleLoads();
+  void CalcuSettleLoads(const RunContext& run);
 
   gePolygon2d m_poly;
   gePoint2d m_ptCenter;

@@ -118,13 +118,13 @@ void Cmd_DrawAvgSettle() {
 
 void Cmd_DrawHuitanZud() {
   if (!SettleViewReady()) return;
-  CalcuAllPlateRebound();
+  CalcuAllPlateRebound(CurrentRunContext());
   SettleContourView(&CBasePrinter::SetOption_HuitanZud);
 }
 
 void Cmd_DrawHuitanPlusZud() {
   if (!SettleViewReady()) return;
-  CalcuAllPlateReboundSettle();
+  CalcuAllPlateReboundSettle(CurrentRunContext());
   SettleContourView(&CBasePrinter::SetOption_HuitanPlusZud);
 }
 

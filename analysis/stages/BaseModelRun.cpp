@@ -27,7 +27,10 @@
 #include "model/CCalPara.h"
 #include "session/ProjectFiles.h"
 #include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
+#include "model/RunContext.h"
 #include "stages/RigidPressure.h"
+#include "stages/SoilOfRun.h"
 #include "session/FeaFailureBox.h"
 #include "session/PluginGlobals.h"
 #include "winapi/FileApi.h"
@@ -356,7 +359,8 @@ int RunModel(const RunSetup& setup) {
   else
     m->CalcuCaseReactions(2);
   // Quasi-permanent pile-top loads and additional base pressure of the regions for the settlement.
-  if (setup.kind != 2) CalcuZivPolySettleLoads();
+  if (setup.kind != 2)
+    CalcuZivPolySettleLoads(RunContextOf(*m, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
   QProcessUI_SetPos(80);
   closing.Join();
   return 1;

@@ -15,6 +15,7 @@
 #include "members/pile/CjModel.h"
 #include "stages/CjOfRun.h"
 #include "model/CBaseModel.h"
+#include "model/RunContext.h"
 #include "model/CCalPara.h"
 #include "model/CZivPoly.h"
 #include "model/CurCalPara.h"
@@ -120,35 +121,39 @@ struct SettlePara {
   double dz = 0.3, b = 0.0, coef = 1.0;
 };
 
-SettlePara SettleParaOf(const CFeaBeam& e) {
+// Layer step, width and coefficient of the element's region or beam group in model m (fsb: its slab model).
+SettlePara SettleParaOf(const CBaseModel* m, const CFsbModel* fsb, const CFeaBeam& e) {
   SettlePara s;
   s.b = e.m_dWidth * 0.001;
-  if (e.m_nRegion == 99999 || g_pCurModel == nullptr) return s;
+  if (e.m_nRegion == 99999 || m == nullptr) return s;
   if (e.m_nRegion < 0) {
-    const CDiliangGroup* g = g_pCurModel->m_aDiliangGroup.GetAt(-(e.m_nRegion + 1));
+    const CDiliangGroup* g = m->m_aDiliangGroup.GetAt(-(e.m_nRegion + 1));
     if (g != nullptr) s = {g->m_dDz, g->m_dB, g->m_dPsiS};
     return s;
   }
-  const CZivPolyArray& polys = e.m_bFsb != 0 && g_pFsbModel != nullptr ? g_pFsbModel->m_aZivPoly : g_pCurModel->m_aZivPoly;
+  const CZivPolyArray& polys = e.m_bFsb != 0 && fsb != nullptr ? fsb->m_aZivPoly : m->m_aZivPoly;
   const CZivPoly* p = polys.GetAt(e.m_nRegion);
   if (p != nullptr) s = {p->m_dDeltaZ, p->m_dBaseWidth, p->m_dPsiS};
   return s;
 }
 
-// Layer-wise settlement at the element's centre through the current settlement point, mm.
-bool FeaBeamSettlePoint(const CFeaBeam& e, double& settle) {
+SettlePara SettleParaOf(const CFeaBeam& e) { return SettleParaOf(g_pCurModel, g_pFsbModel, e); }
+
+// Layer-wise settlement at the element's centre through the standing settlement point, mm.
+bool FeaBeamSettlePoint(const RunContext& run, const CFeaBeam& e, double& settle) {
   cjDispPoint* pt = g_pCjDispPoint;
   if (pt == nullptr) return false;
-  const CCalPara* para = g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr;
+  const CCalPara* para = run.model.m_pCalPara;
   const double radius = para == nullptr ? 50.0 : para->nAdjacentLoad == 1 ? para->ZONE : -1.0;
-  const SettlePara s = SettleParaOf(e);
+  const SettlePara s = SettleParaOf(&run.model, run.fsb, e);
   pt->m_pos = gePoint3d(e.m_pt.x * 0.001, e.m_pt.y * 0.001, e.m_dBotElev);
   pt->m_bShallow = 1;
   pt->m_dWidth = s.b;
   pt->m_dDz = s.dz;
-  if (g_pSoilModel != nullptr && pt->m_pSoil != nullptr) g_pSoilModel->GetSoilDataAt(pt->m_pos.x, pt->m_pos.y, pt->m_pSoil);
+  CSoilModel* soil = run.soil.model;
+  if (soil != nullptr && pt->m_pSoil != nullptr) soil->GetSoilDataAt(pt->m_pos.x, pt->m_pos.y, pt->m_pSoil);
   pt->SelectNearMembers(g_pCjModel, radius);
-  pt->CalcuSettle(CurCalPara());
+  pt->CalcuSettle(run.para);
   settle = s.coef * pt->m_dSettle;
   return true;
 }
@@ -160,18 +165,18 @@ double CFeaBeam::GetSettleWidth() const { return SettleParaOf(*this).b; }
 
 double CFeaBeam::GetSettleCoef() const { return SettleParaOf(*this).coef; }
 
-void CFeaBeam::CalcuLayerSettle() {
+void CFeaBeam::CalcuLayerSettle(const RunContext& run) {
   if (m_bSoil == 0) return;
-  FeaBeamSettlePoint(*this, m_dSettle);
+  FeaBeamSettlePoint(run, *this, m_dSettle);
 }
 
-void CFeaBeam::CalcuSettle() {
-  if (!IsSoilSupported()) {
-    const int quasi = GetQuasiCombNo();
-    m_dSettle = quasi >= 0 ? GetAvgNodeCombDisp(quasi) : 0.0;
+void CFeaBeam::CalcuSettle(const RunContext& run) {
+  if (GetKc(run.model) <= 99.0) {
+    const int quasi = run.quasiComb;
+    m_dSettle = quasi >= 0 ? GetAvgNodeCombDisp({&run.model, run.fsb}, quasi) : 0.0;
     return;
   }
-  FeaBeamSettlePoint(*this, m_dSettle);
+  FeaBeamSettlePoint(run, *this, m_dSettle);
 }
 
 void CFeaBeam::GetSoilREnvelope(double& maxP, int& maxComb, double& minP, int& minComb, double& maxMean,

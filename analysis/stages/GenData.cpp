@@ -90,6 +90,7 @@
 #include "winapi/FileApi.h"
 #include "winapi/WinCrt.h"
 #include "winapi/WinUser.h"
+#include "stages/CurrentRun.h"
 
 namespace {
 
@@ -718,9 +719,9 @@ int BuildAnalysisModel() {
     if (m->m_pCalPara->JS_ALF == 1) CalcuPileEndRatio(*g_pCurModel, g_pMainModel, CurCalPara(), SoilOfRun());
     CalcuInitPileSoilStiffness(*g_pCurModel, g_pMainModel, CurCalPara(), SoilOfRun());
     if (m->m_pCalPara->bNewMethodCalK != 0)
-      PrepareSettleCoefsNew();
+      PrepareSettleCoefsNew(CurrentRunContext());
     else
-      PrepareSettleCoefsOld();
+      PrepareSettleCoefsOld(CurrentRunContext());
     SetFsbPileStiffness(*m, g_pFsbModel);
     EqualiseDaisPileStiffness(*m);
 

@@ -2,6 +2,6 @@
 #include "members/pile/PileSteps.h"
 #include "stages/SettleRuns.h"
 
-void PrepareSettleCoefsNew() { InitSpringsBySettle2(); }
-void PrepareSettleCoefsOld() { InitSpringsBySettle(); }
+void PrepareSettleCoefsNew(const RunContext& run) { InitSpringsBySettle2(run); }
+void PrepareSettleCoefsOld(const RunContext& run) { InitSpringsBySettle(run); }
 void SetFsbPileStiffness(const CBaseModel& model, CFsbModel* fsb) { ResetPileStiffness(model, fsb); }

@@ -1,4 +1,4 @@
-// Rebound and recompression of the excavation under every plate of the current model.
+// Rebound and recompression of the excavation under every plate of the run's model.
 #include "stages/PlateReboundRuns.h"
 #include "stages/SoilOfRun.h"
 #include "members/pile/CSoilModel.h"
@@ -17,7 +17,7 @@
 #include "model/CZivPoly.h"
 #include "members/raft/SettleWater.h"
 #include "stages/SettleRuns.h"
-#include "model/CurCalPara.h"
+#include "model/RunContext.h"
 #include "model/PlanQueries.h"
 #include "hostapi/VezaHost.h"
 
@@ -25,7 +25,8 @@ namespace {
 
 // The overburden at each region's base level and centre, as settlement loads of its plates, with the soil below
 // the region's settlement water level buoyant.
-void AddRegionOverburdenLoads(CBaseModel& m) {
+void AddRegionOverburdenLoads(const RunContext& run) {
+  const CBaseModel& m = run.model;
   for (const CZivPoly* z : m.m_aZivPoly) {
     if (z == nullptr) continue;
     const CFeaPlateList* plates = m.m_pBaseMap != nullptr ? m.m_pBaseMap->m_mapZivPolyFeaPlate.Find(z) : nullptr;
@@ -34,14 +35,13 @@ void AddRegionOverburdenLoads(CBaseModel& m) {
     for (const CFeaPlate* p : *plates)
       if (p != nullptr) list.Add(p->m_nIndex);
     // The overburden at the settlement's one water level.
-    const double sigma = RegionSettleOverburden(*z, RegionSettleWater(*z));
-    AddCjLoadsOfMember(*g_pCjModel, *g_pCurModel, list, sigma, 0.0, 0.0);
+    const double sigma = RegionSettleOverburden(run, *z, RegionSettleWater(run, *z));
+    AddCjLoadsOfMember(*g_pCjModel, m, list, sigma, 0.0, 0.0);
   }
 }
 
-void RunPlateRebound(bool withSettle) {
-  if (g_pCurModel == nullptr) return;
-  CBaseModel& m = *g_pCurModel;
+void RunPlateRebound(const RunContext& run, bool withSettle) {
+  CBaseModel& m = run.model;
   const int total = std::max<int>(100, static_cast<int>(m.m_aRaft.GetSize() + m.m_aDiliang.GetSize() +
                                                         m.m_aLaliang.GetSize() + m.m_aTiaoji.GetSize() +
                                                         2 * m.m_aDuji.GetSize()));
@@ -49,9 +49,9 @@ void RunPlateRebound(bool withSettle) {
   // A settlement model of a calculation under way is used and left in place.
   std::optional<CjRunScope> own;
   if (g_pCjModel == nullptr) own.emplace();
-  AddRegionOverburdenLoads(m);
+  AddRegionOverburdenLoads(run);
   CommandFunc::SetProgressBarPos(0);
-  const bool on = CurCalPara().IFHUIT != 0;
+  const bool on = run.para.IFHUIT != 0;
   const INT_PTR count = m.m_aFeaPlate.GetSize();
   double next = -0.1;
   for (INT_PTR i = 0; i < count; ++i) {
@@ -62,7 +62,7 @@ void RunPlateRebound(bool withSettle) {
       p->m_dShow[0] = settle;
       continue;
     }
-    p->m_dShow[0] = settle + p->CalcuReboundRecompress(p->CalcuRebound());
+    p->m_dShow[0] = settle + p->CalcuReboundRecompress(run, p->CalcuRebound(run));
     if (static_cast<double>(i) > next) {
       CommandFunc::OffsetProgressBar(1);
       next += static_cast<double>(count) / 100.0;
@@ -74,6 +74,6 @@ void RunPlateRebound(bool withSettle) {
 
 }  // namespace
 
-void CalcuAllPlateRebound() { RunPlateRebound(false); }
+void CalcuAllPlateRebound(const RunContext& run) { RunPlateRebound(run, false); }
 
-void CalcuAllPlateReboundSettle() { RunPlateRebound(true); }
+void CalcuAllPlateReboundSettle(const RunContext& run) { RunPlateRebound(run, true); }

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "model/CurCalPara.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaResults.h"
 #include "hostapi/VezaHost.h"
@@ -17,7 +16,6 @@
 #include "model/CLoadComb.h"
 #include "model/CZivPoly.h"
 #include "model/PlanQueries.h"
-#include "stages/SoilOfRun.h"
 #include "stages/CjOfRun.h"
 #include "model/RunContext.h"
 #include "stages/PlateLists.h"
@@ -30,9 +28,9 @@ namespace {
 
 
 // Builds, reads and frees one combination result of the plate; 0 without one.
-double CombValueOf(CFeaPlate& p, int comb) {
-  p.CurMakeCombResult(comb);
-  const CFeaPlateResult* r = p.CurGetResult(comb, 1);
+double CombValueOf(const FeaModels& models, CFeaPlate& p, int comb) {
+  p.MakeCombResult(models, comb);
+  const CFeaPlateResult* r = p.GetResult(models, comb, 1);
   const double v = r != nullptr ? r->dValue[0] : 0.0;
   p.DeleteCombResult(comb);
   return v;
@@ -45,8 +43,8 @@ namespace {
 
 // Layer step, base width and empirical coefficient of the plate's region; a plate without region takes
 // Δz 0.3 m, b its smaller plan side and coefficient 1.0.
-void RegionSettleValues(const CFeaPlate& p, double& dz, double& b, double& psi) {
-  if (const CZivPoly* poly = p.GetPolyPtr()) {
+void RegionSettleValues(const FeaModels& models, const CFeaPlate& p, double& dz, double& b, double& psi) {
+  if (const CZivPoly* poly = p.GetPolyPtr(models)) {
     dz = poly->m_dDeltaZ;
     b = poly->m_dBaseWidth;
     psi = poly->m_dPsiS;
@@ -70,26 +68,28 @@ void RegionSettleValues(const CFeaPlate& p, double& dz, double& b, double& psi) 
 
 // Sets up the point at the plate's centre and runs the summation under the loads of cj; the psi of the
 // region is returned.
-double RunPoint(const CFeaPlate& p, cjDispPoint& pt, const cjModel* cj, int rebound, bool fullSum = false) {
+double RunPoint(const RunContext& run, const CFeaPlate& p, cjDispPoint& pt, const cjModel* cj, int rebound,
+                bool fullSum = false) {
+  const FeaModels models{&run.model, run.fsb};
   double dz = 0.3, b = 0.0, psi = 1.0;
-  RegionSettleValues(p, dz, b, psi);
-  const CCalPara* para = CurCalParaPtr();
+  RegionSettleValues(models, p, dz, b, psi);
+  const CCalPara* para = run.model.m_pCalPara;
   const double radius = para != nullptr && para->nAdjacentLoad == 1 ? para->ZONE : -1.0;
   pt.m_pos = gePoint3d(p.m_pt.x * 0.001, p.m_pt.y * 0.001, p.m_dBotElev);
   pt.m_bShallow = 1;
   pt.m_bRebound = rebound;
   pt.m_dDz = dz;
   pt.m_dWidth = b;
-  if (g_pSoilModel != nullptr) g_pSoilModel->GetSoilDataAt(pt.m_pos.x, pt.m_pos.y, pt.m_pSoil);
+  if (run.soil.model != nullptr) run.soil.model->GetSoilDataAt(pt.m_pos.x, pt.m_pos.y, pt.m_pSoil);
   // One water level for one settlement (the rebound and recompression too): the region's, in the layers'
   // self-weight stress.
-  if (const CZivPoly* z = p.GetPolyPtr(); z != nullptr && pt.m_pSoil != nullptr) {
-    const SettleWater water = RegionSettleWater(*z);
+  if (const CZivPoly* z = p.GetPolyPtr(models); z != nullptr && pt.m_pSoil != nullptr) {
+    const SettleWater water = RegionSettleWater(run, *z);
     if (water.wet) pt.m_pSoil->m_dWater = water.level;
   }
   pt.m_bFullSum = fullSum;
   pt.SelectNearMembers(cj, radius, !fullSum);
-  pt.CalcuSettle(CurCalPara());
+  pt.CalcuSettle(run.para);
   pt.m_bFullSum = false;
   return psi;
 }
@@ -106,17 +106,17 @@ int SettleCheckStride() {
 
 // Settlement of every stride-th plate again with its stresses summed load by load; logs the points,
 // the largest relative difference of s' and the points whose sub-layers differ.
-void CheckAgainstFullSum(const std::vector<CFeaPlate*>& summed, int stride) {
+void CheckAgainstFullSum(const RunContext& run, const std::vector<CFeaPlate*>& summed, int stride) {
   const int n = static_cast<int>((summed.size() + static_cast<std::size_t>(stride) - 1) / static_cast<std::size_t>(stride));
   std::vector<double> difference(static_cast<std::size_t>(n), 0.0);
   std::vector<char> layers(static_cast<std::size_t>(n), 0);
   const cjModel* const cj = g_pCjModel;
-  RunSettlePoints(cj, g_pSoilModel, n, [&](int i, cjDispPoint& pt) {
+  RunSettlePoints(cj, run.soil.model, n, [&](int i, cjDispPoint& pt) {
     const CFeaPlate& p = *summed[static_cast<std::size_t>(i) * static_cast<std::size_t>(stride)];
-    RunPoint(p, pt, cj, 0);
+    RunPoint(run, p, pt, cj, 0);
     const double fast = pt.m_dSettle;
     const int fastLayers = pt.m_nLayer;
-    RunPoint(p, pt, cj, 0, true);
+    RunPoint(run, p, pt, cj, 0, true);
     const double full = pt.m_dSettle;
     difference[static_cast<std::size_t>(i)] = full != 0.0 ? std::fabs(fast - full) / std::fabs(full) : std::fabs(fast);
     layers[static_cast<std::size_t>(i)] = pt.m_nLayer != fastLayers ? 1 : 0;
@@ -134,24 +134,26 @@ void CheckAgainstFullSum(const std::vector<CFeaPlate*>& summed, int stride) {
 
 // Layer-wise settlement of the plate on the point under the loads of cj, its rebound's recompression
 // with withSecond.
-void LayerSettleOn(CFeaPlate& p, cjDispPoint& pt, const cjModel* cj, bool withSecond) {
-  const double psi = RunPoint(p, pt, cj, 0);
+void LayerSettleOn(const RunContext& run, CFeaPlate& p, cjDispPoint& pt, const cjModel* cj, bool withSecond) {
+  const double psi = RunPoint(run, p, pt, cj, 0);
   p.m_dSettle[0] = pt.m_dSettle * psi;
-  p.m_dSettle[1] = withSecond ? pt.CalcuSettle2(CurCalPara(), SoilOfRun()) : 0.0;
+  p.m_dSettle[1] = withSecond ? pt.CalcuSettle2(run.para, run.soil) : 0.0;
 }
 
 }  // namespace
 
-void CFeaPlate::CalcuSettle(bool withSecond, bool layered) {
-  if (!layered && (m_dCurK <= 99.0 || HasPileNode() != 0)) {
-    m_dSettle[0] = g_nQuasiComb >= 0 ? GetAvgNodeDisp(g_nQuasiComb) : 0.0;
+void CFeaPlate::CalcuSettle(const RunContext& run, bool withSecond, bool layered) {
+  const FeaModels models{&run.model, run.fsb};
+  if (!layered && (m_dCurK <= 99.0 || HasPileNode(models) != 0)) {
+    m_dSettle[0] = run.quasiComb >= 0 ? GetAvgNodeDisp(models, run.quasiComb) : 0.0;
     return;
   }
   if (g_pCjDispPoint == nullptr) return;
-  LayerSettleOn(*this, *g_pCjDispPoint, g_pCjModel, withSecond);
+  LayerSettleOn(run, *this, *g_pCjDispPoint, g_pCjModel, withSecond);
 }
 
-void CalcuSettleOfPlates(std::vector<CFeaPlate*> plates, bool withSecond, bool layered) {
+void CalcuSettleOfPlates(const RunContext& run, std::vector<CFeaPlate*> plates, bool withSecond, bool layered) {
+  const FeaModels models{&run.model, run.fsb};
   // Each plate once: in the order given when no plate is there twice, else in the order of their places.
   if (!NoPlateTwice(plates, false)) {
     std::sort(plates.begin(), plates.end());
@@ -160,34 +162,26 @@ void CalcuSettleOfPlates(std::vector<CFeaPlate*> plates, bool withSecond, bool l
   std::vector<CFeaPlate*> summed;
   if (g_pCjDispPoint == nullptr) {
     for (CFeaPlate* p : plates)
-      if (p != nullptr) p->CalcuSettle(withSecond, layered);
+      if (p != nullptr) p->CalcuSettle(run, withSecond, layered);
   } else {
     // The plates not summed take their nodes' mean settlement, each into its own value: side by side.
     std::vector<char> sums(plates.size(), 0);
     RunParallel(static_cast<int>(plates.size()), 256, [&](int i) {
       CFeaPlate* p = plates[static_cast<std::size_t>(i)];
       if (p == nullptr) return;
-      if (layered || (p->m_dCurK > 99.0 && p->HasPileNode() == 0))
+      if (layered || (p->m_dCurK > 99.0 && p->HasPileNode(models) == 0))
         sums[static_cast<std::size_t>(i)] = 1;
       else
-        p->CalcuSettle(withSecond, false);
+        p->CalcuSettle(run, withSecond, false);
     });
     for (std::size_t i = 0; i < plates.size(); ++i)
       if (sums[i] != 0) summed.push_back(plates[i]);
   }
   const cjModel* const cj = g_pCjModel;
-  RunSettlePoints(cj, g_pSoilModel, static_cast<int>(summed.size()), [&](int i, cjDispPoint& pt) {
-    LayerSettleOn(*summed[static_cast<std::size_t>(i)], pt, cj, withSecond);
+  RunSettlePoints(cj, run.soil.model, static_cast<int>(summed.size()), [&](int i, cjDispPoint& pt) {
+    LayerSettleOn(run, *summed[static_cast<std::size_t>(i)], pt, cj, withSecond);
   });
-  if (const int stride = SettleCheckStride(); stride > 0 && !summed.empty()) CheckAgainstFullSum(summed, stride);
-}
-
-void CFeaPlate::CalcuLayerSettle(bool withSecond) {
-  if (m_dCurK <= 99.0) {
-    m_dSettle[0] = g_nQuasiComb >= 0 ? GetAvgNodeDisp(g_nQuasiComb) : 0.0;
-    return;
-  }
-  CalcuSettle(withSecond, true);
+  if (const int stride = SettleCheckStride(); stride > 0 && !summed.empty()) CheckAgainstFullSum(run, summed, stride);
 }
 
 void CFeaPlate::GetSettleDetail(const RunContext& run, CSettleDetail& detail) {
@@ -196,8 +190,8 @@ void CFeaPlate::GetSettleDetail(const RunContext& run, CSettleDetail& detail) {
   const CjScope own(BuildCjModel, &run);
   cjDispPoint& pt = own.Point();
   double dz = 0.3, b = 0.0, psi = 1.0;
-  RegionSettleValues(*this, dz, b, psi);
-  RunPoint(*this, pt, own.Model(), 0);
+  RegionSettleValues({&run.model, run.fsb}, *this, dz, b, psi);
+  RunPoint(run, *this, pt, own.Model(), 0);
   detail.dCoef = psi;
   detail.dDz = dz;
   detail.nLayer = std::clamp(pt.m_nLayer, 0, CSettleDetail::kMaxLayers);
@@ -213,11 +207,11 @@ void CFeaPlate::GetSettleDetail(const RunContext& run, CSettleDetail& detail) {
   detail.dSettle = psi * pt.m_dSettle;
 }
 
-double CFeaPlate::CalcuRebound() {
+double CFeaPlate::CalcuRebound(const RunContext& run) {
   if (g_pCjDispPoint == nullptr) return 0.0;
   cjDispPoint& pt = *g_pCjDispPoint;
-  RunPoint(*this, pt, g_pCjModel, 1);
-  const CCalPara* para = CurCalParaPtr();
+  RunPoint(run, *this, pt, g_pCjModel, 1);
+  const CCalPara* para = run.model.m_pCalPara;
   return (para != nullptr ? para->dPs_c : 1.0) * pt.m_dSettle;
 }
 
@@ -230,12 +224,13 @@ double ReboundRecompressOf(double sc, double p, double pc, double rR0, double r0
   return sc * (r0 + m * (1.0 - rR0));
 }
 
-double CFeaPlate::CalcuReboundRecompress(double sc) {
-  const CCalPara* para = CurCalParaPtr();
-  if (GetPolyPtr() == nullptr || g_nQuasiComb < 0 || para == nullptr) return 0.0;
-  double p = 0.0;
-  p = CombValueOf(*this, g_nQuasiComb);
+double CFeaPlate::CalcuReboundRecompress(const RunContext& run, double sc) {
+  const FeaModels models{&run.model, run.fsb};
+  const CCalPara* para = run.model.m_pCalPara;
+  const CZivPoly* z = GetPolyPtr(models);
+  if (z == nullptr || run.quasiComb < 0 || para == nullptr) return 0.0;
+  const double p = CombValueOf(models, *this, run.quasiComb);
   // At the region's one settlement water level.
-  const double pc = SettleOverburden(CurCalParaPtr(), SoilOfRun(), m_dBotElev, m_pt, RegionSettleWater(*GetPolyPtr()));
+  const double pc = SettleOverburden(para, run.soil, m_dBotElev, m_pt, RegionSettleWater(run, *z));
   return ReboundRecompressOf(sc, p, pc, para->dRR0, para->dr0, para->dr_R);
 }

@@ -5,8 +5,6 @@
 #include <functional>
 #include <vector>
 
-#include "model/CurCalPara.h"
-#include "stages/SoilOfRun.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaResults.h"
 #include "geometry/geRect2d.h"
@@ -27,6 +25,7 @@
 #include "model/CZivPoly.h"
 #include "loads/LoadSums.h"
 #include "model/PlanQueries.h"
+#include "model/RunContext.h"
 #include "stages/PlateLists.h"
 #include "stages/RigidPressure.h"
 #include "stages/SettleRuns.h"
@@ -35,13 +34,13 @@
 namespace {
 
 
-const CFeaPlateList* Plates(const CZivPoly& z) { return g_pCurModel->m_pBaseMap->m_mapZivPolyFeaPlate.Find(&z); }
-const CPileList* Piles(const CZivPoly& z) { return g_pCurModel->m_pBaseMap->m_mapZivPolyPile.Find(&z); }
+const CFeaPlateList* Plates(const CBaseModel& m, const CZivPoly& z) { return m.m_pBaseMap->m_mapZivPolyFeaPlate.Find(&z); }
+const CPileList* Piles(const CBaseModel& m, const CZivPoly& z) { return m.m_pBaseMap->m_mapZivPolyPile.Find(&z); }
 
 // The region's base less its raft's openings inside it, m².
-double NetArea(const CZivPoly& z) {
-  const CRaft* raft = z.m_nOwner >= 0 && z.m_nOwner <= 9999 && g_pCurModel != nullptr ? g_pCurModel->m_aRaft.GetAt(z.m_nOwner) : nullptr;
-  const double openings = raft != nullptr ? raft->GetOpeningArea(*g_pCurModel, &z.m_poly) : 0.0;
+double NetArea(const CBaseModel& m, const CZivPoly& z) {
+  const CRaft* raft = z.m_nOwner >= 0 && z.m_nOwner <= 9999 ? m.m_aRaft.GetAt(z.m_nOwner) : nullptr;
+  const double openings = raft != nullptr ? raft->GetOpeningArea(m, &z.m_poly) : 0.0;
   return std::max(z.m_dArea - openings, 0.0) * 1e-6;
 }
 
@@ -51,43 +50,42 @@ double SmallerSide(const gePolygon2d& poly) {
 }
 
 // Net pressure and pile load ratio from the piles' share; the raft of the region takes p0.
-void StoreShares(CZivPoly& z, double piles, double p0) {
+void StoreShares(const CBaseModel& m, CZivPoly& z, double piles, double p0) {
   z.m_dP0 = p0;
-  const double t = z.SumPileBearingNoAnchor();
+  const double t = z.SumPileBearingNoAnchor(m);
   if (piles > 0.001 && t > 1.0) z.m_dPileRatio = piles / t;
   if (z.m_nOwner >= 0 && z.m_nOwner <= 9999) {
-    CRaft* raft = g_pCurModel->m_aRaft.GetAt(z.m_nOwner);
+    CRaft* raft = m.m_aRaft.GetAt(z.m_nOwner);
     if (raft != nullptr) raft->dNetPressure = p0;
   }
 }
 
 
 // The buoyancy (kPa) a load without it bears: the combination's own when it holds one, else the level's.
-double RegionBuoyancy(const CZivPoly& z, const SettleWater& w) {
+double RegionBuoyancy(const RunContext& run, const CZivPoly& z, const SettleWater& w) {
   const double area = z.m_dArea * 1e-6;
-  if (w.inComb) return area > 0.0 ? z.GetQuasiBuoyancy() / area : 0.0;
-  return SettleBuoyancyNotInComb(CurCalPara(), w, z.m_dBaseElev);
+  if (w.inComb) return area > 0.0 ? z.GetQuasiBuoyancy(run) / area : 0.0;
+  return SettleBuoyancyNotInComb(run.para, w, z.m_dBaseElev);
 }
 
 }  // namespace
 
 // The region's one settlement water level: the quasi-permanent combination's own buoyancy level when it holds
 // one, else the geology's.
-SettleWater RegionSettleWater(const CZivPoly& z) {
-  const int q = GetQuasiCombNo();
-  const CLoadComb* quasi =
-      g_pCurModel != nullptr && q >= 0 && q < g_pCurModel->m_aLoadComb.GetSize() ? g_pCurModel->m_aLoadComb[q] : nullptr;
-  return SettleWaterOf(CurCalPara(), quasi, SoilOfRun(), z.m_ptCenter);
+SettleWater RegionSettleWater(const RunContext& run, const CZivPoly& z) {
+  const int q = run.quasiComb;
+  const CLoadComb* quasi = q >= 0 && q < run.model.m_aLoadComb.GetSize() ? run.model.m_aLoadComb[q] : nullptr;
+  return SettleWaterOf(run.para, quasi, run.soil, z.m_ptCenter);
 }
 
-double RegionSettleOverburden(const CZivPoly& z, const SettleWater& w) {
-  return SettleOverburden(CurCalParaPtr(), SoilOfRun(), z.m_dBaseElev, z.m_ptCenter, w);
+double RegionSettleOverburden(const RunContext& run, const CZivPoly& z, const SettleWater& w) {
+  return SettleOverburden(run.model.m_pCalPara, run.soil, z.m_dBaseElev, z.m_ptCenter, w);
 }
 
 void CZivPoly::CalcuBaseWidth() { m_dBaseWidth = SmallerSide(m_poly) * 0.001; }
 
-void CZivPoly::CalcuDeltaZ() {
-  const CCalPara& p = CurCalPara();
+void CZivPoly::CalcuDeltaZ(const RunContext& run) {
+  const CCalPara& p = run.para;
   // Without a delta-z of its own the region follows "指定最大土层厚度(m)"; a step of 0 would sum no layer.
   if (p.bDeltaZ == 0 && p.dDeltaZ > 0.0) {
     m_dDeltaZ = p.dDeltaZ;
@@ -101,10 +99,10 @@ void CZivPoly::CalcuDeltaZ() {
   m_dDeltaZ = b <= 2.0 ? 0.3 : b <= 4.0 ? 0.6 : b <= 8.0 ? 0.8 : 1.0;
 }
 
-void CZivPoly::GetSettleSamplePoints(std::vector<gePoint2d>& list) const {
+void CZivPoly::GetSettleSamplePoints(const RunContext& run, std::vector<gePoint2d>& list) const {
   list.clear();
-  if (g_pSoilModel != nullptr)
-    for (const CSoilData* hole : g_pSoilModel->m_aBorehole)
+  if (run.soil.model != nullptr)
+    for (const CSoilData* hole : run.soil.model->m_aBorehole)
       if (hole != nullptr && m_poly.PtIn(gePoint2d(hole->m_pos.x * 1000.0, hole->m_pos.y * 1000.0)) != 0)
         list.emplace_back(hole->m_pos.x, hole->m_pos.y);
   const gePoint2d c(m_ptCenter.x * 0.001, m_ptCenter.y * 0.001);
@@ -115,17 +113,17 @@ void CZivPoly::GetSettleSamplePoints(std::vector<gePoint2d>& list) const {
   }
 }
 
-void CZivPoly::CalcuNetPressure() {
-  const CCalPara& p = CurCalPara();
-  const double area = NetArea(*this);
-  const SettleWater water = RegionSettleWater(*this);
-  const double sigma = RegionSettleOverburden(*this, water) + RegionBuoyancy(*this, water);
-  const double f = std::max(GetQuasiLoad() - area * sigma, 0.0);
+void CZivPoly::CalcuNetPressure(const RunContext& run) {
+  const CCalPara& p = run.para;
+  const double area = NetArea(run.model, *this);
+  const SettleWater water = RegionSettleWater(run, *this);
+  const double sigma = RegionSettleOverburden(run, *this, water) + RegionBuoyancy(run, *this, water);
+  const double f = std::max(GetQuasiLoad(run) - area * sigma, 0.0);
   double soil = 0.0, piles = 0.0;
   if (p.nDIJITYPE == 0) {
-    (CountPiles() == 0 ? soil : piles) = f;
+    (CountPiles(run.model) == 0 ? soil : piles) = f;
   } else if (p.nFHBL_TYPE == 1) {
-    const double m = SumPileBearing(), u = f - m;
+    const double m = SumPileBearing(run.model), u = f - m;
     if (u > 1.0) {
       soil = u * f / (u + m);
       piles = m * f / (u + m);
@@ -137,22 +135,22 @@ void CZivPoly::CalcuNetPressure() {
     soil = p.fFHBL * f;
     piles = (1.0 - p.fFHBL) * f;
   }
-  StoreShares(*this, piles, area > 0.0 ? soil / area : 0.0);
+  StoreShares(run.model, *this, piles, area > 0.0 ? soil / area : 0.0);
 }
 
-void CZivPoly::CalcuNetPressureEx() {
-  const CCalPara& p = CurCalPara();
-  const double area = NetArea(*this);
-  const SettleWater water = RegionSettleWater(*this);
-  const double sigma = RegionSettleOverburden(*this, water) + RegionBuoyancy(*this, water);
-  const double d = GetQuasiLoad();
+void CZivPoly::CalcuNetPressureEx(const RunContext& run) {
+  const CCalPara& p = run.para;
+  const double area = NetArea(run.model, *this);
+  const SettleWater water = RegionSettleWater(run, *this);
+  const double sigma = RegionSettleOverburden(run, *this, water) + RegionBuoyancy(run, *this, water);
+  const double d = GetQuasiLoad(run);
   const double g = std::max(d - area * sigma, 0.0);
-  const int n = CountPiles();
+  const int n = CountPiles(run.model);
   double soil = 0.0, piles = 0.0;
   if (p.nDIJITYPE == 0 || n == 0) {
     (n > 0 ? piles : soil) = d;
   } else if (p.nFHBL_TYPE == 1) {
-    const double m = SumPileBearing(), u = d - m;
+    const double m = SumPileBearing(run.model), u = d - m;
     if (u > 1.0) {
       soil = std::max(u / d, 0.2) * d;
       piles = m;
@@ -165,46 +163,46 @@ void CZivPoly::CalcuNetPressureEx() {
     piles = (1.0 - p.fFHBL) * d;
   }
   m_dSoilPress = area > 0.0 ? soil / area : 0.0;
-  StoreShares(*this, piles, d != 0.0 ? m_dSoilPress * g / d : 0.0);
+  StoreShares(run.model, *this, piles, d != 0.0 ? m_dSoilPress * g / d : 0.0);
 }
 
-void CZivPoly::CalcuNetPressureByReaction() {
-  const int q = GetQuasiCombNo();
+void CZivPoly::CalcuNetPressureByReaction(const RunContext& run) {
+  const int q = run.quasiComb;
   if (q < 0) return;
   double piles = 0.0, soil = 0.0;
-  if (g_pCurModel != nullptr) CalcuPolyReactionComb(*g_pCurModel, m_poly, q, 0, piles, soil);
-  const double area = NetArea(*this);
+  CalcuPolyReactionComb(run.model, m_poly, q, 0, piles, soil);
+  const double area = NetArea(run.model, *this);
   // The reactions hold the combination's own buoyancy; a level it does not hold comes off with pc.
-  const SettleWater water = RegionSettleWater(*this);
-  const double sigma = RegionSettleOverburden(*this, water) + SettleBuoyancyNotInComb(CurCalPara(), water, m_dBaseElev);
+  const SettleWater water = RegionSettleWater(run, *this);
+  const double sigma = RegionSettleOverburden(run, *this, water) + SettleBuoyancyNotInComb(run.para, water, m_dBaseElev);
   m_dSoilPress = area > 0.0 ? soil / area : 0.0;
   const double total = piles + soil;
-  StoreShares(*this, piles, total != 0.0 ? m_dSoilPress * std::max(total - area * sigma, 0.0) / total : 0.0);
+  StoreShares(run.model, *this, piles, total != 0.0 ? m_dSoilPress * std::max(total - area * sigma, 0.0) / total : 0.0);
 }
 
-void CZivPoly::SetPlateSoilK(double k) {
-  if (const CFeaPlateList* plates = Plates(*this))
+void CZivPoly::SetPlateSoilK(const CBaseModel& model, double k) {
+  if (const CFeaPlateList* plates = Plates(model, *this))
     for (CFeaPlate* p : *plates)
       if (p != nullptr) p->m_dSoilK = p->m_dSoilKt = k;
 }
 
-void CZivPoly::CalcuSoilKByShare() {
+void CZivPoly::CalcuSoilKByShare(const RunContext& run) {
   double k = 0.0;
-  if (const CPileList* piles = Piles(*this))
+  if (const CPileList* piles = Piles(run.model, *this))
     for (const CPile* p : *piles)
       if (p != nullptr) k += p->m_dKc;
-  const double r = CurCalPara().fFHBL;
+  const double r = run.para.fFHBL;
   double area = m_dArea * 1e-6;
   if (area <= 1.0) area = 1.0;
-  SetPlateSoilK(r / std::max(1.0 - r, 1e-4) * k / area);
+  SetPlateSoilK(run.model, r / std::max(1.0 - r, 1e-4) * k / area);
 }
 
-void CZivPoly::ResetAnchorPileK() {
-  if (const CPileList* piles = Piles(*this))
+void CZivPoly::ResetAnchorPileK(const CBaseModel& model) {
+  if (const CPileList* piles = Piles(model, *this))
     for (CPile* p : *piles)
-      if (p != nullptr && p->IsAnchorRod(*g_pCurModel)) {
+      if (p != nullptr && p->IsAnchorRod(model)) {
         p->m_dKc = 0.0;
-        p->m_dKt = 100.0 * p->GetDefPtr(*g_pCurModel)->F2;
+        p->m_dKt = 100.0 * p->GetDefPtr(model)->F2;
       }
 }
 
@@ -213,63 +211,62 @@ namespace {
 // Overburden pressure at every plate of the list passing `take` (0 at the others): the plates' soil
 // columns side by side (those of the geology's surfaces, shared state, in turn).
 template <class Take>
-std::vector<double> PlateOverburdens(const CFeaPlateList& plates, Take take) {
+std::vector<double> PlateOverburdens(const RunContext& run, const CFeaPlateList& plates, Take take) {
   const int n = static_cast<int>(plates.GetSize());
   std::vector<double> sigma(static_cast<std::size_t>(n), 0.0);
-  const int threads = g_pSoilModel != nullptr && g_pSoilModel->m_nMode == 2 ? 1 : 0;
+  const int threads = run.soil.model != nullptr && run.soil.model->m_nMode == 2 ? 1 : 0;
   RunParallel(n, 256, [&](int i) {
     const CFeaPlate* p = plates.GetAt(i);
-    if (p != nullptr && take(*p)) sigma[static_cast<std::size_t>(i)] = CalcuSoilOverburden(CurCalParaPtr(), SoilOfRun(), p->m_dSectElev, &p->m_pt);
+    if (p != nullptr && take(*p))
+      sigma[static_cast<std::size_t>(i)] = CalcuSoilOverburden(run.model.m_pCalPara, run.soil, p->m_dSectElev, &p->m_pt);
   }, threads);
   return sigma;
 }
 
 }  // namespace
 
-double CZivPoly::SumSoilOverburden() const {
-  const CFeaPlateList* plates = Plates(*this);
+double CZivPoly::SumSoilOverburden(const RunContext& run) const {
+  const CFeaPlateList* plates = Plates(run.model, *this);
   if (plates == nullptr) return 0.0;
-  const std::vector<double> sigma = PlateOverburdens(*plates, [](const CFeaPlate&) { return true; });
+  const std::vector<double> sigma = PlateOverburdens(run, *plates, [](const CFeaPlate&) { return true; });
   double sum = 0.0;
   for (INT_PTR i = 0; i < plates->GetSize(); ++i)
     if (const CFeaPlate* p = plates->GetAt(i)) sum += p->m_dArea * 1e-6 * sigma[static_cast<std::size_t>(i)];
   return sum;
 }
 
-namespace {
-
-}  // namespace
-
-void CZivPoly::CalcuSettleLoads() {
-  const int c = GetQuasiCombNo();
+void CZivPoly::CalcuSettleLoads(const RunContext& run) {
+  const int c = run.quasiComb;
   if (c < 0) return;
+  CBaseModel& m = run.model;
+  const FeaModels models{&m, run.fsb};
   double f = 1.0;
-  const bool overburden = CurCalPara().bOverburden != 0;
+  const bool overburden = run.para.bOverburden != 0;
   if (overburden) {
-    m_dOverburden = SumSoilOverburden() / std::max(GetQuasiLoad(), 1.0);
+    m_dOverburden = SumSoilOverburden(run) / std::max(GetQuasiLoad(run), 1.0);
     f = 1.0 - m_dOverburden;
   }
-  if (CountPiles() > 0) {
-    if (const CPileList* piles = Piles(*this))
+  if (CountPiles(m) > 0) {
+    if (const CPileList* piles = Piles(m, *this))
       for (CPile* p : *piles) {
         if (p == nullptr) continue;
-        p->MakeCombResult(*g_pCurModel, g_pFsbModel, c);
-        const CPileResult* r = p->GetResult(*g_pCurModel, c, kResultComb);
+        p->MakeCombResult(m, run.fsb, c);
+        const CPileResult* r = p->GetResult(m, c, kResultComb);
         double reaction = r != nullptr ? r->dValue[0] : 0.0;
-        if (overburden) reaction = p->GetSelfWeight(*g_pCurModel) + reaction * f;
+        if (overburden) reaction = p->GetSelfWeight(m) + reaction * f;
         p->m_dSettleLoad = std::max(reaction, 0.0);
         p->DeleteCombResult(c);
       }
   }
-  if (const CFeaPlateList* plates = Plates(*this)) {
+  if (const CFeaPlateList* plates = Plates(m, *this)) {
     const std::vector<double> overburden =
-        PlateOverburdens(*plates, [](const CFeaPlate& p) { return p.m_dCurK > 99.0; });
+        PlateOverburdens(run, *plates, [](const CFeaPlate& p) { return p.m_dCurK > 99.0; });
     const auto press = [&](int i) {
       CFeaPlate* p = plates->GetAt(i);
       if (p == nullptr || p->m_dCurK <= 99.0) return;
       const double sigma = overburden[static_cast<std::size_t>(i)];
-      p->CurMakeCombResult(c);
-      const CFeaPlateResult* r = p->CurGetResult(c, 1);
+      p->MakeCombResult(models, c);
+      const CFeaPlateResult* r = p->GetResult(models, c, 1);
       p->m_dSettlePress = std::max((r != nullptr ? r->dValue[0] : 0.0) - sigma, 0.0);
       p->DeleteCombResult(c);
     };
@@ -282,40 +279,40 @@ void CZivPoly::CalcuSettleLoads() {
   }
 }
 
-void CalcuZivPolySettleLoads() {
-  if (g_pCurModel == nullptr || GetQuasiCombNo() < 0) return;
-  for (CZivPoly* z : g_pCurModel->m_aZivPoly)
-    if (z != nullptr && z->m_bExclude != 1) z->CalcuSettleLoads();
+void CalcuZivPolySettleLoads(const RunContext& run) {
+  if (run.quasiComb < 0) return;
+  for (CZivPoly* z : run.model.m_aZivPoly)
+    if (z != nullptr && z->m_bExclude != 1) z->CalcuSettleLoads(run);
 }
 
 // ---- settlement runs -------------------------------------------------------------------------------
 
 namespace {
 
-// The global settlement model and point of one operation, freed at its end.
-void AddRegionPlateLoads(const CZivPoly& z, double p0, double p) {
+// The region's plates as loads of the standing settlement model.
+void AddRegionPlateLoads(const CBaseModel& m, const CZivPoly& z, double p0, double p) {
   CIntArray list;
-  if (const CFeaPlateList* plates = Plates(z))
+  if (const CFeaPlateList* plates = Plates(m, z))
     for (CFeaPlate* plate : *plates)
       if (plate != nullptr) {
         list.Add(plate->m_nIndex);
         plate->m_dSettlePress = p0;
       }
-  AddCjLoadsOfMember(*g_pCjModel, *g_pCurModel, list, p0, p, 0.0);
+  AddCjLoadsOfMember(*g_pCjModel, m, list, p0, p, 0.0);
 }
 
 // Settlement s' (mm) of a base point of the region at (x, y) m and a level, m.
-double RunBasePoint(const CZivPoly& z, double x, double y, double level, double dz) {
+double RunBasePoint(const RunContext& run, const CZivPoly& z, double x, double y, double level, double dz) {
   cjDispPoint& pt = *g_pCjDispPoint;
   pt.m_pos = gePoint3d(x, y, level);
   pt.m_bShallow = 1;
   pt.m_dDz = dz;
   pt.m_dWidth = z.m_dBaseWidth;
-  if (g_pSoilModel != nullptr) g_pSoilModel->GetSoilDataAt(x, y, pt.m_pSoil);
+  if (run.soil.model != nullptr) run.soil.model->GetSoilDataAt(x, y, pt.m_pSoil);
   // One water level for one settlement: the layers' self-weight stress takes the region's.
-  const SettleWater water = RegionSettleWater(z);
+  const SettleWater water = RegionSettleWater(run, z);
   if (water.wet && pt.m_pSoil != nullptr) pt.m_pSoil->m_dWater = water.level;
-  const CCalPara& p = CurCalPara();
+  const CCalPara& p = run.para;
   pt.SelectNearMembers(g_pCjModel, p.nAdjacentLoad == 1 ? p.ZONE : -1.0);
   pt.CalcuSettle(p);
   return pt.m_dSettle;
@@ -323,13 +320,13 @@ double RunBasePoint(const CZivPoly& z, double x, double y, double level, double 
 
 }  // namespace
 
-void CZivPoly::CalcuSettlePoint(ZivPolySettleRecord& record, double x, double y, double level) {
-  record.s = RunBasePoint(*this, x, y, level, record.dz);
+void CZivPoly::CalcuSettlePoint(const RunContext& run, ZivPolySettleRecord& record, double x, double y, double level) {
+  record.s = RunBasePoint(run, *this, x, y, level, record.dz);
   record.layers = g_pCjDispPoint->m_nLayer;
   record.es = g_pCjDispPoint->m_dEsEq;
-  const double psi = CurCalPara().fCJXS;
+  const double psi = run.para.fCJXS;
   if (std::fabs(psi - 1.0) < 1e-6) {
-    record.psi = CalcuPsiS_GB50007(record.es, m_dP0, GetBearingFk());
+    record.psi = CalcuPsiS_GB50007(record.es, m_dP0, GetBearingFk(run.model));
     record.flag = -1;
   } else {
     record.psi = psi;
@@ -341,20 +338,20 @@ void CZivPoly::CalcuSettlePoint(ZivPolySettleRecord& record, double x, double y,
 namespace {
 
 // Mean settlement coefficient over the region's sample points under the loads of the current model.
-double MeanPsiS(CZivPoly& z) {
+double MeanPsiS(const RunContext& run, CZivPoly& z) {
   ZivPolySettleRecord record;
   record.dz = z.m_dDeltaZ;
   std::vector<gePoint2d> points;
-  z.GetSettleSamplePoints(points);
+  z.GetSettleSamplePoints(run, points);
   if (points.empty()) return 1.0;
   // The sample points side by side, each thread on a settlement point of its own (the soil of mode 2
   // is read in turn); their coefficients added in the points' order.
   std::vector<double> psi(points.size(), 0.0);
-  const bool sharedSoil = g_pSoilModel != nullptr && g_pSoilModel->m_nMode == 2;
+  const bool sharedSoil = run.soil.model != nullptr && run.soil.model->m_nMode == 2;
   RunParallel(static_cast<int>(points.size()), 1, [&](int i) {
     ZivPolySettleRecord own = record;
     const gePoint2d& p = points[static_cast<std::size_t>(i)];
-    z.CalcuSettlePoint(own, p.x, p.y, z.m_dBaseElev);
+    z.CalcuSettlePoint(run, own, p.x, p.y, z.m_dBaseElev);
     psi[static_cast<std::size_t>(i)] = own.psi;
   }, sharedSoil ? 1 : 0, WithOwnSettlePoint);
   double sum = 0.0;
@@ -364,57 +361,57 @@ double MeanPsiS(CZivPoly& z) {
 
 // Plates' modulus (σ + p0) / s at the outline's barycentre under the loads of the current model, on a
 // settlement point of its own.
-double SoilKAtCentre(const CZivPoly& z) {
-  double k = CurCalPara().fSOILK;
+double SoilKAtCentre(const RunContext& run, const CZivPoly& z) {
+  double k = run.para.fSOILK;
   CjRunScope point(nullptr, nullptr, false, false);
   const gePoint2d c = z.m_poly.BaryCenter();
-  const double s = RunBasePoint(z, c.x * 0.001, c.y * 0.001, z.m_dBaseElev, z.m_dDeltaZ) * z.m_dPsiS;
-  const SettleWater water = RegionSettleWater(z);
-  const double sigma = RegionSettleOverburden(z, water) + RegionBuoyancy(z, water);
+  const double s = RunBasePoint(run, z, c.x * 0.001, c.y * 0.001, z.m_dBaseElev, z.m_dDeltaZ) * z.m_dPsiS;
+  const SettleWater water = RegionSettleWater(run, z);
+  const double sigma = RegionSettleOverburden(run, z, water) + RegionBuoyancy(run, z, water);
   if (s > 1e-6) k = (sigma + z.m_dP0) / (s * 0.001);
   return k;
 }
 
 }  // namespace
 
-void CZivPoly::CalcuPsiS() {
-  CjRunScope run;
-  AddRegionPlateLoads(*this, m_dP0, 0.0);
-  m_dPsiS = MeanPsiS(*this);
+void CZivPoly::CalcuPsiS(const RunContext& run) {
+  CjRunScope scope;
+  AddRegionPlateLoads(run.model, *this, m_dP0, 0.0);
+  m_dPsiS = MeanPsiS(run, *this);
 }
 
-void CZivPoly::CalcuSoilKBySettle() {
+void CZivPoly::CalcuSoilKBySettle(const RunContext& run) {
   double k = 0.0;
   {
-    CjRunScope run;
-    AddRegionPlateLoads(*this, m_dP0, 0.0);
-    k = SoilKAtCentre(*this);
+    CjRunScope scope;
+    AddRegionPlateLoads(run.model, *this, m_dP0, 0.0);
+    k = SoilKAtCentre(run, *this);
   }
-  SetPlateSoilK(k);
+  SetPlateSoilK(run.model, k);
 }
 
-void CZivPoly::CalcuPsiSAndSoilKBySettle() {
+void CZivPoly::CalcuPsiSAndSoilKBySettle(const RunContext& run) {
   double k = 0.0;
   {
     // Both under the same loads: p0 and the plates do not change between them.
-    CjRunScope run;
-    AddRegionPlateLoads(*this, m_dP0, 0.0);
-    m_dPsiS = MeanPsiS(*this);
-    k = SoilKAtCentre(*this);
+    CjRunScope scope;
+    AddRegionPlateLoads(run.model, *this, m_dP0, 0.0);
+    m_dPsiS = MeanPsiS(run, *this);
+    k = SoilKAtCentre(run, *this);
   }
-  SetPlateSoilK(k);
+  SetPlateSoilK(run.model, k);
 }
 
-void CZivPoly::CalcuSoilKByPlateSettle() {
-  double k = CurCalPara().fSOILK;
+void CZivPoly::CalcuSoilKByPlateSettle(const RunContext& run) {
+  double k = run.para.fSOILK;
   {
-    CjRunScope run;
-    AddRegionPlateLoads(*this, m_dP0, m_dSoilPress);
-    const CFeaPlateList* plates = Plates(*this);
+    CjRunScope scope;
+    AddRegionPlateLoads(run.model, *this, m_dP0, m_dSoilPress);
+    const CFeaPlateList* plates = Plates(run.model, *this);
     const INT_PTR n = plates != nullptr ? plates->GetSize() : 0;
     if (n == 0) return;
     const INT_PTR step = n >= 500 ? std::max<INT_PTR>(n / 500, 1) : 1;
-    const bool second = CurCalPara().IFHUIT != 0;
+    const bool second = run.para.IFHUIT != 0;
     double total = 0.0;
     int visited = 0;
     // 1-based positions 1, step, 2·step, …
@@ -422,23 +419,24 @@ void CZivPoly::CalcuSoilKByPlateSettle() {
       CFeaPlate* p = plates->GetAt(pos - 1);
       ++visited;
       if (p == nullptr) continue;
-      p->CalcuSettle(second, true);
+      p->CalcuSettle(run, second, true);
       total += p->m_dSettle[0] + p->m_dSettle[1];
     }
     const double mean = total / visited;
     if (mean > 1e-6) k = m_dSoilPress / (mean * 0.001);
   }
-  SetPlateSoilK(k);
+  SetPlateSoilK(run.model, k);
 }
 
-void CZivPoly::CalcuPileKBySettle() {
-  const CPileList* piles = Piles(*this);
+void CZivPoly::CalcuPileKBySettle(const RunContext& run) {
+  const CBaseModel& m = run.model;
+  const CPileList* piles = Piles(m, *this);
   if (piles == nullptr) return;
-  const double fallback = CurCalPara().fPILEK;
-  CjScope run(nullptr, nullptr, false, false);  // the point for all piles; each pile gets a settlement model of its own
+  const double fallback = run.para.fPILEK;
+  CjScope scope(nullptr, nullptr, false, false);  // the point for all piles; each pile gets a settlement model of its own
   for (CPile* p : *piles) {
     if (p == nullptr) continue;
-    const CPileDef* def = p->GetDefPtr(*g_pCurModel);
+    const CPileDef* def = p->GetDefPtr(m);
     if (def->IsAnchorRod()) {
       p->m_dKc = 0.0;
       p->m_dKt = 100.0 * def->F2;
@@ -447,8 +445,8 @@ void CZivPoly::CalcuPileKBySettle() {
     const double load = def->F1 * m_dPileRatio;
     p->m_dSettleLoad = load;
     cjModel cj;
-    AddCjPile(cj, *g_pCurModel, p, load);
-    const double s = p->CalcuSettlePoint(*g_pCurModel, {run.Point(), &cj, g_pSoilModel, CurCalPara()});
+    AddCjPile(cj, m, p, load);
+    const double s = p->CalcuSettlePoint(m, {scope.Point(), &cj, run.soil.model, run.para});
     p->m_dKc = s > 1e-6 ? load / (s * 0.001) : fallback;
     p->m_dKt = 100.0 * def->F2;
   }

@@ -29,4 +29,4 @@ void CalcuZivPolyRigidPressure(const RunContext& run);
 /// Zero-stress search of every region of the run's model that is not excluded.
 void CalcuZivPolyZeroStress(const RunContext& run);
 /// Settlement loads of every region that is not excluded; nothing without a quasi-permanent combination.
-void CalcuZivPolySettleLoads();
+void CalcuZivPolySettleLoads(const RunContext& run);

@@ -42,11 +42,12 @@ const CFeaBeamList* RegionBeams(const CBaseModel& m, const CZivPoly& z) {
 }
 
 // Soil-support flags of the plates and beams of every region of model m by whether it holds piles.
-void SetRegionSoilFlagsOf(CBaseModel& m, CSoilModel* soil) {
+void SetRegionSoilFlagsOf(const RunContext& run) {
+  CBaseModel& m = run.model;
   if (m.m_pCalPara == nullptr) return;
   for (CZivPoly* z : m.m_aZivPoly) {
     if (z == nullptr || z->m_bFsb != 0) continue;
-    if (m.m_pCalPara->CALMETHOD == 0 && HoldsSoilData(soil)) z->CalcuPsiS();
+    if (m.m_pCalPara->CALMETHOD == 0 && HoldsSoilData(run.soil.model)) z->CalcuPsiS(run);
     const bool piles = z->CountPiles(m) > 0;
     if (const CFeaPlateList* plates = RegionPlates(m, *z))
       for (CFeaPlate* p : *plates)
@@ -83,19 +84,18 @@ void SetBeamK(CFeaBeam& b, double k) {
   b.m_dCurK = k;
 }
 
-void SetPileK(CPile& p, double kc, double kt) {
+void SetPileK(const CBaseModel& m, CPile& p, double kc, double kt) {
   p.m_dKc = kc;
   p.m_dKt = kt;
-  p.m_dCurK = p.GetKnC(*g_pCurModel);
+  p.m_dCurK = p.GetKnC(m);
 }
 
-// Uniform start springs; with everyPlate the plates take them whatever their soil-support flag.
-void SetUniformSprings(const CCalPara& para, bool everyPlate) {
-  CBaseModel& m = *g_pCurModel;
+// Uniform start springs of model m; with everyPlate the plates take them whatever their soil-support flag.
+void SetUniformSprings(CBaseModel& m, const CCalPara& para, bool everyPlate) {
   const double kp = para.fPILEK, ks = para.fSOILK;
   for (CPile* p : m.m_aPile) {
     if (p == nullptr) continue;
-    SetPileK(*p, p->IsAnchorRod(*g_pCurModel) ? 0.0 : kp, kp);
+    SetPileK(m, *p, p->IsAnchorRod(m) ? 0.0 : kp, kp);
     if (everyPlate) p->m_dSettleLoad = 0.0;
   }
   // Each plate its own: side by side.
@@ -118,17 +118,17 @@ void SetUniformSprings(const CCalPara& para, bool everyPlate) {
 
 // Net pressure, layer thickness, width and settlement coefficient of a region; with soilK the plates'
 // modulus by settlement too.
-void PrepareRegion(CZivPoly& z, bool second, bool soilK) {
+void PrepareRegion(const RunContext& run, CZivPoly& z, bool second, bool soilK) {
   if (second)
-    z.CalcuNetPressureEx();
+    z.CalcuNetPressureEx(run);
   else
-    z.CalcuNetPressure();
-  z.CalcuDeltaZ();
+    z.CalcuNetPressure(run);
+  z.CalcuDeltaZ(run);
   z.CalcuBaseWidth();
   if (soilK)
-    z.CalcuPsiSAndSoilKBySettle();
+    z.CalcuPsiSAndSoilKBySettle(run);
   else
-    z.CalcuPsiS();
+    z.CalcuPsiS(run);
 }
 
 // Net pressure, layer thickness, width and settlement coefficient of a foundation-beam group of model m
@@ -142,96 +142,95 @@ void PrepareBeamGroup(CBaseModel& m, int quasiComb, SoilState soil, CDiliangGrou
   g.CalcuSettle(m, soil.model);
 }
 
-void PrepareBeamGroup(CDiliangGroup& g) { PrepareBeamGroup(*g_pCurModel, g_nQuasiComb, SoilOfRun(), g); }
-
-// Every modulus field of the group's soil-supported beams follows its subgrade modulus (or k).
-void SetBeamGroupK(const CDiliangGroup& g, const double* k) {
+// Every modulus field of the group's soil-supported beams of model m follows its subgrade modulus (or k).
+void SetBeamGroupK(const CBaseModel& m, const CDiliangGroup& g, const double* k) {
   for (int i : g.m_aFeaBeam)
-    if (CFeaBeam* b = g_pCurModel->m_aFeaBeam.GetAt(i); b != nullptr && (k != nullptr || b->m_bSoil != 0))
+    if (CFeaBeam* b = m.m_aFeaBeam.GetAt(i); b != nullptr && (k != nullptr || b->m_bSoil != 0))
       SetBeamK(*b, k != nullptr ? *k : b->m_dSoilK);
 }
 
-void InitBeamGroupSprings(const CCalPara& para) {
-  for (CDiliangGroup* g : g_pCurModel->m_aDiliangGroup) {
+void InitBeamGroupSprings(const RunContext& run, const CCalPara& para) {
+  CBaseModel& m = run.model;
+  for (CDiliangGroup* g : m.m_aDiliangGroup) {
     if (g == nullptr) continue;
-    PrepareBeamGroup(*g);
+    PrepareBeamGroup(m, run.quasiComb, run.soil, *g);
     if (para.nKMETHOD != 0) continue;
-    if (para.nDIJITYPE == 0 && g->GetBearingPileNum(*g_pCurModel) > 0) {
+    if (para.nDIJITYPE == 0 && g->GetBearingPileNum(m) > 0) {
       const double zero = 0.0;
-      SetBeamGroupK(*g, &zero);
-      g->CalcuPileKBySettle(*g_pCurModel, g_pSoilModel);
+      SetBeamGroupK(m, *g, &zero);
+      g->CalcuPileKBySettle(m, run.soil.model);
       continue;
     }
-    g->CalcuBeamKBySettle(*g_pCurModel, SoilOfRun());
-    SetBeamGroupK(*g, nullptr);
+    g->CalcuBeamKBySettle(m, run.soil);
+    SetBeamGroupK(m, *g, nullptr);
     if (para.nDIJITYPE != 0)
-      g->CalcuPileKBySettle(*g_pCurModel, g_pSoilModel);
+      g->CalcuPileKBySettle(m, run.soil.model);
     else
-      g->SetAnchorPileK(*g_pCurModel);
+      g->SetAnchorPileK(m);
   }
 }
 
-void InitSprings(bool second) {
-  if (g_pCurModel == nullptr || g_pCurModel->m_pCalPara == nullptr) return;
-  CBaseModel& m = *g_pCurModel;
+void InitSprings(const RunContext& run, bool second) {
+  CBaseModel& m = run.model;
+  if (m.m_pCalPara == nullptr) return;
   const CCalPara& para = *m.m_pCalPara;
-  SetRegionSoilFlagsOf(m, g_pSoilModel);
-  if (g_nQuasiComb == -1) return;
-  if (para.nKMETHOD == 1 || !HoldsSoilData(g_pSoilModel)) {
-    SetUniformSprings(para, false);
+  SetRegionSoilFlagsOf(run);
+  if (run.quasiComb == -1) return;
+  if (para.nKMETHOD == 1 || !HoldsSoilData(run.soil.model)) {
+    SetUniformSprings(m, para, false);
     return;
   }
-  SetUniformSprings(para, true);
+  SetUniformSprings(m, para, true);
   if (para.nKMETHOD == 0)
     for (CDais* d : m.m_aDais)
-      if (d != nullptr && d->IsFea(m) == 0) d->CalcuPileSettle(*g_pCurModel, g_pFsbModel, g_nQuasiComb, g_pSoilModel);
+      if (d != nullptr && d->IsFea(m) == 0) d->CalcuPileSettle(m, run.fsb, run.quasiComb, run.soil.model);
   for (CZivPoly* z : m.m_aZivPoly) {
     if (z == nullptr || z->m_bFsb != 0) continue;
-    const bool piles = z->CountPiles() > 0;
+    const bool piles = z->CountPiles(m) > 0;
     // The plates' modulus by settlement right after the coefficient, when that is the next step.
     const bool soilK = para.nKMETHOD == 0 && (!piles || (!second && para.nDIJITYPE != 0));
-    PrepareRegion(*z, second, soilK);
+    PrepareRegion(run, *z, second, soilK);
     if (para.nKMETHOD != 0) continue;
     if (!second) {
       if (para.nDIJITYPE != 0) {
-        z->CalcuPileKBySettle();
+        z->CalcuPileKBySettle(run);
       } else if (piles) {
-        z->SetPlateSoilK(0.0);
-        z->CalcuPileKBySettle();
+        z->SetPlateSoilK(m, 0.0);
+        z->CalcuPileKBySettle(run);
       } else {
-        z->ResetAnchorPileK();
+        z->ResetAnchorPileK(m);
       }
       continue;
     }
     if (para.nDIJITYPE != 0 && piles) {
-      z->CalcuPileKBySettle();
+      z->CalcuPileKBySettle(run);
       if (para.fFHBL < 0.99 && para.nFHBL_TYPE == 0)
-        z->CalcuSoilKByShare();
+        z->CalcuSoilKByShare(run);
       else
-        z->CalcuSoilKBySettle();
+        z->CalcuSoilKBySettle(run);
     } else if (piles) {
-      z->SetPlateSoilK(0.0);
-      z->CalcuPileKBySettle();
+      z->SetPlateSoilK(m, 0.0);
+      z->CalcuPileKBySettle(run);
     } else {
-      z->ResetAnchorPileK();
+      z->ResetAnchorPileK(m);
     }
   }
-  InitBeamGroupSprings(para);
+  InitBeamGroupSprings(run, para);
   // The plates' working modulus follows their start value (each plate its own: side by side).
   RunParallel(static_cast<int>(m.m_aFeaPlate.GetSize()), 2048, [&](int i) {
-    if (CFeaPlate* p = m.m_aFeaPlate[i]) p->m_dCurK = p->GetSoilK();
+    if (CFeaPlate* p = m.m_aFeaPlate[i]) p->m_dCurK = p->GetSoilK(m);
   });
   for (CPile* p : m.m_aPile)
-    if (p != nullptr) p->m_dCurK = p->GetKnC(*g_pCurModel);
+    if (p != nullptr) p->m_dCurK = p->GetKnC(m);
 }
 
 }  // namespace
 
-void SetRegionSoilFlags(const RunContext& run) { SetRegionSoilFlagsOf(run.model, run.soil.model); }
+void SetRegionSoilFlags(const RunContext& run) { SetRegionSoilFlagsOf(run); }
 
-void InitSpringsBySettle() { InitSprings(false); }
+void InitSpringsBySettle(const RunContext& run) { InitSprings(run, false); }
 
-void InitSpringsBySettle2() { InitSprings(true); }
+void InitSpringsBySettle2(const RunContext& run) { InitSprings(run, true); }
 
 void ResetPileStiffness(const CBaseModel& model, CFsbModel* fsb) {
   if (fsb == nullptr || fsb->m_aPile.GetSize() == 0 || model.m_pCalPara == nullptr) return;
@@ -253,7 +252,7 @@ void CalcuRegionNetPressures(const RunContext& run) {
   CBaseModel& m = run.model;
   if (run.quasiComb >= 0)
     for (CZivPoly* z : m.m_aZivPoly)
-      if (z != nullptr && z->m_bFsb == 0) PrepareRegion(*z, false, false);
+      if (z != nullptr && z->m_bFsb == 0) PrepareRegion(run, *z, false, false);
   for (CDiliangGroup* g : m.m_aDiliangGroup)
     if (g != nullptr) PrepareBeamGroup(m, run.quasiComb, run.soil, *g);
   CalcuRaftNetPressure(run);
@@ -274,12 +273,12 @@ void CalcuAllSettlement(const RunContext& context) {
     for (CFeaBeam* b : m.m_aFeaBeam) {
       if (b == nullptr) continue;
       QProcessUI_StepIt();
-      b->CalcuSettle();
+      b->CalcuSettle(context);
     }
     std::vector<CFeaPlate*> plates;
     for (CFeaPlate* p : m.m_aFeaPlate)
       if (p != nullptr) plates.push_back(p);
-    CalcuSettleOfPlates(plates, false, false);
+    CalcuSettleOfPlates(context, plates, false, false);
     QProcessUI_StepBy(static_cast<int>(plates.size()));
     {
       const Code559Use table;

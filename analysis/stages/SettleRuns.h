@@ -1,6 +1,6 @@
 #pragma once
-// Whole-model settlement runs and the settlement-based spring stiffness: the run's entries work on the
-// model of the run they are handed, the others on g_pCurModel.
+// Whole-model settlement runs and the settlement-based spring stiffness: the entries work on the model
+// of the run they are handed (the member counts and the stiffness cap also have forms of the current one).
 
 class CBaseModel;
 class CFsbModel;
@@ -11,9 +11,9 @@ class CZivPoly;
 
 /// The region's one settlement water level (SettleWaterOf at its centre under the quasi-permanent combination);
 /// its settlement, its rebound and recompression and its layers' self-weight stress all take it.
-SettleWater RegionSettleWater(const CZivPoly& region);
+SettleWater RegionSettleWater(const RunContext& run, const CZivPoly& region);
 /// The region's overburden pc (kPa) at its base level with the soil below that water level buoyant.
-double RegionSettleOverburden(const CZivPoly& region, const SettleWater& water);
+double RegionSettleOverburden(const RunContext& run, const CZivPoly& region, const SettleWater& water);
 
 /// Settlement of every member of the run's model after the analysis; nothing without geological data.
 void CalcuAllSettlement(const RunContext& run);
@@ -26,11 +26,11 @@ void SetRegionSoilFlags(const RunContext& run);
 void BuildSettlePointList(const CBaseModel& model);
 /// Empties g_arrSettlePoint.
 void ClearSettlePointList();
-/// Start springs of the first trial method: the uniform "fSOILK" / "fPILEK" with "nKMETHOD" 1 or without
-/// geology, else from the settlement under each region's net pressure.
-void InitSpringsBySettle();
+/// Start springs of the first trial method on the run's model: the uniform "fSOILK" / "fPILEK" with
+/// "nKMETHOD" 1 or without geology, else from the settlement under each region's net pressure.
+void InitSpringsBySettle(const RunContext& run);
 /// The same for the new trial method.
-void InitSpringsBySettle2();
+void InitSpringsBySettle2(const RunContext& run);
 /// Springs of the piles of the waterproof-slab model fsb (null: none) by the parameters of the model.
 void ResetPileStiffness(const CBaseModel& model, CFsbModel* fsb);
 

@@ -90,8 +90,8 @@ bool Recompress(const CBaseModel& m) {
 }
 
 // The layer-wise settlement of every plate of the step (each with m_dCurK above 99), side by side.
-void SettlePlates(const CBaseModel& m, const std::vector<CFeaPlate*>& plates) {
-  CalcuSettleOfPlates(plates, Recompress(m), true);
+void SettlePlates(const RunContext& run, const std::vector<CFeaPlate*>& plates) {
+  CalcuSettleOfPlates(run, plates, Recompress(run.model), true);
 }
 
 // The settlement of a plate that SettlePlates has summed.
@@ -99,9 +99,9 @@ double PlateIterSettle(const CBaseModel& m, const CFeaPlate& p) {
   return p.m_dSettle[0] + (Recompress(m) ? p.m_dSettle[1] : 0.0);
 }
 
-double PlateCombPressure(CFeaPlate& p, int comb) {
-  p.CurMakeCombResult(comb);
-  const CFeaPlateResult* r = p.CurGetResult(comb, 1);
+double PlateCombPressure(const FeaModels& models, CFeaPlate& p, int comb) {
+  p.MakeCombResult(models, comb);
+  const CFeaPlateResult* r = p.GetResult(models, comb, 1);
   const double v = r != nullptr ? r->dValue[0] : 0.0;
   p.DeleteCombResult(comb);
   return v;
@@ -191,6 +191,7 @@ void IterateSpringStiffness(const RunContext& run, int counts[3], double maxDiff
   if (q == -1) return;
   for (int k = 0; k < 3; ++k) counts[k] = 0, maxDiff[k] = meanDiff[k] = 0.0;
   CBaseModel& m = run.model;
+  const FeaModels models{&m, run.fsb};
   const double e = Tolerance(m);
   StepSums r;
   {
@@ -215,16 +216,16 @@ void IterateSpringStiffness(const RunContext& run, int counts[3], double maxDiff
     }
     for (CFeaBeam* b : m.m_aFeaBeam) {
       if (b == nullptr || b->m_nRegion >= 0 || b->m_dCurK <= 99.0) continue;
-      b->CalcuLayerSettle();
+      b->CalcuLayerSettle(run);
       const double s = b->m_dSettle;
-      const double u = b->GetAvgNodeCombDisp(q);
+      const double u = b->GetAvgNodeCombDisp(models, q);
       const double d = std::fabs(s - u);
       if (u < 0.0) {
-        b->m_dCurK = std::max(b->GetKc(), 10.0);
+        b->m_dCurK = std::max(b->GetKc(m), 10.0);
         if (s > 0.001) r.Count(kBeam, d);
       } else if (d > e) {
         if (s <= 0.0) continue;
-        const double ks = b->GetAvgCombSoilR(q) / ((u + s) * 0.0005);
+        const double ks = b->GetAvgCombSoilR(models, q) / ((u + s) * 0.0005);
         if (MoveStiffness(b->m_dCurK, s, u, e, ks, 10.0, 10.01)) r.Count(kBeam, d);
       } else {
         r.maxDiff[kBeam] = std::max(r.maxDiff[kBeam], d);
@@ -233,17 +234,17 @@ void IterateSpringStiffness(const RunContext& run, int counts[3], double maxDiff
     std::vector<CFeaPlate*> plates;
     for (CFeaPlate* p : m.m_aFeaPlate)
       if (p != nullptr && p->m_dCurK > 99.0) plates.push_back(p);
-    SettlePlates(m, plates);
+    SettlePlates(run, plates);
     for (CFeaPlate* p : plates) {
       const double s = PlateIterSettle(m, *p);
-      const double u = p->GetAvgNodeDisp(q);
+      const double u = p->GetAvgNodeDisp(models, q);
       const double d = std::fabs(s - u);
       const double t = (u + s) * 0.0005;
       if (u < 0.0) {
         p->m_dCurK = std::max(0.1 * p->m_dCurK, 10.0);
         if (s > 0.001) r.Count(kPlate, d);
       } else if (d > e && t > 1e-9) {
-        const double ks = PlateCombPressure(*p, q) / t;
+        const double ks = PlateCombPressure(models, *p, q) / t;
         if (MoveStiffness(p->m_dCurK, s, u, e, ks, 10.0, 10.1)) r.Count(kPlate, d);
       } else {
         r.maxDiff[kPlate] = std::max(r.maxDiff[kPlate], d);
@@ -291,6 +292,7 @@ void Record(T& member, double k, double s, double u) {
 }
 
 struct Step2 {
+  const RunContext& context;
   const CBaseModel& m;
   int q;
   double e;
@@ -311,15 +313,15 @@ struct Step2 {
   }
   void Plate(CFeaPlate& p, GroupSums& g) {
     const double s = PlateIterSettle(m, p);
-    const double u = p.GetAvgNodeDisp(q);
+    const double u = p.GetAvgNodeDisp(models, q);
     Record(p, p.m_dCurK, s, u);
     g.Add(0, s, u, p.m_dCurK);
     Diff(kPlate, s, u);
   }
   void Beam(CFeaBeam& b, GroupSums& g) {
-    b.CalcuLayerSettle();
+    b.CalcuLayerSettle(context);
     const double s = b.m_dSettle;
-    const double u = b.GetAvgNodeCombDisp(q);
+    const double u = b.GetAvgNodeCombDisp(models, q);
     Record(b, b.m_dCurK, s, u);
     g.Add(0, s, u, b.m_dCurK);
     Diff(kBeam, s, u);
@@ -350,7 +352,8 @@ bool IterateSpringStiffness2(const RunContext& context, const int totals[3], int
   CBaseModel& m = context.model;
   CjRunScope model(BuildCjModelForIteration, &context, true);
   for (int k = 0; k < 3; ++k) counts[k] = 0, maxDiff[k] = meanDiff[k] = 0.0;
-  Step2 run{m,
+  Step2 run{context,
+            m,
             context.quasiComb,
             Tolerance(m),
             {},
@@ -367,7 +370,7 @@ bool IterateSpringStiffness2(const RunContext& context, const int totals[3], int
       if (const CFeaPlateList* list = IterRegionPlates(m, *z))
         for (CFeaPlate* p : *list)
           if (p != nullptr && p->m_dCurK > 99.0) plates.push_back(p);
-    SettlePlates(m, plates);
+    SettlePlates(context, plates);
   }
   for (size_t i = 0; i < regions.size(); ++i) {
     const CZivPoly& z = *regions[i];
@@ -410,7 +413,7 @@ bool IterateSpringStiffness2(const RunContext& context, const int totals[3], int
         if (p != nullptr && p->m_dCurK > 99.0) UpdatePlate(*p, g.ratio[0], e, MeanK(z.m_aIter[2]));
     if (const CFeaBeamList* beams = IterRegionBeams(m, z))
       for (CFeaBeam* b : *beams)
-        if (b != nullptr && b->IsSoilSupported()) UpdateSoil(*b, g.ratio[0], e, MeanK(z.m_aIter[2]));
+        if (b != nullptr && b->GetKc(m) > 99.0) UpdateSoil(*b, g.ratio[0], e, MeanK(z.m_aIter[2]));
   }
   for (INT_PTR gi = 0; gi < m.m_aDiliangGroup.GetSize(); ++gi) {
     CDiliangGroup* group = m.m_aDiliangGroup[gi];
@@ -421,7 +424,7 @@ bool IterateSpringStiffness2(const RunContext& context, const int totals[3], int
       if (CPile* p = m.m_aPile.GetAt(i); p != nullptr && PileTakesPart(m, *p))
         UpdatePile(m, *p, g.ratio[1], e, MeanK(group->m_aIter[5]));
     for (int i : group->m_aFeaBeam)
-      if (CFeaBeam* b = m.m_aFeaBeam.GetAt(i); b != nullptr && b->IsSoilSupported())
+      if (CFeaBeam* b = m.m_aFeaBeam.GetAt(i); b != nullptr && b->GetKc(m) > 99.0)
         UpdateSoil(*b, g.ratio[0], e, MeanK(group->m_aIter[2]));
   }
   return true;

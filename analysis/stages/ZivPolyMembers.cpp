@@ -38,8 +38,6 @@ bool PolyAnchor(const CBaseModel& m, const CPile& p) {
   return d != nullptr && d->means == kZivPolyAnchorRod;
 }
 
-bool PolyAnchor(const CPile& p) { return PolyAnchor(*g_pCurModel, p); }
-
 // Tension stiffness: the stiffness definition's value, else the pile's own.
 double TensionK(const CPile& p) {
   CPileKDef* def = nullptr;
@@ -60,12 +58,12 @@ double SumPiles(const CPileList* piles, Take take, Value value) {
 
 }  // namespace
 
-double CZivPoly::GetBearingFk() const {
+double CZivPoly::GetBearingFk(const CBaseModel& model) const {
   const CDijiCap* cap = nullptr;
   switch (GetRegionKind()) {
-    case 1: cap = g_pCurModel->m_aRaft[m_nOwner]->pDijiCap; break;
-    case 2: cap = GetDais()->m_pDijiCap; break;
-    case 3: cap = GetDuji()->m_pDijiCap; break;
+    case 1: cap = model.m_aRaft[m_nOwner]->pDijiCap; break;
+    case 2: cap = model.m_aDais[m_nOwner - 10000]->m_pDijiCap; break;
+    case 3: cap = model.m_aDuji[m_nOwner - 20000]->m_pDijiCap; break;
     default: return 0.0;
   }
   return cap != nullptr ? cap->fk : 0.0;
@@ -83,14 +81,15 @@ int CZivPoly::CountStiffPiles() const {
                                    [](const CPile&) { return 1.0; }));
 }
 
-double CZivPoly::SumPileBearing() const {
-  return SumPiles(PolyPiles(*this, false), [](const CPile& p) { return PolyDef(p) != nullptr; },
-                  [](const CPile& p) { return PolyDef(p)->F1; });
+double CZivPoly::SumPileBearing(const CBaseModel& model) const {
+  return SumPiles(PolyPiles(&model, *this, false), [&](const CPile& p) { return PolyDef(model, p) != nullptr; },
+                  [&](const CPile& p) { return PolyDef(model, p)->F1; });
 }
 
-double CZivPoly::SumPileBearingNoAnchor() const {
-  return SumPiles(PolyPiles(*this, false), [](const CPile& p) { return PolyDef(p) != nullptr && !PolyAnchor(p); },
-                  [](const CPile& p) { return PolyDef(p)->F1; });
+double CZivPoly::SumPileBearingNoAnchor(const CBaseModel& model) const {
+  return SumPiles(PolyPiles(&model, *this, false),
+                  [&](const CPile& p) { return PolyDef(model, p) != nullptr && !PolyAnchor(model, p); },
+                  [&](const CPile& p) { return PolyDef(model, p)->F1; });
 }
 
 double CZivPoly::SumPileHorzCapacity(const CBaseModel& model) const {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/model/DecoyGlobals.h"
 #include "analysis/model/ModelFixture.h"
 #include "drawing/CBaseLayer.h"
 #include "drawing/CZiziRedave.h"
@@ -20,6 +21,7 @@
 #include "drawing/CBasePrinter.h"
 #include "shell/ForcePanels.h"
 #include "stages/CjOfRun.h"
+#include "stages/CurrentRun.h"
 
 namespace {
 
@@ -128,9 +130,9 @@ TEST_F(SettleViewTest, ReboundRunsByTheSwitchAndTheSubgradeModulus) {
     model.M().m_pCalPara->IFHUIT = c.on;
     for (CFeaPlate* p : model.M().m_aFeaPlate) p->m_dShow[0] = 777.0;
     if (c.plus)
-      CalcuAllPlateReboundSettle();
+      CalcuAllPlateReboundSettle(CurrentRunContext());
     else
-      CalcuAllPlateRebound();
+      CalcuAllPlateRebound(CurrentRunContext());
     EXPECT_EQ(model.M().m_aFeaPlate[0]->m_dShow[0], c.first);
     EXPECT_EQ(weak.m_dShow[0], c.second);
     // The run's own settlement model is gone again.
@@ -146,7 +148,7 @@ TEST_F(SettleViewTest, ReboundLoadsTheOverburdenOnAModelUnderWay) {
   para.fSoil_GG = 18.0;
   g_pCjModel = new cjModel;
   g_pCjDispPoint = new cjDispPoint;
-  CalcuAllPlateRebound();
+  CalcuAllPlateRebound(CurrentRunContext());
   // Overburden without geology: (0 − (−3)) × 18 = 54 kPa on each 2 m square plate.
   ASSERT_NE(g_pCjModel, nullptr);
   ASSERT_EQ(g_pCjModel->m_aLoad.GetSize(), 2);
@@ -156,6 +158,27 @@ TEST_F(SettleViewTest, ReboundLoadsTheOverburdenOnAModelUnderWay) {
     EXPECT_NEAR(l->m_dLength, 2.0, 1e-9);
     EXPECT_NEAR(l->m_pos.z, -3.0, 1e-9);
   }
+  delete g_pCjDispPoint;
+  g_pCjDispPoint = nullptr;
+  FreeCjModel();
+}
+
+TEST_F(SettleViewTest, ReboundTakesTheRunsModelUnderADecoy) {
+  TwoPlateRegion();
+  CCalPara& para = *model.M().m_pCalPara;
+  para.Elev_OutRoom = 0.0;
+  para.fSoil_GG = 18.0;
+  g_pCjModel = new cjModel;
+  g_pCjDispPoint = new cjDispPoint;
+  {
+    const RunContext run = CurrentRunContext();
+    const DecoyGlobals decoy;
+    CalcuAllPlateReboundSettle(run);
+  }
+  // The run's parameters: 54 kPa of overburden on each plate; its plates' settlements shown (10 and 30 mm).
+  ASSERT_EQ(g_pCjModel->m_aLoad.GetSize(), 2);
+  for (const cjLoad* l : g_pCjModel->m_aLoad) EXPECT_NEAR(l->m_dP0, 54.0, 1e-9);
+  EXPECT_EQ(model.M().m_aFeaPlate[1]->m_dShow[0], 30.0);
   delete g_pCjDispPoint;
   g_pCjDispPoint = nullptr;
   FreeCjModel();

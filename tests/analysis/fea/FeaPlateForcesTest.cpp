@@ -12,6 +12,7 @@
 #include "members/pile/CjModel.h"
 #include "model/CZivPoly.h"
 #include "stages/CjOfRun.h"
+#include "stages/CurrentRun.h"
 
 namespace {
 
@@ -334,10 +335,10 @@ TEST_F(FeaPlateForces, MeanNodeDisplacementAndSettlementPaths) {
   // Working modulus 99 takes the displacement path (no settlement point needed).
   g_nQuasiComb = 0;
   p->m_dCurK = 99.0;
-  p->CalcuSettle(false, false);
+  p->CalcuSettle(CurrentRunContext(), false, false);
   EXPECT_DOUBLE_EQ(p->m_dSettle[0], 13.0);
   g_nQuasiComb = -1;
-  p->CalcuSettle(false, false);
+  p->CalcuSettle(CurrentRunContext(), false, false);
   EXPECT_EQ(p->m_dSettle[0], 0.0);
 }
 
@@ -386,7 +387,7 @@ TEST_F(FeaPlateForces, LayeredSettlementTakesTheRegionOrTheFallbackValues) {
   M().m_aZivPoly.Add(poly);
   for (const Case& c : cases) {
     p->m_nRegion = c.region ? 0 : 99999;
-    p->CalcuSettle(false, true);
+    p->CalcuSettle(CurrentRunContext(), false, true);
     EXPECT_EQ(pt.m_dDz, c.dz);
     EXPECT_EQ(pt.m_dWidth, c.width);
     EXPECT_EQ(pt.m_pos.x, 0.75);

@@ -19,6 +19,7 @@
 #include "members/punch/PunchCheck.h"
 #include "model/CLoadComb.h"
 #include "stages/CjOfRun.h"
+#include "stages/CurrentRun.h"
 
 namespace fea_services_test {
 
@@ -190,9 +191,9 @@ TEST_F(FeaServices, WithoutReboundEveryDisplayValueIsZeroOrTheSettlement) {
   p->m_dCurK = 20000;
   p->m_dSettle[0] = 12.0;
   p->m_dShow[0] = 5.0;
-  CalcuAllPlateRebound();
+  CalcuAllPlateRebound(CurrentRunContext());
   EXPECT_EQ(p->m_dShow[0], 0.0);
-  CalcuAllPlateReboundSettle();
+  CalcuAllPlateReboundSettle(CurrentRunContext());
   EXPECT_EQ(p->m_dShow[0], 12.0);
   EXPECT_EQ(g_pCjModel, nullptr);  // the run's own settlement model is gone
 }

@@ -345,8 +345,8 @@ TEST(RegionPolygon, PileSumsLeaveOutAnchorsAndStiffnessOf100) {
   m.m_pBaseMap->InitMap_ZivPoly_Pile();
   EXPECT_EQ(poly->CountPiles(), 2);
   EXPECT_EQ(poly->CountStiffPiles(), 2);              // 100.5 and the anchor's 500
-  EXPECT_DOUBLE_EQ(poly->SumPileBearing(), 2000.0);   // anchors included
-  EXPECT_DOUBLE_EQ(poly->SumPileBearingNoAnchor(), 1600.0);
+  EXPECT_DOUBLE_EQ(poly->SumPileBearing(m), 2000.0);   // anchors included
+  EXPECT_DOUBLE_EQ(poly->SumPileBearingNoAnchor(m), 1600.0);
   EXPECT_DOUBLE_EQ(poly->SumPileHorzCapacity(), 100.0);
   EXPECT_DOUBLE_EQ(SumZivPolyPileValue(poly), 500.0);  // 300 + 200
   EXPECT_EQ(m.m_aPile[2]->m_nRegion, 0);

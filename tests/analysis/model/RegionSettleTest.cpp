@@ -88,13 +88,13 @@ TEST(RegionSettle, DeltaZByBaseWidth) {
   for (const Case c : {Case{2.0, 0.3}, Case{2.01, 0.6}, Case{8.0, 0.8}, Case{8.5, 1.0}}) {
     SettleRegion r(c.b, 20.0);
     r.M().m_pCalPara->bDeltaZ = 1;
-    r.poly->CalcuDeltaZ();
+    r.poly->CalcuDeltaZ(CurrentRunContext());
     r.poly->CalcuBaseWidth();
     EXPECT_DOUBLE_EQ(r.poly->m_dDeltaZ, c.dz) << c.b;
     EXPECT_NEAR(r.poly->m_dBaseWidth, c.b, 1e-12);
     r.M().m_pCalPara->bDeltaZ = 0;
     r.M().m_pCalPara->dDeltaZ = 0.45;
-    r.poly->CalcuDeltaZ();
+    r.poly->CalcuDeltaZ(CurrentRunContext());
     EXPECT_EQ(r.poly->m_dDeltaZ, 0.45);
   }
 }
@@ -102,7 +102,7 @@ TEST(RegionSettle, DeltaZByBaseWidth) {
 TEST(RegionSettle, SamplePointsBoreholesCentroidAndMidpoints) {
   SettleRegion r(10.0, 10.0);
   std::vector<gePoint2d> pts;
-  r.poly->GetSettleSamplePoints(pts);
+  r.poly->GetSettleSamplePoints(CurrentRunContext(), pts);
   ASSERT_EQ(pts.size(), 5u);  // no soil model: centroid and four midpoints
   EXPECT_NEAR(pts[0].x, 5.0, 1e-12);
   EXPECT_NEAR(pts[1].x, 2.5, 1e-12);
@@ -116,7 +116,7 @@ TEST(RegionSettle, SamplePointsBoreholesCentroidAndMidpoints) {
   }
   soil.m_aBorehole.Add(nullptr);
   g_pSoilModel = &soil;
-  r.poly->GetSettleSamplePoints(pts);
+  r.poly->GetSettleSamplePoints(CurrentRunContext(), pts);
   g_pSoilModel = nullptr;
   ASSERT_EQ(pts.size(), 6u);  // the borehole inside comes first
   EXPECT_NEAR(pts[0].x, 3.0, 1e-12);
@@ -129,11 +129,11 @@ TEST(RegionSettle, NetPressureAndLoadShares) {
     SettleRegion r(10.0, 10.0);
     r.Load(0, 10000.0);
     r.Load(1, 2000.0);
-    r.poly->CalcuNetPressure();
+    r.poly->CalcuNetPressure(CurrentRunContext());
     EXPECT_NEAR(r.poly->m_dP0, 74.0, 1e-9);
     EXPECT_NEAR(r.M().m_aRaft[0]->dNetPressure, 74.0, 1e-9);
     r.poly->m_dP0 = 0.0;
-    r.poly->CalcuNetPressureEx();  // soil 110 kPa of the gross load, scaled by 7400 / 11000
+    r.poly->CalcuNetPressureEx(CurrentRunContext());  // soil 110 kPa of the gross load, scaled by 7400 / 11000
     EXPECT_NEAR(r.poly->m_dSoilPress, 110.0, 1e-9);
     EXPECT_NEAR(r.poly->m_dP0, 74.0, 1e-9);
   }
@@ -144,7 +144,7 @@ TEST(RegionSettle, NetPressureAndLoadShares) {
     r.Pile(3700.0);
     r.Pile(3700.0);
     r.Pile(500.0, 8);  // anchor rod: not in the load ratio
-    r.poly->CalcuNetPressure();
+    r.poly->CalcuNetPressure(CurrentRunContext());
     EXPECT_EQ(r.poly->m_dP0, 0.0);
     EXPECT_NEAR(r.poly->m_dPileRatio, 1.0, 1e-12);
   }
@@ -155,11 +155,11 @@ TEST(RegionSettle, NetPressureAndLoadShares) {
     r.Pile(7399.5);
     r.M().m_pCalPara->nDIJITYPE = 1;
     r.M().m_pCalPara->nFHBL_TYPE = 1;
-    r.poly->CalcuNetPressure();
+    r.poly->CalcuNetPressure(CurrentRunContext());
     EXPECT_NEAR(r.poly->m_dP0, 0.2 * 7400.0 / 100.0, 1e-9);
     EXPECT_NEAR(r.poly->m_dPileRatio, 7400.0 / 7399.5, 1e-12);
     r.M().m_pCalPara->nFHBL_TYPE = 0;  // fixed ratio 0.2
-    r.poly->CalcuNetPressure();
+    r.poly->CalcuNetPressure(CurrentRunContext());
     EXPECT_NEAR(r.poly->m_dP0, 14.8, 1e-5);
     EXPECT_NEAR(r.poly->m_dPileRatio, 0.8 * 7400.0 / 7399.5, 1e-6);
   }
@@ -168,8 +168,8 @@ TEST(RegionSettle, NetPressureAndLoadShares) {
     g_nQuasiComb = -1;
     CZivPoly* z = new CZivPoly;
     none.M().m_aZivPoly.Add(z);
-    ExpectInvalidArg([&] { z->CalcuNetPressure(); });
-    z->CalcuNetPressureByReaction();  // nothing without the combination
+    ExpectInvalidArg([&] { z->CalcuNetPressure(CurrentRunContext()); });
+    z->CalcuNetPressureByReaction(CurrentRunContext());  // nothing without the combination
     EXPECT_EQ(z->m_dP0, 0.0);
   }
 }
@@ -184,7 +184,7 @@ TEST(RegionSettle, StiffnessByShareAndAnchorRods) {
     r.Pile(1000.0)->m_dKc = 400000.0;
     CFeaPlate* p = r.Plate(100.0);
     r.M().m_pCalPara->fFHBL = static_cast<float>(c.share);
-    r.poly->CalcuSoilKByShare();
+    r.poly->CalcuSoilKByShare(CurrentRunContext());
     EXPECT_NEAR(p->m_dSoilK, c.k, 1e-6 * c.k) << c.share;
     EXPECT_EQ(p->m_dSoilKt, p->m_dSoilK);
   }
@@ -192,7 +192,7 @@ TEST(RegionSettle, StiffnessByShareAndAnchorRods) {
   CPile* anchor = r.Pile(0.0, 8, 300.0);
   CPile* bearing = r.Pile(1000.0, 2, 300.0);
   anchor->m_dKc = bearing->m_dKc = 5000.0;
-  r.poly->ResetAnchorPileK();
+  r.poly->ResetAnchorPileK(*g_pCurModel);
   EXPECT_EQ(anchor->m_dKc, 0.0);
   EXPECT_EQ(anchor->m_dKt, 30000.0);
   EXPECT_EQ(bearing->m_dKc, 5000.0);
@@ -213,7 +213,7 @@ TEST(RegionSettle, SettlementLoadsOfPilesAndPlates) {
   }
   plate->m_dCurK = 20000.0;
   soft->m_dCurK = 99.0;
-  CalcuZivPolySettleLoads();
+  CalcuZivPolySettleLoads(CurrentRunContext());
   EXPECT_NEAR(pile->m_dSettleLoad, 350.0, 1e-9);
   EXPECT_NEAR(plate->m_dSettlePress, 130.0 - 36.0, 1e-9);
   EXPECT_EQ(soft->m_dSettlePress, 0.0);
@@ -221,7 +221,7 @@ TEST(RegionSettle, SettlementLoadsOfPilesAndPlates) {
   // With the overburden switch and a quasi load of 1000 kN: ratio = 8 m² × 36 kPa / 1000 kN.
   r.M().m_pCalPara->bOverburden = 1;
   r.Load(0, 1000.0);
-  CalcuZivPolySettleLoads();
+  CalcuZivPolySettleLoads(CurrentRunContext());
   EXPECT_NEAR(r.poly->m_dOverburden, 0.288, 1e-12);
   EXPECT_NEAR(pile->m_dSettleLoad, pile->GetSelfWeight(r.M()) + 350.0 * (1.0 - 0.288), 1e-9);
 }
@@ -239,15 +239,15 @@ TEST(RegionSettleRuns, CoefficientAnchorRodsAndGlobalsFreed) {
   plate->m_nIndex = 0;
   r.poly->m_dP0 = 100.0;
   r.poly->CalcuBaseWidth();
-  r.poly->CalcuPsiS();
+  r.poly->CalcuPsiS(CurrentRunContext());
   EXPECT_NEAR(r.poly->m_dPsiS, 1.1, 1e-12);
-  r.poly->CalcuSoilKBySettle();
+  r.poly->CalcuSoilKBySettle(CurrentRunContext());
   EXPECT_EQ(plate->m_dSettlePress, 100.0);
   EXPECT_GT(plate->m_dSoilK, 0.0);
   EXPECT_EQ(plate->m_dSoilKt, plate->m_dSoilK);
   CPile* anchor = r.Pile(0.0, 8, 300.0);
   anchor->m_dKc = 7000.0;
-  r.poly->CalcuPileKBySettle();
+  r.poly->CalcuPileKBySettle(CurrentRunContext());
   EXPECT_EQ(anchor->m_dKc, 0.0);
   EXPECT_EQ(anchor->m_dKt, 30000.0);
   EXPECT_EQ(g_pCjModel, nullptr);
@@ -300,7 +300,7 @@ TEST(RegionSettleRuns, CentreSettlementOfOneLayerByHand) {
   r.poly->m_dSoilPress = 110.0;
   r.poly->CalcuBaseWidth();
   r.M().m_pCalPara->bDeltaZ = 1;
-  r.poly->CalcuDeltaZ();
+  r.poly->CalcuDeltaZ(CurrentRunContext());
   ASSERT_EQ(r.poly->m_dDeltaZ, 1.0);
   r.M().m_pCalPara->fCJXS = 1.1;
   {
@@ -311,7 +311,7 @@ TEST(RegionSettleRuns, CentreSettlementOfOneLayerByHand) {
     AddCjLoadsOfMember(*g_pCjModel, *g_pCurModel, list, 100.0, 0.0, 0.0);
     ZivPolySettleRecord record;
     record.dz = 1.0;
-    r.poly->CalcuSettlePoint(record, 5.0, 5.0, -2.0);
+    r.poly->CalcuSettlePoint(CurrentRunContext(), record, 5.0, 5.0, -2.0);
     EXPECT_NEAR(record.s, kHandSettle, tol);
     EXPECT_NEAR(record.settle, 1.1 * record.s, 1e-9);
     EXPECT_EQ(record.flag, 1);
@@ -321,10 +321,10 @@ TEST(RegionSettleRuns, CentreSettlementOfOneLayerByHand) {
   }
   // k = (σ + p0) / s with σ = 2 m × 18 kN/m³ and the region's coefficient 1.
   const double rel = tol / kHandSettle;
-  r.poly->CalcuSoilKBySettle();
+  r.poly->CalcuSoilKBySettle(CurrentRunContext());
   EXPECT_NEAR(plate->m_dSoilK, (36.0 + 100.0) / (kHandSettle * 0.001), rel * plate->m_dSoilK);
   // One plate over the whole region: soil pressure / its settlement.
-  r.poly->CalcuSoilKByPlateSettle();
+  r.poly->CalcuSoilKByPlateSettle(CurrentRunContext());
   EXPECT_NEAR(plate->m_dSoilK, 110.0 / (kHandSettle * 0.001), rel * plate->m_dSoilK);
   EXPECT_EQ(plate->m_dSoilKt, plate->m_dSoilK);
   EXPECT_EQ(plate->m_dSettlePress, 100.0);
@@ -348,15 +348,15 @@ TEST(RegionSettleRuns, CoefficientAndModulusTogetherAsApart) {
   r.M().m_pCalPara->fCJXS = 1.0;
   r.poly->m_dP0 = 100.0;
   r.poly->CalcuBaseWidth();
-  r.poly->CalcuDeltaZ();
-  r.poly->CalcuPsiS();
-  r.poly->CalcuSoilKBySettle();
+  r.poly->CalcuDeltaZ(CurrentRunContext());
+  r.poly->CalcuPsiS(CurrentRunContext());
+  r.poly->CalcuSoilKBySettle(CurrentRunContext());
   const double psi = r.poly->m_dPsiS, k = plates[0]->m_dSoilK;
   ASSERT_NE(psi, 1.0);
   ASSERT_GT(k, 0.0);
   r.poly->m_dPsiS = 0.0;
   for (CFeaPlate* p : plates) p->m_dSoilK = p->m_dSoilKt = p->m_dSettlePress = 0.0;
-  r.poly->CalcuPsiSAndSoilKBySettle();
+  r.poly->CalcuPsiSAndSoilKBySettle(CurrentRunContext());
   EXPECT_EQ(r.poly->m_dPsiS, psi);
   for (CFeaPlate* p : plates) {
     EXPECT_EQ(p->m_dSoilK, k);
@@ -379,7 +379,7 @@ TEST(RegionSettleRuns, SettleDetailOfOnePlateByHand) {
   plate->m_nRegion = 0;
   r.poly->CalcuBaseWidth();
   r.M().m_pCalPara->bDeltaZ = 1;
-  r.poly->CalcuDeltaZ();
+  r.poly->CalcuDeltaZ(CurrentRunContext());
   r.poly->m_dPsiS = 1.1;
   ASSERT_GE(g_nQuasiComb, 0);
   cjModel* outer = new cjModel;
@@ -425,13 +425,13 @@ TEST(RegionSettleRuns, PlateSettlementSampleOfLargeRegions) {
       plates.push_back(p);
     }
     r.M().m_pCalPara->fSOILK = 12345.0f;
-    r.poly->CalcuSoilKByPlateSettle();
+    r.poly->CalcuSoilKByPlateSettle(CurrentRunContext());
     for (int pos : c.visited) EXPECT_NE(plates[pos - 1]->m_dSettle[0], -1.0) << c.n << " " << pos;
     for (int pos : c.skipped) EXPECT_EQ(plates[pos - 1]->m_dSettle[0], -1.0) << c.n << " " << pos;
     EXPECT_EQ(plates[0]->m_dSoilK, 12345.0);
   }
   SettleRegion empty(10.0, 10.0);  // no plates: nothing changes, nothing left allocated
-  empty.poly->CalcuSoilKByPlateSettle();
+  empty.poly->CalcuSoilKByPlateSettle(CurrentRunContext());
   EXPECT_EQ(g_pCjModel, nullptr);
 }
 
@@ -457,7 +457,7 @@ TEST(RegionSettleRuns, BearingPileStiffnessFromItsCompression) {
     r.poly->m_dPileRatio = 0.5;
     r.M().m_pCalPara->istander = c.istander;
     r.M().m_pCalPara->fPILEK = 100000.0f;
-    r.poly->CalcuPileKBySettle();
+    r.poly->CalcuPileKBySettle(CurrentRunContext());
     EXPECT_NEAR(pile->m_dSettleLoad, 2000.0, 1e-9);
     EXPECT_NEAR(pile->m_dKc, c.k, 1e-6 * c.k) << c.istander;
     EXPECT_EQ(pile->m_dKt, 25000.0);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "analysis/model/DecoyGlobals.h"
 #include "stages/CurrentRun.h"
@@ -143,9 +144,9 @@ TEST_F(BeamGroupSettle, BeamsWithoutPilesTakeTheModulusOfTheirSettlement) {
       M().m_pCalPara->nDIJITYPE = share;
       fea->m_dSoilK = fea->m_dSoilKt = fea->m_dCurK = 0.0;
       if (second)
-        InitSpringsBySettle2();
+        InitSpringsBySettle2(CurrentRunContext());
       else
-        InitSpringsBySettle();
+        InitSpringsBySettle(CurrentRunContext());
       EXPECT_EQ(fea->m_bSoil, 1);
       EXPECT_NEAR(fea->m_dSoilK, kK, 0.02 * kK) << share << second;
       EXPECT_EQ(fea->m_dSoilKt, fea->m_dSoilK);
@@ -157,7 +158,7 @@ TEST_F(BeamGroupSettle, BeamsWithoutPilesTakeTheModulusOfTheirSettlement) {
 
 TEST_F(BeamGroupSettle, AnchorRodsOnlyTakeTheirTensionRule) {
   CPile* anchor = AddPile(1);
-  InitSpringsBySettle();
+  InitSpringsBySettle(CurrentRunContext());
   EXPECT_EQ(anchor->m_dKc, 0.0);
   EXPECT_EQ(anchor->m_dKt, 100.0 * 200.0);  // not the uniform 100,000
 }
@@ -167,7 +168,7 @@ TEST_F(BeamGroupSettle, BearingPilesCarryTheGroupWithoutSoilShare) {
   CPile* a = AddPile(0);
   CPile* b = AddPile(0);
   fea->m_dSoilK = 5000.0;
-  InitSpringsBySettle();
+  InitSpringsBySettle(CurrentRunContext());
   EXPECT_EQ(fea->m_dSoilK, 0.0);
   EXPECT_EQ(fea->m_dCurK, 0.0);
   // 10,000 kN over two piles; each stiffness = its load over its own settlement.
@@ -182,7 +183,20 @@ TEST_F(BeamGroupSettle, BearingPilesCarryTheGroupWithoutSoilShare) {
 
 TEST_F(BeamGroupSettle, UniformMethodLeavesTheParameterValues) {
   M().m_pCalPara->nKMETHOD = 1;
-  InitSpringsBySettle();
+  InitSpringsBySettle(CurrentRunContext());
   EXPECT_EQ(fea->m_dSoilK, 20000.0);
   EXPECT_EQ(fea->m_dCurK, 20000.0);
+}
+
+TEST_F(BeamGroupSettle, SettlementOfTheBeamTakesTheRunUnderADecoy) {
+  const RunContext run = CurrentRunContext();
+  InitSpringsBySettle2(run);
+  CalcuAllSettlement(run);
+  const double alone = std::exchange(fea->m_dSettle, 0.0);
+  ASSERT_GT(alone, 0.0);
+  {
+    const DecoyGlobals decoy;
+    CalcuAllSettlement(run);
+  }
+  EXPECT_EQ(fea->m_dSettle, alone);
 }

@@ -78,7 +78,7 @@ TEST_F(RaftExampleSettle, UniformStartSpringsAddUpToTheRaftArea) {
   CBaseModel& m = *g_pMainModel;
   ASSERT_GE(g_nQuasiComb, 0);
   for (CFeaPlate* p : m.m_aFeaPlate) p->m_dSoilK = p->m_dSoilKt = 0.0;
-  InitSpringsBySettle2();
+  InitSpringsBySettle2(CurrentRunContext());
   LinkPlatesToNodes(CurrentRunContext());
   SumNodeSprings(CurrentRunContext(), 3, 0, 0);
   double kv = 0.0;
@@ -95,7 +95,7 @@ TEST_F(RaftExampleSettle, GeologyGivesEveryPlateASettlement) {
   ASSERT_EQ(g_pSoilModel->m_nMode, kSoilBoreholes);
   ASSERT_EQ(g_pSoilModel->m_aBorehole.GetSize(), 3);
   ASSERT_GE(g_nQuasiComb, 0);
-  InitSpringsBySettle2();
+  InitSpringsBySettle2(CurrentRunContext());
   CZivPoly& region = *m.m_aZivPoly[0];
   EXPECT_GT(region.m_dP0, 0.0);
   double sumK = 0.0;
@@ -136,10 +136,10 @@ TEST_F(RaftExampleSettle, GeologyGivesEveryPlateASettlement) {
 // The settlement of every plate on the run handed down equals the run on the real model alone while the
 // current models, lists and geology are a decoy. Off while the plates' and piles' settlements read the
 // quasi-permanent combination and the settlement model of the session.
-TEST_F(RaftExampleSettle, DISABLED_SettlementTakesTheRunsModelUnderADecoy) {
+TEST_F(RaftExampleSettle, SettlementTakesTheRunsModelUnderADecoy) {
   Read("geology-decoy", nullptr);
   CBaseModel& m = *g_pMainModel;
-  InitSpringsBySettle2();
+  InitSpringsBySettle2(CurrentRunContext());
   CalcuRegionNetPressures(CurrentRunContext());
   CalcuAllSettlement(CurrentRunContext());
   std::vector<double> alone;
@@ -151,4 +151,31 @@ TEST_F(RaftExampleSettle, DISABLED_SettlementTakesTheRunsModelUnderADecoy) {
   }
   for (INT_PTR i = 0; i < m.m_aFeaPlate.GetSize(); ++i)
     EXPECT_EQ(m.m_aFeaPlate[i]->m_dSettle[0], alone[static_cast<std::size_t>(i)]) << i;
+}
+
+TEST_F(RaftExampleSettle, StartSpringsAndRegionPressuresTakeTheRunsModelUnderADecoy) {
+  Read("springs-decoy", nullptr);
+  CBaseModel& m = *g_pMainModel;
+  const RunContext run = CurrentRunContext();
+  // Net pressure, coefficient and layer step of each region, then each plate's modulus.
+  const auto take = [&m] {
+    std::vector<double> v;
+    for (CZivPoly* z : m.m_aZivPoly) {
+      v.insert(v.end(), {std::exchange(z->m_dP0, 0.0), std::exchange(z->m_dPsiS, 0.0), std::exchange(z->m_dDeltaZ, 0.0)});
+    }
+    for (CFeaPlate* p : m.m_aFeaPlate) v.push_back(std::exchange(p->m_dCurK, 0.0));
+    return v;
+  };
+  InitSpringsBySettle2(run);
+  CalcuRegionNetPressures(run);
+  const std::vector<double> alone = take();
+  ASSERT_FALSE(m.m_aZivPoly.GetSize() == 0);
+  EXPECT_GT(alone[0], 0.0);
+  EXPECT_NE(alone.back(), run.para.fSOILK);  // the modulus by settlement, not the uniform start value
+  {
+    const DecoyGlobals decoy;
+    InitSpringsBySettle2(run);
+    CalcuRegionNetPressures(run);
+  }
+  EXPECT_EQ(take(), alone);
 }

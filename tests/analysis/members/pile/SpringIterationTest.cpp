@@ -272,7 +272,7 @@ TEST(Springs, UniformStartSprings) {
     CPile* p = f.Pile(1.0, 0.0, 0.0, 1.0);
     CPile* anchor = f.Pile(1.0, 0.0, 0.0, 1.0, 1);
     CFeaPlate* plate = f.Plate(0.0);
-    InitSpringsBySettle2();
+    InitSpringsBySettle2(CurrentRunContext());
     EXPECT_EQ(plate->m_bSoilSupport, 0);  // the region has a bearing pile and "nDIJITYPE" is 0
     EXPECT_EQ(plate->m_dSoilK, 0.0);
     EXPECT_EQ(p->m_dKc, 100000.0);
@@ -283,7 +283,7 @@ TEST(Springs, UniformStartSprings) {
   Springs f;
   CFeaPlate* a = f.Plate(0.0);
   CFeaPlate* b = f.Plate(0.0);
-  InitSpringsBySettle();
+  InitSpringsBySettle(CurrentRunContext());
   EXPECT_EQ(a->m_dSoilK, 20000.0);
   EXPECT_EQ(b->m_dSoilKt, 20000.0);
   EXPECT_EQ(b->m_dCurK, 20000.0);
@@ -294,7 +294,7 @@ TEST(Springs, NoQuasiPermanentCombinationLeavesTheSprings) {
   CFeaPlate* plate = f.Plate(0.0);
   plate->m_dSoilK = 777.0;
   g_nQuasiComb = -1;
-  InitSpringsBySettle2();
+  InitSpringsBySettle2(CurrentRunContext());
   EXPECT_EQ(plate->m_bSoilSupport, 1);
   EXPECT_EQ(plate->m_dSoilK, 777.0);
   int counts[3] = {5, 5, 5};
