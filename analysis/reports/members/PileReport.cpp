@@ -84,11 +84,12 @@ void PileBearingRows(const RunContext& run, FILE* f, const CPile& pile, double r
   std::fputc('\n', f);
 }
 
-// Forms of the vertical-bearing check: ordinary, wind told apart by the switch, Guangdong code.
+// Forms of the vertical-bearing check: ordinary, wind told apart by the switch, Guangdong code. The
+// book and the summary's single-pile table take the same form, as the database does.
 enum class PileBearingForm { kOrdinary, kWind, kGuangdong };
 
-PileBearingForm PileBearingFormOf(const CCalPara& p, bool guangdong) {
-  if (guangdong && p.nCengZaiLi != 0) return PileBearingForm::kGuangdong;
+PileBearingForm PileBearingFormOf(const CCalPara& p) {
+  if (p.nCengZaiLi != 0) return PileBearingForm::kGuangdong;
   return p.IsPileCompareToRa() != 0 ? PileBearingForm::kWind : PileBearingForm::kOrdinary;
 }
 
@@ -177,7 +178,7 @@ void PileBearingTable(const RunContext& run, FILE* f, const CPile& pile, PileBea
 }
 
 void PileBearing(const RunContext& run, FILE* f, const CPile& pile, const CPileDef&, bool en) {
-  const PileBearingForm form = PileBearingFormOf(run.para, true);
+  const PileBearingForm form = PileBearingFormOf(run.para);
   if (form == PileBearingForm::kGuangdong)
     WriteSectionHeading(f, en ? "2 Calculation of Vertical Bearing Capacity of Pile (According to Guangdong code)"
                               : "二、桩承载力验算(按广东高规执行)");
@@ -486,13 +487,13 @@ void CPileTxtUS::WriteSettleTable(const RunContext& run, FILE* file, const CPile
 void CPileTxtUS_EN::WriteReport(const RunContext& run, const CPile& pile) { PileAciReportFile(run, pile, true); }
 void CPileTxt_EN::WriteReport(const RunContext& run, const CPile& pile) { PileReportFile(run, pile, true); }
 void CPileTxt::WriteSettleLegend(const RunContext& run, FILE* file) { PileSettleLegend(run, file, false); }
-void CPileTxt::WriteBearingLegend(const RunContext& run, FILE* file) { PileBearingLegend(file, PileBearingFormOf(run.para, false), false); }
+void CPileTxt::WriteBearingLegend(const RunContext& run, FILE* file) { PileBearingLegend(file, PileBearingFormOf(run.para), false); }
 void CPileTxt::WriteBearingTable(const RunContext& run, FILE* file, const CPile& pile) {
-  PileBearingTable(run, file, pile, PileBearingFormOf(run.para, false), false);
+  PileBearingTable(run, file, pile, PileBearingFormOf(run.para), false);
 }
-void CPileTxt_EN::WriteBearingLegend(const RunContext& run, FILE* file) { PileBearingLegend(file, PileBearingFormOf(run.para, false), true); }
+void CPileTxt_EN::WriteBearingLegend(const RunContext& run, FILE* file) { PileBearingLegend(file, PileBearingFormOf(run.para), true); }
 void CPileTxt_EN::WriteBearingTable(const RunContext& run, FILE* file, const CPile& pile) {
-  PileBearingTable(run, file, pile, PileBearingFormOf(run.para, false), true);
+  PileBearingTable(run, file, pile, PileBearingFormOf(run.para), true);
 }
 void CPileTxt::WriteSettleTable(const RunContext& run, FILE* file, const CPile& pile) { PileSettleTable(run, file, pile, false); }
 void CPileTxt_EN::WriteSettleLegend(const RunContext& run, FILE* file) { PileSettleLegend(run, file, true); }

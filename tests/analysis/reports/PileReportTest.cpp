@@ -1,5 +1,6 @@
 // Pile report of a hand-built pile: basic information and the vertical, uplift and horizontal checks.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <array>
 #include <string>
@@ -12,6 +13,7 @@
 #include "platform/winapi/TempDir.h"
 #include "common/ReportText.h"
 #include "reports/members/CPileTxt.h"
+#include "resultdb/JcSQLiteDB.h"
 #include "tests/analysis/model/ModelFixture.h"
 #include "tests/analysis/reports/MemFile.h"
 #include "tests/analysis/reports/ReportRun.h"
@@ -24,8 +26,9 @@ struct PileModel {
   MainModelScope scope;
   CPileDef* def = new CPileDef;
   CPile* pile = new CPile;
-  // seismicBasic: the seismic rows are basic ones only, as Eurocode's table holds them.
-  explicit PileModel(bool seismicBasic = false) {
+  // seismicBasic: the seismic rows are basic ones only, as Eurocode's table holds them; heavyCalm adds
+  // (  4), 1.3 dead: N 1170 without wind.
+  explicit PileModel(bool seismicBasic = false, bool heavyCalm = false) {
     CBaseModel& m = scope.M();
     AddCases(m, {101, 104, 105});
     def->means = 1;
@@ -59,6 +62,7 @@ struct PileModel {
       AddComb(m, 2, {1, 0, 0});  // (  1): N 900, H 50
       AddComb(m, 2, {1, 1, 0});  // W(  2): N 1100
       AddComb(m, 2, {1, 0, 1});  // E(  3): N -700, H 130
+      if (heavyCalm) AddComb(m, 2, {1.3, 0, 0});
     }
     m.AddCombResults();
     BuildCombKindLists();
@@ -219,6 +223,64 @@ TEST(PileReport, EveryEditionsBookHoldsThePileToOneRule) {
     EXPECT_TRUE(PileHas(text, c.row)) << text;
     EXPECT_FALSE(PileHas(text, "ξa*Ra")) << text;
   }
+}
+
+// Under the regional option the summary's single-pile table, the book and the database apply one rule: a
+// row without wind holds to 1.1 Ra (1170 > 1100 fails, where 1.2 Ra = 1200 would hold), one with wind to
+// 1.3 Ra (1100 <= 1300), in every edition and both languages.
+TEST(PileReport, SummaryTableTakesTheRegionalRuleOfTheBook) {
+  for (int edition : {0, 1, 2})
+    for (bool english : {false, true}) {
+      SCOPED_TRACE(std::to_string(edition) + (english ? " en" : " zh"));
+      PileModel m(false, true);
+      m.scope.M().m_nCodeType = edition;
+      m.scope.M().m_pCalPara->nCengZaiLi = 1;
+      MemFile summary;
+      if (english) {
+        CPileTxt_EN t;
+        t.WriteBearingLegend(m.Run(), summary.fp());
+        t.WriteBearingTable(m.Run(), summary.fp(), *m.pile);
+      } else {
+        CPileTxt t;
+        t.WriteBearingLegend(m.Run(), summary.fp());
+        t.WriteBearingTable(m.Run(), summary.fp(), *m.pile);
+      }
+      const std::string table = summary.text();
+      const std::string book = m.Text(english);
+      const std::string header =
+          english ? "Comb          Nk        Ra      Nk<1.1*Ra      Nk<1.3*Ra      Nk<1.5*Ra\n"
+                  : "组合号        Nk        Ra      Nk<1.1*Ra      Nk<1.3*Ra      Nk<1.5*Ra\n";
+      const std::string calm = english ? " (  4)    1170.0    1000.0            NO!            ---            ---\n"
+                                       : " (  4)    1170.0    1000.0        不满足!            ---            ---\n";
+      const std::string windy = english ? "W(  2)    1100.0    1000.0            ---             OK            ---\n"
+                                        : "W(  2)    1100.0    1000.0            ---           满足            ---\n";
+      for (const std::string* text : {&table, &book}) {
+        EXPECT_TRUE(PileHas(*text, english ? "Vertical load only, Nk <= 1.1Ra" : "仅竖向荷载效应，Nk <= 1.1Ra")) << *text;
+        EXPECT_TRUE(PileHas(*text, header)) << *text;
+        EXPECT_TRUE(PileHas(*text, calm)) << *text;
+        EXPECT_TRUE(PileHas(*text, windy)) << *text;
+        EXPECT_FALSE(PileHas(*text, "Nk<1.2*Ra")) << *text;
+      }
+      if (english) continue;
+      // The database row of the pile: the largest calm and windy reactions and their verdicts.
+      TempDir dir;
+      RunContext run = m.Run();
+      run.projectPath = ToWindowsPath(dir.native()).c_str();
+      ASSERT_EQ(SaveJcSQLiteDB(run), 0);
+      const std::string folder = edition == 0 ? "基础计算及结果输出/" : edition == 1 ? "基础计算及结果输出EU/" : "基础计算及结果输出US/";
+      sqlite3* db = nullptr;
+      ASSERT_EQ(sqlite3_open_v2((dir.native() + "/" + folder + "dravo_1.vdb").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+      sqlite3_stmt* st = nullptr;
+      ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT Nk, Result, NkW, ResultW FROM tblPile_VerticalCZL WHERE ID = 0", -1, &st, nullptr),
+                SQLITE_OK);
+      ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+      EXPECT_NEAR(sqlite3_column_double(st, 0), 1170.0, 1e-6);
+      EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)), "FALSE");
+      EXPECT_NEAR(sqlite3_column_double(st, 2), 1100.0, 1e-6);
+      EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 3)), "TRUE");
+      sqlite3_finalize(st);
+      sqlite3_close_v2(db);
+    }
 }
 
 // The Chinese class hands an ACI-edition pile to the ACI report: time line of the edition, the vertical check,
