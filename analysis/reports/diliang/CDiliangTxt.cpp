@@ -700,10 +700,27 @@ void CDiliangTxt::WriteDiliangBearingLegend(const RunContext& run, FILE* f) {
 }
 
 void CDiliangTxtEU::WriteDiliangBearingLegendEU(FILE* f) {
-  Box(f, {nullptr, "*  验算公式: pk,max <= fak", nullptr, "*  以下输出地基梁的最大、最小基底压力(kPa)，及零压力区面积的比例",
-          "*  pk,avg:   基底压力平均值(kPa)", "*  pk,max:   基底压力最大值(kPa)", "*  pk,min:   基底压力最小值(kPa)",
-          "*  fak:      地基承载力特征值(kPa)", "*  MAX:      按最大基底压力验算是否满足",
-          "*  A0/A:     按零压力区百分比验算是否满足", "*  E:        地震组合标记", "*  W:        风荷载组合标记", nullptr});
+  Box(f, {nullptr, "*  验算公式: pk,avg / (A'/A) <= fak，(pk,max + RM) / (A'/A) <= 1.2*fak",
+          "*            非地震组合与地震组合均取fak，不作深宽修正及抗震调整",
+          "*            地震组合取标准地震组合，无标准地震组合时取基本地震组合",
+          "*      A'为考虑重叠的有效底面积，A为不考虑重叠的底面积", nullptr,
+          "*  以下输出地基梁 8 等分截面下的基底压力(kPa)", "*  pk,avg:   基底压力平均值(kPa)",
+          "*  pk,max:   基底压力最大值(kPa)", "*  fak:      地基承载力特征值(kPa)，fa(faE)列均输出fak",
+          "*  AVG:      按平均基底压力验算是否满足", "*  MAX:      按最大基底压力验算是否满足",
+          "*  +RM:      面外弯矩、剪力引起的基底压力增加量(kPa)", "*  E:        地震组合标记", nullptr});
+}
+
+void CDiliangTxtEU::WriteDiliangBearingLegendEU_EN(FILE* f) {
+  Box(f, {nullptr, "*  Formula: pk,avg / (A'/A) <= fak, (pk,max + RM) / (A'/A) <= 1.2*fak",
+          "*           fak for non-seismic and seismic combinations alike, unmodified",
+          "*           Seismic: standard seismic combinations, else basic seismic ones",
+          "*      A' consider the overlap area, A does not consider the overlap area", nullptr,
+          "*  Following  outputs are base pressure on the 8 sub-face of base beam(kPa)",
+          "*  pk,avg:   Average value of base pressure(kPa)", "*  pk,max:   Maximum value of base pressure(kPa)",
+          "*  fak:      Characteristic bearing capacity(kPa), printed as fa(faE)",
+          "*  AVG:      Average value of base pressure checking", "*  MAX:      Maximum value of base pressure checking",
+          "*  +RM:      Base pressure caused by external bending moment and shear force(kPa)",
+          "*  E:        Seismic combination mark", nullptr});
 }
 
 void CDiliangTxt::WriteDiliangBearingTable(const RunContext& run, FILE* f, CDiliang& beam) { DiliangBearingTableImpl(run, f, beam, false); }

@@ -49,7 +49,10 @@ class CDiliangTxtEU : public CDiliangTxt {
   void WriteDiliangFlangeShearLegendEU(const RunContext& run, FILE* f, const CDiliang& beam);
   void WriteDiliangFlangeShearTableEU(const RunContext& run, FILE* f, const CDiliang& beam);
   void WriteDiliangCompressLegendEU(const RunContext& run, FILE* f);
-  void WriteDiliangBearingLegendEU(FILE* f);
+  /// The rows of the shared bearing table: fak unmodified for both groups, the basic seismic rows when
+  /// the run has no standard seismic ones.
+  static void WriteDiliangBearingLegendEU(FILE* f);
+  static void WriteDiliangBearingLegendEU_EN(FILE* f);
   void WriteDiliangBearingTableEU(const RunContext& run, FILE* f, CDiliang& beam);
   void WriteSettleLegendEU(FILE* f);
 };

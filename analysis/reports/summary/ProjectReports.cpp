@@ -283,6 +283,9 @@ void WriteBearingReport(const RunContext& run, bool english, int show) {
       [&] {
         // The ACI rows are the book's: ξa·fak for the combinations with one lateral action.
         if (run.edition == 2) return english ? CDiliangTxtUS_EN::WriteBasePressLegend_EN(file, true) : dlUs.WriteDiliangBearingLegendUS(file);
+        // The EC2 rows are the book's: the GB table on fak, the basic seismic rows when there is no standard one.
+        if (run.edition == 1)
+          return english ? CDiliangTxtEU::WriteDiliangBearingLegendEU_EN(file) : CDiliangTxtEU::WriteDiliangBearingLegendEU(file);
         english ? dlEn.WriteDiliangBearingLegend_EN(run, file) : dl.WriteDiliangBearingLegend(run, file);
       },
       m->m_aDiliang, "DL-%d", 112, [](const CDiliang& d) { return d.m_nGroup < 0; },

@@ -218,6 +218,26 @@ TEST_F(DiliangReport, EurocodeEditionWritesIntoItsFolderWithCharacteristicStreng
   EXPECT_EQ(LineOf(lines, "d="), "  d=280 (mm)，fck=30.0 (MPa)，k=1.85，ρ1=0.15%");
 }
 
+TEST_F(DiliangReport, EurocodeBearingLegendStatesTheLimitsItsTableApplies) {
+  // fak 150 unmodified for every row; p 170: AVG 170 > 150 fails, MAX 170 <= 1.2 × 150 = 180 holds.
+  Def(500, 1000);
+  CDiliang& beam = OneBeam(0, 170.0);
+  beam.m_pDijiCap->fa = beam.m_pDijiCap->faE = 150.0;
+  M().m_nCodeType = 1;
+  CDiliangTxt txt;
+  txt.WriteDiliangReport(ReportRunWithLists(M()), beam);
+  const auto lines = Report("基础计算及结果输出EU", "QEL-F地基梁1.out");
+  const std::string rule = LineOf(lines, "*  验算公式: pk,avg");
+  EXPECT_NE(rule.find("pk,avg / (A'/A) <= fak"), std::string::npos) << rule;
+  EXPECT_NE(rule.find("(pk,max + RM) / (A'/A) <= 1.2*fak"), std::string::npos) << rule;
+  for (const std::string& l : lines) EXPECT_EQ(l.find("pk,max <= fak"), std::string::npos) << l;
+  std::string row;
+  for (const std::string& l : lines)
+    if (l.rfind("     (2)", 0) == 0) row = l;
+  ASSERT_FALSE(row.empty());
+  EXPECT_EQ(row.substr(8 + 72), ReportFormat("%8s%10s%8s%8s", "0.0", "150.0", "不满足", "满足"));
+}
+
 TEST_F(DiliangReport, AllBeamsReportWithoutBeamsHasTitleTimeAndAppendix) {
   Cases({101});
   AddComb(M(), 1, {1.0});
