@@ -46,6 +46,7 @@ double CalcuCapVc_ACI318(double bw, double d, double fc, double a, double Mu, do
 
 struct CPunchWorkspace;
 struct PunchSectRec;
+struct PunchBetaBasis;
 
 /// Extents of the body outline along and across the section axes (dSectAngle); 0 without outline.
 void GetPunchBodyExtents(const CPunchWorkspace& ws, double* along, double* across);
@@ -56,8 +57,11 @@ void GetPunchKFactors_EC2(const CPunchWorkspace& ws, double* k1, double* k2);
 /// Factor β of EC2 6.4.3(3) for a check record with moments Mx, My (kN·m) and the punching force
 /// VEd (kN): the shear stress with the moment terms k·|M|/(d·W1) over the stress without them, raised
 /// to 1.15, 1.4 or 1.5 for position types 1 (interior), 2 (edge), 3 (corner). Returns 0 with β = 1
-/// when the stress without moments is zero, else 1.
+/// when the stress without moments is zero, else 1. A workspace keeping a face basis (faceBeta) takes its
+/// u1, W1, depth and moment flag.
 int CalcuPunchBeta_EC2(int posType, const PunchSectRec& rec, const CPunchWorkspace& ws, double* beta, double VEd);
+/// What `CalcuPunchBeta_EC2` takes on a later face check from this workspace's control perimeter at 2d.
+PunchBetaBasis PunchBetaBasisOf(int posType, const CPunchWorkspace& ws);
 /// Shear stress of the moments alone, k1·|Mx|/(d·W1x) + k2·|My|/(d·W1y) (MPa), for a record without
 /// punching force; 0 when the record has a force or the moments are not transferred (bPileRaft).
 double CalcuPunchMomentStress_EC2(const PunchSectRec& rec, const CPunchWorkspace& ws);

@@ -177,7 +177,8 @@ class CPunchMember {
   /// 1 inner, 2 edge, 3 corner by the off sides of the workspace's critical section.
   int GetPosType(const PunchInput& ctx) const;
   int GetPosTypeBySides(const PunchInput& ctx) const;
-  /// Position type for β under EC2: 2 edge or 3 corner as `GetPosType`, else 0 (β as calculated).
+  /// Position type for β under EC2: 2 edge or 3 corner as `GetPosType`, else 0 (β as calculated); the face
+  /// check takes that of its control perimeter.
   int GetBetaPosType_EC2(const PunchInput& ctx) const;
   /// Moment-transfer factors γv1, γv2 (ACI 318M-14 8.4.4.2.2, Table 8.4.2.3.4) of the record's section in
   /// the workspace: γv = 1 − 1/(1 + (2/3)·√(b1/b2)) (b2/b1 for γv2), relaxed by the position and the
@@ -464,6 +465,16 @@ struct PunchSectRec {
 constexpr int kPunchBufSize = 1024;   ///< polygon buffers: 1-based, at most 1023 points
 constexpr int kPunchMaxRecords = 1000;
 
+/// What the EC2 shear at the loaded face takes its β on: the control perimeter u1 of the same body's check
+/// at 2d (EN 1992-1-1 6.4.5(3) with β of 6.4.3), kept by that pass.
+struct PunchBetaBasis {
+  int pos = -1;             ///< position type of the 2d section (GetBetaPosType_EC2); -1 none kept
+  int moment = 1;           ///< the 2d pass took the unbalanced moments
+  double den = 0.0;         ///< the stress divisor of the 2d pass: d·u1, or Σ u·d by direction (mm²)
+  double d = 0.0;           ///< mm
+  double wx = 0.0, wy = 0.0;  ///< W1 of u1 (mm²)
+};
+
 /// Punching workspace: the body outline, critical section and check records of the last body
 /// calculated on this thread. Polygon buffers are 1-based, counter-clockwise, mm in plan.
 struct CPunchWorkspace {
@@ -510,6 +521,7 @@ struct CPunchWorkspace {
   int nDirPierState[6] = {-1, 0, 0, 0, 0, 1};
   int nSkip = kPunchSkipNone;     ///< why the check left the body unchecked (PunchSkip)
   double* pTaperDepth = nullptr;  ///< [0] 1 once filled; [j] span a0 of inner-outline side j
+  PunchBetaBasis faceBeta;        ///< EC2 face check: β of the control perimeter
 };
 using PunchWorkspace = CPunchWorkspace;
 /// This thread's workspace, for the callers above the designs that read what their last check left.

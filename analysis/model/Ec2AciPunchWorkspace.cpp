@@ -55,9 +55,16 @@ void GetPunchKFactors_EC2(const CPunchWorkspace& ws, double* k1, double* k2) {
 int CalcuPunchBeta_EC2(int posType, const PunchSectRec& rec, const CPunchWorkspace& ws, double* beta, double VEd) {
   double k1 = 0.6, k2 = 0.6;
   PunchKFactors(ws, k1, k2);
-  const double d = ws.dH0;
+  // The face check takes the β of its control perimeter u1, W1 with its own forces.
+  const PunchBetaBasis& kept = ws.faceBeta;
+  const bool onU1 = kept.pos >= 0;
+  const double d = onU1 ? kept.d : ws.dH0;
+  const double wx = onU1 ? kept.wx : ws.dIsx, wy = onU1 ? kept.wy : ws.dIsy;
   double vEd = 0.0, v = 0.0;
-  if (ws.bUnbalMoment) {
+  if (onU1) {
+    vEd = kept.den > 0 ? VEd * 1000 / kept.den : 0.0;
+    v = vEd + (kept.moment ? MomentStress(k1, rec.dMunbX, d, wx) + MomentStress(k2, rec.dMunbY, d, wy) : 0.0);
+  } else if (ws.bUnbalMoment) {
     if (ws.bFourDir) {
       double sum = 0.0;
       for (int s = 1; s <= 4; ++s)
@@ -66,7 +73,7 @@ int CalcuPunchBeta_EC2(int posType, const PunchSectRec& rec, const CPunchWorkspa
     } else {
       vEd = d * ws.dUm > 0 ? VEd * 1000 / (d * ws.dUm) : 0.0;
     }
-    v = MomentStress(k1, rec.dMunbX, d, ws.dIsx) + vEd + MomentStress(k2, rec.dMunbY, d, ws.dIsy);
+    v = MomentStress(k1, rec.dMunbX, d, wx) + vEd + MomentStress(k2, rec.dMunbY, d, wy);
   } else {
     vEd = ws.bFourDir ? VEd * 1000 : (d * ws.dUm > 0 ? VEd * 1000 / (d * ws.dUm) : 0.0);
     v = vEd;
@@ -82,6 +89,21 @@ int CalcuPunchBeta_EC2(int posType, const PunchSectRec& rec, const CPunchWorkspa
   else if (posType == 3) b = std::max(b, 1.5);
   if (beta) *beta = b;
   return 1;
+}
+
+PunchBetaBasis PunchBetaBasisOf(int posType, const CPunchWorkspace& ws) {
+  PunchBetaBasis b;
+  b.pos = posType;
+  b.moment = ws.bUnbalMoment;
+  b.d = ws.dH0;
+  b.wx = ws.dIsx, b.wy = ws.dIsy;
+  if (ws.bUnbalMoment && ws.bFourDir) {
+    for (int s = 1; s <= 4; ++s)
+      if (ws.nDirPierState[s] != 1 && ws.nDirEdge[s] == 0) b.den += ws.dDirUm[s] * ws.dDirH0[s];
+  } else {
+    b.den = ws.bFourDir ? 1.0 : ws.dH0 * ws.dUm;
+  }
+  return b;
 }
 
 double CalcuPunchMomentStress_EC2(const PunchSectRec& rec, const CPunchWorkspace& ws) {

@@ -47,6 +47,7 @@ void ResetPunchWorkspace(PunchWorkspace& w) {
   const int pier[6] = {-1, 0, 0, 0, 0, 1};
   for (int i = 0; i < 6; ++i) w.nDirPierState[i] = pier[i];
   w.pTaperDepth[0] = 0.0;
+  w.faceBeta = PunchBetaBasis();
 }
 
 void FreePunchWorkspace(PunchWorkspace& w) {

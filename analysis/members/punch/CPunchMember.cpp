@@ -402,6 +402,7 @@ int CPunchMember::GetPosType(const PunchInput& ctx) const {
 // EN 1992-1-1 6.4.3(6): edge and corner columns take β of their position (at least 1.4, 1.5); an inner
 // body keeps β of 6.4.3(3) from its moments.
 int CPunchMember::GetBetaPosType_EC2(const PunchInput& ctx) const {
+  if (ctx.ws.faceBeta.pos >= 0) return ctx.ws.faceBeta.pos;
   const int pos = GetPosType(ctx);
   return pos == 2 || pos == 3 ? pos : 0;
 }

@@ -27,6 +27,7 @@
 #include <numbers>
 #include <vector>
 
+#include "codes/Ec2AciFormulas.h"
 #include "codes/MaterialStrength.h"
 #include "memberdesign/SeismicResistanceFactors.h"
 #include "common/CommonGeom.h"
@@ -329,9 +330,22 @@ int RunPunchCheck(const PunchInput& ctx, CPunchMember& body, double control) {
   // A body with no slab under it (a search that found none leaves its id naming no member) is not checked.
   if (!HasPunchedSlab(ctx.model, body)) return 0;
   if (ctx.ws.pHullX == nullptr) InitPunchWorkspace(ctx.ws);
-  if (!BuildPunchOutline(ctx, body, control)) return 0;
   const int code = ctx.model.m_nCodeType;
   const bool pile = body.m_nKind == kPunchPile;
+  // EC2 shear at the loaded face (6.4.5(3)) takes β of 6.4.3 from the same body's control perimeter: that
+  // pass runs first and leaves its u1, W1 and position.
+  PunchBetaBasis faceBeta;
+  if (code == 1 && !pile && std::fabs(control) <= 1e-6) {
+    ctx.ws.faceBeta = PunchBetaBasis();
+    if (BuildPunchOutline(ctx, body, -1.0)) {
+      body.CalcuPunch_EC2(ctx, -1.0);
+      if (ctx.ws.nSectRecCount > 0 && ctx.ws.nSkip == kPunchSkipNone && ctx.ws.dUm > 1e-6)
+        faceBeta = PunchBetaBasisOf(body.GetBetaPosType_EC2(ctx), ctx.ws);
+    }
+    ResetPunchWorkspace(ctx.ws);
+  }
+  ctx.ws.faceBeta = faceBeta;
+  if (!BuildPunchOutline(ctx, body, control)) return 0;
   if (code == 2)
     pile ? body.CalcuPilePunch_ACI318(ctx) : body.CalcuPunch_ACI318(ctx);
   else if (code == 1)

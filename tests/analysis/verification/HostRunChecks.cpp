@@ -857,37 +857,50 @@ void RaftColumnPunching(Check& c, const std::string& code, const fs::path& zh, c
   }
 }
 
-// The shear at the face of the "raft" example's interior column Z-2 under EC2 (6.4.5(3)), read from the Chinese
-// and the English book: vEd = β·VEd/(u0·d) ≤ vRd,max = 0.5·ν·fcd, ν = 0.6·(1 − 30/250) = 0.528, fcd = 1.0·30/1.5
-// = 20: 5.28 MPa; u0 = 4·600, d 550; β of 6.4.3(3), the control perimeter's: 1 + 0.6·(MEd/VEd)·u1/W1, u1 and W1
-// at 2d. The program takes a β of its own at the face, 1 + 0.6·(MEd/VEd)·u0/W0 with W0 = c²/2 + c² (W1 at d
-// 0): a larger β and a smaller R/S, a reading on the safe side.
+// The shear at the faces of the "raft" example's interior column Z-2 and corner column Z-4 under EC2 (6.4.5(3)),
+// read from the Chinese and the English book: vEd = β·VEd/(u0·d) ≤ vRd,max = 0.5·ν·fcd, ν = 0.6·(1 − 30/250) =
+// 0.528, fcd = 1.0·30/1.5 = 20: 5.28 MPa; u0 = 4·600, d 550. β is that of 6.4.3 on the control perimeter, as
+// the column's check at 2d takes it: Z-2 1 + 0.6·(MEd/VEd)·u1/W1 with u1 and W1 at 2d (6.4.3(3)), Z-4 at a
+// corner 1.5 (6.4.3(6)).
 void RaftColumnFaceShearEc(Check& c, const fs::path& zh, const fs::path& en) {
   const std::string bookZh = zh.empty() ? std::string() : Text(zh / "QEL-F筏板1.out");
   const std::string bookEn = en.empty() ? std::string() : Text(en / "QEL-F Raft 1.out");
-  const auto zhRow = MemberRow(bookZh, bookZh.find("以下输出柱面直剪验算结果"), "Z-2");
-  const auto enRow = MemberRow(bookEn, bookEn.find("β*VEd/(u0*d) <= vRd,max"), "Z-2");
-  const std::vector<double>& v = zhRow.first;
-  const double h0 = 550, pi = std::acos(-1.0), u0 = 2400;
-  const double force = v.size() > 3 ? v[0] : -1, m = v.size() > 3 ? std::hypot(v[1], v[2]) : 0;
-  const double u1 = 4 * 600 + 2 * pi * 2 * h0, w1 = 600.0 * 600 / 2 + 600.0 * 600 + 4 * 600 * h0 + 16 * h0 * h0 + 2 * pi * h0 * 600;
-  const double w0 = 600.0 * 600 / 2 + 600.0 * 600, vmax = 0.5 * 0.6 * (1 - 30 / 250.0) * 20;
-  const double beta = 1 + 0.6 * m / force * 1e3 * u1 / w1, beta0 = 1 + 0.6 * m / force * 1e3 * u0 / w0;
-  const double ratio = vmax / (beta * force * 1e3 / (u0 * h0)), reading = vmax / (beta0 * force * 1e3 / (u0 * h0));
-  const std::string in = "example \"raft\": 600 mm (d = 550), fck 30, αcc 1.0, γc 1.5; Z-2 at (6, 6) m, 600 × 600; VEd and MEd as the "
-                         "book's face table prints them (VEd " + Num(force) + " kN, MEd " + Num(m) + " kN·m)";
-  const std::string steps = "vRd,max = 0.5·0.528·20 = " + Num(vmax) + "; β = 1 + 0.6·(MEd/VEd)·u1/W1 = " + Num(beta) +
-                            " (u1 " + Num(u1) + ", W1 " + Num(w1) + "); the program's β at the face with u0/W0 (W0 = " + Num(w0) +
-                            ") is " + Num(beta0) + ", R/S " + Num(reading) + "; vRd,max/(β·VEd/(u0·d)), u0 = 2400";
-  const std::string where[] = {"the book QEL-F筏板1.out, its shear at the column faces, Z-2",
-                               "the English book QEL-F Raft 1.out, its shear at the column faces, Z-2"};
-  const double program[] = {v.empty() ? -1 : v.back(), enRow.first.empty() ? -1 : enRow.first.back()};
-  const char* names[] = {"book (two decimals)", "English book (two decimals)"};
-  for (int i = 0; i < 2; ++i) {
-    c.rows.push_back(Reading({"HU2", "ec", std::string("Z-2, interior column, shear at its face u0: R/S in the ") + names[i], in, steps,
-                              ratio, program[i], 0.005 / reading + 1e-4},
-                             reading, "safe"));
-    c.rows.back().from = where[i];
+  const double h0 = 550, pi = std::acos(-1.0), u0 = 2400, vmax = 0.5 * 0.6 * (1 - 30 / 250.0) * 20;
+  for (const bool corner : {false, true}) {
+    const std::string member = corner ? "Z-4" : "Z-2";
+    const auto zhRow = MemberRow(bookZh, bookZh.find("以下输出柱面直剪验算结果"), member);
+    const auto enRow = MemberRow(bookEn, bookEn.find("β*VEd/(u0*d) <= vRd,max"), member);
+    const std::vector<double>& v = zhRow.first;
+    const double force = v.size() > 3 ? v[0] : -1, m = v.size() > 3 ? std::hypot(v[1], v[2]) : 0;
+    double beta = 1.5;
+    std::string how = "β = 1.5 at a corner";
+    if (!corner) {
+      const double u1 = 4 * 600 + 2 * pi * 2 * h0;
+      const double w1 = 600.0 * 600 / 2 + 600.0 * 600 + 4 * 600 * h0 + 16 * h0 * h0 + 2 * pi * h0 * 600;
+      beta = 1 + 0.6 * m / force * 1e3 * u1 / w1;
+      how = "β = 1 + 0.6·(MEd/VEd)·u1/W1 = " + Num(beta) + " (u1 " + Num(u1) + ", W1 " + Num(w1) + ")";
+    }
+    const double ratio = vmax / (beta * force * 1e3 / (u0 * h0));
+    const std::string in = "example \"raft\": 600 mm (d = 550), fck 30, αcc 1.0, γc 1.5; " + member +
+                           (corner ? " at a corner (both edges 700 beyond its faces)" : " at (6, 6) m") +
+                           ", 600 × 600; VEd and MEd as the book's face table prints them (VEd " + Num(force) + " kN, MEd " +
+                           Num(m) + " kN·m)";
+    const std::string steps = "vRd,max = 0.5·0.528·20 = " + Num(vmax) + "; " + how + "; vRd,max/(β·VEd/(u0·d)), u0 = 2400";
+    const std::string var = member + (corner ? ", corner column" : ", interior column");
+    const std::string where[] = {"the book QEL-F筏板1.out, its shear at the column faces, " + member,
+                                 "the English book QEL-F Raft 1.out, its shear at the column faces, " + member};
+    const std::vector<double>* rows[] = {&v, &enRow.first};
+    const char* names[] = {"book", "English book"};
+    for (int i = 0; i < 2; ++i) {
+      const std::vector<double>& r = *rows[i];
+      // The row: VEd, MEd,x, MEd,y, u0, d, β, fck, R/S; two decimals in β and R/S, half their last digit.
+      c.rows.push_back({"HU2", "ec", var + ", shear at its face u0: β in the " + std::string(names[i]), in,
+                        how, beta, r.size() > 7 ? r[5] : -1, 0.005 / beta + 1e-4});
+      c.rows.back().from = where[i];
+      c.rows.push_back({"HU2", "ec", var + ", shear at its face u0: R/S in the " + std::string(names[i]) + " (two decimals)",
+                        in, steps, ratio, r.empty() ? -1 : r.back(), 0.005 / ratio + 1e-4});
+      c.rows.back().from = where[i];
+    }
   }
 }
 

@@ -286,6 +286,46 @@ INSTANTIATE_TEST_SUITE_P(Positions, Ec2PunchPosition,
                                            Ec2PositionCase{"Corner", 1000, 1000, 2600 + 550 * kPi, 1.5, 0.617}),
                          [](const ::testing::TestParamInfo<Ec2PositionCase>& i) { return std::string(i.param.name); });
 
+// EN 1992-1-1 6.4.5(3): the shear at the column face, β·VEd/(u0·d) ≤ vRd,max = 5.28 with u0 = 2400, d 550, takes
+// β of 6.4.3 as the check at 2d does: at the edge 1.4 and the corner 1.5 (6.4.3(6)), inside 1 + k·(M/V)·u1/W1 of
+// the control perimeter (6.4.3(3)), u1 = 9311.5, W1 = 8773451: 1 + 0.6·100·9311.5/8773451 = 1.0637 under
+// 1000 kN and 100 kN·m (u0/W0 = 2400/540000 would give 1.2667). ratio = 5.28/(β·1e6/(2400·550)).
+struct Ec2FaceCase {
+  const char* name;
+  double right, top, my, beta, ratio;
+};
+class Ec2FaceBeta : public EcAciPunching, public ::testing::WithParamInterface<Ec2FaceCase> {};
+
+TEST_P(Ec2FaceBeta, FaceTakesTheBetaOfTheControlPerimeter) {
+  const Ec2FaceCase c = GetParam();
+  Setup(1, c.right, c.top);
+  ColumnBody(Column(0, 0, 1000));
+  s.M().m_aLoad[0]->m_aPointLoad2[0]->dMy = c.my;
+  Combine();
+  const double ratio = body.CalcuPunchRatioAtFace(TestPunchInput());
+  const PunchWorkspace& w = g_PunchWorkspace;
+  EXPECT_NEAR(w.dUm, 2400, 1e-6);
+  EXPECT_NEAR(5.28 / (c.beta * 1e6 / (2400.0 * 550)), c.ratio, 0.0005);
+  EXPECT_NEAR(ratio, c.ratio, 1e-3 * c.ratio);
+  // The β the sheet prints is the one of the check.
+  const int k = FindMinPunchRatio(w);
+  ASSERT_GE(k, 0);
+  double beta = 0;
+  ASSERT_EQ(CalcuPunchBeta_EC2(body.GetBetaPosType_EC2(TestPunchInput()), w.pSectRec[k], w, &beta, w.pSectRec[k].dFl), 1);
+  EXPECT_NEAR(beta, c.beta, 1e-3 * c.beta);
+  // The check at 2d after it keeps its own perimeter.
+  ResetPunchWorkspace();
+  ASSERT_EQ(body.CalcuPunch(TestPunchInput()), 1);
+  EXPECT_LT(g_PunchWorkspace.faceBeta.pos, 0);
+  EXPECT_GT(g_PunchWorkspace.dUm, 2400 + 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, Ec2FaceBeta,
+                         ::testing::Values(Ec2FaceCase{"InteriorWithMoment", 10000, 10000, 100, 1.0637, 6.552},
+                                           Ec2FaceCase{"Edge", 1000, 10000, 0, 1.4, 4.978},
+                                           Ec2FaceCase{"Corner", 1000, 1000, 0, 1.5, 4.646}),
+                         [](const ::testing::TestParamInfo<Ec2FaceCase>& i) { return std::string(i.param.name); });
+
 TEST_F(EcAciPunching, AciInteriorColumn) {
   Setup(2);
   ColumnBody(Column(0, 0, 1000));
