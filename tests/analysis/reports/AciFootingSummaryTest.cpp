@@ -9,30 +9,16 @@
 #include <vector>
 
 #include "platform/winapi/TempDir.h"
+#include "tests/analysis/reports/BookTables.h"
 #include "tests/analysis/reports/VezaRun.h"
 
 namespace aci_footing_summary_test {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> Lines(const fs::path& f) {
-  std::ifstream in(f, std::ios::binary);
-  std::vector<std::string> out;
-  for (std::string l; std::getline(in, l);) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    out.push_back(l);
-  }
-  return out;
-}
-
 // The rows of the first bearing table after the line holding anchor (from its head to the empty line).
 std::vector<std::string> BearingRows(const std::vector<std::string>& lines, const std::string& anchor) {
-  std::size_t i = 0;
-  while (i < lines.size() && lines[i].find(anchor) == std::string::npos) ++i;
-  while (i < lines.size() && lines[i].find("fak(ξa*fak)") == std::string::npos) ++i;
-  std::vector<std::string> rows;
-  for (++i; i < lines.size() && !lines[i].empty(); ++i) rows.push_back(lines[i]);
-  return rows;
+  return TableRowsAfter(lines, anchor, "fak(ξa*fak)");
 }
 
 // footing-kinds DJ-1 (fak 180 kPa): the wind-alone combination W(5) presses 220.9 kPa, within
@@ -53,9 +39,9 @@ TEST(AciFootingSummary, TheSummaryChecksEachFootingAsItsBookDoes) {
     ASSERT_EQ(status, 0) << out;
     const fs::path results = project / "基础计算及结果输出US";
     const std::vector<std::string> book =
-        BearingRows(Lines(results / (en ? "QEL-F Footing 1.out" : "QEL-F独立基础1.out")), "");
+        BearingRows(BookLines(results / (en ? "QEL-F Footing 1.out" : "QEL-F独立基础1.out")), "");
     const std::vector<std::string> summary = BearingRows(
-        Lines(results / (en ? "QEL-F calculation of foundation bearing capacity.out" : "QEL-F地基承载力验算.out")), "  DJ-1 ");
+        BookLines(results / (en ? "QEL-F calculation of foundation bearing capacity.out" : "QEL-F地基承载力验算.out")), "  DJ-1 ");
     ASSERT_FALSE(book.empty()) << out;
     EXPECT_EQ(summary, book);
     bool found = false;

@@ -16,6 +16,7 @@
 #include "examples/ModelDbBuilder.h"
 #include "session/ProjectFiles.h"
 #include "platform/winapi/TempDir.h"
+#include "tests/analysis/reports/BookTables.h"
 #include "tests/analysis/reports/VezaRun.h"
 #include "winapi/FileApi.h"
 #include "winapi/PathMap.h"
@@ -68,24 +69,9 @@ void Raft(ModelDbBuilder& b) {
   }
 }
 
-std::vector<std::string> Lines(const fs::path& f) {
-  std::ifstream in(f, std::ios::binary);
-  std::vector<std::string> out;
-  for (std::string l; std::getline(in, l);) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    out.push_back(l);
-  }
-  return out;
-}
-
 // The rows of the first ACI bearing table after the line holding anchor.
 std::vector<std::string> BearingRows(const std::vector<std::string>& lines, const std::string& anchor) {
-  std::size_t i = 0;
-  while (i < lines.size() && lines[i].find(anchor) == std::string::npos) ++i;
-  while (i < lines.size() && lines[i].find("fak(ξa*fak)") == std::string::npos) ++i;
-  std::vector<std::string> rows;
-  for (++i; i < lines.size() && !lines[i].empty(); ++i) rows.push_back(lines[i]);
-  return rows;
+  return TableRowsAfter(lines, anchor, "fak(ξa*fak)");
 }
 
 std::string Cell(const fs::path& file, const std::string& sql) {
@@ -171,8 +157,8 @@ TEST(AciMemberSoilRows, EachRowAgainstItsOwnAllowablePressure) {
         RunVeza("--code aci --project " + project.string() + " --script " + (project / "run.vzs").string(), status);
     ASSERT_EQ(status, 0) << out;
     const fs::path results = project / "基础计算及结果输出US";
-    const std::vector<std::string> book = BearingRows(Lines(results / c.book), "");
-    const std::vector<std::string> summary = BearingRows(Lines(results / "QEL-F地基承载力验算.out"), c.summary);
+    const std::vector<std::string> book = BearingRows(BookLines(results / c.book), "");
+    const std::vector<std::string> summary = BearingRows(BookLines(results / "QEL-F地基承载力验算.out"), c.summary);
     ASSERT_EQ(book.size(), 3u) << out;
     EXPECT_EQ(summary, book);
     const struct {

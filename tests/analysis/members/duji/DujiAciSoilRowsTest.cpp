@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/analysis/members/SeismicMemberProject.h"
+#include "tests/analysis/reports/BookTables.h"
 
 namespace duji_aci_soil_rows_test {
 
@@ -39,24 +40,9 @@ void BuildProject(const fs::path& project) {
   ASSERT_TRUE(FinishProject(project, b, 2));
 }
 
-std::vector<std::string> Lines(const fs::path& f) {
-  std::ifstream in(f, std::ios::binary);
-  std::vector<std::string> out;
-  for (std::string l; std::getline(in, l);) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    out.push_back(l);
-  }
-  return out;
-}
-
 // The rows of the first bearing table after the line holding anchor.
 std::vector<std::string> BearingRows(const std::vector<std::string>& lines, const std::string& anchor) {
-  std::size_t i = 0;
-  while (i < lines.size() && lines[i].find(anchor) == std::string::npos) ++i;
-  while (i < lines.size() && lines[i].find("fak(ξa*fak)") == std::string::npos) ++i;
-  std::vector<std::string> rows;
-  for (++i; i < lines.size() && !lines[i].empty(); ++i) rows.push_back(lines[i]);
-  return rows;
+  return TableRowsAfter(lines, anchor, "fak(ξa*fak)");
 }
 
 struct Row {
@@ -88,8 +74,8 @@ TEST(DujiAciSoilRows, EachRowAgainstItsOwnAllowablePressure) {
                                            status);
   ASSERT_EQ(status, 0) << out;
   const fs::path results = project / "基础计算及结果输出US";
-  const std::vector<std::string> book = BearingRows(Lines(results / "QEL-F独立基础1.out"), "");
-  const std::vector<std::string> summary = BearingRows(Lines(results / "QEL-F地基承载力验算.out"), "  DJ-1 ");
+  const std::vector<std::string> book = BearingRows(BookLines(results / "QEL-F独立基础1.out"), "");
+  const std::vector<std::string> summary = BearingRows(BookLines(results / "QEL-F地基承载力验算.out"), "  DJ-1 ");
   ASSERT_EQ(book.size(), 3u) << out;
   EXPECT_EQ(summary, book);
   const struct {

@@ -19,6 +19,7 @@
 #include "platform/winapi/TempDir.h"
 #include "tests/analysis/drawing/TestRun.h"
 #include "tests/analysis/members/SeismicMemberProject.h"
+#include "tests/analysis/reports/BookTables.h"
 
 namespace ec_raft_soil_rows_test {
 
@@ -41,26 +42,9 @@ void Raft(ModelDbBuilder& b) {
   }
 }
 
-std::vector<std::string> Lines(const fs::path& f) {
-  std::ifstream in(f, std::ios::binary);
-  std::vector<std::string> out;
-  for (std::string l; std::getline(in, l);) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    out.push_back(l);
-  }
-  return out;
-}
-
 // The rows of the first soil table after the line holding anchor, headed "... Pk,min <capacity> ...".
 std::vector<std::string> BearingRows(const std::vector<std::string>& lines, const std::string& anchor) {
-  std::size_t i = 0;
-  while (i < lines.size() && lines[i].find(anchor) == std::string::npos) ++i;
-  while (i < lines.size() && lines[i].find("Pk,min") == std::string::npos) ++i;
-  std::vector<std::string> rows;
-  if (i == lines.size()) return rows;
-  rows.push_back(lines[i]);
-  for (++i; i < lines.size() && !lines[i].empty(); ++i) rows.push_back(lines[i]);
-  return rows;
+  return TableRowsAfter(lines, anchor, "Pk,min", true);
 }
 
 // pk,max (the second number after the label), the capacity (the last number before the verdict), the verdict.
@@ -142,8 +126,8 @@ TEST(EcRaftSoilRows, EveryRowAgainstFak) {
         std::string(kAnalyse) + "Txt_jcdiji\nOutputMemberInfoTxt\npick xdata:qz_Raft=0\npick cancel\n", status);
     ASSERT_EQ(status, 0) << out;
     const fs::path results = project / "基础计算及结果输出EU";
-    const std::vector<std::string> book = BearingRows(Lines(results / l.book), "");
-    const std::vector<std::string> summary = BearingRows(Lines(results / l.summary), "FB-1");
+    const std::vector<std::string> book = BearingRows(BookLines(results / l.book), "");
+    const std::vector<std::string> summary = BearingRows(BookLines(results / l.summary), "FB-1");
     ASSERT_EQ(book.size(), 5u) << out;
     EXPECT_EQ(summary, book);
     const struct {
