@@ -1746,8 +1746,10 @@ TEST_F(RunFailures, ASecondSessionOnTheProjectIsRefusedNamingTheFirst) {
   const fs::path project = Copy("two-sessions");
   const fs::path lock = project / "Dravo_0.MDB.lock";
   const pid_t first = StartVeza(project, {"BaseGenData", "BaseAnalysis"}, project.parent_path() / "first.log");
-  for (int i = 0; i < 5000 && !fs::exists(lock); ++i) ::usleep(1000);
-  ASSERT_TRUE(fs::exists(lock));
+  // The lock is held once its file names the process (written after the lock is taken).
+  const std::string owner = std::to_string(first) + "\n";
+  for (int i = 0; i < 5000 && ReadBytes(lock) != owner; ++i) ::usleep(1000);
+  ASSERT_EQ(ReadBytes(lock), owner);
   int status = -1;
   std::string out = Veza(VezaBinDir(), project, "BaseGenData\nBaseAnalysis\n", status);
   EXPECT_EQ(WaitExit(first), 0) << ReadBytes(project.parent_path() / "first.log");
@@ -1777,7 +1779,12 @@ TEST_F(RunFailures, AGenerationKilledAfterItsFirstCopyLeavesTheResultsMarked) {
   ASSERT_EQ(::stat(copy.c_str(), &was), 0);
   const pid_t run = StartVeza(project, {"BaseGenData"}, project.parent_path() / "killed.log");
   struct stat now = was;
-  for (int i = 0; i < 200000 && now.st_ino == was.st_ino; ++i)
+  // Until the copy is replaced or the generation has ended (not reaped: WaitExit does that).
+  const auto running = [run] {
+    siginfo_t info{};
+    return ::waitid(P_PID, static_cast<id_t>(run), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;
+  };
+  while (now.st_ino == was.st_ino && running())
     if (::stat(copy.c_str(), &now) != 0) now = was;
   ::kill(run, SIGKILL);
   WaitExit(run);

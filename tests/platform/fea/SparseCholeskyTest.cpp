@@ -13,6 +13,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <chrono>
 #include <fstream>
 #include <memory>
 #include <random>
@@ -1567,7 +1568,15 @@ TEST(SparseCholesky, LeavesNoIdleBlasPoolInAProgramThatSetNothing)
     SparseCholesky f;
     (void)f;
     EXPECT_EQ(openblas_get_num_threads(), 1);
-    const int before = ProcessThreads();
+    // A thread joined by an earlier test may still be counted for a moment: take the count once it stops
+    // falling (no thread of the BLAS's pool ends before the shutdown below).
+    int before = ProcessThreads();
+    for (int i = 0; i < 200 && before > 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        const int now = ProcessThreads();
+        if (now == before) break;
+        before = now;
+    }
     ASSERT_GT(before, 0);
     blas_thread_shutdown_();
     EXPECT_EQ(ProcessThreads(), before);
