@@ -65,7 +65,7 @@ inline void RunRaftExampleBaseModel(const char* folder, std::filesystem::path& p
   SumNodeSprings(CurrentRunContext(), 3, 0, 0);
   BuildCombKindLists();
   if (beforeRun != nullptr) beforeRun(m);
-  ASSERT_EQ(RunBaseModel(), 1);
+  ASSERT_EQ(RunBaseModel(CurrentRunContext()), 1);
 }
 
 /// The combination lists, the main model, the project path and the program folder released.

@@ -30,7 +30,6 @@
 #include "model/CLoadComb.h"
 #include "model/RunContext.h"
 #include "stages/RigidPressure.h"
-#include "stages/SoilOfRun.h"
 #include "session/FeaFailureBox.h"
 #include "session/PluginGlobals.h"
 #include "winapi/FileApi.h"
@@ -262,9 +261,8 @@ CString DebugLogPath() {
   return path + L"\\QELCAL_MID\\fea-debug.log";
 }
 
-int RunModel(const RunSetup& setup) {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return 0;
+int RunModel(const RunContext& run, const RunSetup& setup) {
+  CBaseModel* m = &run.model;
   std::unique_ptr<CCalModel> cal(new CCalModel());
   g_pCalModel = cal.get();
   struct Clear {
@@ -275,12 +273,12 @@ int RunModel(const RunSetup& setup) {
   path += L"\\";
   path += setup.file;
   // The input is written whole at its name, never through anything planted there.
-  CBaseWriter writer(*m, g_pFsbModel, g_nQuasiComb);
+  CBaseWriter writer(run);
   if (!(writer.*setup.write)(path)) {
     ReportEngineFailure(writer.m_strInputFailure);
     return 0;
   }
-  if (setup.kind == 1) ExportSafeModel(*m, g_pFsbModel, 0);
+  if (setup.kind == 1) ExportSafeModel(*m, run.fsb, 0);
   QProcessUI_SetPos(60);
   FeaLoader loader;
   LoadFeaInterface(loader, "Zorozari_FeaSolver");
@@ -299,7 +297,7 @@ int RunModel(const RunSetup& setup) {
   // The engine's factor needs the memory most while it runs, and its recovery of the results next:
   // records still empty wait outside it till the results are recovered (the recovery's work space,
   // given back, then holds the records), and the plates and nodes are held compressed meanwhile.
-  const AsideRun ran = RunEngineAside(e, FeaProgressCallback, m, g_pFsbModel, [&] {
+  const AsideRun ran = RunEngineAside(e, FeaProgressCallback, m, run.fsb, [&] {
     if (setup.kind != 2) QProcessUI_SetPos(80);
   });
   if (ran == AsideRun::kRunFailed) {
@@ -330,7 +328,7 @@ int RunModel(const RunSetup& setup) {
     ReadCases(*m, *r, reads, 0, -1.0);
     return 1;
   } else if (m->m_aFeaSolid.GetSize() > 0 && (m->m_pCalPara == nullptr || (m->m_pCalPara->nGrid3D & 1) != 0)) {
-    ReadSolidModelResults(&e);
+    ReadSolidModelResults(*m, &e);
   } else {
     for (size_t i = 0; i < c.m_arrCaseId.size(); ++i)
       reads.push_back({FindCaseId(e, c.m_arrCaseName[i], c.m_arrCaseId[i]), kCase, static_cast<int>(i),
@@ -360,7 +358,7 @@ int RunModel(const RunSetup& setup) {
     m->CalcuCaseReactions(2);
   // Quasi-permanent pile-top loads and additional base pressure of the regions for the settlement.
   if (setup.kind != 2)
-    CalcuZivPolySettleLoads(RunContextOf(*m, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
+    CalcuZivPolySettleLoads(run);
   QProcessUI_SetPos(80);
   closing.Join();
   return 1;
@@ -429,8 +427,8 @@ void ReadEngineCase(CBaseModel& m, FeaResults& r, int caseId, int set, int i, in
   ReadCase(m, r, caseId, static_cast<ResultSet>(set), i, steps, baseModel, dispSign);
 }
 
-void ReadSolidModelResults(FeaEngine* engine) {
-  CBaseModel* m = g_pCurModel;
+void ReadSolidModelResults(CBaseModel& model, FeaEngine* engine) {
+  CBaseModel* m = &model;
   FeaResults* r = engine != nullptr ? engine->GetResults(0, 0) : nullptr;
   if (m == nullptr || r == nullptr || g_pCalModel == nullptr) return;
   const CCalModel& c = *g_pCalModel;
@@ -494,29 +492,29 @@ void ReadSolidModelResults(FeaEngine* engine) {
   m->CopySolidResultsToNodes();
 }
 
-int RunInitModel() {
+int RunInitModel(const RunContext& run) {
   static const RunSetup setup{L"CAL_MID_INIT.dat", &CBaseWriter::WriteInitModel, 2,
                             {L"计算失败!", L"The analysis failed!"}, {L"计算失败!", L"The analysis failed!"},
                             {nullptr, nullptr}, 0};
-  return RunModel(setup);
+  return RunModel(run, setup);
 }
 
-int RunBaseModel() {
+int RunBaseModel(const RunContext& run) {
   static const RunSetup setup{L"CAL_MID.dat", &CBaseWriter::WriteBaseModel, 1,
                             {L"基本模型计算失败!", L"The base model failed!"},
                             {L"基本模型提取结果失败!", L"The base model's results could not be recovered!"},
                             {L"-----有限元计算出错-----\n\n模型可能存在机构！计算出错！",
                              L"-----The finite-element analysis failed-----\n\nThe model may be a mechanism!"},
                             1};
-  return RunModel(setup);
+  return RunModel(run, setup);
 }
 
-int RunBeamElementModel() {
+int RunBeamElementModel(const RunContext& run) {
   static const RunSetup setup{L"CAL_MID_DiLiangVirtual.dat", &CBaseWriter::WriteBeamElementModel, 1,
                             {L"梁元模型计算失败!", L"The beam-element model failed!"},
                             {L"梁元模型提取结果失败!", L"The beam-element model's results could not be recovered!"},
                             {L"-----有限元计算出错-----\n\n梁元模型可能存在机构！计算出错！",
                              L"-----The finite-element analysis failed-----\n\nThe beam-element model may be a mechanism!"},
                             2};
-  return RunModel(setup);
+  return RunModel(run, setup);
 }

@@ -30,10 +30,12 @@ void ClearEngineFailure();
 /// "有限元计算程序不能加载!" with the reason the loader kept.
 CString EngineLoadFailureText(const FeaLoader& loader);
 
-/// Engine runs of the integral foundation: 1 success, 0 failure (message on the command line).
-int RunInitModel();
-int RunBaseModel();
-int RunBeamElementModel();
+struct RunContext;
+/// Engine runs of the integral foundation on the run's model and slab model, its results read back into
+/// that model: 1 success, 0 failure (message on the command line).
+int RunInitModel(const RunContext& run);
+int RunBaseModel(const RunContext& run);
+int RunBeamElementModel(const RunContext& run);
 /// Read-back steps of one case (bits) and result sets of the current model's nodes and beams.
 enum EngineReadSteps { kReadSpringsSet = 1, kReadSpringsAdd = 2, kReadDisp = 4, kReadValues = 8, kReadReaction = 16,
                        kReadForces = 32 };
@@ -44,8 +46,8 @@ class FeaResults;
 /// above 5N count as second-level springs only with baseModel; displacements are × 1000 × dispSign.
 void ReadEngineCase(CBaseModel& m, FeaResults& r, int caseId, int set, int i, int steps, int baseModel,
                     double dispSign);
-/// Read-back of the base model with solid elements.
-void ReadSolidModelResults(FeaEngine* engine);
+/// Read-back of the base model with solid elements into model m.
+void ReadSolidModelResults(CBaseModel& m, FeaEngine* engine);
 
 /// When set, takes the failure message and the engine's debug log path in place of the failure box
 /// (tests).

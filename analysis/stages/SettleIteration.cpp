@@ -77,7 +77,7 @@ bool HasBeamsOrPlates(const CBaseModel& m) { return m.m_aFeaBeam.GetSize() > 0 |
 int RunInit(const RunContext& run) {
   if (g_settleServices.assembleInitSprings != nullptr) g_settleServices.assembleInitSprings(run);
   if (!HasBeamsOrPlates(run.model) || g_settleServices.runInitModel == nullptr) return 1;
-  return g_settleServices.runInitModel();
+  return g_settleServices.runInitModel(run);
 }
 
 void Call(void (*fn)()) {

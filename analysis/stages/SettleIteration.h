@@ -23,7 +23,7 @@ struct SettleIterServices {
   /// Settlements and new stiffness of one pass on the run's model.
   void (*updateStiffness)(const RunContext& run, SettleIterRecord& record);
   int (*updateStiffnessAndCheck)(const RunContext& run, SettleIterRecord& record);  ///< the same, 1 when converged
-  int (*runInitModel)();
+  int (*runInitModel)(const RunContext& run);
   void (*beamQuasiValues)(const RunContext& run);  ///< quasi-permanent values of the run's foundation beams
 };
 extern SettleIterServices g_settleServices;

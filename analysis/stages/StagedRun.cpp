@@ -234,10 +234,10 @@ bool IntegralStage(const RunContext& run, CBaseModel& m, bool classic, CString& 
       ok = ModelRan(RunInvertedFloorModel(run), Say(L"倒楼盖模型计算失败!", L"The inverted-floor model failed!"),
                     failure);
     } else {
-      ok = ModelRan(RunBaseModel(), Say(L"基本模型计算失败!", L"The base model failed!"), failure);
+      ok = ModelRan(RunBaseModel(run), Say(L"基本模型计算失败!", L"The base model failed!"), failure);
       if (ok && para.IsBeamRaftBeamFea() != 0) {
         BuildVirtualBeams(m);
-        ok = ModelRan(RunBeamElementModel(), Say(L"梁元模型计算失败!", L"The beam-element model failed!"), failure);
+        ok = ModelRan(RunBeamElementModel(run), Say(L"梁元模型计算失败!", L"The beam-element model failed!"), failure);
       }
     }
     if (!ok) {

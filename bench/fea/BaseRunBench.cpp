@@ -9,6 +9,7 @@
 #include <string>
 
 #include "stages/BaseModelRun.h"
+#include "stages/CurrentRun.h"
 #include "fea/CCalModel.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
@@ -134,7 +135,7 @@ int main(int argc, char** argv) {
 
   // The whole run: writing, engine and read-back.
   t0 = Clock::now();
-  const int ok = RunBaseModel();
+  const int ok = RunBaseModel(CurrentRunContext());
   const double whole = Ms(t0);
   const CFeaPoint* centre = g_pMainModel->m_aFeaPoint[(kNy / 2) * (kNx + 1) + kNx / 2];
   const double settle = centre->m_aCaseResult.GetSize() > 0 ? centre->m_aCaseResult[0]->dValue[3] : 0.0;

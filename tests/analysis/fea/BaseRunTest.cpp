@@ -14,6 +14,7 @@
 
 #include "TinyModel.h"
 #include "stages/BaseModelRun.h"
+#include "stages/CurrentRun.h"
 #include "fea/ModelAside.h"
 #include "fea/QelFeaInterface.h"
 #include "session/ProjectFiles.h"
@@ -22,6 +23,7 @@
 #include "winapi/Module.h"
 #include "winapi/PathMap.h"
 #include "EngineRunFixture.h"
+#include "analysis/model/DecoyGlobals.h"
 
 namespace base_run_test {
 
@@ -119,7 +121,7 @@ std::string Bytes(const COwnArray<E>& list) {
 TEST_F(BaseRun, FreeRaftOnUniformSpringsSettlesQOverK) {
   const double k = 20000.0;  // kN/m³
   BuildRaft(4, k);
-  ASSERT_EQ(RunBaseModel(), 1) << EngineLog();
+  ASSERT_EQ(RunBaseModel(CurrentRunContext()), 1) << EngineLog();
   EXPECT_TRUE(fs::exists(MidData() / "CAL_MID.dat"));
   // Load and springs share each plate alike, so the raft translates: w = 1000·q/k mm.
   const double q[2] = {15.0, 10.0};
@@ -132,6 +134,24 @@ TEST_F(BaseRun, FreeRaftOnUniformSpringsSettlesQOverK) {
     }
     EXPECT_NEAR(sum, q[c] * 16.0, 1e-6) << c;  // 16 m² of plates
   }
+}
+
+// The run writes and reads back the model it is handed, under an empty current model, no slab model and
+// no combination lists: the raft still translates by 1000·q/k mm.
+TEST_F(BaseRun, BaseRunStaysOnTheModelItIsHanded) {
+  const double k = 20000.0;  // kN/m³
+  BuildRaft(4, k);
+  const RunContext run = CurrentRunContext();
+  {
+    const DecoyGlobals decoy;
+    ASSERT_EQ(RunBaseModel(run), 1) << EngineLog();
+  }
+  const double q[2] = {15.0, 10.0};
+  for (int c = 0; c < 2; ++c)
+    for (const CFeaPoint* p : M().m_aFeaPoint) {
+      ASSERT_GT(p->m_aCaseResult.GetSize(), c) << p->m_nIndex;
+      EXPECT_NEAR(p->m_aCaseResult[c]->dValue[3], 1000.0 * q[c] / k, 1e-9) << c << " " << p->m_nIndex;
+    }
 }
 
 // The empty records wait outside the engine's run: whether it succeeds or fails, every list comes back
@@ -156,7 +176,7 @@ TEST_F(BaseRun, RecordsSetAsideForTheEngineComeBackWhetherItFailsOrNot) {
     // The plates and nodes themselves go out of memory while the engine runs: a failed run leaves
     // every byte of them as it was (the pointers to their lists among them).
     const std::string plates = Bytes(M().m_aFeaPlate), nodes = Bytes(M().m_aFeaPoint);
-    EXPECT_EQ(RunBaseModel(), k > 0.0 ? 1 : 0) << EngineLog();
+    EXPECT_EQ(RunBaseModel(CurrentRunContext()), k > 0.0 ? 1 : 0) << EngineLog();
     if (k == 0.0) {
       EXPECT_TRUE(Bytes(M().m_aFeaPlate) == plates);
       EXPECT_TRUE(Bytes(M().m_aFeaPoint) == nodes);
@@ -201,7 +221,7 @@ TEST_F(BaseRun, CasesAreReadIntoTheirRecordsSideBySideOrInTurn) {
       delete list[1];
       list.SetAt(1, nullptr);
     }
-    ASSERT_EQ(RunBaseModel(), 1) << EngineLog();
+    ASSERT_EQ(RunBaseModel(CurrentRunContext()), 1) << EngineLog();
     const double q[2] = {15.0, 10.0};
     for (int c = 0; c < 2; ++c) {
       double sum = 0.0;
@@ -280,7 +300,7 @@ TEST_F(BaseRun, FoundationBeamOnWinklerSoilHasPOver4LambdaUnderTheLoad) {
   l->m_aPointLoad2.Add(p);
   m.m_aLoad.Add(l);
   m.AddCaseResults(&number, &type, 1);
-  ASSERT_EQ(RunBaseModel(), 1) << EngineLog();
+  ASSERT_EQ(RunBaseModel(CurrentRunContext()), 1) << EngineLog();
   const double lambda = std::pow(10000.0 / (4.0 * 3e7 * 0.5 * 0.125 / 12.0), 0.25);
   const double moment = 100.0 / (4.0 * lambda), pressure = 100.0 * lambda / (2.0 * 0.5);
   for (int b = 0; b < 2; ++b) {
@@ -306,7 +326,7 @@ TEST_F(BaseRun, InitialModelSettlesUnderTheQuasiPermanentCombination) {
   comb->arrLoadType.Add(102);
   M().m_aLoadComb.Add(comb);
   g_nQuasiComb = 0;
-  const int ok = RunInitModel();
+  const int ok = RunInitModel(CurrentRunContext());
   g_nQuasiComb = -1;
   ASSERT_EQ(ok, 1) << EngineLog();
   EXPECT_TRUE(fs::exists(MidData() / "CAL_MID_INIT.dat"));
@@ -359,7 +379,7 @@ TEST_F(BaseRun, BeamElementMechanismShowsItsOwnText) {
   static std::wstring boxText;
   boxText.clear();
   g_pfnShowFeaFailure = [](const CString& text, const CString&) { boxText = static_cast<const wchar_t*>(text); };
-  EXPECT_EQ(RunBeamElementModel(), 0);
+  EXPECT_EQ(RunBeamElementModel(CurrentRunContext()), 0);
   g_pfnShowFeaFailure = nullptr;
   EXPECT_TRUE(fs::exists(MidData() / "CAL_MID_DiLiangVirtual.dat"));
   EXPECT_NE(m_log.find(L"梁元模型计算失败!"), std::wstring::npos);
@@ -379,7 +399,7 @@ TEST_F(BaseRun, MissingInputFileEndsWithoutLoadingTheEngine) {
   };
   RegisterStandInModule(L"qelfea64.dll", {{"GetQELFeaInterfaceEx", reinterpret_cast<void*>(get)},
                                           {"ReleaseQELFeaInterface", reinterpret_cast<void*>(+[](FeaEngine*) {})}});
-  EXPECT_EQ(RunBaseModel(), 0);
+  EXPECT_EQ(RunBaseModel(CurrentRunContext()), 0);
   UnregisterStandInModule(L"qelfea64.dll");
   EXPECT_EQ(loads, 0);
   EXPECT_EQ(g_pCalModel, nullptr);
@@ -388,7 +408,7 @@ TEST_F(BaseRun, MissingInputFileEndsWithoutLoadingTheEngine) {
 TEST_F(BaseRun, EngineThatCannotLoadGivesZero) {
   BuildRaft(1, 20000.0);
   SetProgramFolder(ToWindowsPath(m_dir.string()));  // no engine library there
-  EXPECT_EQ(RunBaseModel(), 0);
+  EXPECT_EQ(RunBaseModel(CurrentRunContext()), 0);
   EXPECT_TRUE(fs::exists(MidData() / "CAL_MID.dat"));
   EXPECT_EQ(g_pCalModel, nullptr);
 }
@@ -402,7 +422,7 @@ TEST_F(BaseRun, MechanismPrintsTheFailureAndShowsTheLog) {
     boxText = static_cast<const wchar_t*>(text);
     boxLog = static_cast<const wchar_t*>(log);
   };
-  EXPECT_EQ(RunBaseModel(), 0);
+  EXPECT_EQ(RunBaseModel(CurrentRunContext()), 0);
   g_pfnShowFeaFailure = nullptr;
   EXPECT_NE(m_log.find(L"基本模型计算失败!"), std::wstring::npos);
   EXPECT_EQ(boxText, L"-----有限元计算出错-----\n\n模型可能存在机构！计算出错！");
@@ -435,7 +455,7 @@ TEST_F(BaseRun, EngineLoadStartsNoIdleBlasThreads) {
 
 TEST_F(BaseRun, EngineAcceptsASecondClose) {
   BuildRaft(1, 20000.0);
-  ASSERT_EQ(RunBaseModel(), 1);  // closes the engine, then releases it with a second close
+  ASSERT_EQ(RunBaseModel(CurrentRunContext()), 1);  // closes the engine, then releases it with a second close
   FeaLoader loader;
   LoadFeaInterface(loader, "Zorozari_FeaSolver");
   ASSERT_NE(loader.pEngine, nullptr);
@@ -496,7 +516,7 @@ TEST_F(BaseRun, UnlistedSecondLevelCaseIsReadWithIdZero) {
       {{"GetQELFeaInterfaceEx", reinterpret_cast<void*>(+[](const char*) -> FeaEngine* { return &engine; })},
        {"ReleaseQELFeaInterface", reinterpret_cast<void*>(+[](FeaEngine*) {})}});
   g_askedCases.clear();
-  EXPECT_EQ(RunBaseModel(), 1);
+  EXPECT_EQ(RunBaseModel(CurrentRunContext()), 1);
   UnregisterStandInModule(L"qelfea64.dll");
   // Cases 1 and 2 by their numbers, then the four second-level cases all with id 0.
   std::map<int, int> asked;
@@ -547,7 +567,7 @@ TEST_F(BaseRun, RecoveryThatFailsLeavesEveryRecordBack) {
         L"qelfea64.dll",
         {{"GetQELFeaInterfaceEx", reinterpret_cast<void*>(+[](const char*) -> FeaEngine* { return &engine; })},
          {"ReleaseQELFeaInterface", reinterpret_cast<void*>(+[](FeaEngine*) {})}});
-    EXPECT_EQ(RunBaseModel(), 0);
+    EXPECT_EQ(RunBaseModel(CurrentRunContext()), 0);
     UnregisterStandInModule(L"qelfea64.dll");
     EXPECT_NE(m_log.find(L"基本模型提取结果失败!"), std::wstring::npos);
     EXPECT_EQ(g_recordsAtRecovery, meshOut ? -1 : 0);

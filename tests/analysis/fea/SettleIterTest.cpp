@@ -67,7 +67,7 @@ class SettleIter : public ::testing::Test {
       r = s[k];
       return g_script.converged[std::min(k, g_script.converged.size() - 1)];
     };
-    g_settleServices.runInitModel = [] {
+    g_settleServices.runInitModel = [](const RunContext&) {
       ++g_script.runs;
       return 1;
     };
