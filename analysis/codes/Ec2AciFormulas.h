@@ -8,6 +8,7 @@
 //   GetFreeEdgeOrientation: model/Ec2AciPunchWorkspace.cpp
 //   GetPunchBodyExtents: model/Ec2AciPunchWorkspace.cpp
 //   GetPunchKFactors_EC2: model/Ec2AciPunchWorkspace.cpp
+//   PunchBetaBasisOf: model/Ec2AciPunchWorkspace.cpp
 
 /// Shear stress resistance without shear reinforcement (EC2 6.2.2(1), (6)):
 /// vRd,c = 0.12·k·(100·ρl·fck)^(1/3)·(2d/av), vmin = 0.035·k^1.5·fck^0.5·(2d/av), k = 1 + √(200/d) ≤ 2;
