@@ -14,8 +14,12 @@
 #include "w3n/w3nInterfaceMgr.h"
 #include "winapi/FileApi.h"
 #include "winapi/Module.h"
+#include "winapi/PathMap.h"
 #include "winapi/Profile.h"
 #include "winapi/WinUser.h"
+
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -179,6 +183,30 @@ void PrintNotSaved(bool kept) {
                              : (english ? L"Not saved: the model file is unchanged" : L"未保存，模型文件未改动"));
 }
 
+// The package list as it was before a save rewrote it, put back when the save fails after the rewrite.
+class PackageListBack {
+ public:
+  explicit PackageListBack(const CString& file) : file_(file) {
+    const int fd = OpenRegularToRead(ToNativePath(file.GetString()));
+    if (fd < 0) return;
+    had_ = true;
+    char buf[4096];
+    for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;) bytes_.append(buf, static_cast<std::size_t>(n));
+    close(fd);
+  }
+  void Restore() const {
+    if (had_)
+      WriteFileWhole(file_.GetString(), bytes_.data(), bytes_.size());
+    else
+      DeleteFileW(file_.GetString());
+  }
+
+ private:
+  CString file_;
+  bool had_ = false;
+  std::string bytes_;
+};
+
 }  // namespace
 
 bool SaveProject() {
@@ -218,6 +246,8 @@ bool SaveProject() {
   // any cause rolls every table back.
   clsJcModelDb db;
   int commits = 0;
+  const PackageListBack packageBefore(g_WorkPath + L"\\package.ini");
+  bool packageWritten = false;
   if (!g_CurDbName.IsEmpty() && db.Open(g_CurDbName, 0)) {
     commits = db.GetDatabase()->CommitCount();
     // A failed table ends the save (WriteAll names it).
@@ -231,6 +261,7 @@ bool SaveProject() {
       PrintNotSaved(DiscardSave(db, commits));
       return false;
     }
+    packageWritten = true;
   }
   EnsureParameterBlock();
   const bool drawn = w3nInterfaceMgr::Save(target) == 0;
@@ -240,6 +271,7 @@ bool SaveProject() {
   }
   if (!drawn || (!staged.empty() && !CopyFileW(target + L".tmp", staged.c_str(), FALSE))) {
     if (drawn) FailModelFileCopy(modelFile);
+    if (packageWritten) packageBefore.Restore();
     PrintNotSaved(db.GetDatabase() == nullptr || DiscardSave(db, commits));
     return false;
   }
@@ -254,6 +286,7 @@ bool SaveProject() {
       line.Format(QGetLanguageCode() == 1 ? L"The model database %s could not be written: %s" : L"模型数据库%s未能写出：%s",
                   g_CurDbName.GetString(), why.c_str());
       CommandFunc::RefPrint(line.GetString());
+      if (packageWritten) packageBefore.Restore();
       PrintNotSaved(true);
       return false;
     }

@@ -88,8 +88,9 @@ TEST(ProjectWrites, ASettingsFileNotWrittenFailsTheSave) {
 // rewritten (a trigger planted by another program between the read and the save), the package list
 // not written after every table was, or the drawing not written (a folder at its working file). The
 // save fails with its reason and rolls back: the project is byte for byte what the session left without
-// the save (the lock aside; the package list, written before the drawing, excepted when the drawing
-// fails). Before, the failed save committed the tables written before the failure.
+// the save (the lock aside), the package list included, in the session's language. Before, the failed
+// save committed the tables written before the failure, and a failed drawing left the package list
+// rewritten and said why in English.
 TEST(ProjectWrites, ASaveFailedPartWayLeavesTheProjectAsItWas) {
   const std::string plant =
       "sqltest_exec create trigger stop_wall before update on app_wall begin select raise(abort, 'disk full'); end\n";
@@ -106,8 +107,9 @@ TEST(ProjectWrites, ASaveFailedPartWayLeavesTheProjectAsItWas) {
       {false, "package.ini", "", {"package.ini未能写出：Is a directory", "未保存，模型数据库和模型文件未改动"}},
       {true, "package.ini", "",
        {"package.ini could not be written: Is a directory", "Not saved: the model database and the model file are unchanged"}},
-      {false, "raft_F.tmp", "", {"raft_F.tmp", "未保存，模型数据库和模型文件未改动"}},
-      {true, "raft_F.tmp", "", {"raft_F.tmp", "Not saved: the model database and the model file are unchanged"}},
+      {false, "raft_F.tmp", "", {"raft_F.tmp未能写出：", "未保存，模型数据库和模型文件未改动"}},
+      {true, "raft_F.tmp", "",
+       {"The model file ", "raft_F.tmp could not be written: ", "Not saved: the model database and the model file are unchanged"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(*c.folder ? c.folder : "app_wall") + (c.english ? " en" : " zh"));
@@ -134,10 +136,7 @@ TEST(ProjectWrites, ASaveFailedPartWayLeavesTheProjectAsItWas) {
     for (const std::string& line : c.lines) EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
     EXPECT_NE(out.find("Command failed: dravo_save"), std::string::npos) << out;
     auto expected = FolderFiles(reference), got = FolderFiles(project);
-    for (auto* files : {&expected, &got}) {
-      files->erase("Dravo_0.MDB.lock");
-      if (std::string(c.folder) == "raft_F.tmp") files->erase("package.ini");
-    }
+    for (auto* files : {&expected, &got}) files->erase("Dravo_0.MDB.lock");
     EXPECT_TRUE(got == expected) << out;
     EXPECT_EQ(Read(project / "Dravo_0.MDB"), Read(reference / "Dravo_0.MDB"));
     EXPECT_FALSE(fs::exists(project / "raft_F.qlc")) << out;
