@@ -1,7 +1,6 @@
 #include "w3n/w3nDbBlock.h"
 
 #include "classlib/CException.h"
-#include "hostapi/VezaHost.h"
 #include "w3n/w3nSerializeFilter.h"
 #include "winapi/FileApi.h"
 #include "winapi/PathMap.h"
@@ -301,15 +300,6 @@ void w3nDataBase::Clear() {
   if (m_reactor) m_reactor->OnDatabaseCleaned();
 }
 
-namespace {
-
-std::wstring NotWritten(const std::wstring& path, const std::wstring& why) {
-  return QGetLanguageCode() == 1 ? L"The model file " + path + L" could not be written: " + why
-                                 : L"模型文件" + path + L"未能写出：" + why;
-}
-
-}  // namespace
-
 bool w3nDataBase::SaveFile(const std::wstring& path, std::wstring& error) const {
   w3nSerializeMemory out(true);
   out.Write(kMagic, sizeof kMagic);
@@ -335,14 +325,13 @@ bool w3nDataBase::SaveFile(const std::wstring& path, std::wstring& error) const 
     std::ofstream f(ToNativePath(temp), std::ios::binary | std::ios::trunc);
     f.write(reinterpret_cast<const char*>(out.Bytes().data()), static_cast<std::streamsize>(out.Bytes().size()));
     if (!f) {
-      const std::wstring why = SystemErrorText(errno);
+      error = SystemErrorText(errno);
       RemoveTempFile(temp.c_str());
-      error = NotWritten(path, why);
       return false;
     }
   }
   if (!ReplaceFileWithTemp(temp.c_str(), path.c_str())) {
-    error = NotWritten(path, LastSystemErrorText());
+    error = LastSystemErrorText();
     return false;
   }
   return true;

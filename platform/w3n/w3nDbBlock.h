@@ -186,7 +186,7 @@ class w3nDataBase {
   const std::wstring& LastUndoStepName() const;
   void ClearUndo();
   /// Writes the model file ("W3NMODEL", version 1): blocks in id order by class name with their
-  /// bytes, then the groups. False with a reason when it cannot be written.
+  /// bytes, then the groups. False with the system's reason when it cannot be written.
   bool SaveFile(const std::wstring& path, std::wstring& error) const;
   /// Reads a model file in place of the current content. A file cut short, of another format or
   /// naming a class never registered changes nothing: false with a reason.

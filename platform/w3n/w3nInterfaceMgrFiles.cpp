@@ -41,9 +41,12 @@ int w3nInterfaceMgr::Open(const wchar_t* base, std::wstring* error) {
 }
 
 int w3nInterfaceMgr::Save(const wchar_t* base) {
-  std::wstring error;
-  if (w3nDbAdministrator::GetWorkingDataBase()->SaveFile(FileOf(base), error)) return 0;
-  CommandFunc::RefPrint(error.c_str());
+  std::wstring why;
+  const std::wstring file = FileOf(base);
+  if (w3nDbAdministrator::GetWorkingDataBase()->SaveFile(file, why)) return 0;
+  CommandFunc::RefPrint((QGetLanguageCode() == 1 ? L"The model file " + file + L" could not be written: " + why
+                                                 : L"模型文件" + file + L"未能写出：" + why)
+                            .c_str());
   return 1;
 }
 
