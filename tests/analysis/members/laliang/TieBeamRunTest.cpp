@@ -16,6 +16,7 @@
 #include "TieBeamModel.h"
 #include "feainput/writers/LaLiangWriter.h"
 #include "members/laliang/LaliangSteps.h"
+#include "stages/CurrentRun.h"
 
 namespace fs = std::filesystem;
 
@@ -57,7 +58,7 @@ TEST_F(TieBeamRun, FixedEndModelGivesTheClampedBeamAndATenthOfTheColumnLoadAsTen
   BuildCross(b);
   BuildLaliangMacros(M());
   ASSERT_EQ(M().m_aLaliangMacro.GetSize(), 2);
-  ASSERT_EQ(RunLaliangTransfer(), 1) << std::string(CStringA(CString(m_log.c_str())));
+  ASSERT_EQ(RunLaliangTransfer(CurrentRunContext()), 1) << std::string(CStringA(CString(m_log.c_str())));
   EXPECT_EQ(GetLaliangTransferState(), 1);
   // Clamped beam of 6 m: ends -qL²/12, midspan qL²/24, quarter points qL²/12·(−1 + 6/4 − 6/16), end
   // shears qL/2. Dead q = 0.3 × 0.6 × 25 + 10 = 14.5 kN/m, live 5 kN/m.
@@ -107,7 +108,7 @@ TEST_F(TieBeamRun, HingedEndModelSharesTheColumnMomentByStiffness) {
   b.Load(0, 1).dMy = 90.0;
   M().m_pCalPara->llkw = 0.2;
   BuildLaliangMacros(M());
-  ASSERT_EQ(RunLaliangTransfer(), 1) << std::string(CStringA(CString(m_log.c_str())));
+  ASSERT_EQ(RunLaliangTransfer(CurrentRunContext()), 1) << std::string(CStringA(CString(m_log.c_str())));
   const std::string hinge = MidFile("LaLiangHingeEnd_MID.dat");
   EXPECT_NE(hinge.find("1 T=CONMENT DIR=LZ F=-1.0,-6.000\n"), std::string::npos) << hinge;
   EXPECT_NE(hinge.find("2 T=CONMENT DIR=LZ F=0.0,-12.000\n"), std::string::npos);
@@ -154,7 +155,7 @@ TEST_P(TieBeamMomentSources, HingedEndModelSharesTheColumnMomentOfEverySource) {
   }
   m.m_pCalPara->llkw = 0.2;
   BuildLaliangMacros(m);
-  ASSERT_EQ(RunLaliangTransfer(), 1) << std::string(CStringA(CString(m_log.c_str())));
+  ASSERT_EQ(RunLaliangTransfer(CurrentRunContext()), 1) << std::string(CStringA(CString(m_log.c_str())));
   EXPECT_NEAR(m.m_aLaliang[0]->m_arrCaseResult[0]->m_dMEndJ, c.left, 1e-9);
   EXPECT_NEAR(m.m_aLaliang[1]->m_arrCaseResult[0]->m_dMEndI, c.right, 1e-9);
   // The 3 m beam designed for it: its own weight clamped (4.5 kN/m: −4.5 · 3² / 12 = −3.375 at both ends)
