@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "TinyModel.h"
+#include "analysis/model/DecoyGlobals.h"
 #include "tests/analysis/reports/GoldenFile.h"
 #include "session/AnalysisDriverState.h"
 #include "fea/CFsbModel.h"
@@ -20,6 +21,9 @@
 #include "model/CColumn.h"
 #include "model/CLoadComb.h"
 #include "model/CResult.h"
+#include "model/RunContext.h"
+#include "stages/BaseModelRun.h"
+#include "stages/ExtraModelRuns.h"
 #include "winapi/PathMap.h"
 
 namespace extra_model_input_test {
@@ -535,6 +539,24 @@ TEST_F(SpecialInput, TinyBasementFileBlocks) {
   EXPECT_NE(text.find("*USE-STLD LCID=802\n*NODELOAD\n-1 F=0.0,0.0,-1.000,0.000,0.000,0.0\n"), std::string::npos);
   for (const char* absent : {"*VERSION", "*STORY", "*EIGEN_CTRL", "*CONSTRAINT", "*RIGIDLINK", "*MATRIX", " L=1 "})
     EXPECT_EQ(text.find(absent), std::string::npos) << absent;
+}
+
+// The basement file is written from the run's models into the run's project folder, under an empty current
+// model and no session folder: node 5 of the tiny raft at (1 m, 1 m) and 1.5 m down, node 1's spring of
+// 1000 kN/m, numbers negated.
+TEST_F(SpecialInput, BasementFileIsTheRunsModelInTheRunsFolder) {
+  tiny::Build(M());
+  M().m_aFeaPoint[4]->m_dElev2 = -1500.0;
+  const RunContext run = RunContextOf(M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, {}, g_strProjectPath);
+  {
+    const DecoyGlobals decoy;
+    SetProjectPath(CString());
+    EXPECT_EQ(WriteSuperStructureBase(run), 1) << std::string(CStringA(LastEngineFailure()));
+    SetProjectPath(run.projectPath);
+  }
+  const std::string text = tiny::Unix(tiny::ReadFile((m_dir / "basement.dat").string()));
+  EXPECT_NE(text.find("\n-5 C=1.000000,1.000000,-1.500000 G=C1 L=0 TWR=0\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n-1 T=0 N=-1,0 K=1000.000000 DIR=0,0,1 G=C1 L=0 TWR=0\n"), std::string::npos) << text;
 }
 
 TEST_F(SpecialInput, NonlinearPretensionFollowsEveryCombination) {

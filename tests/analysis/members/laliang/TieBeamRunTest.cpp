@@ -14,6 +14,7 @@
 #include "session/ProjectFiles.h"
 #include "../../fea/EngineRunFixture.h"
 #include "TieBeamModel.h"
+#include "analysis/model/DecoyGlobals.h"
 #include "feainput/writers/LaLiangWriter.h"
 #include "members/laliang/LaliangSteps.h"
 #include "stages/CurrentRun.h"
@@ -93,6 +94,32 @@ TEST_F(TieBeamRun, FixedEndModelGivesTheClampedBeamAndATenthOfTheColumnLoadAsTen
   EXPECT_NE(fix.find("1 T=UNILOAD DIR=LY F=0.0,-14.500,-1.0,-14.500\n"), std::string::npos);
   EXPECT_NE(fix.find("1 T=CONLOAD DIR=LX F=0.0,120.000\n1 T=CONLOAD DIR=LX F=-1.0,-120.000\n"), std::string::npos);
   EXPECT_FALSE(MidFileExists("LaLiangHingeEnd_MID.dat"));  // "llkw" 0
+}
+
+// The transfer works on the run's model and writes into the run's project folder, under an empty current
+// model and no session folder: one clamped beam of 6 m under q = 0.3 × 0.6 × 25 + 10 = 14.5 kN/m has end
+// moments -qL²/12 = -43.5 kN·m and midspan qL²/24 = 21.75 kN·m; a tenth of the 1200 kN column load pulls it.
+TEST_F(TieBeamRun, TransferTakesTheRunsModelAndFolder) {
+  TieBeamModel b(M());
+  b.Node(0, 0);
+  b.Node(6000, 0);
+  b.Tie(b.Line(0, 1, 0), b.Def(300, 600), 10.0);
+  b.Cases({101});
+  for (int n = 0; n < 2; ++n) b.Load(0, n).dN = 1200.0;
+  BuildLaliangMacros(M());
+  const RunContext run = CurrentRunContext();
+  {
+    const DecoyGlobals decoy;
+    SetProjectPath(CString());
+    ASSERT_EQ(RunLaliangTransfer(run), 1) << std::string(CStringA(CString(m_log.c_str())));
+    SetProjectPath(run.projectPath);
+  }
+  const CLaliangResult& r = *M().m_aLaliang[0]->m_arrCaseResult[0];
+  EXPECT_NEAR(r.m_dM[0], -43.5, 0.005 * 43.5);
+  EXPECT_NEAR(r.m_dM[8], -43.5, 0.005 * 43.5);
+  EXPECT_NEAR(r.m_dM[4], 21.75, 0.005 * 21.75);
+  for (double n : r.m_dN) EXPECT_NEAR(n, 120.0, 1e-6);
+  EXPECT_TRUE(MidFileExists("LaLiangFixEnd_MID.dat"));
 }
 
 TEST_F(TieBeamRun, HingedEndModelSharesTheColumnMomentByStiffness) {
