@@ -1,5 +1,3 @@
 #include "fea/CCalModel.h"
 
 CCalModel::~CCalModel() = default;
-
-CCalModel* g_pCalModel = nullptr;

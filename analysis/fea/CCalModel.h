@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-/// Calculation model of one engine run: what the input writer numbered, for the read-back.
+/// Calculation model of one engine run: what the input writer numbered, for the read-back. Each engine run
+/// owns its own and hands it to the writer (CBaseWriter::RecordNumbersIn) and to the read-back.
 class CCalModel {
  public:
   CCalModel() = default;
@@ -32,6 +33,3 @@ class CCalModel {
     return it != m_mapWallDefSection.end() ? it->second : -1;
   }
 };
-
-/// The calculation model of the current run; may be null.
-extern CCalModel* g_pCalModel;

@@ -425,6 +425,10 @@ const wchar_t* ResultArchiveCheckName(const wchar_t* name) {
 CString ResultArchivePath(const wchar_t* name) {
   CString folder;
   GetResultPath(folder);
+  return ResultArchivePath(folder, name);
+}
+
+CString ResultArchivePath(const CString& folder, const wchar_t* name) {
   if (folder.IsEmpty()) return CString();
   CString path;
   path.Format(L"%s\\%s", folder.GetString(), name);
@@ -432,13 +436,19 @@ CString ResultArchivePath(const wchar_t* name) {
 }
 
 int StoreResultArchive(const wchar_t* name, const std::function<void(CArchive&)>& body) {
-  const CString path = ResultArchivePath(name);
+  CString folder;
+  GetResultPath(folder);
+  return StoreResultArchive(folder, name, body);
+}
+
+int StoreResultArchive(const CString& folder, const wchar_t* name, const std::function<void(CArchive&)>& body) {
+  const CString path = ResultArchivePath(folder, name);
   if (path.IsEmpty()) return 0;
   const wchar_t* checkName = ResultArchiveCheckName(name);
   if (std::string check; g_keepUnchanged > 0 && HoldsAlready(path, body, check)) {
     // The archive stays; a check file that is not its own (missing, or of another archive) is written.
     if (checkName == nullptr) return 1;
-    const CString checkPath = ResultArchivePath(checkName);
+    const CString checkPath = ResultArchivePath(folder, checkName);
     if (std::string old; ReadSmallFile(checkPath, old) && old == check) return 1;
     if (WriteFileWhole(checkPath, check.data(), check.size())) return 1;
     ReportWriteFailure(checkPath, LastSystemErrorText().c_str());

@@ -15,6 +15,8 @@ constexpr int kArchiveVersion = 20191230;
 
 /// Result folder\name; empty without a project.
 CString ResultArchivePath(const wchar_t* name);
+/// folder\name; empty when folder is empty.
+CString ResultArchivePath(const CString& folder, const wchar_t* name);
 
 /// Name of the check file written beside an archive that takes one ("dravo.result" →
 /// "dravo.result.crc": "CRC-32 <8 hex digits> <size in bytes>"); null for an archive without one.
@@ -25,6 +27,8 @@ const wchar_t* ResultArchiveCheckName(const wchar_t* name);
 /// thread of its own as the archive is stored): 1 written; 0 when there is no project
 /// (nothing reported); -1 when the file cannot be written (ReportWriteFailure; the last file stays).
 int StoreResultArchive(const wchar_t* name, const std::function<void(CArchive&)>& body);
+/// The same into the result folder given (0 when it is empty).
+int StoreResultArchive(const CString& folder, const wchar_t* name, const std::function<void(CArchive&)>& body);
 
 /// Archives written complete beside their files and put in place later, so that the archives of one
 /// save can be written side by side and still replace their files in the save's order. While a Here

@@ -4,6 +4,7 @@
 #include "fea/CFeaPoint.h"
 #include "fea/CFsbModel.h"
 #include "io/ArchiveFiles.h"
+#include "session/ProjectFiles.h"
 #include "model/CBaseModel.h"
 #include "model/CZivPoly.h"
 
@@ -60,10 +61,15 @@ void StorePlates(CArchive& ar, const CFeaPlateArray* plates, const CFeaPointArra
 
 }  // namespace
 
-int SaveElementData() { return g_pCurModel != nullptr ? SaveElementData(*g_pCurModel, g_pFsbModel) : 0; }
+int SaveElementData() {
+  if (g_pCurModel == nullptr) return 0;
+  CString folder;
+  GetResultPath(folder);
+  return SaveElementData(*g_pCurModel, g_pFsbModel, folder);
+}
 
-int SaveElementData(const CBaseModel& model, const CFsbModel* fsb) {
-  return StoreResultArchive(L"element.data", [&model, fsb](CArchive& ar) {
+int SaveElementData(const CBaseModel& model, const CFsbModel* fsb, const CString& resultFolder) {
+  return StoreResultArchive(resultFolder, L"element.data", [&model, fsb](CArchive& ar) {
     const CBaseModel& m = model;
     const CFsbModel* w = fsb;
     ar << kArchiveVersion;

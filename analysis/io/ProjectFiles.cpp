@@ -118,10 +118,12 @@ void GetResultPath(const CString& project, int edition, CString& path) {
 
 int CurrentEdition() { return g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : QGetBuildingCodeType(); }
 
-void GetMidDataPath(CString& path) {
-  if (g_strProjectPath.IsEmpty()) return;
+void GetMidDataPath(CString& path) { GetMidDataPath(g_strProjectPath, CurrentEdition(), path); }
+
+void GetMidDataPath(const CString& project, int edition, CString& path) {
+  if (project.IsEmpty()) return;
   CString folder;
-  GetResultPath(folder);
+  GetResultPath(project, edition, folder);
   path = folder + L"\\中间数据";
   EnsureFolder(path);
 }
@@ -148,16 +150,20 @@ void GetFsbMidPath(CString& path) { MidFile(path, L"FSB_MID.dat"); }
 void GetDlgMidPath(CString& path) { MidFile(path, L"DLG_MID.dat"); }
 void GetLaLiangMidPath(CString& path) { MidFile(path, L"LaLiangFixEnd_MID.dat"); }
 
-void GetSafeModelPath(CString& path) {
-  if (g_strProjectPath.IsEmpty()) return;
-  const CString folder = g_strProjectPath + L"\\SafeModel";
+void GetSafeModelPath(CString& path) { GetSafeModelPath(g_strProjectPath, path); }
+
+void GetSafeModelPath(const CString& project, CString& path) {
+  if (project.IsEmpty()) return;
+  const CString folder = project + L"\\SafeModel";
   EnsureFolder(folder);
   path = Join(folder, L"CAL_MID2Safe.F2K");
 }
 
-void GetSafeNonLModelPath(CString& path) {
-  if (g_strProjectPath.IsEmpty()) return;
-  const CString parent = g_strProjectPath + L"\\SafeModel";
+void GetSafeNonLModelPath(CString& path) { GetSafeNonLModelPath(g_strProjectPath, path); }
+
+void GetSafeNonLModelPath(const CString& project, CString& path) {
+  if (project.IsEmpty()) return;
+  const CString parent = project + L"\\SafeModel";
   const CString folder = parent + L"\\NonL";
   if (ProjectFileExists(parent)) EnsureFolder(folder);
   path = Join(folder, L"CAL_MID2Safe_NonL.F2K");

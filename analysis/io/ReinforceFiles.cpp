@@ -8,6 +8,7 @@
 #include "fea/CFeaPoint.h"
 #include "fea/CFsbModel.h"
 #include "io/ArchiveFiles.h"
+#include "session/ProjectFiles.h"
 #include "kovdata/ElementArchive.h"
 #include "model/CBaseMap.h"
 #include "model/CBaseModel.h"
@@ -49,13 +50,15 @@ ReinforceValues TakeReinforceValues() {
 
 int SaveReinforceFile(int face) {
   if (g_pCurModel == nullptr) return 0;
-  return SaveReinforceFile(face, TakeReinforceValues());
+  CString folder;
+  GetResultPath(folder);
+  return SaveReinforceFile(face, TakeReinforceValues(), folder);
 }
 
-int SaveReinforceFile(int face, const ReinforceValues& values) {
+int SaveReinforceFile(int face, const ReinforceValues& values, const CString& resultFolder) {
   const wchar_t* name = ReinforceFileName(face);
   if (name == nullptr) return 0;
-  return StoreResultArchive(name, [&](CArchive& ar) {
+  return StoreResultArchive(resultFolder, name, [&](CArchive& ar) {
     ar << kArchiveVersion;
     StoreValues(ar, values.main);
     StoreValues(ar, values.slab);

@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "classlib/CString.h"
+
 class CBaseModel;
 class CFsbModel;
 
@@ -19,8 +21,9 @@ struct ReinforceValues {
 ReinforceValues TakeReinforceValues();
 /// The values of the plates of a model and its waterproof-slab model (null without one).
 ReinforceValues TakeReinforceValues(const CBaseModel& model, const CFsbModel* fsb);
-/// SaveReinforceFile with the values taken before (0 also for a face outside 0 … 3).
-int SaveReinforceFile(int face, const ReinforceValues& values);
+/// SaveReinforceFile with the values taken before into the result folder given (0 also for a face outside
+/// 0 … 3 or an empty folder).
+int SaveReinforceFile(int face, const ReinforceValues& values, const CString& resultFolder);
 /// Rebuilds the region polygons, nodes and plates of the current model and of the waterproof-slab
 /// model (when there is one) from "element.data" of the result folder. 1 read; 0 no file, no model or a stamp not above
 /// 20140710 (nothing changed); -1 damaged (a stamp newer than any written, a short file, bytes after

@@ -6,6 +6,8 @@
 // combination lists, its quasi-permanent combination and the plate services; the model, the slab model,
 // the soil and the pile-group table it only points at (none of them is the session's pointer: a run on
 // another model than the current one stays on it).
+#include <cstdint>
+
 #include "classlib/CString.h"
 #include "model/StripPlateServices.h"
 #include "model/CLoadComb.h"
@@ -41,6 +43,17 @@ struct RunContext {
   /// Fixed: the pile-group table of JGJ 94-2008 5.5.9 installed when the run began (null: each
   /// settlement reads the installation's table itself).
   const AlgCode_5_5_9* code559 = nullptr;
+
+  // The engine runs' frame, which the analysis command and its driver hand down (a run built for a book, a
+  // drawing or a design has none).
+  /// Changed by the driver as it starts (stages/StagedRun.cpp), fixed after: the tick count (ms) the
+  /// analysis began at, from which the engine and the stage texts count their times.
+  std::uint32_t startTick = 0;
+  /// Fixed: shows a failed engine run's box with the path of the engine's debug log (null: no box, the
+  /// reason on the command line only).
+  void (*showFeaFailure)(const CString& text, const CString& logPath) = nullptr;
+  /// Fixed: the driver's clock of its closing line, seconds (null: the wall clock).
+  long long (*clock)() = nullptr;
 };
 
 /// The context of a run on a model with its slab model, lists, quasi-permanent combination and geology;

@@ -16,7 +16,7 @@
 #include "review/ReviewCells.h"
 #include "review/ReviewCheckTables.h"
 #include "review/ReviewTables.h"
-#include "stages/CurPunchInput.h"
+#include "review/CurPunchInput.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "review/ReviewCheckTables.h"
 #include "review/ReviewPunch.h"
 #include "review/ReviewTables.h"
-#include "stages/CurPunchInput.h"
+#include "review/CurPunchInput.h"
 
 bool ReviewRerunPunch(CPunchMember& body, ReviewPunchResult& out) {
   ResetRaftPunchScratch(*g_pCurModel, g_PunchWorkspace);

@@ -1,6 +1,6 @@
 #pragma once
 // Functions defined in higher layers (scripts/layer-check --halves):
-//   NewFsbModel: stages/AnalysisDriverState.cpp
+//   NewFsbModel: shell/AnalysisDriverState.cpp
 #include <cstdint>
 
 /// Stage switches of the analysis driver, in order: waterproof-slab analysis, integral
@@ -15,6 +15,9 @@ extern int g_bSuperBaseModel;
 extern int g_bStoredResultsReplaced;
 /// Tick count (ms) at the start of the running analysis.
 extern std::uint32_t g_dwAnalysisStartTick;
+/// Clock of the analysis' closing line, seconds (wall-clock time; tests replace it); the analysis command
+/// hands it to its run.
+extern long long (*g_pfnAnalysisClock)();
 
 /// Replaces the waterproof-slab model g_pFsbModel by a new empty one (null when the allocation fails).
 void NewFsbModel();

@@ -51,6 +51,9 @@ CString ResultFolderOf(const CString& project, int edition);
 int CurrentEdition();
 /// Intermediate-data folder of the result folder, both created when missing.
 void GetMidDataPath(CString& path);
+/// The same of an edition's result folder in the project folder project; path unchanged when project is
+/// empty.
+void GetMidDataPath(const CString& project, int edition, CString& path);
 /// Drawing folder of the project (one for every code edition), created when missing.
 void GetDrawingPath(CString& path);
 /// Folder of the host program.
@@ -66,8 +69,11 @@ void GetDlgMidPath(CString& path);
 void GetLaLiangMidPath(CString& path);
 /// SAFE text model; its folder "SafeModel" is created when missing.
 void GetSafeModelPath(CString& path);
+/// The same in the project folder project; path unchanged when project is empty.
+void GetSafeModelPath(const CString& project, CString& path);
 /// SAFE nonlinear model; "SafeModel\NonL" is created only when "SafeModel" exists.
 void GetSafeNonLModelPath(CString& path);
+void GetSafeNonLModelPath(const CString& project, CString& path);
 
 /// Saves the host's current drawing as result folder\name (and name.dwg when alsoDwg).
 void SaveResultDrawing(const CString& name, int alsoDwg);

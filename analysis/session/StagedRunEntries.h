@@ -31,7 +31,6 @@
 //   RunInvertedFloorModel: stages/ExtraModelRuns.cpp
 //   RunInvertedFloorWaterModel: stages/ExtraModelRuns.cpp
 //   RunNonlinearModel: stages/ExtraModelRuns.cpp
-//   RunTieBeamModels: stages/LaliangTransfer.cpp
 //   RunWaterModel: stages/ExtraModelRuns.cpp
 //   SetDiliangOverlapOption: members/diliang/DiliangStages.cpp
 //   SetRegionSoilFlags: stages/SettleRuns.cpp
@@ -53,13 +52,13 @@ struct RunContext;
 // ---- special-model runs: 1 success, 0 failure ----
 int RunFsbModel(const RunContext& run);
 int RunFsbFloatModel(const RunContext& run);
-int RunTieBeamModels();
 int RunWaterModel(const RunContext& run);
 int RunInvertedFloorModel(const RunContext& run);
 int RunInvertedFloorWaterModel(const RunContext& run);
 int RunNonlinearModel(const RunContext& run);
-/// Writes the basement model for the upper-structure program: 1, or 0 when it is not written.
-int WriteSuperStructureBase();
+/// Writes the basement model of the run's models for the upper-structure program into the run's project
+/// folder: 1, or 0 when it is not written.
+int WriteSuperStructureBase(const RunContext& run);
 
 // ---- waterproof-slab springs and supports ----
 void ClearFsbSprings(const RunContext& run);

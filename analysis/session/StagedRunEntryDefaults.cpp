@@ -22,11 +22,6 @@ __attribute__((weak)) int RunFsbFloatModel(const RunContext&) {
   return 0;
 }
 
-__attribute__((weak)) int RunTieBeamModels() {
-  Missing(L"RunTieBeamModels");
-  return 0;
-}
-
 __attribute__((weak)) int RunWaterModel(const RunContext&) {
   Missing(L"RunWaterModel");
   return 0;
@@ -47,7 +42,7 @@ __attribute__((weak)) int RunNonlinearModel(const RunContext&) {
   return 0;
 }
 
-__attribute__((weak)) int WriteSuperStructureBase() {
+__attribute__((weak)) int WriteSuperStructureBase(const RunContext&) {
   Missing(L"WriteSuperStructureBase");
   return 0;
 }

@@ -8,6 +8,7 @@
 #include "resultdb/JcSQLiteDB.h"
 #include "session/AnalysisStatus.h"
 #include "session/DriverEntries.h"
+#include "session/FeaFailureBox.h"
 #include "stages/CurrentRun.h"
 
 #include <optional>
@@ -17,6 +18,10 @@ UINT AnalysisWorker(LPVOID context) {
   // The run's context, built once where the command starts the run (none without a model: the run
   // refuses); the run hands it to its stages and the save below takes it as the run left it.
   std::optional<RunContext> run = CurrentRunIfAny();
+  if (run) {
+    run->showFeaFailure = ShowFeaFailure;
+    run->clock = g_pfnAnalysisClock;
+  }
   RunContext* ctx = run ? &*run : nullptr;
   const CBaseModel* m = g_pCurModel;
   const bool ran = m != nullptr && m->m_pCalPara != nullptr && m->m_pCalPara->CALMETHOD != 0 ? RunStagedAnalysis(ctx)

@@ -1,6 +1,5 @@
 #include "shell/CdlgFeaWarning.h"
 
-#include "stages/BaseModelRun.h"
 #include "hostapi/VezaHost.h"
 #include "shell/CheckPanelsKit.h"
 #include "winapi/WinUser.h"
@@ -54,10 +53,6 @@ void CdlgFeaWarning::OnCancel() {
 }
 
 void ShowFeaFailure(const CString& message, const CString& logPath) {
-  if (g_pfnShowFeaFailure != nullptr) {
-    g_pfnShowFeaFailure(message, logPath);
-    return;
-  }
   DeleteClosedFeaWarning();
   if (g_pFeaWarning == nullptr) {
     g_pFeaWarning = new CdlgFeaWarning();

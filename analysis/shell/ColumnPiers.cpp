@@ -18,7 +18,7 @@
 #include "shell/ColumnPierStore.h"
 #include "shell/PierLimits.h"
 #include "winapi/WinCrt.h"
-#include "stages/CurPunchInput.h"
+#include "review/CurPunchInput.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "session/AnalysisDriverState.h"
 #include "fea/BlasThreads.h"
 #include "fea/CCalModel.h"
 #include "fea/CFeaBeam.h"
@@ -30,7 +29,6 @@
 #include "model/CLoadComb.h"
 #include "model/RunContext.h"
 #include "stages/RigidPressure.h"
-#include "session/FeaFailureBox.h"
 #include "session/PluginGlobals.h"
 #include "winapi/FileApi.h"
 #include "winapi/Module.h"
@@ -79,9 +77,8 @@ CFeaPointResult* NodeResult(CBaseModel& m, int node, ResultSet set, int i) {
 enum ReadSteps { kSpringsSet = 1, kSpringsAdd = 2, kDisp = 4, kValues = 8, kReaction = 16, kForces = 32 };
 
 // The node steps (displacements, values) of the nodes [nodeFirst, nodeEnd) of the node list only.
-void ReadCase(CBaseModel& m, FeaResults& r, int caseId, ResultSet set, int i, int steps, int baseModel,
-              double dispSign, size_t nodeFirst = 0, size_t nodeEnd = SIZE_MAX) {
-  const CCalModel& cal = *g_pCalModel;
+void ReadCase(CBaseModel& m, FeaResults& r, const CCalModel& cal, int caseId, ResultSet set, int i, int steps,
+              int baseModel, double dispSign, size_t nodeFirst = 0, size_t nodeEnd = SIZE_MAX) {
   const int n = static_cast<int>(m.m_aFeaPoint.GetSize());
   if ((steps & (kSpringsSet | kSpringsAdd)) != 0) {
     if ((steps & kSpringsAdd) != 0)
@@ -194,10 +191,11 @@ bool RecordsMade(CBaseModel& m, const std::vector<CaseRead>& reads) {
 
 // The cases read side by side when their records are all made, else in turn. Side by side, a case's
 // node steps go in ranges of nodes beside its other steps: each writes fields of its own.
-void ReadCases(CBaseModel& m, FeaResults& r, const std::vector<CaseRead>& reads, int baseModel, double dispSign) {
+void ReadCases(CBaseModel& m, FeaResults& r, const CCalModel& cal, const std::vector<CaseRead>& reads, int baseModel,
+               double dispSign) {
   const int count = static_cast<int>(reads.size());
   if (count > 1 && RecordsMade(m, reads)) {
-    const size_t nodes = g_pCalModel->m_arrNodeId.size();
+    const size_t nodes = cal.m_arrNodeId.size();
     const size_t span = std::max<size_t>(256, nodes / 16);
     const size_t ranges = (nodes + span - 1) / span;
     const int parts = static_cast<int>(ranges + 1);
@@ -205,14 +203,15 @@ void ReadCases(CBaseModel& m, FeaResults& r, const std::vector<CaseRead>& reads,
       const CaseRead& c = reads[static_cast<size_t>(task / parts)];
       const int part = task % parts;
       if (part == 0) {
-        ReadCase(m, r, c.caseId, c.set, c.i, c.steps & ~(kDisp | kValues), baseModel, dispSign);
+        ReadCase(m, r, cal, c.caseId, c.set, c.i, c.steps & ~(kDisp | kValues), baseModel, dispSign);
       } else {
         const size_t first = static_cast<size_t>(part - 1) * span;
-        ReadCase(m, r, c.caseId, c.set, c.i, c.steps & (kDisp | kValues), baseModel, dispSign, first, first + span);
+        ReadCase(m, r, cal, c.caseId, c.set, c.i, c.steps & (kDisp | kValues), baseModel, dispSign, first,
+                 first + span);
       }
     });
   } else {
-    for (const CaseRead& c : reads) ReadCase(m, r, c.caseId, c.set, c.i, c.steps, baseModel, dispSign);
+    for (const CaseRead& c : reads) ReadCase(m, r, cal, c.caseId, c.set, c.i, c.steps, baseModel, dispSign);
   }
 }
 
@@ -255,30 +254,28 @@ struct RunSetup {
   int kind;       // 0 initial, 1 base, 2 beam element
 };
 
-CString DebugLogPath() {
+CString DebugLogPath(const RunContext& run) {
   CString path;
-  GetMidDataPath(path);
+  GetMidDataPath(run.projectPath, run.edition, path);
   return path + L"\\QELCAL_MID\\fea-debug.log";
 }
 
 int RunModel(const RunContext& run, const RunSetup& setup) {
   CBaseModel* m = &run.model;
+  // What the input writer numbers, for the read-back; freed once the results are read.
   std::unique_ptr<CCalModel> cal(new CCalModel());
-  g_pCalModel = cal.get();
-  struct Clear {
-    ~Clear() { g_pCalModel = nullptr; }
-  } clear;
   CString path;
-  GetMidDataPath(path);
+  GetMidDataPath(run.projectPath, run.edition, path);
   path += L"\\";
   path += setup.file;
   // The input is written whole at its name, never through anything planted there.
   CBaseWriter writer(run);
+  writer.RecordNumbersIn(cal.get());
   if (!(writer.*setup.write)(path)) {
     ReportEngineFailure(writer.m_strInputFailure);
     return 0;
   }
-  if (setup.kind == 1) ExportSafeModel(*m, run.fsb, 0);
+  if (setup.kind == 1) ExportSafeModel(*m, run.fsb, 0, cal.get(), run.projectPath);
   QProcessUI_SetPos(60);
   FeaLoader loader;
   LoadFeaInterface(loader, "Zorozari_FeaSolver");
@@ -291,7 +288,7 @@ int RunModel(const RunContext& run, const RunSetup& setup) {
     return 0;
   }
   FeaEngine& e = *loader.pEngine;
-  e.SetStartTick(g_dwAnalysisStartTick);
+  e.SetStartTick(run.startTick);
   e.SetRunMode(setup.mode);
   e.SetInputFile(static_cast<const wchar_t*>(path));
   // The engine's factor needs the memory most while it runs, and its recovery of the results next:
@@ -302,7 +299,8 @@ int RunModel(const RunContext& run, const RunSetup& setup) {
   });
   if (ran == AsideRun::kRunFailed) {
     ReportEngineFailure(setup.failText());
-    if (setup.boxText.zh != nullptr) ShowFeaFailure(CString(setup.boxText()), DebugLogPath());
+    if (setup.boxText.zh != nullptr && run.showFeaFailure != nullptr)
+      run.showFeaFailure(CString(setup.boxText()), DebugLogPath(run));
     return 0;
   }
   if (ran == AsideRun::kRecoveryFailed) {
@@ -321,14 +319,14 @@ int RunModel(const RunContext& run, const RunSetup& setup) {
       const int id = FindCaseId(e, c.m_arrCaseName[i], c.m_arrCaseId[i]);
       reads.push_back({id, kSource, c.m_arrCaseId[i] - 1, kSpringsSet | kDisp | kValues | kReaction | kForces});
     }
-    ReadCases(*m, *r, reads, 0, -1.0);
+    ReadCases(*m, *r, c, reads, 0, -1.0);
   } else if (setup.kind == 2) {
     for (size_t i = 0; i < c.m_arrCaseId.size(); ++i)
       reads.push_back({FindCaseId(e, c.m_arrCaseName[i], c.m_arrCaseId[i]), kCase, static_cast<int>(i), kForces});
-    ReadCases(*m, *r, reads, 0, -1.0);
+    ReadCases(*m, *r, c, reads, 0, -1.0);
     return 1;
   } else if (m->m_aFeaSolid.GetSize() > 0 && (m->m_pCalPara == nullptr || (m->m_pCalPara->nGrid3D & 1) != 0)) {
-    ReadSolidModelResults(*m, &e);
+    ReadSolidModelResults(*m, &e, c);
   } else {
     for (size_t i = 0; i < c.m_arrCaseId.size(); ++i)
       reads.push_back({FindCaseId(e, c.m_arrCaseName[i], c.m_arrCaseId[i]), kCase, static_cast<int>(i),
@@ -343,10 +341,9 @@ int RunModel(const RunContext& run, const RunSetup& setup) {
     for (size_t i = 0; i < c.m_arrExtraCaseId.size(); ++i)
       reads.push_back({FindCaseId(e, c.m_arrExtraCaseName[i], c.m_arrExtraCaseId[i]), kExtra, static_cast<int>(i),
                        kSpringsSet | kDisp | kReaction});
-    ReadCases(*m, *r, reads, 1, -1.0);
+    ReadCases(*m, *r, c, reads, 1, -1.0);
   }
   cal.reset();
-  g_pCalModel = nullptr;
   // On more than one thread the engine's model and factor are freed beside the reactions and loads
   // worked out below (nothing of the engine is read after its results); the release waits for it.
   SideJob closing([&e] { e.Close(); });
@@ -365,8 +362,6 @@ int RunModel(const RunContext& run, const RunSetup& setup) {
 }
 
 }  // namespace
-
-void (*g_pfnShowFeaFailure)(const CString& text, const CString& logPath) = nullptr;
 
 namespace {
 CString g_strEngineFailure;
@@ -421,17 +416,16 @@ void ReleaseFeaInterface(FeaLoader& loader) {
   loader = FeaLoader();
 }
 
-void ReadEngineCase(CBaseModel& m, FeaResults& r, int caseId, int set, int i, int steps, int baseModel,
-                    double dispSign) {
-  if (g_pCalModel == nullptr) return;
-  ReadCase(m, r, caseId, static_cast<ResultSet>(set), i, steps, baseModel, dispSign);
+void ReadEngineCase(CBaseModel& m, FeaResults& r, const CCalModel& cal, int caseId, int set, int i, int steps,
+                    int baseModel, double dispSign) {
+  ReadCase(m, r, cal, caseId, static_cast<ResultSet>(set), i, steps, baseModel, dispSign);
 }
 
-void ReadSolidModelResults(CBaseModel& model, FeaEngine* engine) {
+void ReadSolidModelResults(CBaseModel& model, FeaEngine* engine, const CCalModel& cal) {
   CBaseModel* m = &model;
   FeaResults* r = engine != nullptr ? engine->GetResults(0, 0) : nullptr;
-  if (m == nullptr || r == nullptr || g_pCalModel == nullptr) return;
-  const CCalModel& c = *g_pCalModel;
+  if (m == nullptr || r == nullptr) return;
+  const CCalModel& c = cal;
   const int n = static_cast<int>(m->m_aFeaPoint3D.GetSize());
   auto read = [&](int caseId, ResultSet set, int i, bool values, bool forces) {
     for (int s : c.m_arrSpringId) {
@@ -477,7 +471,7 @@ void ReadSolidModelResults(CBaseModel& model, FeaEngine* engine) {
         res->dValue[8] = v[4];
       }
     }
-    ReadCase(*m, *r, caseId, set, i, kReaction | (forces ? kForces : 0), 1, -1.0);
+    ReadCase(*m, *r, c, caseId, set, i, kReaction | (forces ? kForces : 0), 1, -1.0);
   };
   for (size_t i = 0; i < c.m_arrCaseId.size(); ++i)
     read(FindCaseId(*engine, c.m_arrCaseName[i], c.m_arrCaseId[i]), kCase, static_cast<int>(i), true, true);

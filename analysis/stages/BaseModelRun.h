@@ -32,7 +32,8 @@ CString EngineLoadFailureText(const FeaLoader& loader);
 
 struct RunContext;
 /// Engine runs of the integral foundation on the run's model and slab model, its results read back into
-/// that model: 1 success, 0 failure (message on the command line).
+/// that model: 1 success, 0 failure (message on the command line; the base and beam-element runs also show
+/// the run's failure box). The input goes to the intermediate-data folder of the run's project folder.
 int RunInitModel(const RunContext& run);
 int RunBaseModel(const RunContext& run);
 int RunBeamElementModel(const RunContext& run);
@@ -41,14 +42,12 @@ enum EngineReadSteps { kReadSpringsSet = 1, kReadSpringsAdd = 2, kReadDisp = 4, 
                        kReadForces = 32 };
 enum EngineResultSet { kSetCase = 0, kSetPart = 1, kSetExtra = 2, kSetSource = 3 };
 class CBaseModel;
+class CCalModel;
 class FeaResults;
-/// Reads one engine case through g_pCalModel's lists into result index i of the set of model m; spring numbers
-/// above 5N count as second-level springs only with baseModel; displacements are × 1000 × dispSign.
-void ReadEngineCase(CBaseModel& m, FeaResults& r, int caseId, int set, int i, int steps, int baseModel,
-                    double dispSign);
-/// Read-back of the base model with solid elements into model m.
-void ReadSolidModelResults(CBaseModel& m, FeaEngine* engine);
-
-/// When set, takes the failure message and the engine's debug log path in place of the failure box
-/// (tests).
-extern void (*g_pfnShowFeaFailure)(const CString& text, const CString& logPath);
+/// Reads one engine case through the lists of the run's calculation model cal into result index i of the set
+/// of model m; spring numbers above 5N count as second-level springs only with baseModel; displacements are
+/// × 1000 × dispSign.
+void ReadEngineCase(CBaseModel& m, FeaResults& r, const CCalModel& cal, int caseId, int set, int i, int steps,
+                    int baseModel, double dispSign);
+/// Read-back of the base model with solid elements into model m, through the run's calculation model.
+void ReadSolidModelResults(CBaseModel& m, FeaEngine* engine, const CCalModel& cal);

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "session/AnalysisDriverState.h"
 #include "stages/BaseModelRun.h"
 #include "fea/CCalModel.h"
 #include "fea/CFeaBeam.h"
@@ -34,14 +33,12 @@ const wchar_t* Say(const wchar_t* zh, const wchar_t* en) { return QGetLanguageCo
 // One engine run: the container of the writer's numbers, the bound engine and its results.
 class EngineRun {
  public:
-  EngineRun() : m_cal(new CCalModel()) { g_pCalModel = m_cal.get(); }
+  EngineRun() : m_cal(new CCalModel()) {}
   EngineRun(const EngineRun&) = delete;
   EngineRun& operator=(const EngineRun&) = delete;
-  ~EngineRun() {
-    g_pCalModel = nullptr;
-    ReleaseFeaInterface(m_loader);
-  }
+  ~EngineRun() { ReleaseFeaInterface(m_loader); }
   const CCalModel& Cal() const { return *m_cal; }
+  CCalModel* Numbers() { return m_cal.get(); }
   FeaEngine& Engine() { return *m_loader.pEngine; }
   FeaResults& Results() { return *m_results; }
 
@@ -59,7 +56,7 @@ class EngineRun {
     }
     FeaEngine& e = Engine();
     if (modeFirst) e.SetRunMode(mode);
-    e.SetStartTick(g_dwAnalysisStartTick);
+    e.SetStartTick(context.startTick);
     if (!modeFirst) e.SetRunMode(mode);
     if (bindBeforeTest && _waccess(static_cast<const wchar_t*>(path), 0) != 0) {
       ReportEngineFailure(CString(Say(L"计算输入文件未能写出：", L"the analysis input was not written: ")) + path);
@@ -92,9 +89,9 @@ class EngineRun {
   FeaResults* m_results = nullptr;
 };
 
-CString MidFile(const wchar_t* name) {
+CString MidFile(const RunContext& run, const wchar_t* name) {
   CString path;
-  GetMidDataPath(path);
+  GetMidDataPath(run.projectPath, run.edition, path);
   return path + L"\\" + name;
 }
 
@@ -109,9 +106,10 @@ int LoadIndexOfType(const CBaseModel& m, int type) {
 template <class Writer>
 int WriteAndStart(const RunContext& context, EngineRun& run, const wchar_t* file, int mode, bool modeFirst, const wchar_t* failText,
                   const wchar_t* extractText) {
-  const CString path = MidFile(file);
+  const CString path = MidFile(context, file);
   {
     Writer writer(context);
+    writer.RecordNumbersIn(run.Numbers());
     if (!writer.Write(path)) {
       ReportEngineFailure(writer.m_strInputFailure);
       return 0;
@@ -136,9 +134,10 @@ int RunSlab(const RunContext& run, const wchar_t* file, int floatModel) {
   CFsbModel* w = run.fsb;
   if (m == nullptr || w == nullptr) return 0;
   EngineRun engine;
-  const CString path = MidFile(file);
+  const CString path = MidFile(run, file);
   {
     CFsbWriter writer(run);
+    writer.RecordNumbersIn(engine.Numbers());
     if (!(floatModel != 0 ? writer.WriteFsbFloatModel(path) : writer.WriteFsbModel(path))) {
       if (!writer.m_strInputFailure.IsEmpty()) ReportEngineFailure(writer.m_strInputFailure);
       return 0;
@@ -223,7 +222,7 @@ int RunWaterModel(const RunContext& run) {
     if (number != 1 && number != 3) continue;
     const int at = LoadIndexOfType(*m, number == 1 ? 112 : 108);
     if (at < 0) continue;
-    ReadEngineCase(*m, engine.Results(), engine.CaseId(cal.m_arrCaseName[i], number), kSetCase, at, kAllSteps, 0, -1.0);
+    ReadEngineCase(*m, engine.Results(), engine.Cal(), engine.CaseId(cal.m_arrCaseName[i], number), kSetCase, at, kAllSteps, 0, -1.0);
   }
   m->CalcuCaseReactions(3);
   Finish(engine);
@@ -244,13 +243,13 @@ int RunInvertedFloorModel(const RunContext& run) {
   const CCalModel& cal = engine.Cal();
   const int steps = kReadDisp | kReadValues | kReadForces;
   for (size_t i = 0; i < cal.m_arrCaseId.size(); ++i)
-    ReadEngineCase(*m, engine.Results(), engine.CaseId(cal.m_arrCaseName[i], cal.m_arrCaseId[i]), kSetCase, static_cast<int>(i),
+    ReadEngineCase(*m, engine.Results(), engine.Cal(), engine.CaseId(cal.m_arrCaseName[i], cal.m_arrCaseId[i]), kSetCase, static_cast<int>(i),
                    steps, 1, -1.0);
   for (size_t i = 0; i < cal.m_arrPartCaseId.size(); ++i)
-    ReadEngineCase(*m, engine.Results(), engine.CaseId(cal.m_arrPartCaseName[i], cal.m_arrPartCaseId[i]), kSetPart,
+    ReadEngineCase(*m, engine.Results(), engine.Cal(), engine.CaseId(cal.m_arrPartCaseName[i], cal.m_arrPartCaseId[i]), kSetPart,
                    static_cast<int>(i), steps, 1, -1.0);
   for (size_t i = 0; i < cal.m_arrExtraCaseId.size(); ++i)
-    ReadEngineCase(*m, engine.Results(), engine.CaseId(cal.m_arrExtraCaseName[i], cal.m_arrExtraCaseId[i]), kSetExtra,
+    ReadEngineCase(*m, engine.Results(), engine.Cal(), engine.CaseId(cal.m_arrExtraCaseName[i], cal.m_arrExtraCaseId[i]), kSetExtra,
                    static_cast<int>(i), kReadDisp, 1, -1.0);
   Finish(engine);
   return 1;
@@ -270,7 +269,7 @@ int RunInvertedFloorWaterModel(const RunContext& run) {
     if (number == 3 && para != nullptr && para->rfdb == 0) continue;
     const int at = LoadIndexOfType(*m, number == 1 ? 112 : 108);
     if (at < 0) continue;
-    ReadEngineCase(*m, engine.Results(), engine.CaseId(cal.m_arrCaseName[i], number), kSetCase, at, kReadValues | kReadForces, 0,
+    ReadEngineCase(*m, engine.Results(), engine.Cal(), engine.CaseId(cal.m_arrCaseName[i], number), kSetCase, at, kReadValues | kReadForces, 0,
                    -1.0);
   }
   Finish(engine);
@@ -282,39 +281,36 @@ int RunNonlinearModel(const RunContext& run) {
   if (m->CountSourceCombs() == 0) return 1;
   FillNonlinearSprings(*m, run.fsb);
   EngineRun engine;
-  const CString path = MidFile(L"FeaNonLCal_MID.dat");
+  const CString path = MidFile(run, L"FeaNonLCal_MID.dat");
   {
     CBaseWriterNonLKfu writer(run);
+    writer.RecordNumbersIn(engine.Numbers());
     if (!writer.Write(path)) {
       ReportEngineFailure(writer.m_strInputFailure);
       return 0;
     }
   }
-  ExportSafeModel(*m, run.fsb, 1);
+  ExportSafeModel(*m, run.fsb, 1, engine.Numbers(), run.projectPath);
   QProcessUI_SetPos(60);
   if (engine.Start(run, path, 1, true, Say(L"非线性迭代模型计算失败!", L"The nonlinear iteration model failed!"),
                 Say(L"非线性迭代模型提取结果失败!", L"The nonlinear iteration model's results could not be recovered!"), true) == 0) return 0;
   const CCalModel& cal = engine.Cal();
   for (size_t i = 0; i < cal.m_arrCaseId.size(); ++i)
-    ReadEngineCase(*m, engine.Results(), engine.CaseId(cal.m_arrCaseName[i], cal.m_arrCaseId[i]), kSetSource,
+    ReadEngineCase(*m, engine.Results(), engine.Cal(), engine.CaseId(cal.m_arrCaseName[i], cal.m_arrCaseId[i]), kSetSource,
                    cal.m_arrCaseId[i] - 1, kAllSteps, 0, -1.0);
   m->CalcuCombReactions();
   Finish(engine);
   return 1;
 }
 
-int WriteSuperStructureBase() {
-  if (g_pCurModel == nullptr || g_strProjectPath.IsEmpty()) return 1;
+int WriteSuperStructureBase(const RunContext& run) {
+  if (run.projectPath.IsEmpty()) return 1;
   std::unique_ptr<CCalModel> cal(new CCalModel());
-  g_pCalModel = cal.get();
-  {
-    CBaseWriter2SuperStr writer(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
-    if (!writer.Write(g_strProjectPath + L"\\basement.dat")) {
-      g_pCalModel = nullptr;
-      ReportEngineFailure(writer.m_strInputFailure);
-      return 0;
-    }
+  CBaseWriter2SuperStr writer(run.model, run.fsb, run.quasiComb);
+  writer.RecordNumbersIn(cal.get());
+  if (!writer.Write(run.projectPath + L"\\basement.dat")) {
+    ReportEngineFailure(writer.m_strInputFailure);
+    return 0;
   }
-  g_pCalModel = nullptr;
   return 1;
 }

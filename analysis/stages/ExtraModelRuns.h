@@ -9,11 +9,10 @@ int RunFsbModel(const RunContext& run);
 int RunFsbFloatModel(const RunContext& run);
 int RunInvertedFloorModel(const RunContext& run);
 int RunInvertedFloorWaterModel(const RunContext& run);
-int RunTieBeamModels();
 int RunNonlinearModel(const RunContext& run);
-/// Writes "basement.dat" into the project folder: 1, or 0 when it is not written (the reason on the
-/// command line).
-int WriteSuperStructureBase();
+/// Writes "basement.dat" of the run's models, with its quasi-permanent combination, into the run's project
+/// folder: 1, or 0 when it is not written (the reason on the command line).
+int WriteSuperStructureBase(const RunContext& run);
 
 /// Deletes the node links of every pile and plate of the run's waterproof-slab model.
 void ClearFsbSprings(const RunContext& run);

@@ -5,11 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "session/AnalysisDriverState.h"
 #include "stages/BaseModelRun.h"
 #include "fea/CCalModel.h"
 #include "fea/QelFeaInterface.h"
-#include "session/StagedRunEntries.h"
 #include "feainput/writers/LaLiangWriter.h"
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
@@ -19,6 +17,7 @@
 #include "members/laliang/LaliangSteps.h"
 #include "model/CBaseModel.h"
 #include "model/CLoad.h"
+#include "model/RunContext.h"
 #include "session/ElapsedTime.h"
 #include "session/PluginGlobals.h"
 #include "winapi/WinCrt.h"
@@ -30,27 +29,27 @@ int g_transferState = -1;
 // Frame forces of every tie beam and case: 9 stations × 6 values, by [beam][case].
 using ForceTable = std::vector<std::vector<std::vector<double>>>;
 
-CString MidFile(const wchar_t* name) {
+CString MidFile(const RunContext& run, const wchar_t* name) {
   CString path;
-  GetMidDataPath(path);
+  GetMidDataPath(run.projectPath, run.edition, path);
   return path + L"\\" + name;
 }
 
-// Writes one model, runs the engine of its name and adds its frame forces into the table; 1 success.
-int RunModel(const wchar_t* file, const char* engineName, int hinge, ForceTable& forces, std::vector<char>& fixedEnds) {
-  CBaseModel& m = *g_pCurModel;
+// Writes one model of the run's tie beams, runs the engine of its name and adds its frame forces into the
+// table; 1 success.
+int RunModel(const RunContext& run, const wchar_t* file, const char* engineName, int hinge, ForceTable& forces,
+             std::vector<char>& fixedEnds) {
+  CBaseModel& m = run.model;
   std::unique_ptr<CCalModel> cal(new CCalModel());
-  g_pCalModel = cal.get();
-  const CString path = MidFile(file);
+  const CString path = MidFile(run, file);
   {
     CLaLiangWriter writer(m, nullptr, -1);  // tie-beam frames only: no slab, no quasi-permanent case
+    writer.RecordNumbersIn(cal.get());
     if (!writer.Write(path, hinge)) {
-      g_pCalModel = nullptr;
       CommandFunc::RefPrint(writer.m_strInputFailure, 0);
       return 0;
     }
   }
-  g_pCalModel = nullptr;
   if (hinge == 0) {
     fixedEnds.assign(m.m_aZivNode.GetSize(), 0);
     for (const int n : cal->m_arrConstraintId)
@@ -64,7 +63,7 @@ int RunModel(const wchar_t* file, const char* engineName, int hinge, ForceTable&
     return 0;
   }
   FeaEngine& e = *loader.pEngine;
-  e.SetStartTick(g_dwAnalysisStartTick);
+  e.SetStartTick(run.startTick);
   e.SetRunMode(2);
   e.SetInputFile(static_cast<const wchar_t*>(path));
   FeaResults* r = nullptr;
@@ -97,9 +96,9 @@ int RunModel(const wchar_t* file, const char* engineName, int hinge, ForceTable&
 int GetLaliangTransferState() { return g_transferState; }
 void SetLaliangTransferState(int state) { g_transferState = state; }
 
-int RunLaliangTransfer() {
-  if (g_pCurModel == nullptr || g_pCurModel->m_aLaliang.GetSize() == 0) return 1;
-  CBaseModel& m = *g_pCurModel;
+int RunLaliangTransfer(const RunContext& run) {
+  CBaseModel& m = run.model;
+  if (m.m_aLaliang.GetSize() == 0) return 1;
   const CCalPara para = m.m_pCalPara != nullptr ? *m.m_pCalPara : CCalPara();
   g_transferState = 0;
   const int ties = static_cast<int>(m.m_aLaliang.GetSize());
@@ -112,12 +111,12 @@ int RunLaliangTransfer() {
       if (r != nullptr) r->m_dMEndI = r->m_dMEndJ = 0.0;
   }
   std::vector<char> fixedEnds;
-  if (RunModel(L"LaLiangFixEnd_MID.dat", "Zorozari_FeaSolver_Fix", 0, forces, fixedEnds) == 0) {
+  if (RunModel(run, L"LaLiangFixEnd_MID.dat", "Zorozari_FeaSolver_Fix", 0, forces, fixedEnds) == 0) {
     CommandFunc::RefPrint(QGetLanguageCode() == 1 ? L"The fixed tie-beam model failed!" : L"拉梁固支模型计算失败!", 0);
     return 0;
   }
   QProcessUI_SetPos(60);
-  if (para.llkw > 1e-6 && RunModel(L"LaLiangHingeEnd_MID.dat", "Zorozari_FeaSolver_Hinge", 1, forces, fixedEnds) == 0)
+  if (para.llkw > 1e-6 && RunModel(run, L"LaLiangHingeEnd_MID.dat", "Zorozari_FeaSolver_Hinge", 1, forces, fixedEnds) == 0)
     CommandFunc::RefPrint(QGetLanguageCode() == 1 ? L"The hinged tie-beam model failed!" : L"拉梁铰接模型计算失败!", 0);
   for (int i = 0; i < ties; ++i) {
     CLaliang* t = m.m_aLaliang[i];
@@ -137,17 +136,14 @@ int RunLaliangTransfer() {
         for (double& n : r->m_dN) n += pair;
     }
   }
-  EqualizeLaliangAxialForce();
-  ShowElapsedTime();
+  EqualizeLaliangAxialForce(run);
+  ShowElapsedTimeSince(run.startTick);
   g_transferState = 1;
   return 1;
 }
 
-int RunTieBeamModels() { return RunLaliangTransfer(); }
-
-void EqualizeLaliangAxialForce() {
-  if (g_pCurModel == nullptr) return;
-  CBaseModel& m = *g_pCurModel;
+void EqualizeLaliangAxialForce(const RunContext& run) {
+  CBaseModel& m = run.model;
   for (const CLaliangMacro* line : m.m_aLaliangMacro) {
     if (line == nullptr || line->m_arrLaliang.GetSize() == 0) continue;
     std::vector<CLaliang*> members;

@@ -17,6 +17,7 @@
 #include "model/StripPlateServices.h"
 #include "model/CBaseModel.h"
 #include "model/RunContext.h"
+#include "session/ProjectFiles.h"
 #include "winapi/Threads.h"
 
 // ---- model-wide runs ----
@@ -96,14 +97,16 @@ int RunAndSave(const RunContext& run, const Design& design) {
   // faces design the plates one thread to a plate.
   const PlateMomentTables tables(run.model, run.fsb);
   const PlateDesignMoments kept(run.model);
-  const auto inTurn = [&run, &design](bool barFirst) {
+  CString folder;  // the run's result folder
+  GetResultPath(run.projectPath, run.edition, folder);
+  const auto inTurn = [&run, &design, &folder](bool barFirst) {
     if (barFirst) QProcessUI_SetProcessBar(0, kBarSteps, 1);
     // The light model first: the four files are read against its plate lists.
-    int result = SaveElementData(run.model, run.fsb) < 0 ? -1 : 0;
+    int result = SaveElementData(run.model, run.fsb, folder) < 0 ? -1 : 0;
     if (!barFirst) QProcessUI_SetProcessBar(0, kBarSteps, 1);
     for (int face = 0; face < 4; ++face) {
       design(face);
-      if (SaveReinforceFile(face, TakeReinforceValues(run.model, run.fsb)) < 0) result = -1;
+      if (SaveReinforceFile(face, TakeReinforceValues(run.model, run.fsb), folder) < 0) result = -1;
     }
     QProcessUI_SetProcessBar(0, 100, 3);
     return result;
@@ -137,7 +140,7 @@ int RunAndSave(const RunContext& run, const Design& design) {
   if (!side.Started()) return inTurn(true);
   int result = 0;
   try {
-    if (SaveElementData(run.model, run.fsb) < 0) result = -1;
+    if (SaveElementData(run.model, run.fsb, folder) < 0) result = -1;
     for (int face = 0; face < 4; ++face) {
       ReinforceValues values;
       {
@@ -146,7 +149,7 @@ int RunAndSave(const RunContext& run, const Design& design) {
         if (static_cast<int>(taken.size()) <= face) break;  // the design failed
         values = std::move(taken[static_cast<std::size_t>(face)]);
       }
-      if (SaveReinforceFile(face, values) < 0) result = -1;
+      if (SaveReinforceFile(face, values, folder) < 0) result = -1;
     }
   } catch (...) {
     {

@@ -11,8 +11,8 @@
 // Out    the element and member results in the current model; the result archives ("dravo.result",
 //        "jcfsb.result", "jcdlg.pre", "dravo.pre"), the design-result and drawing-model databases; true, or
 //        false with the reason on the command line and the last run's results untouched.
-// Sets   g_bStoredResultsReplaced (once "dravo.result" is in place), g_dwAnalysisStartTick, g_bRunFromOptions
-//        (cleared at the end), the model's kResultsLoaded status. Reads the hook g_pfnAnalysisClock.
+// Sets   g_bStoredResultsReplaced (once "dravo.result" is in place), g_dwAnalysisStartTick and the run's start
+//        tick, g_bRunFromOptions (cleared at the end), the model's kResultsLoaded status. Reads the run's clock.
 // Steps  (each opens its log line and stage text; a stage switched off is skipped)
 //        1. refusals: no model, no pile or soil stiffness, no load combination
 //        2. waterproof slab: springs from its piles, its run (and the floating run), "FSBSUPPORT.txt"
@@ -197,7 +197,7 @@ bool IntegralStage(const RunContext& run, CBaseModel& m, bool classic, CString& 
             classic ? L"Analysis of the integral foundations" : L"Integral foundations");
 
   SubStage(L"  拉梁导荷载", L"拉梁导荷载", L"Tie-beam loads");
-  if (m.m_aLaliang.GetSize() > 0) RunTieBeamModels();
+  if (m.m_aLaliang.GetSize() > 0) RunLaliangTransfer(run);
 
   if (classic) {
     SubStage(L"  桩土反力计算", L"桩土反力计算", L"Pile and soil reactions");
@@ -225,7 +225,7 @@ bool IntegralStage(const RunContext& run, CBaseModel& m, bool classic, CString& 
   if (fea) {
     // The basement model asked for and not written fails the run as a model run would.
     if (g_bSuperBaseModel != 0 &&
-        !ModelRan(WriteSuperStructureBase(),
+        !ModelRan(WriteSuperStructureBase(run),
                   Say(L"上部结构分析用基础模型文件basement.dat未能写出", L"The basement model \"basement.dat\" was not written"),
                   failure))
       return false;
@@ -461,8 +461,10 @@ bool RunDriver(RunContext* context, bool classic) {
                                 : Say(L"荷载组合数为0", L"there are no load combinations"));
   }
 
-  const long long start = g_pfnAnalysisClock();
+  long long (*const clock)() = run.clock != nullptr ? run.clock : WallClockSeconds;
+  const long long start = clock();
   g_dwAnalysisStartTick = static_cast<std::uint32_t>(GetTickCount());
+  run.startTick = g_dwAnalysisStartTick;
   QProcessUI_SetProcessBar(0, 100, 3);
   CString version;
   QGetVEZAInfo(version);
@@ -497,15 +499,13 @@ bool RunDriver(RunContext* context, bool classic) {
   if (ResultWriteFailures() != writeFailures)
     return EndFailed(Say(L"计算结果未能全部保存", L"not every result could be saved"));
 
-  CommandFunc::RefPrint(FormatAnalysisDuration(g_pfnAnalysisClock() - start).GetString(), 0);
+  CommandFunc::RefPrint(FormatAnalysisDuration(clock() - start).GetString(), 0);
   if (!classic) m->m_nStatus |= CBaseModel::kResultsLoaded;
   g_bRunFromOptions = 0;
   return true;
 }
 
 }  // namespace
-
-long long (*g_pfnAnalysisClock)() = WallClockSeconds;
 
 bool RunStagedAnalysis(RunContext* run) { return RunDriver(run, false); }
 

@@ -15,6 +15,3 @@ bool RunClassicAnalysis(RunContext* run);
 /// Zeroes the analysis results of the nodes, beams, plates and foundation beams of the current model and
 /// the case results of the waterproof-slab nodes.
 void ClearAnalysisResults();
-
-/// Clock of the closing line, seconds (wall-clock time; tests replace it).
-extern long long (*g_pfnAnalysisClock)();

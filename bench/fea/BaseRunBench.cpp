@@ -107,10 +107,9 @@ int main(int argc, char** argv) {
   t0 = Clock::now();
   {
     CCalModel cal;
-    g_pCalModel = &cal;
     CBaseWriter w(*g_pMainModel, nullptr, -1);
+    w.RecordNumbersIn(&cal);
     w.WriteBaseModel(input);
-    g_pCalModel = nullptr;
   }
   const double write = Ms(t0);
   const long lines = CountLines(native);

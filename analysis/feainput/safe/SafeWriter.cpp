@@ -281,14 +281,14 @@ void CBaseWriter2Safe::WriteLines(FILE* fp) {
                    b->m_line.Length() * 0.001);
     }
   }
-  if (!DeepBeamWalls(Para()) || g_pCalModel == nullptr || m.m_pBaseMap == nullptr) return;
+  if (!DeepBeamWalls(Para()) || m_cal == nullptr || m.m_pBaseMap == nullptr) return;
   int n = static_cast<int>(m.m_aFeaBeam.GetSize());
   bool head = false;
   for (const CShearWall* w : m.m_aShearWall) {
     if (w == nullptr || w->ngrid < 0 || w->ngrid >= m.m_aZivLine.GetSize()) continue;
     const CShearWallDef* def = w->GetDefPtr(m);
     if (def == nullptr) continue;
-    if (g_pCalModel->WallDefSection(def->m_nID) == -1) continue;
+    if (m_cal->WallDefSection(def->m_nID) == -1) continue;
     const CFeaBrimList* brims = m.m_pBaseMap->m_mapZivLineFeaBrim.Find(m.m_aZivLine[w->ngrid]);
     if (brims == nullptr) continue;
     for (INT_PTR k = 0; k < brims->GetSize(); ++k) {
@@ -385,17 +385,18 @@ void CBaseWriterNonLKfu2Safe::WriteSprings(FILE* fp) {
 
 void CBaseWriterNonLKfu2Safe::WriteLines(FILE* fp) { CBaseWriter2Safe::WriteLines(fp); }
 
-void ExportSafeModel(const CBaseModel& model, const CFsbModel* fsb, int nonlinear) {
+void ExportSafeModel(const CBaseModel& model, const CFsbModel* fsb, int nonlinear, const CCalModel* cal,
+                     const CString& project) {
   if ((CalParaOf(model).nCalOption & 0x1000) == 0) return;
-  CBaseWriterNonLKfu2Safe nonl(model, fsb);
-  CBaseWriter2Safe plain(model, fsb);
+  CBaseWriterNonLKfu2Safe nonl(model, fsb, cal);
+  CBaseWriter2Safe plain(model, fsb, cal);
   CBaseWriter2Safe& w = nonlinear != 0 ? nonl : plain;
   w.CollectSlabThicknesses();
   CString path;
   if (nonlinear != 0)
-    GetSafeNonLModelPath(path);
+    GetSafeNonLModelPath(project, path);
   else
-    GetSafeModelPath(path);
+    GetSafeModelPath(project, path);
   if (path.IsEmpty()) return;
   EngineInputFile file;
   FILE* fp = file.Open(path);

@@ -6,6 +6,7 @@
 #include "classlib/CString.h"
 
 class CBaseModel;
+class CCalModel;
 class CCalPara;
 class CFeaBeam;
 class CFsbModel;
@@ -13,10 +14,12 @@ class CFeaPoint;
 class CLineLoad;
 class CPointLoad;
 
-/// Writer of the text model of the model it is given, with that model's waterproof-slab model (null: none).
+/// Writer of the text model of the model it is given, with that model's waterproof-slab model (null: none)
+/// and the calculation model of the engine run it stands beside (its walls' deep-beam sections; null: none).
 class CBaseWriter2Safe {
  public:
-  CBaseWriter2Safe(const CBaseModel& model, const CFsbModel* fsb) : m_model(model), m_fsb(fsb) {}
+  CBaseWriter2Safe(const CBaseModel& model, const CFsbModel* fsb, const CCalModel* cal = nullptr)
+      : m_model(model), m_fsb(fsb), m_cal(cal) {}
   CBaseWriter2Safe(const CBaseWriter2Safe&) = delete;
   CBaseWriter2Safe& operator=(const CBaseWriter2Safe&) = delete;
   virtual ~CBaseWriter2Safe() = default;
@@ -65,6 +68,7 @@ class CBaseWriter2Safe {
  protected:
   const CBaseModel& m_model;
   const CFsbModel* m_fsb;
+  const CCalModel* m_cal;
   const CCalPara& Para() const;
 
   /// Combinations table; nonlinear: only the combinations of the soil checks.
@@ -85,6 +89,8 @@ class CBaseWriterNonLKfu2Safe : public CBaseWriter2Safe {
   void WriteLines(FILE* fp);
 };
 
-/// Writes the text model of the model's base run (nonlinear 0) or of its nonlinear run when the export
-/// option (bit 0x1000) is on; a file that cannot be opened is skipped.
-void ExportSafeModel(const CBaseModel& model, const CFsbModel* fsb, int nonlinear);
+/// Writes the text model of the model's base run (nonlinear 0) or of its nonlinear run, with that run's
+/// calculation model, into the project folder project when the export option (bit 0x1000) is on; a file
+/// that cannot be opened is skipped.
+void ExportSafeModel(const CBaseModel& model, const CFsbModel* fsb, int nonlinear, const CCalModel* cal,
+                     const CString& project);

@@ -27,8 +27,8 @@ namespace {
 
 constexpr const char* kTag = "G=C1 L=0 TWR=0";
 
-void Record(std::vector<int> CCalModel::*list, int n) {
-  if (g_pCalModel != nullptr) (g_pCalModel->*list).push_back(n);
+void Record(CCalModel* cal, std::vector<int> CCalModel::*list, int n) {
+  if (cal != nullptr) (cal->*list).push_back(n);
 }
 
 int FirstMaterial(const CBaseModel& m, int kind) {
@@ -95,8 +95,8 @@ void CBaseWriter2SuperStr::WriteMaterials(FILE* fp) {
   if (Model().m_pCalPara != nullptr) Model().m_pCalPara->nWALL_MODEL = 0;
   WriteMaterialBlock(tmp, 0);
   if (Model().m_pCalPara != nullptr) Model().m_pCalPara->nWALL_MODEL = wallModel;
-  if (g_pCalModel != nullptr)
-    for (auto& entry : g_pCalModel->m_mapBeamDefSection) entry.second = -entry.second;
+  if (Cal() != nullptr)
+    for (auto& entry : Cal()->m_mapBeamDefSection) entry.second = -entry.second;
   for (int& n : m_pVarSectionNo) n = -n;
   std::rewind(tmp);
   char line[1024];
@@ -119,9 +119,9 @@ void CBaseWriter2SuperStr::WriteLoadCases(FILE* fp) {
     const BasementCase* c = CaseAt(i);
     if (c == nullptr) continue;
     std::fprintf(fp, "%d N=%s T=%s C=%.3lf,%.3lf,%.3lf\n", c->id, c->name, c->type, 0.0, 0.0, 0.0);
-    if (g_pCalModel != nullptr) {
-      g_pCalModel->m_arrCaseId.push_back(c->id);
-      g_pCalModel->m_arrCaseName.emplace_back(static_cast<const wchar_t*>(CString(c->name)));
+    if (Cal() != nullptr) {
+      Cal()->m_arrCaseId.push_back(c->id);
+      Cal()->m_arrCaseName.emplace_back(static_cast<const wchar_t*>(CString(c->name)));
     }
   }
   std::fputs("\n", fp);
@@ -133,7 +133,7 @@ void CBaseWriter2SuperStr::WriteNodes(FILE* fp) {
     if (p == nullptr) continue;
     const int n = -(p->m_nIndex + 1);
     std::fprintf(fp, "%d C=%s,%s,%s %s\n", n, EngineFixed(p->m_pos.x * 0.001, 6).c_str(), EngineFixed(p->m_pos.y * 0.001, 6).c_str(), EngineFixed(p->m_dElev2 * 0.001, 6).c_str(), kTag);
-    Record(&CCalModel::m_arrNodeId, n);
+    Record(Cal(), &CCalModel::m_arrNodeId, n);
   }
   std::fputs("\n", fp);
 }
@@ -154,7 +154,7 @@ void CBaseWriter2SuperStr::WriteMembers(FILE* fp) {
       elem += std::to_string(-(b->m_nIndex + 1));
     }
     std::fprintf(fp, "%d T=B CS=%d ELEM=%s %s\n", -(i + 1), 7, elem.c_str(), kTag);
-    Record(&CCalModel::m_arrMemberId, -(i + 1));
+    Record(Cal(), &CCalModel::m_arrMemberId, -(i + 1));
   }
   std::fputs("\n", fp);
 }
@@ -168,13 +168,13 @@ void CBaseWriter2SuperStr::WriteSprings(FILE* fp) {
     const int n = -(p->m_nIndex + 1);
     if (p->m_dKv > 1e-6) {
       std::fprintf(fp, "%d T=0 N=%d,0 K=%s DIR=0,0,1 %s\n", n, n, EngineFixed(p->m_dKv, 6).c_str(), kTag);
-      Record(&CCalModel::m_arrSpringId, n);
+      Record(Cal(), &CCalModel::m_arrSpringId, n);
     }
     if (p->m_dKh > 1e-6) {
       std::fprintf(fp, "%d T=1 N=%d,0 K=%s DIR=1,0,0 %s\n", n - count, n, EngineFixed(p->m_dKh, 6).c_str(), kTag);
       std::fprintf(fp, "%d T=1 N=%d,0 K=%s DIR=0,1,0 %s\n", n - 2 * count, n, EngineFixed(p->m_dKh, 6).c_str(), kTag);
-      Record(&CCalModel::m_arrSpringId, n - count);
-      Record(&CCalModel::m_arrSpringId, n - 2 * count);
+      Record(Cal(), &CCalModel::m_arrSpringId, n - count);
+      Record(Cal(), &CCalModel::m_arrSpringId, n - 2 * count);
     }
   }
   std::fputs("\n", fp);
@@ -205,7 +205,7 @@ void CBaseWriter2SuperStr::WriteFrames(FILE* fp) {
       sec = m_pVarSectionNo[m_pBeamVarSection[i] - 1];
     std::fprintf(fp, "%d T=BASEBM K=%s B=%d CS=%d N=%s M=%d SEC=%d DIR=0.000,0.000,1.000  %s\n", -(i + 1), EngineFixed(k, 1).c_str(),
                  -(b->m_nDiliang + 1), 7, nodes.c_str(), mat, sec, kTag);
-    Record(&CCalModel::m_arrFrameId, -(i + 1));
+    Record(Cal(), &CCalModel::m_arrFrameId, -(i + 1));
   }
   std::fputs("\n", fp);
 }

@@ -7,6 +7,7 @@
 #include "classlib/CString.h"
 
 class CBaseModel;
+class CCalModel;
 class CCalPara;
 class CFsbModel;
 struct RunContext;
@@ -32,7 +33,7 @@ using CVarSectionArray = std::vector<CVarSection*>;
 
 /// Writer of the engine's keyword input for the integral foundation of the model it is given, with
 /// that model's waterproof-slab model (null: none) and its quasi-permanent combination (-1: none).
-/// Numbers it writes are recorded in g_pCalModel when one is set.
+/// Numbers it writes are recorded in the calculation model it is handed (RecordNumbersIn), if any.
 class CBaseWriter {
  public:
   CBaseWriter(CBaseModel& model, CFsbModel* fsb, int quasiComb);
@@ -47,6 +48,9 @@ class CBaseWriter {
   bool WriteBaseModel(const CString& path);
   bool WriteBeamElementModel(const CString& path);
   CString m_strInputFailure;
+  /// The calculation model of the engine run the input is written for: the numbers written go into it
+  /// for the read-back (null: none recorded).
+  void RecordNumbersIn(CCalModel* cal) { m_pCal = cal; }
 
   // Frame and model blocks.
   void WriteHeader(FILE* fp);
@@ -111,6 +115,7 @@ class CBaseWriter {
   CBaseModel& Model() const { return m_model; }
   CFsbModel* Fsb() const { return m_fsb; }
   int QuasiComb() const { return m_nQuasiComb; }
+  CCalModel* Cal() const { return m_pCal; }
   const CCalPara& Para() const;
   void ClearVarSections();
   /// The input's failure kept for the caller; false.
@@ -128,6 +133,7 @@ class CBaseWriter {
   CBaseModel& m_model;
   CFsbModel* m_fsb;
   int m_nQuasiComb;
+  CCalModel* m_pCal = nullptr;
   int m_nUserCase = 10001;  ///< next user-case name number
 };
 

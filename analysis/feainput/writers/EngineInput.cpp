@@ -205,7 +205,7 @@ void CBaseWriter::WriteMaterialBlock(FILE* fp, int secondList) {
     GetBeamSectionValues(*d, v);
     const double scaled[6] = {v[0] * 1e-6, v[1] * 1e-12, v[2] * 1e-12, v[3] * 1e-12, v[4] * 1e-6, v[5] * 1e-6};
     WriteSectionLine(fp, ++s, "", scaled);
-    if (g_pCalModel != nullptr) g_pCalModel->m_mapBeamDefSection[d->m_nId] = s;
+    if (Cal() != nullptr) Cal()->m_mapBeamDefSection[d->m_nId] = s;
   }
   const double hDeep = para.fDEEP_BEAMH;
   if (para.nWALL_MODEL == 1 && std::fabs(hDeep) > 0.001) {
@@ -215,7 +215,7 @@ void CBaseWriter::WriteMaterialBlock(FILE* fp, int secondList) {
       const double v[6] = {r.Area(), r.Inertia(), r.Inertia2(), geRectShape::RectJTorsion(w->lW * 0.001, hDeep),
                            r.Area(), r.Area()};
       WriteSectionLine(fp, ++s, "", v);
-      if (g_pCalModel != nullptr) g_pCalModel->m_mapWallDefSection[w->m_nID] = s;
+      if (Cal() != nullptr) Cal()->m_mapWallDefSection[w->m_nID] = s;
     }
   }
   // Variable sections: filled by the beam service when foundation beams vary along their length.
@@ -266,9 +266,9 @@ void CBaseWriter::WriteNodes(FILE* fp, int solid) {
     AppendInt(out, level);
     out += " TWR=1\n";
   });
-  if (g_pCalModel != nullptr)
+  if (Cal() != nullptr)
     for (const CFeaPoint* p : points)
-      if (p != nullptr) g_pCalModel->m_arrNodeId.push_back(p->m_nIndex + 1);
+      if (p != nullptr) Cal()->m_arrNodeId.push_back(p->m_nIndex + 1);
   std::fputs("\n", fp);
 }
 
@@ -280,7 +280,7 @@ void CBaseWriter::WriteSolidNodes(FILE* fp) {
     const int level = (m_bTwoLevel != 0 && (p->m_nFlags & 1) != 0) ? 2 : 1;
     std::fprintf(fp, "%d C=%s,%s,%s M= 1.0,1.0,1.0,0.0,0.0,0.0 L=%d TWR=1\n", n, EngineFixed(p->m_pos.x * 0.001, 6).c_str(),
                  EngineFixed(p->m_pos.y * 0.001, 6).c_str(), EngineFixed(p->m_pos.z * 0.001, 6).c_str(), level);
-    if (g_pCalModel != nullptr) g_pCalModel->m_arrNodeId.push_back(n);
+    if (Cal() != nullptr) Cal()->m_arrNodeId.push_back(n);
   }
   std::fputs("\n", fp);
 }
@@ -301,7 +301,7 @@ void CBaseWriter::WriteMembers(FILE* fp) {
       elem += std::to_string(b->m_nIndex + 1);
     }
     std::fprintf(fp, "%d T=B CS=%d ELEM=%s L=1 TWR=1\n", i + 1, 7, elem.c_str());
-    if (g_pCalModel != nullptr) g_pCalModel->m_arrMemberId.push_back(i + 1);
+    if (Cal() != nullptr) Cal()->m_arrMemberId.push_back(i + 1);
   }
   std::fputs("\n", fp);
 }
@@ -311,7 +311,7 @@ void CBaseWriter::WriteConstraints(FILE* fp) {
   for (const CFeaPoint* p : Model().m_aFeaPoint) {
     if (p == nullptr || (p->m_nFlags & 0x20) != 0) continue;
     std::fprintf(fp, "%d R=1,1,1,1,1,1 G=1\n", p->m_nIndex + 1);
-    if (g_pCalModel != nullptr) g_pCalModel->m_arrConstraintId.push_back(p->m_nIndex + 1);
+    if (Cal() != nullptr) Cal()->m_arrConstraintId.push_back(p->m_nIndex + 1);
   }
   std::fputs("\n", fp);
 }

@@ -32,8 +32,8 @@ int MaterialNumber(const CBaseModel& m, int kind) {
   return 0;
 }
 
-void RecordElements(std::vector<int> CCalModel::*list, int n) {
-  if (g_pCalModel != nullptr) (g_pCalModel->*list).push_back(n);
+void RecordElements(CCalModel* cal, std::vector<int> CCalModel::*list, int n) {
+  if (cal != nullptr) (cal->*list).push_back(n);
 }
 
 const CFeaPoint3DGroup* GroupOf(const CBaseModel& m, const CFeaPoint* node) {
@@ -74,22 +74,22 @@ void NodeSpringLines(std::string& out, const CFeaPoint& p, int n, int count, int
 }
 
 // The spring numbers of NodeSpringLines, in its order.
-void RecordNodeSprings(const CFeaPoint& p, int n, int count, int twoLevel) {
+void RecordNodeSprings(CCalModel* cal, const CFeaPoint& p, int n, int count, int twoLevel) {
   double v = 0.0, k2 = 0.0;
   VerticalSprings(p, twoLevel, v, k2);
-  if (v > 1e-6) RecordElements(&CCalModel::m_arrSpringId, n);
+  if (v > 1e-6) RecordElements(cal, &CCalModel::m_arrSpringId, n);
   if (p.m_dKh > 1e-6) {
-    RecordElements(&CCalModel::m_arrSpringId, count + n);
-    RecordElements(&CCalModel::m_arrSpringId, 2 * count + n);
+    RecordElements(cal, &CCalModel::m_arrSpringId, count + n);
+    RecordElements(cal, &CCalModel::m_arrSpringId, 2 * count + n);
   }
-  if (twoLevel != 0 && k2 > 1e-6) RecordElements(&CCalModel::m_arrSpringId, 5 * count + n);
+  if (twoLevel != 0 && k2 > 1e-6) RecordElements(cal, &CCalModel::m_arrSpringId, 5 * count + n);
 }
 
-void WriteNodeSprings(FILE* fp, const CFeaPoint& p, int n, int count, int twoLevel) {
+void WriteNodeSprings(CCalModel* cal, FILE* fp, const CFeaPoint& p, int n, int count, int twoLevel) {
   std::string out;
   NodeSpringLines(out, p, n, count, twoLevel);
   std::fwrite(out.data(), 1, out.size(), fp);
-  RecordNodeSprings(p, n, count, twoLevel);
+  RecordNodeSprings(cal, p, n, count, twoLevel);
 }
 
 }  // namespace
@@ -117,9 +117,9 @@ void CBaseWriter::WriteSprings(FILE* fp, int solid) {
   WriteLinesInChunks(fp, count, [&](int i, std::string& out) {
     if (const CFeaPoint* p = springs(i)) NodeSpringLines(out, *p, p->m_nIndex + 1, count, twoLevel);
   });
-  if (g_pCalModel != nullptr)
+  if (Cal() != nullptr)
     for (int i = 0; i < count; ++i)
-      if (const CFeaPoint* p = springs(i)) RecordNodeSprings(*p, p->m_nIndex + 1, count, twoLevel);
+      if (const CFeaPoint* p = springs(i)) RecordNodeSprings(Cal(), *p, p->m_nIndex + 1, count, twoLevel);
   std::fputs("\n", fp);
 }
 
@@ -130,7 +130,7 @@ void CBaseWriter::WriteSolidSprings(FILE* fp) {
   for (const CFeaPoint* p : m.m_aFeaPoint) {
     if (p == nullptr || p->m_dKv + p->m_dKh < 1e-6) continue;
     const int n = GetSolidNodeNumber(m, p, 1);
-    if (n > 0) WriteNodeSprings(fp, *p, n, count, m_bTwoLevel);
+    if (n > 0) WriteNodeSprings(Cal(), fp, *p, n, count, m_bTwoLevel);
   }
   for (CZivPoly* poly : m.m_aZivPoly) {
     if (poly == nullptr || poly->m_bFsb != 0 || m.m_pBaseMap == nullptr) continue;
@@ -142,8 +142,8 @@ void CBaseWriter::WriteSolidSprings(FILE* fp) {
     if (n <= 0) continue;
     std::fprintf(fp, "%d T=0 N=%d,0 K=%.6f DIR=1,0,0 G=1 L=1 TWR=1\n", 3 * count + n, n, 1.0);
     std::fprintf(fp, "%d T=0 N=%d,0 K=%.6f DIR=0,1,0 G=1 L=1 TWR=1\n", 4 * count + n, n, 1.0);
-    RecordElements(&CCalModel::m_arrSpringId, 3 * count + n);
-    RecordElements(&CCalModel::m_arrSpringId, 4 * count + n);
+    RecordElements(Cal(), &CCalModel::m_arrSpringId, 3 * count + n);
+    RecordElements(Cal(), &CCalModel::m_arrSpringId, 4 * count + n);
   }
   std::fputs("\n", fp);
 }
@@ -196,7 +196,7 @@ void CBaseWriter::WriteFrameBlock(FILE* fp, int solid, int secondModulus, int be
     const int level = (m_bTwoLevel != 0 && b->m_bHjd != 0) ? 2 : 1;
     std::fprintf(fp, "%d T=BASEBM K=%s B=%d CS=%d N=%s M=%d SEC=%d DIR=0.000,0.000,1.000 L=%d TWR=1\n", i + 1, EngineFixed(k, 1).c_str(),
                  b->m_nDiliang + 1, 7, nodes.c_str(), mat, sec, level);
-    RecordElements(&CCalModel::m_arrFrameId, i + 1);
+    RecordElements(Cal(), &CCalModel::m_arrFrameId, i + 1);
   }
   WriteWallFrames(fp, solid);
   std::fputs("\n", fp);
@@ -217,7 +217,7 @@ void CBaseWriter::WriteWallFrames(FILE* fp, int solid) {
     // A wall on a strip footing is the strip's: no deep beam of it joins the members at its ends.
     if (IsLineOnStrip(m, w->ngrid)) continue;
     const CShearWallDef* def = w->GetDefPtr(m);
-    const int sec = def != nullptr && g_pCalModel != nullptr ? g_pCalModel->WallDefSection(def->m_nID) : -1;
+    const int sec = def != nullptr && Cal() != nullptr ? Cal()->WallDefSection(def->m_nID) : -1;
     const CFeaBrimList* brims = m.m_pBaseMap->m_mapZivLineFeaBrim.Find(m.m_aZivLine[w->ngrid]);
     if (brims == nullptr) continue;
     for (INT_PTR k = 0; k < brims->GetSize(); ++k) {
@@ -296,7 +296,7 @@ void CBaseWriter::WriteIntLines(FILE* fp) {
       nodes += std::to_string(k + 1);
     }
     std::fprintf(fp, "%d ND=%s \n", g + 1, nodes.c_str());
-    RecordElements(&CCalModel::m_arrIntLineId, g + 1);
+    RecordElements(Cal(), &CCalModel::m_arrIntLineId, g + 1);
   }
   std::fputs("\n", fp);
 }

@@ -99,22 +99,22 @@ void CBaseWriter::WriteLoadCases(FILE* fp) {
     const int id = r->nNumber + 1;
     const CStringA name = GetEngineCaseName(r->nType, r->nSource, id, m_nUserCase);
     WriteCaseLine(fp, id, name, "");
-    if (g_pCalModel != nullptr) Record(g_pCalModel->m_arrCaseId, g_pCalModel->m_arrCaseName, id, name);
+    if (Cal() != nullptr) Record(Cal()->m_arrCaseId, Cal()->m_arrCaseName, id, name);
   }
   int next = c;
   if (m_bTwoLevel != 0) {
     for (const char* name : kPartCases) {
       WriteCaseLine(fp, ++next, name, " P=2");
-      if (g_pCalModel != nullptr)
-        Record(g_pCalModel->m_arrPartCaseId, g_pCalModel->m_arrPartCaseName, next, CStringA(name));
+      if (Cal() != nullptr)
+        Record(Cal()->m_arrPartCaseId, Cal()->m_arrPartCaseName, next, CStringA(name));
     }
   }
   if (m.IsHasFsb()) m_bHasFsb = 1;
   if (m_bHasFsb != 0) {
     for (const char* name : kFsbCases) {
       WriteCaseLine(fp, ++next, name, "");
-      if (g_pCalModel != nullptr)
-        Record(g_pCalModel->m_arrExtraCaseId, g_pCalModel->m_arrExtraCaseName, next, CStringA(name));
+      if (Cal() != nullptr)
+        Record(Cal()->m_arrExtraCaseId, Cal()->m_arrExtraCaseName, next, CStringA(name));
     }
   }
   std::fputs("\n", fp);
@@ -124,8 +124,8 @@ void CBaseWriter::WriteQuasiPermanentCase(FILE* fp) {
   std::fputs("*STATIC_LDCASE\n", fp);
   if (m_nQuasiComb != -1) {
     WriteCaseLine(fp, 1, "ZhunYongJiu", "");
-    if (g_pCalModel != nullptr)
-      Record(g_pCalModel->m_arrCaseId, g_pCalModel->m_arrCaseName, 1, CStringA("ZhunYongJiu"));
+    if (Cal() != nullptr)
+      Record(Cal()->m_arrCaseId, Cal()->m_arrCaseName, 1, CStringA("ZhunYongJiu"));
   }
   std::fputs("\n", fp);
 }

@@ -34,8 +34,8 @@ int FsbFirstMaterial(const CBaseModel& m, int kind) {
   return 0;
 }
 
-void RecordFsb(std::vector<int> CCalModel::*list, int n) {
-  if (g_pCalModel != nullptr) (g_pCalModel->*list).push_back(n);
+void RecordFsb(CCalModel* cal, std::vector<int> CCalModel::*list, int n) {
+  if (cal != nullptr) (cal->*list).push_back(n);
 }
 
 // Plate-load selection of a slab case by its load type; 0 for none.
@@ -53,7 +53,7 @@ int SlabLoadBits(int type) {
 enum SupportKind { kFixed, kVertical, kWall };
 
 // The wall kind fixes the nodes in the walls flagged in wallFlags.
-void WriteSupports(const CBaseModel& m, const CFsbModel* w, FILE* fp, SupportKind kind,
+void WriteSupports(CCalModel* cal, const CBaseModel& m, const CFsbModel* w, FILE* fp, SupportKind kind,
                    const std::vector<int>& wallFlags = {}) {
   std::fputs("*CONSTRAINT\n", fp);
   if (w != nullptr) {
@@ -61,7 +61,7 @@ void WriteSupports(const CBaseModel& m, const CFsbModel* w, FILE* fp, SupportKin
       if (p == nullptr || p->m_nKind != 7) continue;
       const bool fixed = kind == kFixed || (kind == kWall && p->IsInEdgeWall(m, wallFlags) != 0);
       std::fprintf(fp, fixed ? "%d R=0,0,1,1,1,0 G=1\n" : "%d R=0,0,1,0,0,0 G=1\n", p->m_nIndex + 1);
-      RecordFsb(&CCalModel::m_arrConstraintId, p->m_nIndex + 1);
+      RecordFsb(cal, &CCalModel::m_arrConstraintId, p->m_nIndex + 1);
     }
   }
   std::fputs("\n", fp);
@@ -110,9 +110,9 @@ void CFsbWriter::WriteLoadCases(FILE* fp) {
     if (r == nullptr) continue;
     const char* name = i < 5 ? kSlabCaseNames[i] : "";
     std::fprintf(fp, "%d T=%s C=%.3lf,%.3lf,%.3lf\n", r->nNumber + 1, name, 0.0, 0.0, 0.0);
-    if (g_pCalModel != nullptr) {
-      g_pCalModel->m_arrCaseId.push_back(r->nNumber + 1);
-      g_pCalModel->m_arrCaseName.emplace_back(static_cast<const wchar_t*>(CString(name)));
+    if (Cal() != nullptr) {
+      Cal()->m_arrCaseId.push_back(r->nNumber + 1);
+      Cal()->m_arrCaseName.emplace_back(static_cast<const wchar_t*>(CString(name)));
     }
   }
   std::fputs("\n", fp);
@@ -125,7 +125,7 @@ void CFsbWriter::WriteNodes(FILE* fp) {
     const int n = p->m_nIndex + 1;
     std::fprintf(fp, "%d C=%s,%s,%.6f M=1.0,1.0,1.0,0.0,0.0,0.0 L=1 TWR=1\n", n, EngineFixed(p->m_pos.x * 0.001, 6).c_str(),
                  EngineFixed(p->m_pos.y * 0.001, 6).c_str(), 0.0);
-    RecordFsb(&CCalModel::m_arrNodeId, n);
+    RecordFsb(Cal(), &CCalModel::m_arrNodeId, n);
   }
   std::fputs("\n", fp);
 }
@@ -146,18 +146,18 @@ void CFsbWriter::WriteMembers(FILE* fp) {
       elem += std::to_string(k + 1);
     }
     std::fprintf(fp, "%d T=B CS=%d ELEM=%s L=1 TWR=1\n", i + 1, 7, elem.c_str());
-    RecordFsb(&CCalModel::m_arrMemberId, i + 1);
+    RecordFsb(Cal(), &CCalModel::m_arrMemberId, i + 1);
   }
   std::fputs("\n", fp);
 }
 
-void CFsbWriter::WriteFixedSupportConstraints(FILE* fp) { WriteSupports(Model(), Fsb(), fp, kFixed); }
+void CFsbWriter::WriteFixedSupportConstraints(FILE* fp) { WriteSupports(Cal(), Model(), Fsb(), fp, kFixed); }
 
-void CFsbWriter::WriteSupportConstraints(FILE* fp) { WriteSupports(Model(), Fsb(), fp, kVertical); }
+void CFsbWriter::WriteSupportConstraints(FILE* fp) { WriteSupports(Cal(), Model(), Fsb(), fp, kVertical); }
 
 void CFsbWriter::WriteWallSupportConstraints(FILE* fp) {
   const bool walls = (Para().nCalOption & 0x4000) != 0;
-  WriteSupports(Model(), Fsb(), fp, walls ? kWall : kVertical,
+  WriteSupports(Cal(), Model(), Fsb(), fp, walls ? kWall : kVertical,
                 walls ? MarkFsbEdgeWalls(Model(), Fsb()) : std::vector<int>());
 }
 
@@ -167,7 +167,7 @@ void CFsbWriter::WriteSprings(FILE* fp) {
     if (p == nullptr || p->m_dKv <= 1e-6) continue;
     const int n = p->m_nIndex + 1;
     std::fprintf(fp, "%d T=0 N=%d,0 K=%s DIR=0,0,1 G=1 L=1 TWR=1\n", n, n, EngineFixed(p->m_dKv, 6).c_str());
-    RecordFsb(&CCalModel::m_arrSpringId, n);
+    RecordFsb(Cal(), &CCalModel::m_arrSpringId, n);
   }
   std::fputs("\n", fp);
 }
@@ -189,7 +189,7 @@ void CFsbWriter::WriteFrames(FILE* fp) {
       sec = m_pVarSectionNo[m_pBeamVarSection[i] - 1];
     std::fprintf(fp, "%d T=BEAM B=%d CS=%d N=%d,%d M=%d SEC=%d DIR=0.000,0.000,1.000 L=1 TWR=1\n", i + 1,
                  b->m_nDiliang + 1, 7, b->m_aNode[0] + 1, b->m_aNode[1] + 1, mat, sec);
-    RecordFsb(&CCalModel::m_arrFrameId, i + 1);
+    RecordFsb(Cal(), &CCalModel::m_arrFrameId, i + 1);
   }
   if (para.nWALL_MODEL != 0 && std::fabs(para.fDEEP_BEAMH) >= 0.001 && para.nFsbSupportOption != 0 &&
       m.m_pBaseMap != nullptr) {
@@ -199,7 +199,7 @@ void CFsbWriter::WriteFrames(FILE* fp) {
     for (const CShearWall* w : m.m_aShearWall) {
       if (w == nullptr || w->ngrid < 0 || w->ngrid >= m.m_aZivLine.GetSize()) continue;
       const CShearWallDef* def = w->GetDefPtr(m);
-      const int sec = def != nullptr && g_pCalModel != nullptr ? g_pCalModel->WallDefSection(def->m_nID) : -1;
+      const int sec = def != nullptr && Cal() != nullptr ? Cal()->WallDefSection(def->m_nID) : -1;
       const CFeaBrimList* brims = m.m_pBaseMap->m_mapZivLineFsbBrim.Find(m.m_aZivLine[w->ngrid]);
       if (brims == nullptr) continue;
       for (INT_PTR k = 0; k < brims->GetSize(); ++k) {

@@ -43,18 +43,18 @@ int InvertedFirstMaterial(const CBaseModel& m, int kind) {
   return 0;
 }
 
-void RecordInverted(std::vector<int> CCalModel::*list, int n) {
-  if (g_pCalModel != nullptr) (g_pCalModel->*list).push_back(n);
+void RecordInverted(CCalModel* cal, std::vector<int> CCalModel::*list, int n) {
+  if (cal != nullptr) (cal->*list).push_back(n);
 }
 
-void RecordCase(int id, const wchar_t* name, int extra) {
-  if (g_pCalModel == nullptr) return;
+void RecordCase(CCalModel* cal, int id, const wchar_t* name, int extra) {
+  if (cal == nullptr) return;
   if (extra != 0) {
-    g_pCalModel->m_arrExtraCaseId.push_back(id);
-    g_pCalModel->m_arrExtraCaseName.emplace_back(name);
+    cal->m_arrExtraCaseId.push_back(id);
+    cal->m_arrExtraCaseName.emplace_back(name);
   } else {
-    g_pCalModel->m_arrCaseId.push_back(id);
-    g_pCalModel->m_arrCaseName.emplace_back(name);
+    cal->m_arrCaseId.push_back(id);
+    cal->m_arrCaseName.emplace_back(name);
   }
 }
 
@@ -256,7 +256,7 @@ bool CBaseWriterDLG::WriteConstraints(FILE* fp, bool springs) {
   for (const int index : order) {
     const bool line = OnOneLine(points[static_cast<size_t>(part[static_cast<size_t>(index)])]);
     std::fprintf(fp, line ? "%d R=0,0,1,1,1,0 G=1\n" : "%d R=0,0,1,0,0,0 G=1\n", index + 1);
-    RecordInverted(&CCalModel::m_arrConstraintId, index + 1);
+    RecordInverted(Cal(), &CCalModel::m_arrConstraintId, index + 1);
   }
   std::fputs("\n", fp);
   return true;
@@ -283,7 +283,7 @@ void CBaseWriterDLG::WriteFrames(FILE* fp) {
     }
     std::fprintf(fp, "%d T=BEAM B=%d CS=%d N=%s M=%d SEC=%d DIR=0.000,0.000,1.000 L=1 TWR=1\n", i + 1,
                  b->m_nDiliang + 1, 7, nodes.c_str(), mat, sec);
-    RecordInverted(&CCalModel::m_arrFrameId, i + 1);
+    RecordInverted(Cal(), &CCalModel::m_arrFrameId, i + 1);
   }
   WriteWallFrames(fp, 0);
   std::fputs("\n", fp);
@@ -356,21 +356,21 @@ void CBaseWriterDLG::WriteLoads(FILE* fp) {
 
 namespace {
 
-void WriteWaterCases(const CBaseModel& m, const CCalPara& para, int& hasFsb, FILE* fp) {
+void WriteWaterCases(CCalModel* cal, const CBaseModel& m, const CCalPara& para, int& hasFsb, FILE* fp) {
   std::fputs("*STATIC_LDCASE\n", fp);
   for (const CResult* r : m.m_aCaseResult) {
     if (r == nullptr || r->nType != 112) continue;
     std::fprintf(fp, "%d T=%s C=%.3lf,%.3lf,%.3lf\n", 1, "WaterG", 0.0, 0.0, 0.0);
-    RecordCase(1, L"WaterG", 0);
+    RecordCase(cal, 1, L"WaterG", 0);
   }
   if (m.IsHasFsb()) hasFsb = 1;
   if (hasFsb != 0) {
     std::fprintf(fp, "%d T=%s C=%.3lf,%.3lf,%.3lf\n", 2, "WaterG_fsb", 0.0, 0.0, 0.0);
-    RecordCase(2, L"WaterG_fsb", 1);
+    RecordCase(cal, 2, L"WaterG_fsb", 1);
   }
   if (BaseSlabRenfang(para)) {
     std::fprintf(fp, "%d T=%s C=%.3lf,%.3lf,%.3lf\n", 3, "DiBanRenfang", 0.0, 0.0, 0.0);
-    RecordCase(3, L"DiBanRenfang", 0);
+    RecordCase(cal, 3, L"DiBanRenfang", 0);
   }
   std::fputs("\n", fp);
 }
@@ -440,7 +440,7 @@ bool CBaseWriterDLGWater::Write(const CString& path) {
   return input.Close() || Refused(input);
 }
 
-void CBaseWriterDLGWater::WriteLoadCases(FILE* fp) { WriteWaterCases(Model(), Para(), m_bHasFsb, fp); }
+void CBaseWriterDLGWater::WriteLoadCases(FILE* fp) { WriteWaterCases(Cal(), Model(), Para(), m_bHasFsb, fp); }
 
 void CBaseWriterDLGWater::WriteSprings(FILE* fp) {
   std::fputs("*SPRING\n", fp);
@@ -448,7 +448,7 @@ void CBaseWriterDLGWater::WriteSprings(FILE* fp) {
     if (p == nullptr || p->m_dKv <= 1e-6) continue;
     const int n = p->m_nIndex + 1;
     std::fprintf(fp, "%d T=0 N=%d,0 K=%s DIR=0,0,1 G=1 L=1 TWR=1\n", n, n, EngineFixed(p->m_dKv, 6).c_str());
-    RecordInverted(&CCalModel::m_arrSpringId, n);
+    RecordInverted(Cal(), &CCalModel::m_arrSpringId, n);
   }
   std::fputs("\n", fp);
 }
@@ -487,4 +487,4 @@ bool CBaseWriterTXBWater::Write(const CString& path) {
   return input.Close() || Refused(input);
 }
 
-void CBaseWriterTXBWater::WriteLoadCases(FILE* fp) { WriteWaterCases(Model(), Para(), m_bHasFsb, fp); }
+void CBaseWriterTXBWater::WriteLoadCases(FILE* fp) { WriteWaterCases(Cal(), Model(), Para(), m_bHasFsb, fp); }

@@ -124,7 +124,7 @@ void CLaLiangWriter::WriteMaterialAndSections(FILE* fp, int hinge) {
       std::fprintf(fp, "%d  P=%s,%s,%s,%s,%8.4E,%8.4E WS=%d\n", i + 1, EngineExp(v[0], 4).c_str(), EngineExp(v[1], 4).c_str(), EngineExp(v[2], 4).c_str(), EngineExp(v[3], 4).c_str(), 0.0, 0.0, 0);
     else
       std::fprintf(fp, "%d  P=%s,%s,%s,%s,%s,%s\n", i + 1, EngineExp(v[0], 4).c_str(), EngineExp(v[1], 4).c_str(), EngineExp(v[2], 4).c_str(), EngineExp(v[3], 4).c_str(), EngineExp(v[0], 4).c_str(), EngineExp(v[0], 4).c_str());
-    if (g_pCalModel != nullptr) g_pCalModel->m_mapBeamDefSection[d->m_nID] = i + 1;
+    if (Cal() != nullptr) Cal()->m_mapBeamDefSection[d->m_nID] = i + 1;
   }
   std::fputs("\n", fp);
 }
@@ -132,16 +132,16 @@ void CLaLiangWriter::WriteMaterialAndSections(FILE* fp, int hinge) {
 void CLaLiangWriter::WriteLoadCases(FILE* fp) {
   CBaseModel& m = Model();
   std::fputs("*STATIC_LDCASE\n", fp);
-  if (g_pCalModel != nullptr) g_pCalModel->m_arrCaseId.clear();
+  if (Cal() != nullptr) Cal()->m_arrCaseId.clear();
   int user = 10001;
   for (const CResult* r : m.m_aCaseResult) {
     if (r == nullptr) continue;
     const int id = r->nNumber + 1;
     const CStringA name = GetEngineCaseName(r->nType, r->nSource, id, user);
     std::fprintf(fp, "%d T=%s C=%.3lf,%.3lf,%.3lf\n", id, static_cast<const char*>(name), 0.0, 0.0, 0.0);
-    if (g_pCalModel != nullptr) {
-      g_pCalModel->m_arrCaseId.push_back(id);
-      g_pCalModel->m_arrCaseName.emplace_back(static_cast<const wchar_t*>(CString(name)));
+    if (Cal() != nullptr) {
+      Cal()->m_arrCaseId.push_back(id);
+      Cal()->m_arrCaseName.emplace_back(static_cast<const wchar_t*>(CString(name)));
     }
   }
   std::fputs("\n", fp);
@@ -155,7 +155,7 @@ void CLaLiangWriter::WriteNodes(FILE* fp) {
     if (e == nullptr || e->m_aLaliang.GetSize() == 0) continue;
     const gePoint3d& p = m.m_aZivNode[i]->GetPos();
     std::fprintf(fp, "%d C=%s,%s,%.6f M=1.0,1.0,1.0,0.0,0.0,0.0 L=1 TWR=1\n", i + 1, EngineFixed(p.x * 0.001, 6).c_str(), EngineFixed(p.y * 0.001, 6).c_str(), 0.0);
-    if (g_pCalModel != nullptr) g_pCalModel->m_arrNodeId.push_back(i + 1);
+    if (Cal() != nullptr) Cal()->m_arrNodeId.push_back(i + 1);
   }
   std::fputs("\n", fp);
 }
@@ -166,7 +166,7 @@ void CLaLiangWriter::WriteConstraints(FILE* fp) {
   std::vector<char> written(m.m_aZivNode.GetSize(), 0);
   auto line = [&](int node) {
     std::fprintf(fp, "%d R=1,1,1,1,1,1 G=1\n", node + 1);
-    if (g_pCalModel != nullptr) g_pCalModel->m_arrConstraintId.push_back(node + 1);
+    if (Cal() != nullptr) Cal()->m_arrConstraintId.push_back(node + 1);
   };
   for (int i = 0; i < m.m_aLaliang.GetSize(); ++i) {
     const CLaliang* t = m.m_aLaliang[i];
@@ -258,7 +258,7 @@ void CLaLiangWriter::WriteFrames(FILE* fp, int hinge) {
     }
     std::fprintf(fp, "%d T=BEAM CS=%d N=%d,%d M=%d SEC=%d DIR=0.000,0.000,1.000 R=%s L=1 TWR=1\n", i + 1, 7,
                  t->m_nNodeBg + 1, t->m_nNodeEd + 1, material, t->m_nDefIndex + 1, release);
-    if (g_pCalModel != nullptr) g_pCalModel->m_arrFrameId.push_back(i + 1);
+    if (Cal() != nullptr) Cal()->m_arrFrameId.push_back(i + 1);
   }
   std::fputs("\n", fp);
 }

@@ -262,9 +262,9 @@ void CBaseWriterNonLKfu::WriteLoadCases(FILE* fp) {
     name.Format(L"%s_COMB(%d)", static_cast<const wchar_t*>(formula), id);
     const CStringA narrow(name);
     std::fprintf(fp, "%d T=%s C=%.3lf,%.3lf,%.3lf\n", id, static_cast<const char*>(narrow), 0.0, 0.0, 0.0);
-    if (g_pCalModel != nullptr) {
-      g_pCalModel->m_arrCaseId.push_back(id);
-      g_pCalModel->m_arrCaseName.emplace_back(static_cast<const wchar_t*>(name));
+    if (Cal() != nullptr) {
+      Cal()->m_arrCaseId.push_back(id);
+      Cal()->m_arrCaseName.emplace_back(static_cast<const wchar_t*>(name));
     }
   }
   std::fputs("\n", fp);
@@ -282,7 +282,7 @@ void CBaseWriterNonLKfu::WriteSprings(FILE* fp) {
       std::fprintf(fp, "%d T=COMBINED N=%d,0 K=%s,%s DIR=0,0,-1 FTU=%s G=1 L=1 TWR=1\n", n, n, EngineFixed(s[0], 6).c_str(), EngineFixed(s[1], 6).c_str(), EngineFixed(s[3], 6).c_str());
     else
       std::fprintf(fp, "%d T=COMBINED N=%d,0 K=%s,%s DIR=0,0,-1 G=1 L=1 TWR=1\n", n, n, EngineFixed(s[0], 6).c_str(), EngineFixed(s[1], 6).c_str());
-    if (g_pCalModel != nullptr) g_pCalModel->m_arrSpringId.push_back(n);
+    if (Cal() != nullptr) Cal()->m_arrSpringId.push_back(n);
   }
   std::fputs("\n", fp);
   for (const CFeaPoint* p : m.m_aFeaPoint) {
@@ -291,9 +291,9 @@ void CBaseWriterNonLKfu::WriteSprings(FILE* fp) {
     const int n = p->m_nIndex + 1;
     std::fprintf(fp, "%d T=1 N=%d,0 K=%s DIR=1,0,0 G=1 L=1 TWR=1\n", count + n, n, EngineFixed(s[2], 6).c_str());
     std::fprintf(fp, "%d T=1 N=%d,0 K=%s DIR=0,1,0 G=1 L=1 TWR=1\n", 2 * count + n, n, EngineFixed(s[2], 6).c_str());
-    if (g_pCalModel != nullptr) {
-      g_pCalModel->m_arrSpringId.push_back(count + n);
-      g_pCalModel->m_arrSpringId.push_back(2 * count + n);
+    if (Cal() != nullptr) {
+      Cal()->m_arrSpringId.push_back(count + n);
+      Cal()->m_arrSpringId.push_back(2 * count + n);
     }
   }
   std::fputs("\n", fp);
@@ -322,7 +322,7 @@ void CBaseWriterNonLKfu::WriteFrames(FILE* fp) {
     }
     std::fprintf(fp, "%d T=BASEBM K=%.1f B=%d CS=%d N=%s M=%d SEC=%d DIR=0.000,0.000,1.000 L=1 TWR=1\n", i + 1, 0.0,
                  b->m_nDiliang + 1, 7, n.c_str(), mat, d != nullptr ? d->m_nDef + 1 : 0);
-    if (g_pCalModel != nullptr) g_pCalModel->m_arrFrameId.push_back(i + 1);
+    if (Cal() != nullptr) Cal()->m_arrFrameId.push_back(i + 1);
   }
   WriteWallFrames(fp, 0);
   std::fputs("\n", fp);

@@ -10,6 +10,7 @@
 
 class CBaseModel;
 struct CCombKindLists;
+struct RunContext;
 
 /// Tie-beam lines of data generation (BuildLaliangMacros).
 void BuildLaliangChains(CBaseModel& model);
@@ -20,12 +21,13 @@ void MarkLaliangJoints(const CBaseModel& model, int* breakMarks, int chain, int 
 /// 1 when the two tie beams of the list (exactly two) may follow each other in one line.
 int CanJoinLaliangPair(const CBaseModel& model, const CIntArray& pair);
 
-/// Fixed-end model (and hinged-end model with "llkw") through the engine, then the axial force per line;
+/// Fixed-end model (and hinged-end model with "llkw") of the run's model's tie beams through the engine
+/// (input in the intermediate-data folder of the run's project folder), then the axial force per line;
 /// 1 success. A failure makes DesignAllLaliang skip the design.
-int RunLaliangTransfer();
-/// Per tie-beam line and case: every member's axial force becomes the line's largest, or 0 when a
-/// member of the line is hinged.
-void EqualizeLaliangAxialForce();
+int RunLaliangTransfer(const RunContext& run);
+/// Per tie-beam line of the run's model and case: every member's axial force becomes the line's largest,
+/// or 0 when a member of the line is hinged.
+void EqualizeLaliangAxialForce(const RunContext& run);
 
 /// Section design of every tie beam under the model's code edition over the basic combinations of the
 /// lists.

@@ -378,9 +378,9 @@ TEST_F(BaseRun, BeamElementMechanismShowsItsOwnText) {
   }
   static std::wstring boxText;
   boxText.clear();
-  g_pfnShowFeaFailure = [](const CString& text, const CString&) { boxText = static_cast<const wchar_t*>(text); };
-  EXPECT_EQ(RunBeamElementModel(CurrentRunContext()), 0);
-  g_pfnShowFeaFailure = nullptr;
+  RunContext run = CurrentRunContext();
+  run.showFeaFailure = [](const CString& text, const CString&) { boxText = static_cast<const wchar_t*>(text); };
+  EXPECT_EQ(RunBeamElementModel(run), 0);
   EXPECT_TRUE(fs::exists(MidData() / "CAL_MID_DiLiangVirtual.dat"));
   EXPECT_NE(m_log.find(L"梁元模型计算失败!"), std::wstring::npos);
   EXPECT_EQ(boxText, L"-----有限元计算出错-----\n\n梁元模型可能存在机构！计算出错！");
@@ -402,7 +402,6 @@ TEST_F(BaseRun, MissingInputFileEndsWithoutLoadingTheEngine) {
   EXPECT_EQ(RunBaseModel(CurrentRunContext()), 0);
   UnregisterStandInModule(L"qelfea64.dll");
   EXPECT_EQ(loads, 0);
-  EXPECT_EQ(g_pCalModel, nullptr);
 }
 
 TEST_F(BaseRun, EngineThatCannotLoadGivesZero) {
@@ -410,7 +409,6 @@ TEST_F(BaseRun, EngineThatCannotLoadGivesZero) {
   SetProgramFolder(ToWindowsPath(m_dir.string()));  // no engine library there
   EXPECT_EQ(RunBaseModel(CurrentRunContext()), 0);
   EXPECT_TRUE(fs::exists(MidData() / "CAL_MID.dat"));
-  EXPECT_EQ(g_pCalModel, nullptr);
 }
 
 TEST_F(BaseRun, MechanismPrintsTheFailureAndShowsTheLog) {
@@ -418,12 +416,12 @@ TEST_F(BaseRun, MechanismPrintsTheFailureAndShowsTheLog) {
   static std::wstring boxText, boxLog;
   boxText.clear();
   boxLog.clear();
-  g_pfnShowFeaFailure = [](const CString& text, const CString& log) {
+  RunContext run = CurrentRunContext();
+  run.showFeaFailure = [](const CString& text, const CString& log) {
     boxText = static_cast<const wchar_t*>(text);
     boxLog = static_cast<const wchar_t*>(log);
   };
-  EXPECT_EQ(RunBaseModel(CurrentRunContext()), 0);
-  g_pfnShowFeaFailure = nullptr;
+  EXPECT_EQ(RunBaseModel(run), 0);
   EXPECT_NE(m_log.find(L"基本模型计算失败!"), std::wstring::npos);
   EXPECT_EQ(boxText, L"-----有限元计算出错-----\n\n模型可能存在机构！计算出错！");
   const std::wstring tail = L"\\中间数据\\QELCAL_MID\\fea-debug.log";
@@ -582,7 +580,6 @@ TEST_F(BaseRun, RecoveryThatFailsLeavesEveryRecordBack) {
       }
     EXPECT_EQ(M().m_aFeaPoint[4]->m_aSrcResult[0], kept);
     EXPECT_EQ(kept->dValue[3], 2.5);
-    EXPECT_EQ(g_pCalModel, nullptr);
     EXPECT_TRUE(Bytes(M().m_aFeaPlate) == plates);
     EXPECT_TRUE(Bytes(M().m_aFeaPoint) == nodes);
   }

@@ -43,10 +43,8 @@ class EngineInput : public ::testing::Test {
   void SetUp() override {
     CreateMainModel();
     g_pCurModel = g_pMainModel;
-    g_pCalModel = &m_cal;
   }
   void TearDown() override {
-    g_pCalModel = nullptr;
     DeleteMainModel();
     g_pCurModel = nullptr;
   }
@@ -126,6 +124,7 @@ TEST_F(EngineInput, NodeLoadsSumToTheModelTotal) {
   tiny::Build(M());
   for (CFeaPlate* p : M().m_aFeaPlate) p->m_dLive = 1.2345678901;
   CBaseWriter w(*g_pCurModel, nullptr, g_nQuasiComb);
+  w.RecordNumbersIn(&m_cal);
   const std::string text = Block([&](FILE* fp) { w.WritePlateNodeLoads(fp, 102, 1.0, 0); });
   double sum = 0.0;
   int rows = 0;
@@ -140,6 +139,7 @@ TEST_F(EngineInput, TinyBaseModelIsTheHandWrittenFile) {
   const fs::path out = veza_test::PrivateTemp() / ("tiny-base-" + std::to_string(::getpid()) + ".dat");
   {
     CBaseWriter w(*g_pCurModel, nullptr, g_nQuasiComb);
+    w.RecordNumbersIn(&m_cal);
     w.WriteBaseModel(CString(ToWindowsPath(out.string()).c_str()));
   }
   const std::string text = tiny::ReadFile(out.string());
@@ -183,6 +183,7 @@ TEST_F(EngineInput, InputsAreThoseOfTheModelHandedNotOfTheSession) {
                    int quasi) {
     const fs::path out = dir / (std::string(name) + "-" + std::to_string(::getpid()) + ".dat");
     CBaseWriter w(m, fsb, quasi);
+    w.RecordNumbersIn(&m_cal);
     EXPECT_TRUE((w.*entry)(CString(ToWindowsPath(out.string()).c_str()))) << name;
     const std::string text = tiny::ReadFile(out.string());
     fs::remove(out);
@@ -207,6 +208,7 @@ TEST_F(EngineInput, AnalysisLineFollowsTheEngineMemory) {
   for (const auto& r : rows) {
     M().m_pCalPara->dFeaMemoryGB = r.gb;
     CBaseWriter w(*g_pCurModel, nullptr, g_nQuasiComb);
+    w.RecordNumbersIn(&m_cal);
     const std::string text = Block([&](FILE* fp) { w.WriteHeader(fp); });
     EXPECT_NE(text.find(std::string("\n\n") + r.line + "\n*DEBUG\n"), std::string::npos) << r.gb << "\n" << text;
   }
@@ -223,6 +225,7 @@ TEST_F(EngineInput, SecondLevelOnlyWithAPostCastStripAndAShareInsideTheBounds) {
     if (r.strip) M().m_aRaftHjd.Add(new CRaftHjd());
     M().m_pCalPara->fHJD_blp = r.share;
     CBaseWriter w(*g_pCurModel, nullptr, g_nQuasiComb);
+    w.RecordNumbersIn(&m_cal);
     const std::string text = Block([&](FILE* fp) { w.WriteStory(fp); });
     const std::string expected = r.twoLevel ? "*STORY\n1 TWR=1 L=1 T=1 Elev=0\n2 TWR=1 L=2 T=1 Elev=0\n\n"
                                             : "*STORY\n1 TWR=1 L=1 T=1 Elev=0\n\n";
@@ -245,6 +248,7 @@ TEST_F(EngineInput, SpringNumbersOfBothLevels) {
   M().m_aFeaPoint[6]->m_dKvHjd = 500.0;
   M().m_aFeaPoint[8]->m_dKh = 7.0;
   CBaseWriter w(*g_pCurModel, nullptr, g_nQuasiComb);
+  w.RecordNumbersIn(&m_cal);
   w.m_bTwoLevel = 1;
   const std::string text = Block([&](FILE* fp) { w.WriteSprings(fp, 0); });
   EXPECT_EQ(text,
@@ -267,6 +271,7 @@ TEST_F(EngineInput, CaseIdsOfTheThreeGroupsAndThePartialAnalysis) {
   slab->nMainRaftId = -2;
   M().m_aRaft.Add(slab);
   CBaseWriter w(*g_pCurModel, nullptr, g_nQuasiComb);
+  w.RecordNumbersIn(&m_cal);
   const std::string text = Block([&](FILE* fp) {
     w.WriteStory(fp);
     w.WriteLoadCases(fp);
@@ -346,10 +351,12 @@ TEST_F(EngineInput, ColumnLoadIsSpreadToThePlateNeighbours) {
   for (const auto& r : rows) {
     m.m_pCalPara->nColumnWallLoadMode = r.spread;
     CBaseWriter w(*g_pCurModel, nullptr, g_nQuasiComb);
+    w.RecordNumbersIn(&m_cal);
     EXPECT_EQ(Block([&](FILE* fp) { w.WritePointLoad(fp, load, 1.0, 0); }), r.text) << r.spread;
   }
   // Below the thresholds nothing is written.
   CBaseWriter w(*g_pCurModel, nullptr, g_nQuasiComb);
+  w.RecordNumbersIn(&m_cal);
   CPointLoad tiny;
   tiny.nNode = 0;
   tiny.dN = 0.0009;
@@ -361,6 +368,7 @@ TEST_F(EngineInput, BeamElementModelFixesEveryNodeOffTheBeams) {
   tiny::Build(M());
   for (int k : {0, 1, 2}) M().m_aFeaPoint[k]->m_nFlags = 0x20;
   CBaseWriter w(*g_pCurModel, nullptr, g_nQuasiComb);
+  w.RecordNumbersIn(&m_cal);
   EXPECT_EQ(Block([&](FILE* fp) { w.WriteConstraints(fp); }),
             "*CONSTRAINT\n4 R=1,1,1,1,1,1 G=1\n5 R=1,1,1,1,1,1 G=1\n6 R=1,1,1,1,1,1 G=1\n7 R=1,1,1,1,1,1 G=1\n"
             "8 R=1,1,1,1,1,1 G=1\n9 R=1,1,1,1,1,1 G=1\n\n");
@@ -372,6 +380,7 @@ TEST_F(EngineInput, WallsAsDeepBeamsReplaceTheRigidLinks) {
   M().m_pCalPara->nWALL_MODEL = 1;
   M().m_pCalPara->fDEEP_BEAMH = 2.0f;
   CBaseWriter w(*g_pCurModel, nullptr, g_nQuasiComb);
+  w.RecordNumbersIn(&m_cal);
   const std::string text = Block([&](FILE* fp) {
     w.WriteMaterials(fp);
     w.WriteRigidLinks(fp);
@@ -418,6 +427,7 @@ TEST_F(EngineInput, LineLoadSharesAndItsInPlaneMoment) {
   load.line = geLine2d(gePoint2d(0.0, 0.0), gePoint2d(2000.0, 0.0));
   load.dN = 10.0;
   CBaseWriter w(*g_pCurModel, nullptr, g_nQuasiComb);
+  w.RecordNumbersIn(&m_cal);
   EXPECT_EQ(Block([&](FILE* fp) { w.WriteLineLoadNodes(fp, load, 1.0, 0); }),
             "1 F=0.0,0.0,-5.000,0.000,0.000,0.0\n2 F=0.0,0.0,-5.000,0.000,0.000,0.0\n"
             "2 F=0.0,0.0,-5.000,0.000,0.000,0.0\n3 F=0.0,0.0,-5.000,0.000,0.000,0.0\n");
@@ -445,6 +455,7 @@ TEST_F(EngineInput, InitialModelCarriesTheQuasiPermanentCombination) {
   M().m_aLoadComb.Add(comb);
   g_nQuasiComb = 0;
   CBaseWriter w(*g_pCurModel, nullptr, g_nQuasiComb);
+  w.RecordNumbersIn(&m_cal);
   const std::string text = Block([&](FILE* fp) {
     w.WriteQuasiPermanentCase(fp);
     w.WriteQuasiPermanentLoads(fp);
@@ -463,6 +474,7 @@ TEST_F(EngineInput, InitialModelCarriesTheQuasiPermanentCombination) {
   EXPECT_EQ(one.find("*NODELOAD"), one.rfind("*NODELOAD"));
   g_nQuasiComb = -1;
   CBaseWriter none(*g_pCurModel, nullptr, g_nQuasiComb);
+  none.RecordNumbersIn(&m_cal);
   EXPECT_EQ(Block([&](FILE* fp) {
               none.WriteQuasiPermanentCase(fp);
               none.WriteQuasiPermanentLoads(fp);
@@ -484,6 +496,7 @@ TEST_F(EngineInput, WallLineLoadIsSpreadAcrossTheWall) {
   load.line = geLine2d(gePoint2d(0.0, 2000.0), gePoint2d(2000.0, 2000.0));
   load.dN = 10.0;
   CBaseWriter w(*g_pCurModel, nullptr, g_nQuasiComb);
+  w.RecordNumbersIn(&m_cal);
   EXPECT_EQ(Block([&](FILE* fp) { w.WriteLineLoadNodes(fp, load, 1.0, 0); }),
             "4 F=0.0,0.0,-0.750,0.000,0.000,0.0\n7 F=0.0,0.0,-4.250,0.000,0.000,0.0\n"
             "5 F=0.0,0.0,-0.750,0.000,0.000,0.0\n8 F=0.0,0.0,-4.250,0.000,0.000,0.0\n"
@@ -499,6 +512,7 @@ TEST_F(EngineInput, MembersAndFramesLeaveOutDegenerateAndMarkedBeams) {
   tiny::Build(M());
   M().m_aFeaBeam[1]->m_aNode.SetAt(1, 1);  // second element from node 2 to itself
   CBaseWriter w(*g_pCurModel, nullptr, g_nQuasiComb);
+  w.RecordNumbersIn(&m_cal);
   EXPECT_EQ(Block([&](FILE* fp) { w.WriteMembers(fp); }), "*MEMBER\n1 T=B CS=7 ELEM=1 L=1 TWR=1\n\n");
   EXPECT_EQ(Block([&](FILE* fp) { w.WriteFrames(fp, 0, 0); }),
             "*FRAME\n1 T=BASEBM K=5000.0 B=1 CS=7 N=1,2 M=2 SEC=1 DIR=0.000,0.000,1.000 L=1 TWR=1\n\n");
@@ -541,6 +555,7 @@ TEST_F(EngineInput, SolidBlockWritesItsNodesSpringsAndMomentCouples) {
   m.m_aFeaSolid.Add(solid);
   m.m_aFeaPoint[0]->m_dKv = 1000.0;
   CBaseWriter w(*g_pCurModel, nullptr, g_nQuasiComb);
+  w.RecordNumbersIn(&m_cal);
   EXPECT_EQ(Block([&](FILE* fp) { w.WriteNodes(fp, 1); }),
             "*NODE\n"
             "1 C=0.000000,0.000000,0.000000 M= 1.0,1.0,1.0,0.0,0.0,0.0 L=1 TWR=1\n"
@@ -625,6 +640,7 @@ TEST_F(EngineInput, CaseSectionsOnEightThreadsAreThoseWrittenOnOne) {
     FILE* fp = _wfopen(ToWindowsPath(out.string()).c_str(), L"wt");
     EXPECT_NE(fp, nullptr);
     CBaseWriter w(*g_pCurModel, nullptr, g_nQuasiComb);
+    w.RecordNumbersIn(&m_cal);
     w.WriteLoads(fp, 0);
     std::fclose(fp);
     ::unsetenv("VEZA_THREADS");

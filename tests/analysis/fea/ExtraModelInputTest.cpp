@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "TinyModel.h"
+#include "analysis/model/DecoyGlobals.h"
 #include "tests/analysis/reports/GoldenFile.h"
 #include "session/AnalysisDriverState.h"
 #include "fea/CFsbModel.h"
@@ -20,6 +21,9 @@
 #include "model/CColumn.h"
 #include "model/CLoadComb.h"
 #include "model/CResult.h"
+#include "model/RunContext.h"
+#include "stages/BaseModelRun.h"
+#include "stages/ExtraModelRuns.h"
 #include "winapi/PathMap.h"
 
 namespace extra_model_input_test {
@@ -33,7 +37,6 @@ class SpecialInput : public ::testing::Test {
   void SetUp() override {
     CreateMainModel();
     g_pCurModel = g_pMainModel;
-    g_pCalModel = &m_cal;
     m_dir = veza_test::PrivateTemp() / ("special-input-" + std::to_string(::getpid()));
     fs::create_directories(m_dir);
     SetProjectPath(CString(ToWindowsPath(m_dir.string()).c_str()));
@@ -41,7 +44,6 @@ class SpecialInput : public ::testing::Test {
   void TearDown() override {
     SetProjectPath(CString());
     fs::remove_all(m_dir);
-    g_pCalModel = nullptr;
     delete g_pFsbModel;
     g_pFsbModel = nullptr;
     DeleteMainModel();
@@ -104,12 +106,14 @@ TEST_F(SpecialInput, BaseNodeMatrixMatchesWallEndsAndColumnsToNearNodes) {
                    "\n");
   const std::string none = Block([&](FILE* fp) {
     CBaseWriter w(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
+    w.RecordNumbersIn(&m_cal);
     w.WriteBaseNodeMatrix(fp, 0);
   });
   EXPECT_EQ(none, "");  // "ITAT" 0
   M().m_pCalPara->ITAT = 1;
   const std::string text = Block([&](FILE* fp) {
     CBaseWriter w(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
+    w.RecordNumbersIn(&m_cal);
     w.WriteBaseNodeMatrix(fp, 0);
   });
   EXPECT_EQ(text,
@@ -123,6 +127,7 @@ TEST_F(SpecialInput, BaseNodeMatrixMatchesWallEndsAndColumnsToNearNodes) {
   WriteProjectFile("fea_stiff.dat", "");
   const std::string stiff = Block([&](FILE* fp) {
     CBaseWriter w(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
+    w.RecordNumbersIn(&m_cal);
     w.WriteBaseNodeMatrix(fp, 0);
   });
   EXPECT_NE(stiff.find("INP=\"..\\..\\fea_stiff.dat\""), std::string::npos) << stiff;
@@ -130,6 +135,7 @@ TEST_F(SpecialInput, BaseNodeMatrixMatchesWallEndsAndColumnsToNearNodes) {
   fs::remove(m_dir / "spretobase.dat");
   EXPECT_EQ(Block([&](FILE* fp) {
               CBaseWriter w(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
+              w.RecordNumbersIn(&m_cal);
               w.WriteBaseNodeMatrix(fp, 0);
             }),
             "");
@@ -189,8 +195,9 @@ TEST_F(SpecialInput, TinyInvertedFloorIsTheHandWrittenFile) {
     for (double& v : r->dValue[0]) v = 20.0;
     b->m_aCaseResult.Add(r);
   }
-  const std::string text = File([](const CString& path) {
+  const std::string text = File([this](const CString& path) {
     CBaseWriterDLG w(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
+    w.RecordNumbersIn(&m_cal);
     w.Write(path);
   });
   ExpectGoldenFile("tests/analysis/fea/golden/tiny-dlg.dat", text);
@@ -210,6 +217,7 @@ TEST_F(SpecialInput, InvertedFloorHeldAlongOneLineHoldsItsRotation) {
     bool ok = false;
     const std::string text = Block([&](FILE* fp) {
       CBaseWriterDLG w(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
+      w.RecordNumbersIn(&m_cal);
       ok = w.WriteConstraints(fp, springs);
     });
     EXPECT_TRUE(ok);
@@ -221,6 +229,7 @@ TEST_F(SpecialInput, InvertedFloorHeldAlongOneLineHoldsItsRotation) {
 TEST_F(SpecialInput, InvertedFloorWithoutNodesLeavesTheConstraintKeywordAlone) {
   const std::string text = Block([&](FILE* fp) {
     CBaseWriterDLG w(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
+    w.RecordNumbersIn(&m_cal);
     w.WriteConstraints(fp, false);
   });
   EXPECT_EQ(text, "*CONSTRAINT\n");
@@ -252,14 +261,16 @@ TEST_F(SpecialInput, WaterModelCasesByOptionAndSlab) {
     m_cal.m_arrCaseName.clear();
     const std::string cases = Block([&](FILE* fp) {
       CBaseWriterTXBWater w(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
+      w.RecordNumbersIn(&m_cal);
       w.WriteLoadCases(fp);
     });
     EXPECT_EQ(cases, r.cases);
   }
   // High water: each plate node takes -u/n of the plate's uplift (20 kPa on 1 m²: 5 kN up).
   for (CFeaPlate* p : M().m_aFeaPlate) p->m_dHighWater = 20.0;
-  const std::string text = File([](const CString& path) {
+  const std::string text = File([this](const CString& path) {
     CBaseWriterTXBWater w(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
+    w.RecordNumbersIn(&m_cal);
     w.Write(path);
   });
   const size_t at = text.find("*USE-STLD LCID=1\n*NODELOAD\n1 F=0.0,0.0,5.000,0.000,0.000,0.0\n");
@@ -271,8 +282,9 @@ TEST_F(SpecialInput, WaterModelsWithoutPlatesWriteNoLoadSection) {
   tiny::Build(M());
   M().m_aFeaPlate.DeepRemoveAll();
   for (CFeaPoint* p : M().m_aFeaPoint) p->m_aPlate.RemoveAll();
-  const std::string text = File([](const CString& path) {
+  const std::string text = File([this](const CString& path) {
     CBaseWriterDLGWater w(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
+    w.RecordNumbersIn(&m_cal);
     w.Write(path);
   });
   EXPECT_EQ(text.find("*USE-STLD"), std::string::npos);
@@ -314,8 +326,9 @@ TEST_F(SpecialInput, TinyNonlinearModelIsTheHandWrittenFile) {
   AddComb(M(), 2, 2, 1.0, 0.0);
   M().m_pCalPara->iConvergeMethod = 1;
   M().m_pCalPara->m_dNonlinearTol = 0.0;
-  const std::string text = File([](const CString& path) {
+  const std::string text = File([this](const CString& path) {
     CBaseWriterNonLKfu w(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
+    w.RecordNumbersIn(&m_cal);
     w.Write(path);
   });
   ExpectGoldenFile("tests/analysis/fea/golden/tiny-nonlinear.dat", text);
@@ -341,6 +354,7 @@ TEST_F(SpecialInput, NonlinearControlLineByConvergenceMethodAndTolerance) {
     M().m_pCalPara->m_dNonlinearTol = r.tol;
     const std::string text = Block([&](FILE* fp) {
       CBaseWriterNonLKfu w(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
+      w.RecordNumbersIn(&m_cal);
       w.WriteLoadCases(fp);
     });
     EXPECT_EQ(text.find(std::string("*NONL_CTRL T=1 STEPS=2 ITER=10 ") + r.on + " " + r.err + " SAVE=0\n\n"), 0u)
@@ -356,6 +370,7 @@ TEST_F(SpecialInput, NonlinearModelWithAWaterproofSlabHasNoCases) {
   M().m_aRaft.Add(slab);
   const std::string text = Block([&](FILE* fp) {
     CBaseWriterNonLKfu w(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
+    w.RecordNumbersIn(&m_cal);
     w.WriteLoadCases(fp);
     w.WriteLoads(fp);
   });
@@ -398,8 +413,9 @@ TEST_F(SpecialInput, WaterproofSlabFileBlocks) {
   w.m_aFeaPoint[2]->m_dKv = 30000.0;
   w.m_aFeaPlate[0]->m_dDead = 40.0;       // 40 kN on the plate: -10 kN at each node
   w.m_aFeaPlate[0]->m_dHighWater = 20.0;  // buoyancy pushes up
-  const std::string text = File([](const CString& path) {
+  const std::string text = File([this](const CString& path) {
     CFsbWriter f(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
+    f.RecordNumbersIn(&m_cal);
     f.WriteFsbModel(path);
   });
   EXPECT_NE(text.find("*STATIC_LDCASE\n1 T=Dead C=0.000,0.000,0.000\n2 T=Live C=0.000,0.000,0.000\n"
@@ -425,8 +441,9 @@ TEST_F(SpecialInput, WaterproofSlabFileBlocks) {
   EXPECT_EQ(m_cal.m_arrSpringId, (std::vector<int>{3}));
   // Coupling off: the supported node is fixed in rotation.
   M().m_pCalPara->nFsbSupportOption = 0;
-  const std::string fixed = File([](const CString& path) {
+  const std::string fixed = File([this](const CString& path) {
     CFsbWriter f(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
+    f.RecordNumbersIn(&m_cal);
     f.WriteFsbModel(path);
   });
   EXPECT_NE(fixed.find("*CONSTRAINT\n1 R=0,0,1,1,1,0 G=1\n\n"), std::string::npos);
@@ -449,6 +466,7 @@ TEST_F(SpecialInput, WaterproofSlabMembersListTheirSlabBeams) {
   M().m_aDiliang[0]->m_aFsbFeaBeam.Add(1);
   const std::string text = Block([&](FILE* fp) {
     CFsbWriter f(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
+    f.RecordNumbersIn(&m_cal);
     f.WriteMembers(fp);
     f.WriteFrames(fp);
   });
@@ -472,6 +490,7 @@ TEST_F(SpecialInput, BasementSpringsAreNegativeByNodeCount) {
   M().m_aFeaPoint[2]->m_dKv = 0.0000005;  // both below the thresholds
   const std::string text = Block([&](FILE* fp) {
     CBaseWriter2SuperStr w(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
+    w.RecordNumbersIn(&m_cal);
     w.WriteSprings(fp);
   });
   EXPECT_EQ(text,
@@ -491,6 +510,7 @@ TEST_F(SpecialInput, TinyBasementFileBlocks) {
   const fs::path out = m_dir / "basement.dat";
   {
     CBaseWriter2SuperStr w(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
+    w.RecordNumbersIn(&m_cal);
     w.Write(CString(ToWindowsPath(out.string()).c_str()));
   }
   const std::string text = tiny::Unix(tiny::ReadFile(out.string()));
@@ -521,6 +541,24 @@ TEST_F(SpecialInput, TinyBasementFileBlocks) {
     EXPECT_EQ(text.find(absent), std::string::npos) << absent;
 }
 
+// The basement file is written from the run's models into the run's project folder, under an empty current
+// model and no session folder: node 5 of the tiny raft at (1 m, 1 m) and 1.5 m down, node 1's spring of
+// 1000 kN/m, numbers negated.
+TEST_F(SpecialInput, BasementFileIsTheRunsModelInTheRunsFolder) {
+  tiny::Build(M());
+  M().m_aFeaPoint[4]->m_dElev2 = -1500.0;
+  const RunContext run = RunContextOf(M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, {}, g_strProjectPath);
+  {
+    const DecoyGlobals decoy;
+    SetProjectPath(CString());
+    EXPECT_EQ(WriteSuperStructureBase(run), 1) << std::string(CStringA(LastEngineFailure()));
+    SetProjectPath(run.projectPath);
+  }
+  const std::string text = tiny::Unix(tiny::ReadFile((m_dir / "basement.dat").string()));
+  EXPECT_NE(text.find("\n-5 C=1.000000,1.000000,-1.500000 G=C1 L=0 TWR=0\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n-1 T=0 N=-1,0 K=1000.000000 DIR=0,0,1 G=C1 L=0 TWR=0\n"), std::string::npos) << text;
+}
+
 TEST_F(SpecialInput, NonlinearPretensionFollowsEveryCombination) {
   tiny::Build(M());
   SetSpring(M().m_aFeaPoint[4], 500.0, 2000.0, 0.0, 0.0, 80.0);
@@ -534,6 +572,7 @@ TEST_F(SpecialInput, NonlinearPretensionFollowsEveryCombination) {
   AddComb(M(), -1, 1, 1.0, 1.0);    // no number
   const std::string text = Block([&](FILE* fp) {
     CBaseWriterNonLKfu w(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
+    w.RecordNumbersIn(&m_cal);
     w.WriteLoads(fp);
   });
   size_t blocks = 0;
@@ -555,6 +594,7 @@ TEST_F(SpecialInput, NonlinearCasesAreTheCombinationsOwnResults) {
   AddComb(M(), 2, 2, 1.0, 0.0)->nIndexNonL = 1;
   const std::string text = Block([&](FILE* fp) {
     CBaseWriterNonLKfu w(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
+    w.RecordNumbersIn(&m_cal);
     w.WriteLoadCases(fp);
     w.WriteLoads(fp);
   });
@@ -570,8 +610,9 @@ TEST_F(SpecialInput, InvertedFloorWithAWaterproofSlabAddsItsFiveCases) {
   auto* slab = new CRaft();
   slab->nMainRaftId = -2;
   M().m_aRaft.Add(slab);
-  const std::string text = File([](const CString& path) {
+  const std::string text = File([this](const CString& path) {
     CBaseWriterDLG w(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
+    w.RecordNumbersIn(&m_cal);
     w.Write(path);
   });
   EXPECT_NE(text.find("3 T=Dead_fsb C=0.000,0.000,0.000\n"), std::string::npos);
@@ -587,6 +628,7 @@ TEST_F(SpecialInput, WaterproofSlabMatrixNamesSlabNodesWithoutTheModelFile) {
   WriteProjectFile("spretobase.dat", "*COLUMNBASENODE\nFLR=1 NO=1 BNODE=7 990,20\n");
   const std::string text = Block([&](FILE* fp) {
     CFsbWriter f(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
+    f.RecordNumbersIn(&m_cal);
     f.WriteBaseNodeMatrix(fp);
   });
   EXPECT_EQ(text, "*MATRIX L=1 TWR=1 SRC=\"..\\..\\KF.dat\" KUB=0,0,10,10,10,0\n1 T=COL N=2 REF=7\n\n");

@@ -44,7 +44,7 @@ class SafeModel : public ::testing::Test {
   }
   CBaseModel& M() { return *g_pMainModel; }
   std::string Export() {
-    ExportSafeModel(*g_pCurModel, g_pFsbModel, 0);
+    ExportSafeModel(*g_pCurModel, g_pFsbModel, 0, nullptr, g_strProjectPath);
     return tiny::Unix(tiny::ReadFile((m_dir / "SafeModel" / "CAL_MID2Safe.F2K").string()));
   }
   static std::string Pattern(int type) {
@@ -57,7 +57,7 @@ class SafeModel : public ::testing::Test {
 
 TEST_F(SafeModel, SwitchOffMakesNoFolder) {
   M().m_pCalPara->nCalOption &= ~0x1000u;
-  ExportSafeModel(*g_pCurModel, g_pFsbModel, 0);
+  ExportSafeModel(*g_pCurModel, g_pFsbModel, 0, nullptr, g_strProjectPath);
   EXPECT_FALSE(fs::exists(m_dir / "SafeModel"));
 }
 

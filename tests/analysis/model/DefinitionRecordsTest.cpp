@@ -18,7 +18,6 @@
 #include "model/CFillWallDef.h"
 #include "model/CRfGradeDef.h"
 #include "model/CShearWallDef.h"
-#include "model/CalModelRelease.h"
 #include "model/RebarGradeNames.h"
 #include "platform/classlib/TempFolder.h"
 
@@ -344,14 +343,6 @@ TEST(DefinitionRecords, AutomaticPlateThicknessesRegrouped) {
     EXPECT_DOUBLE_EQ(d->m_dThick, e.thick);
     EXPECT_EQ(d->m_nColor, e.color) << e.id;
   }
-}
-
-TEST(DefinitionRecords, CalculationModelReleased) {
-  g_pCalModel = new CCalModel;
-  FreeCalModel();
-  EXPECT_EQ(g_pCalModel, nullptr);
-  FreeCalModel();  // none: nothing happens
-  EXPECT_EQ(g_pCalModel, nullptr);
 }
 
 }  // namespace

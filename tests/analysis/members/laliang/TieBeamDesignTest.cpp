@@ -292,7 +292,7 @@ TEST_F(TieBeamDesign, AxialForceOfALineIsItsLargestOrZeroWithAHingedMember) {
     SetForces(*local.m_aLaliang[0], 0, 0, 0, 30);
     SetForces(*local.m_aLaliang[1], 0, 0, 0, -10);
     local.m_aLaliang[1]->m_arrCaseResult[0]->m_dN[7] = 55;
-    EqualizeLaliangAxialForce();
+    EqualizeLaliangAxialForce(RunContextOf(local, nullptr, CCombKindLists(), -1, {}));
     for (const CLaliang* t : local.m_aLaliang)
       for (double n : t->m_arrCaseResult[0]->m_dN) EXPECT_EQ(n, hinge != 0 ? 0.0 : 55.0);
     g_pCurModel = &m;

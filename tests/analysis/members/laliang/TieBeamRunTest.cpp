@@ -14,8 +14,10 @@
 #include "session/ProjectFiles.h"
 #include "../../fea/EngineRunFixture.h"
 #include "TieBeamModel.h"
+#include "analysis/model/DecoyGlobals.h"
 #include "feainput/writers/LaLiangWriter.h"
 #include "members/laliang/LaliangSteps.h"
+#include "stages/CurrentRun.h"
 
 namespace fs = std::filesystem;
 
@@ -57,7 +59,7 @@ TEST_F(TieBeamRun, FixedEndModelGivesTheClampedBeamAndATenthOfTheColumnLoadAsTen
   BuildCross(b);
   BuildLaliangMacros(M());
   ASSERT_EQ(M().m_aLaliangMacro.GetSize(), 2);
-  ASSERT_EQ(RunLaliangTransfer(), 1) << std::string(CStringA(CString(m_log.c_str())));
+  ASSERT_EQ(RunLaliangTransfer(CurrentRunContext()), 1) << std::string(CStringA(CString(m_log.c_str())));
   EXPECT_EQ(GetLaliangTransferState(), 1);
   // Clamped beam of 6 m: ends -qL²/12, midspan qL²/24, quarter points qL²/12·(−1 + 6/4 − 6/16), end
   // shears qL/2. Dead q = 0.3 × 0.6 × 25 + 10 = 14.5 kN/m, live 5 kN/m.
@@ -94,6 +96,32 @@ TEST_F(TieBeamRun, FixedEndModelGivesTheClampedBeamAndATenthOfTheColumnLoadAsTen
   EXPECT_FALSE(MidFileExists("LaLiangHingeEnd_MID.dat"));  // "llkw" 0
 }
 
+// The transfer works on the run's model and writes into the run's project folder, under an empty current
+// model and no session folder: one clamped beam of 6 m under q = 0.3 × 0.6 × 25 + 10 = 14.5 kN/m has end
+// moments -qL²/12 = -43.5 kN·m and midspan qL²/24 = 21.75 kN·m; a tenth of the 1200 kN column load pulls it.
+TEST_F(TieBeamRun, TransferTakesTheRunsModelAndFolder) {
+  TieBeamModel b(M());
+  b.Node(0, 0);
+  b.Node(6000, 0);
+  b.Tie(b.Line(0, 1, 0), b.Def(300, 600), 10.0);
+  b.Cases({101});
+  for (int n = 0; n < 2; ++n) b.Load(0, n).dN = 1200.0;
+  BuildLaliangMacros(M());
+  const RunContext run = CurrentRunContext();
+  {
+    const DecoyGlobals decoy;
+    SetProjectPath(CString());
+    ASSERT_EQ(RunLaliangTransfer(run), 1) << std::string(CStringA(CString(m_log.c_str())));
+    SetProjectPath(run.projectPath);
+  }
+  const CLaliangResult& r = *M().m_aLaliang[0]->m_arrCaseResult[0];
+  EXPECT_NEAR(r.m_dM[0], -43.5, 0.005 * 43.5);
+  EXPECT_NEAR(r.m_dM[8], -43.5, 0.005 * 43.5);
+  EXPECT_NEAR(r.m_dM[4], 21.75, 0.005 * 21.75);
+  for (double n : r.m_dN) EXPECT_NEAR(n, 120.0, 1e-6);
+  EXPECT_TRUE(MidFileExists("LaLiangFixEnd_MID.dat"));
+}
+
 TEST_F(TieBeamRun, HingedEndModelSharesTheColumnMomentByStiffness) {
   // Beams of 6 m and 3 m meet at node 1; "llkw" 0.2 of My 90 kN·m goes 1/3 : 2/3 by B·h³/12/L.
   TieBeamModel b(M());
@@ -107,7 +135,7 @@ TEST_F(TieBeamRun, HingedEndModelSharesTheColumnMomentByStiffness) {
   b.Load(0, 1).dMy = 90.0;
   M().m_pCalPara->llkw = 0.2;
   BuildLaliangMacros(M());
-  ASSERT_EQ(RunLaliangTransfer(), 1) << std::string(CStringA(CString(m_log.c_str())));
+  ASSERT_EQ(RunLaliangTransfer(CurrentRunContext()), 1) << std::string(CStringA(CString(m_log.c_str())));
   const std::string hinge = MidFile("LaLiangHingeEnd_MID.dat");
   EXPECT_NE(hinge.find("1 T=CONMENT DIR=LZ F=-1.0,-6.000\n"), std::string::npos) << hinge;
   EXPECT_NE(hinge.find("2 T=CONMENT DIR=LZ F=0.0,-12.000\n"), std::string::npos);
@@ -154,7 +182,7 @@ TEST_P(TieBeamMomentSources, HingedEndModelSharesTheColumnMomentOfEverySource) {
   }
   m.m_pCalPara->llkw = 0.2;
   BuildLaliangMacros(m);
-  ASSERT_EQ(RunLaliangTransfer(), 1) << std::string(CStringA(CString(m_log.c_str())));
+  ASSERT_EQ(RunLaliangTransfer(CurrentRunContext()), 1) << std::string(CStringA(CString(m_log.c_str())));
   EXPECT_NEAR(m.m_aLaliang[0]->m_arrCaseResult[0]->m_dMEndJ, c.left, 1e-9);
   EXPECT_NEAR(m.m_aLaliang[1]->m_arrCaseResult[0]->m_dMEndI, c.right, 1e-9);
   // The 3 m beam designed for it: its own weight clamped (4.5 kN/m: −4.5 · 3² / 12 = −3.375 at both ends)

@@ -1,6 +1,6 @@
 #pragma once
 // The punching and local-compression inputs of the current model on this thread's workspaces, for the
-// stages and the readers above the designs that run a check and then read what it left.
+// review tables and the commands outside a run that run a check and then read what it left.
 #include "fea/CFsbModel.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
