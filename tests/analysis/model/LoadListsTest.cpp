@@ -218,18 +218,19 @@ TEST(LoadLists, CombinationResultsLeaveGapsForOtherNumbers) {
   const int kinds[] = {1, 2, 2, 1, 1};
   for (int k : kinds) AddComb(m, k, {1.0, 1.0});
   m.AddCombResults();
-  BuildCombKindLists();
+  CCombKindLists lists;
+  int quasi = -1;
+  BuildCombKindLists(&m, lists, quasi);
   // Only the basic combinations 0, 3 and 4: standard lists emptied by hand.
-  g_CombKindLists.StandCombs.RemoveAll();
+  lists.StandCombs.RemoveAll();
   m.m_aDuji.Add(new CDuji());
-  m.CreateMemberResults();
+  m.CreateMemberResults(lists, quasi);
   const CDujiResultArray& r = m.m_aDuji[0]->m_aCombResult;
   ASSERT_EQ(r.GetSize(), 5);
   EXPECT_NE(r[0], nullptr);
   EXPECT_EQ(r[1], nullptr);
   EXPECT_EQ(r[2], nullptr);
   EXPECT_NE(r[4], nullptr);
-  FreeCombKindLists();
 }
 
 TEST(LoadLists, WaterproofSlabModelGetsOneSourceRecord) {
