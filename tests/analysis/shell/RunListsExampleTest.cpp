@@ -1,18 +1,20 @@
-// The "tiebeams" example analysed in this process as the host runs it (data, analysis, summaries, result
-// database), once plainly and once with the session's combination lists emptied while the stages run:
-// the tie beams' reinforcement makes the run's lists afresh, and every stage reads the run's.
-// Hand value: LL-1, 300 × 600 over 6 m fixed at both ends (GB 50010-2010 6.2.23, C20 fc 9.6, HRB400 fy 360,
-// a 50, h0 550, compression steel not counted), under 1.3·dead + 1.5·live with dead 0.3·0.6·25 + 10 = 14.5
-// and live 5 kN/m: q = 26.35 kN/m, M = q·6²/12 = 79.05 kN·m at the ends, tension N = 0.1·(1.3·1200 +
-// 1.5·400) = 216 kN; large eccentricity e = M/N − 300 + 50, αs = N·e/(fc·b·h0²), As = fc·b·ξ·h0/fy + N/fy
-// with ξ = 1 − √(1 − 2αs): 728.4 mm².
+// Examples analysed in this process as the host runs them (data, analysis, summaries, result database),
+// once plainly and once with the session's combination lists emptied while the stages run: the stages
+// that make the run's lists afresh do so in the run, and every stage reads the run's.
+// Hand value ("tiebeams"): LL-1, 300 × 600 over 6 m fixed at both ends (GB 50010-2010 6.2.23, C20 fc 9.6,
+// HRB400 fy 360, a 50, h0 550, compression steel not counted), under 1.3·dead + 1.5·live with dead
+// 0.3·0.6·25 + 10 = 14.5 and live 5 kN/m: q = 26.35 kN/m, M = q·6²/12 = 79.05 kN·m at the ends, tension
+// N = 0.1·(1.3·1200 + 1.5·400) = 216 kN; large eccentricity e = M/N − 300 + 50, αs = N·e/(fc·b·h0²),
+// As = fc·b·ξ·h0/fy + N/fy with ξ = 1 − √(1 − 2αs): 728.4 mm².
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "fea/CFsbModel.h"
 #include "framework/CommandFunc.h"
 #include "framework/PluginHost.h"
 #include "framework/kovProjectInfo.h"
@@ -35,10 +37,10 @@ namespace fs = std::filesystem;
 namespace {
 
 // The analysis's clock: at its first reading (the run's context built) the session's lists are emptied
-// when `decoy`; at its last, what they hold is kept.
+// when `decoy`; at its last (the stages ended), what they hold is kept.
 bool g_decoy = false;
 int g_clockReadings = 0;
-INT_PTR g_basicAtEnd = -1;
+CCombKindLists g_listsAtEnd;
 int g_quasiAtEnd = -2;
 long long ListsClock() {
   if (g_clockReadings++ == 0) {
@@ -47,7 +49,7 @@ long long ListsClock() {
       g_nQuasiComb = -1;
     }
   } else {
-    g_basicAtEnd = g_CombKindLists.BasicCombs.GetSize();
+    g_listsAtEnd = g_CombKindLists;
     g_quasiAtEnd = g_nQuasiComb;
   }
   return 0;
@@ -59,14 +61,24 @@ std::vector<int> ListOf(const CArray<int, int>& a) {
   return out;
 }
 
+// The main model's lists, then the slab model's.
+std::vector<std::vector<int>> MainLists(const CCombKindLists& l) {
+  return {ListOf(l.BasicCombs),          ListOf(l.BasicNonSeismicCombs), ListOf(l.BasicSeismicCombs),
+          ListOf(l.BasicRenfangCombs),   ListOf(l.StandCombs),           ListOf(l.StandNonSeismicCombs),
+          ListOf(l.StandNoFloatKfCombs), ListOf(l.StandSeismicCombs)};
+}
+std::vector<std::vector<int>> SlabLists(const CCombKindLists& l) {
+  return {ListOf(l.FsbStandCombs), ListOf(l.FsbBasicCombs), ListOf(l.FsbBasicNoRenfangCombs),
+          ListOf(l.FsbBasicRenfangCombs)};
+}
+
 struct Road {
   std::map<std::string, std::string> files;  // every file the road left but the logs, by relative path
-  float top = -1;                            // LL-1's largest top steel, mm²
-  INT_PTR basicAtEnd = -1;
-  int quasiAtEnd = -2;
-  std::vector<int> basic, standard;  // the session's lists after the analysis
-  int quasi = -2;
+  CCombKindLists atEnd, after, slabOwn;      // the session's lists when the stages ended, after the analysis;
+                                             // the slab model's made afresh from it after the analysis
+  int quasiAtEnd = -2, quasiAfter = -2;
   int transfer = 0;
+  float top = -1;  // the first tie beam's largest top steel, mm²
 };
 
 class RunListsExample : public ::testing::Test {
@@ -84,8 +96,8 @@ class RunListsExample : public ::testing::Test {
   }
 
   // The road on a fresh copy of the example, the session's lists a decoy during the analysis or not.
-  static void RunRoad(bool decoy, Road& out) {
-    const fs::path example = fs::path(VezaBinDir()).parent_path() / "examples" / "tiebeams";
+  static void RunRoad(const char* name, bool decoy, Road& out) {
+    const fs::path example = fs::path(VezaBinDir()).parent_path() / "examples" / name;
     ASSERT_TRUE(fs::exists(example / "Dravo_0.MDB")) << example;
     TempDir copy;
     fs::copy(example, copy.native(), fs::copy_options::recursive);
@@ -101,16 +113,17 @@ class RunListsExample : public ::testing::Test {
       ASSERT_EQ(kovcmd::ExecuteTopLevel(command), kovcmd::RunStatus::Ok) << WideToUtf8(command);
     g_decoy = false;
     ASSERT_EQ(g_clockReadings, 2);
-    out.basicAtEnd = g_basicAtEnd;
+    out.atEnd = g_listsAtEnd;
     out.quasiAtEnd = g_quasiAtEnd;
-    out.basic = ListOf(g_CombKindLists.BasicCombs);
-    out.standard = ListOf(g_CombKindLists.StandCombs);
-    out.quasi = g_nQuasiComb;
+    out.after = g_CombKindLists;
+    out.quasiAfter = g_nQuasiComb;
+    BuildFsbCombKindLists(out.slabOwn, g_pFsbModel);
     out.transfer = GetLaliangTransferState();
     ASSERT_NE(g_pCurModel, nullptr);
-    ASSERT_GT(g_pCurModel->m_aLaliang.GetSize(), 0);
-    float end = 0, mid = 0, bottom = 0;
-    g_pCurModel->m_aLaliang[0]->GetRebarSummary(*g_pCurModel, end, mid, out.top, bottom);
+    if (g_pCurModel->m_aLaliang.GetSize() > 0) {
+      float end = 0, mid = 0, bottom = 0;
+      g_pCurModel->m_aLaliang[0]->GetRebarSummary(*g_pCurModel, end, mid, out.top, bottom);
+    }
     for (const wchar_t* command : {L"OutputResult_script", L"dravo1"})
       ASSERT_EQ(kovcmd::ExecuteTopLevel(command), kovcmd::RunStatus::Ok) << WideToUtf8(command);
     host.UnloadAll();
@@ -124,35 +137,47 @@ class RunListsExample : public ::testing::Test {
   long long (*m_savedClock)() = nullptr;
 };
 
+// "tiebeams": the tie beams' reinforcement makes the run's lists afresh; "waterproof": the slab's stage
+// makes the run's slab lists afresh. Both keep the four combinations of their columns.
 TEST_F(RunListsExample, StagesReadTheRunsListsNotTheSessions) {
-  Road plain, decoy;
-  ASSERT_NO_FATAL_FAILURE(RunRoad(false, plain));
-  ASSERT_NO_FATAL_FAILURE(RunRoad(true, decoy));
+  for (const char* name : {"tiebeams", "waterproof"}) {
+    SCOPED_TRACE(name);
+    const bool ties = std::string(name) == "tiebeams";
+    Road plain, decoy;
+    ASSERT_NO_FATAL_FAILURE(RunRoad(name, false, plain));
+    ASSERT_NO_FATAL_FAILURE(RunRoad(name, true, decoy));
 
-  // The tie beams took their loads: the reinforcement made the run's lists afresh.
-  EXPECT_NE(decoy.transfer, 0);
-  const double q = 1.3 * (0.3 * 0.6 * 25 + 10) + 1.5 * 5, n = 0.1 * (1.3 * 1200 + 1.5 * 400), m = q * 36 / 12;
-  const double e = m / n * 1e3 - 300 + 50, as = n * 1e3 * e / (9.6 * 300 * 550.0 * 550);
-  const double top = (1 - std::sqrt(1 - 2 * as)) * 9.6 * 300 * 550 / 360 + n * 1e3 / 360;
-  for (const Road* r : {&plain, &decoy}) EXPECT_NEAR(r->top, top, 1e-3 * top);
+    if (ties) {
+      // The tie beams took their loads (the lists were made afresh); LL-1 as by hand.
+      EXPECT_NE(decoy.transfer, 0);
+      const double q = 1.3 * (0.3 * 0.6 * 25 + 10) + 1.5 * 5, n = 0.1 * (1.3 * 1200 + 1.5 * 400), m = q * 36 / 12;
+      const double e = m / n * 1e3 - 300 + 50, as = n * 1e3 * e / (9.6 * 300 * 550.0 * 550);
+      const double top = (1 - std::sqrt(1 - 2 * as)) * 9.6 * 300 * 550 / 360 + n * 1e3 / 360;
+      for (const Road* r : {&plain, &decoy}) EXPECT_NEAR(r->top, top, 1e-3 * top);
+    }
 
-  // No stage wrote the session's lists: the decoy stood to the end of the stages.
-  EXPECT_EQ(decoy.basicAtEnd, 0);
-  EXPECT_EQ(decoy.quasiAtEnd, -1);
-  // The analysis's end handed the session the run's: basic 0 and 1, standard 2, quasi-permanent 3.
-  for (const Road* r : {&plain, &decoy}) {
-    EXPECT_EQ(r->basic, (std::vector<int>{0, 1}));
-    EXPECT_EQ(r->standard, (std::vector<int>{2}));
-    EXPECT_EQ(r->quasi, 3);
-  }
+    // No stage wrote the session's lists: the decoy stood to the end of the stages.
+    EXPECT_EQ(MainLists(decoy.atEnd), MainLists(CCombKindLists()));
+    EXPECT_EQ(SlabLists(decoy.atEnd), SlabLists(CCombKindLists()));
+    EXPECT_EQ(decoy.quasiAtEnd, -1);
+    // The analysis's end handed the session the run's: basic 0 and 1 (1 with wind), standard 2,
+    // quasi-permanent 3; the slab's as its model gives them.
+    const std::vector<std::vector<int>> main = {{0, 1}, {0, 1}, {}, {}, {2}, {2}, {2}, {}};
+    for (const Road* r : {&plain, &decoy}) {
+      EXPECT_EQ(MainLists(r->after), main);
+      EXPECT_EQ(r->quasiAfter, 3);
+      EXPECT_EQ(SlabLists(r->after), SlabLists(r->slabOwn));
+      EXPECT_EQ(SlabLists(r->after).front().empty(), ties);
+    }
 
-  // The same results, books and databases either way.
-  ASSERT_FALSE(plain.files.empty());
-  EXPECT_EQ(decoy.files.size(), plain.files.size());
-  for (const auto& [name, bytes] : plain.files) {
-    const auto it = decoy.files.find(name);
-    ASSERT_NE(it, decoy.files.end()) << name;
-    EXPECT_TRUE(it->second == bytes) << name;
+    // The same results, books and databases either way.
+    ASSERT_FALSE(plain.files.empty());
+    EXPECT_EQ(decoy.files.size(), plain.files.size());
+    for (const auto& [file, bytes] : plain.files) {
+      const auto it = decoy.files.find(file);
+      ASSERT_NE(it, decoy.files.end()) << file;
+      EXPECT_TRUE(it->second == bytes) << file;
+    }
   }
 }
 
