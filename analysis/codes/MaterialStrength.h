@@ -40,9 +40,8 @@ double CalcuBetaHp_GB50010(double h);
 /// combinations (GB 50011-2010 5.4.2; action kind 0 → 1/0.75, 1 and 2 → 1/0.85), the dynamic
 /// strength factor under civil-defence combinations (GB 50038-2005 4.2.3; bySteel: grade is a rebar
 /// grade index, else a concrete grade; action kind 1 takes 0.8 of the concrete factor), else 1.
-/// With fsb set only the waterproof-slab model's civil-defence combinations count.
-double GetStrengthAdjustFactor(int comb, int actionKind, int bySteel, int grade, int fsb);
-/// The same with the combination kinds of the lists given.
+/// With fsb set only the waterproof-slab model's civil-defence combinations count. The kinds are those of
+/// the lists given.
 double GetStrengthAdjustFactor(const CCombKindLists& combs, int comb, int actionKind, int bySteel, int grade, int fsb);
 /// Dynamic strength factor of rebar under civil-defence combinations by grade index (GB 50038-2005
 /// Table 4.2.3): 1.5 (1, 2), 1.35 (3), 1.1 (5), 1.07 (7, 8), else 1.2.

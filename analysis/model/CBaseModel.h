@@ -21,6 +21,7 @@ class CSpatialIndex;
 class gePolygon2d;
 class gePolyCurve;
 class CFeaPoint;
+struct CCombKindLists;
 
 /// In-memory foundation model of the analysis: owning lists, parameters, maps and attribute tables.
 class CBaseModel {
@@ -65,6 +66,10 @@ class CBaseModel {
   void GetQuakeCombResults(CResultArray& list, int kind) const;
   void GetRenfangBasicCombResults(CResultArray& list) const;
   void GetStandardCombResultsWithoutFloat(CResultArray& list) const;
+  /// The members' and elements' result records: of the combinations of lists (basic, standard) and of
+  /// quasiComb (-1 none) for the footings, strips and pile caps, of the cases and stages for the rest.
+  void CreateMemberResults(const CCombKindLists& lists, int quasiComb);
+  /// The same by the model's own lists and quasi-permanent combination.
   void CreateMemberResults();
   /// Whether a raft of the model is a waterproof slab.
   bool IsHasFsb() const;

@@ -59,10 +59,6 @@ float GetRebarFyk(const CCalPara* para, int grade, float* fyk, float* fykc) {
   return c;
 }
 
-double GetStrengthAdjustFactor(int comb, int actionKind, int bySteel, int grade, int fsb) {
-  return GetStrengthAdjustFactor(g_CombKindLists, comb, actionKind, bySteel, grade, fsb);
-}
-
 double GetStrengthAdjustFactor(const CCombKindLists& combs, int comb, int actionKind, int bySteel, int grade, int fsb) {
   if (fsb) {
     return IsInCombKindList(combs.FsbBasicRenfangCombs, comb) ? CivilDefenceFactor(actionKind, bySteel, grade) : 1.0;

@@ -23,12 +23,13 @@ struct RunContext {
   CBaseModel& model;
   /// Fixed: waterproof-slab model; null without one.
   CFsbModel* fsb;
-  /// The run's own combination lists of the model, then of the slab model. Changed by the waterproof-slab
-  /// stage (the slab's lists, staged run) and the tie-beam reinforcement (made afresh when the tie beams
-  /// took their loads), each through RebuildRunCombs / RebuildRunFsbCombs (stages/CurrentRun.h).
+  /// The run's own combination lists of the model, then of the slab model (a copy: the session's lists
+  /// take them only when the analysis ends). Changed by the waterproof-slab stage (the slab's lists, staged
+  /// run) and the tie-beam reinforcement (made afresh when the tie beams took their loads), each through
+  /// RebuildRunCombs / RebuildRunFsbCombs (stages/CurrentRun.h); every stage after them reads these.
   CCombKindLists combs;
-  /// The only quasi-permanent combination, -1 none or several; changed by the tie-beam reinforcement with
-  /// the lists (RebuildRunCombs).
+  /// The only quasi-permanent combination, -1 none or several (a copy, as the lists); changed by the
+  /// tie-beam reinforcement with the lists (RebuildRunCombs).
   int quasiComb;
   /// Fixed: geology of the project (its soil model and column).
   SoilState soil;

@@ -5,6 +5,7 @@
 #include "io/ArchiveFiles.h"
 #include "model/CCalPara.h"
 #include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
 #include "resultdb/JcSQLiteDB.h"
 #include "session/AnalysisStatus.h"
 #include "session/DriverEntries.h"
@@ -26,6 +27,12 @@ UINT AnalysisWorker(LPVOID context) {
   const CBaseModel* m = g_pCurModel;
   const bool ran = m != nullptr && m->m_pCalPara != nullptr && m->m_pCalPara->CALMETHOD != 0 ? RunStagedAnalysis(ctx)
                                                                                              : RunClassicAnalysis(ctx);
+  // The run's stages make its lists afresh in the run alone; the commands after it (drawings, books,
+  // review, panels) read the session's, which take them here.
+  if (run) {
+    g_CombKindLists = run->combs;
+    g_nQuasiComb = run->quasiComb;
+  }
   // A failed run saves nothing; a result database that cannot be written has been named and has
   // failed the command.
   const int writeFailures = ResultWriteFailures();

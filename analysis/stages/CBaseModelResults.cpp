@@ -26,6 +26,13 @@
 
 namespace {
 int English() { return QGetLanguageCode() == 1 ? 1 : 0; }
+
+// A result's name: its case, or its combination's formula among the model's combinations.
+CString NameAmong(const CResult& r, const CLoadCombArray& combs) {
+  CString s;
+  r.GetTypeName(&combs, s, English(), 0);
+  return s;
+}
 }  // namespace
 
 void CBaseModel::AddCaseResults(const int* numbers, const int* types, int count) {
@@ -34,7 +41,7 @@ void CBaseModel::AddCaseResults(const int* numbers, const int* types, int count)
     r->nSet = 0;
     r->nNumber = numbers[i];
     r->nType = types[i];
-    r->strName = r->GetTypeName(English());
+    r->strName = NameAmong(*r, m_aLoadComb);
     m_aCaseResult.Add(r);
   }
 }
@@ -47,7 +54,7 @@ void CBaseModel::AddCombResults() {
     r->nNumber = c->nIndex;
     r->nType = c->nType;
     m_aCombResult.Add(r);
-    r->strName = r->GetTypeName(English());
+    r->strName = NameAmong(*r, m_aLoadComb);
   }
 }
 
@@ -59,7 +66,7 @@ void CBaseModel::AddCombLoads() {
     l->nNumber = c->nIndex;
     l->nType = c->nType;
     m_aCombLoad.Add(l);
-    l->strName = l->GetTypeName(English());
+    l->strName = NameAmong(*l, m_aLoadComb);
   }
 }
 
@@ -229,16 +236,22 @@ void AddFourSets(Member& m, INT_PTR c, INT_PTR p, INT_PTR w, INT_PTR s) {
 }  // namespace
 
 void CBaseModel::CreateMemberResults() {
+  CCombKindLists lists;
+  int quasiComb = -1;
+  BuildCombKindLists(this, lists, quasiComb);
+  CreateMemberResults(lists, quasiComb);
+}
+
+void CBaseModel::CreateMemberResults(const CCombKindLists& lists, int quasiComb) {
   const INT_PTR c = m_aCaseResult.GetSize();
   const INT_PTR p = IsHasHjd() ? 4 : 0;
   const INT_PTR w = IsHasFsb() ? 5 : 0;
   const INT_PTR s = CountSourceCombs() + 1;
 
-  // Combination kinds of the current model, as BuildCombKindLists left them.
-  const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
-  const CArray<int, int>& standard = g_CombKindLists.StandCombs;
+  const CArray<int, int>& basic = lists.BasicCombs;
+  const CArray<int, int>& standard = lists.StandCombs;
   CArray<int, int> quasiList;
-  if (g_nQuasiComb != -1) quasiList.Add(g_nQuasiComb);
+  if (quasiComb != -1) quasiList.Add(quasiComb);
   const auto combRecords = [&](auto& list, auto* tag) {
     using R = std::remove_pointer_t<decltype(tag)>;
     AddCombRecords<R>(list, basic, 1);

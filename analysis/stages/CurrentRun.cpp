@@ -23,11 +23,6 @@ std::optional<RunContext> CurrentRunIfAny() {
 void RebuildRunCombs(RunContext& run) {
   BuildCombKindLists(&run.model, run.combs, run.quasiComb);
   BuildFsbCombKindLists(run.combs, run.fsb);
-  g_CombKindLists = run.combs;
-  g_nQuasiComb = run.quasiComb;
 }
 
-void RebuildRunFsbCombs(RunContext& run) {
-  BuildFsbCombKindLists(run.combs, run.fsb);
-  BuildFsbCombKindLists(g_CombKindLists, run.fsb);
-}
+void RebuildRunFsbCombs(RunContext& run) { BuildFsbCombKindLists(run.combs, run.fsb); }

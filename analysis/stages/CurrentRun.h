@@ -12,10 +12,10 @@ RunContext CurrentRunContext();
 /// The same, none when there is no current model (the commands that also draw the view of no model).
 std::optional<RunContext> CurrentRunIfAny();
 
-/// The run's lists and its quasi-permanent combination made afresh from run.model and run.fsb; the
-/// session's lists take them too.
+/// The run's lists and its quasi-permanent combination made afresh from run.model and run.fsb (the
+/// session's are left as they are).
 void RebuildRunCombs(RunContext& run);
-/// The run's waterproof-slab lists made afresh from run.fsb; the session's take them too.
+/// The run's waterproof-slab lists made afresh from run.fsb (the session's are left as they are).
 void RebuildRunFsbCombs(RunContext& run);
 
 /// The plate services that the raft strips read of the finite-element plates (stages/PlateReinforceRuns.cpp).

@@ -96,9 +96,10 @@ TEST_F(MaterialStrength, BetaFactorsOfGB50010) {
 
 TEST_F(MaterialStrength, StrengthAdjustmentByCombination) {
   // Combination 3 seismic, 5 civil defence (main model), 7 civil defence of the waterproof slab, 9 plain.
-  g_CombKindLists.BasicSeismicCombs.Add(3);
-  g_CombKindLists.BasicRenfangCombs.Add(5);
-  g_CombKindLists.FsbBasicRenfangCombs.Add(7);
+  CCombKindLists lists;
+  lists.BasicSeismicCombs.Add(3);
+  lists.BasicRenfangCombs.Add(5);
+  lists.FsbBasicRenfangCombs.Add(7);
   struct Case {
     int comb, kind, bySteel, grade, fsb;
     double factor;
@@ -112,7 +113,7 @@ TEST_F(MaterialStrength, StrengthAdjustmentByCombination) {
            Case{5, 1, 1, 4, 0, 1.2},           Case{9, 0, 0, 30, 0, 1.0},          Case{7, 0, 0, 30, 0, 1.0},
            Case{7, 0, 0, 30, 1, 1.5},          Case{5, 0, 0, 30, 1, 1.0},          Case{3, 0, 0, 30, 1, 1.0},
        })
-    EXPECT_DOUBLE_EQ(GetStrengthAdjustFactor(c.comb, c.kind, c.bySteel, c.grade, c.fsb), c.factor)
+    EXPECT_DOUBLE_EQ(GetStrengthAdjustFactor(lists, c.comb, c.kind, c.bySteel, c.grade, c.fsb), c.factor)
         << c.comb << " " << c.kind << " " << c.bySteel << " " << c.grade << " " << c.fsb;
 }
 

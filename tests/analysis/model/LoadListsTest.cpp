@@ -20,6 +20,7 @@
 #include "model/CPointLoad.h"
 #include "loads/LoadSums.h"
 #include "platform/classlib/TempFolder.h"
+#include "DecoyGlobals.h"
 #include "ModelFixture.h"
 
 namespace {
@@ -218,18 +219,45 @@ TEST(LoadLists, CombinationResultsLeaveGapsForOtherNumbers) {
   const int kinds[] = {1, 2, 2, 1, 1};
   for (int k : kinds) AddComb(m, k, {1.0, 1.0});
   m.AddCombResults();
-  BuildCombKindLists();
+  CCombKindLists lists;
+  int quasi = -1;
+  BuildCombKindLists(&m, lists, quasi);
   // Only the basic combinations 0, 3 and 4: standard lists emptied by hand.
-  g_CombKindLists.StandCombs.RemoveAll();
+  lists.StandCombs.RemoveAll();
   m.m_aDuji.Add(new CDuji());
-  m.CreateMemberResults();
+  m.CreateMemberResults(lists, quasi);
   const CDujiResultArray& r = m.m_aDuji[0]->m_aCombResult;
   ASSERT_EQ(r.GetSize(), 5);
   EXPECT_NE(r[0], nullptr);
   EXPECT_EQ(r[1], nullptr);
   EXPECT_EQ(r[2], nullptr);
   EXPECT_NE(r[4], nullptr);
-  FreeCombKindLists();
+}
+
+// Under a decoy current model and decoy lists, a model names its combination entries by its own
+// combinations and sizes its members' combination records by its own lists.
+TEST(LoadLists, EntriesAndRecordsFollowTheirOwnModel) {
+  MainModelScope s;
+  CBaseModel& m = s.M();
+  DecoyGlobals decoy;
+  AddCases(m, {101, 102});
+  AddComb(m, 1, {1.2, 1.4});  // 0 basic
+  AddComb(m, 3, {1.0, 0.5});  // 1 quasi-permanent
+  AddComb(m, 2, {1.0, 1.0});  // 2 standard
+  m.AddCombResults();
+  m.AddCombLoads();
+  ASSERT_EQ(m.m_aCombResult.GetSize(), 3);
+  EXPECT_EQ(m.m_aCombResult[0]->strName, CString(L"1.2恒+1.4活"));
+  EXPECT_EQ(m.m_aCombLoad[0]->strName, CString(L"1.2恒+1.4活"));
+  m.m_aDuji.Add(new CDuji());
+  m.CreateMemberResults();
+  const CDujiResultArray& r = m.m_aDuji[0]->m_aCombResult;
+  ASSERT_EQ(r.GetSize(), 3);
+  const int kinds[] = {1, 3, 2};
+  for (int n = 0; n < 3; ++n) {
+    ASSERT_NE(r[n], nullptr) << n;
+    EXPECT_EQ(r[n]->m_nCombKind, kinds[n]) << n;
+  }
 }
 
 TEST(LoadLists, WaterproofSlabModelGetsOneSourceRecord) {
