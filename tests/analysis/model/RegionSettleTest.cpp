@@ -19,7 +19,7 @@
 #include "model/CZivPoly.h"
 #include "stages/RigidPressure.h"
 #include "ModelFixture.h"
-#include "stages/CjOfRun.h"
+#include "review/CjRunScope.h"
 #include "stages/CurrentRun.h"
 
 namespace {
@@ -311,7 +311,7 @@ TEST(RegionSettleRuns, CentreSettlementOfOneLayerByHand) {
     AddCjLoadsOfMember(*g_pCjModel, *g_pCurModel, list, 100.0, 0.0, 0.0);
     ZivPolySettleRecord record;
     record.dz = 1.0;
-    r.poly->CalcuSettlePoint(CurrentRunContext(), record, 5.0, 5.0, -2.0);
+    r.poly->CalcuSettlePoint(CurrentRunContext(), {g_pCjModel, g_pCjDispPoint}, record, 5.0, 5.0, -2.0);
     EXPECT_NEAR(record.s, kHandSettle, tol);
     EXPECT_NEAR(record.settle, 1.1 * record.s, 1e-9);
     EXPECT_EQ(record.flag, 1);
