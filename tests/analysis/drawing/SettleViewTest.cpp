@@ -149,6 +149,9 @@ TEST_F(SettleViewTest, ReboundLoadsTheOverburdenOnAModelUnderWay) {
   cjModel underWay;
   cjDispPoint point;
   const CjCalc calc{&underWay, &point};
+  // A settlement model standing in the session is none of the rebound's, handed one or not.
+  cjModel standing;
+  g_pCjModel = &standing;
   CalcuAllPlateRebound(CurrentRunContext(), &calc);
   // Overburden without geology: (0 − (−3)) × 18 = 54 kPa on each 2 m square plate.
   ASSERT_EQ(underWay.m_aLoad.GetSize(), 2);
@@ -158,6 +161,10 @@ TEST_F(SettleViewTest, ReboundLoadsTheOverburdenOnAModelUnderWay) {
     EXPECT_NEAR(l->m_dLength, 2.0, 1e-9);
     EXPECT_NEAR(l->m_pos.z, -3.0, 1e-9);
   }
+  CalcuAllPlateRebound(CurrentRunContext());
+  EXPECT_EQ(underWay.m_aLoad.GetSize(), 2);
+  EXPECT_EQ(standing.m_aLoad.GetSize(), 0);
+  g_pCjModel = nullptr;
 }
 
 TEST_F(SettleViewTest, ReboundTakesTheRunsModelUnderADecoy) {

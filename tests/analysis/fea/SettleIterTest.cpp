@@ -32,6 +32,7 @@ struct Script {
   int runs = 0;
   int normalStiffness = 0;
   int cacheBuilt = 0, cacheCleared = 0;
+  std::vector<int> steps;  // handed to the single-file mode's update
 } g_script;
 
 SettleIterRecord Record(int unconverged, double maxError, double avgError) {
@@ -60,7 +61,8 @@ class SettleIter : public ::testing::Test {
       const auto& s = g_script.records;
       r = s[std::min<size_t>(g_script.passes++, s.size() - 1)];
     };
-    services.updateStiffnessAndCheck = [](const RunContext&, int, SettleIterRecord& r) {
+    services.updateStiffnessAndCheck = [](const RunContext&, int step, SettleIterRecord& r) {
+      g_script.steps.push_back(step);
       const auto& s = g_script.records;
       const size_t k = std::min<size_t>(g_script.passes++, s.size() - 1);
       r = s[k];
@@ -168,6 +170,28 @@ TEST_F(SettleIter, SingleFileModeDecidesByTheStiffnessUpdate) {
   EXPECT_EQ(IterateSettlementSingle(CurrentRunContext(), 1, services, passes), 1);
   EXPECT_EQ(passes.passes, 2);
   EXPECT_EQ(g_script.runs, 2);
+  EXPECT_EQ(g_script.steps, (std::vector<int>{0, 1}));
+}
+
+// The iteration returns its passes; the session's record of the last analysis is the staged run's to
+// store and stays as it was.
+TEST_F(SettleIter, PassesAreReturnedAndTheSessionsLeftAlone) {
+  AddPlate(1.0, 0.0);
+  g_script.records = {Record(2, 9.0, 9.0), Record(1, 8.0, 7.0)};
+  const int savedCount = g_nSettleIterations;
+  const SettleIterRecord saved = g_settleIterRecords[1];
+  g_nSettleIterations = 7;
+  g_settleIterRecords[1] = Record(40, 4.0, 4.0);
+  const SettleIteration result = RunSettlementIteration(CurrentRunContext(), services);
+  EXPECT_EQ(result.passes, 2);
+  EXPECT_EQ(result.records[1].nUnconverged[1], 1);
+  EXPECT_EQ(result.records[1].nSum, 1);
+  EXPECT_EQ(result.records[1].dMaxAll, 8.0);
+  EXPECT_EQ(result.records[2].nSum, 0);
+  EXPECT_EQ(g_nSettleIterations, 7);
+  EXPECT_EQ(g_settleIterRecords[1].nUnconverged[1], 40);
+  g_nSettleIterations = savedCount;
+  g_settleIterRecords[1] = saved;
 }
 
 TEST_F(SettleIter, NoIterationMakesNoInitialRun) {

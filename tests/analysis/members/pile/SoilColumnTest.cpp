@@ -333,6 +333,7 @@ TEST_F(SoilColumn, CacheOfVirtualBoreholes) {
   const RunContext run = CurrentRunContext();
   BuildPileSoilCache(run);
   ASSERT_NE(FindCachedSoilData(run, inFea), nullptr);
+  EXPECT_EQ(FindCachedSoilData(CurrentRunContext(), inFea), nullptr);  // the cache is the run's
   EXPECT_EQ(FindCachedSoilData(run, inFea)->m_nKind, 1);
   EXPECT_EQ(FindCachedSoilData(run, underCap), nullptr);
   EXPECT_NE(FindCachedSoilData(run, plate), nullptr);
