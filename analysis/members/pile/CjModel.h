@@ -363,7 +363,8 @@ class CjScope {
   /// The point the scope made; the settlement model it made, or null.
   cjDispPoint& Point() const { return *m_pPoint; }
   cjModel* Model() const { return m_pModel.get(); }
-  /// Its model and point to hand down; without a model of its own, outer's model and its point.
+  /// Its model (null without one of its own) and point to hand down; with outer, outer's model when it
+  /// has none of its own.
   CjCalc Calc() const { return {m_pModel.get(), m_pPoint.get()}; }
   CjCalc Calc(cjModel* outer) const { return {m_pModel != nullptr ? m_pModel.get() : outer, m_pPoint.get()}; }
 
