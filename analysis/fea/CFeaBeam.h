@@ -15,6 +15,7 @@
 class CArchive;
 class CBaseModel;
 struct RunContext;
+struct CjCalc;
 class CDiliang;
 class CFeaPoint;
 class CFsbModel;
@@ -88,12 +89,12 @@ class CFeaBeam {
   double GetSettleLayerThick() const;
   double GetSettleWidth() const;
   double GetSettleCoef() const;
-  /// Layer-wise settlement (mm) of a soil-supported element under the standing settlement model, on the
-  /// run's models, parameters and geology.
-  void CalcuLayerSettle(const RunContext& run);
+  /// Layer-wise settlement (mm) of a soil-supported element on the point of cj under its model's loads
+  /// (none without a point), on the run's models, parameters and geology.
+  void CalcuLayerSettle(const RunContext& run, const CjCalc& cj);
   /// The same for an element on soil, else its nodes' mean displacement under the run's quasi-permanent
   /// combination.
-  void CalcuSettle(const RunContext& run);
+  void CalcuSettle(const RunContext& run, const CjCalc& cj);
   /// Mean node vertical displacement of a load case (kind 0) or combination (kind 1) over the nodes of its
   /// model, mm (the forms without models: the current ones).
   void GetAvgNodeDisp(const FeaModels& models, int index, int kind, double& value) const;

@@ -35,6 +35,7 @@ class CBaseModel;
 class CCalPara;
 struct RunContext;
 struct CCombKindLists;
+struct CjCalc;
 using CNodeKiArray = COwnArray<CNodeKi>;
 
 /// Layer table of a plate's settlement for the text reports; only the first nLayer entries are filled.
@@ -196,13 +197,14 @@ class CFeaPlate : public meshpool::Pooled {
   double GetBearingFa(bool adjusted) const;
   double GetFaAdjustFactor() const;
   /// Settlement into m_dSettle[0] (and [1] with withSecond), mm, on the run's models, parameters, geology
-  /// and quasi-permanent combination.
-  void CalcuSettle(const RunContext& run, bool withSecond, bool layered);
+  /// and quasi-permanent combination; a layer-wise one on the point of cj under its model's loads (none
+  /// without a point).
+  void CalcuSettle(const RunContext& run, const CjCalc& cj, bool withSecond, bool layered);
   /// Layer-wise settlement at the centre over a settlement model of the whole foundation of the run,
   /// built and freed here.
   void GetSettleDetail(const RunContext& run, CSettleDetail& detail);
-  /// Rebound s_c, mm.
-  double CalcuRebound(const RunContext& run);
+  /// Rebound s_c, mm, on the point of cj under its model's loads (0 without a point).
+  double CalcuRebound(const RunContext& run, const CjCalc& cj);
   /// Rebound-recompression (GB 50007-2011 5.3.11), mm.
   double CalcuReboundRecompress(const RunContext& run, double sc);
 
@@ -348,9 +350,11 @@ class CFeaPlate : public meshpool::Pooled {
   CFeaPlateResultArray m_aCombResult;  ///< by combination index
 };
 
-/// CalcuSettle(withSecond, layered) of every listed plate (each once): the layer-wise summations run
-/// side by side (RunSettlePoints), the mean node displacements in turn here.
-void CalcuSettleOfPlates(const RunContext& run, std::vector<CFeaPlate*> plates, bool withSecond, bool layered);
+/// CalcuSettle(cj, withSecond, layered) of every listed plate (each once): with a point of cj the layer-wise
+/// summations run side by side (RunSettlePoints, each thread on a point of its own under cj's model), the
+/// mean node displacements in turn here.
+void CalcuSettleOfPlates(const RunContext& run, const CjCalc& cj, std::vector<CFeaPlate*> plates, bool withSecond,
+                         bool layered);
 
 /// Area coordinates of (x, y) in the triangle of the three nodes last loaded; returns 3. A zero-area
 /// triangle gives 1/3 each.

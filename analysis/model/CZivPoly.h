@@ -22,6 +22,7 @@ class CBaseModel;
 class CZiziRedave;
 struct FeaModels;
 struct RunContext;
+struct CjCalc;
 
 /// Settlement record of one sample point of a region (mm, MPa, m).
 struct ZivPolySettleRecord {
@@ -152,9 +153,10 @@ class CZivPoly {
   void CalcuSoilKByShare(const RunContext& run);
   /// Anchor rods of the region: compression stiffness 0, tension stiffness 100 × "F2".
   void ResetAnchorPileK(const CBaseModel& model);
-  /// Settlement at one sample point (m, m, level m) under the loads of the global settlement model, with
-  /// the empirical coefficient ("fCJXS", or GB 50007 Table 5.3.5 when it is 1.0).
-  void CalcuSettlePoint(const RunContext& run, ZivPolySettleRecord& record, double x, double y, double level);
+  /// Settlement at one sample point (m, m, level m) on the point of cj under its model's loads, with the
+  /// empirical coefficient ("fCJXS", or GB 50007 Table 5.3.5 when it is 1.0).
+  void CalcuSettlePoint(const RunContext& run, const CjCalc& cj, ZivPolySettleRecord& record, double x, double y,
+                        double level);
   /// Settlement coefficient: the mean over the sample points under the region's p0 (1 without points).
   void CalcuPsiS(const RunContext& run);
   /// Plates' modulus (σ + p0) / s from the settlement at the outline's barycentre ("fSOILK" when s ≈ 0).

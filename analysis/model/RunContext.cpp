@@ -5,5 +5,7 @@
 
 RunContext RunContextOf(CBaseModel& model, CFsbModel* fsb, const CCombKindLists& combs, int quasiComb,
                         SoilState soil, CString projectPath) {
-  return {model, fsb, combs, quasiComb, soil, CalParaOf(model), model.m_nCodeType, projectPath, {}, nullptr};
+  RunContext run{model, fsb, combs, quasiComb, soil, CalParaOf(model), model.m_nCodeType, projectPath, {}, nullptr};
+  run.soilCache = NewPileSoilCache();
+  return run;
 }

@@ -3,10 +3,14 @@
 // works on and the state of the run around it. Built once where a command starts a run (the analysis, a
 // report, drawing or save command; stages/CurrentRun.h) and handed down; every field below is either
 // fixed for the run or changed, through the context, by the stage it names. The context owns its
-// combination lists, its quasi-permanent combination and the plate services; the model, the slab model,
-// the soil and the pile-group table it only points at (none of them is the session's pointer: a run on
-// another model than the current one stays on it).
+// combination lists, its quasi-permanent combination, the plate services and the boreholes cached for
+// its settlement (shared with its copies); the model, the slab model, the soil and the pile-group table it
+// only points at (none of them is the session's pointer: a run on another model than the current one stays
+// on it).
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   NewPileSoilCache: members/pile/CSoilModel.cpp
 #include <cstdint>
+#include <memory>
 
 #include "classlib/CString.h"
 #include "model/StripPlateServices.h"
@@ -17,6 +21,7 @@ class AlgCode_5_5_9;
 class CBaseModel;
 class CCalPara;
 class CFsbModel;
+class CPileSoilCache;
 
 struct RunContext {
   /// Fixed: the model the run works on (the main model or an extra run's).
@@ -55,10 +60,18 @@ struct RunContext {
   void (*showFeaFailure)(const CString& text, const CString& logPath) = nullptr;
   /// Fixed: the driver's clock of its closing line, seconds (null: the wall clock).
   long long (*clock)() = nullptr;
+
+  /// Changed by the settlement stage: the boreholes cached for the model's piles, plates and beams on soil
+  /// (filled ahead of it, by the settlement iteration and by the settlement of every member, emptied after
+  /// each); made empty with the context and shared with its copies (null: none, each column read afresh).
+  std::shared_ptr<CPileSoilCache> soilCache;
 };
+
+/// An empty borehole cache for a run.
+std::shared_ptr<CPileSoilCache> NewPileSoilCache();
 
 /// The context of a run on a model with its slab model, lists, quasi-permanent combination and geology;
 /// the parameters and the edition are the model's; its books and databases go to the result folder of
-/// projectPath. It has no plate services and no pile-group table.
+/// projectPath. It has no plate services and no pile-group table; its borehole cache is empty.
 RunContext RunContextOf(CBaseModel& model, CFsbModel* fsb, const CCombKindLists& combs, int quasiComb,
                         SoilState soil, CString projectPath = CString());

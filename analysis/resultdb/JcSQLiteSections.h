@@ -232,13 +232,13 @@ SettleRow DiliangSettleRowOf(const RunContext& run, cjModel* cj, cjDispPoint* po
 
 /// A pile's elastic compression (JGJ 94-2008 5.5.14) and settlement: ξe, the quasi-permanent reaction R
 /// (0 unless the Mindlin loads add it), Qj, Lj (m), Ec (MPa), Aps (m²), se (mm), then without soil nothing
-/// more, else ψ, α, E', Zn, ∑s and s; under the two Shanghai bearing methods (dgj) ξe and se are 0 and s
-/// leaves out the compression.
+/// more, else ψ, α, E', Zn, ∑s and s, under the loads and piles of the settlement model settle (null:
+/// none); under the two Shanghai bearing methods (dgj) ξe and se are 0 and s leaves out the compression.
 struct PileSettleRow {
   bool dgj = false;
   double xiE = 0, r = 0, qj = 0, lj = 0, ec = 0, aps = 0, se = 0, psi = 0, alpha = 0, es = 0, zn = 0, sumS = 0, s = 0;
 };
-PileSettleRow PileSettleRowOf(const RunContext& run, CPile& p, bool soil);
+PileSettleRow PileSettleRowOf(const RunContext& run, CPile& p, bool soil, const cjModel* settle);
 
 /// Rebound settlement sc of a raft's centre and its recompression s'c (GB 50007-2011 5.3.10, 5.3.11), mm.
 void RaftReboundOf(const RunContext& run, const CRaft& r, int quasi, double& sc, double& scp);

@@ -27,7 +27,6 @@
 #include "resultdb/JcSQLiteDB.h"
 #include "resultdb/JcSQLiteRows.h"
 #include "resultdb/JcSQLiteSections.h"
-#include "stages/CjOfRun.h"
 
 namespace {
 
@@ -165,7 +164,7 @@ jcdb::SettleRow jcdb::DiliangSettleRowOf(const RunContext& run, cjModel* cj, cjD
   return v;
 }
 
-jcdb::PileSettleRow jcdb::PileSettleRowOf(const RunContext& run, CPile& p, bool soil) {
+jcdb::PileSettleRow jcdb::PileSettleRowOf(const RunContext& run, CPile& p, bool soil, const cjModel* settle) {
   const CCalPara& para = run.para;
   PileSettleRow v;
   v.dgj = para.istander == 2 || para.istander == 3;
@@ -179,7 +178,7 @@ jcdb::PileSettleRow jcdb::PileSettleRowOf(const RunContext& run, CPile& p, bool 
   v.se = v.dgj ? 0.0 : info.se;
   if (!soil) return v;
   auto detail = std::make_unique<PileSettleDetail>();
-  p.CalcuSettle(run, *detail, 0);
+  p.CalcuSettle(run, *detail, 0, settle);
   v.psi = detail->psi;
   v.alpha = para.JS_ALF != 0 ? p.m_dALFQ : para.S_ALF;
   v.es = detail->EsBar, v.zn = detail->Zn, v.sumS = detail->sumS;
@@ -208,7 +207,7 @@ int JcSQLiteDB::SaveDujiSettle() {
     const CDujiArray& footings = run.model.m_aDuji;
     const bool soil = SettleTablesHaveBoreholes(run);
     const int quasi = run.quasiComb;
-    CjRunScope scope(soil && footings.GetSize() > 0 ? BuildCjModel : nullptr, &run);
+    CjScope scope(soil && footings.GetSize() > 0 ? BuildCjModel : nullptr, &run);
     for (INT_PTR i = 0; i < footings.GetSize(); ++i) {
       CDuji& d = *footings[i];
       jcdb::SettleRow v;
@@ -230,7 +229,7 @@ int JcSQLiteDB::SaveDaisSettle() {
         const CDaisArray& caps = run.model.m_aDais;
         const bool soil = SettleTablesHaveBoreholes(run);
         const int quasi = run.quasiComb;
-        CjRunScope scope(soil && caps.GetSize() > 0 ? BuildCjModel : nullptr, &run);
+        CjScope scope(soil && caps.GetSize() > 0 ? BuildCjModel : nullptr, &run);
         for (INT_PTR i = 0; i < caps.GetSize(); ++i) {
           CDais& d = *caps[i];
           jcdb::SettleRow v;
@@ -251,7 +250,7 @@ int JcSQLiteDB::SaveTiaojiSettle() {
     const CTiaojiArray& strips = run.model.m_aTiaoji;
     const bool soil = SettleTablesHaveBoreholes(run);
     const int quasi = run.quasiComb;
-    CjRunScope scope(soil && strips.GetSize() > 0 ? BuildCjModel : nullptr, &run);
+    CjScope scope(soil && strips.GetSize() > 0 ? BuildCjModel : nullptr, &run);
     for (INT_PTR i = 0; i < strips.GetSize(); ++i) {
       CTiaoji& t = *strips[i];
       jcdb::SettleRow v;
@@ -271,7 +270,7 @@ int JcSQLiteDB::SaveDiliangSettle() {
     CBaseModel& m = run.model;
     const bool soil = SettleTablesHaveBoreholes(run);
     const int quasi = run.quasiComb;
-    CjRunScope scope(soil && m.m_aDiliang.GetSize() > 0 ? BuildCjModel : nullptr, &run);
+    CjScope scope(soil && m.m_aDiliang.GetSize() > 0 ? BuildCjModel : nullptr, &run);
     for (INT_PTR i = 0; i < m.m_aDiliang.GetSize(); ++i) {
       CDiliang& b = *m.m_aDiliang[i];
       const int group = b.m_nGroup < 0 ? ~b.m_nGroup : -1;
@@ -295,9 +294,9 @@ int JcSQLiteDB::SavePileSettle() {
   return jcdb::WriteTable(*this, kTblPileSettle, [&](jcdb::RowWriter& w) {
     const CBaseModel& m = run.model;
     const bool soil = SettleTablesHaveBoreholes(run);
-    CjRunScope scope(soil && m.m_aPile.GetSize() > 0 ? BuildCjModel : nullptr, &run);
+    CjScope scope(soil && m.m_aPile.GetSize() > 0 ? BuildCjModel : nullptr, &run);
     for (INT_PTR i = 0; i < m.m_aPile.GetSize(); ++i) {
-      const jcdb::PileSettleRow v = jcdb::PileSettleRowOf(run, *m.m_aPile[i], soil);
+      const jcdb::PileSettleRow v = jcdb::PileSettleRowOf(run, *m.m_aPile[i], soil, scope.Model());
       w.Int(static_cast<int>(i)).Real(v.xiE).Real(v.r).Real(v.qj).Real(v.lj).Real(v.ec).Real(v.aps).Real(v.se);
       if (!soil) {
         w.Real(0).Real(0).Real(0).Real(0).Real(0).Real(0).Int(0).Exec();

@@ -29,7 +29,7 @@
 #include "review/ReviewCells.h"
 #include "review/ReviewCheckTables.h"
 #include "review/ReviewTables.h"
-#include "stages/CjOfRun.h"
+#include "review/CjRunScope.h"
 #include "stages/CurrentRun.h"
 
 namespace {
@@ -273,7 +273,7 @@ void WriteReviewPileSettleTable(CalcBookXml& book) {
       CPile* p = m.m_aPile[i];
       if (p == nullptr) continue;
       const int row = static_cast<int>(i) + 1;
-      const jcdb::PileSettleRow v = jcdb::PileSettleRowOf(CurrentRunContext(), *p, true);
+      const jcdb::PileSettleRow v = jcdb::PileSettleRowOf(CurrentRunContext(), *p, true, scope.Model());
       // Under the two Shanghai bearing methods the pile compression is not part of the settlement.
       const auto dashed = [&v](double x, const wchar_t* format) { return v.dgj ? std::wstring(L"-") : ReviewFmt(format, x); };
       ReviewCell(book, row, 0, ReviewNumber(p->m_nIndex));

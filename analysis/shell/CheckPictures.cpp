@@ -84,7 +84,7 @@ void Cmd_DrawCjCha() {
         QGetLanguageCode() == 1 ? L"The command does not apply to the current view!" : L"当前视图中该命令无效!", 0);
     return;
   }
-  if (g_pCurModel != nullptr) BuildSettlePointList(*g_pCurModel);
+  if (g_pCurModel != nullptr) BuildSettlePointList(*g_pCurModel, g_arrSettlePoint);
   const int snap = kovcmd::GetObjectSnap(), track = kovcmd::GetObjectTrack(),
             polar = kovcmd::GetPolarTrack();
   kovcmd::SetObjectSnap(0);
@@ -99,7 +99,7 @@ void Cmd_DrawCjCha() {
   kovcmd::SetObjectSnap(snap);
   kovcmd::SetObjectTrack(track);
   kovcmd::SetPolarTrack(polar);
-  ClearSettlePointList();
+  ClearSettlePointList(g_arrSettlePoint);
 }
 
 namespace {

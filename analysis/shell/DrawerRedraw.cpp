@@ -14,7 +14,7 @@
 #include "model/RunContext.h"
 #include "session/AnalysisStatus.h"
 #include "shell/ResultDrawerSetup.h"
-#include "stages/CjOfRun.h"
+#include "review/CjRunScope.h"
 
 int CZiziRedave::NeedRedraw() {
   const bool sameState = (*printer == *savedPrinter) != 0;

@@ -105,9 +105,9 @@ void SettleContourView(void (CBasePrinter::*preset)()) {
 
 void Cmd_DrawCjZud() {
   if (!SettleViewReady()) return;
-  if (g_pCurModel != nullptr) BuildSettlePointList(*g_pCurModel);
+  if (g_pCurModel != nullptr) BuildSettlePointList(*g_pCurModel, g_arrSettlePoint);
   SettleContourView(&CBasePrinter::SetOption_SettleZud);
-  ClearSettlePointList();
+  ClearSettlePointList(g_arrSettlePoint);
 }
 
 void Cmd_DrawAvgSettle() {

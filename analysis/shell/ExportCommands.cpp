@@ -86,7 +86,7 @@ void Cmd_SaveDwvMulti() {
       CommandFunc::RefPrint(QGetLanguageCode() == 1 ? L"No geological data: no settlement calculated!" : L"未输入地质资料，不计算沉降!", 1);
       continue;
     }
-    if (settlement && g_pCurModel != nullptr) BuildSettlePointList(*g_pCurModel);
+    if (settlement && g_pCurModel != nullptr) BuildSettlePointList(*g_pCurModel, g_arrSettlePoint);
     if (g_pDrawer != nullptr) {
       (g_pDrawer->printer.get()->*pic.preset)();
       RedrawCurrentRun(*g_pDrawer);
@@ -97,7 +97,7 @@ void Cmd_SaveDwvMulti() {
       CommandFunc::RenderPDF(nullptr);
       CommandFunc::EndPDFPage();
     }
-    if (settlement) ClearSettlePointList();
+    if (settlement) ClearSettlePointList(g_arrSettlePoint);
   }
   if (toPdf) CommandFunc::EndRenderPDFFile();
 }

@@ -280,12 +280,12 @@ void PrintModelStatistics() {
       s.Print(english ? kFacesEn[face] : kFaces[face]);
     }
   }
-  if (g_pCurModel != nullptr) BuildSettlePointList(*g_pCurModel);
+  if (g_pCurModel != nullptr) BuildSettlePointList(*g_pCurModel, g_arrSettlePoint);
   Spread settle;
   for (const CSettlePoint* p : g_arrSettlePoint)
     if (p != nullptr) settle.Add(p->m_dSettle);
   settle.Print(say(L"沉降计算结果：最大%.2f,最小%.2f,平均%.2f", L"Settlement: max %.2f, min %.2f, mean %.2f"));
-  ClearSettlePointList();
+  ClearSettlePointList(g_arrSettlePoint);
   for (const BalanceMismatch& b : FindBalanceMismatches(*m, g_pFsbModel)) PrintLine(BalanceMismatchText(*m, b, english));
   for (const UncarriedLoad& u : FindUncarriedLoads(*m)) PrintLine(UncarriedLoadText(*m, u, english));
   const auto run = ReportRunContext(false);

@@ -4,8 +4,11 @@
 #include "fea/CFsbModel.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
+#include "members/pile/CSoilData.h"
 #include "session/ProjectFiles.h"
 #include "stages/SoilOfRun.h"
+
+SoilState SoilOfRun() { return {g_pSoilModel, g_pSoilData}; }
 
 RunContext CurrentRunContext() {
   RunContext run =

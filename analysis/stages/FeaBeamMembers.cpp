@@ -13,7 +13,6 @@
 #include "members/pile/CPile.h"
 #include "members/pile/CSoilModel.h"
 #include "members/pile/CjModel.h"
-#include "stages/CjOfRun.h"
 #include "model/CBaseModel.h"
 #include "model/RunContext.h"
 #include "model/CCalPara.h"
@@ -139,9 +138,9 @@ SettlePara SettleParaOf(const CBaseModel* m, const CFsbModel* fsb, const CFeaBea
 
 SettlePara SettleParaOf(const CFeaBeam& e) { return SettleParaOf(g_pCurModel, g_pFsbModel, e); }
 
-// Layer-wise settlement at the element's centre through the standing settlement point, mm.
-bool FeaBeamSettlePoint(const RunContext& run, const CFeaBeam& e, double& settle) {
-  cjDispPoint* pt = g_pCjDispPoint;
+// Layer-wise settlement at the element's centre on the point of cj under its model's loads, mm.
+bool FeaBeamSettlePoint(const RunContext& run, const CjCalc& cj, const CFeaBeam& e, double& settle) {
+  cjDispPoint* pt = cj.point;
   if (pt == nullptr) return false;
   const CCalPara* para = run.model.m_pCalPara;
   const double radius = para == nullptr ? 50.0 : para->nAdjacentLoad == 1 ? para->ZONE : -1.0;
@@ -152,7 +151,7 @@ bool FeaBeamSettlePoint(const RunContext& run, const CFeaBeam& e, double& settle
   pt->m_dDz = s.dz;
   CSoilModel* soil = run.soil.model;
   if (soil != nullptr && pt->m_pSoil != nullptr) soil->GetSoilDataAt(pt->m_pos.x, pt->m_pos.y, pt->m_pSoil);
-  pt->SelectNearMembers(g_pCjModel, radius);
+  pt->SelectNearMembers(cj.model, radius);
   pt->CalcuSettle(run.para);
   settle = s.coef * pt->m_dSettle;
   return true;
@@ -165,18 +164,18 @@ double CFeaBeam::GetSettleWidth() const { return SettleParaOf(*this).b; }
 
 double CFeaBeam::GetSettleCoef() const { return SettleParaOf(*this).coef; }
 
-void CFeaBeam::CalcuLayerSettle(const RunContext& run) {
+void CFeaBeam::CalcuLayerSettle(const RunContext& run, const CjCalc& cj) {
   if (m_bSoil == 0) return;
-  FeaBeamSettlePoint(run, *this, m_dSettle);
+  FeaBeamSettlePoint(run, cj, *this, m_dSettle);
 }
 
-void CFeaBeam::CalcuSettle(const RunContext& run) {
+void CFeaBeam::CalcuSettle(const RunContext& run, const CjCalc& cj) {
   if (GetKc(run.model) <= 99.0) {
     const int quasi = run.quasiComb;
     m_dSettle = quasi >= 0 ? GetAvgNodeCombDisp({&run.model, run.fsb}, quasi) : 0.0;
     return;
   }
-  FeaBeamSettlePoint(run, *this, m_dSettle);
+  FeaBeamSettlePoint(run, cj, *this, m_dSettle);
 }
 
 void CFeaBeam::GetSoilREnvelope(double& maxP, int& maxComb, double& minP, int& minComb, double& maxMean,

@@ -15,8 +15,6 @@
 #include "model/CBaseModel.h"
 #include "model/CZivPoly.h"
 #include "model/RunContext.h"
-#include "stages/CjOfRun.h"
-#include "stages/SoilOfRun.h"
 
 double CPile::GetLayerThick(const CBaseModel& m) const {
   if (m_nRegion >= 0 && m_nRegion != 99999 && m_nRegion < m.m_aZivPoly.GetSize())
@@ -123,11 +121,11 @@ double CPile::CalcuSettlePoint(const CBaseModel& model, const SettlePointRun& ru
   return m_dSettle;
 }
 
-double CPile::CalcuSettleSimple(const CBaseModel& model, const SettlePointRun& run) {
+double CPile::CalcuSettleSimple(const CBaseModel& model, const SettlePointRun& run, const CPileSoilCache* cache) {
   cjDispPoint& pt = TipPoint(run.point, model, *this);
   double s = 0.0;
   if (CSoilModel* soil = run.soil) {
-    const CSoilDataVirtual* rec = FindCachedSoilData(this);
+    const CSoilDataVirtual* rec = cache != nullptr ? cache->Find(this) : nullptr;
     if (rec != nullptr && soil->m_nMode != kSoilSurfaces)
       soil->FillSoilDataFromVirtual(rec, pt.m_pSoil);
     else
@@ -138,9 +136,9 @@ double CPile::CalcuSettleSimple(const CBaseModel& model, const SettlePointRun& r
   return m_dSettle;
 }
 
-void CPile::CalcuSettle(const RunContext& run, PileSettleDetail& d, int build) {
+void CPile::CalcuSettle(const RunContext& run, PileSettleDetail& d, int build, const cjModel* settle) {
   CjScope scope(build != 0 ? BuildCjModel : nullptr, &run, false, build != 0);
-  const cjModel* const cj = build != 0 ? scope.Model() : g_pCjModel;
+  const cjModel* const cj = build != 0 ? scope.Model() : settle;
   d.dz = GetLayerThick(run.model);
   cjDispPoint& pt = TipPoint(scope.Point(), run.model, *this);
   double s = 0.0;

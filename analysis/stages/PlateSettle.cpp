@@ -16,7 +16,6 @@
 #include "model/CLoadComb.h"
 #include "model/CZivPoly.h"
 #include "model/PlanQueries.h"
-#include "stages/CjOfRun.h"
 #include "model/RunContext.h"
 #include "stages/PlateLists.h"
 #include "members/raft/SettleWater.h"
@@ -106,11 +105,10 @@ int SettleCheckStride() {
 
 // Settlement of every stride-th plate again with its stresses summed load by load; logs the points,
 // the largest relative difference of s' and the points whose sub-layers differ.
-void CheckAgainstFullSum(const RunContext& run, const std::vector<CFeaPlate*>& summed, int stride) {
+void CheckAgainstFullSum(const RunContext& run, const cjModel* cj, const std::vector<CFeaPlate*>& summed, int stride) {
   const int n = static_cast<int>((summed.size() + static_cast<std::size_t>(stride) - 1) / static_cast<std::size_t>(stride));
   std::vector<double> difference(static_cast<std::size_t>(n), 0.0);
   std::vector<char> layers(static_cast<std::size_t>(n), 0);
-  const cjModel* const cj = g_pCjModel;
   RunSettlePoints(cj, run.soil.model, n, [&](int i, cjDispPoint& pt) {
     const CFeaPlate& p = *summed[static_cast<std::size_t>(i) * static_cast<std::size_t>(stride)];
     RunPoint(run, p, pt, cj, 0);
@@ -142,17 +140,18 @@ void LayerSettleOn(const RunContext& run, CFeaPlate& p, cjDispPoint& pt, const c
 
 }  // namespace
 
-void CFeaPlate::CalcuSettle(const RunContext& run, bool withSecond, bool layered) {
+void CFeaPlate::CalcuSettle(const RunContext& run, const CjCalc& cj, bool withSecond, bool layered) {
   const FeaModels models{&run.model, run.fsb};
   if (!layered && (m_dCurK <= 99.0 || HasPileNode(models) != 0)) {
     m_dSettle[0] = run.quasiComb >= 0 ? GetAvgNodeDisp(models, run.quasiComb) : 0.0;
     return;
   }
-  if (g_pCjDispPoint == nullptr) return;
-  LayerSettleOn(run, *this, *g_pCjDispPoint, g_pCjModel, withSecond);
+  if (cj.point == nullptr) return;
+  LayerSettleOn(run, *this, *cj.point, cj.model, withSecond);
 }
 
-void CalcuSettleOfPlates(const RunContext& run, std::vector<CFeaPlate*> plates, bool withSecond, bool layered) {
+void CalcuSettleOfPlates(const RunContext& run, const CjCalc& cj, std::vector<CFeaPlate*> plates, bool withSecond,
+                         bool layered) {
   const FeaModels models{&run.model, run.fsb};
   // Each plate once: in the order given when no plate is there twice, else in the order of their places.
   if (!NoPlateTwice(plates, false)) {
@@ -160,9 +159,9 @@ void CalcuSettleOfPlates(const RunContext& run, std::vector<CFeaPlate*> plates, 
     plates.erase(std::unique(plates.begin(), plates.end()), plates.end());
   }
   std::vector<CFeaPlate*> summed;
-  if (g_pCjDispPoint == nullptr) {
+  if (cj.point == nullptr) {
     for (CFeaPlate* p : plates)
-      if (p != nullptr) p->CalcuSettle(run, withSecond, layered);
+      if (p != nullptr) p->CalcuSettle(run, cj, withSecond, layered);
   } else {
     // The plates not summed take their nodes' mean settlement, each into its own value: side by side.
     std::vector<char> sums(plates.size(), 0);
@@ -172,16 +171,16 @@ void CalcuSettleOfPlates(const RunContext& run, std::vector<CFeaPlate*> plates, 
       if (layered || (p->m_dCurK > 99.0 && p->HasPileNode(models) == 0))
         sums[static_cast<std::size_t>(i)] = 1;
       else
-        p->CalcuSettle(run, withSecond, false);
+        p->CalcuSettle(run, cj, withSecond, false);
     });
     for (std::size_t i = 0; i < plates.size(); ++i)
       if (sums[i] != 0) summed.push_back(plates[i]);
   }
-  const cjModel* const cj = g_pCjModel;
-  RunSettlePoints(cj, run.soil.model, static_cast<int>(summed.size()), [&](int i, cjDispPoint& pt) {
-    LayerSettleOn(run, *summed[static_cast<std::size_t>(i)], pt, cj, withSecond);
+  RunSettlePoints(cj.model, run.soil.model, static_cast<int>(summed.size()), [&](int i, cjDispPoint& pt) {
+    LayerSettleOn(run, *summed[static_cast<std::size_t>(i)], pt, cj.model, withSecond);
   });
-  if (const int stride = SettleCheckStride(); stride > 0 && !summed.empty()) CheckAgainstFullSum(run, summed, stride);
+  if (const int stride = SettleCheckStride(); stride > 0 && !summed.empty())
+    CheckAgainstFullSum(run, cj.model, summed, stride);
 }
 
 void CFeaPlate::GetSettleDetail(const RunContext& run, CSettleDetail& detail) {
@@ -207,10 +206,10 @@ void CFeaPlate::GetSettleDetail(const RunContext& run, CSettleDetail& detail) {
   detail.dSettle = psi * pt.m_dSettle;
 }
 
-double CFeaPlate::CalcuRebound(const RunContext& run) {
-  if (g_pCjDispPoint == nullptr) return 0.0;
-  cjDispPoint& pt = *g_pCjDispPoint;
-  RunPoint(run, *this, pt, g_pCjModel, 1);
+double CFeaPlate::CalcuRebound(const RunContext& run, const CjCalc& cj) {
+  if (cj.point == nullptr) return 0.0;
+  cjDispPoint& pt = *cj.point;
+  RunPoint(run, *this, pt, cj.model, 1);
   const CCalPara* para = run.model.m_pCalPara;
   return (para != nullptr ? para->dPs_c : 1.0) * pt.m_dSettle;
 }

@@ -13,7 +13,6 @@
 #include "members/pile/CjBuilders.h"
 #include "members/pile/CjModel.h"
 #include "members/pile/MemberSettle.h"
-#include "stages/CjOfRun.h"
 #include "members/pile/CPile.h"
 #include "members/pile/CSoilData.h"
 #include "members/pile/CSoilModel.h"
@@ -289,8 +288,8 @@ void CalcuZivPolySettleLoads(const RunContext& run) {
 
 namespace {
 
-// The region's plates as loads of the standing settlement model.
-void AddRegionPlateLoads(const CBaseModel& m, const CZivPoly& z, double p0, double p) {
+// The region's plates as loads of the settlement model cj.
+void AddRegionPlateLoads(cjModel& cj, const CBaseModel& m, const CZivPoly& z, double p0, double p) {
   CIntArray list;
   if (const CFeaPlateList* plates = Plates(m, z))
     for (CFeaPlate* plate : *plates)
@@ -298,12 +297,13 @@ void AddRegionPlateLoads(const CBaseModel& m, const CZivPoly& z, double p0, doub
         list.Add(plate->m_nIndex);
         plate->m_dSettlePress = p0;
       }
-  AddCjLoadsOfMember(*g_pCjModel, m, list, p0, p, 0.0);
+  AddCjLoadsOfMember(cj, m, list, p0, p, 0.0);
 }
 
-// Settlement s' (mm) of a base point of the region at (x, y) m and a level, m.
-double RunBasePoint(const RunContext& run, const CZivPoly& z, double x, double y, double level, double dz) {
-  cjDispPoint& pt = *g_pCjDispPoint;
+// Settlement s' (mm) of a base point of the region at (x, y) m and a level, m, on the point of cj.
+double RunBasePoint(const RunContext& run, const CjCalc& cj, const CZivPoly& z, double x, double y, double level,
+                    double dz) {
+  cjDispPoint& pt = *cj.point;
   pt.m_pos = gePoint3d(x, y, level);
   pt.m_bShallow = 1;
   pt.m_dDz = dz;
@@ -313,17 +313,18 @@ double RunBasePoint(const RunContext& run, const CZivPoly& z, double x, double y
   const SettleWater water = RegionSettleWater(run, z);
   if (water.wet && pt.m_pSoil != nullptr) pt.m_pSoil->m_dWater = water.level;
   const CCalPara& p = run.para;
-  pt.SelectNearMembers(g_pCjModel, p.nAdjacentLoad == 1 ? p.ZONE : -1.0);
+  pt.SelectNearMembers(cj.model, p.nAdjacentLoad == 1 ? p.ZONE : -1.0);
   pt.CalcuSettle(p);
   return pt.m_dSettle;
 }
 
 }  // namespace
 
-void CZivPoly::CalcuSettlePoint(const RunContext& run, ZivPolySettleRecord& record, double x, double y, double level) {
-  record.s = RunBasePoint(run, *this, x, y, level, record.dz);
-  record.layers = g_pCjDispPoint->m_nLayer;
-  record.es = g_pCjDispPoint->m_dEsEq;
+void CZivPoly::CalcuSettlePoint(const RunContext& run, const CjCalc& cj, ZivPolySettleRecord& record, double x,
+                                double y, double level) {
+  record.s = RunBasePoint(run, cj, *this, x, y, level, record.dz);
+  record.layers = cj.point->m_nLayer;
+  record.es = cj.point->m_dEsEq;
   const double psi = run.para.fCJXS;
   if (std::fabs(psi - 1.0) < 1e-6) {
     record.psi = CalcuPsiS_GB50007(record.es, m_dP0, GetBearingFk(run.model));
@@ -337,35 +338,37 @@ void CZivPoly::CalcuSettlePoint(const RunContext& run, ZivPolySettleRecord& reco
 
 namespace {
 
-// Mean settlement coefficient over the region's sample points under the loads of the current model.
-double MeanPsiS(const RunContext& run, CZivPoly& z) {
+// Mean settlement coefficient over the region's sample points under the loads of the settlement model.
+double MeanPsiS(const RunContext& run, cjModel* cj, CZivPoly& z) {
   ZivPolySettleRecord record;
   record.dz = z.m_dDeltaZ;
   std::vector<gePoint2d> points;
   z.GetSettleSamplePoints(run, points);
   if (points.empty()) return 1.0;
-  // The sample points side by side, each thread on a settlement point of its own (the soil of mode 2
-  // is read in turn); their coefficients added in the points' order.
+  // The sample points side by side, each on a settlement point of its own (the soil of mode 2 is read in
+  // turn); their coefficients added in the points' order.
   std::vector<double> psi(points.size(), 0.0);
   const bool sharedSoil = run.soil.model != nullptr && run.soil.model->m_nMode == 2;
   RunParallel(static_cast<int>(points.size()), 1, [&](int i) {
     ZivPolySettleRecord own = record;
+    cjDispPoint point;
     const gePoint2d& p = points[static_cast<std::size_t>(i)];
-    z.CalcuSettlePoint(run, own, p.x, p.y, z.m_dBaseElev);
+    z.CalcuSettlePoint(run, {cj, &point}, own, p.x, p.y, z.m_dBaseElev);
     psi[static_cast<std::size_t>(i)] = own.psi;
-  }, sharedSoil ? 1 : 0, WithOwnSettlePoint);
+  }, sharedSoil ? 1 : 0);
   double sum = 0.0;
   for (double v : psi) sum += v;
   return sum / static_cast<double>(points.size());
 }
 
-// Plates' modulus (σ + p0) / s at the outline's barycentre under the loads of the current model, on a
+// Plates' modulus (σ + p0) / s at the outline's barycentre under the loads of the settlement model, on a
 // settlement point of its own.
-double SoilKAtCentre(const RunContext& run, const CZivPoly& z) {
+double SoilKAtCentre(const RunContext& run, cjModel* cj, const CZivPoly& z) {
   double k = run.para.fSOILK;
-  CjRunScope point(nullptr, nullptr, false, false);
+  const CjScope point(nullptr, nullptr, false, false);
   const gePoint2d c = z.m_poly.BaryCenter();
-  const double s = RunBasePoint(run, z, c.x * 0.001, c.y * 0.001, z.m_dBaseElev, z.m_dDeltaZ) * z.m_dPsiS;
+  const double s =
+      RunBasePoint(run, point.Calc(cj), z, c.x * 0.001, c.y * 0.001, z.m_dBaseElev, z.m_dDeltaZ) * z.m_dPsiS;
   const SettleWater water = RegionSettleWater(run, z);
   const double sigma = RegionSettleOverburden(run, z, water) + RegionBuoyancy(run, z, water);
   if (s > 1e-6) k = (sigma + z.m_dP0) / (s * 0.001);
@@ -375,17 +378,17 @@ double SoilKAtCentre(const RunContext& run, const CZivPoly& z) {
 }  // namespace
 
 void CZivPoly::CalcuPsiS(const RunContext& run) {
-  CjRunScope scope;
-  AddRegionPlateLoads(run.model, *this, m_dP0, 0.0);
-  m_dPsiS = MeanPsiS(run, *this);
+  const CjScope scope;
+  AddRegionPlateLoads(*scope.Model(), run.model, *this, m_dP0, 0.0);
+  m_dPsiS = MeanPsiS(run, scope.Model(), *this);
 }
 
 void CZivPoly::CalcuSoilKBySettle(const RunContext& run) {
   double k = 0.0;
   {
-    CjRunScope scope;
-    AddRegionPlateLoads(run.model, *this, m_dP0, 0.0);
-    k = SoilKAtCentre(run, *this);
+    const CjScope scope;
+    AddRegionPlateLoads(*scope.Model(), run.model, *this, m_dP0, 0.0);
+    k = SoilKAtCentre(run, scope.Model(), *this);
   }
   SetPlateSoilK(run.model, k);
 }
@@ -394,10 +397,10 @@ void CZivPoly::CalcuPsiSAndSoilKBySettle(const RunContext& run) {
   double k = 0.0;
   {
     // Both under the same loads: p0 and the plates do not change between them.
-    CjRunScope scope;
-    AddRegionPlateLoads(run.model, *this, m_dP0, 0.0);
-    m_dPsiS = MeanPsiS(run, *this);
-    k = SoilKAtCentre(run, *this);
+    const CjScope scope;
+    AddRegionPlateLoads(*scope.Model(), run.model, *this, m_dP0, 0.0);
+    m_dPsiS = MeanPsiS(run, scope.Model(), *this);
+    k = SoilKAtCentre(run, scope.Model(), *this);
   }
   SetPlateSoilK(run.model, k);
 }
@@ -405,8 +408,8 @@ void CZivPoly::CalcuPsiSAndSoilKBySettle(const RunContext& run) {
 void CZivPoly::CalcuSoilKByPlateSettle(const RunContext& run) {
   double k = run.para.fSOILK;
   {
-    CjRunScope scope;
-    AddRegionPlateLoads(run.model, *this, m_dP0, m_dSoilPress);
+    const CjScope scope;
+    AddRegionPlateLoads(*scope.Model(), run.model, *this, m_dP0, m_dSoilPress);
     const CFeaPlateList* plates = Plates(run.model, *this);
     const INT_PTR n = plates != nullptr ? plates->GetSize() : 0;
     if (n == 0) return;
@@ -419,7 +422,7 @@ void CZivPoly::CalcuSoilKByPlateSettle(const RunContext& run) {
       CFeaPlate* p = plates->GetAt(pos - 1);
       ++visited;
       if (p == nullptr) continue;
-      p->CalcuSettle(run, second, true);
+      p->CalcuSettle(run, scope.Calc(), second, true);
       total += p->m_dSettle[0] + p->m_dSettle[1];
     }
     const double mean = total / visited;

@@ -1,15 +1,15 @@
 // Settlement iteration of the spring stiffness under the quasi-permanent combination.
 //
 // Layer  stages (analysis/): called by the staged run's settlement stage (StagedRun.cpp) through
-//        RunSettlementIteration; the stiffness and settlement services it drives are g_settleServices
-//        (members/pile and stages; tests put their own).
+//        RunSettlementIteration; the stiffness and settlement services it drives are handed to it
+//        (AnalysisSettleServices: members/pile and stages; tests hand their own).
 // In     the run's model after the base model run; its parameters: nIterationCalMod (0: no iteration),
 //        nCalOption bit 0 (the variant), nSettleIterMax (at most 50), dSettleIterTol (mm), CALMETHOD; the
 //        run's quasi-permanent combination and slab model.
 // Out    the pile, plate and beam stiffness of the last pass; the quasi-permanent pressures of the
 //        footings and the reactions and net pressure of the caps analysed in the finite-element model;
 //        one log line per pass; IterateSettlement* return 1 when converged.
-// Sets   g_nSettleIterations, g_settleIterRecords (one record a pass), the quasi combination's nIndexNonL.
+// Sets   the quasi combination's nIndexNonL; returns the passes run and one record a pass.
 // Steps  1. no nodes or no geology: nothing; no iteration: the normal pile stiffness only
 //        2. normal stiffness, soil cache, element counts, initial springs and one run of the initial model
 //        3. each pass: settlements and new stiffness; converged ends it (multi: the mean errors within the
@@ -52,8 +52,6 @@ namespace {
 
 int HasGeologicalData(const RunContext& run) { return HoldsSoilData(run.soil.model) ? 1 : 0; }
 
-// The borehole cache filled for the run's model on its geology.
-void BuildRunSoilCache(const RunContext& run) { BuildPileSoilCache(run.model, run.soil); }
 
 void Log(const CString& text) { QProcessUI_AddLogStr(static_cast<const wchar_t*>(text)); }
 
@@ -74,14 +72,10 @@ void LogConverged(int k) {
 bool HasBeamsOrPlates(const CBaseModel& m) { return m.m_aFeaBeam.GetSize() > 0 || m.m_aFeaPlate.GetSize() > 0; }
 
 // Runs the initial model when the model has elements to run; 0 on a failed run.
-int RunInit(const RunContext& run) {
-  if (g_settleServices.assembleInitSprings != nullptr) g_settleServices.assembleInitSprings(run);
-  if (!HasBeamsOrPlates(run.model) || g_settleServices.runInitModel == nullptr) return 1;
-  return g_settleServices.runInitModel(run);
-}
-
-void Call(void (*fn)()) {
-  if (fn != nullptr) fn();
+int RunInit(const RunContext& run, const SettleIterServices& services) {
+  if (services.assembleInitSprings != nullptr) services.assembleInitSprings(run);
+  if (!HasBeamsOrPlates(run.model) || services.runInitModel == nullptr) return 1;
+  return services.runInitModel(run);
 }
 
 void Call(void (*fn)(const RunContext&), const RunContext& run) {
@@ -89,9 +83,10 @@ void Call(void (*fn)(const RunContext&), const RunContext& run) {
 }
 
 // Steps shared by both variants up to the first initial run; -1 when the caller returns 0 at once.
-int Prepare(const RunContext& run, int iterate, int& n, int counts[3]) {
+int Prepare(const RunContext& run, int iterate, const SettleIterServices& services, SettleIteration& passes, int& n,
+            int counts[3]) {
   CBaseModel& m = run.model;
-  Call(g_settleServices.useNormalPileStiffness, run);
+  Call(services.useNormalPileStiffness, run);
   const int q = run.quasiComb;
   CLoadComb* quasi = q >= 0 && q < m.m_aLoadComb.GetSize() ? m.m_aLoadComb[q] : nullptr;
   const CCalPara& p = *m.m_pCalPara;
@@ -101,13 +96,12 @@ int Prepare(const RunContext& run, int iterate, int& n, int counts[3]) {
   }
   if (quasi != nullptr) quasi->nIndexNonL = 0;
   n = std::min(p.nSettleIterMax, 50);
-  Call(g_settleServices.buildSoilCache, run);
-  g_nSettleIterations = 0;
-  for (SettleIterRecord& r : g_settleIterRecords) r = SettleIterRecord();
+  Call(services.buildSoilCache, run);
+  passes = SettleIteration();
   counts[0] = counts[1] = counts[2] = 0;
-  if (g_settleServices.countElements != nullptr) g_settleServices.countElements(run, counts[0], counts[1], counts[2]);
-  if (RunInit(run) == 0) {
-    Call(g_settleServices.clearSoilCache);
+  if (services.countElements != nullptr) services.countElements(run, counts[0], counts[1], counts[2]);
+  if (RunInit(run, services) == 0) {
+    Call(services.clearSoilCache, run);
     return 0;
   }
   return 1;
@@ -179,35 +173,39 @@ void SummariseDaisQuasiReactions(const RunContext& run, int q) {
 }  // namespace
 
 namespace {
-// The records are kept per pass, so a record's place gives the step (from 0); 1 when converged.
-int UpdateAndCheck(const RunContext& run, SettleIterRecord& record) {
-  return UpdateSettleStiffnessAndCheck(run, static_cast<int>(&record - g_settleIterRecords), record) == 0 ? 1 : 0;
+// 1 when converged.
+int UpdateAndCheck(const RunContext& run, int step, SettleIterRecord& record) {
+  return UpdateSettleStiffnessAndCheck(run, step, record) == 0 ? 1 : 0;
 }
 // The foundation beams' quasi-permanent values of the run's model.
 void DiliangQuasiValues(const RunContext& run) { CalcuDiliangQuasiValues(run.model, run.quasiComb); }
 }  // namespace
 
-SettleIterServices g_settleServices = {HasGeologicalData,   UseNormalPileStiffness, BuildRunSoilCache,     ClearSoilDataCache,
-                                       CountSettleElements, SumIterationSprings,    UpdateSettleStiffness, UpdateAndCheck,
-                                       RunInitModel,        DiliangQuasiValues};
+SettleIterServices AnalysisSettleServices() {
+  return {HasGeologicalData,   UseNormalPileStiffness, BuildPileSoilCache,    ClearSoilDataCache,
+          CountSettleElements, SumIterationSprings,    UpdateSettleStiffness, UpdateAndCheck,
+          RunInitModel,        DiliangQuasiValues};
+}
+
 int g_nSettleIterations = 0;
 SettleIterRecord g_settleIterRecords[50];
 
-int IterateSettlementMulti(const RunContext& run, int iterate) {
+int IterateSettlementMulti(const RunContext& run, int iterate, const SettleIterServices& services,
+                           SettleIteration& passes) {
   CBaseModel& m = run.model;
   int n = 0, counts[3];
-  const int ready = Prepare(run, iterate, n, counts);
+  const int ready = Prepare(run, iterate, services, passes, n, counts);
   if (ready <= 0) return 0;
   const double tol = std::max(m.m_pCalPara->dSettleIterTol, 1e-4);
   int result = 0;
   for (int k = 1; k <= n; ++k) {
     const DWORD start = GetTickCount();
     StageText(k);
-    SettleIterRecord& r = g_settleIterRecords[k - 1];
-    if (g_settleServices.updateStiffness != nullptr) g_settleServices.updateStiffness(run, r);
+    SettleIterRecord& r = passes.records[k - 1];
+    if (services.updateStiffness != nullptr) services.updateStiffness(run, r);
     r.nSum = r.nUnconverged[0] + r.nUnconverged[1] + r.nUnconverged[2];
     r.dMaxAll = std::max({r.dMaxError[0], r.dMaxError[1], r.dMaxError[2]});
-    g_nSettleIterations = k;
+    passes.passes = k;
     const bool averages = r.dAvgError[0] < tol && r.dAvgError[1] < tol && r.dAvgError[2] < tol;
     const bool counted = r.nUnconverged[0] < 0.01 * counts[0] + 1 && r.nUnconverged[1] < 0.05 * counts[1] + 1 &&
                          r.nUnconverged[2] < 0.05 * counts[2] + 1;
@@ -218,35 +216,35 @@ int IterateSettlementMulti(const RunContext& run, int iterate) {
       break;
     }
     if (k >= 3) {
-      const SettleIterRecord& a = g_settleIterRecords[k - 2];
-      const SettleIterRecord& b = g_settleIterRecords[k - 3];
+      const SettleIterRecord& a = passes.records[k - 2];
+      const SettleIterRecord& b = passes.records[k - 3];
       if (r.nSum >= std::max(a.nSum, b.nSum) && r.dMaxAll > std::max(a.dMaxAll, b.dMaxAll)) {
         LogIterationTime(start);
         break;
       }
     }
-    if (RunInit(run) == 0) {
-      Call(g_settleServices.clearSoilCache);
+    if (RunInit(run, services) == 0) {
+      Call(services.clearSoilCache, run);
       return 0;
     }
     LogIterationTime(start);
   }
-  Call(g_settleServices.clearSoilCache);
+  Call(services.clearSoilCache, run);
   return result;
 }
 
-int IterateSettlementSingle(const RunContext& run, int iterate) {
+int IterateSettlementSingle(const RunContext& run, int iterate, const SettleIterServices& services,
+                            SettleIteration& passes) {
   int n = 0, counts[3];
-  const int ready = Prepare(run, iterate, n, counts);
+  const int ready = Prepare(run, iterate, services, passes, n, counts);
   if (ready <= 0) return 0;
   int result = 0;
   for (int k = 1; k <= n; ++k) {
     const DWORD start = GetTickCount();
     StageText(k);
-    SettleIterRecord& r = g_settleIterRecords[k - 1];
-    const int converged =
-        g_settleServices.updateStiffnessAndCheck != nullptr ? g_settleServices.updateStiffnessAndCheck(run, r) : 0;
-    g_nSettleIterations = k;
+    SettleIterRecord& r = passes.records[k - 1];
+    const int converged = services.updateStiffnessAndCheck != nullptr ? services.updateStiffnessAndCheck(run, k - 1, r) : 0;
+    passes.passes = k;
     CString a, b;
     a.Format(L"  第%d次迭代-未收敛%d-%d-%d（共%d桩-%d板-%d梁）", k, r.nUnconverged[0], r.nUnconverged[1],
              r.nUnconverged[2], counts[0], counts[1], counts[2]);
@@ -261,31 +259,33 @@ int IterateSettlementSingle(const RunContext& run, int iterate) {
       result = 1;
       break;
     }
-    if (RunInit(run) == 0) {
-      Call(g_settleServices.clearSoilCache);
+    if (RunInit(run, services) == 0) {
+      Call(services.clearSoilCache, run);
       return 0;
     }
     LogIterationTime(start);
   }
-  Call(g_settleServices.clearSoilCache);
+  Call(services.clearSoilCache, run);
   return result;
 }
 
-void RunSettlementIteration(const RunContext& run) {
+SettleIteration RunSettlementIteration(const RunContext& run, const SettleIterServices& services) {
+  SettleIteration passes;
   CBaseModel* m = &run.model;
-  if (m->m_aFeaPoint.GetSize() == 0) return;
-  if (g_settleServices.hasGeology == nullptr || g_settleServices.hasGeology(run) == 0) return;
+  if (m->m_aFeaPoint.GetSize() == 0) return passes;
+  if (services.hasGeology == nullptr || services.hasGeology(run) == 0) return passes;
   const CCalPara& p = *m->m_pCalPara;
   if (p.nIterationCalMod == 0)
-    Call(g_settleServices.useNormalPileStiffness, run);
+    Call(services.useNormalPileStiffness, run);
   else if ((p.nCalOption & 0x1) != 0)
-    IterateSettlementSingle(run, 1);
+    IterateSettlementSingle(run, 1, services, passes);
   else
-    IterateSettlementMulti(run, 1);
-  if (g_settleServices.beamQuasiValues != nullptr) g_settleServices.beamQuasiValues(run);
+    IterateSettlementMulti(run, 1, services, passes);
+  if (services.beamQuasiValues != nullptr) services.beamQuasiValues(run);
   // Quasi-permanent base pressure of the footings analysed in the finite-element model.
   const int q = run.quasiComb;
-  if (q < 0 || q >= m->m_aLoadComb.GetSize()) return;
+  if (q < 0 || q >= m->m_aLoadComb.GetSize()) return passes;
+  const FeaModels models{m, run.fsb};
   // A combination used for the soil checks reads the plates' results of its own run (the initial model).
   const int source = m->IsCombActive(q, 1) ? m->GetCombSource(q, 1) : -1;
   for (CDuji* d : m->m_aDuji) {
@@ -294,8 +294,8 @@ void RunSettlementIteration(const RunContext& run) {
     for (int index : d->m_aPlate) {
       if (index < 0 || index >= m->m_aFeaPlate.GetSize() || m->m_aFeaPlate[index] == nullptr) continue;
       CFeaPlate& plate = *m->m_aFeaPlate[index];
-      plate.CurMakeCombResult(q);
-      const CFeaPlateResult* r = plate.CurGetResult(q, 1);
+      plate.MakeCombResult(models, q);
+      const CFeaPlateResult* r = plate.GetResult(models, q, 1);
       if (source >= 0 && plate.m_bNoSoil == 0 && source < plate.m_aSrcResult.GetSize() &&
           plate.m_aSrcResult[source] != nullptr)
         r = plate.m_aSrcResult[source];
@@ -314,4 +314,5 @@ void RunSettlementIteration(const RunContext& run) {
     res.m_fPavg = static_cast<float>(sum / area);
   }
   SummariseDaisQuasiReactions(run, q);
+  return passes;
 }

@@ -17,25 +17,36 @@ struct SettleIterServices {
   int (*hasGeology)(const RunContext& run);  ///< 1 when the run's soil model holds geological data
   void (*useNormalPileStiffness)(const RunContext& run);
   void (*buildSoilCache)(const RunContext& run);
-  void (*clearSoilCache)();
+  void (*clearSoilCache)(const RunContext& run);
   void (*countElements)(const RunContext& run, int& piles, int& plates, int& beams);
   void (*assembleInitSprings)(const RunContext& run);
   /// Settlements and new stiffness of one pass on the run's model.
   void (*updateStiffness)(const RunContext& run, SettleIterRecord& record);
-  int (*updateStiffnessAndCheck)(const RunContext& run, SettleIterRecord& record);  ///< the same, 1 when converged
+  /// The same at step (from 0), 1 when converged.
+  int (*updateStiffnessAndCheck)(const RunContext& run, int step, SettleIterRecord& record);
   int (*runInitModel)(const RunContext& run);
   void (*beamQuasiValues)(const RunContext& run);  ///< quasi-permanent values of the run's foundation beams
 };
-extern SettleIterServices g_settleServices;
+/// The services of the analysis: the run's stiffness, borehole cache, settlements and engine run.
+SettleIterServices AnalysisSettleServices();
 
-/// Iterations run and the records of the last iteration (at most 50).
+/// The passes of one settlement iteration: how many ran and the record of each (at most 50).
+struct SettleIteration {
+  int passes = 0;
+  SettleIterRecord records[50];
+};
+
+/// The passes of the session's last analysis run, stored there by the staged run.
 extern int g_nSettleIterations;
 extern SettleIterRecord g_settleIterRecords[50];
 
 /// Stiffness against settlement under the run's quasi-permanent combination, then the quasi-permanent
-/// summaries of the run's footings and caps.
-void RunSettlementIteration(const RunContext& run);
-/// Iteration writing one input file per pass (1 converged, else 0).
-int IterateSettlementMulti(const RunContext& run, int iterate);
+/// summaries of the run's footings and caps; returns the iteration's passes (none without one).
+SettleIteration RunSettlementIteration(const RunContext& run,
+                                       const SettleIterServices& services = AnalysisSettleServices());
+/// Iteration writing one input file per pass into passes (1 converged, else 0).
+int IterateSettlementMulti(const RunContext& run, int iterate, const SettleIterServices& services,
+                           SettleIteration& passes);
 /// Iteration with the convergence decided by the stiffness update (1 converged, else 0).
-int IterateSettlementSingle(const RunContext& run, int iterate);
+int IterateSettlementSingle(const RunContext& run, int iterate, const SettleIterServices& services,
+                            SettleIteration& passes);

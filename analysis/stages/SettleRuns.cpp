@@ -18,7 +18,6 @@
 #include "members/pile/CSoilModel.h"
 #include "members/pile/CjBuilders.h"
 #include "members/pile/CjModel.h"
-#include "stages/CjOfRun.h"
 #include "stages/CurrentRun.h"
 #include "members/raft/CRaft.h"
 #include "members/tiaoji/CTiaoji.h"
@@ -262,23 +261,24 @@ void CalcuAllSettlement(const RunContext& context) {
   if (!HoldsSoilData(context.soil.model)) return;
   CBaseModel& m = context.model;
   const CCalPara& para = context.para;
-  BuildPileSoilCache(m, context.soil);
+  BuildPileSoilCache(context);
   {
-    CjRunScope run(BuildCjModel, &context, true);
+    const CjScope run(BuildCjModel, &context, true);
     for (CPile* p : m.m_aPile) {
       if (p == nullptr || !PileInRun(m, *p, para.nDaisMode)) continue;
       QProcessUI_StepIt();
-      p->CalcuSettleOrFea({&m, context.fsb}, {run.Point(), run.Model(), context.soil.model, para}, context.quasiComb);
+      p->CalcuSettleOrFea({&m, context.fsb}, {run.Point(), run.Model(), context.soil.model, para}, context.quasiComb,
+                          context.soilCache.get());
     }
     for (CFeaBeam* b : m.m_aFeaBeam) {
       if (b == nullptr) continue;
       QProcessUI_StepIt();
-      b->CalcuSettle(context);
+      b->CalcuSettle(context, run.Calc());
     }
     std::vector<CFeaPlate*> plates;
     for (CFeaPlate* p : m.m_aFeaPlate)
       if (p != nullptr) plates.push_back(p);
-    CalcuSettleOfPlates(context, plates, false, false);
+    CalcuSettleOfPlates(context, run.Calc(), plates, false, false);
     QProcessUI_StepBy(static_cast<int>(plates.size()));
     {
       const Code559Use table;
@@ -304,15 +304,15 @@ void CalcuAllSettlement(const RunContext& context) {
       d->CalcuSettleRun({run.Point(), run.Model(), context.soil.model, para});
     }
   }
-  ClearSoilDataCache();
+  ClearSoilDataCache(context);
 }
 
-void BuildSettlePointList(const CBaseModel& m) {
-  auto add = [](const gePoint2d& pt, double s) {
+void BuildSettlePointList(const CBaseModel& m, CSettlePointArray& points) {
+  auto add = [&points](const gePoint2d& pt, double s) {
     CSettlePoint* p = new CSettlePoint;
     p->m_pt = pt;
     p->m_dSettle = s;
-    g_arrSettlePoint.Add(p);
+    points.Add(p);
   };
   for (const CFeaPlate* p : m.m_aFeaPlate)
     if (p != nullptr && p->GetSoilK(m) > 99.0) add(p->m_pt, p->m_dSettle[0]);
@@ -330,7 +330,7 @@ void BuildSettlePointList(const CBaseModel& m) {
     if (t != nullptr) add(t->m_pt, t->m_dSettle);
 }
 
-void ClearSettlePointList() {
-  for (INT_PTR i = g_arrSettlePoint.GetSize() - 1; i >= 0; --i) delete g_arrSettlePoint[i];
-  g_arrSettlePoint.SetSize(0);
+void ClearSettlePointList(CSettlePointArray& points) {
+  for (INT_PTR i = points.GetSize() - 1; i >= 0; --i) delete points[i];
+  points.SetSize(0);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Whole-model settlement runs and the settlement-based spring stiffness: the entries work on the model
-// of the run they are handed (the member counts and the stiffness cap also have forms of the current one).
+// of the run they are handed.
+
+#include "members/pile/CSettlePoint.h"
 
 class CBaseModel;
 class CFsbModel;
@@ -22,10 +24,11 @@ void CalcuAllSettlement(const RunContext& run);
 void CalcuRegionNetPressures(const RunContext& run);
 /// Soil-support flags of the plates and beams of the run's model by their region's bearing piles.
 void SetRegionSoilFlags(const RunContext& run);
-/// Appends the settlement of every settled member of the model at its plan point to g_arrSettlePoint.
-void BuildSettlePointList(const CBaseModel& model);
-/// Empties g_arrSettlePoint.
-void ClearSettlePointList();
+/// Appends the settlement of every settled member of the model at its plan point to points (each made with
+/// new: ClearSettlePointList frees them).
+void BuildSettlePointList(const CBaseModel& model, CSettlePointArray& points);
+/// Frees and removes every point of the list.
+void ClearSettlePointList(CSettlePointArray& points);
 /// Start springs of the first trial method on the run's model: the uniform "fSOILK" / "fPILEK" with
 /// "nKMETHOD" 1 or without geology, else from the settlement under each region's net pressure.
 void InitSpringsBySettle(const RunContext& run);
@@ -34,10 +37,8 @@ void InitSpringsBySettle2(const RunContext& run);
 /// Springs of the piles of the waterproof-slab model fsb (null: none) by the parameters of the model.
 void ResetPileStiffness(const CBaseModel& model, CFsbModel* fsb);
 
-/// Members of the model taking part in the spring iteration: piles, plates, beams (the form without a model:
-/// of the current one).
+/// Members of the model taking part in the spring iteration: piles, plates, beams.
 void CountIterationMembers(const CBaseModel& model, int totals[3]);
-void CountIterationMembers(int totals[3]);
 /// One step of the first trial method on the run's model under its quasi-permanent combination: changed or
 /// unconverged counts, largest and mean differences (mm) of piles, plates and beams.
 void IterateSpringStiffness(const RunContext& run, int counts[3], double maxDiff[3], double meanDiff[3]);
@@ -51,7 +52,5 @@ void CountSettleElements(const RunContext& run, int& piles, int& plates, int& be
 void UpdateSettleStiffness(const RunContext& run, SettleIterRecord& record);
 /// One step of the new trial method (step from 0) into an iteration record; 0 when converged.
 int UpdateSettleStiffnessAndCheck(const RunContext& run, int step, SettleIterRecord& record);
-/// Every non-waterproof raft's plate moduli of the model capped at ten times their mean (the form without a
-/// model: of the current one).
+/// Every non-waterproof raft's plate moduli of the model capped at ten times their mean.
 void LimitRaftPlateStiffness(const CBaseModel& model);
-void LimitRaftPlateStiffness();

@@ -1,22 +1,22 @@
-// The project's geology as a run hands it to the member routines.
+// The run's borehole cache.
 #include "stages/SoilOfRun.h"
 
 #include "members/pile/CSoilData.h"
 #include "model/CBaseModel.h"
-#include "model/PlanQueries.h"
+#include "model/RunContext.h"
 
-SoilState SoilOfRun() { return {g_pSoilModel, g_pSoilData}; }
-
-void BuildPileSoilCache() {
-  if (g_pCurModel != nullptr) g_SoilDataCache.Build(*g_pCurModel, g_pSoilModel);
+void BuildPileSoilCache(const RunContext& run) {
+  if (run.soilCache != nullptr) run.soilCache->Build(run.model, run.soil.model);
 }
 
-void BuildPileSoilCache(CBaseModel& model, const SoilState& soil) { g_SoilDataCache.Build(model, soil.model); }
+void ClearSoilDataCache(const RunContext& run) {
+  if (run.soilCache != nullptr) run.soilCache->Clear();
+}
 
-void ClearSoilDataCache() { g_SoilDataCache.Clear(); }
+CSoilDataVirtual* FindCachedSoilData(const RunContext& run, const void* element) {
+  return run.soilCache != nullptr ? run.soilCache->Find(element) : nullptr;
+}
 
-CSoilDataVirtual* FindCachedSoilData(const void* element) { return g_SoilDataCache.Find(element); }
-
-RunSoilCacheAhead::RunSoilCacheAhead() {
-  if (g_pCurModel != nullptr) m_ahead.emplace(g_SoilDataCache, *g_pCurModel, g_pSoilModel);
+RunSoilCacheAhead::RunSoilCacheAhead(const RunContext& run) {
+  if (run.soilCache != nullptr) m_ahead.emplace(*run.soilCache, run.model, run.soil.model);
 }

@@ -1,24 +1,23 @@
 #pragma once
-// The project's geology as a run hands it to the member routines: the soil model, the soil column and
-// the borehole cache of the current project.
+// The project's geology as a run hands it to the member routines, and the run's borehole cache.
 #include <optional>
 
 #include "members/pile/CSoilModel.h"
 
-/// The soil model and column of the current project.
+struct RunContext;
+
+/// The soil model and column of the current project (taken where the run is built: stages/CurrentRun.cpp).
 SoilState SoilOfRun();
-/// The borehole cache of the current project filled for the current model (nothing without one),
-/// emptied.
-void BuildPileSoilCache();
-/// The same filled for a run's model on its geology.
-void BuildPileSoilCache(CBaseModel& model, const SoilState& soil);
-void ClearSoilDataCache();
-/// The current project's cached recipe of an element; null when none.
-CSoilDataVirtual* FindCachedSoilData(const void* element);
-/// A filling of the current project's cache ahead for the current model (PileSoilCacheAhead).
+/// The run's borehole cache filled for its model on its geology (nothing without a cache).
+void BuildPileSoilCache(const RunContext& run);
+/// The run's borehole cache emptied.
+void ClearSoilDataCache(const RunContext& run);
+/// The run's cached recipe of an element; null when none.
+CSoilDataVirtual* FindCachedSoilData(const RunContext& run, const void* element);
+/// A filling of the run's cache ahead for its model (PileSoilCacheAhead); nothing without a cache.
 class RunSoilCacheAhead {
  public:
-  RunSoilCacheAhead();
+  explicit RunSoilCacheAhead(const RunContext& run);
   RunSoilCacheAhead(const RunSoilCacheAhead&) = delete;
   RunSoilCacheAhead& operator=(const RunSoilCacheAhead&) = delete;
 

@@ -17,7 +17,6 @@
 #include "members/pile/CjBuilders.h"
 #include "members/pile/CjModel.h"
 #include "members/pile/MemberSettle.h"
-#include "stages/CjOfRun.h"
 #include "model/RunContext.h"
 #include "stages/SettleRuns.h"
 #include "members/raft/CRaft.h"
@@ -41,8 +40,9 @@ double CPile::GetFeaSettle(const FeaModels& models, int comb) const {
   return std::clamp(sum, -99999.0, 99999.0);
 }
 
-double CPile::CalcuSettleOrFea(const FeaModels& models, const SettlePointRun& run, int quasiComb) {
-  if (GetKnC(*models.main) > 999.0) return CalcuSettleSimple(*models.main, run);
+double CPile::CalcuSettleOrFea(const FeaModels& models, const SettlePointRun& run, int quasiComb,
+                               const CPileSoilCache* cache) {
+  if (GetKnC(*models.main) > 999.0) return CalcuSettleSimple(*models.main, run, cache);
   m_dSettle = quasiComb >= 0 ? GetFeaSettle(models, quasiComb) : 0.0;
   return m_dSettle;
 }
@@ -89,9 +89,10 @@ bool Recompress(const CBaseModel& m) {
   return para != nullptr && para->IFHUIT != 0;
 }
 
-// The layer-wise settlement of every plate of the step (each with m_dCurK above 99), side by side.
-void SettlePlates(const RunContext& run, const std::vector<CFeaPlate*>& plates) {
-  CalcuSettleOfPlates(run, plates, Recompress(run.model), true);
+// The layer-wise settlement of every plate of the step (each with m_dCurK above 99) on its settlement model
+// and point, side by side.
+void SettlePlates(const RunContext& run, const CjCalc& cj, const std::vector<CFeaPlate*>& plates) {
+  CalcuSettleOfPlates(run, cj, plates, Recompress(run.model), true);
 }
 
 // The settlement of a plate that SettlePlates has summed.
@@ -195,11 +196,11 @@ void IterateSpringStiffness(const RunContext& run, int counts[3], double maxDiff
   const double e = Tolerance(m);
   StepSums r;
   {
-    CjRunScope step(BuildCjModelForIteration, &run, true);
+    const CjScope step(BuildCjModelForIteration, &run, true);
     const SettlePointRun at{step.Point(), step.Model(), run.soil.model, run.para};
     for (CPile* p : m.m_aPile) {
       if (p == nullptr || !PileTakesPart(m, *p)) continue;
-      const double s = p->CalcuSettleSimple(m, at);
+      const double s = p->CalcuSettleSimple(m, at, run.soilCache.get());
       const double u = p->GetFeaSettle({&m, run.fsb}, q);
       const double d = std::fabs(s - u);
       if (u < 0.0) {
@@ -216,7 +217,7 @@ void IterateSpringStiffness(const RunContext& run, int counts[3], double maxDiff
     }
     for (CFeaBeam* b : m.m_aFeaBeam) {
       if (b == nullptr || b->m_nRegion >= 0 || b->m_dCurK <= 99.0) continue;
-      b->CalcuLayerSettle(run);
+      b->CalcuLayerSettle(run, step.Calc());
       const double s = b->m_dSettle;
       const double u = b->GetAvgNodeCombDisp(models, q);
       const double d = std::fabs(s - u);
@@ -234,7 +235,7 @@ void IterateSpringStiffness(const RunContext& run, int counts[3], double maxDiff
     std::vector<CFeaPlate*> plates;
     for (CFeaPlate* p : m.m_aFeaPlate)
       if (p != nullptr && p->m_dCurK > 99.0) plates.push_back(p);
-    SettlePlates(run, plates);
+    SettlePlates(run, step.Calc(), plates);
     for (CFeaPlate* p : plates) {
       const double s = PlateIterSettle(m, *p);
       const double u = p->GetAvgNodeDisp(models, q);
@@ -299,13 +300,14 @@ struct Step2 {
   StepSums sums;
   SettlePointRun at;  // the point and settlement model of the step, the run's geology and parameters
   FeaModels models;   // the run's model and slab model
+  CjCalc cj;          // the step's settlement model and point
 
   void Diff(int kind, double s, double u) {
     const double d = std::fabs(u - s);
     if (d > e) sums.Count(kind, d);
   }
   void Pile(CPile& p, GroupSums& g) {
-    const double s = p.CalcuSettleSimple(m, at);
+    const double s = p.CalcuSettleSimple(m, at, context.soilCache.get());
     const double u = p.GetFeaSettle(models, q);
     Record(p, p.m_dCurK, s, u);
     g.Add(1, s, u, p.m_dCurK);
@@ -319,7 +321,7 @@ struct Step2 {
     Diff(kPlate, s, u);
   }
   void Beam(CFeaBeam& b, GroupSums& g) {
-    b.CalcuLayerSettle(context);
+    b.CalcuLayerSettle(context, cj);
     const double s = b.m_dSettle;
     const double u = b.GetAvgNodeCombDisp(models, q);
     Record(b, b.m_dCurK, s, u);
@@ -350,7 +352,7 @@ bool IterateSpringStiffness2(const RunContext& context, const int totals[3], int
                              double meanDiff[3]) {
   if (context.quasiComb == -1) return false;
   CBaseModel& m = context.model;
-  CjRunScope model(BuildCjModelForIteration, &context, true);
+  const CjScope model(BuildCjModelForIteration, &context, true);
   for (int k = 0; k < 3; ++k) counts[k] = 0, maxDiff[k] = meanDiff[k] = 0.0;
   Step2 run{context,
             m,
@@ -358,7 +360,8 @@ bool IterateSpringStiffness2(const RunContext& context, const int totals[3], int
             Tolerance(m),
             {},
             {model.Point(), model.Model(), context.soil.model, context.para},
-            {&m, context.fsb}};
+            {&m, context.fsb},
+            model.Calc()};
 
   std::vector<CZivPoly*> regions;
   for (CZivPoly* z : m.m_aZivPoly)
@@ -370,7 +373,7 @@ bool IterateSpringStiffness2(const RunContext& context, const int totals[3], int
       if (const CFeaPlateList* list = IterRegionPlates(m, *z))
         for (CFeaPlate* p : *list)
           if (p != nullptr && p->m_dCurK > 99.0) plates.push_back(p);
-    SettlePlates(context, plates);
+    SettlePlates(context, run.cj, plates);
   }
   for (size_t i = 0; i < regions.size(); ++i) {
     const CZivPoly& z = *regions[i];
@@ -430,17 +433,6 @@ bool IterateSpringStiffness2(const RunContext& context, const int totals[3], int
   return true;
 }
 
-
-void CountIterationMembers(int totals[3]) {
-  if (g_pCurModel != nullptr)
-    CountIterationMembers(*g_pCurModel, totals);
-  else
-    totals[0] = totals[1] = totals[2] = 0;
-}
-
-void LimitRaftPlateStiffness() {
-  if (g_pCurModel != nullptr) LimitRaftPlateStiffness(*g_pCurModel);
-}
 
 void CountSettleElements(const RunContext& run, int& piles, int& plates, int& beams) {
   int totals[3];

@@ -32,6 +32,7 @@
 #include "stages/StagedRun.h"
 
 #include <algorithm>
+#include <iterator>
 #include <ctime>
 #include <optional>
 
@@ -334,17 +335,23 @@ bool ReinforcementStage(RunContext& run, CString& failure) {
   return false;
 }
 
+// The passes of the run's settlement iteration, kept in the session for the commands after the run.
+void StoreSettleIteration(const SettleIteration& passes) {
+  g_nSettleIterations = passes.passes;
+  std::copy(std::begin(passes.records), std::end(passes.records), std::begin(g_settleIterRecords));
+}
+
 void SettlementStage(const RunContext& run, bool classic) {
   Refresh();
   OpenStage(L"沉降计算", L"沉降计算", L"Settlement");
   if (classic) {
-    BuildPileSoilCache(run.model, run.soil);
+    BuildPileSoilCache(run);
     CalcuRaftNetPressure(run);
     CalcuAllSettlement(run);
-    ClearSoilDataCache();
+    ClearSoilDataCache(run);
   } else {
     CalcuRegionNetPressures(run);
-    RunSettlementIteration(run);
+    StoreSettleIteration(RunSettlementIteration(run));
     CalcuAllSettlement(run);
   }
   CloseStage();
@@ -419,7 +426,7 @@ void SavingStage(const RunContext& run, bool classic) {
     SaveJcSqlDB(run);
   }
   if (ResultWriteFailures() != writeFailures) DropPreparedJcSQLiteDB();
-  if (!classic && !StageOn(kSettle)) ClearSoilDataCache();
+  if (!classic && !StageOn(kSettle)) ClearSoilDataCache(run);
   CloseStage();
 }
 
@@ -490,7 +497,7 @@ bool RunDriver(RunContext* context, bool classic) {
     // The settlement's boreholes are made beside the reinforcement and the net pressures: these read the
     // soil model and the elements' places, the boreholes nothing they write.
     std::optional<RunSoilCacheAhead> ahead;
-    if (StageOn(kSettle) && !classic) ahead.emplace();
+    if (StageOn(kSettle) && !classic) ahead.emplace(run);
     if (StageOn(kReinforce) && !ReinforcementStage(run, failure)) return EndFailed(failure);
     if (StageOn(kSettle)) SettlementStage(run, classic);
   }

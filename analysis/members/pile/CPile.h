@@ -26,6 +26,8 @@ struct FeaModels;
 struct CCombKindLists;
 class CArchive;
 class CSoilModel;
+class CPileSoilCache;
+class cjModel;
 class CNodeKi;
 class CFeaPoint;
 class CDais;
@@ -199,17 +201,18 @@ class CPile : public CBaseEle {
   /// the boreholes of its soil model around the pile; sets and returns m_dSettle (mm).
   double CalcuSettlePoint(const CBaseModel& model, const SettlePointRun& run);
   /// Settlement at the tip of the model's pile on the run's point with the loads and piles of its settlement
-  /// model and the pile's cached soil column (else the soil model's column at the tip); sets and returns
-  /// m_dSettle (mm).
-  double CalcuSettleSimple(const CBaseModel& model, const SettlePointRun& run);
+  /// model and the pile's soil column cached in cache (else, or without a cache, the soil model's column at
+  /// the tip); sets and returns m_dSettle (mm).
+  double CalcuSettleSimple(const CBaseModel& model, const SettlePointRun& run, const CPileSoilCache* cache);
   /// During the settlement run of the models' pile: CalcuSettleSimple above 999 kN/m, else the
   /// finite-element settlement of the quasi-permanent combination quasiComb (0 without one, -1); sets and
   /// returns m_dSettle (mm).
-  double CalcuSettleOrFea(const FeaModels& models, const SettlePointRun& run, int quasiComb);
+  double CalcuSettleOrFea(const FeaModels& models, const SettlePointRun& run, int quasiComb,
+                          const CPileSoilCache* cache);
   /// Fills the detail record at the tip with the run's column at the pile (no blending); with build a
-  /// settlement model of the whole foundation of the run is made for the call, else the standing one is
-  /// read. Creates and frees its own shared point.
-  void CalcuSettle(const RunContext& run, PileSettleDetail& detail, int build);
+  /// settlement model of the whole foundation of the run is made for the call, else the loads and piles of
+  /// settle are read (null: none). Creates and frees its own shared point.
+  void CalcuSettle(const RunContext& run, PileSettleDetail& detail, int build, const cjModel* settle = nullptr);
   /// Settlement (mm) from the pile's nodes for a combination of the models: Σ share × w, within ±99999.
   double GetFeaSettle(const FeaModels& models, int comb) const;
   /// One step of the spring iteration of the model's pile on m_dCurK with the histories: 0 converged, 1 changed.

@@ -12,6 +12,7 @@
 #include "fea/CFeaPlate.h"
 #include "geometry/Ziv.h"
 #include "hostapi/VezaHost.h"
+#include "model/RunContext.h"
 #include "members/pile/CPile.h"
 #include "model/CBaseModel.h"
 #include "winapi/Threads.h"
@@ -159,7 +160,7 @@ int CSoilModel::FindNearestBoreholes(double x, double y, int out[2]) const {
 
 // ---- Virtual boreholes cached per element ------------------------------------------------------------
 
-CPileSoilCache g_SoilDataCache;
+std::shared_ptr<CPileSoilCache> NewPileSoilCache() { return std::make_shared<CPileSoilCache>(); }
 
 // The filling under way on a thread of its own, of the model it was started for.
 struct CPileSoilCache::AheadFilling {

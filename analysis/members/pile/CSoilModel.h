@@ -99,9 +99,6 @@ class CPileSoilCache {
   AheadFilling* m_pAhead = nullptr;
 };
 
-/// The cache of the current project's run.
-extern CPileSoilCache g_SoilDataCache;
-
 /// A filling of the cache ahead for the scope's time (CPileSoilCache::StartAhead); one made ahead and not
 /// taken is cleared at its end.
 class PileSoilCacheAhead {

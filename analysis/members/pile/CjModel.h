@@ -340,6 +340,14 @@ void RunSettlePoints(const cjModel* model, const CSoilModel* soil, int count,
 /// Fills a settlement model from the members of the run's model.
 using CjBuilder = void (*)(cjModel&, const RunContext&);
 
+/// The settlement model and point one settlement calculation works on, handed down by the routine that
+/// opened them: the loads and piles around the point (null: none) and the calling thread's point (null:
+/// none).
+struct CjCalc {
+  cjModel* model = nullptr;
+  cjDispPoint* point = nullptr;
+};
+
 /// The settlement model and point of one calculation, held by the scope. With ownModel it makes a
 /// settlement model and fills it with the builder from the run (a cjReader on the stack; a builder
 /// needs a run), else it has none (the caller hands over one of its own); it makes a point, and sets
@@ -355,6 +363,10 @@ class CjScope {
   /// The point the scope made; the settlement model it made, or null.
   cjDispPoint& Point() const { return *m_pPoint; }
   cjModel* Model() const { return m_pModel.get(); }
+  /// Its model (null without one of its own) and point to hand down; with outer, outer's model when it
+  /// has none of its own.
+  CjCalc Calc() const { return {m_pModel.get(), m_pPoint.get()}; }
+  CjCalc Calc(cjModel* outer) const { return {m_pModel != nullptr ? m_pModel.get() : outer, m_pPoint.get()}; }
 
  private:
   std::unique_ptr<cjModel> m_pModel;

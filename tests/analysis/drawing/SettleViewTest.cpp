@@ -20,7 +20,7 @@
 #include "model/CZivPoly.h"
 #include "drawing/CBasePrinter.h"
 #include "shell/ForcePanels.h"
-#include "stages/CjOfRun.h"
+#include "review/CjRunScope.h"
 #include "stages/CurrentRun.h"
 
 namespace {
@@ -146,21 +146,25 @@ TEST_F(SettleViewTest, ReboundLoadsTheOverburdenOnAModelUnderWay) {
   CCalPara& para = *model.M().m_pCalPara;
   para.Elev_OutRoom = 0.0;
   para.fSoil_GG = 18.0;
-  g_pCjModel = new cjModel;
-  g_pCjDispPoint = new cjDispPoint;
-  CalcuAllPlateRebound(CurrentRunContext());
+  cjModel underWay;
+  cjDispPoint point;
+  const CjCalc calc{&underWay, &point};
+  // A settlement model standing in the session is none of the rebound's, handed one or not.
+  cjModel standing;
+  g_pCjModel = &standing;
+  CalcuAllPlateRebound(CurrentRunContext(), &calc);
   // Overburden without geology: (0 − (−3)) × 18 = 54 kPa on each 2 m square plate.
-  ASSERT_NE(g_pCjModel, nullptr);
-  ASSERT_EQ(g_pCjModel->m_aLoad.GetSize(), 2);
-  for (const cjLoad* l : g_pCjModel->m_aLoad) {
+  ASSERT_EQ(underWay.m_aLoad.GetSize(), 2);
+  for (const cjLoad* l : underWay.m_aLoad) {
     EXPECT_NEAR(l->m_dP0, 54.0, 1e-9);
     EXPECT_EQ(l->m_dP, 0.0);
     EXPECT_NEAR(l->m_dLength, 2.0, 1e-9);
     EXPECT_NEAR(l->m_pos.z, -3.0, 1e-9);
   }
-  delete g_pCjDispPoint;
-  g_pCjDispPoint = nullptr;
-  FreeCjModel();
+  CalcuAllPlateRebound(CurrentRunContext());
+  EXPECT_EQ(underWay.m_aLoad.GetSize(), 2);
+  EXPECT_EQ(standing.m_aLoad.GetSize(), 0);
+  g_pCjModel = nullptr;
 }
 
 TEST_F(SettleViewTest, ReboundTakesTheRunsModelUnderADecoy) {
@@ -168,20 +172,18 @@ TEST_F(SettleViewTest, ReboundTakesTheRunsModelUnderADecoy) {
   CCalPara& para = *model.M().m_pCalPara;
   para.Elev_OutRoom = 0.0;
   para.fSoil_GG = 18.0;
-  g_pCjModel = new cjModel;
-  g_pCjDispPoint = new cjDispPoint;
+  cjModel underWay;
+  cjDispPoint point;
+  const CjCalc calc{&underWay, &point};
   {
     const RunContext run = CurrentRunContext();
     const DecoyGlobals decoy;
-    CalcuAllPlateReboundSettle(run);
+    CalcuAllPlateReboundSettle(run, &calc);
   }
   // The run's parameters: 54 kPa of overburden on each plate; its plates' settlements shown (10 and 30 mm).
-  ASSERT_EQ(g_pCjModel->m_aLoad.GetSize(), 2);
-  for (const cjLoad* l : g_pCjModel->m_aLoad) EXPECT_NEAR(l->m_dP0, 54.0, 1e-9);
+  ASSERT_EQ(underWay.m_aLoad.GetSize(), 2);
+  for (const cjLoad* l : underWay.m_aLoad) EXPECT_NEAR(l->m_dP0, 54.0, 1e-9);
   EXPECT_EQ(model.M().m_aFeaPlate[1]->m_dShow[0], 30.0);
-  delete g_pCjDispPoint;
-  g_pCjDispPoint = nullptr;
-  FreeCjModel();
 }
 
 }  // namespace

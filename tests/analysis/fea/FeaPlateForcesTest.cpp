@@ -11,7 +11,7 @@
 #include "geometry/geLine2d.h"
 #include "members/pile/CjModel.h"
 #include "model/CZivPoly.h"
-#include "stages/CjOfRun.h"
+#include "members/pile/CjModel.h"
 #include "stages/CurrentRun.h"
 
 namespace {
@@ -335,10 +335,10 @@ TEST_F(FeaPlateForces, MeanNodeDisplacementAndSettlementPaths) {
   // Working modulus 99 takes the displacement path (no settlement point needed).
   g_nQuasiComb = 0;
   p->m_dCurK = 99.0;
-  p->CalcuSettle(CurrentRunContext(), false, false);
+  p->CalcuSettle(CurrentRunContext(), CjCalc{}, false, false);
   EXPECT_DOUBLE_EQ(p->m_dSettle[0], 13.0);
   g_nQuasiComb = -1;
-  p->CalcuSettle(CurrentRunContext(), false, false);
+  p->CalcuSettle(CurrentRunContext(), CjCalc{}, false, false);
   EXPECT_EQ(p->m_dSettle[0], 0.0);
 }
 
@@ -374,7 +374,6 @@ TEST_F(FeaPlateForces, LayeredSettlementTakesTheRegionOrTheFallbackValues) {
   p->m_dBotElev = -2.0;
   p->m_dCurK = 20000.0;
   cjDispPoint pt;
-  g_pCjDispPoint = &pt;
   struct Case {
     bool region;
     double dz, width;
@@ -387,12 +386,11 @@ TEST_F(FeaPlateForces, LayeredSettlementTakesTheRegionOrTheFallbackValues) {
   M().m_aZivPoly.Add(poly);
   for (const Case& c : cases) {
     p->m_nRegion = c.region ? 0 : 99999;
-    p->CalcuSettle(CurrentRunContext(), false, true);
+    p->CalcuSettle(CurrentRunContext(), {nullptr, &pt}, false, true);
     EXPECT_EQ(pt.m_dDz, c.dz);
     EXPECT_EQ(pt.m_dWidth, c.width);
     EXPECT_EQ(pt.m_pos.x, 0.75);
     EXPECT_EQ(pt.m_pos.z, -2.0);
     EXPECT_EQ(p->m_dSettle[1], 0.0);
   }
-  g_pCjDispPoint = nullptr;
 }

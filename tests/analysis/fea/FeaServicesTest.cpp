@@ -18,7 +18,7 @@
 #include "members/raft/CRaft.h"
 #include "members/punch/PunchCheck.h"
 #include "model/CLoadComb.h"
-#include "stages/CjOfRun.h"
+#include "review/CjRunScope.h"
 #include "stages/CurrentRun.h"
 
 namespace fea_services_test {

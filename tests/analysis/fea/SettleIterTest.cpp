@@ -32,6 +32,7 @@ struct Script {
   int runs = 0;
   int normalStiffness = 0;
   int cacheBuilt = 0, cacheCleared = 0;
+  std::vector<int> steps;  // handed to the single-file mode's update
 } g_script;
 
 SettleIterRecord Record(int unconverged, double maxError, double avgError) {
@@ -45,33 +46,33 @@ SettleIterRecord Record(int unconverged, double maxError, double avgError) {
 class SettleIter : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_saved = g_settleServices;
     g_script = Script();
-    g_settleServices.hasGeology = [](const RunContext&) { return 1; };
-    g_settleServices.useNormalPileStiffness = [](const RunContext&) { ++g_script.normalStiffness; };
-    g_settleServices.buildSoilCache = [](const RunContext&) { ++g_script.cacheBuilt; };
-    g_settleServices.clearSoilCache = [] { ++g_script.cacheCleared; };
-    g_settleServices.countElements = [](const RunContext&, int& piles, int& plates, int& beams) {
+    services.hasGeology = [](const RunContext&) { return 1; };
+    services.useNormalPileStiffness = [](const RunContext&) { ++g_script.normalStiffness; };
+    services.buildSoilCache = [](const RunContext&) { ++g_script.cacheBuilt; };
+    services.clearSoilCache = [](const RunContext&) { ++g_script.cacheCleared; };
+    services.countElements = [](const RunContext&, int& piles, int& plates, int& beams) {
       piles = 0;
       plates = 10;
       beams = 0;
     };
-    g_settleServices.assembleInitSprings = nullptr;
-    g_settleServices.updateStiffness = [](const RunContext&, SettleIterRecord& r) {
+    services.assembleInitSprings = nullptr;
+    services.updateStiffness = [](const RunContext&, SettleIterRecord& r) {
       const auto& s = g_script.records;
       r = s[std::min<size_t>(g_script.passes++, s.size() - 1)];
     };
-    g_settleServices.updateStiffnessAndCheck = [](const RunContext&, SettleIterRecord& r) {
+    services.updateStiffnessAndCheck = [](const RunContext&, int step, SettleIterRecord& r) {
+      g_script.steps.push_back(step);
       const auto& s = g_script.records;
       const size_t k = std::min<size_t>(g_script.passes++, s.size() - 1);
       r = s[k];
       return g_script.converged[std::min(k, g_script.converged.size() - 1)];
     };
-    g_settleServices.runInitModel = [](const RunContext&) {
+    services.runInitModel = [](const RunContext&) {
       ++g_script.runs;
       return 1;
     };
-    g_settleServices.beamQuasiValues = nullptr;
+    services.beamQuasiValues = nullptr;
 
     CreateMainModel();
     g_pCurModel = g_pMainModel;
@@ -98,7 +99,6 @@ class SettleIter : public ::testing::Test {
     p.CALMETHOD = 1;
   }
   void TearDown() override {
-    g_settleServices = m_saved;
     g_nQuasiComb = -1;
     DeleteMainModel();
     g_pCurModel = nullptr;
@@ -115,7 +115,8 @@ class SettleIter : public ::testing::Test {
     M().m_aFeaPlate.Add(p);
   }
 
-  SettleIterServices m_saved;
+  SettleIterServices services{};
+  SettleIteration passes;
 };
 
 TEST_F(SettleIter, AtMostFiftyIterations) {
@@ -123,8 +124,8 @@ TEST_F(SettleIter, AtMostFiftyIterations) {
   AddPlate(1.0, 0.0);
   // 100 of 10 plates unconverged, 5 mm average error, errors falling: never converged, never diverging.
   for (int k = 0; k < 60; ++k) g_script.records.push_back(Record(100, 50.0 - 0.5 * k, 5.0));
-  EXPECT_EQ(IterateSettlementMulti(CurrentRunContext(), 1), 0);
-  EXPECT_EQ(g_nSettleIterations, 50);
+  EXPECT_EQ(IterateSettlementMulti(CurrentRunContext(), 1, services, passes), 0);
+  EXPECT_EQ(passes.passes, 50);
   EXPECT_EQ(g_script.runs, 51);  // before the first iteration and after each
   EXPECT_EQ(g_script.cacheBuilt, 1);
   EXPECT_EQ(g_script.cacheCleared, 1);
@@ -141,16 +142,16 @@ TEST_F(SettleIter, ZeroToleranceIsRaisedTo1em4) {
     g_script = Script();
     g_script.records = {Record(100, 10.0, r.average), Record(100, 9.0, r.average), Record(100, 8.0, r.average)};
     M().m_pCalPara->dSettleIterTol = r.tolerance;
-    EXPECT_EQ(IterateSettlementMulti(CurrentRunContext(), 1), r.converged) << r.tolerance << " " << r.average;
-    EXPECT_EQ(g_nSettleIterations, r.iterations) << r.tolerance << " " << r.average;
+    EXPECT_EQ(IterateSettlementMulti(CurrentRunContext(), 1, services, passes), r.converged) << r.tolerance << " " << r.average;
+    EXPECT_EQ(passes.passes, r.iterations) << r.tolerance << " " << r.average;
   }
 }
 
 TEST_F(SettleIter, GrowingErrorsStopFromTheThirdIteration) {
   AddPlate(1.0, 0.0);
   g_script.records = {Record(10, 5.0, 3.0), Record(12, 6.0, 3.0), Record(12, 7.0, 3.0)};
-  EXPECT_EQ(IterateSettlementMulti(CurrentRunContext(), 1), 0);
-  EXPECT_EQ(g_nSettleIterations, 3);
+  EXPECT_EQ(IterateSettlementMulti(CurrentRunContext(), 1, services, passes), 0);
+  EXPECT_EQ(passes.passes, 3);
   EXPECT_EQ(g_script.runs, 3);  // the initial run and after iterations 1 and 2
 }
 
@@ -158,30 +159,52 @@ TEST_F(SettleIter, FewUnconvergedElementsConverge) {
   AddPlate(1.0, 0.0);
   // 10 plates: fewer than 0.05 × 10 + 1 = 1.5 unconverged plates is enough, whatever the errors.
   g_script.records = {Record(2, 9.0, 9.0), Record(1, 9.0, 9.0)};
-  EXPECT_EQ(IterateSettlementMulti(CurrentRunContext(), 1), 1);
-  EXPECT_EQ(g_nSettleIterations, 2);
+  EXPECT_EQ(IterateSettlementMulti(CurrentRunContext(), 1, services, passes), 1);
+  EXPECT_EQ(passes.passes, 2);
 }
 
 TEST_F(SettleIter, SingleFileModeDecidesByTheStiffnessUpdate) {
   AddPlate(1.0, 0.0);
   g_script.records = {Record(3, 9.0, 9.0), Record(3, 9.0, 9.0)};
   g_script.converged = {0, 1};
-  EXPECT_EQ(IterateSettlementSingle(CurrentRunContext(), 1), 1);
-  EXPECT_EQ(g_nSettleIterations, 2);
+  EXPECT_EQ(IterateSettlementSingle(CurrentRunContext(), 1, services, passes), 1);
+  EXPECT_EQ(passes.passes, 2);
   EXPECT_EQ(g_script.runs, 2);
+  EXPECT_EQ(g_script.steps, (std::vector<int>{0, 1}));
+}
+
+// The iteration returns its passes; the session's record of the last analysis is the staged run's to
+// store and stays as it was.
+TEST_F(SettleIter, PassesAreReturnedAndTheSessionsLeftAlone) {
+  AddPlate(1.0, 0.0);
+  g_script.records = {Record(2, 9.0, 9.0), Record(1, 8.0, 7.0)};
+  const int savedCount = g_nSettleIterations;
+  const SettleIterRecord saved = g_settleIterRecords[1];
+  g_nSettleIterations = 7;
+  g_settleIterRecords[1] = Record(40, 4.0, 4.0);
+  const SettleIteration result = RunSettlementIteration(CurrentRunContext(), services);
+  EXPECT_EQ(result.passes, 2);
+  EXPECT_EQ(result.records[1].nUnconverged[1], 1);
+  EXPECT_EQ(result.records[1].nSum, 1);
+  EXPECT_EQ(result.records[1].dMaxAll, 8.0);
+  EXPECT_EQ(result.records[2].nSum, 0);
+  EXPECT_EQ(g_nSettleIterations, 7);
+  EXPECT_EQ(g_settleIterRecords[1].nUnconverged[1], 40);
+  g_nSettleIterations = savedCount;
+  g_settleIterRecords[1] = saved;
 }
 
 TEST_F(SettleIter, NoIterationMakesNoInitialRun) {
   AddPlate(1.0, 0.0);
   M().m_pCalPara->nIterationCalMod = 0;
   g_script.records = {Record(1, 1.0, 1.0)};
-  RunSettlementIteration(CurrentRunContext());
+  RunSettlementIteration(CurrentRunContext(), services);
   EXPECT_EQ(g_script.runs, 0);
   EXPECT_EQ(g_script.passes, 0);
   EXPECT_EQ(g_script.normalStiffness, 1);
   // Without the calculation method the iteration only resets the combination's source.
   M().m_pCalPara->CALMETHOD = 0;
-  EXPECT_EQ(IterateSettlementMulti(CurrentRunContext(), 1), 0);
+  EXPECT_EQ(IterateSettlementMulti(CurrentRunContext(), 1, services, passes), 0);
   EXPECT_EQ(g_script.runs, 0);
   EXPECT_EQ(M().m_aLoadComb[0]->nIndexNonL, -1);
 }
@@ -204,7 +227,7 @@ TEST_F(SettleIter, FootingSummaryOfItsPlatesOnly) {
   without->m_aCombResult.Add(kept);
   M().m_aDuji.Add(withPlates);
   M().m_aDuji.Add(without);
-  RunSettlementIteration(CurrentRunContext());
+  RunSettlementIteration(CurrentRunContext(), services);
   // Area-weighted mean (100 × 1 + 200 × 3) / 4 = 175 kPa.
   ASSERT_EQ(withPlates->m_aCombResult.GetSize(), 1);
   EXPECT_FLOAT_EQ(withPlates->m_aCombResult[0]->m_fPmax, 200.0f);
@@ -252,7 +275,7 @@ TEST_F(SettleIter, CapSummaryOfItsPileReactions) {
     // The run's model, parameters and geology handed down, the current ones a decoy.
     const RunContext run = CurrentRunContext();
     const DecoyGlobals decoy;
-    RunSettlementIteration(run);
+    RunSettlementIteration(run, services);
   }
   ASSERT_EQ(cap->m_aCombResult.GetSize(), 1);
   EXPECT_FLOAT_EQ(cap->m_aCombResult[0]->Nmax, 900.0f);
@@ -284,7 +307,7 @@ TEST_F(SettleIter, FootingSummaryReadsTheInitialModelRun) {
   M().m_aDuji.Add(d);
   g_pSoilModel = new CSoilModel;
   g_pSoilModel->m_aBorehole.Add(new CSoilData);
-  RunSettlementIteration(CurrentRunContext());
+  RunSettlementIteration(CurrentRunContext(), services);
   delete g_pSoilModel;
   g_pSoilModel = nullptr;
   ASSERT_EQ(d->m_aCombResult.GetSize(), 1);

@@ -3,7 +3,7 @@
 #include "members/pile/CSoilData.h"
 #include "members/pile/CSoilModel.h"
 #include "members/pile/CjModel.h"
-#include "stages/CjOfRun.h"
+#include "review/CjRunScope.h"
 
 /// One borehole with one layer (top 0, bottom −200 m, Es 10 MPa, γ 18 kN/m³) and 10 × 10 loads of
 /// 1 m × 1 m at 100 kPa covering 10 m × 10 m centred on the origin.

@@ -19,7 +19,7 @@
 #include "model/CZivPoly.h"
 #include "stages/RigidPressure.h"
 #include "ModelFixture.h"
-#include "stages/CjOfRun.h"
+#include "review/CjRunScope.h"
 #include "stages/CurrentRun.h"
 
 namespace {
@@ -303,21 +303,23 @@ TEST(RegionSettleRuns, CentreSettlementOfOneLayerByHand) {
   r.poly->CalcuDeltaZ(CurrentRunContext());
   ASSERT_EQ(r.poly->m_dDeltaZ, 1.0);
   r.M().m_pCalPara->fCJXS = 1.1;
+  // The session's standing settlement model (no loads) and point are a decoy: the point settles on the
+  // model and point handed.
+  g_pCjModel = new cjModel;
+  cjDispPoint decoyPoint;
+  g_pCjDispPoint = &decoyPoint;
   {
-    g_pCjModel = new cjModel;
-    g_pCjDispPoint = new cjDispPoint;
+    cjModel handed;
+    cjDispPoint point;
     CIntArray list;
     list.Add(0);
-    AddCjLoadsOfMember(*g_pCjModel, *g_pCurModel, list, 100.0, 0.0, 0.0);
+    AddCjLoadsOfMember(handed, *g_pCurModel, list, 100.0, 0.0, 0.0);
     ZivPolySettleRecord record;
     record.dz = 1.0;
-    r.poly->CalcuSettlePoint(CurrentRunContext(), record, 5.0, 5.0, -2.0);
+    r.poly->CalcuSettlePoint(CurrentRunContext(), {&handed, &point}, record, 5.0, 5.0, -2.0);
     EXPECT_NEAR(record.s, kHandSettle, tol);
     EXPECT_NEAR(record.settle, 1.1 * record.s, 1e-9);
     EXPECT_EQ(record.flag, 1);
-    delete g_pCjDispPoint;
-    g_pCjDispPoint = nullptr;
-    FreeCjModel();
   }
   // k = (σ + p0) / s with σ = 2 m × 18 kN/m³ and the region's coefficient 1.
   const double rel = tol / kHandSettle;
@@ -328,6 +330,9 @@ TEST(RegionSettleRuns, CentreSettlementOfOneLayerByHand) {
   EXPECT_NEAR(plate->m_dSoilK, 110.0 / (kHandSettle * 0.001), rel * plate->m_dSoilK);
   EXPECT_EQ(plate->m_dSoilKt, plate->m_dSoilK);
   EXPECT_EQ(plate->m_dSettlePress, 100.0);
+  EXPECT_EQ(g_pCjModel->m_aLoad.GetSize(), 0);
+  g_pCjDispPoint = nullptr;
+  FreeCjModel();
   EXPECT_EQ(g_pCjModel, nullptr);
   EXPECT_EQ(g_pCjDispPoint, nullptr);
 }

@@ -56,7 +56,7 @@
 #include "tests/analysis/members/duji/OneFooting.h"
 #include "winapi/Headless.h"
 #include "winapi/TextCodec.h"
-#include "stages/CjOfRun.h"
+#include "review/CjRunScope.h"
 
 namespace {
 

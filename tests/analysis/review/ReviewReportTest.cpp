@@ -36,7 +36,7 @@
 #include "winapi/Headless.h"
 #include "winapi/Module.h"
 #include "winapi/TextCodec.h"
-#include "stages/CjOfRun.h"
+#include "review/CjRunScope.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "session/DriverEntries.h"
 #include "tests/analysis/reports/AnalysedExample.h"
 #include "tests/analysis/review/ReviewXml.h"
-#include "stages/CjOfRun.h"
+#include "review/CjRunScope.h"
 
 namespace {
 

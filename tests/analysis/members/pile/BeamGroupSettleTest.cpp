@@ -16,7 +16,7 @@
 #include "stages/SettleRuns.h"
 #include "model/CMaterial.h"
 #include "model/CPointLoad.h"
-#include "stages/CjOfRun.h"
+#include "review/CjRunScope.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "members/tiaoji/CTiaoji.h"
 #include "model/CMaterial.h"
 #include "model/CurCalPara.h"
-#include "stages/CjOfRun.h"
+#include "review/CjRunScope.h"
 #include "stages/CurrentRun.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "model/CBaseModel.h"
 #include "winapi/Threads.h"
 #include "members/pile/CSoilModel.h"
-#include "stages/CjOfRun.h"
+#include "review/CjRunScope.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include "winapi/Module.h"
 #include "winapi/PathMap.h"
 #include "model/CurCalPara.h"
-#include "stages/CjOfRun.h"
+#include "review/CjRunScope.h"
 #include "analysis/model/DecoyGlobals.h"
 #include "stages/CurrentRun.h"
 
@@ -293,13 +293,13 @@ TEST_F(MemberSettle, PileDetailRecordAddsUp) {
   CPile* pile = AddPile(50000, 50000);
   pile->m_dTopZ = -2.0;
   pile->m_dSettleLoad = 2000.0;
-  g_pCjModel = new cjModel;
-  AddCjPileOfPile(*g_pCjModel, *g_pCurModel, pile);
+  cjModel settle;
+  AddCjPileOfPile(settle, *g_pCurModel, pile);
   PileSettleDetail d;
-  pile->CalcuSettle(CurrentRunContext(), d, 0);
+  pile->CalcuSettle(CurrentRunContext(), d, 0, &settle);
   EXPECT_EQ(g_pCjDispPoint, nullptr);
-  ASSERT_NE(g_pCjModel, nullptr);  // not built here, not freed here
-  FreeCjModel();
+  EXPECT_EQ(g_pCjModel, nullptr);
+  ASSERT_EQ(settle.m_aPile.GetSize(), 1);  // not built here, not freed here
   const double xi = (20000.0 / 600 - 30) / 20 * 0.5 - (20000.0 / 600 - 50) / 20 * 0.6666666667;
   EXPECT_NEAR(d.se, xi * 4.71570, 1e-4);
   EXPECT_EQ(d.dz, 1.0);

@@ -16,7 +16,7 @@
 #include "model/CMaterial.h"
 #include "stages/SoilOfRun.h"
 #include "model/CurCalPara.h"
-#include "stages/CjOfRun.h"
+#include "review/CjRunScope.h"
 
 namespace {
 
@@ -127,11 +127,13 @@ TEST_F(PileSettle, EquidistantBoreholesGiveTheMean) {
   EXPECT_NEAR(settle(), (soft + stiff) / 4, 1e-9);
   // With the cache the pile takes its own virtual borehole (the two mixed 0.5/0.5).
   pile->m_bFea = 1;
-  BuildPileSoilCache();
-  const double simple = pile->CalcuSettleSimple(M(), {*g_pCjDispPoint, g_pCjModel, g_pSoilModel, CurCalPara()});
+  const RunContext run = CurrentRunContext();
+  BuildPileSoilCache(run);
+  const double simple =
+      pile->CalcuSettleSimple(M(), {*g_pCjDispPoint, g_pCjModel, g_pSoilModel, CurCalPara()}, run.soilCache.get());
   EXPECT_GT(simple, stiff / 2);
   EXPECT_LT(simple, soft / 2);
-  ClearSoilDataCache();
+  ClearSoilDataCache(run);
 }
 
 TEST_F(PileSettle, SettlementPilesAndLoads) {

@@ -38,7 +38,7 @@
 #include "stages/NodeSprings.h"
 #include "members/pile/CSettlePoint.h"
 #include "winapi/PathMap.h"
-#include "stages/CjOfRun.h"
+#include "review/CjRunScope.h"
 
 namespace fs = std::filesystem;
 
@@ -127,9 +127,9 @@ TEST_F(RaftExampleSettle, GeologyGivesEveryPlateASettlement) {
   EXPECT_NEAR(r.s, r.psi * r.sumS, 1e-9);
   EXPECT_LE(r.s, smax * 1.05);
 
-  BuildSettlePointList(*g_pCurModel);
+  BuildSettlePointList(*g_pCurModel, g_arrSettlePoint);
   EXPECT_EQ(g_arrSettlePoint.GetSize(), m.m_aFeaPlate.GetSize());
-  ClearSettlePointList();
+  ClearSettlePointList(g_arrSettlePoint);
   EXPECT_EQ(g_arrSettlePoint.GetSize(), 0);
 }
 

@@ -12,7 +12,7 @@
 #include "members/pile/CjModel.h"
 #include "model/CBaseModel.h"
 #include "model/CurCalPara.h"
-#include "stages/CjOfRun.h"
+#include "review/CjRunScope.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 // Soil types, soil columns at plan points and the geological-data checks.
 #include <gtest/gtest.h>
+
+#include "stages/CurrentRun.h"
 #include "tests/PrivateTemp.h"
 
 #include <array>
@@ -328,13 +330,15 @@ TEST_F(SoilColumn, CacheOfVirtualBoreholes) {
   g_pMainModel->m_aPile.Add(underCap);
   CFeaPlate* plate = new CFeaPlate;
   g_pMainModel->m_aFeaPlate.Add(plate);
-  BuildPileSoilCache();
-  ASSERT_NE(FindCachedSoilData(inFea), nullptr);
-  EXPECT_EQ(FindCachedSoilData(inFea)->m_nKind, 1);
-  EXPECT_EQ(FindCachedSoilData(underCap), nullptr);
-  EXPECT_NE(FindCachedSoilData(plate), nullptr);
-  ClearSoilDataCache();
-  EXPECT_EQ(FindCachedSoilData(inFea), nullptr);
+  const RunContext run = CurrentRunContext();
+  BuildPileSoilCache(run);
+  ASSERT_NE(FindCachedSoilData(run, inFea), nullptr);
+  EXPECT_EQ(FindCachedSoilData(CurrentRunContext(), inFea), nullptr);  // the cache is the run's
+  EXPECT_EQ(FindCachedSoilData(run, inFea)->m_nKind, 1);
+  EXPECT_EQ(FindCachedSoilData(run, underCap), nullptr);
+  EXPECT_NE(FindCachedSoilData(run, plate), nullptr);
+  ClearSoilDataCache(run);
+  EXPECT_EQ(FindCachedSoilData(run, inFea), nullptr);
   DeleteMainModel();
 }
 
@@ -355,10 +359,11 @@ TEST_F(SoilColumn, CacheMadeAheadIsTheOneMadeInTurn) {
     plate->m_bNoSoil = i % 7 == 0 ? 1 : 0;
     g_pMainModel->m_aFeaPlate.Add(plate);
   }
-  auto recipes = [] {
+  const RunContext run = CurrentRunContext();
+  auto recipes = [&run] {
     std::vector<std::array<double, 3>> out;
     const auto add = [&](const void* e) {
-      const CSoilDataVirtual* r = FindCachedSoilData(e);
+      const CSoilDataVirtual* r = FindCachedSoilData(run, e);
       out.push_back(r == nullptr ? std::array<double, 3>{-1.0, 0.0, 0.0}
                                  : std::array<double, 3>{double(r->m_nKind), r->m_dWeight[0], double(r->m_nHole[0])});
     };
@@ -366,27 +371,27 @@ TEST_F(SoilColumn, CacheMadeAheadIsTheOneMadeInTurn) {
     for (const CFeaPlate* p : g_pMainModel->m_aFeaPlate) add(p);
     return out;
   };
-  BuildPileSoilCache();
+  BuildPileSoilCache(run);
   const auto inTurn = recipes();
   EXPECT_EQ(inTurn[0][0], 2.0);
   EXPECT_NE(inTurn[2], inTurn.back());  // plates 0.15 m and 89.85 m along share the holes otherwise
   EXPECT_EQ(inTurn[1][0], -1.0);  // no soil under plate 0
-  ClearSoilDataCache();
+  ClearSoilDataCache(run);
   {
-    const RunSoilCacheAhead ahead;
-    EXPECT_EQ(FindCachedSoilData(pile), nullptr);  // not there before it is asked for
-    BuildPileSoilCache();
+    const RunSoilCacheAhead ahead(run);
+    EXPECT_EQ(FindCachedSoilData(run, pile), nullptr);  // not there before it is asked for
+    BuildPileSoilCache(run);
     EXPECT_EQ(recipes(), inTurn);
   }
-  EXPECT_NE(FindCachedSoilData(pile), nullptr);  // taken: it stays
-  ClearSoilDataCache();
+  EXPECT_NE(FindCachedSoilData(run, pile), nullptr);  // taken: it stays
+  ClearSoilDataCache(run);
   {
-    const RunSoilCacheAhead ahead;  // never asked for: nothing is left
+    const RunSoilCacheAhead ahead(run);  // never asked for: nothing is left
   }
-  EXPECT_EQ(FindCachedSoilData(pile), nullptr);
-  BuildPileSoilCache();
+  EXPECT_EQ(FindCachedSoilData(run, pile), nullptr);
+  BuildPileSoilCache(run);
   EXPECT_EQ(recipes(), inTurn);
-  ClearSoilDataCache();
+  ClearSoilDataCache(run);
   DeleteMainModel();
 }
 

@@ -19,7 +19,7 @@
 #include "model/CBaseMap.h"
 #include "model/CMaterial.h"
 #include "model/CZivPoly.h"
-#include "stages/CjOfRun.h"
+#include "review/CjRunScope.h"
 
 namespace {
 
@@ -174,14 +174,17 @@ TEST(Springs, SettlementPointsOfTheModelGiven) {
   plate->m_dSoilK = 20000.0;
   plate->m_dSettle[0] = 12.5;
   CBaseModel& model = f.M();
+  CSettlePointArray points;
   {
     const DecoyGlobals decoy;
-    BuildSettlePointList(model);
+    BuildSettlePointList(model, points);
   }
-  ASSERT_EQ(g_arrSettlePoint.GetSize(), 1);
-  EXPECT_EQ(g_arrSettlePoint[0]->m_dSettle, 12.5);
-  EXPECT_EQ(g_arrSettlePoint[0]->m_pt.x, 5000.0);
-  ClearSettlePointList();
+  ASSERT_EQ(points.GetSize(), 1);
+  EXPECT_EQ(points[0]->m_dSettle, 12.5);
+  EXPECT_EQ(points[0]->m_pt.x, 5000.0);
+  EXPECT_EQ(g_arrSettlePoint.GetSize(), 0);
+  ClearSettlePointList(points);
+  EXPECT_EQ(points.GetSize(), 0);
 }
 
 TEST(Springs, LiftedPileTakesItsTensionStiffnessAtLeast100) {
@@ -220,7 +223,7 @@ TEST(Springs, NewMethodConvergesByLargestDifferenceAndCount) {
   Springs f;
   CPile* a = f.Pile(50000.0, 20.0, 1000.0, 16.0);
   int totals[3];
-  CountIterationMembers(totals);
+  CountIterationMembers(f.M(), totals);
   EXPECT_EQ(totals[0], 1);
   int counts[3];
   double maxDiff[3], mean[3];
@@ -231,7 +234,7 @@ TEST(Springs, NewMethodConvergesByLargestDifferenceAndCount) {
   EXPECT_TRUE(f.region->m_aIter[5].empty());
 
   CPile* b = f.Pile(50000.0, 20.0, 1000.0, 16.0);
-  CountIterationMembers(totals);
+  CountIterationMembers(f.M(), totals);
   EXPECT_EQ(totals[0], 2);
   EXPECT_TRUE(IterateSpringStiffness2(CurrentRunContext(), totals, 0, counts, maxDiff, mean));
   EXPECT_EQ(counts[0], 2);
@@ -249,18 +252,18 @@ TEST(Springs, RaftPlateModuliCappedAtTenTimesTheirMean) {
   Springs f;
   CFeaPlate* soft = f.Plate(1000.0);
   CFeaPlate* hard = f.Plate(100000.0);
-  LimitRaftPlateStiffness();  // limit 505,000
+  LimitRaftPlateStiffness(f.M());  // limit 505,000
   EXPECT_EQ(soft->m_dCurK, 1000.0);
   EXPECT_EQ(hard->m_dCurK, 100000.0);
   hard->m_dCurK = 1000.0;
   for (int i = 0; i < 198; ++i) f.Plate(1000.0);  // 200 plates of 1,000
   CFeaPlate* outlier = f.Plate(1e7);
-  LimitRaftPlateStiffness();
+  LimitRaftPlateStiffness(f.M());
   EXPECT_NEAR(outlier->m_dCurK, 10.0 * (200 * 1000.0 + 1e7) / 201.0, 1e-6);
   EXPECT_EQ(soft->m_dCurK, 1000.0);
   f.raft->nMainRaftId = kWaterproofSlab;
   outlier->m_dCurK = 1e7;
-  LimitRaftPlateStiffness();
+  LimitRaftPlateStiffness(f.M());
   EXPECT_EQ(outlier->m_dCurK, 1e7);
 }
 

@@ -19,7 +19,7 @@
 #include "model/CPointLoad.h"
 #include "model/CZivPoly.h"
 #include "model/CurCalPara.h"
-#include "stages/CjOfRun.h"
+#include "review/CjRunScope.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "model/CMaterial.h"
 #include "model/CPlateLoadDef.h"
 #include "model/CZivPoly.h"
-#include "stages/CjOfRun.h"
+#include "review/CjRunScope.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "model/CLoadComb.h"
 #include "members/tiaoji/TiaojiLoads.h"
 #include "resultdb/JcSQLiteDB.h"
-#include "stages/CjOfRun.h"
+#include "review/CjRunScope.h"
 #include "stages/CurrentRun.h"
 
 namespace {

@@ -1,19 +1,8 @@
-// The settlement model and point of the run, and the scope that stands them for a calculation.
-#include "stages/CjOfRun.h"
+// The session's standing settlement model and point, and the scope that stands them for a calculation.
+#include "review/CjRunScope.h"
 
 cjModel* g_pCjModel = nullptr;
 thread_local cjDispPoint* g_pCjDispPoint = nullptr;
-
-void WithOwnSettlePoint(const std::function<void()>& share) {
-  cjDispPoint point;
-  cjDispPoint* const outer = g_pCjDispPoint;
-  g_pCjDispPoint = &point;
-  struct Restore {
-    cjDispPoint* outer;
-    ~Restore() { g_pCjDispPoint = outer; }
-  } restore{outer};
-  share();
-}
 
 void FreeCjModel() {
   delete g_pCjModel;
