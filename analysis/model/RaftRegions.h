@@ -33,8 +33,8 @@ CRaft* FindMainRaftUnder(const CBaseModel& model, const CBaseEle& member);
 /// raft of model (their plates of model and of its waterproof-slab model fsb, null when none), and
 /// removes the panels that got none.
 void BuildRaftStrips(CBaseModel& model, CFsbModel* fsb);
-/// One strip of in.model over the raft (and sub-region, -1 none), taking the plates in's marks leave and
-/// marking those it takes.
+/// Makes one strip of in.model on the raft (and its sub-region, -1 none): it leaves the plates in's marks
+/// hold and marks those it takes.
 void AddColumnSlab(const StripModels& in, int column, int raft, int subRaft, int onFooting);
 void AddWallSlab(const StripModels& in, int wall, int raft, int subRaft, int onFooting);
 void AddGridSlab(const StripModels& in, int line, int raft, int subRaft);

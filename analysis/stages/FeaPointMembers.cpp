@@ -49,8 +49,8 @@ void MarkFsbCapPileSupports(CBaseModel& m, CFsbModel* w) {
   for (CPile* p : w->m_aPile) {
     if (p == nullptr) continue;
     const int cap = p->m_nOwner - 10000;
-    const bool ofCap = p->m_nOwner >= 10000 && p->m_nOwner <= 19999 && cap < m.m_aDais.GetSize() &&
-                       m.m_aDais[cap] != nullptr;
+    const bool ofCap =
+        p->m_nOwner >= 10000 && p->m_nOwner <= 19999 && cap < m.m_aDais.GetSize() && m.m_aDais[cap] != nullptr;
     for (const CNodeKi* k : p->m_aKi)
       if (ofCap && k != nullptr && k->pNode != nullptr && k->dShare > 0.1) k->pNode->m_nKind = 7;
     p->m_aKi.DeepRemoveAll();

@@ -704,12 +704,14 @@ void AssignMacroNumbers(CBaseModel& m) {
     if (line != nullptr)
       for (INT_PTR k = 0; k < line->m_aDiliang.GetSize(); ++k) {
         const int i = line->m_aDiliang[k];
-        if (i >= 0 && i < m.m_aDiliang.GetSize() && m.m_aDiliang[i] != nullptr) m.m_aDiliang[i]->m_nMacroNo = line->m_nIndex;
+        if (i >= 0 && i < m.m_aDiliang.GetSize() && m.m_aDiliang[i] != nullptr)
+          m.m_aDiliang[i]->m_nMacroNo = line->m_nIndex;
       }
   for (const CLaliangMacro* line : m.m_aLaliangMacro)
     if (line != nullptr)
       for (INT_PTR k = 0; k < line->m_arrLaliang.GetSize(); ++k) {
         const int i = line->m_arrLaliang[k];
-        if (i >= 0 && i < m.m_aLaliang.GetSize() && m.m_aLaliang[i] != nullptr) m.m_aLaliang[i]->m_nMacro = line->m_nIndex;
+        if (i >= 0 && i < m.m_aLaliang.GetSize() && m.m_aLaliang[i] != nullptr)
+          m.m_aLaliang[i]->m_nMacro = line->m_nIndex;
       }
 }

@@ -150,7 +150,9 @@ void AddColumnSlab(const StripModels& in, int column, int raft, int subRaft, int
   s->nFlag = onFooting ? 1 : 0;
   Fill(m, *s, raft, subRaft);
   StripBatch::Add(
-      [s, in](StripPlateSearch& f) { s->SearchPlates(StripModels{in.model, in.fsb, in.services}, f); },
+      [s, in](StripPlateSearch& f) {
+        s->SearchPlates(StripModels{in.model, in.fsb, in.services}, f);
+      },
       [s, column, in](StripPlateSearch& f) {
         s->TakePlates(in, f);
         in.model.m_aColumn.GetAt(column)->m_nColumnSlab = s->nId;
@@ -166,7 +168,9 @@ void AddWallSlab(const StripModels& in, int wall, int raft, int subRaft, int onF
   s->nFlag = onFooting ? 1 : 0;
   Fill(m, *s, raft, subRaft);
   StripBatch::Add(
-      [s, in](StripPlateSearch& f) { s->SearchPlates(StripModels{in.model, in.fsb, in.services}, f); },
+      [s, in](StripPlateSearch& f) {
+        s->SearchPlates(StripModels{in.model, in.fsb, in.services}, f);
+      },
       [s, wall, in](StripPlateSearch& f) {
         s->TakePlates(in, f);
         in.model.m_aShearWall.GetAt(wall)->m_nWallSlab = s->nId;
@@ -181,7 +185,9 @@ void AddGridSlab(const StripModels& in, int line, int raft, int subRaft) {
   s->nZivLine = line;
   Fill(m, *s, raft, subRaft);
   StripBatch::Add(
-      [s, in](StripPlateSearch& f) { s->SearchPlates(StripModels{in.model, in.fsb, in.services}, f); },
+      [s, in](StripPlateSearch& f) {
+        s->SearchPlates(StripModels{in.model, in.fsb, in.services}, f);
+      },
       [s, line, in](StripPlateSearch& f) {
         s->TakePlates(in, f);
         in.model.m_aZivLine.GetAt(line)->SetGridSlab(s->nId);
@@ -210,7 +216,9 @@ void AddRoomSlab(const StripModels& in, int room, int raft, int subRaft) {
   const double angle = m.m_aRaft.GetAt(raft)->dRebarAngle;
   if (angle > -9998.0) panel->m_dAng = angle;
   StripBatch::Add(
-      [s, in](StripPlateSearch& f) { s->SearchOwnPlates(StripModels{in.model, in.fsb, in.services}, f); },
+      [s, in](StripPlateSearch& f) {
+        s->SearchOwnPlates(StripModels{in.model, in.fsb, in.services}, f);
+      },
       [s, panel, in](StripPlateSearch& f) {
         s->TakeOwnPlates(in, f);
         panel->m_nRoomSlab = s->nId;
@@ -243,11 +251,12 @@ void BuildRaftStrips(CBaseModel& model, CFsbModel* fsb) {
     if (g != nullptr && g->GetElemOnGrid()->m_nDiliang != -1) continue;
     walls.push_back(static_cast<int>(i));
   }
-  AssignByRegion(model, walls, [m](int w) { return m->m_aShearWall[w]->m_pt; }, -1000,
-                 [m, &in](int w, int raft, int sub, int pass) {
-                   const int onFooting = pass == 3 && (ListsWall(m->m_aDuji, w) || ListsWall(m->m_aDais, w)) ? 1 : 0;
-                   AddWallSlab(in, w, raft, sub, onFooting);
-                 });
+  AssignByRegion(
+      model, walls, [m](int w) { return m->m_aShearWall[w]->m_pt; }, -1000,
+      [m, &in](int w, int raft, int sub, int pass) {
+        const int onFooting = pass == 3 && (ListsWall(m->m_aDuji, w) || ListsWall(m->m_aDais, w)) ? 1 : 0;
+        AddWallSlab(in, w, raft, sub, onFooting);
+      });
   batch.Run();
 
   std::vector<int> lines;
@@ -267,14 +276,16 @@ void BuildRaftStrips(CBaseModel& model, CFsbModel* fsb) {
 
   std::vector<int> beams;
   for (INT_PTR i = 0; i < m->m_aDiliang.GetSize(); ++i) beams.push_back(static_cast<int>(i));
-  AssignByRegion(model, beams, [m](int b) { return m->m_aDiliang[b]->m_pt; }, -1000,
-                 [&in](int b, int raft, int sub, int) { AddDiliangSlab(in, b, raft, sub); });
+  AssignByRegion(
+      model, beams, [m](int b) { return m->m_aDiliang[b]->m_pt; }, -1000,
+      [&in](int b, int raft, int sub, int) { AddDiliangSlab(in, b, raft, sub); });
 
   std::vector<int> rooms;
   for (INT_PTR i = 0; i < m->m_aZivRoom.GetSize(); ++i)
     if (m->m_aZivRoom[i] != nullptr) rooms.push_back(static_cast<int>(i));
-  AssignByRegion(model, rooms, [m](int r) { return m->m_aZivRoom[r]->m_ptCenter; }, 2,
-                 [&in](int r, int raft, int sub, int) { AddRoomSlab(in, r, raft, sub); });
+  AssignByRegion(
+      model, rooms, [m](int r) { return m->m_aZivRoom[r]->m_ptCenter; }, 2,
+      [&in](int r, int raft, int sub, int) { AddRoomSlab(in, r, raft, sub); });
   batch.Run();
 
   // Panels without a room slab leave the model; the others are renumbered.

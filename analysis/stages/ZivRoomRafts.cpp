@@ -16,11 +16,14 @@
 #include "model/CZivRoom.h"
 
 void CZivRoom::SetAngleToPlates(const CBaseModel& m, const CFsbModel* fsb) const {
-  const CRoomSlab* slab = m_nRoomSlab >= 0 && m_nRoomSlab < m.m_aRoomSlab.GetSize() ? m.m_aRoomSlab[m_nRoomSlab] : nullptr;
+  const CRoomSlab* slab =
+      m_nRoomSlab >= 0 && m_nRoomSlab < m.m_aRoomSlab.GetSize() ? m.m_aRoomSlab[m_nRoomSlab] : nullptr;
   if (slab == nullptr) return;
   const CFeaPlateArray* plates = nullptr;
-  if (slab->bFsb != 0) plates = fsb != nullptr ? &fsb->m_aFeaPlate : nullptr;
-  else plates = &m.m_aFeaPlate;
+  if (slab->bFsb != 0)
+    plates = fsb != nullptr ? &fsb->m_aFeaPlate : nullptr;
+  else
+    plates = &m.m_aFeaPlate;
   if (plates == nullptr) return;
   for (int k = 0; k < slab->arrPlate.GetSize(); ++k)
     if (CFeaPlate* p = (*plates)[slab->arrPlate[k]]) p->m_dAngle = m_dAng;

@@ -161,7 +161,7 @@ TEST_F(SlabGroups, AddPlateMovesItFromOtherGroups) {
   CBaseModel& m = M();
   m.m_mapSlabGroup.SetAt(1, a);
   m.m_mapSlabGroup.SetAt(2, b);
-  const DecoyGlobals decoy;  // the groups of the model handed, not the session's
+  const DecoyGlobals decoy;         // the groups of the model handed, not the session's
   EXPECT_EQ(a->AddPlate(m, 7), 1);  // already a member: its position
   EXPECT_EQ(a->arrPlates.GetSize(), 2);
   b->AddPlate(m, 4);
