@@ -14,8 +14,6 @@
 #include "model/CLoadComb.h"
 #include "model/PlanQueries.h"
 
-CMap<CFeaPoint*, CFeaPoint*, CFeaPoint*, CFeaPoint*> g_mapFsbNodeToBaseNode;
-
 CNodeKi::~CNodeKi() = default;
 
 CNodeKi* CNodeKi::clone() const { return new (std::nothrow) CNodeKi(*this); }

@@ -143,12 +143,9 @@ class CFeaPoint : public meshpool::Pooled {
   void SumComb(const CLoadComb& c, const CombSumTerms& terms, int skipStage, CFeaPointResult& r) const;
 };
 
-/// Waterproof-slab node paired with the main-model node that carries its support (not owning).
-extern CMap<CFeaPoint*, CFeaPoint*, CFeaPoint*, CFeaPoint*> g_mapFsbNodeToBaseNode;
-/// Pairs the supported or spring-carrying waterproof-slab nodes outside non-analysed caps and footings with
-/// the nearest main-model node within 2000 mm in x and y, into g_mapFsbNodeToBaseNode (of the current models).
-void MapFsbNodesToBaseNodes();
-/// The same pairs of the slab model fsb over the model m, added to fsbToBase; none without fsb.
+/// Pairs the supported or spring-carrying nodes of the slab model fsb outside the caps and footings m leaves
+/// out of its analysis with the nearest node of m within 2000 mm in x and y, added to fsbToBase (slab node to
+/// the base node carrying its support, not owning); none without fsb.
 void MapFsbNodesToBaseNodes(const CBaseModel& m, const CFsbModel* fsb,
                             CMap<CFeaPoint*, CFeaPoint*, CFeaPoint*, CFeaPoint*>& fsbToBase);
 /// Copies the plate moments and shears of the nearest waterproof-slab node's case results into the slab
@@ -156,10 +153,10 @@ void MapFsbNodesToBaseNodes(const CBaseModel& m, const CFsbModel* fsb,
 void CopyFsbPlateForcesToBaseNodes(const FeaModels& models);
 void CopyFsbPlateForcesToBaseNodes();
 
-/// With "nDaisPileFixedBearing" on: support code 7 on every waterproof-slab node taking more than 0.1 of a
-/// slab pile of a cap present in the main model; the slab piles' node links are rebuilt for this and
-/// deleted again.
-void MarkFsbCapPileSupports();
+/// With m's "nDaisPileFixedBearing" on: support code 7 on every node of the slab model fsb taking more than
+/// 0.1 of a slab pile of a cap present in m; the slab piles' node links are rebuilt for this and deleted
+/// again. Nothing without fsb.
+void MarkFsbCapPileSupports(CBaseModel& m, CFsbModel* fsb);
 
 /// Node list along a line (not owning).
 using CFeaPointList = CTypedPtrArray<CPtrArray, CFeaPoint*>;

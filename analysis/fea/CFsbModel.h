@@ -9,6 +9,7 @@
 //   ReadFsbLoadFactors: io/FsbMeshReader.cpp
 #include "model/ModelArrays.h"
 
+class CBaseModel;
 class CCalPara;
 class CSpatialIndex;
 
@@ -46,8 +47,9 @@ class CFsbModel {
   void PruneCombinations();
   /// Five zeroed case results per pile, node and beam.
   void InitResultSlots();
-  /// Self weight, water pressures and civil-defence load of every plate.
-  void InitPlateLoads();
+  /// Self weight, water pressures and civil-defence load of every plate, from the materials, parameters
+  /// and rafts of the main model m.
+  void InitPlateLoads(const CBaseModel& m);
 
   /// Result of a load case (set 0) or combination (set 1) by number; null when absent.
   CResult* FindResult(int number, int set) const;

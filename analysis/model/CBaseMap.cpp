@@ -33,17 +33,17 @@ void CBaseMap::BuildAll(CBaseModel& model, CFsbModel* fsb) {
     InitMap_ZivPoly_FeaPoint(model, fsb);
     InitMap_ZivPoly_FeaBrim(model, fsb);
     InitMap_ZivPoly_FeaPlate(model, fsb);
-    InitMap_Raft_FeaPlate();
+    InitMap_Raft_FeaPlate(model);
   };
   SideJob side(elementMaps);
   InitMap_ZivNode_FeaPoint(model, fsb);
   InitMap_ZivLine_FeaBrim(model, fsb);
   side.RunHereUnlessStarted();
   InitMap_ZivPoly_FeaBeam(model);
-  InitMap_ZivPoly_Pile();
-  InitMap_Raft_Pile();
+  InitMap_ZivPoly_Pile(model);
+  InitMap_Raft_Pile(model);
   InitMap_Wall_FeaPoint(model, fsb);
-  InitMap_FsbZivPoly_Pile();
+  InitMap_FsbZivPoly_Pile(fsb);
   model.BuildPoint3DGroups();
   side.Join();
 }

@@ -98,21 +98,22 @@ class CBaseMap {
   void SetLineElems(int line, CLineElemList elems);
   void ClearLineElems() { m_lineElems.clear(); }
 
-  /// Rebuilds every map but the line-to-panel map from model (the current one) and its waterproof-slab
-  /// model fsb (null when none), then model's 3-D node columns.
+  /// Rebuilds every map but the line-to-panel map from model and its waterproof-slab model fsb (null when
+  /// none), then model's 3-D node columns.
   void BuildAll(CBaseModel& model, CFsbModel* fsb);
-  // The grid's maps to the finite elements of model and of its waterproof-slab model fsb (null when none).
+  // The grid's and rafts' maps to the finite elements and piles of model and of its waterproof-slab model
+  // fsb (null when none).
   void InitMap_ZivNode_FeaPoint(CBaseModel& model, const CFsbModel* fsb);
   void InitMap_ZivLine_FeaBrim(const CBaseModel& model, const CFsbModel* fsb);
   void InitMap_ZivPoly_FeaPoint(const CBaseModel& model, const CFsbModel* fsb);
   void InitMap_ZivPoly_FeaBrim(const CBaseModel& model, const CFsbModel* fsb);
   void InitMap_ZivPoly_FeaPlate(const CBaseModel& model, const CFsbModel* fsb);
   void InitMap_ZivPoly_FeaBeam(const CBaseModel& model);
-  void InitMap_ZivPoly_Pile();
-  void InitMap_Raft_Pile();
-  void InitMap_Raft_FeaPlate();
+  void InitMap_ZivPoly_Pile(const CBaseModel& model);
+  void InitMap_Raft_Pile(const CBaseModel& model);
+  void InitMap_Raft_FeaPlate(const CBaseModel& model);
   void InitMap_Wall_FeaPoint(const CBaseModel& model, const CFsbModel* fsb);
-  void InitMap_FsbZivPoly_Pile();
+  void InitMap_FsbZivPoly_Pile(const CFsbModel* fsb);
   /// Grid line to the slab panels bordering it, in panel-list order.
   void BuildLineRoomMap();
 

@@ -9,6 +9,7 @@
 #include "winapi/WinTypes.h"
 
 class CArchive;
+class CBaseModel;
 
 /// Slab group: plates sharing the values whose switch bits are set.
 class CSlabGroup {
@@ -21,9 +22,9 @@ class CSlabGroup {
   virtual CSlabGroup* clone() const;
   /// Id, name, colour, plate list; switches and the nine values after 20170806; grade after 20190906.
   void Serialize(CArchive& ar, int version);
-  /// Makes the plate a member of this group and of no other group of the current model; its position
-  /// when it is a member already.
-  int AddPlate(int plate);
+  /// Makes the plate a member of this group and of no other group of the model; its position when it
+  /// is a member already.
+  int AddPlate(CBaseModel& model, int plate);
 
   int nId = -1;
   CString strName = L"Slab-1";
@@ -42,5 +43,6 @@ class CSlabGroup {
   int nRfGrade = 0;  ///< 0..7
 };
 
-/// Replaces every slab group of the current model by one group per kind of slab region.
-void AutoPartitionSlabGroups();
+/// Replaces every slab group of the model by one group per kind of slab region; false (the table kept) when
+/// the model has no plates.
+bool AutoPartitionSlabGroups(CBaseModel& model);

@@ -14,6 +14,8 @@
 #include "model/ModelArrays.h"
 
 class CArchive;
+class CBaseModel;
+class CFsbModel;
 class CZiziRedave;
 class CZivLine;
 
@@ -35,8 +37,9 @@ class CZivRoom {
   bool FindEdge(const CZivLine& line, int& edge, int& sameDirection) const;
   /// Depth of the outline across edge (1-based); 0 for a bad edge, 1.0 for an outline of more than 50 vertices.
   double GetEdgeFactor(int edge) const;
-  /// Copies the angle onto the plates of its room slab.
-  void SetAngleToPlates() const;
+  /// Copies the angle onto the plates of its room slab in m (those of a waterproof slab in fsb, none
+  /// without it).
+  void SetAngleToPlates(const CBaseModel& m, const CFsbModel* fsb) const;
 
   /// Outline, number, angle and range as the drawer's state asks; waterproof-slab panels by the model selector.
   void Draw(CZiziRedave* drawer) const;
@@ -59,9 +62,9 @@ class CZivRoom {
   int m_nFlag = 0;
 };
 
-/// Marks (1) the grid lines of the current model that bound slab panels; flags has one entry per line.
-void MarkRoomLines(std::vector<int>& flags);
-/// Appends the slab panels of the current model found inside its rafts.
-void BuildZivRooms();
-/// Grid lines on the closed areas inside a raft (bound) and the lines lying in it (selected).
-void GetRaftBoundLines(const CRaft& raft, CIntArray& bound, CIntArray& selected);
+/// Marks (1) the grid lines of the model that bound slab panels; flags has one entry per line.
+void MarkRoomLines(const CBaseModel& m, std::vector<int>& flags);
+/// Appends the slab panels of the model found inside its rafts.
+void BuildZivRooms(CBaseModel& m);
+/// Grid lines of the model on the closed areas inside a raft (bound) and the lines lying in it (selected).
+void GetRaftBoundLines(const CBaseModel& m, const CRaft& raft, CIntArray& bound, CIntArray& selected);

@@ -65,7 +65,6 @@ INT_PTR Piles(const CBaseModel& m) { return m.m_aPile.GetSize(); }
 
 void ClearFeaPointMarks() { InitMarkArray(g_pFeaPointMarks, CurCount(FeaPoints)); }
 int InitFeaPointMarks2() { return InitMarkArray(g_pFeaPointMarks2, CurCount(FeaPoints)); }
-int InitFeaPlateMarks() { return InitMarkArray(g_pFeaPlateMarks, CurCount(FeaPlates)); }
 void ClearFeaPlateMarks() { InitMarkArray(g_pFeaPlateMarks, CurCount(FeaPlates)); }
 int InitFeaPlateMarks2() { return InitMarkArray(g_pFeaPlateMarks2, CurCount(FeaPlates)); }
 int InitNodeMarks2() { return InitMarkArray(g_pNodeMarks2, CurCount(Nodes)); }

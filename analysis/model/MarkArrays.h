@@ -42,7 +42,6 @@ void ClearNodeDrawnMarks();
 // Clear form: nothing for an empty collection, else the same allocation and zeroing.
 void ClearFeaPointMarks();
 int InitFeaPointMarks2();
-int InitFeaPlateMarks();
 void ClearFeaPlateMarks();
 int InitFeaPlateMarks2();
 int InitFsbMarks();

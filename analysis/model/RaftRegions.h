@@ -15,7 +15,9 @@
 
 class CBaseEle;
 class CBaseModel;
+class CFsbModel;
 class CRaft;
+struct StripModels;
 
 /// A sub-region of zero thickness that is no pit.
 bool IsZeroThickSubRaft(const CRaft& raft);
@@ -28,10 +30,13 @@ void GetRaftsByThickness(const CBaseModel& model, std::vector<CRaft*>& rafts);
 CRaft* FindMainRaftUnder(const CBaseModel& model, const CBaseEle& member);
 
 /// Creates the strips of every column, wall, marked grid line, foundation beam and slab panel on a
-/// raft, and removes the panels that got none.
-void BuildRaftStrips();
-void AddColumnSlab(int column, int raft, int subRaft, int onFooting);
-void AddWallSlab(int wall, int raft, int subRaft, int onFooting);
-void AddGridSlab(int line, int raft, int subRaft);
-void AddDiliangSlab(int beam, int raft, int subRaft);
-void AddRoomSlab(int room, int raft, int subRaft);
+/// raft of model (their plates of model and of its waterproof-slab model fsb, null when none), and
+/// removes the panels that got none.
+void BuildRaftStrips(CBaseModel& model, CFsbModel* fsb);
+/// Makes one strip of in.model on the raft (and its sub-region, -1 none): it leaves the plates in's marks
+/// hold and marks those it takes.
+void AddColumnSlab(const StripModels& in, int column, int raft, int subRaft, int onFooting);
+void AddWallSlab(const StripModels& in, int wall, int raft, int subRaft, int onFooting);
+void AddGridSlab(const StripModels& in, int line, int raft, int subRaft);
+void AddDiliangSlab(const StripModels& in, int beam, int raft, int subRaft);
+void AddRoomSlab(const StripModels& in, int room, int raft, int subRaft);

@@ -45,7 +45,7 @@ void Cmd_DrawRaftBoundGrid() {
   for (const CRaft* raft : m->m_aRaft) {
     if (raft == nullptr || (raft->nMainRaftId != -1 && raft->nMainRaftId != -2)) continue;
     CIntArray bound, selected;
-    GetRaftBoundLines(*raft, bound, selected);
+    GetRaftBoundLines(*m, *raft, bound, selected);
     for (INT_PTR k = 0; k < bound.GetSize(); ++k) {
       const int g = bound[k];
       if (g >= 0 && g < m->m_aZivLine.GetSize() && m->m_aZivLine[g] != nullptr) m->m_aZivLine[g]->DrawZivLine(d);

@@ -66,7 +66,7 @@ void AssignAngleToPicked(const huxSelection& picked, bool rooms) {
       if (room == nullptr) continue;
       room->m_dAng = angle;
       SetAngleText(id, angle, AttributeTextColour(true));
-      room->SetAngleToPlates();
+      room->SetAngleToPlates(*m, g_pFsbModel);
     }
   }
   if (!rooms) {

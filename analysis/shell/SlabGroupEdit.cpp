@@ -49,7 +49,7 @@ void AssignGroupToPicked(const huxSelection& picked) {
       GraphicFunc::SetEntColorAt(id, colour);
       if (add) {
         if (group == nullptr) continue;
-        group->AddPlate(n);
+        group->AddPlate(*m, n);
         p->m_nSlabGroup = group->nId;
       } else {
         // Out of the group the plate's id names, whichever group is current.

@@ -10,6 +10,7 @@
 #include "shell/SlabGroupEdit.h"
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
+#include "io/AnalysisArchives.h"
 #include "model/CBaseModel.h"
 #include "model/CSlabGroup.h"
 #include "session/AnalysisStatus.h"
@@ -269,7 +270,7 @@ void CDlgSlabGroup::OnListClick(NMHDR* /*pNMHDR*/, LRESULT* /*pResult*/) {
 
 void CDlgSlabGroup::OnAutoGroup() {
   g_pCurSlabGroup = nullptr;  // every group is replaced
-  AutoPartitionSlabGroups();
+  if (g_pCurModel != nullptr && AutoPartitionSlabGroups(*g_pCurModel)) SaveJcdlgPre();
   FillGroupList();
   g_bRedrawAll = 1;
   if (g_pDrawer != nullptr) RedrawCurrentRun(*g_pDrawer);

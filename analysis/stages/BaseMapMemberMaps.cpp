@@ -30,45 +30,42 @@ void MapPilesToPolygons(const CZivPolyArray& polys, const CPileArray& piles, CMa
 }
 }  // namespace
 
-void CBaseMap::InitMap_ZivPoly_Pile() {
+void CBaseMap::InitMap_ZivPoly_Pile(const CBaseModel& model) {
   m_mapZivPolyPile.DeepRemoveAll();
-  if (g_pCurModel != nullptr) MapPilesToPolygons(g_pCurModel->m_aZivPoly, g_pCurModel->m_aPile, m_mapZivPolyPile);
+  MapPilesToPolygons(model.m_aZivPoly, model.m_aPile, m_mapZivPolyPile);
 }
 
-void CBaseMap::InitMap_FsbZivPoly_Pile() {
+void CBaseMap::InitMap_FsbZivPoly_Pile(const CFsbModel* fsb) {
   m_mapFsbZivPolyPile.DeepRemoveAll();
-  if (g_pFsbModel != nullptr) MapPilesToPolygons(g_pFsbModel->m_aZivPoly, g_pFsbModel->m_aPile, m_mapFsbZivPolyPile);
+  if (fsb != nullptr) MapPilesToPolygons(fsb->m_aZivPoly, fsb->m_aPile, m_mapFsbZivPolyPile);
 }
 
-void CBaseMap::InitMap_Raft_Pile() {
+void CBaseMap::InitMap_Raft_Pile(const CBaseModel& model) {
   m_mapRaftPile.DeepRemoveAll();
-  CBaseModel* pm = g_pCurModel;
-  if (pm == nullptr || pm->m_aPile.GetSize() == 0 || pm->m_pSpatialIndex == nullptr) return;
+  if (model.m_aPile.GetSize() == 0 || model.m_pSpatialIndex == nullptr) return;
   std::vector<CPile*> piles;
-  for (int r = 0; r < pm->m_aRaft.GetSize(); ++r) {
-    CRaft* raft = pm->m_aRaft[r];
+  for (int r = 0; r < model.m_aRaft.GetSize(); ++r) {
+    CRaft* raft = model.m_aRaft[r];
     if (raft == nullptr || raft->nMainRaftId != -1) continue;
-    pm->m_pSpatialIndex->QueryPilesInPolygon(raft->m_poly, piles);
+    model.m_pSpatialIndex->QueryPilesInPolygon(raft->m_poly, piles);
     for (CPile* p : piles) SetRaftPile(raft, p);
   }
 }
 
-void CBaseMap::InitMap_Raft_FeaPlate() {
+void CBaseMap::InitMap_Raft_FeaPlate(const CBaseModel& model) {
   m_mapRaftFeaPlate.DeepRemoveAll();
-  CBaseModel* pm = g_pCurModel;
-  if (pm == nullptr) return;
-  for (int i = 0; i < pm->m_aFeaPlate.GetSize(); ++i) {
-    CFeaPlate* p = pm->m_aFeaPlate[i];
+  for (int i = 0; i < model.m_aFeaPlate.GetSize(); ++i) {
+    CFeaPlate* p = model.m_aFeaPlate[i];
     if (p == nullptr) continue;
     const int r = p->GetRaftIndex();
-    if (r < 0 || r >= pm->m_aRaft.GetSize()) continue;
-    CRaft* raft = pm->m_aRaft[r];
+    if (r < 0 || r >= model.m_aRaft.GetSize()) continue;
+    CRaft* raft = model.m_aRaft[r];
     if (raft == nullptr || raft->nMainRaftId == -2) continue;
     if (raft->nMainRaftId == -1) {
       SetRaftFeaPlate(raft, p);
       continue;
     }
     if (raft->thick < 0.1 && raft->nCeng != 2 && raft->nCeng != 3) continue;  // an opening
-    if (CRaft* main = GetRaftByID(*pm, raft->nMainRaftId)) SetRaftFeaPlate(main, p);
+    if (CRaft* main = GetRaftByID(model, raft->nMainRaftId)) SetRaftFeaPlate(main, p);
   }
 }

@@ -39,23 +39,18 @@ void MapFsbNodesToBaseNodes(const CBaseModel& m, const CFsbModel* w,
   }
 }
 
-void MapFsbNodesToBaseNodes() {
-  if (g_pCurModel != nullptr) MapFsbNodesToBaseNodes(*g_pCurModel, g_pFsbModel, g_mapFsbNodeToBaseNode);
-}
-
-void MarkFsbCapPileSupports() {
-  CFsbModel* w = g_pFsbModel;
-  if (w == nullptr || g_pCurModel == nullptr) return;
-  const CCalPara* para = g_pCurModel->m_pCalPara;
+void MarkFsbCapPileSupports(CBaseModel& m, CFsbModel* w) {
+  if (w == nullptr) return;
+  const CCalPara* para = m.m_pCalPara;
   if (para == nullptr || para->nDaisPileFixedBearing == 0) return;
   for (CPile* p : w->m_aPile)
     if (p != nullptr) p->m_aKi.DeepRemoveAll();
-  LinkFsbPilesToNodes(*g_pCurModel, w);
+  LinkFsbPilesToNodes(m, w);
   for (CPile* p : w->m_aPile) {
     if (p == nullptr) continue;
     const int cap = p->m_nOwner - 10000;
-    const bool ofCap = p->m_nOwner >= 10000 && p->m_nOwner <= 19999 && cap < g_pCurModel->m_aDais.GetSize() &&
-                       g_pCurModel->m_aDais[cap] != nullptr;
+    const bool ofCap =
+        p->m_nOwner >= 10000 && p->m_nOwner <= 19999 && cap < m.m_aDais.GetSize() && m.m_aDais[cap] != nullptr;
     for (const CNodeKi* k : p->m_aKi)
       if (ofCap && k != nullptr && k->pNode != nullptr && k->dShare > 0.1) k->pNode->m_nKind = 7;
     p->m_aKi.DeepRemoveAll();

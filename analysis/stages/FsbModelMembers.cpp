@@ -48,9 +48,7 @@ void CFsbModel::InitResultSlots() {
     if (b != nullptr) FsbMakeSlots(b->m_aCaseResult);
 }
 
-void CFsbModel::InitPlateLoads() {
-  if (g_pCurModel == nullptr) return;
-  const CBaseModel& m = *g_pCurModel;
+void CFsbModel::InitPlateLoads(const CBaseModel& m) {
   for (const CMaterial* mat : m.m_aMaterial) {
     if (mat == nullptr) continue;
     int lo = -1;

@@ -668,25 +668,25 @@ int BuildAnalysisModel() {
 
     CommandFunc::SetProgressBarPos(80);
     Print(L"分析构件连接关系", L"Analysing the member connections");
-    BuildModelTopology();
+    BuildModelTopology(*m, g_pFsbModel);
     if (m->m_pBaseMap != nullptr) m->m_pBaseMap->BuildAll(*m, g_pFsbModel);
     BuildFeaChessBoard();
     SaveOwnPlateThickness();
     RotateAllTriangleDais(*m);
     UpdateAllMultiPileDais(*m);
     SetAllDaisCalcuType(*m);
-    CollectTiaojiFsbPlates();
-    CollectTiaojiFsbNodes();
-    AssignPlateRebarAngles();
+    CollectTiaojiFsbPlates(*m, g_pFsbModel);
+    CollectTiaojiFsbNodes(*m, g_pFsbModel);
+    AssignPlateRebarAngles(*m, g_pFsbModel);
     m->ApplyMaterialsAndPlateLoads();
-    if (g_pFsbModel != nullptr) g_pFsbModel->InitPlateLoads();
+    if (g_pFsbModel != nullptr) g_pFsbModel->InitPlateLoads(*m);
     TakeSolidFieldsFromPlates();
 
     CommandFunc::SetProgressBarPos(82);
     Print(L"筏板内生成房间", L"Generating rooms in the rafts");
-    BuildZivRooms();
+    BuildZivRooms(*m);
     if (m->m_pBaseMap != nullptr) m->m_pBaseMap->BuildLineRoomMap();
-    BuildRaftStrips();
+    BuildRaftStrips(*m, g_pFsbModel);
 
     CommandFunc::SetProgressBarPos(85);
     Print(L"地基梁合并处理", L"Merging foundation beams");
@@ -694,7 +694,7 @@ int BuildAnalysisModel() {
     BuildDiliangMacros(*m);
     BuildLaliangChains(*m);
     BuildTiaojiGroups(*m);
-    AssignMacroNumbers();
+    AssignMacroNumbers(*m);
 
     CommandFunc::SetProgressBarPos(90);
     Print(L"生成组合墙用于筏板冲切计算", L"Grouping walls for the raft punching checks");
@@ -883,7 +883,7 @@ int LoadAnalysisResults() {
     }
   }
   if (ok == 1) {
-    BuildModelTopology();
+    BuildModelTopology(*m, g_pFsbModel);
     if (m->m_pBaseMap != nullptr) {
       m->m_pBaseMap->BuildAll(*m, g_pFsbModel);
       m->m_pBaseMap->BuildLineRoomMap();
@@ -893,9 +893,9 @@ int LoadAnalysisResults() {
     RotateAllTriangleDais(*m);
     UpdateAllMultiPileDais(*m);
     SetAllDaisCalcuType(*m);
-    CollectTiaojiFsbPlates();
-    CollectTiaojiFsbNodes();
-    AssignMacroNumbers();
+    CollectTiaojiFsbPlates(*m, g_pFsbModel);
+    CollectTiaojiFsbNodes(*m, g_pFsbModel);
+    AssignMacroNumbers(*m);
     AssignPointLoadsToRegions(*g_pCurModel, g_pFsbModel);
     SpreadPmNodeLoadToWalls(*g_pCurModel);
     BuildFeaPlateRegionMap(*g_pCurModel, g_pFsbModel);

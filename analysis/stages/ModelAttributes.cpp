@@ -180,7 +180,7 @@ void CBaseModel::ApplyMaterialsAndPlateLoads() {
       if (takes(p)) any.store(true, std::memory_order_relaxed);
     });
     if (!any) return;
-    const double dead = r.GetDeadLoad(*g_pCurModel), live = r.GetLiveLoad(*g_pCurModel);
+    const double dead = r.GetDeadLoad(*this), live = r.GetLiveLoad(*this);
     ForPlates(*this, [&](CFeaPlate& p) {
       if (!takes(p)) return;
       p.m_dDead = dead;
@@ -213,7 +213,7 @@ void CBaseModel::ApplyMaterialsAndPlateLoads() {
     });
     for (int i = 0; i < m_aDuji.GetSize(); ++i) {
       const CDuji* f = m_aDuji[i];
-      if (f == nullptr || f->IsFea(*g_pCurModel) == 0 || f->m_nRegion < 0) continue;
+      if (f == nullptr || f->IsFea(*this) == 0 || f->m_nRegion < 0) continue;
       const double w = SoilWeightOf(*this, *f);
       ForPlates(*this, [&](CFeaPlate& p) {
         if (p.m_nOwner == 20000 + i) p.m_dSoilCover = w;
@@ -263,7 +263,7 @@ void CBaseModel::ApplyMaterialsAndPlateLoads() {
   for (int i = 0; i < m_aDais.GetSize(); ++i)
     if (const CDais* c = m_aDais[i]; c != nullptr && c->m_bFea != 0) cover(c->m_aPlate, SoilWeightOf(*this, *c));
   for (int i = 0; i < m_aDuji.GetSize(); ++i)
-    if (const CDuji* f = m_aDuji[i]; f != nullptr && f->IsFea(*g_pCurModel) != 0) cover(f->m_aPlate, SoilWeightOf(*this, *f));
+    if (const CDuji* f = m_aDuji[i]; f != nullptr && f->IsFea(*this) != 0) cover(f->m_aPlate, SoilWeightOf(*this, *f));
 }
 
 void CBaseModel::InitRfGradeDefs() {

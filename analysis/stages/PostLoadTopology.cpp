@@ -105,8 +105,6 @@ CRaft* RaftById(const CBaseModel& m, int id) {
   return nullptr;
 }
 
-CFsbModel* Fsb() { return g_pFsbModel; }
-
 template <class Member>
 void CollectColumnsAndWalls(const CBaseModel& m, COwnArray<Member>& members) {
   for (Member* e : members) {
@@ -148,7 +146,7 @@ void AssignRafts(const CBaseModel& m, COwnArray<Member>& members, CentreOf centr
   }
 }
 
-void AssignPileOwners(CBaseModel& m) {
+void AssignPileOwners(CBaseModel& m, CFsbModel* fsb) {
   const bool outlineQueries = m.m_pCalPara != nullptr && m.m_pCalPara->nGrid_Mark_New != 0;
   if (outlineQueries) {
     for (CDais* cap : m.m_aDais) {
@@ -194,7 +192,7 @@ void AssignPileOwners(CBaseModel& m) {
         break;
       }
   }
-  if (CFsbModel* f = Fsb())
+  if (CFsbModel* f = fsb)
     for (CPile* p : f->m_aPile) {
       if (p == nullptr || p->m_nOwner > 9999) continue;
       for (CRaft* r : rafts)
@@ -215,7 +213,7 @@ void AssignPileOwners(CBaseModel& m) {
       p->m_bFea = m.m_aDais[p->m_nOwner - kCapBase]->IsFea(m);
   };
   for (CPile* p : m.m_aPile) finish(p);
-  if (CFsbModel* f = Fsb())
+  if (CFsbModel* f = fsb)
     for (CPile* p : f->m_aPile) finish(p);
 }
 
@@ -265,7 +263,7 @@ void LinkNodes(CFeaPointArray& nodes, CFeaPlateArray& plates, CFeaBeamArray& bea
   LinkElements(nodes, beams, &CFeaPoint::m_aBeam);
 }
 
-void AssignRegionOwners(CBaseModel& m) {
+void AssignRegionOwners(CBaseModel& m, CFsbModel* fsb) {
   const double t = (m.m_pCalPara != nullptr ? m.m_pCalPara->dKongZhi_Wucha : 100.0) + 10.0;
   for (CZivPoly* region : m.m_aZivPoly) {
     if (region == nullptr || region->m_bExclude != 0) continue;
@@ -307,7 +305,7 @@ void AssignRegionOwners(CBaseModel& m) {
         if (region->m_nOwner == -1) region->m_nOwner = kCapBase + c->m_nIndex;
       }
   }
-  if (CFsbModel* f = Fsb())
+  if (CFsbModel* f = fsb)
     for (CZivPoly* region : f->m_aZivPoly) {
       if (region == nullptr || region->m_bExclude != 0) continue;
       const gePolygon2d grown = Enlarged(region->m_poly, t);
@@ -324,7 +322,7 @@ void AssignRegionOwners(CBaseModel& m) {
     if (r == nullptr || r->nZivPolyIndex != -1) continue;
     CZivPolyArray* regions = nullptr;
     if (r->nMainRaftId == kWaterproofSlab)
-      regions = Fsb() != nullptr ? &Fsb()->m_aZivPoly : nullptr;
+      regions = fsb != nullptr ? &fsb->m_aZivPoly : nullptr;
     else if (r->nMainRaftId == kMainRaft)
       regions = &m.m_aZivPoly;
     if (regions == nullptr) continue;
@@ -347,7 +345,7 @@ const CRaft* HostOf(const CBaseModel& model, const CDuji& d) { return d.FindBase
 
 // Plates of a footing or cap: thickness h, owner by its region's bearer (or host raft).
 template <class Member>
-void AssignMemberPlates(CBaseModel& m, Member& e, int id, double h, std::vector<char>& marks,
+void AssignMemberPlates(CBaseModel& m, CFsbModel* fsb, Member& e, int id, double h, std::vector<char>& marks,
                         std::vector<char>& fsbMarks) {
   int region = RegionOf(e);
   if (region == -1)
@@ -377,7 +375,7 @@ void AssignMemberPlates(CBaseModel& m, Member& e, int id, double h, std::vector<
       p->m_nEmbed = -1;
     }
   }
-  if (CFsbModel* f = Fsb())
+  if (CFsbModel* f = fsb)
     for (CFeaPlate* p : f->m_aFeaPlate) {
       if (p == nullptr || fsbMarks[static_cast<size_t>(p->m_nIndex)] || !Inside(e.m_poly, p->m_pt)) continue;
       p->m_dThick = std::max(p->m_dThick, h);
@@ -470,8 +468,8 @@ void AssignFsbPlates(CBaseModel& m, CFsbModel& f) {
       marks[static_cast<size_t>(p->m_nIndex)] = 1;
       p->m_dThick = std::max(p->m_dThick, r->thick);
       p->m_nOwner = r->m_nIndex;
-      p->m_dDead = r->GetDeadLoad(*g_pCurModel);
-      p->m_dLive = r->GetLiveLoad(*g_pCurModel);
+      p->m_dDead = r->GetDeadLoad(m);
+      p->m_dLive = r->GetLiveLoad(m);
     }
   }
   auto claim = [&f, &marks](const gePolygon2d& outline, int id) {
@@ -490,7 +488,7 @@ void AssignFsbPlates(CBaseModel& m, CFsbModel& f) {
     if (d != nullptr) claim(d->m_poly, kFootingBase + d->m_nIndex);
 }
 
-void CollectDiliangElements(CBaseModel& m) {
+void CollectDiliangElements(CBaseModel& m, CFsbModel* fsb) {
   for (CDiliang* d : m.m_aDiliang)
     if (d != nullptr) {
       d->m_aFeaBeam.RemoveAll();
@@ -503,7 +501,7 @@ void CollectDiliangElements(CBaseModel& m) {
       m.m_aDiliang[b->m_nDiliang]->m_aFeaBeam.Add(b->m_nIndex);
       m.m_aDiliang[b->m_nDiliang]->m_nFeaRegionNo = b->m_nRegion;
     }
-  if (CFsbModel* f = Fsb())
+  if (CFsbModel* f = fsb)
     for (const CFeaBeam* b : f->m_aFeaBeam)
       if (b != nullptr && b->m_nDiliang >= 0 && b->m_nDiliang < count && m.m_aDiliang[b->m_nDiliang] != nullptr) {
         m.m_aDiliang[b->m_nDiliang]->m_aFsbFeaBeam.Add(b->m_nIndex);
@@ -520,7 +518,7 @@ void CollectDiliangElements(CBaseModel& m) {
   for (CDiliang* d : m.m_aDiliang) {
     if (d == nullptr) continue;
     order(*d, d->m_aFeaBeam, m.m_aFeaBeam);
-    if (Fsb() != nullptr) order(*d, d->m_aFsbFeaBeam, Fsb()->m_aFeaBeam);
+    if (fsb != nullptr) order(*d, d->m_aFsbFeaBeam, fsb->m_aFeaBeam);
   }
   for (const CPile* p : m.m_aPile)
     if (p != nullptr && p->m_nOwner >= kFootingBase && p->m_nOwner - kFootingBase < count &&
@@ -529,8 +527,7 @@ void CollectDiliangElements(CBaseModel& m) {
 }
 
 // The slab plates under a member's outline; the plates of its slab nodes when no plate centre lies inside.
-void CollectFsbPlatesOf(const gePolygon2d& outline, CIntArray& out) {
-  const CFsbModel* f = Fsb();
+void CollectFsbPlatesOf(const CFsbModel* f, const gePolygon2d& outline, CIntArray& out) {
   if (f == nullptr) return;
   const INT_PTR before = out.GetSize();
   for (const CFeaPlate* p : f->m_aFeaPlate)
@@ -546,7 +543,7 @@ void CollectFsbPlatesOf(const gePolygon2d& outline, CIntArray& out) {
   }
 }
 
-void CollectCapsAndFootings(CBaseModel& m) {
+void CollectCapsAndFootings(CBaseModel& m, CFsbModel* fsb) {
   const float factor = m.m_pCalPara != nullptr ? m.m_pCalPara->fMxMyCol_Blp : 1.0f;
   for (CDais* c : m.m_aDais)
     if (c != nullptr) c->m_aPile.RemoveAll();
@@ -582,19 +579,19 @@ void CollectCapsAndFootings(CBaseModel& m) {
       }
     if (c->m_bFea != 0)
       for (INT_PTR k = 0; k < c->m_aPile.GetSize(); ++k) m.m_aPile[c->m_aPile[k]]->m_bFea = 1;
-    CollectFsbPlatesOf(c->m_poly, c->m_aFsbPlate);
-    c->LinkFsbEdgePlates(m, g_pFsbModel);
-    c->SetColumnNodeWeights(*g_pCurModel, factor);
+    CollectFsbPlatesOf(fsb, c->m_poly, c->m_aFsbPlate);
+    c->LinkFsbEdgePlates(m, fsb);
+    c->SetColumnNodeWeights(m, factor);
   }
   for (CDuji* d : m.m_aDuji) {
     if (d == nullptr) continue;
     d->m_aFsbEleX.RemoveAll();
     d->m_aFsbEleY.RemoveAll();
-    CollectFsbPlatesOf(d->m_poly, d->m_aFsbPlate);
-    d->SortFsbEdgePlates(m, g_pFsbModel);
+    CollectFsbPlatesOf(fsb, d->m_poly, d->m_aFsbPlate);
+    d->SortFsbEdgePlates(m, fsb);
     if (d->m_nDef >= 0 && d->m_nDef < m.m_aDujiDef.GetSize() && m.m_aDujiDef[d->m_nDef] != nullptr)
-      d->AssignFsbPlatesToSteps(*g_pCurModel, g_pFsbModel, d->m_vecStepFsbEle);
-    d->SetColumnMomentFactors(*g_pCurModel, factor);
+      d->AssignFsbPlatesToSteps(m, fsb, d->m_vecStepFsbEle);
+    d->SetColumnMomentFactors(m, factor);
   }
   for (CFeaPlate* p : m.m_aFeaPlate) {
     if (p == nullptr) continue;
@@ -609,12 +606,11 @@ void CollectCapsAndFootings(CBaseModel& m) {
 
 // Walks the slab edge elements on each strip footing's grid line.
 template <class Visit>
-void WalkTiaojiFsbEdges(Visit visit) {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr || m->m_pBaseMap == nullptr || Fsb() == nullptr) return;
-  for (CTiaoji* t : m->m_aTiaoji) {
-    if (t == nullptr || t->ngrid < 0 || t->ngrid >= m->m_aZivLine.GetSize()) continue;
-    const CFeaBrimList* edges = m->m_pBaseMap->m_mapZivLineFsbBrim.Find(m->m_aZivLine[t->ngrid]);
+void WalkTiaojiFsbEdges(const CBaseModel& m, const CFsbModel* fsb, Visit visit) {
+  if (m.m_pBaseMap == nullptr || fsb == nullptr) return;
+  for (CTiaoji* t : m.m_aTiaoji) {
+    if (t == nullptr || t->ngrid < 0 || t->ngrid >= m.m_aZivLine.GetSize()) continue;
+    const CFeaBrimList* edges = m.m_pBaseMap->m_mapZivLineFsbBrim.Find(m.m_aZivLine[t->ngrid]);
     if (edges == nullptr) continue;
     for (INT_PTR i = 0; i < edges->GetSize(); ++i) visit(*t, *edges->GetAt(i));
   }
@@ -628,10 +624,7 @@ void AddUnique(CIntArray& list, int value) {
 
 }  // namespace
 
-void BuildModelTopology() {
-  CBaseModel* pm = g_pCurModel;
-  if (pm == nullptr) return;
-  CBaseModel& m = *pm;
+void BuildModelTopology(CBaseModel& m, CFsbModel* fsb) {
   CollectColumnsAndWalls(m, m.m_aDais);
   CollectColumnsAndWalls(m, m.m_aDuji);
   if (m.m_pCalPara != nullptr && m.m_pCalPara->IsColumnWallRigid() != 0) {
@@ -649,13 +642,13 @@ void BuildModelTopology() {
   }
   AssignRafts(m, m.m_aColumn, [](const CColumn& c) { return c.m_pt; });
   AssignRafts(m, m.m_aShearWall, [](const CShearWall& w) { return WallCentre(w); });
-  AssignPileOwners(m);
+  AssignPileOwners(m, fsb);
   LinkNodes(m.m_aFeaPoint, m.m_aFeaPlate, m.m_aFeaBeam);
-  if (CFsbModel* f = Fsb()) LinkNodes(f->m_aFeaPoint, f->m_aFeaPlate, f->m_aFeaBeam);
-  AssignRegionOwners(m);
+  if (CFsbModel* f = fsb) LinkNodes(f->m_aFeaPoint, f->m_aFeaPlate, f->m_aFeaBeam);
+  AssignRegionOwners(m, fsb);
 
   std::vector<char> marks(static_cast<size_t>(m.m_aFeaPlate.GetSize()), 0);
-  std::vector<char> fsbMarks(static_cast<size_t>(Fsb() != nullptr ? Fsb()->m_aFeaPlate.GetSize() : 0), 0);
+  std::vector<char> fsbMarks(static_cast<size_t>(fsb != nullptr ? fsb->m_aFeaPlate.GetSize() : 0), 0);
   for (CDuji* d : m.m_aDuji) {
     if (d == nullptr) continue;
     double h = 0.0;
@@ -663,22 +656,22 @@ void BuildModelTopology() {
       const CDujiDef& def = *m.m_aDujiDef[d->m_nDef];
       for (int k = 0; k < std::min(def.m_nSteps, 5); ++k) h += def.m_dH[k];
     }
-    AssignMemberPlates(m, *d, kFootingBase + d->m_nIndex, h, marks, fsbMarks);
+    AssignMemberPlates(m, fsb, *d, kFootingBase + d->m_nIndex, h, marks, fsbMarks);
   }
   for (CDais* c : m.m_aDais)
-    if (c != nullptr) AssignMemberPlates(m, *c, kCapBase + c->m_nIndex, c->m_nHeight1 + c->m_nHeight2, marks, fsbMarks);
+    if (c != nullptr)
+      AssignMemberPlates(m, fsb, *c, kCapBase + c->m_nIndex, c->m_nHeight1 + c->m_nHeight2, marks, fsbMarks);
   AssignRaftPlates(m, marks);
-  if (CFsbModel* f = Fsb()) AssignFsbPlates(m, *f);
-  CollectDiliangElements(m);
-  CollectCapsAndFootings(m);
+  if (CFsbModel* f = fsb) AssignFsbPlates(m, *f);
+  CollectDiliangElements(m, fsb);
+  CollectCapsAndFootings(m, fsb);
 }
 
-void CollectTiaojiFsbPlates() {
-  if (g_pCurModel == nullptr) return;
-  for (CTiaoji* t : g_pCurModel->m_aTiaoji)
+void CollectTiaojiFsbPlates(CBaseModel& m, const CFsbModel* fsb) {
+  for (CTiaoji* t : m.m_aTiaoji)
     if (t != nullptr) t->m_aFsbPlate.RemoveAll();
-  const CFsbModel* f = Fsb();
-  WalkTiaojiFsbEdges([f](CTiaoji& t, const CFeaBrim& e) {
+  const CFsbModel* f = fsb;
+  WalkTiaojiFsbEdges(m, fsb, [f](CTiaoji& t, const CFeaBrim& e) {
     for (int node : {e.m_nBgNode, e.m_nEdNode}) {
       if (node < 0 || node >= f->m_aFeaPoint.GetSize()) continue;
       const CIntArray& plates = f->m_aFeaPoint[node]->m_aPlate;
@@ -687,41 +680,38 @@ void CollectTiaojiFsbPlates() {
   });
 }
 
-void CollectTiaojiFsbNodes() {
-  if (g_pCurModel == nullptr) return;
-  for (CTiaoji* t : g_pCurModel->m_aTiaoji)
+void CollectTiaojiFsbNodes(CBaseModel& m, const CFsbModel* fsb) {
+  for (CTiaoji* t : m.m_aTiaoji)
     if (t != nullptr) t->m_aFsbNode.RemoveAll();
-  WalkTiaojiFsbEdges([](CTiaoji& t, const CFeaBrim& e) {
+  WalkTiaojiFsbEdges(m, fsb, [](CTiaoji& t, const CFeaBrim& e) {
     AddUnique(t.m_aFsbNode, e.m_nBgNode);
     AddUnique(t.m_aFsbNode, e.m_nEdNode);
   });
 }
 
-void AssignPlateRebarAngles() {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
-  auto apply = [m](CFeaPlateArray& plates) {
+void AssignPlateRebarAngles(CBaseModel& m, CFsbModel* fsb) {
+  auto apply = [&m](CFeaPlateArray& plates) {
     for (CFeaPlate* p : plates)
-      if (p != nullptr && p->m_nOwner >= 0 && p->m_nOwner < m->m_aRaft.GetSize() && m->m_aRaft[p->m_nOwner] != nullptr)
-        p->m_dAngle = m->m_aRaft[p->m_nOwner]->dRebarAngle;
+      if (p != nullptr && p->m_nOwner >= 0 && p->m_nOwner < m.m_aRaft.GetSize() && m.m_aRaft[p->m_nOwner] != nullptr)
+        p->m_dAngle = m.m_aRaft[p->m_nOwner]->dRebarAngle;
   };
-  apply(g_pCurModel->m_aFeaPlate);
-  if (Fsb() != nullptr) apply(Fsb()->m_aFeaPlate);
+  apply(m.m_aFeaPlate);
+  if (fsb != nullptr) apply(fsb->m_aFeaPlate);
 }
 
-void AssignMacroNumbers() {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
-  for (const CDiliangMacro* line : m->m_aDiliangMacro)
+void AssignMacroNumbers(CBaseModel& m) {
+  for (const CDiliangMacro* line : m.m_aDiliangMacro)
     if (line != nullptr)
       for (INT_PTR k = 0; k < line->m_aDiliang.GetSize(); ++k) {
         const int i = line->m_aDiliang[k];
-        if (i >= 0 && i < m->m_aDiliang.GetSize() && m->m_aDiliang[i] != nullptr) m->m_aDiliang[i]->m_nMacroNo = line->m_nIndex;
+        if (i >= 0 && i < m.m_aDiliang.GetSize() && m.m_aDiliang[i] != nullptr)
+          m.m_aDiliang[i]->m_nMacroNo = line->m_nIndex;
       }
-  for (const CLaliangMacro* line : m->m_aLaliangMacro)
+  for (const CLaliangMacro* line : m.m_aLaliangMacro)
     if (line != nullptr)
       for (INT_PTR k = 0; k < line->m_arrLaliang.GetSize(); ++k) {
         const int i = line->m_arrLaliang[k];
-        if (i >= 0 && i < m->m_aLaliang.GetSize() && m->m_aLaliang[i] != nullptr) m->m_aLaliang[i]->m_nMacro = line->m_nIndex;
+        if (i >= 0 && i < m.m_aLaliang.GetSize() && m.m_aLaliang[i] != nullptr)
+          m.m_aLaliang[i]->m_nMacro = line->m_nIndex;
       }
 }

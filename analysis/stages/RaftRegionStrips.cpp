@@ -19,7 +19,6 @@
 #include "model/CWall.h"
 #include "model/CZivLine.h"
 #include "model/CZivRoom.h"
-#include "model/MarkArrays.h"
 #include "model/CSpatialIndex.h"
 #include "winapi/Threads.h"
 
@@ -47,8 +46,7 @@ bool ListsWall(const LIST& members, int index) {
   return false;
 }
 
-int RaftIndexOfId(int id) {
-  const CBaseModel& m = *g_pCurModel;
+int RaftIndexOfId(const CBaseModel& m, int id) {
   for (INT_PTR i = 0; i < m.m_aRaft.GetSize(); ++i)
     if (m.m_aRaft[i] != nullptr && m.m_aRaft[i]->lID == id) return static_cast<int>(i);
   return -1;
@@ -57,8 +55,7 @@ int RaftIndexOfId(int id) {
 // Three passes over the sorted rafts: sub-regions (not those of kind skipKind), main rafts, waterproof
 // slabs. Each candidate is assigned once; make(candidate, raft, subRegion, pass) creates its strip.
 template <class POINT, class MAKE>
-void AssignByRegion(const std::vector<int>& candidates, POINT point, int skipKind, MAKE make) {
-  const CBaseModel& m = *g_pCurModel;
+void AssignByRegion(const CBaseModel& m, const std::vector<int>& candidates, POINT point, int skipKind, MAKE make) {
   std::vector<CRaft*> sorted;
   for (INT_PTR i = 0; i < m.m_aRaft.GetSize(); ++i)
     if (m.m_aRaft[i] != nullptr) sorted.push_back(m.m_aRaft[i]);
@@ -73,7 +70,7 @@ void AssignByRegion(const std::vector<int>& candidates, POINT point, int skipKin
       int parent = -1;
       if (pass == 1) {
         if (r->nCeng == skipKind) continue;
-        parent = RaftIndexOfId(r->nMainRaftId);
+        parent = RaftIndexOfId(m, r->nMainRaftId);
         if (parent < 0) continue;
       }
       for (std::size_t k = 0; k < candidates.size(); ++k) {
@@ -90,8 +87,7 @@ void AssignByRegion(const std::vector<int>& candidates, POINT point, int skipKin
 }
 
 template <class STRIP>
-void Fill(STRIP& s, int raft, int subRaft) {
-  const CBaseModel& m = *g_pCurModel;
+void Fill(const CBaseModel& m, STRIP& s, int raft, int subRaft) {
   s.bFsb = m.m_aRaft.GetAt(raft)->nMainRaftId == -2 ? 1 : 0;
   s.nMainRaft = raft;
   s.nSubRaft = subRaft;
@@ -108,7 +104,7 @@ namespace {
 class StripBatch {
  public:
   using Step = std::function<void(StripPlateSearch&)>;
-  StripBatch() : m_outer(s_open) { s_open = this; }
+  explicit StripBatch(CBaseModel& model) : m_model(model), m_outer(s_open) { s_open = this; }
   ~StripBatch() { s_open = m_outer; }
   StripBatch(const StripBatch&) = delete;
   StripBatch& operator=(const StripBatch&) = delete;
@@ -125,7 +121,7 @@ class StripBatch {
   }
 
   void Run() {
-    if (g_pCurModel->m_pSpatialIndex != nullptr) g_pCurModel->m_pSpatialIndex->BuildPlateBuckets();
+    if (m_model.m_pSpatialIndex != nullptr) m_model.m_pSpatialIndex->BuildPlateBuckets();
     std::vector<StripPlateSearch> found(m_strips.size());
     RunParallel(static_cast<int>(m_strips.size()), 4, [&](int i) { m_strips[i].search(found[i]); });
     for (std::size_t i = 0; i < m_strips.size(); ++i) m_strips[i].take(found[i]);
@@ -137,111 +133,114 @@ class StripBatch {
     Step search, take;
   };
   static inline StripBatch* s_open = nullptr;
+  CBaseModel& m_model;
   StripBatch* m_outer;
   std::vector<Strip> m_strips;
 };
 
 }  // namespace
 
-void AddColumnSlab(int column, int raft, int subRaft, int onFooting) {
+void AddColumnSlab(const StripModels& in, int column, int raft, int subRaft, int onFooting) {
   if (raft < 0) return;
-  CBaseModel& m = *g_pCurModel;
+  CBaseModel& m = in.model;
   CColumnSlab* s = new CColumnSlab();
   m.m_aColumnSlab.Add(s);
   s->nId = static_cast<int>(m.m_aColumnSlab.GetSize()) - 1;
   s->nColumn = column;
   s->nFlag = onFooting ? 1 : 0;
-  Fill(*s, raft, subRaft);
+  Fill(m, *s, raft, subRaft);
   StripBatch::Add(
-      [s, &m](StripPlateSearch& f) {
-        s->SearchPlates(StripModels{m, g_pFsbModel, FeaStripPlateServices()}, f);
+      [s, in](StripPlateSearch& f) {
+        s->SearchPlates(StripModels{in.model, in.fsb, in.services}, f);
       },
-      [s, column, &m](StripPlateSearch& f) {
-        s->TakePlates(StripModels{m, g_pFsbModel, FeaStripPlateServices(), g_pFeaPlateMarks, g_pFsbModelPlateMarks}, f);
-        m.m_aColumn.GetAt(column)->m_nColumnSlab = s->nId;
+      [s, column, in](StripPlateSearch& f) {
+        s->TakePlates(in, f);
+        in.model.m_aColumn.GetAt(column)->m_nColumnSlab = s->nId;
       });
 }
 
-void AddWallSlab(int wall, int raft, int subRaft, int onFooting) {
-  CBaseModel& m = *g_pCurModel;
+void AddWallSlab(const StripModels& in, int wall, int raft, int subRaft, int onFooting) {
+  CBaseModel& m = in.model;
   CWallSlab* s = new CWallSlab();
   m.m_aWallSlab.Add(s);
   s->nId = static_cast<int>(m.m_aWallSlab.GetSize()) - 1;
   s->nWall = wall;
   s->nFlag = onFooting ? 1 : 0;
-  Fill(*s, raft, subRaft);
+  Fill(m, *s, raft, subRaft);
   StripBatch::Add(
-      [s, &m](StripPlateSearch& f) {
-        s->SearchPlates(StripModels{m, g_pFsbModel, FeaStripPlateServices()}, f);
+      [s, in](StripPlateSearch& f) {
+        s->SearchPlates(StripModels{in.model, in.fsb, in.services}, f);
       },
-      [s, wall, &m](StripPlateSearch& f) {
-        s->TakePlates(StripModels{m, g_pFsbModel, FeaStripPlateServices(), g_pFeaPlateMarks, g_pFsbModelPlateMarks}, f);
-        m.m_aShearWall.GetAt(wall)->m_nWallSlab = s->nId;
+      [s, wall, in](StripPlateSearch& f) {
+        s->TakePlates(in, f);
+        in.model.m_aShearWall.GetAt(wall)->m_nWallSlab = s->nId;
       });
 }
 
-void AddGridSlab(int line, int raft, int subRaft) {
-  CBaseModel& m = *g_pCurModel;
+void AddGridSlab(const StripModels& in, int line, int raft, int subRaft) {
+  CBaseModel& m = in.model;
   CGridSlab* s = new CGridSlab();
   m.m_aGridSlab.Add(s);
   s->nId = static_cast<int>(m.m_aGridSlab.GetSize()) - 1;
   s->nZivLine = line;
-  Fill(*s, raft, subRaft);
+  Fill(m, *s, raft, subRaft);
   StripBatch::Add(
-      [s, &m](StripPlateSearch& f) {
-        s->SearchPlates(StripModels{m, g_pFsbModel, FeaStripPlateServices()}, f);
+      [s, in](StripPlateSearch& f) {
+        s->SearchPlates(StripModels{in.model, in.fsb, in.services}, f);
       },
-      [s, line, &m](StripPlateSearch& f) {
-        s->TakePlates(StripModels{m, g_pFsbModel, FeaStripPlateServices(), g_pFeaPlateMarks, g_pFsbModelPlateMarks}, f);
-        m.m_aZivLine.GetAt(line)->SetGridSlab(s->nId);
+      [s, line, in](StripPlateSearch& f) {
+        s->TakePlates(in, f);
+        in.model.m_aZivLine.GetAt(line)->SetGridSlab(s->nId);
       });
 }
 
-void AddDiliangSlab(int beam, int raft, int subRaft) {
-  CBaseModel& m = *g_pCurModel;
+void AddDiliangSlab(const StripModels& in, int beam, int raft, int subRaft) {
+  CBaseModel& m = in.model;
   CDiliangSlab* s = new CDiliangSlab();
   m.m_aDiliangSlab.Add(s);
   s->nId = static_cast<int>(m.m_aDiliangSlab.GetSize()) - 1;
   s->nDiliang = beam;
-  Fill(*s, raft, subRaft);
-  s->FindPlates(StripModels{m, g_pFsbModel, FeaStripPlateServices(), g_pFeaPlateMarks, g_pFsbModelPlateMarks});
+  Fill(m, *s, raft, subRaft);
+  s->FindPlates(in);
   m.m_aDiliang.GetAt(beam)->m_nSlab = s->nId;
 }
 
-void AddRoomSlab(int room, int raft, int subRaft) {
-  CBaseModel& m = *g_pCurModel;
+void AddRoomSlab(const StripModels& in, int room, int raft, int subRaft) {
+  CBaseModel& m = in.model;
   CRoomSlab* s = new CRoomSlab();
   m.m_aRoomSlab.Add(s);
   s->nId = static_cast<int>(m.m_aRoomSlab.GetSize()) - 1;
   s->nRoom = room;
-  Fill(*s, raft, subRaft);
+  Fill(m, *s, raft, subRaft);
   CZivRoom* panel = m.m_aZivRoom.GetAt(room);
   const double angle = m.m_aRaft.GetAt(raft)->dRebarAngle;
   if (angle > -9998.0) panel->m_dAng = angle;
   StripBatch::Add(
-      [s, &m](StripPlateSearch& f) {
-        s->SearchOwnPlates(StripModels{m, g_pFsbModel, FeaStripPlateServices()}, f);
+      [s, in](StripPlateSearch& f) {
+        s->SearchOwnPlates(StripModels{in.model, in.fsb, in.services}, f);
       },
-      [s, panel, &m](StripPlateSearch& f) {
-        s->TakeOwnPlates(StripModels{m, g_pFsbModel, FeaStripPlateServices(), g_pFeaPlateMarks, g_pFsbModelPlateMarks}, f);
+      [s, panel, in](StripPlateSearch& f) {
+        s->TakeOwnPlates(in, f);
         panel->m_nRoomSlab = s->nId;
       });
 }
 
-void BuildRaftStrips() {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
-  ClearFeaPointMarks();
-  InitFeaPlateMarks();
-  InitFsbPlateMarks();
-  StripBatch batch;
+void BuildRaftStrips(CBaseModel& model, CFsbModel* fsb) {
+  CBaseModel* m = &model;
+  // The plates a strip has taken, of either model: later strips leave them.
+  std::vector<int> plateMarks(static_cast<size_t>(model.m_aFeaPlate.GetSize()), 0);
+  std::vector<int> fsbPlateMarks(static_cast<size_t>(fsb != nullptr ? fsb->m_aFeaPlate.GetSize() : 0), 0);
+  const CStripPlateServices services = FeaStripPlateServices();
+  const StripModels in{model, fsb, services, plateMarks.empty() ? nullptr : plateMarks.data(),
+                       fsbPlateMarks.empty() ? nullptr : fsbPlateMarks.data()};
+  StripBatch batch(model);
 
   for (INT_PTR i = 0; i < m->m_aColumn.GetSize(); ++i) {
     const CColumn* c = m->m_aColumn[i];
     if (c == nullptr || c->m_nRaft == -1) continue;
     const int index = static_cast<int>(i);
     const int onFooting = ListsIndex(m->m_aDuji, index) || ListsIndex(m->m_aDais, index) ? 1 : 0;
-    AddColumnSlab(index, c->m_nRaft, c->m_nSubRaft, onFooting);
+    AddColumnSlab(in, index, c->m_nRaft, c->m_nSubRaft, onFooting);
   }
   batch.Run();
 
@@ -252,10 +251,12 @@ void BuildRaftStrips() {
     if (g != nullptr && g->GetElemOnGrid()->m_nDiliang != -1) continue;
     walls.push_back(static_cast<int>(i));
   }
-  AssignByRegion(walls, [m](int w) { return m->m_aShearWall[w]->m_pt; }, -1000, [m](int w, int raft, int sub, int pass) {
-    const int onFooting = pass == 3 && (ListsWall(m->m_aDuji, w) || ListsWall(m->m_aDais, w)) ? 1 : 0;
-    AddWallSlab(w, raft, sub, onFooting);
-  });
+  AssignByRegion(
+      model, walls, [m](int w) { return m->m_aShearWall[w]->m_pt; }, -1000,
+      [m, &in](int w, int raft, int sub, int pass) {
+        const int onFooting = pass == 3 && (ListsWall(m->m_aDuji, w) || ListsWall(m->m_aDais, w)) ? 1 : 0;
+        AddWallSlab(in, w, raft, sub, onFooting);
+      });
   batch.Run();
 
   std::vector<int> lines;
@@ -265,24 +266,26 @@ void BuildRaftStrips() {
     lines.push_back(static_cast<int>(i));
   }
   AssignByRegion(
-      lines,
+      model, lines,
       [m](int g) {
         const CZivLine* line = m->m_aZivLine[g];
         return line->IsArcGrid() ? line->GetArc2d().PointAt(0.5) : line->GetLine2d().PointAt(0.5);
       },
-      2, [](int g, int raft, int sub, int) { AddGridSlab(g, raft, sub); });
+      2, [&in](int g, int raft, int sub, int) { AddGridSlab(in, g, raft, sub); });
   batch.Run();
 
   std::vector<int> beams;
   for (INT_PTR i = 0; i < m->m_aDiliang.GetSize(); ++i) beams.push_back(static_cast<int>(i));
-  AssignByRegion(beams, [m](int b) { return m->m_aDiliang[b]->m_pt; }, -1000,
-                 [](int b, int raft, int sub, int) { AddDiliangSlab(b, raft, sub); });
+  AssignByRegion(
+      model, beams, [m](int b) { return m->m_aDiliang[b]->m_pt; }, -1000,
+      [&in](int b, int raft, int sub, int) { AddDiliangSlab(in, b, raft, sub); });
 
   std::vector<int> rooms;
   for (INT_PTR i = 0; i < m->m_aZivRoom.GetSize(); ++i)
     if (m->m_aZivRoom[i] != nullptr) rooms.push_back(static_cast<int>(i));
-  AssignByRegion(rooms, [m](int r) { return m->m_aZivRoom[r]->m_ptCenter; }, 2,
-                 [](int r, int raft, int sub, int) { AddRoomSlab(r, raft, sub); });
+  AssignByRegion(
+      model, rooms, [m](int r) { return m->m_aZivRoom[r]->m_ptCenter; }, 2,
+      [&in](int r, int raft, int sub, int) { AddRoomSlab(in, r, raft, sub); });
   batch.Run();
 
   // Panels without a room slab leave the model; the others are renumbered.

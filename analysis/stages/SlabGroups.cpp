@@ -5,7 +5,6 @@
 #include "fea/CFeaPlate.h"
 #include "framework/CommandFunc.h"
 #include "geometry/gePolyCurve.h"
-#include "io/AnalysisArchives.h"
 #include "members/dais/CDais.h"
 #include "members/duji/CDuji.h"
 #include "members/raft/CRaft.h"
@@ -18,12 +17,11 @@
 #include "model/CZivRoom.h"
 #include "hostapi/VezaHost.h"
 
-int CSlabGroup::AddPlate(int plate) {
+int CSlabGroup::AddPlate(CBaseModel& model, int plate) {
   const int at = ComFunc::FindIntArray(arrPlates, plate, -1);
   if (at >= 0) return at;
   const int pos = static_cast<int>(arrPlates.Add(plate));
-  if (g_pCurModel == nullptr) return pos;
-  CSlabGroupMap& table = g_pCurModel->m_mapSlabGroup;
+  CSlabGroupMap& table = model.m_mapSlabGroup;
   for (POSITION p = table.GetStartPosition(); p != nullptr;) {
     int key = 0;
     CSlabGroup* g = nullptr;
@@ -54,9 +52,9 @@ bool HasEmbedded(const CFeaPlate& p, int base, const LIST& list) {
 
 }  // namespace
 
-void AutoPartitionSlabGroups() {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr || m->m_aFeaPlate.GetSize() == 0) return;
+bool AutoPartitionSlabGroups(CBaseModel& model) {
+  CBaseModel* m = &model;
+  if (m->m_aFeaPlate.GetSize() == 0) return false;
   const int n = static_cast<int>(m->m_aFeaPlate.GetSize());
   std::vector<char> marked(n, 0);
 
@@ -164,7 +162,7 @@ void AutoPartitionSlabGroups() {
     else
       delete group;
   }
-  SaveJcdlgPre();
   CommandFunc::SetProgressBarPos(n);
   CommandFunc::RestoreProgressBar();
+  return true;
 }

@@ -15,12 +15,15 @@
 #include "model/CZivNode.h"
 #include "model/CZivRoom.h"
 
-void CZivRoom::SetAngleToPlates() const {
-  const CRoomSlab* slab = GetRoomSlab();
+void CZivRoom::SetAngleToPlates(const CBaseModel& m, const CFsbModel* fsb) const {
+  const CRoomSlab* slab =
+      m_nRoomSlab >= 0 && m_nRoomSlab < m.m_aRoomSlab.GetSize() ? m.m_aRoomSlab[m_nRoomSlab] : nullptr;
   if (slab == nullptr) return;
   const CFeaPlateArray* plates = nullptr;
-  if (slab->bFsb != 0) plates = g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPlate : nullptr;
-  else plates = &g_pCurModel->m_aFeaPlate;
+  if (slab->bFsb != 0)
+    plates = fsb != nullptr ? &fsb->m_aFeaPlate : nullptr;
+  else
+    plates = &m.m_aFeaPlate;
   if (plates == nullptr) return;
   for (int k = 0; k < slab->arrPlate.GetSize(); ++k)
     if (CFeaPlate* p = (*plates)[slab->arrPlate[k]]) p->m_dAngle = m_dAng;
@@ -87,8 +90,7 @@ std::vector<ZivRoomArea> CloseAreas(const CBaseModel& m, const std::vector<int>&
 
 }  // namespace
 
-void MarkRoomLines(std::vector<int>& flags) {
-  CBaseModel& m = *g_pCurModel;
+void MarkRoomLines(const CBaseModel& m, std::vector<int>& flags) {
   const int lines = static_cast<int>(m.m_aZivLine.GetSize());
   flags.assign(static_cast<size_t>(lines), 0);
   std::vector<std::vector<int>> byAxis(static_cast<size_t>(m.m_aZivAxis.GetSize()));
@@ -118,12 +120,10 @@ void MarkRoomLines(std::vector<int>& flags) {
   }
 }
 
-void BuildZivRooms() {
-  CBaseModel* pm = g_pCurModel;
-  if (pm == nullptr || pm->m_aZivNode.GetSize() == 0 || pm->m_aZivLine.GetSize() == 0) return;
-  CBaseModel& m = *pm;
+void BuildZivRooms(CBaseModel& m) {
+  if (m.m_aZivNode.GetSize() == 0 || m.m_aZivLine.GetSize() == 0) return;
   std::vector<int> flags;
-  MarkRoomLines(flags);
+  MarkRoomLines(m, flags);
   std::vector<int> marked;
   for (int g = 0; g < m.m_aZivLine.GetSize(); ++g) {
     if (m.m_aZivLine[g] != nullptr) m.m_aZivLine[g]->SetStripFlag(flags[static_cast<size_t>(g)]);
@@ -158,18 +158,17 @@ void BuildZivRooms() {
     if (m.m_aZivRoom[i] != nullptr) m.m_aZivRoom[i]->m_nIndex = i;
 }
 
-void GetRaftBoundLines(const CRaft& raft, CIntArray& bound, CIntArray& selected) {
-  CBaseModel* pm = g_pCurModel;
-  if (pm == nullptr || pm->m_aZivNode.GetSize() == 0 || pm->m_aZivLine.GetSize() == 0) return;
+void GetRaftBoundLines(const CBaseModel& m, const CRaft& raft, CIntArray& bound, CIntArray& selected) {
+  if (m.m_aZivNode.GetSize() == 0 || m.m_aZivLine.GetSize() == 0) return;
   std::vector<int> lines;
-  for (int g = 0; g < pm->m_aZivLine.GetSize(); ++g) {
-    const CZivLine* l = pm->m_aZivLine[g];
+  for (int g = 0; g < m.m_aZivLine.GetSize(); ++g) {
+    const CZivLine* l = m.m_aZivLine[g];
     if (l == nullptr || raft.m_poly.PtIn(l->GetLine2d().Point1(), xTol::kTolApprox) == 0 ||
         raft.m_poly.PtIn(l->GetLine2d().Point2(), xTol::kTolApprox) == 0)
       continue;
     lines.push_back(g);
     selected.Add(g);
   }
-  for (const ZivRoomArea& a : CloseAreas(*pm, lines, 2))
+  for (const ZivRoomArea& a : CloseAreas(m, lines, 2))
     for (int g : a.lines) bound.Add(g);
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "fea/CFsbModel.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/CResult.h"
@@ -41,7 +42,7 @@ inline bool ScaleFirstBasicCombination(CBaseModel& m, int count) {
     res->nType = 1;
     m.m_aCombResult.Add(res);
   }
-  BuildModelTopology();
+  BuildModelTopology(m, g_pFsbModel);
   BuildCombKindLists();
   m.CreateMemberResults();
   return true;

@@ -40,7 +40,7 @@ class PlanOverlaysExample : public ::testing::Test {
     ASSERT_NO_FATAL_FAILURE(WriteRaftExample(project));
     ASSERT_NO_FATAL_FAILURE(ReadExampleProject(project));
     g_pMainModel->m_pBaseMap->BuildAll(*g_pMainModel, g_pFsbModel);
-    BuildZivRooms();
+    BuildZivRooms(*g_pMainModel);
     drawing::Current().Reset();
     g_pDrawer = &drawer;
     drawer.layer->FindLayerIds();

@@ -297,10 +297,7 @@ namespace {
 // A waterproof-slab model installed as g_pFsbModel for the test.
 struct SlabScope {
   SlabScope() : saved(g_pFsbModel) { g_pFsbModel = &model; }
-  ~SlabScope() {
-    g_pFsbModel = saved;
-    g_mapFsbNodeToBaseNode.RemoveAll();
-  }
+  ~SlabScope() { g_pFsbModel = saved; }
   CFeaPoint* Node(double x, double y, int support, double kv) {
     auto* p = new CFeaPoint();
     p->m_bFsb = 1;
@@ -330,13 +327,17 @@ TEST_F(FeaNode, SlabNodesPairWithTheNearestBaseNode) {
   auto* cap = new CDais();
   cap->m_aFsbPlate.Add(0);
   m.m_aDais.Add(cap);
-  MapFsbNodesToBaseNodes();
+  CMap<CFeaPoint*, CFeaPoint*, CFeaPoint*, CFeaPoint*> pairs;
+  {
+    const DecoyGlobals decoy;  // the models handed, not the session's
+    MapFsbNodesToBaseNodes(m, &slab.model, pairs);
+  }
   CFeaPoint* to = nullptr;
-  EXPECT_TRUE(g_mapFsbNodeToBaseNode.Lookup(supported, to) && to == base);
-  EXPECT_TRUE(g_mapFsbNodeToBaseNode.Lookup(spring, to) && to == base);
-  EXPECT_FALSE(g_mapFsbNodeToBaseNode.Lookup(loose, to));
-  EXPECT_FALSE(g_mapFsbNodeToBaseNode.Lookup(far, to));
-  EXPECT_FALSE(g_mapFsbNodeToBaseNode.Lookup(inCap, to));
+  EXPECT_TRUE(pairs.Lookup(supported, to) && to == base);
+  EXPECT_TRUE(pairs.Lookup(spring, to) && to == base);
+  EXPECT_FALSE(pairs.Lookup(loose, to));
+  EXPECT_FALSE(pairs.Lookup(far, to));
+  EXPECT_FALSE(pairs.Lookup(inCap, to));
 }
 
 // A slab of 4 m² carrying 10 kPa rests on one supported node: the engine reports the support's spring
@@ -348,14 +349,15 @@ TEST_F(FeaNode, SlabSupportLoadReachesTheBaseDownward) {
   CFeaPoint* s = slab.Node(0, 0, 7, 0.0);
   s->m_aCaseResult.Add(new CFeaPointResult());
   s->m_aCaseResult[0]->dValue[0] = 10.0 * 4.0;
-  MapFsbNodesToBaseNodes();
-  EXPECT_DOUBLE_EQ(SumFsbSupportLoads(m, g_mapFsbNodeToBaseNode, 0), 40.0);
-  EXPECT_EQ(g_mapFsbNodeToBaseNode.GetCount(), 0);  // emptied after use
+  CMap<CFeaPoint*, CFeaPoint*, CFeaPoint*, CFeaPoint*> pairs;
+  MapFsbNodesToBaseNodes(m, &slab.model, pairs);
+  EXPECT_DOUBLE_EQ(SumFsbSupportLoads(m, pairs, 0), 40.0);
+  EXPECT_EQ(pairs.GetCount(), 0);  // emptied after use
   // A base node whose plates all lie in a cap left out of the model takes nothing.
   m.m_aDais.Add(new CDais());
   m.m_aFeaPlate[0]->m_nOwner = 10000;
-  MapFsbNodesToBaseNodes();
-  EXPECT_DOUBLE_EQ(SumFsbSupportLoads(m, g_mapFsbNodeToBaseNode, 0), 0.0);
+  MapFsbNodesToBaseNodes(m, &slab.model, pairs);
+  EXPECT_DOUBLE_EQ(SumFsbSupportLoads(m, pairs, 0), 0.0);
 }
 
 TEST_F(FeaNode, CapPilesOfTheSlabMakeSupports) {
@@ -371,10 +373,11 @@ TEST_F(FeaNode, CapPilesOfTheSlabMakeSupports) {
   };
   pile(1000, 10000);  // pile of cap 0 on the node
   pile(3000, 10005);  // of a cap the main model does not hold
-  MarkFsbCapPileSupports();
+  const DecoyGlobals decoy;  // the models handed, not the session's
+  MarkFsbCapPileSupports(m, &slab.model);
   EXPECT_EQ(under->m_nKind, 0);  // switch off
   m.m_pCalPara->nDaisPileFixedBearing = 1;
-  MarkFsbCapPileSupports();
+  MarkFsbCapPileSupports(m, &slab.model);
   EXPECT_EQ(under->m_nKind, 7);
   EXPECT_EQ(loose->m_nKind, 0);
   for (const CPile* p : slab.model.m_aPile) EXPECT_EQ(p->m_aKi.GetSize(), 0);

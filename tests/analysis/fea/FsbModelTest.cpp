@@ -30,6 +30,7 @@
 #include "model/CZivPoly.h"
 #include "winapi/PathMap.h"
 #include "winapi/Profile.h"
+#include "analysis/model/DecoyGlobals.h"
 
 namespace fsb_model_test {
 
@@ -215,7 +216,11 @@ TEST_F(FsbModelTest, PlateLoadsBySelfWeightWaterAndCivilDefence) {
     p->m_dHighWater = -8.0;
     F().m_aFeaPlate.Add(p);
   }
-  F().InitPlateLoads();
+  {
+    CFsbModel& fsb = F();
+    const DecoyGlobals decoy;  // the model handed, not the session's
+    fsb.InitPlateLoads(m);
+  }
   for (int i = 0; i < 3; ++i) {
     const CFeaPlate& p = *F().m_aFeaPlate[i];
     EXPECT_NEAR(p.m_dSelfWeight, cases[i].self, 1e-9) << i;

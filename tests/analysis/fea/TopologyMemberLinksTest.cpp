@@ -198,7 +198,7 @@ TEST_F(MemberLinks, RigidCapRuleNeedsTheOptionARegionAndOnlyInnerSpans) {
     M().m_aDais.Add(cap);
     WallSpan(Node(500, 1500), Node(k.wallEnd, 1500));
     Plate(1500, 1500, 500, false);
-    BuildModelTopology();
+    BuildModelTopology(M(), g_pFsbModel);
     if (k.option) {
       EXPECT_EQ(M().m_aWallSpan.GetSize(), 1) << "spans rebuilt from the walls";
     }
@@ -251,7 +251,7 @@ TEST_F(MemberLinks, FoundationBeamInsideACapKeepsItInTheFiniteElementModel) {
       M().m_aDiliang.Add(b);
       M().m_aZivNode[Node(1500, 2500)]->AddDiliangToNode(0);
     }
-    BuildModelTopology();
+    BuildModelTopology(M(), g_pFsbModel);
     EXPECT_EQ(cap->bHasDiLiangLinked(M()), beam ? 1 : 0);
     EXPECT_EQ(cap->IsFea(M()), beam ? 1 : 0);
   }
@@ -391,7 +391,7 @@ TEST_F(MemberLinks, FootingPlatesGoToTheThickestRaftUnderIt) {
   }
   CDuji* d = Footing(LinkRect(4000, 4000, 6000, 6000));
   CFeaPlate* p = Plate(5000, 5000, 500, false);
-  BuildModelTopology();
+  BuildModelTopology(M(), g_pFsbModel);
   EXPECT_EQ(region->m_nOwner, 0);
   EXPECT_EQ(d->m_nRegion, -1);
   EXPECT_EQ(p->m_nOwner, 1);

@@ -23,7 +23,13 @@
 #include "stages/CurrentRun.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"
+#include "model/CZivLine.h"
 #include "model/CZivPoly.h"
+#include "model/CBaseMap.h"
+#include "model/CPlateLoadDef.h"
+#include "members/diliang/CDiliang.h"
+#include "members/tiaoji/CTiaoji.h"
+#include "analysis/model/DecoyGlobals.h"
 
 namespace {
 
@@ -111,7 +117,7 @@ TEST_F(TopologyTest, RegionHoldingARaftAndAFootingIsBorneByTheRaft) {
   CDuji* footing = Footing(Rect(4000, 4000, 6000, 6000));
   CFeaPlate* under = Plate(5000, 5000);
   CFeaPlate* free = Plate(1000, 1000);
-  BuildModelTopology();
+  BuildModelTopology(M(), g_pFsbModel);
   EXPECT_EQ(region->m_nOwner, raft->m_nIndex);
   EXPECT_EQ(raft->nZivPolyIndex, region->m_nIndex);
   EXPECT_EQ(footing->m_nRegion, -1);
@@ -126,11 +132,84 @@ TEST_F(TopologyTest, RegionHoldingARaftAndAFootingIsBorneByTheRaft) {
   EXPECT_EQ(footing->m_aPlate[0], under->m_nIndex);
 }
 
+// The passes work on the models handed, the session's a decoy: the slab plate under the waterproof slab takes
+// its 300 mm and, by the main model's plate-load definition, its 6 kPa dead load; the slab pile the slab as
+// its owner; the plates of both models their raft's reinforcement angle; the strip footing the slab plate and
+// the two nodes of the slab edge on its grid line; the foundation beam the number of the line listing it.
+TEST_F(TopologyTest, PassesWorkOnTheModelsHanded) {
+  CBaseModel& m = M();
+  CFsbModel& fsb = *g_pFsbModel;
+  CRaft* raft = Raft(Rect(0, 0, 10000, 10000));
+  raft->dRebarAngle = 0.5;
+  CRaft* slab = Raft(Rect(20000, 0, 30000, 10000), -2, 300.0);
+  slab->dRebarAngle = 0.25;
+  slab->nDeadLoadDefId = 7;
+  auto* def = new CPlateLoadDef();
+  def->nId = 7;
+  def->dValue = 6.0;
+  m.m_mapPlateLoadDef.SetAt(7, def);
+  CFeaPlate* plate = Plate(5000, 5000);
+  auto* slabPlate = new CFeaPlate();
+  slabPlate->m_nIndex = 0;
+  slabPlate->m_dThick = 100.0;
+  const double corner[4][2] = {{24750, 4750}, {25250, 4750}, {25250, 5250}, {24750, 5250}};
+  for (const auto& c : corner) {
+    auto* n = new CFeaPoint();
+    n->m_nIndex = static_cast<int>(fsb.m_aFeaPoint.Add(n));
+    n->m_pos = gePoint3d(c[0], c[1], 0);
+    slabPlate->m_aNode.Add(n->m_nIndex);
+    slabPlate->m_poly.AddVertex(n->GetCenterPoint2D());
+  }
+  slabPlate->CalcuGemoPara();
+  fsb.m_aFeaPlate.Add(slabPlate);
+  auto* slabPile = new CPile();
+  slabPile->m_pt = gePoint2d(26000, 6000);
+  fsb.m_aPile.Add(slabPile);
+  auto* line = new CZivLine();
+  line->SetIndex(0);
+  m.m_aZivLine.Add(line);
+  auto* edge = new CFeaBrim();
+  edge->m_nBgNode = 0;
+  edge->m_nEdNode = 1;
+  fsb.m_aFeaBrim.Add(edge);
+  m.m_pBaseMap->m_mapZivLineFsbBrim.Append(line, edge);
+  auto* strip = new CTiaoji();
+  strip->ngrid = 0;
+  m.m_aTiaoji.Add(strip);
+  auto* beam = new CDiliang();
+  m.m_aDiliang.Add(beam);
+  auto* beamLine = new CDiliangMacro();
+  beamLine->m_nIndex = 3;
+  beamLine->m_aDiliang.Add(0);
+  m.m_aDiliangMacro.Add(beamLine);
+  {
+    const DecoyGlobals decoy;
+    BuildModelTopology(m, &fsb);
+    CollectTiaojiFsbPlates(m, &fsb);
+    CollectTiaojiFsbNodes(m, &fsb);
+    AssignPlateRebarAngles(m, &fsb);
+    AssignMacroNumbers(m);
+  }
+  EXPECT_EQ(plate->m_nOwner, raft->m_nIndex);
+  EXPECT_EQ(slabPlate->m_nOwner, slab->m_nIndex);
+  EXPECT_DOUBLE_EQ(slabPlate->m_dThick, 300.0);
+  EXPECT_DOUBLE_EQ(slabPlate->m_dDead, 6.0);
+  EXPECT_EQ(slabPile->m_nOwner, slab->m_nIndex);
+  EXPECT_DOUBLE_EQ(plate->m_dAngle, 0.5);
+  EXPECT_DOUBLE_EQ(slabPlate->m_dAngle, 0.25);
+  ASSERT_EQ(strip->m_aFsbPlate.GetSize(), 1);
+  EXPECT_EQ(strip->m_aFsbPlate[0], 0);
+  ASSERT_EQ(strip->m_aFsbNode.GetSize(), 2);
+  EXPECT_EQ(strip->m_aFsbNode[0], 0);
+  EXPECT_EQ(strip->m_aFsbNode[1], 1);
+  EXPECT_EQ(beam->m_nMacroNo, 3);
+}
+
 TEST_F(TopologyTest, RegionHoldingOnlyAFootingIsBorneByIt) {
   CZivPoly* region = Region(Rect(0, 0, 3000, 3000));
   CDuji* footing = Footing(Rect(500, 500, 2500, 2500));
   CFeaPlate* p = Plate(1500, 1500);
-  BuildModelTopology();
+  BuildModelTopology(M(), g_pFsbModel);
   EXPECT_EQ(region->m_nOwner, 20000);
   EXPECT_EQ(footing->m_nRegion, 0);
   EXPECT_EQ(p->m_nOwner, 20000);
@@ -150,7 +229,7 @@ TEST_F(TopologyTest, TwoRaftsInOneRegionTheLargerBears) {
     CZivPoly* region = Region(Rect(0, 0, 12000, 6000));
     Raft(Rect(0, 0, 4000, 6000));
     Raft(Rect(6000, 0, 6000 + k.secondWidth, 6000));
-    BuildModelTopology();
+    BuildModelTopology(M(), g_pFsbModel);
     EXPECT_EQ(region->m_nOwner, k.bearer) << k.secondWidth;
     EXPECT_EQ(M().m_aRaft[0]->nZivPolyIndex, 0);
     EXPECT_EQ(M().m_aRaft[1]->nZivPolyIndex, 0);
@@ -172,7 +251,7 @@ TEST_F(TopologyTest, RaftMostlyOutsideTheRegionBearsNothing) {
       l.AddVertex(gePoint2d(x, y));
     CZivPoly* region = Region(l);
     CRaft* raft = Raft(Rect(k.x0, k.x0, k.x1, k.x1));
-    BuildModelTopology();
+    BuildModelTopology(M(), g_pFsbModel);
     EXPECT_EQ(region->m_nOwner, k.bearer) << k.x0;
     EXPECT_EQ(raft->nZivPolyIndex, k.bearer) << k.x0;
   }
@@ -190,7 +269,7 @@ TEST_F(TopologyTest, ColumnsTakeTheirRaftButNotAVoidSubRegion) {
     c->m_nIndex = static_cast<int>(M().m_aColumn.GetSize());
     M().m_aColumn.Add(c);
   }
-  BuildModelTopology();
+  BuildModelTopology(M(), g_pFsbModel);
   EXPECT_EQ(M().m_aColumn[0]->m_nRaft, -1);
   EXPECT_EQ(M().m_aColumn[0]->m_nSubRaft, -1);
   EXPECT_EQ(M().m_aColumn[1]->m_nRaft, raft->m_nIndex);
@@ -207,7 +286,7 @@ TEST_F(TopologyTest, NodesListTheirPlatesAndPilesTheirRaft) {
   pile->m_pt = gePoint2d(3000, 3000);
   pile->m_nOwner = 99999;
   M().m_aPile.Add(pile);
-  BuildModelTopology();
+  BuildModelTopology(M(), g_pFsbModel);
   for (INT_PTR k = 0; k < a->m_aNode.GetSize(); ++k) {
     const CFeaPoint* n = M().m_aFeaPoint[a->m_aNode[k]];
     ASSERT_EQ(n->m_aPlate.GetSize(), 1);
@@ -238,7 +317,7 @@ TEST_F(TopologyTest, PlatesTakeTheRaftOfTheirOwner) {
                         {21000, 1000, -1, -1, false, -1}};  // footing 1, no raft
   std::vector<CFeaPlate*> plates;
   for (const Case& c : cases) plates.push_back(Plate(c.x, c.y));
-  BuildModelTopology();
+  BuildModelTopology(M(), g_pFsbModel);
   CGridSlab strip;
   strip.nMainRaft = raft->m_nIndex;
   for (const CFeaPlate* p : plates) strip.arrPlate.Add(p->m_nIndex);
@@ -266,7 +345,7 @@ TEST_P(TopologyThickenedRegion, PlatesTakeTheTotalThickness) {
   CFeaPlate* inside = Plate(5000, 5000);
   CFeaPlate* outside = Plate(1000, 1000);
   inside->m_dThick = outside->m_dThick = 600.0;
-  BuildModelTopology();
+  BuildModelTopology(M(), g_pFsbModel);
   EXPECT_EQ(inside->m_nEmbed, sub->m_nIndex);
   EXPECT_DOUBLE_EQ(inside->m_dThick, 1000.0);
   EXPECT_DOUBLE_EQ(outside->m_dThick, 600.0);
@@ -282,7 +361,7 @@ TEST_F(TopologyTest, CapPlatesOfAMemberGroupAreFlagged) {
   Cap(Rect(10000, 1000, 12000, 3000));
   CFeaPlate* grouped = Plate(2000, 2000);
   CFeaPlate* alone = Plate(11000, 2000);
-  BuildModelTopology();
+  BuildModelTopology(M(), g_pFsbModel);
   EXPECT_EQ(grouped->m_nOwner, 10000);
   EXPECT_EQ(alone->m_nOwner, 10001);
   EXPECT_EQ(grouped->m_bGroupMember, 1);
@@ -312,7 +391,7 @@ TEST_F(TopologyTest, PlatesOfALargeRaftTakeTheSameOwnersOnOneThreadAndOnFour) {
     sub->nCeng = 1;
     for (int j = 0; j < 80; ++j)
       for (int i = 0; i < 80; ++i) Plate(250.0 + 500.0 * i, 250.0 + 500.0 * j);
-    BuildModelTopology();
+    BuildModelTopology(M(), g_pFsbModel);
     std::vector<double> v;
     int inRaft = 0, thickened = 0;
     for (const CFeaPlate* p : M().m_aFeaPlate) {
@@ -357,7 +436,7 @@ TEST_F(TopologyTest, NodesOfALargeMeshListTheirPlatesInOrderOnOneThreadAndOnFour
         }
         M().m_aFeaPlate.Add(p);
       }
-    BuildModelTopology();
+    BuildModelTopology(M(), g_pFsbModel);
     int wrong = 0;
     for (int j = 0; j < kRow; ++j)
       for (int i = 0; i < kRow; ++i) {

@@ -21,8 +21,10 @@
 #include "members/duji/CDuji.h"
 #include "members/pile/CPile.h"
 #include "members/raft/CRaft.h"
+#include "members/raft/RaftStrips.h"
 #include "model/CBaseMap.h"
 #include "model/CMaterial.h"
+#include "model/CPlateLoadDef.h"
 #include "model/CRfGradeDef.h"
 #include "model/CSpatialIndex.h"
 #include "model/CWall.h"
@@ -33,6 +35,7 @@
 #include "model/CZivNode.h"
 #include "model/CZivPoly.h"
 #include "model/CZivRoom.h"
+#include "DecoyGlobals.h"
 #include "ModelFixture.h"
 #include "platform/classlib/TempFolder.h"
 #include "winapi/Headless.h"
@@ -232,6 +235,35 @@ TEST(ModelAttributes, RaftLoadsOfManyPlatesSideBySideAndAnUnresolvedInheritRepor
   EXPECT_NE(log[0].find(L"筏板3"), std::wstring::npos);
 }
 
+// The raft loads come from the model completed, the current one a decoy: a raft's live load by its plate-load
+// definition, 4 kPa (not its own 2), and a sub-region's inherit marks by its main raft, 5 and 2 kPa.
+TEST(ModelAttributes, RaftLoadsAreTheModelsOwnNotTheSessions) {
+  MainModelScope s;
+  CBaseModel& m = s.M();
+  CRaft* main = AddRaft(m, -1, 500.0);
+  main->FLD = 5.0;
+  main->FLL = 2.0;
+  main->nLiveLoadDefId = 3;
+  auto* def = new CPlateLoadDef();
+  def->nId = 3;
+  def->nKind = 1;
+  def->dValue = 4.0;
+  m.m_mapPlateLoadDef.SetAt(3, def);
+  CRaft* sub = AddRaft(m, main->lID, 100.0);
+  sub->FLD = sub->FLL = -9999.0;
+  CFeaPlate* own = AddPlate(m, 0, 500.0, -3.0);
+  CFeaPlate* inSub = AddPlate(m, 0, 600.0, -3.0);
+  inSub->m_nEmbed = sub->m_nIndex;
+  {
+    const DecoyGlobals decoy;
+    m.ApplyMaterialsAndPlateLoads();
+  }
+  EXPECT_DOUBLE_EQ(own->m_dDead, 5.0);
+  EXPECT_DOUBLE_EQ(own->m_dLive, 4.0);
+  EXPECT_DOUBLE_EQ(inSub->m_dDead, 5.0);
+  EXPECT_DOUBLE_EQ(inSub->m_dLive, 2.0);
+}
+
 TEST(ModelAttributes, NextSlabGroupNumberAndGradeTable) {
   MainModelScope s;
   CBaseModel& m = s.M();
@@ -342,7 +374,7 @@ TEST(RegionPolygon, PileSumsLeaveOutAnchorsAndStiffnessOf100) {
     p->m_pt = gePoint2d(1000.0 * (m.m_aPile.GetSize() + 1), 1000.0);
     m.m_aPile.Add(p);
   }
-  m.m_pBaseMap->InitMap_ZivPoly_Pile();
+  m.m_pBaseMap->InitMap_ZivPoly_Pile(m);
   EXPECT_EQ(poly->CountPiles(), 2);
   EXPECT_EQ(poly->CountStiffPiles(), 2);              // 100.5 and the anchor's 500
   EXPECT_DOUBLE_EQ(poly->SumPileBearing(m), 2000.0);   // anchors included
@@ -458,6 +490,33 @@ TEST(SlabPanel, FindEdgeInEitherDirection) {
   EXPECT_EQ(same, 1);
 }
 
+// A panel's angle goes to the plates of its room slab in the models handed, the current ones a decoy: the
+// main model's for a slab on a raft, the slab model's for one on a waterproof slab.
+TEST(SlabPanel, AngleGoesToTheRoomSlabsPlatesOfTheModelsHanded) {
+  for (int onSlab : {0, 1}) {
+    SCOPED_TRACE(onSlab);
+    MainModelScope s;
+    CBaseModel& m = s.M();
+    CFeaPlate* own = AddPlate(m, 0, 500.0, -3.0);
+    CFsbModel fsb;
+    CFeaPlate* slabPlate = new CFeaPlate();
+    fsb.m_aFeaPlate.Add(slabPlate);
+    CRoomSlab* roomSlab = new CRoomSlab();
+    roomSlab->bFsb = onSlab;
+    roomSlab->arrPlate.Add(0);
+    m.m_aRoomSlab.Add(roomSlab);
+    CZivRoom room;
+    room.m_nRoomSlab = 0;
+    room.m_dAng = 0.7;
+    {
+      const DecoyGlobals decoy;
+      room.SetAngleToPlates(m, &fsb);
+    }
+    EXPECT_DOUBLE_EQ(own->m_dAngle, onSlab ? 0.0 : 0.7);
+    EXPECT_DOUBLE_EQ(slabPlate->m_dAngle, onSlab ? 0.7 : 0.0);
+  }
+}
+
 TEST(GeometryMaps, NodeMatchingPileClaimsAndRebuildWithoutDuplicates) {
   MainModelScope s;
   CBaseModel& m = s.M();
@@ -492,6 +551,57 @@ TEST(GeometryMaps, NodeMatchingPileClaimsAndRebuildWithoutDuplicates) {
   EXPECT_EQ(m.m_pBaseMap->m_mapZivPolyPile.Find(m.m_aZivPoly[0])->GetSize(), 1);
   EXPECT_EQ(m.m_pBaseMap->m_mapZivPolyPile.Find(m.m_aZivPoly[1]), nullptr);
   EXPECT_EQ(m.m_pBaseMap->m_mapZivPolyFeaPoint.Find(m.m_aZivPoly[0])->GetSize(), 3);
+}
+
+// The pile and raft maps are of the models handed, the current ones a decoy: the region and the raft hold
+// the raft's pile, the raft its own plate and that of a thickened zone in it, the slab model's region its pile.
+TEST(GeometryMaps, PileAndRaftMapsAreOfTheModelsHanded) {
+  MainModelScope s;
+  CBaseModel& m = s.M();
+  CRaft* raft = AddRaft(m, -1, 500.0);
+  raft->m_poly = Rect(0, 0, 6000, 6000);
+  CRaft* zone = AddRaft(m, raft->lID, 200.0);
+  zone->m_poly = Rect(1000, 1000, 3000, 3000);
+  CFeaPlate* own = AddPlate(m, 0, 500.0, -3.0);
+  CFeaPlate* inZone = AddPlate(m, 1, 700.0, -3.0);
+  CZivPoly* region = new CZivPoly();
+  region->m_nIndex = 0;
+  region->m_poly = Rect(0, 0, 6000, 6000);
+  m.m_aZivPoly.Add(region);
+  CPile* pile = new CPile();
+  pile->m_pt = gePoint2d(4000.0, 4000.0);
+  m.m_aPile.Add(pile);
+  CFsbModel fsb;
+  CZivPoly* slabRegion = new CZivPoly();
+  slabRegion->m_nIndex = 0;
+  slabRegion->m_poly = Rect(0, 0, 6000, 6000);
+  fsb.m_aZivPoly.Add(slabRegion);
+  CPile* slabPile = new CPile();
+  slabPile->m_pt = gePoint2d(2000.0, 2000.0);
+  fsb.m_aPile.Add(slabPile);
+  {
+    const DecoyGlobals decoy;
+    m.m_pBaseMap->BuildAll(m, &fsb);
+  }
+  const CBaseMap& map = *m.m_pBaseMap;
+  const CPileList* inRegion = map.m_mapZivPolyPile.Find(region);
+  ASSERT_NE(inRegion, nullptr);
+  ASSERT_EQ(inRegion->GetSize(), 1);
+  EXPECT_EQ(inRegion->GetAt(0), pile);
+  EXPECT_EQ(pile->m_nRegion, 0);
+  const CPileList* inRaft = map.m_mapRaftPile.Find(raft);
+  ASSERT_NE(inRaft, nullptr);
+  ASSERT_EQ(inRaft->GetSize(), 1);
+  EXPECT_EQ(inRaft->GetAt(0), pile);
+  const CFeaPlateList* plates = map.m_mapRaftFeaPlate.Find(raft);
+  ASSERT_NE(plates, nullptr);
+  ASSERT_EQ(plates->GetSize(), 2);
+  EXPECT_EQ(plates->GetAt(0), own);
+  EXPECT_EQ(plates->GetAt(1), inZone);
+  const CPileList* inSlab = map.m_mapFsbZivPolyPile.Find(slabRegion);
+  ASSERT_NE(inSlab, nullptr);
+  ASSERT_EQ(inSlab->GetSize(), 1);
+  EXPECT_EQ(inSlab->GetAt(0), slabPile);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "fea/CFeaPlate.h"
 #include "graphics/DrawingExport.h"
 #include "graphics/GraphicFunc.h"
+#include "analysis/model/DecoyGlobals.h"
 #include "analysis/model/ModelFixture.h"
 #include "io/CBaseReader.h"
 #include "session/ProjectFiles.h"
@@ -75,7 +76,10 @@ class RaftExampleGroups : public ::testing::Test {
     m.InitRfGradeDefs();
     m.BuildBeamSectionDefs();
     m.m_pBaseMap->BuildAll(m, g_pFsbModel);
-    BuildZivRooms();
+    {
+      const DecoyGlobals decoy;  // the passes work on the model handed
+      BuildZivRooms(m);
+    }
     m.m_pBaseMap->BuildLineRoomMap();
     // Data generation records the raft under each column.
     for (INT_PTR c = 0; c < m.m_aColumn.GetSize(); ++c)
@@ -108,7 +112,11 @@ TEST_F(RaftExampleGroups, GroupsStripsAndWallDrawings) {
   EXPECT_NEAR(thick, 300.0, 1e-9);
   groups.DeepRemoveAll();
 
-  BuildRaftStrips();
+  {
+    CFsbModel* fsb = g_pFsbModel;
+    const DecoyGlobals decoy;
+    BuildRaftStrips(m, fsb);
+  }
   Show("raft.wallstrips", static_cast<double>(m.m_aWallSlab.GetSize()));
   Show("raft.columnstrips", static_cast<double>(m.m_aColumnSlab.GetSize()));
   Show("raft.roomslabs", static_cast<double>(m.m_aRoomSlab.GetSize()));
@@ -121,7 +129,10 @@ TEST_F(RaftExampleGroups, GroupsStripsAndWallDrawings) {
   // Slab groups: plate centres at −500, 1000, 3000 … 11000, 12500 each way; the panels cover
   // 0 … 12000, so 6 × 6 = 36 plates lie in panels with room slabs and the 64 − 36 = 28 of the
   // outer ring overhang the panels.
-  AutoPartitionSlabGroups();
+  {
+    const DecoyGlobals decoy;
+    AutoPartitionSlabGroups(m);
+  }
   Show("raft.slabgroups", static_cast<double>(m.m_mapSlabGroup.GetCount()));
   EXPECT_EQ(m.m_mapSlabGroup.GetCount(), 2);
   CSlabGroup* overhang = nullptr;

@@ -17,6 +17,7 @@
 
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
+#include "analysis/model/DecoyGlobals.h"
 #include "analysis/model/ModelFixture.h"
 #include "io/CBaseReader.h"
 #include "session/ProjectFiles.h"
@@ -62,7 +63,7 @@ class RaftExampleModel : public ::testing::Test {
     m.InitRfGradeDefs();
     m.BuildBeamSectionDefs();
     m.m_pBaseMap->BuildAll(m, g_pFsbModel);
-    BuildZivRooms();
+    BuildZivRooms(m);
     m.m_pBaseMap->BuildLineRoomMap();
   }
   CBaseModel& M() { return *g_pMainModel; }
@@ -108,6 +109,19 @@ TEST_F(RaftExampleModel, RaftReadInFullAndCompleted) {
   // Walls and columns on every axis: the 3 × 3 grid closes four panels.
   Show("raft.panels", static_cast<double>(m.m_aZivRoom.GetSize()));
   EXPECT_EQ(m.m_aZivRoom.GetSize(), 4);
+
+  // The raft's bounding grid lines, found in the model handed: of the 3 × 3 grid's 12 segments, the 8 of its
+  // 12 m square perimeter.
+  CIntArray bound, selected;
+  {
+    const DecoyGlobals decoy;
+    GetRaftBoundLines(m, *m.m_aRaft[0], bound, selected);
+  }
+  EXPECT_EQ(selected.GetSize(), 12);
+  ASSERT_EQ(bound.GetSize(), 8);
+  double perimeter = 0.0;
+  for (INT_PTR k = 0; k < bound.GetSize(); ++k) perimeter += m.m_aZivLine[bound[k]]->GetLine2d().Length();
+  EXPECT_NEAR(perimeter, 4 * 12000.0, 1e-6);
 
   // 0.6 m × 25 kN/m³ on every plate.
   double lo = 1e9, hi = -1e9;

@@ -75,7 +75,7 @@ class RaftExampleSprings : public ::testing::Test {
     m.InitRfGradeDefs();
     m.BuildBeamSectionDefs();
     m.m_pBaseMap->BuildAll(m, g_pFsbModel);
-    BuildZivRooms();
+    BuildZivRooms(m);
     m.m_pBaseMap->BuildLineRoomMap();
     BuildCombKindLists();
     m.CreateMemberResults();

@@ -113,7 +113,7 @@ TEST_F(RaftRegions, WallsByRegionAndPanelsOutsideEveryRaft) {
   Room(-2000);
   Room(20000);  // outside every raft
   Room(2000);
-  BuildRaftStrips();
+  BuildRaftStrips(M(), g_pFsbModel);
   EXPECT_EQ(inOpening->m_nWallSlab, -1);  // neither the region nor the raft around it
   ASSERT_EQ(M().m_aWallSlab.GetSize(), 2);
   const CWallSlab* t = M().m_aWallSlab[inThick->m_nWallSlab];
@@ -149,7 +149,7 @@ TEST_F(RaftRegions, ColumnStripsFlagTheirCaps) {
   CDais* cap = new CDais();
   cap->m_aColumn.Add(1);
   M().m_aDais.Add(cap);
-  BuildRaftStrips();
+  BuildRaftStrips(M(), g_pFsbModel);
   ASSERT_EQ(M().m_aColumnSlab.GetSize(), 2);
   EXPECT_EQ(M().m_aColumnSlab[0]->nFlag & 1, 0);
   EXPECT_EQ(M().m_aColumnSlab[1]->nFlag & 1, 1);
@@ -230,7 +230,7 @@ TEST_F(RaftRegions, BeamStripTakesThePlatesOfItsBand) {
     plate->m_nOwner = p.raft;
     M().m_aFeaPlate.Add(plate);
   }
-  BuildRaftStrips();
+  BuildRaftStrips(M(), g_pFsbModel);
   ASSERT_EQ(M().m_aDiliangSlab.GetSize(), 1);
   EXPECT_EQ(beam->m_nSlab, 0);
   const CDiliangSlab* s = M().m_aDiliangSlab[0];

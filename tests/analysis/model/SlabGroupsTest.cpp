@@ -13,6 +13,7 @@
 #include "model/CColumnPierDef.h"
 #include "model/CSlabGroup.h"
 #include "model/CZivRoom.h"
+#include "DecoyGlobals.h"
 #include "ModelFixture.h"
 
 namespace {
@@ -77,7 +78,7 @@ TEST_F(SlabGroups, ModelWithoutPlatesKeepsItsTable) {
   CSlabGroup* g = new CSlabGroup();
   g->nId = 5;
   M().m_mapSlabGroup.SetAt(5, g);
-  AutoPartitionSlabGroups();
+  EXPECT_FALSE(AutoPartitionSlabGroups(M()));
   ASSERT_EQ(M().m_mapSlabGroup.GetCount(), 1);
   CSlabGroup* same = nullptr;
   EXPECT_TRUE(M().m_mapSlabGroup.Lookup(5, same));
@@ -91,7 +92,7 @@ TEST_F(SlabGroups, PlainRaftIsOneMainGroup) {
   CSlabGroup* old = new CSlabGroup();
   old->nId = 7;
   M().m_mapSlabGroup.SetAt(7, old);
-  AutoPartitionSlabGroups();
+  EXPECT_TRUE(AutoPartitionSlabGroups(M()));
   EXPECT_EQ(Groups(), (GroupList{{L"主筏板区", {0, 1, 2, 3}}}));
   for (int i = 0; i < 4; ++i) EXPECT_EQ(M().m_aFeaPlate[i]->m_nSlabGroup, 1);
   CSlabGroup* g = nullptr;
@@ -102,7 +103,7 @@ TEST_F(SlabGroups, PlainRaftIsOneMainGroup) {
 TEST_F(SlabGroups, FootingsOnlyGiveIdOne) {
   M().m_aDuji.Add(new CDuji());
   Plates(2, 20000);
-  AutoPartitionSlabGroups();
+  AutoPartitionSlabGroups(M());
   EXPECT_EQ(Groups(), (GroupList{{L"独立基础", {0, 1}}}));
 }
 
@@ -134,7 +135,11 @@ TEST_F(SlabGroups, RegionsByKindInRuleOrder) {
     c->m_pt = c->m_ptCenter = gePoint2d(x, 500);
     M().m_aColumn.Add(c);
   }
-  AutoPartitionSlabGroups();
+  {
+    CBaseModel& m = M();
+    const DecoyGlobals decoy;  // the model handed, not the session's
+    EXPECT_TRUE(AutoPartitionSlabGroups(m));
+  }
   // Ids follow the groups that collect plates: empty groups give their id to the next rule.
   EXPECT_EQ(Groups(), (GroupList{{L"筏板外挑区", {4, 6}},
                                  {L"柱墩", {5}},
@@ -153,11 +158,13 @@ TEST_F(SlabGroups, AddPlateMovesItFromOtherGroups) {
   CSlabGroup* b = new CSlabGroup();
   b->nId = 2;
   b->arrPlates.Add(9);
-  M().m_mapSlabGroup.SetAt(1, a);
-  M().m_mapSlabGroup.SetAt(2, b);
-  EXPECT_EQ(a->AddPlate(7), 1);  // already a member: its position
+  CBaseModel& m = M();
+  m.m_mapSlabGroup.SetAt(1, a);
+  m.m_mapSlabGroup.SetAt(2, b);
+  const DecoyGlobals decoy;         // the groups of the model handed, not the session's
+  EXPECT_EQ(a->AddPlate(m, 7), 1);  // already a member: its position
   EXPECT_EQ(a->arrPlates.GetSize(), 2);
-  b->AddPlate(4);
+  b->AddPlate(m, 4);
   ASSERT_EQ(a->arrPlates.GetSize(), 1);
   EXPECT_EQ(a->arrPlates[0], 7);
   ASSERT_EQ(b->arrPlates.GetSize(), 2);

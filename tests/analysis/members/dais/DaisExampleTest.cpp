@@ -58,7 +58,7 @@ class FootingsCaps : public ::testing::Test {
 TEST_F(FootingsCaps, FourPileCapsUnderTheFirstCombination) {
   ASSERT_EQ(ReadMainModelAfresh(), 1);
   CBaseModel& m = *g_pMainModel;
-  BuildModelTopology();
+  BuildModelTopology(m, g_pFsbModel);
   m.ApplyMaterialsAndPlateLoads();
   BuildCombKindLists();
   m.CreateMemberResults();
@@ -127,7 +127,7 @@ class CapsExample : public FootingsCaps {
 TEST_F(CapsExample, EveryCapCarriesItsColumnAndWeight) {
   ASSERT_EQ(ReadMainModelAfresh(), 1);
   CBaseModel& m = *g_pMainModel;
-  BuildModelTopology();
+  BuildModelTopology(m, g_pFsbModel);
   m.ApplyMaterialsAndPlateLoads();
   BuildCombKindLists();
   m.CreateMemberResults();
@@ -166,7 +166,7 @@ class FootingsCapsIntl : public FootingsCaps {
     EXPECT_EQ(ReadMainModelAfresh(), 1);
     CBaseModel& m = *g_pMainModel;
     m.m_nCodeType = code;
-    BuildModelTopology();
+    BuildModelTopology(m, g_pFsbModel);
     m.ApplyMaterialsAndPlateLoads();
     BuildCombKindLists();
     m.CreateMemberResults();
@@ -374,7 +374,7 @@ namespace {
 TEST_F(CapsExample, EquilateralThreePileCapByHand) {
   ASSERT_EQ(ReadMainModelAfresh(), 1);
   CBaseModel& m = *g_pMainModel;
-  BuildModelTopology();
+  BuildModelTopology(m, g_pFsbModel);
   m.ApplyMaterialsAndPlateLoads();
   BuildCombKindLists();
   m.CreateMemberResults();
@@ -415,7 +415,7 @@ TEST_F(CapsExample, EquilateralThreePileCapByHand) {
 TEST_F(CapsExample, EquilateralThreePileCapSettlesOnItsTriangleSection) {
   ASSERT_EQ(ReadMainModelAfresh(), 1);
   CBaseModel& m = *g_pMainModel;
-  BuildModelTopology();
+  BuildModelTopology(m, g_pFsbModel);
   m.ApplyMaterialsAndPlateLoads();
   BuildCombKindLists();
   m.CreateMemberResults();
@@ -464,7 +464,7 @@ TEST_F(CapsExample, EveryCapIsDesignedUnderEveryEdition) {
     ASSERT_EQ(ReadMainModelAfresh(), 1);
     CBaseModel& m = *g_pMainModel;
     m.m_nCodeType = code;
-    BuildModelTopology();
+    BuildModelTopology(m, g_pFsbModel);
     m.ApplyMaterialsAndPlateLoads();
     BuildCombKindLists();
     m.CreateMemberResults();

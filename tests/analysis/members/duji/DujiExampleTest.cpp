@@ -107,7 +107,7 @@ class FootingsDesign : public FootingKinds {
 TEST_F(FootingsDesign, CornerFootingsUnderTheFirstCombination) {
   ASSERT_EQ(ReadMainModelAfresh(), 1);
   CBaseModel& m = *g_pMainModel;
-  BuildModelTopology();
+  BuildModelTopology(m, g_pFsbModel);
   BuildCombKindLists();
   m.CreateMemberResults();
   {
@@ -155,7 +155,7 @@ TEST_F(FootingsDesign, CornerFootingsUnderEurocodeAndAci) {
       }
       EXPECT_NEAR(ratio, 2.385, 0.001);
     }
-    BuildModelTopology();
+    BuildModelTopology(m, g_pFsbModel);
     BuildCombKindLists();
     m.CreateMemberResults();
     {
@@ -189,7 +189,7 @@ TEST_F(FootingKinds, DesignedSideBySideAsInTurn) {
     ASSERT_EQ(ReadMainModelAfresh(), 1);
     CBaseModel& m = *g_pMainModel;
     m.m_nCodeType = code;
-    BuildModelTopology();
+    BuildModelTopology(m, g_pFsbModel);
     BuildCombKindLists();
     m.CreateMemberResults();
     ASSERT_EQ(m.m_aDuji.GetSize(), 5);

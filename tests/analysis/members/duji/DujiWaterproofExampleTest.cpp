@@ -50,7 +50,7 @@ class WaterproofFootings : public ::testing::Test {
     NewFsbModel();
     SetProjectPath(CString(ToWindowsPath(project.string()).c_str()));
     ASSERT_EQ(LoadGeneratedProject(), 1);
-    BuildModelTopology();
+    BuildModelTopology(*g_pCurModel, g_pFsbModel);
     ASSERT_NE(g_pFsbModel, nullptr);
     ASSERT_GT(g_pFsbModel->m_aFeaPlate.GetSize(), 0);
     ASSERT_EQ(g_pCurModel->m_aDuji.GetSize(), 4);

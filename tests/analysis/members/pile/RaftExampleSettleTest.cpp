@@ -57,7 +57,7 @@ class RaftExampleSettle : public ::testing::Test {
     m.InitRfGradeDefs();
     m.BuildBeamSectionDefs();
     m.m_pBaseMap->BuildAll(m, g_pFsbModel);
-    BuildZivRooms();
+    BuildZivRooms(m);
     m.m_pBaseMap->BuildLineRoomMap();
     BuildCombKindLists();
     m.CreateMemberResults();

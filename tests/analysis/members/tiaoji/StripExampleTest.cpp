@@ -54,7 +54,7 @@ TEST_F(StripsExample, OverlapBearingAndDesignOfTheL) {
   ASSERT_EQ(ReadMainModelAfresh(), 1);
   CBaseModel& m = *g_pMainModel;
   ASSERT_EQ(m.m_aTiaoji.GetSize(), 4);
-  BuildModelTopology();
+  BuildModelTopology(m, g_pFsbModel);
   BuildCombKindLists();
   m.CreateMemberResults();
   BuildTiaojiGroups(m);
