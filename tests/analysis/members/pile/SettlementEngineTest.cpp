@@ -111,6 +111,37 @@ TEST_F(SettlementEngine, FarLoadsActAsBoussinesqPointForces) {
   EXPECT_DOUBLE_EQ(StressAt(1.5), 0.0);
 }
 
+TEST_F(SettlementEngine, RaftPlatesSummedUnderTheCentreFollowTheCornerPoints) {
+  // Plates of 0.5 m at 100 kPa, the layers summed to 10 m under the centre in soil of Es 8 MPa:
+  // s' = p0/Es·z·Σ±ᾱ (GB 50007-2011 5.3.5), ᾱ of Table K.0.1-2 interpolated at z = 10 m. The square
+  // 14 × 14: 4·ᾱ(7 × 7, z/b 1.429) = 4·0.20281; the long 24 × 6: 4·ᾱ(12 × 3, z/b 3.333) = 4·0.1632;
+  // the square with an opening 2 to 4 m off the centre both ways: 4·ᾱ(7 × 7) − ᾱ(4 × 4) + 2·ᾱ(4 × 2)
+  // − ᾱ(2 × 2) = 0.81126 − 0.15405 + 0.2338 − 0.0935. The plates within 2 m act as one square of their area,
+  // the others as point forces: within 0.5 % of the corner points.
+  Para().bMinCalDepth = 1;
+  Para().dMinCalDepth = 10.0;
+  Para().dDeformRatio = 1.0;  // the depth by the minimum alone
+  SetSoil({{0.0, -200.0, 8.0, 18.0}});
+  const struct {
+    const char* name;
+    double l, b;
+    bool opening;
+    double hand;
+  } cases[] = {{"square", 14.0, 14.0, false, 12.5 * 10 * 4 * 0.20281},
+               {"long rectangle", 24.0, 6.0, false, 12.5 * 10 * 4 * 0.1632},
+               {"square with an opening", 14.0, 14.0, true, 12.5 * 10 * (4 * 0.20281 - 0.15405 + 2 * 0.1169 - 0.0935)}};
+  for (const auto& c : cases) {
+    FreeCjModel();
+    g_pCjModel = new cjModel;
+    for (double x = -c.l / 2 + 0.25; x < c.l / 2; x += 0.5)
+      for (double y = -c.b / 2 + 0.25; y < c.b / 2; y += 0.5)
+        if (!(c.opening && x > 2.0 && x < 4.0 && y > 2.0 && y < 4.0)) AddLoad(x, y, 0.0, 0.5, 100.0);
+    Run();
+    EXPECT_EQ(Point().m_nLayer, 10) << c.name;
+    EXPECT_NEAR(Point().m_dSettle, c.hand, 0.005 * c.hand) << c.name;
+  }
+}
+
 TEST_F(SettlementEngine, OneLayerByTheDeformationRatio) {
   // Appendix K ᾱ (l/b 1, z/b 3): s' = 4 x 100/10 x 15 x 0.1369 = 82.1 mm over 15 sub-layers.
   AddLoadGrid(10, 100.0);
