@@ -1690,6 +1690,147 @@ void RaftOpeningSettlement(Check& c, const fs::path& folder) {
 
 }  // namespace
 
+// A foundation beam of our own on the uniform subgrade modulus ("nKMETHOD" 1, "fSOILK" 20,000 kN/m³):
+// 1000 × 1500 over 6 m between two 600 × 600 columns at its ends (dead 1000, live 300 kN each), its bottom
+// at −1.5 m, no cover; the edition's basic, standard and quasi-permanent rows. Run through the host under
+// the edition: the road, the summaries and the database, then the beam's book in Chinese (kept as
+// "book-zh.out" beside the project) and in English. The result folder, empty when a step failed.
+fs::path RunSpringBeam(const std::string& code) {
+  const fs::path project = veza_test::PrivateTemp() / ("manual-host-spring-beam-" + code);
+  fs::remove_all(project);
+  const std::wstring dir = ToWindowsPath(project.string());
+  CreateDirectoryW(dir.c_str(), nullptr);
+  CreateDirectoryW((dir + L"\\" + fixtures::kResultFolder).c_str(), nullptr);
+  fixtures::ModelDbBuilder b;
+  if (!b.Create(ToWindowsPath(VezaBinDir() + "/qeljc") + L"\\ZIZAZEDU.mdb", dir + L"\\Dravo_0.MDB")) return {};
+  const int a = b.AddNode(0.0, 0.0), e = b.AddNode(6000.0, 0.0);
+  const int grid = b.AddGridLine(a, e, b.AddAxis(a, e, L"A"));
+  const int column = b.AddColumnDef(600, 600);
+  for (const int n : {a, e}) {
+    b.AddColumn(n, column);
+    b.SetNodeLoad(n, fixtures::Dead, fixtures::N, 1000.0);
+    b.SetNodeLoad(n, fixtures::Live, fixtures::N, 300.0);
+    b.SetLoadPoint(n, 1, 1.0);
+  }
+  b.AddBeam(grid, b.AddBeamDef(1000, 1500), -1.5);
+  b.SetParameter(L"RaftCalPara", L"nKMETHOD", L"1");
+  b.SetParameter(L"RaftCalPara", L"fSOILK", L"20000");
+  const double gG = code == "gb" ? 1.3 : code == "ec" ? 1.35 : 1.2, gQ = code == "aci" ? 1.6 : 1.5;
+  b.SetLoadChoice({0, 1, 0, 0, 0, 0, 0});
+  b.AddCombination(2, {{fixtures::Dead, gG}, {fixtures::Live, gQ}});
+  b.AddCombination(1, {{fixtures::Dead, 1.0}, {fixtures::Live, 1.0}});
+  b.AddCombination(0, {{fixtures::Dead, 1.0}, {fixtures::Live, 0.5}});
+  b.SetCombinationEdition(code == "gb" ? 0 : code == "ec" ? 1 : 2);
+  if (!b.Finish()) return {};
+  if (!Host(project, code, project / "road.vzs",
+            {"label DRAVO_RESULT", "BaseGenData", "BaseAnalysis", "OutputResult_script", "dravo1"}))
+    return {};
+  const fs::path folder = project / (code == "gb" ? "基础计算及结果输出" : code == "ec" ? "基础计算及结果输出EU" : "基础计算及结果输出US");
+  std::error_code ec;
+  for (const char* lang : {"zh", "en"}) {
+    if (!Host(project, code, project / "book.vzs", {"BaseReadData", "OutputMemberInfoTxt", "pick xdata:qz_Diliang=0", "pick cancel"},
+              lang))
+      return {};
+    // The ACI English book takes the Chinese book's name: the Chinese one kept aside.
+    if (std::string(lang) == "zh") fs::copy_file(folder / "QEL-F地基梁1.out", project / "book-zh.out", ec);
+  }
+  return ec ? fs::path() : folder;
+}
+
+// Hetényi's finite beam on a Winkler foundation, free at both ends under a load P at each end (x from the
+// middle, a = L/2, β = (k·b/(4·EI))^¼): w = A·cosh βx·cos βx + B·sinh βx·sin βx; M(a) = 0 gives B = A·f2/f1
+// (f1 = cosh βa·cos βa, f2 = sinh βa·sin βa), V(a) = P gives A; M = −EI·w″, V = −EI·w‴. {M, V} at x.
+std::array<double, 2> HetenyiEndLoads(double P, double L, double EI, double kb, double x) {
+  const double b = std::pow(kb / (4 * EI), 0.25), a = L / 2;
+  // f1, f2 and their third derivatives over β³.
+  const auto f = [b](double at) {
+    const double u = b * at, ch = std::cosh(u), sh = std::sinh(u), c = std::cos(u), s = std::sin(u);
+    return std::array<double, 4>{ch * c, sh * s, -2 * (ch * s + sh * c), 2 * (sh * c - ch * s)};
+  };
+  const std::array<double, 4> e = f(a), g = f(x);
+  const double r = e[1] / e[0], A = -P / (EI * b * b * b * (e[2] + r * e[3])), B = A * r;
+  return {-2 * EI * b * b * (-A * g[1] + B * g[0]), -EI * b * b * b * (A * g[2] + B * g[3])};
+}
+
+// The spring beam of RunSpringBeam under the edition's basic row (1): P = γG·1000 + γQ·300 at each end (gb
+// 1.3/1.5, ec 1.35/1.5, aci 1.2/1.6), its weight 37.5 kN/m uniform on uniform springs (no moment). The
+// analysis's modulus of the beam 25,500 MPa (C20, under every edition), I = 1.0·1.5³/12 = 0.28125 m⁴, k·b =
+// 20,000 kN/m²: β = 0.16249 /m, βL = 0.975 > π/4, so not rigid: the hand is Hetényi's (the rigid beam's M =
+// −P·L/4 at mid-span lies 0.8 % away, its V at the face 0.9·P 0.3 %). The book's sections: I at the column
+// face (0.3 m), 4 at mid-span. The top steel at mid-span (h0 1450): gb GB 50010-2010 6.2.10 (fc 9.6, fy 360);
+// ec EN 1992-1-1 6.1 (fcd 20/1.5, fyk 400: fyd 347.83); aci ACI 318M-14 22.2 (Whitney block, φ 0.9, fy 400)
+// under its minimum 9.6.1.2 max(0.25·√20, 1.4)/400·1000·1450 = 5075. The M and steel rows take 0.2 %: the
+// analysis's 1 m elements (βh = 0.16; springs lumped at the nodes give −0.14 %).
+void SpringBeamRows(Check& c, const std::string& code, const fs::path& folder) {
+  const bool gb = code == "gb", ec = code == "ec";
+  const double P = gb ? 1750 : ec ? 1800 : 1680, EI = 2.55e7 * 1.5 * 1.5 * 1.5 / 12;
+  const std::array<double, 2> mid = HetenyiEndLoads(P, 6, EI, 20000, 0), face = HetenyiEndLoads(P, 6, EI, 20000, 2.7);
+  const double m = -mid[0], mFace = -face[0], v = face[1];
+  double as = 0;
+  std::string asSteps;
+  if (gb) {
+    const double a = m * 1e6 / (9.6 * 1000 * 1450.0 * 1450);
+    as = 9.6 * 1000 * (1 - std::sqrt(1 - 2 * a)) * 1450 / 360;
+    asSteps = "αs = " + Num(m) + "e6/(9.6·1000·1450²) = " + Num(a) + "; 9.6·1000·ξ·1450/360";
+  } else if (ec) {
+    const double fcd = 20 / 1.5, fyd = 400 / 1.15;
+    as = fcd * 1000 / fyd * (1450 - std::sqrt(1450.0 * 1450 - 2 * m * 1e6 / (fcd * 1000)));
+    asSteps = "fcd 13.333, fyd 347.83: fcd·1000/fyd·(1450 − √(1450² − 2·" + Num(m) + "e6/(fcd·1000)))";
+  } else {
+    const double k = 0.85 * 20 * 1000, need = (1450 - std::sqrt(1450.0 * 1450 - 2 * m * 1e6 / (0.9 * k))) * k / 400;
+    as = std::max(0.25 * std::sqrt(20.0), 1.4) / 400 * 1000 * 1450;
+    asSteps = "the demand " + Num(need) + " (Whitney block, φ 0.9) under the minimum 1.4/400·1000·1450";
+  }
+  // The English book: gb "QEL-F Base Beam 1.out", aci under the Chinese book's name, ec the EC2 calculation book.
+  const std::string book = folder.empty() ? std::string() : Text(folder.parent_path() / "book-zh.out");
+  const std::string en = folder.empty() ? std::string()
+                         : Text(folder / (gb ? "QEL-F Base Beam 1.out" : ec ? "ExpCalcBook_BeamBase1.xml" : "QEL-F地基梁1.out"));
+  const std::string summary = folder.empty() ? std::string() : Text(folder / "QEL-F混凝土构件正截面配筋设计.out");
+  const fs::path db = folder / "dravo_1.vdb";
+  // A steel table's head "-I-" after its heading.
+  const auto table = [](const std::string& text, const char* heading) {
+    const std::size_t h = text.find(heading);
+    return h == std::string::npos ? h : text.find("-I-", h);
+  };
+  const std::size_t inBook = table(book, "二、正截面受弯计算"), inEn = table(en, "Top Asu,Btm Asd"), inSum = table(summary, "DL-1 ");
+  // The EC2 book's mid-span entry "Beam-N1-Top(Section-5, …)": its MEd and As,req.
+  const std::size_t inXml = en.find("Beam-N1-Top(Section-5,");
+  const double xmlM = inXml == std::string::npos ? -1 : LabelValue(en, "MEd = ", inXml);
+  const double xmlAs = inXml == std::string::npos ? -1 : LabelValue(en, "As,req = ", inXml);
+  const auto at = [](const std::vector<double>& row, std::size_t i) { return i < row.size() ? row[i] : -1.0; };
+  const std::string in = "a beam of our own, 1000 × 1500 over 6 m, columns 600 × 600 at both ends, dead 1000, live 300 kN each, "
+                         "P = " + Num(P) + " kN of the basic row; fSOILK 20,000 kN/m³, E 25,500 MPa, h0 1450";
+  const std::string mSteps = "Hetényi, βL = 0.975: M(3) = 0, V(3) = P (rigid −P·L/4 = " + Num(-P * 1.5) + ")";
+  const std::string vSteps = "Hetényi at 0.3 m from the end (rigid 0.9·P = " + Num(P * 0.9) + ")";
+  const std::string bookAt = "the book QEL-F地基梁1.out, its steel table",
+                    enAt = ec ? "the English EC2 book ExpCalcBook_BeamBase1.xml, Section-5"
+                              : std::string("the English book ") + (gb ? "QEL-F Base Beam 1.out" : "QEL-F地基梁1.out") + ", its steel table",
+                    sumAt = "the summary QEL-F混凝土构件正截面配筋设计.out, DL-1",
+                    dbAt = "the database dravo_1.vdb, tblDiliang_Moment and tblDiliang_Shear (the beam's largest)";
+  const double dbAs = folder.empty() ? -1 : DatabaseValue(db, "SELECT Top_Asu FROM tblDiliang_Moment WHERE ID = 0");
+  const double dbV = folder.empty() ? -1 : DatabaseValue(db, "SELECT V FROM tblDiliang_Shear WHERE ID = 0");
+  const struct {
+    std::string variant, steps;
+    double hand, program, tol;
+    std::string from;
+  } rows[] = {
+      {"M at mid-span in the book, kN·m", mSteps, -m, at(LabelledRow(book, inBook, "-M(kN*m)"), 4), 2e-3, bookAt},
+      {"M at mid-span in the English book, kN·m", mSteps, -m, ec ? xmlM : at(LabelledRow(en, inEn, "-M(kN*m)"), 4), 2e-3, enAt},
+      {"M at mid-span in the summary, kN·m", mSteps, -m, at(LabelledRow(summary, inSum, "-M(kN*m)"), 4), 2e-3, sumAt},
+      {"M at the column face I in the book, kN·m", "Hetényi at 0.3 m from the end", -mFace, at(LabelledRow(book, inBook, "-M(kN*m)"), 0),
+       1e-3 + 0.5 / mFace, bookAt},
+      {"V at the column face I in the book, kN", vSteps, v, at(LabelledRow(book, inBook, "V(kN)"), 0), 1e-3, bookAt},
+      {"V at the column face I in the database, kN", vSteps, v, dbV, 1e-3, dbAt},
+      {"top steel at mid-span in the book, mm²", asSteps, as, at(LabelledRow(book, inBook, "Top Asu"), 4), 2e-3, bookAt},
+      {"top steel at mid-span in the English book, mm²", asSteps, as, ec ? xmlAs : at(LabelledRow(en, inEn, "Top Asu"), 4), 2e-3, enAt},
+      {"top steel at mid-span in the summary, mm²", asSteps, as, at(LabelledRow(summary, inSum, "Top Asu"), 4), 2e-3, sumAt},
+      {"top steel at mid-span in the database, mm²", asSteps, as, dbAs, 2e-3, dbAt}};
+  for (const auto& r : rows) {
+    c.rows.push_back({"HD1", code, r.variant, in, r.steps, r.hand, r.program, r.tol});
+    c.rows.back().from = r.from;
+  }
+}
+
 std::vector<Check> HostRunChecks() {
   Check cap{"Pile cap through the host: the pile check read from the book, the summary, the database and the drawing",
             "JGJ 94-2008 5.1.1, 5.2.1", "Nk = (Fk + Gk)/n ≤ R, Nk,max ≤ 1.2·R (centric: Nk,max = Nk)", {}};
@@ -1755,6 +1896,11 @@ std::vector<Check> HostRunChecks() {
                     "the slab's M = p·l·a1²/2",
                     {}};
   for (const char* code : {"gb", "ec", "aci"}) BeamFootingRows(beamFooting, code, RunBeamFootingExample(code));
+  Check springBeam{"Foundation beam on springs through the host: its bending and shear and the steel they give read from the book, the summary and the database",
+                   "Hetényi's finite beam on a Winkler foundation; GB 50010-2010 6.2.10; EN 1992-1-1 6.1; ACI 318M-14 22.2, 9.6.1.2",
+                   "EI·w⁗ + k·b·w = q, free ends under the column loads: M = −EI·w″, V = −EI·w‴; the top steel of M",
+                   {}};
+  for (const char* code : {"gb", "ec", "aci"}) SpringBeamRows(springBeam, code, RunSpringBeam(code));
   Check raftOpening{"Raft with an opening through the host: its base pressure, the settlement's load and area and its layer sum under the centre read from the book, the summary and the database",
                     "GB 50007-2011 5.2.1, 5.2.2, 5.3.5, 5.3.7, Appendix K",
                     "pk = (Fk + Gk)/A, A and Gk without the opening; P0 = Σ(F + G)/A − Pc; s = ψs·Σ p0/Esi·(zi·ᾱi − "
@@ -1777,7 +1923,7 @@ std::vector<Check> HostRunChecks() {
   Check strip{"Strip footing through the host: its self weight, the concrete body without the wall's brick step-outs",
               "GB 50007-2011 5.2.1, 5.2.2", "G = γc·b·h per metre; pk = (N + G)/b", {}};
   for (const char* code : {"gb", "ec", "aci"}) SteppedStripWeight(strip, code, RunSteppedStrips(code));
-  return {cap, footing, footingLocal, footingShear, raftPiles, singlePiles, capPiles, raftPunch, raftLocal, raftOpening, tieBeam, beamFooting, aciRows, aciMembers, strip};
+  return {cap, footing, footingLocal, footingShear, raftPiles, singlePiles, capPiles, raftPunch, raftLocal, raftOpening, tieBeam, beamFooting, springBeam, aciRows, aciMembers, strip};
 }
 
 }  // namespace manual
