@@ -1831,6 +1831,86 @@ void SpringBeamRows(Check& c, const std::string& code, const fs::path& folder) {
   }
 }
 
+// A raft strip of our own, 10 m × 2 m × 600 at −1.5 m on the uniform subgrade modulus, one 600 × 600 column
+// at (4 m, 1 m), dead 1500 kN; the edition's basic, standard and quasi-permanent rows. Run through the host
+// under the edition: the road, then the raft's one-way shear along x = 5 m across the strip ("RaftShearTxt",
+// the line dragged from (5000, −500) to (5000, 2500)). The result folder, empty when a step failed.
+fs::path RunRaftStripShear(const std::string& code) {
+  const fs::path project = veza_test::PrivateTemp() / ("manual-host-raft-strip-shear-" + code);
+  fs::remove_all(project);
+  const std::wstring dir = ToWindowsPath(project.string());
+  CreateDirectoryW(dir.c_str(), nullptr);
+  CreateDirectoryW((dir + L"\\" + fixtures::kResultFolder).c_str(), nullptr);
+  fixtures::ModelDbBuilder b;
+  if (!b.Create(ToWindowsPath(VezaBinDir() + "/qeljc") + L"\\ZIZAZEDU.mdb", dir + L"\\Dravo_0.MDB")) return {};
+  b.AddRaft(600, -1.5, {{0, 0}, {10000, 0}, {10000, 2000}, {0, 2000}});
+  const int n = b.AddNode(4000.0, 1000.0);
+  b.AddColumn(n, b.AddColumnDef(600, 600));
+  b.SetNodeLoad(n, fixtures::Dead, fixtures::N, 1500.0);
+  b.SetLoadPoint(n, 1, 1.0);
+  b.SetParameter(L"RaftCalPara", L"nKMETHOD", L"1");
+  const double gG = code == "gb" ? 1.3 : code == "ec" ? 1.35 : 1.2, gQ = code == "aci" ? 1.6 : 1.5;
+  b.SetLoadChoice({0, 1, 0, 0, 0, 0, 0});
+  b.AddCombination(2, {{fixtures::Dead, gG}, {fixtures::Live, gQ}});
+  b.AddCombination(1, {{fixtures::Dead, 1.0}, {fixtures::Live, 1.0}});
+  b.AddCombination(0, {{fixtures::Dead, 1.0}, {fixtures::Live, 0.5}});
+  b.SetCombinationEdition(code == "gb" ? 0 : code == "ec" ? 1 : 2);
+  if (!b.Finish()) return {};
+  if (!Host(project, code, project / "road.vzs",
+            {"label DRAVO_RESULT", "BaseGenData", "BaseAnalysis", "RaftShearTxt", "pick 5000,-500;5000,2500"}))
+    return {};
+  return project / (code == "gb" ? "基础计算及结果输出" : code == "ec" ? "基础计算及结果输出EU" : "基础计算及结果输出US");
+}
+
+// The one-way shear of RunRaftStripShear's strip along x = 5 m, read from its sheet QEL-F筏板受剪验算.out: the
+// face 2000 mm, h0 = d = 600 − 50 = 550, C30 (fck 30, ft 1.43); the east side's load its weight 5·2·0.6·25 =
+// 150 kN under γG (the column stands west of the line), the shear Vs the analysis's |N − R| of the side, taken
+// as the sheet prints it. gb GB 50007-2011 8.4.10: 0.7·βhs·ft·bw·h0, βhs 1.0 (h0 < 800). aci ACI 318M-14
+// 22.5.5.1: φ·0.17·√fc'·B·d, φ 0.75. ec EN 1992-1-1 6.2.2(1): VRd,c = max(CRd,c·k·(100·ρl·fck)^⅓, vmin)·bw·d,
+// CRd,c = 0.18/1.5, k = 1 + √(200/550) = 1.603, vmin = 0.035·k^1.5·√30 = 0.3891 MPa; the sheet knows no steel:
+// for ρl ≤ 0.276 % vmin governs, 213.99 kN/m. The program takes GB 50007's rule under EC2 as well (its Chinese
+// sheet, 0.7·ft = 1.001 MPa against vRd,c ≤ 0.753 MPa even at ρl's cap 0.02): a reading, unsafe.
+void RaftStripShearRows(Check& c, const std::string& code, const fs::path& folder) {
+  const bool gb = code == "gb", ec = code == "ec";
+  const std::string sheet = folder.empty() ? std::string() : Text(folder / "QEL-F筏板受剪验算.out");
+  const std::size_t table = sheet.find("剪力设计值");
+  const std::vector<double> side = LabelledRow(sheet, table, "(1)");
+  const auto at = [](const std::vector<double>& row, std::size_t i) { return i < row.size() ? row[i] : -1.0; };
+  const double gG = gb ? 1.3 : ec ? 1.35 : 1.2, load = gG * 150;
+  const double vs = LabelValue(sheet, gb || ec ? "Vs(kN/m)" : "Vs(kN)", table), rs = LabelValue(sheet, "R/S", table);
+  const std::size_t ratio = sheet.find("R/S", table), word = ratio == std::string::npos ? ratio : sheet.find("验算结果", ratio);
+  std::string w;
+  if (word != std::string::npos) std::istringstream(sheet.substr(word + std::string("验算结果").size(), 40)) >> w;
+  const std::string in = "a raft strip of our own, 10 m × 2 m × 600 (h0 550), C30, column 600 × 600 at (4 m, 1 m), dead 1500 kN; "
+                         "the section x = 5 m across it (face 2000 mm); Vs the analysis's, " + Num(vs) +
+                         (gb || ec ? " kN/m" : " kN") + " as the sheet prints it";
+  const std::string from = "the sheet QEL-F筏板受剪验算.out (RaftShearTxt through the host)";
+  const auto add = [&](const std::string& variant, const std::string& steps, double hand, double program, double tol) {
+    c.rows.push_back({"HX1", code, variant, in, steps, hand, program, tol});
+    c.rows.back().from = from;
+  };
+  add("one-way shear, the east side's load, kN", Num(gG) + "·5·2·0.6·25", load, at(side, 0), 1e-3);
+  if (gb) {
+    add("one-way shear, ratio (two decimals)", "0.7·1.0·1.43·1000·550 = 550.55 kN/m; / Vs", 550.55 / vs, rs, 5e-3);
+    add("one-way shear, verdict", "R/S ≥ 1 holds", 550.55 / vs >= 1 ? 1 : 0, Verdict(w), 0);
+  } else if (!ec) {
+    const double phiVc = 0.75 * 0.17 * std::sqrt(30.0) * 2000 * 550 / 1e3;
+    add("one-way shear, ratio (two decimals)", "φVc = 0.75·0.17·√30·2000·550 = " + Num(phiVc) + " kN; / Vs", phiVc / vs, rs, 5e-3);
+    add("one-way shear, verdict", "R/S ≥ 1 holds", phiVc / vs >= 1 ? 1 : 0, Verdict(w), 0);
+  } else {
+    const double k = 1 + std::sqrt(200 / 550.0), vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(30.0), R = vmin * 550;
+    const double gbRule = 550.55 / vs;
+    const std::string steps = "k = 1.603, vmin = " + Num(vmin) + " MPa (ρl ≤ 0.276 %): VRd,c = " + Num(R) +
+                              " kN/m; / Vs (the GB rule's 550.55/Vs = " + Num(gbRule) + " beside it)";
+    c.rows.push_back(Reading({"HX1", code, "one-way shear, ratio (two decimals)", in, steps, R / vs, rs, 5e-3}, gbRule, "unsafe"));
+    c.rows.back().from = from;
+    c.rows.push_back(Reading({"HX1", code, "one-way shear, verdict", in, "EN 6.2.2: R/S ≥ 1 holds; the GB rule's verdict beside it",
+                              R / vs >= 1 ? 1.0 : 0.0, Verdict(w), 0},
+                             gbRule >= 1 ? 1.0 : 0.0, "unsafe"));
+    c.rows.back().from = from;
+  }
+}
+
 std::vector<Check> HostRunChecks() {
   Check cap{"Pile cap through the host: the pile check read from the book, the summary, the database and the drawing",
             "JGJ 94-2008 5.1.1, 5.2.1", "Nk = (Fk + Gk)/n ≤ R, Nk,max ≤ 1.2·R (centric: Nk,max = Nk)", {}};
@@ -1901,6 +1981,12 @@ std::vector<Check> HostRunChecks() {
                    "EI·w⁗ + k·b·w = q, free ends under the column loads: M = −EI·w″, V = −EI·w‴; the top steel of M",
                    {}};
   for (const char* code : {"gb", "ec", "aci"}) SpringBeamRows(springBeam, code, RunSpringBeam(code));
+  Check stripShear{"Raft: one-way shear along a section through the host, read from its sheet (ratio resistance / action)",
+                   "GB 50007-2011 8.4.10, 8.2.9; EN 1992-1-1 6.2.2(1); ACI 318M-14 22.5.5.1",
+                   "gb: Vs ≤ 0.7·βhs·ft·bw·h0; ec: VEd ≤ max(CRd,c·k·(100·ρl·fck)^⅓, vmin)·bw·d, k = 1 + √(200/d), vmin = "
+                   "0.035·k^1.5·√fck; aci: Vu ≤ φ·0.17·√fc'·b·d, φ 0.75; Vs the larger |load − reaction| of the two sides",
+                   {}};
+  for (const char* code : {"gb", "ec", "aci"}) RaftStripShearRows(stripShear, code, RunRaftStripShear(code));
   Check raftOpening{"Raft with an opening through the host: its base pressure, the settlement's load and area and its layer sum under the centre read from the book, the summary and the database",
                     "GB 50007-2011 5.2.1, 5.2.2, 5.3.5, 5.3.7, Appendix K",
                     "pk = (Fk + Gk)/A, A and Gk without the opening; P0 = Σ(F + G)/A − Pc; s = ψs·Σ p0/Esi·(zi·ᾱi − "
@@ -1923,7 +2009,7 @@ std::vector<Check> HostRunChecks() {
   Check strip{"Strip footing through the host: its self weight, the concrete body without the wall's brick step-outs",
               "GB 50007-2011 5.2.1, 5.2.2", "G = γc·b·h per metre; pk = (N + G)/b", {}};
   for (const char* code : {"gb", "ec", "aci"}) SteppedStripWeight(strip, code, RunSteppedStrips(code));
-  return {cap, footing, footingLocal, footingShear, raftPiles, singlePiles, capPiles, raftPunch, raftLocal, raftOpening, tieBeam, beamFooting, springBeam, aciRows, aciMembers, strip};
+  return {cap, footing, footingLocal, footingShear, raftPiles, singlePiles, capPiles, raftPunch, raftLocal, raftOpening, tieBeam, beamFooting, springBeam, stripShear, aciRows, aciMembers, strip};
 }
 
 }  // namespace manual
