@@ -1911,6 +1911,70 @@ void RaftStripShearRows(Check& c, const std::string& code, const fs::path& folde
   }
 }
 
+// Two footings of our own side by side on the site geology of the examples (fill to −1 m, 18 kN/m³; silty clay
+// to −8 m, Es 7.5 MPa, 19 kN/m³; water at −3 m): 3000 × 3000 × 600 at −1.5 m under 600 × 600 columns at (0, 0)
+// and (4.5 m, 0), 1.5 m apart, dead 1000 kN each; the Chinese codes' rows. Run through the host: the road and
+// the summaries (the settlement book). The result folder, empty when a step failed.
+fs::path RunFootingPair() {
+  const fs::path project = veza_test::PrivateTemp() / "manual-host-footing-pair";
+  fs::remove_all(project);
+  const std::wstring dir = ToWindowsPath(project.string());
+  CreateDirectoryW(dir.c_str(), nullptr);
+  CreateDirectoryW((dir + L"\\" + fixtures::kResultFolder).c_str(), nullptr);
+  std::error_code ec;
+  fs::copy_file(ExampleProject("footings") / "geology.txt", project / "geology.txt", ec);
+  fixtures::ModelDbBuilder b;
+  if (ec || !b.Create(ToWindowsPath(VezaBinDir() + "/qeljc") + L"\\ZIZAZEDU.mdb", dir + L"\\Dravo_0.MDB")) return {};
+  const int column = b.AddColumnDef(600, 600), footing = b.AddFootingDef({{3000, 3000, 600}});
+  for (const double x : {0.0, 4500.0}) {
+    const int n = b.AddNode(x, 0.0);
+    b.AddColumn(n, column);
+    b.AddFooting(n, footing, -1.5);
+    b.SetNodeLoad(n, fixtures::Dead, fixtures::N, 1000.0);
+    b.SetLoadPoint(n, 1, 1.0);
+  }
+  b.SetGeologyFile(fixtures::kGeologyFile);
+  b.SetParameter(L"RaftCalPara", L"nKMETHOD", L"1");
+  b.SetLoadChoice({0, 1, 0, 0, 0, 0, 0});
+  b.AddCombination(2, {{fixtures::Dead, 1.3}, {fixtures::Live, 1.5}});
+  b.AddCombination(1, {{fixtures::Dead, 1.0}, {fixtures::Live, 1.0}});
+  b.AddCombination(0, {{fixtures::Dead, 1.0}, {fixtures::Live, 0.5}});
+  if (!b.Finish()) return {};
+  if (!Host(project, "gb", project / "road.vzs", {"label DRAVO_RESULT", "BaseGenData", "BaseAnalysis", "OutputResult_script"}))
+    return {};
+  return project / "基础计算及结果输出";
+}
+
+// DJ-1 of RunFootingPair in the settlement book QEL-F沉降.out: P0 = (1000 + 3·3·0.6·25)/9 − Pc, Pc = 18·1.0 +
+// 19·0.5 = 27.5 (GB 50007-2011 5.3.5); layers ΔZ 0.6 (Table 5.3.7, 2 < b = 3 ≤ 4). The book's stress of a layer
+// is the point value at its middle zm below the base (Appendix K.0.1, corner points): its own base 4·αc(1.5,
+// 1.5, zm) and DJ-2 beside it, its near edge 1.5 m and far edge 4.5 m beyond DJ-1's, 2·(αc(6, 1.5, zm) − αc(3,
+// 1.5, zm)), each times P0 (the two bases alike). Without the neighbour the rows would fall 6 to 28 % short.
+void FootingPairRows(Check& c, const fs::path& folder) {
+  const auto corner = [](double l, double b, double z) {
+    const double r = std::sqrt(l * l + b * b + z * z);
+    return (l * b * z * (l * l + b * b + 2 * z * z) / ((l * l + z * z) * (b * b + z * z) * r) + std::atan(l * b / (z * r))) /
+           (2 * std::acos(-1.0));
+  };
+  const std::string book = folder.empty() ? std::string() : Text(folder / "QEL-F沉降.out");
+  const std::size_t section = book.find("四、独立基础"), dj = section == std::string::npos ? section : book.find("DJ-1 ", section);
+  const double p0 = 1135.0 / 9 - 27.5;
+  const std::string in = "two footings of our own, 3000 × 3000 × 600 at −1.5 m, 1.5 m apart (centres 4.5 m), dead 1000 kN each; the "
+                         "examples' site geology (fill 18 kN/m³ to −1 m, silty clay 19 kN/m³), the quasi-permanent row 1.0·dead";
+  const std::string from = "the settlement book QEL-F沉降.out, DJ-1";
+  c.rows.push_back({"HN1", "gb", "P0 of the footing, kPa", in, "1135/9 − 27.5", p0, dj == std::string::npos ? -1 : LabelValue(book, "P0=", dj),
+                    0.05 / p0 + 1e-4});
+  c.rows.back().from = from;
+  for (const int layer : {5, 8, 11}) {
+    const double zm = 0.6 * layer - 0.3, own = 4 * corner(1.5, 1.5, zm) * p0, near = 2 * (corner(6, 1.5, zm) - corner(3, 1.5, zm)) * p0;
+    const std::vector<double> row = LabelledRow(book, dj, "(" + std::to_string(layer) + ")");
+    c.rows.push_back({"HN1", "gb", "neighbour's stress, layer " + std::to_string(layer) + " (zm " + Num(zm) + " m), kPa", in,
+                      "own 4·αc·P0 = " + Num(own) + " + DJ-2's 2·(αc(6, 1.5) − αc(3, 1.5))·P0 = " + Num(near), own + near,
+                      row.size() >= 3 ? row[2] : -1, 0.05 / (own + near) + 1e-4});
+    c.rows.back().from = from;
+  }
+}
+
 std::vector<Check> HostRunChecks() {
   Check cap{"Pile cap through the host: the pile check read from the book, the summary, the database and the drawing",
             "JGJ 94-2008 5.1.1, 5.2.1", "Nk = (Fk + Gk)/n ≤ R, Nk,max ≤ 1.2·R (centric: Nk,max = Nk)", {}};
@@ -1987,6 +2051,10 @@ std::vector<Check> HostRunChecks() {
                    "0.035·k^1.5·√fck; aci: Vu ≤ φ·0.17·√fc'·b·d, φ 0.75; Vs the larger |load − reaction| of the two sides",
                    {}};
   for (const char* code : {"gb", "ec", "aci"}) RaftStripShearRows(stripShear, code, RunRaftStripShear(code));
+  Check pair{"Settlement: the stress a footing beside it adds, through the host under the Chinese codes, read from the settlement book",
+             "GB 50007-2011 5.3.5, Table 5.3.7, Appendix K.0.1",
+             "σz = P0·Σ ±αc(l, b, z) over the rectangles from the point's vertical, its own base and the neighbour's", {}};
+  FootingPairRows(pair, RunFootingPair());
   Check raftOpening{"Raft with an opening through the host: its base pressure, the settlement's load and area and its layer sum under the centre read from the book, the summary and the database",
                     "GB 50007-2011 5.2.1, 5.2.2, 5.3.5, 5.3.7, Appendix K",
                     "pk = (Fk + Gk)/A, A and Gk without the opening; P0 = Σ(F + G)/A − Pc; s = ψs·Σ p0/Esi·(zi·ᾱi − "
@@ -2009,7 +2077,7 @@ std::vector<Check> HostRunChecks() {
   Check strip{"Strip footing through the host: its self weight, the concrete body without the wall's brick step-outs",
               "GB 50007-2011 5.2.1, 5.2.2", "G = γc·b·h per metre; pk = (N + G)/b", {}};
   for (const char* code : {"gb", "ec", "aci"}) SteppedStripWeight(strip, code, RunSteppedStrips(code));
-  return {cap, footing, footingLocal, footingShear, raftPiles, singlePiles, capPiles, raftPunch, raftLocal, raftOpening, tieBeam, beamFooting, springBeam, stripShear, aciRows, aciMembers, strip};
+  return {cap, footing, footingLocal, footingShear, raftPiles, singlePiles, capPiles, raftPunch, raftLocal, raftOpening, tieBeam, beamFooting, springBeam, stripShear, pair, aciRows, aciMembers, strip};
 }
 
 }  // namespace manual

@@ -1510,7 +1510,7 @@ std::string CoverageSection(const std::vector<Check>& checks, std::vector<std::s
   const Declared declared[] = {
       {"Isolated footing: base pressure pk,max under the EC and ACI editions", "gb",
        "the Chinese edition's rows of the same bases are F2 and F4"},
-      {"Settlement: the stress a footing beside it adds", "gb", "not built yet under gb"},
+      {"Settlement: the stress a footing beside it adds, by", "gb", "the Chinese edition's rows run through the host: HN1"},
       {"Isolated footing: local compression under the column (ratio", "gb", "the Chinese edition's row runs through the host: HL2"},
       {"Raft: one-way shear along a section (ratio", "ec",
        "the EC2 rows run through the host: HX1 (its sheet takes GB 50007's rule under EC2: a reading, unsafe)"},
