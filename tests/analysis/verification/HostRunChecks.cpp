@@ -1975,6 +1975,62 @@ void FootingPairRows(Check& c, const fs::path& folder) {
   }
 }
 
+// The "raft" example built afresh with a 600 × 600 opening on the diagonal of its interior column Z-2 (at (6, 6)
+// m): x and y from 7.2 to 7.8 m, its near corner 1272.8 mm from the column's corner; run through the host under
+// the edition: combinations (ec, aci), the road, then the raft's book. The result folder, empty when the build
+// or a session failed.
+fs::path RunRaftDiagonalOpening(const std::string& code) {
+  const fs::path run = veza_test::PrivateTemp() / ("manual-host-raft-diagonal-opening-" + code);
+  const fs::path project = run / "raft";
+  fs::remove_all(project);
+  fs::create_directories(run);
+  const bool built = fixtures::BuildRaftExample(ToWindowsPath(project.string()), ToWindowsPath(VezaBinDir() + "/qeljc"),
+                                                [](fixtures::ModelDbBuilder& b, int raft) {
+                                                  b.AddRaftRegion(raft, 1, 0, -1.6,
+                                                                  {{7200, 7200}, {7800, 7200}, {7800, 7800}, {7200, 7800}});
+                                                }) &&
+                     fixtures::WriteExampleSuperstructure(ToWindowsPath(project.string()), L"raft");
+  const bool combs = built && (code == "gb" || Host(project, code, run / "combinations.vzs",
+                                                    {"label DRAVO_BUILDING", "dravo_read", "dravo_setloadzhuhe"}));
+  const bool road = combs && Host(project, code, run / "road.vzs", {"BaseGenData", "BaseAnalysis", "OutputResult_script", "dravo1"});
+  const bool book = road && Host(project, code, run / "book.vzs",
+                                 {"BaseReadData", "OutputMemberInfoTxt", "pick xdata:qz_Raft=0", "pick cancel"});
+  return book ? project / (code == "gb" ? "基础计算及结果输出" : code == "ec" ? "基础计算及结果输出EU" : "基础计算及结果输出US")
+              : fs::path();
+}
+
+// Z-2's punching perimeter beside the opening on its diagonal (RunRaftDiagonalOpening), read from the raft's
+// book: the column 600 × 600 at (6, 6) m, h0 = d = 550, the opening 600 × 600 centred 1500 mm off along both
+// axes; the tangents from the column's centre to the opening run to its corners (1800, 1200) and (1200, 1800),
+// slopes 2/3 and 3/2. gb (GB 50010-2010 6.5.2, the opening within 6·h0 = 3300) and aci (ACI 318M-14 22.6.4.3,
+// within 4h = 2400): the square at h0/2 (d/2), half-side 575, loses 575·(1 − 2/3) on each of its two near sides:
+// 4600 − 383.33. ec (EN 1992-1-1 6.4.2(3), Fig. 6.14, within 6d): u1 at 2d, 2400 + 2π·1100, loses the corner
+// arc of radius 1100 about (300, 300) between the two tangents.
+void RaftDiagonalOpeningRows(Check& c, const std::string& code, const fs::path& folder) {
+  const std::string book = folder.empty() ? std::string() : Text(folder / "QEL-F筏板1.out");
+  const std::size_t table = book.find("三、冲切验算");
+  const std::vector<double> v = MemberRow(book, table, "Z-2").first;
+  double hand = 4600 - 2 * 575 * (1 - 2.0 / 3), pi = std::acos(-1.0);
+  std::string steps = "4·1150 − 2·575·(1 − 2/3)";
+  if (code == "ec") {
+    // The arc's angle where the ray of direction (cos θ, sin θ) meets |p − (300, 300)| = 1100.
+    const auto arcAngle = [](double theta) {
+      const double cs = std::cos(theta), sn = std::sin(theta), b = 300 * (cs + sn);
+      const double t = b + std::sqrt(b * b - (2 * 300.0 * 300 - 1100.0 * 1100));
+      return std::atan2(t * sn - 300, t * cs - 300);
+    };
+    const double lost = 1100 * (arcAngle(std::atan2(1800.0, 1200)) - arcAngle(std::atan2(1200.0, 1800)));
+    hand = 2400 + 2 * pi * 1100 - lost;
+    steps = "2400 + 2π·1100 − 1100·Δφ, the tangents meeting the arc at φ = " + Num(arcAngle(std::atan2(1200.0, 1800)) * 180 / pi) +
+            "° and " + Num(arcAngle(std::atan2(1800.0, 1200)) * 180 / pi) + "°: " + Num(lost) + " off";
+  }
+  const std::string in = "example \"raft\" built with a 600 × 600 opening at x, y 7.2 to 7.8 m: Z-2 600 × 600 at (6, 6) m, 600 mm "
+                         "raft (h0 = d = 550)";
+  c.rows.push_back({"HO1", code, "opening on the column's diagonal: perimeter in the book, mm", in, steps, hand,
+                    v.size() > 3 ? v[3] : -1, 0.5 / hand + 1e-4});
+  c.rows.back().from = "the book QEL-F筏板1.out, its punching table, Z-2";
+}
+
 std::vector<Check> HostRunChecks() {
   Check cap{"Pile cap through the host: the pile check read from the book, the summary, the database and the drawing",
             "JGJ 94-2008 5.1.1, 5.2.1", "Nk = (Fk + Gk)/n ≤ R, Nk,max ≤ 1.2·R (centric: Nk,max = Nk)", {}};
@@ -2055,6 +2111,12 @@ std::vector<Check> HostRunChecks() {
              "GB 50007-2011 5.3.5, Table 5.3.7, Appendix K.0.1",
              "σz = P0·Σ ±αc(l, b, z) over the rectangles from the point's vertical, its own base and the neighbour's", {}};
   FootingPairRows(pair, RunFootingPair());
+  Check diagonal{"Raft: punching by a column beside an opening on its diagonal, through the host: the perimeter read from the book (mm)",
+                 "GB 50010-2010 6.5.2; EN 1992-1-1 6.4.2(3); ACI 318M-14 22.6.4.3",
+                 "the part of the critical section between the two tangents from the column's centre to the opening does not "
+                 "count (gb, aci at h0/2 = d/2; ec u1 at 2d)",
+                 {}};
+  for (const char* code : {"gb", "ec", "aci"}) RaftDiagonalOpeningRows(diagonal, code, RunRaftDiagonalOpening(code));
   Check raftOpening{"Raft with an opening through the host: its base pressure, the settlement's load and area and its layer sum under the centre read from the book, the summary and the database",
                     "GB 50007-2011 5.2.1, 5.2.2, 5.3.5, 5.3.7, Appendix K",
                     "pk = (Fk + Gk)/A, A and Gk without the opening; P0 = Σ(F + G)/A − Pc; s = ψs·Σ p0/Esi·(zi·ᾱi − "
@@ -2077,7 +2139,7 @@ std::vector<Check> HostRunChecks() {
   Check strip{"Strip footing through the host: its self weight, the concrete body without the wall's brick step-outs",
               "GB 50007-2011 5.2.1, 5.2.2", "G = γc·b·h per metre; pk = (N + G)/b", {}};
   for (const char* code : {"gb", "ec", "aci"}) SteppedStripWeight(strip, code, RunSteppedStrips(code));
-  return {cap, footing, footingLocal, footingShear, raftPiles, singlePiles, capPiles, raftPunch, raftLocal, raftOpening, tieBeam, beamFooting, springBeam, stripShear, pair, aciRows, aciMembers, strip};
+  return {cap, footing, footingLocal, footingShear, raftPiles, singlePiles, capPiles, raftPunch, raftLocal, raftOpening, tieBeam, beamFooting, springBeam, stripShear, pair, diagonal, aciRows, aciMembers, strip};
 }
 
 }  // namespace manual

@@ -1382,6 +1382,10 @@ struct Cover {
 };
 
 constexpr const char* kNoEdition = "not built under this edition (the rows run the clause's, gb)";
+// An opening round a column leaves no raft under it: no punching to check.
+constexpr const char* kOpeningRound =
+    "no check: an opening round a column is refused with the column named (\"洞口不能切去柱或墙下的筏板: Z-2\", exit 1, "
+    "the model unchanged)";
 
 const Cover kCoverage[] = {
     {"Isolated footing: base pressure", "Isolated footing: base pressure", "centred", "centric|with Gk", nullptr,
@@ -1435,8 +1439,9 @@ const Cover kCoverage[] = {
     {"Raft: punching by a column", "Raft: punching by a column (|Raft: punching ratio of edge", "seismic", "seismic", nullptr,
      "not built yet under ec (no γRE in the edition)", "not built yet under aci (no γRE in the edition)"},
     {"Raft: punching by a column beside an opening", "beside an opening", "opening beside the column", "=ratio|=um at h0/2|=u1 at 2d|=bo at d/2", nullptr, nullptr, nullptr},
-    {"Raft: punching by a column beside an opening", "beside an opening", "opening on the column's diagonal", "diagonal", "not built yet under gb", "not built yet under ec", "not built yet under aci"},
-    {"Raft: punching by a column beside an opening", "beside an opening", "opening round the column", "round the column", "not built yet under gb", "not built yet under ec", "not built yet under aci"},
+    {"Raft: punching by a column beside an opening", "beside an opening", "opening on the column's diagonal", "diagonal", nullptr, nullptr, nullptr},
+    {"Raft: punching by a column beside an opening", "beside an opening", "opening round the column", "round the column", kOpeningRound,
+     kOpeningRound, kOpeningRound},
     {"Raft: punching of a column pier", "Raft: punching of a column pier", "upper pier", "^column through|^column on a rigid|^pier on the raft", nullptr,
      "not built yet under ec (the lower pier: PR3)", "not built yet under aci (the lower pier: PR3)"},
     {"Raft: punching of a column pier", "Raft: punching of a column pier", "lower pier", "lower pier", nullptr, nullptr, nullptr},
