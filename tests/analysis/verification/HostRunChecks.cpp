@@ -2029,6 +2029,35 @@ void RaftDiagonalOpeningRows(Check& c, const std::string& code, const fs::path& 
   c.rows.push_back({"HO1", code, "opening on the column's diagonal: perimeter in the book, mm", in, steps, hand,
                     v.size() > 3 ? v[3] : -1, 0.5 / hand + 1e-4});
   c.rows.back().from = "the book QEL-F筏板1.out, its punching table, Z-2";
+  if (code == "ec") return;
+  // gb (GB 50007-2011 8.4.7 in the book's two-way form) and aci (22.6.5.2, 8.4.4.2): the section's four sides,
+  // x = −575 and y = −575 whole, x = 575 and y = 575 from −575 to 383.33; its centroid x̄ = ȳ off the column's
+  // centre toward the far sides, so the force Fl (the book's) carries Munb = Fl·|x̄| about each axis; Is about the
+  // centroid (h0 = 550): the sides across the axis L·h0·d², those along it h0·L³/12 + L·h0³/12 + L·h0·d²; αs =
+  // γv = 1 − 1/(1 + 2/3) = 0.4 (c1 = c2 = 1150); the largest stress at the ends of the cut, c = 575 + |x̄| and
+  // 383.33 + |x̄| on the two axes.
+  const double h0 = 550, cut = 575 * 2.0 / 3, full = 1150, part = 575 + cut;
+  const double xbar = (full * -575 + part * 575 + part * (cut - 575) / 2) / (2 * full + 2 * part);
+  const double is = full * h0 * std::pow(-575 - xbar, 2) + part * h0 * std::pow(575 - xbar, 2) +
+                    (h0 * std::pow(full, 3) / 12 + full * std::pow(h0, 3) / 12 + full * h0 * xbar * xbar) +
+                    (h0 * std::pow(part, 3) / 12 + part * std::pow(h0, 3) / 12 + part * h0 * std::pow((cut - 575) / 2 - xbar, 2));
+  const double force = v.size() > 3 ? v[0] : -1, munb = force * std::fabs(xbar) / 1e3;
+  const double stress = force * 1e3 / (hand * h0) + 0.4 * munb * 1e6 * (575 - xbar + cut - xbar) / is;
+  const double resist = code == "gb" ? 0.7 * (0.4 + 1.2 / 2) * 1.0 * 1.43 : 0.75 * 0.33 * std::sqrt(30.0);
+  const double ratio = resist / stress;
+  const std::string rSteps = "x̄ = " + Num(xbar) + ", Is = " + Num(is / 1e12) + " m⁴, Munb = Fl·|x̄| = " + Num(munb) + " about each axis, Fl = " +
+                             Num(force) + " as the book prints it; " +
+                             (code == "gb" ? "0.7·(0.4 + 1.2/2)·1.0·1.43" : "φvc = 0.75·0.33·√30 (vuv above 0.4·φvc: γv 0.4)") +
+                             " / (Fl/(um·h0) + 0.4·Munb·(" + Num(575 - xbar) + " + " + Num(cut - xbar) + ")/Is)";
+  c.rows.push_back({"HO1", code, "opening on the column's diagonal: R/S in the book (two decimals)", in, rSteps, ratio,
+                    v.empty() ? -1 : v.back(), 0.005 / ratio + 1e-4});
+  c.rows.back().from = "the book QEL-F筏板1.out, its punching table, Z-2";
+  c.rows.push_back({"HO1", code, "opening on the column's diagonal: R/S in the database", in, rSteps, ratio,
+                    folder.empty() ? -1
+                                   : DatabaseValue(folder / "dravo_1.vdb",
+                                                   "SELECT RS FROM tblRaft_Punch WHERE RaftID = 0 AND PunchType = 0 AND PunchID = 1"),
+                    1e-3});
+  c.rows.back().from = "the database dravo_1.vdb, tblRaft_Punch, Z-2";
 }
 
 std::vector<Check> HostRunChecks() {
@@ -2111,7 +2140,7 @@ std::vector<Check> HostRunChecks() {
              "GB 50007-2011 5.3.5, Table 5.3.7, Appendix K.0.1",
              "σz = P0·Σ ±αc(l, b, z) over the rectangles from the point's vertical, its own base and the neighbour's", {}};
   FootingPairRows(pair, RunFootingPair());
-  Check diagonal{"Raft: punching by a column beside an opening on its diagonal, through the host: the perimeter read from the book (mm)",
+  Check diagonal{"Raft: punching by a column beside an opening on its diagonal, through the host: the perimeter (mm) and R/S read from the book and the database",
                  "GB 50010-2010 6.5.2; EN 1992-1-1 6.4.2(3); ACI 318M-14 22.6.4.3",
                  "the part of the critical section between the two tangents from the column's centre to the opening does not "
                  "count (gb, aci at h0/2 = d/2; ec u1 at 2d)",
