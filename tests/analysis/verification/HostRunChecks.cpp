@@ -1794,9 +1794,27 @@ void SpringBeamRows(Check& c, const std::string& code, const fs::path& folder) {
   };
   const std::size_t inBook = table(book, "二、正截面受弯计算"), inEn = table(en, "Top Asu,Btm Asd"), inSum = table(summary, "DL-1 ");
   // The EC2 book's mid-span entry "Beam-N1-Top(Section-5, …)": its MEd and As,req.
-  const std::size_t inXml = en.find("Beam-N1-Top(Section-5,");
+  const std::size_t inXml = en.find("Beam-N1-Top(Section-5,"), inXmlV = en.find("Beam-N1-V(Section-1,");
   const double xmlM = inXml == std::string::npos ? -1 : LabelValue(en, "MEd = ", inXml);
   const double xmlAs = inXml == std::string::npos ? -1 : LabelValue(en, "As,req = ", inXml);
+  const double xmlV = inXmlV == std::string::npos ? -1 : LabelValue(en, "VEd = ", inXmlV);
+  const double xmlAsw = inXmlV == std::string::npos ? -1 : LabelValue(en, "Asw = ", inXmlV);
+  // The stirrups at I for V, spacing 200 (the book's fyv): gb GB 50010-2010 6.3.4, 0.7·ft·b·h0 + fyv·Asv/s·h0
+  // (ft 1.10, fyv 270); ec EN 1992-1-1 6.2.3(3), Asw/s = VEd/(z·fywd·cot θ), z = 0.9d, fywd 300/1.15, θ 45°;
+  // aci ACI 318M-14 22.5.5.1, 22.5.10.5.3, Vs = Vu/0.75 − 0.17·√20·b·d, Av = Vs·s/(fyt·d), fyt 300.
+  double asv = 0;
+  std::string asvSteps;
+  if (gb) {
+    asv = (v * 1e3 - 0.7 * 1.10 * 1000 * 1450) * 200 / (270 * 1450);
+    asvSteps = "(" + Num(v) + "e3 − 0.7·1.10·1000·1450)·200/(270·1450)";
+  } else if (ec) {
+    asv = v * 1e3 * 200 / (0.9 * 1450 * 300 / 1.15);
+    asvSteps = Num(v) + "e3·200/(0.9·1450·260.87·1)";
+  } else {
+    const double vc = 0.17 * std::sqrt(20.0) * 1000 * 1450 / 1e3;
+    asv = (v / 0.75 - vc) * 1e3 * 200 / (300 * 1450);
+    asvSteps = "Vc = 0.17·√20·1000·1450 = " + Num(vc) + " kN; (" + Num(v) + "/0.75 − Vc)·200/(300·1450)";
+  }
   const auto at = [](const std::vector<double>& row, std::size_t i) { return i < row.size() ? row[i] : -1.0; };
   const std::string in = "a beam of our own, 1000 × 1500 over 6 m, columns 600 × 600 at both ends, dead 1000, live 300 kN each, "
                          "P = " + Num(P) + " kN of the basic row; fSOILK 20,000 kN/m³, E 25,500 MPa, h0 1450";
@@ -1820,7 +1838,13 @@ void SpringBeamRows(Check& c, const std::string& code, const fs::path& folder) {
       {"M at the column face I in the book, kN·m", "Hetényi at 0.3 m from the end", -mFace, at(LabelledRow(book, inBook, "-M(kN*m)"), 0),
        1e-3 + 0.5 / mFace, bookAt},
       {"V at the column face I in the book, kN", vSteps, v, at(LabelledRow(book, inBook, "V(kN)"), 0), 1e-3, bookAt},
+      {"V at the column face I in the English book, kN", vSteps, v, ec ? xmlV : at(LabelledRow(en, inEn, "V(kN)"), 0), 1e-3, enAt},
+      {"V at the column face I in the summary, kN", vSteps, v, at(LabelledRow(summary, inSum, "V(kN)"), 0), 1e-3, sumAt},
       {"V at the column face I in the database, kN", vSteps, v, dbV, 1e-3, dbAt},
+      {"stirrups at the column face I in the book, mm²", asvSteps, asv, at(LabelledRow(book, inBook, "Asv"), 0),
+       std::max(2e-3, 0.5 / asv + 1e-4), bookAt},
+      {"stirrups at the column face I in the English book, mm²", asvSteps, asv, ec ? xmlAsw : at(LabelledRow(en, inEn, "Asv"), 0),
+       std::max(2e-3, 0.5 / asv + 1e-4), enAt},
       {"top steel at mid-span in the book, mm²", asSteps, as, at(LabelledRow(book, inBook, "Top Asu"), 4), 2e-3, bookAt},
       {"top steel at mid-span in the English book, mm²", asSteps, as, ec ? xmlAs : at(LabelledRow(en, inEn, "Top Asu"), 4), 2e-3, enAt},
       {"top steel at mid-span in the summary, mm²", asSteps, as, at(LabelledRow(summary, inSum, "Top Asu"), 4), 2e-3, sumAt},
@@ -2125,9 +2149,11 @@ std::vector<Check> HostRunChecks() {
                     "the slab's M = p·l·a1²/2",
                     {}};
   for (const char* code : {"gb", "ec", "aci"}) BeamFootingRows(beamFooting, code, RunBeamFootingExample(code));
-  Check springBeam{"Foundation beam on springs through the host: its bending and shear and the steel they give read from the book, the summary and the database",
-                   "Hetényi's finite beam on a Winkler foundation; GB 50010-2010 6.2.10; EN 1992-1-1 6.1; ACI 318M-14 22.2, 9.6.1.2",
-                   "EI·w⁗ + k·b·w = q, free ends under the column loads: M = −EI·w″, V = −EI·w‴; the top steel of M",
+  Check springBeam{"Foundation beam on springs through the host: its bending and shear and the steel they give read from the books, the summary and the database",
+                   "Hetényi's finite beam on a Winkler foundation; GB 50010-2010 6.2.10, 6.3.4; EN 1992-1-1 6.1, 6.2.3; ACI 318M-14 22.2, "
+                   "9.6.1.2, 22.5.5.1, 22.5.10.5.3",
+                   "EI·w⁗ + k·b·w = q, free ends under the column loads: M = −EI·w″, V = −EI·w‴; the top steel of M, the "
+                   "stirrups of V",
                    {}};
   for (const char* code : {"gb", "ec", "aci"}) SpringBeamRows(springBeam, code, RunSpringBeam(code));
   Check stripShear{"Raft: one-way shear along a section through the host, read from its sheet (ratio resistance / action)",
