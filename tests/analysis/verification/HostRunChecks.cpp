@@ -1690,6 +1690,27 @@ void RaftOpeningSettlement(Check& c, const fs::path& folder) {
 
 }  // namespace
 
+// A fresh project folder with its result folder, and b's model database created in it; false when it cannot
+// be made.
+bool NewProject(const fs::path& project, fixtures::ModelDbBuilder& b) {
+  fs::remove_all(project);
+  const std::wstring dir = ToWindowsPath(project.string());
+  CreateDirectoryW(dir.c_str(), nullptr);
+  CreateDirectoryW((dir + L"\\" + fixtures::kResultFolder).c_str(), nullptr);
+  return b.Create(ToWindowsPath(VezaBinDir() + "/qeljc") + L"\\ZIZAZEDU.mdb", dir + L"\\Dravo_0.MDB");
+}
+
+// The edition's rows of dead and live load: basic (1) γG·dead + γQ·live (gb 1.3/1.5, ec 1.35/1.5, aci 1.2/1.6),
+// standard (2) dead + live, quasi-permanent (3) dead + 0.5·live.
+void EditionRows(fixtures::ModelDbBuilder& b, const std::string& code) {
+  const double gG = code == "gb" ? 1.3 : code == "ec" ? 1.35 : 1.2, gQ = code == "aci" ? 1.6 : 1.5;
+  b.SetLoadChoice({0, 1, 0, 0, 0, 0, 0});
+  b.AddCombination(2, {{fixtures::Dead, gG}, {fixtures::Live, gQ}});
+  b.AddCombination(1, {{fixtures::Dead, 1.0}, {fixtures::Live, 1.0}});
+  b.AddCombination(0, {{fixtures::Dead, 1.0}, {fixtures::Live, 0.5}});
+  b.SetCombinationEdition(code == "gb" ? 0 : code == "ec" ? 1 : 2);
+}
+
 // A foundation beam of our own on the uniform subgrade modulus ("nKMETHOD" 1, "fSOILK" 20,000 kN/m³):
 // 1000 × 1500 over 6 m between two 600 × 600 columns at its ends (dead 1000, live 300 kN each), its bottom
 // at −1.5 m, no cover; the edition's basic, standard and quasi-permanent rows. Run through the host under
@@ -1697,12 +1718,8 @@ void RaftOpeningSettlement(Check& c, const fs::path& folder) {
 // "book-zh.out" beside the project) and in English. The result folder, empty when a step failed.
 fs::path RunSpringBeam(const std::string& code) {
   const fs::path project = veza_test::PrivateTemp() / ("manual-host-spring-beam-" + code);
-  fs::remove_all(project);
-  const std::wstring dir = ToWindowsPath(project.string());
-  CreateDirectoryW(dir.c_str(), nullptr);
-  CreateDirectoryW((dir + L"\\" + fixtures::kResultFolder).c_str(), nullptr);
   fixtures::ModelDbBuilder b;
-  if (!b.Create(ToWindowsPath(VezaBinDir() + "/qeljc") + L"\\ZIZAZEDU.mdb", dir + L"\\Dravo_0.MDB")) return {};
+  if (!NewProject(project, b)) return {};
   const int a = b.AddNode(0.0, 0.0), e = b.AddNode(6000.0, 0.0);
   const int grid = b.AddGridLine(a, e, b.AddAxis(a, e, L"A"));
   const int column = b.AddColumnDef(600, 600);
@@ -1715,12 +1732,7 @@ fs::path RunSpringBeam(const std::string& code) {
   b.AddBeam(grid, b.AddBeamDef(1000, 1500), -1.5);
   b.SetParameter(L"RaftCalPara", L"nKMETHOD", L"1");
   b.SetParameter(L"RaftCalPara", L"fSOILK", L"20000");
-  const double gG = code == "gb" ? 1.3 : code == "ec" ? 1.35 : 1.2, gQ = code == "aci" ? 1.6 : 1.5;
-  b.SetLoadChoice({0, 1, 0, 0, 0, 0, 0});
-  b.AddCombination(2, {{fixtures::Dead, gG}, {fixtures::Live, gQ}});
-  b.AddCombination(1, {{fixtures::Dead, 1.0}, {fixtures::Live, 1.0}});
-  b.AddCombination(0, {{fixtures::Dead, 1.0}, {fixtures::Live, 0.5}});
-  b.SetCombinationEdition(code == "gb" ? 0 : code == "ec" ? 1 : 2);
+  EditionRows(b, code);
   if (!b.Finish()) return {};
   if (!Host(project, code, project / "road.vzs",
             {"label DRAVO_RESULT", "BaseGenData", "BaseAnalysis", "OutputResult_script", "dravo1"}))
@@ -1861,24 +1873,15 @@ void SpringBeamRows(Check& c, const std::string& code, const fs::path& folder) {
 // the line dragged from (5000, −500) to (5000, 2500)). The result folder, empty when a step failed.
 fs::path RunRaftStripShear(const std::string& code) {
   const fs::path project = veza_test::PrivateTemp() / ("manual-host-raft-strip-shear-" + code);
-  fs::remove_all(project);
-  const std::wstring dir = ToWindowsPath(project.string());
-  CreateDirectoryW(dir.c_str(), nullptr);
-  CreateDirectoryW((dir + L"\\" + fixtures::kResultFolder).c_str(), nullptr);
   fixtures::ModelDbBuilder b;
-  if (!b.Create(ToWindowsPath(VezaBinDir() + "/qeljc") + L"\\ZIZAZEDU.mdb", dir + L"\\Dravo_0.MDB")) return {};
+  if (!NewProject(project, b)) return {};
   b.AddRaft(600, -1.5, {{0, 0}, {10000, 0}, {10000, 2000}, {0, 2000}});
   const int n = b.AddNode(4000.0, 1000.0);
   b.AddColumn(n, b.AddColumnDef(600, 600));
   b.SetNodeLoad(n, fixtures::Dead, fixtures::N, 1500.0);
   b.SetLoadPoint(n, 1, 1.0);
   b.SetParameter(L"RaftCalPara", L"nKMETHOD", L"1");
-  const double gG = code == "gb" ? 1.3 : code == "ec" ? 1.35 : 1.2, gQ = code == "aci" ? 1.6 : 1.5;
-  b.SetLoadChoice({0, 1, 0, 0, 0, 0, 0});
-  b.AddCombination(2, {{fixtures::Dead, gG}, {fixtures::Live, gQ}});
-  b.AddCombination(1, {{fixtures::Dead, 1.0}, {fixtures::Live, 1.0}});
-  b.AddCombination(0, {{fixtures::Dead, 1.0}, {fixtures::Live, 0.5}});
-  b.SetCombinationEdition(code == "gb" ? 0 : code == "ec" ? 1 : 2);
+  EditionRows(b, code);
   if (!b.Finish()) return {};
   if (!Host(project, code, project / "road.vzs",
             {"label DRAVO_RESULT", "BaseGenData", "BaseAnalysis", "RaftShearTxt", "pick 5000,-500;5000,2500"}))
@@ -1941,14 +1944,11 @@ void RaftStripShearRows(Check& c, const std::string& code, const fs::path& folde
 // the summaries (the settlement book). The result folder, empty when a step failed.
 fs::path RunFootingPair() {
   const fs::path project = veza_test::PrivateTemp() / "manual-host-footing-pair";
-  fs::remove_all(project);
-  const std::wstring dir = ToWindowsPath(project.string());
-  CreateDirectoryW(dir.c_str(), nullptr);
-  CreateDirectoryW((dir + L"\\" + fixtures::kResultFolder).c_str(), nullptr);
+  fixtures::ModelDbBuilder b;
+  if (!NewProject(project, b)) return {};
   std::error_code ec;
   fs::copy_file(ExampleProject("footings") / "geology.txt", project / "geology.txt", ec);
-  fixtures::ModelDbBuilder b;
-  if (ec || !b.Create(ToWindowsPath(VezaBinDir() + "/qeljc") + L"\\ZIZAZEDU.mdb", dir + L"\\Dravo_0.MDB")) return {};
+  if (ec) return {};
   const int column = b.AddColumnDef(600, 600), footing = b.AddFootingDef({{3000, 3000, 600}});
   for (const double x : {0.0, 4500.0}) {
     const int n = b.AddNode(x, 0.0);
@@ -1959,10 +1959,7 @@ fs::path RunFootingPair() {
   }
   b.SetGeologyFile(fixtures::kGeologyFile);
   b.SetParameter(L"RaftCalPara", L"nKMETHOD", L"1");
-  b.SetLoadChoice({0, 1, 0, 0, 0, 0, 0});
-  b.AddCombination(2, {{fixtures::Dead, 1.3}, {fixtures::Live, 1.5}});
-  b.AddCombination(1, {{fixtures::Dead, 1.0}, {fixtures::Live, 1.0}});
-  b.AddCombination(0, {{fixtures::Dead, 1.0}, {fixtures::Live, 0.5}});
+  EditionRows(b, "gb");
   if (!b.Finish()) return {};
   if (!Host(project, "gb", project / "road.vzs", {"label DRAVO_RESULT", "BaseGenData", "BaseAnalysis", "OutputResult_script"}))
     return {};
