@@ -1829,7 +1829,8 @@ void SpringBeamRows(Check& c, const std::string& code, const fs::path& folder) {
   }
   const auto at = [](const std::vector<double>& row, std::size_t i) { return i < row.size() ? row[i] : -1.0; };
   const std::string in = "a beam of our own, 1000 × 1500 over 6 m, columns 600 × 600 at both ends, dead 1000, live 300 kN each, "
-                         "P = " + Num(P) + " kN of the basic row; fSOILK 20,000 kN/m³, E 25,500 MPa, h0 1450";
+                         "P = " + Num(P) + " kN of the basic row; fSOILK 20,000 kN/m³, E 25,500 MPa (the analysis's: C20 by GB 50010 "
+                         "Table 4.1.5 under every edition), h0 1450";
   const std::string mSteps = "Hetényi, βL = 0.975: M(3) = 0, V(3) = P (rigid −P·L/4 = " + Num(-P * 1.5) + ")";
   const std::string vSteps = "Hetényi at 0.3 m from the end (rigid 0.9·P = " + Num(P * 0.9) + ")";
   const std::string bookAt = "the book QEL-F地基梁1.out, its steel table",
