@@ -1749,7 +1749,7 @@ fs::path RunSpringBeam(const std::string& code) {
   return ec ? fs::path() : folder;
 }
 
-// Hetényi's finite beam on a Winkler foundation, free at both ends under a load P at each end (x from the
+// Hetenyi's finite beam on a Winkler foundation, free at both ends under a load P at each end (x from the
 // middle, a = L/2, β = (k·b/(4·EI))^¼): w = A·cosh βx·cos βx + B·sinh βx·sin βx; M(a) = 0 gives B = A·f2/f1
 // (f1 = cosh βa·cos βa, f2 = sinh βa·sin βa), V(a) = P gives A; M = −EI·w″, V = −EI·w‴. {M, V} at x.
 std::array<double, 2> HetenyiEndLoads(double P, double L, double EI, double kb, double x) {
@@ -1767,7 +1767,7 @@ std::array<double, 2> HetenyiEndLoads(double P, double L, double EI, double kb, 
 // The spring beam of RunSpringBeam under the edition's basic row (1): P = γG·1000 + γQ·300 at each end (gb
 // 1.3/1.5, ec 1.35/1.5, aci 1.2/1.6), its weight 37.5 kN/m uniform on uniform springs (no moment). The
 // analysis's modulus of the beam 25,500 MPa (C20, under every edition), I = 1.0·1.5³/12 = 0.28125 m⁴, k·b =
-// 20,000 kN/m²: β = 0.16249 /m, βL = 0.975 > π/4, so not rigid: the hand is Hetényi's (the rigid beam's M =
+// 20,000 kN/m²: β = 0.16249 /m, βL = 0.975 > π/4, so not rigid: the hand is Hetenyi's (the rigid beam's M =
 // −P·L/4 at mid-span lies 0.8 % away, its V at the face 0.9·P 0.3 %). The book's sections: I at the column
 // face (0.3 m), 4 at mid-span. The top steel at mid-span (h0 1450): gb GB 50010-2010 6.2.10 (fc 9.6, fy 360);
 // ec EN 1992-1-1 6.1 (fcd 20/1.5, fyk 400: fyd 347.83); aci ACI 318M-14 22.2 (Whitney block, φ 0.9, fy 400)
@@ -1831,8 +1831,8 @@ void SpringBeamRows(Check& c, const std::string& code, const fs::path& folder) {
   const std::string in = "a beam of our own, 1000 × 1500 over 6 m, columns 600 × 600 at both ends, dead 1000, live 300 kN each, "
                          "P = " + Num(P) + " kN of the basic row; fSOILK 20,000 kN/m³, E 25,500 MPa (the analysis's: C20 by GB 50010 "
                          "Table 4.1.5 under every edition), h0 1450";
-  const std::string mSteps = "Hetényi, βL = 0.975: M(3) = 0, V(3) = P (rigid −P·L/4 = " + Num(-P * 1.5) + ")";
-  const std::string vSteps = "Hetényi at 0.3 m from the end (rigid 0.9·P = " + Num(P * 0.9) + ")";
+  const std::string mSteps = "Hetenyi, βL = 0.975: M(3) = 0, V(3) = P (rigid −P·L/4 = " + Num(-P * 1.5) + ")";
+  const std::string vSteps = "Hetenyi at 0.3 m from the end (rigid 0.9·P = " + Num(P * 0.9) + ")";
   const std::string bookAt = "the book QEL-F地基梁1.out, its steel table",
                     enAt = ec ? "the English EC2 book ExpCalcBook_BeamBase1.xml, Section-5"
                               : std::string("the English book ") + (gb ? "QEL-F Base Beam 1.out" : "QEL-F地基梁1.out") + ", its steel table",
@@ -1848,7 +1848,7 @@ void SpringBeamRows(Check& c, const std::string& code, const fs::path& folder) {
       {"M at mid-span in the book, kN·m", mSteps, -m, at(LabelledRow(book, inBook, "-M(kN*m)"), 4), 2e-3, bookAt},
       {"M at mid-span in the English book, kN·m", mSteps, -m, ec ? xmlM : at(LabelledRow(en, inEn, "-M(kN*m)"), 4), 2e-3, enAt},
       {"M at mid-span in the summary, kN·m", mSteps, -m, at(LabelledRow(summary, inSum, "-M(kN*m)"), 4), 2e-3, sumAt},
-      {"M at the column face I in the book, kN·m", "Hetényi at 0.3 m from the end", -mFace, at(LabelledRow(book, inBook, "-M(kN*m)"), 0),
+      {"M at the column face I in the book, kN·m", "Hetenyi at 0.3 m from the end", -mFace, at(LabelledRow(book, inBook, "-M(kN*m)"), 0),
        1e-3 + 0.5 / mFace, bookAt},
       {"V at the column face I in the book, kN", vSteps, v, at(LabelledRow(book, inBook, "V(kN)"), 0), 1e-3, bookAt},
       {"V at the column face I in the English book, kN", vSteps, v, ec ? xmlV : at(LabelledRow(en, inEn, "V(kN)"), 0), 1e-3, enAt},
@@ -2148,7 +2148,7 @@ std::vector<Check> HostRunChecks() {
                     {}};
   for (const char* code : {"gb", "ec", "aci"}) BeamFootingRows(beamFooting, code, RunBeamFootingExample(code));
   Check springBeam{"Foundation beam on springs through the host: its bending and shear and the steel they give read from the books, the summary and the database",
-                   "Hetényi's finite beam on a Winkler foundation; GB 50010-2010 6.2.10, 6.3.4; EN 1992-1-1 6.1, 6.2.3; ACI 318M-14 22.2, "
+                   "Hetenyi's finite beam on a Winkler foundation; GB 50010-2010 6.2.10, 6.3.4; EN 1992-1-1 6.1, 6.2.3; ACI 318M-14 22.2, "
                    "9.6.1.2, 22.5.5.1, 22.5.10.5.3",
                    "EI·w⁗ + k·b·w = q, free ends under the column loads: M = −EI·w″, V = −EI·w‴; the top steel of M, the "
                    "stirrups of V",
