@@ -1690,6 +1690,398 @@ void RaftOpeningSettlement(Check& c, const fs::path& folder) {
 
 }  // namespace
 
+// A fresh project folder with its result folder, and b's model database created in it; false when it cannot
+// be made.
+bool NewProject(const fs::path& project, fixtures::ModelDbBuilder& b) {
+  fs::remove_all(project);
+  const std::wstring dir = ToWindowsPath(project.string());
+  CreateDirectoryW(dir.c_str(), nullptr);
+  CreateDirectoryW((dir + L"\\" + fixtures::kResultFolder).c_str(), nullptr);
+  return b.Create(ToWindowsPath(VezaBinDir() + "/qeljc") + L"\\ZIZAZEDU.mdb", dir + L"\\Dravo_0.MDB");
+}
+
+// The edition's rows of dead and live load: basic (1) γG·dead + γQ·live (gb 1.3/1.5, ec 1.35/1.5, aci 1.2/1.6),
+// standard (2) dead + live, quasi-permanent (3) dead + 0.5·live.
+void EditionRows(fixtures::ModelDbBuilder& b, const std::string& code) {
+  const double gG = code == "gb" ? 1.3 : code == "ec" ? 1.35 : 1.2, gQ = code == "aci" ? 1.6 : 1.5;
+  b.SetLoadChoice({0, 1, 0, 0, 0, 0, 0});
+  b.AddCombination(2, {{fixtures::Dead, gG}, {fixtures::Live, gQ}});
+  b.AddCombination(1, {{fixtures::Dead, 1.0}, {fixtures::Live, 1.0}});
+  b.AddCombination(0, {{fixtures::Dead, 1.0}, {fixtures::Live, 0.5}});
+  b.SetCombinationEdition(code == "gb" ? 0 : code == "ec" ? 1 : 2);
+}
+
+// A foundation beam of our own on the uniform subgrade modulus ("nKMETHOD" 1, "fSOILK" 20,000 kN/m³):
+// 1000 × 1500 over 6 m between two 600 × 600 columns at its ends (dead 1000, live 300 kN each), its bottom
+// at −1.5 m, no cover; the edition's basic, standard and quasi-permanent rows. Run through the host under
+// the edition: the road, the summaries and the database, then the beam's book in Chinese (kept as
+// "book-zh.out" beside the project) and in English. The result folder, empty when a step failed.
+fs::path RunSpringBeam(const std::string& code) {
+  const fs::path project = veza_test::PrivateTemp() / ("manual-host-spring-beam-" + code);
+  fixtures::ModelDbBuilder b;
+  if (!NewProject(project, b)) return {};
+  const int a = b.AddNode(0.0, 0.0), e = b.AddNode(6000.0, 0.0);
+  const int grid = b.AddGridLine(a, e, b.AddAxis(a, e, L"A"));
+  const int column = b.AddColumnDef(600, 600);
+  for (const int n : {a, e}) {
+    b.AddColumn(n, column);
+    b.SetNodeLoad(n, fixtures::Dead, fixtures::N, 1000.0);
+    b.SetNodeLoad(n, fixtures::Live, fixtures::N, 300.0);
+    b.SetLoadPoint(n, 1, 1.0);
+  }
+  b.AddBeam(grid, b.AddBeamDef(1000, 1500), -1.5);
+  b.SetParameter(L"RaftCalPara", L"nKMETHOD", L"1");
+  b.SetParameter(L"RaftCalPara", L"fSOILK", L"20000");
+  EditionRows(b, code);
+  if (!b.Finish()) return {};
+  if (!Host(project, code, project / "road.vzs",
+            {"label DRAVO_RESULT", "BaseGenData", "BaseAnalysis", "OutputResult_script", "dravo1"}))
+    return {};
+  const fs::path folder = project / (code == "gb" ? "基础计算及结果输出" : code == "ec" ? "基础计算及结果输出EU" : "基础计算及结果输出US");
+  std::error_code ec;
+  for (const char* lang : {"zh", "en"}) {
+    if (!Host(project, code, project / "book.vzs", {"BaseReadData", "OutputMemberInfoTxt", "pick xdata:qz_Diliang=0", "pick cancel"},
+              lang))
+      return {};
+    // The ACI English book takes the Chinese book's name: the Chinese one kept aside.
+    if (std::string(lang) == "zh") fs::copy_file(folder / "QEL-F地基梁1.out", project / "book-zh.out", ec);
+  }
+  return ec ? fs::path() : folder;
+}
+
+// Hetenyi's finite beam on a Winkler foundation, free at both ends under a load P at each end (x from the
+// middle, a = L/2, β = (k·b/(4·EI))^¼): w = A·cosh βx·cos βx + B·sinh βx·sin βx; M(a) = 0 gives B = A·f2/f1
+// (f1 = cosh βa·cos βa, f2 = sinh βa·sin βa), V(a) = P gives A; M = −EI·w″, V = −EI·w‴. {M, V} at x.
+std::array<double, 2> HetenyiEndLoads(double P, double L, double EI, double kb, double x) {
+  const double b = std::pow(kb / (4 * EI), 0.25), a = L / 2;
+  // f1, f2 and their third derivatives over β³.
+  const auto f = [b](double at) {
+    const double u = b * at, ch = std::cosh(u), sh = std::sinh(u), c = std::cos(u), s = std::sin(u);
+    return std::array<double, 4>{ch * c, sh * s, -2 * (ch * s + sh * c), 2 * (sh * c - ch * s)};
+  };
+  const std::array<double, 4> e = f(a), g = f(x);
+  const double r = e[1] / e[0], A = -P / (EI * b * b * b * (e[2] + r * e[3])), B = A * r;
+  return {-2 * EI * b * b * (-A * g[1] + B * g[0]), -EI * b * b * b * (A * g[2] + B * g[3])};
+}
+
+// The spring beam of RunSpringBeam under the edition's basic row (1): P = γG·1000 + γQ·300 at each end (gb
+// 1.3/1.5, ec 1.35/1.5, aci 1.2/1.6), its weight 37.5 kN/m uniform on uniform springs (no moment). The
+// analysis's modulus of the beam 25,500 MPa (C20, under every edition), I = 1.0·1.5³/12 = 0.28125 m⁴, k·b =
+// 20,000 kN/m²: β = 0.16249 /m, βL = 0.975 > π/4, so not rigid: the hand is Hetenyi's (the rigid beam's M =
+// −P·L/4 at mid-span lies 0.8 % away, its V at the face 0.9·P 0.3 %). The book's sections: I at the column
+// face (0.3 m), 4 at mid-span. The top steel at mid-span (h0 1450): gb GB 50010-2010 6.2.10 (fc 9.6, fy 360);
+// ec EN 1992-1-1 6.1 (fcd 20/1.5, fyk 400: fyd 347.83); aci ACI 318M-14 22.2 (Whitney block, φ 0.9, fy 400)
+// under its minimum 9.6.1.2 max(0.25·√20, 1.4)/400·1000·1450 = 5075. The M and steel rows take 0.2 %: the
+// analysis's 1 m elements (βh = 0.16; springs lumped at the nodes give −0.14 %).
+void SpringBeamRows(Check& c, const std::string& code, const fs::path& folder) {
+  const bool gb = code == "gb", ec = code == "ec";
+  const double P = gb ? 1750 : ec ? 1800 : 1680, EI = 2.55e7 * 1.5 * 1.5 * 1.5 / 12;
+  const std::array<double, 2> mid = HetenyiEndLoads(P, 6, EI, 20000, 0), face = HetenyiEndLoads(P, 6, EI, 20000, 2.7);
+  const double m = -mid[0], mFace = -face[0], v = face[1];
+  double as = 0;
+  std::string asSteps;
+  if (gb) {
+    const double a = m * 1e6 / (9.6 * 1000 * 1450.0 * 1450);
+    as = 9.6 * 1000 * (1 - std::sqrt(1 - 2 * a)) * 1450 / 360;
+    asSteps = "αs = " + Num(m) + "e6/(9.6·1000·1450²) = " + Num(a) + "; 9.6·1000·ξ·1450/360";
+  } else if (ec) {
+    const double fcd = 20 / 1.5, fyd = 400 / 1.15;
+    as = fcd * 1000 / fyd * (1450 - std::sqrt(1450.0 * 1450 - 2 * m * 1e6 / (fcd * 1000)));
+    asSteps = "fcd 13.333, fyd 347.83: fcd·1000/fyd·(1450 − √(1450² − 2·" + Num(m) + "e6/(fcd·1000)))";
+  } else {
+    const double k = 0.85 * 20 * 1000, need = (1450 - std::sqrt(1450.0 * 1450 - 2 * m * 1e6 / (0.9 * k))) * k / 400;
+    as = std::max(0.25 * std::sqrt(20.0), 1.4) / 400 * 1000 * 1450;
+    asSteps = "the demand " + Num(need) + " (Whitney block, φ 0.9) under the minimum 1.4/400·1000·1450";
+  }
+  // The English book: gb "QEL-F Base Beam 1.out", aci under the Chinese book's name, ec the EC2 calculation book.
+  const std::string book = folder.empty() ? std::string() : Text(folder.parent_path() / "book-zh.out");
+  const std::string en = folder.empty() ? std::string()
+                         : Text(folder / (gb ? "QEL-F Base Beam 1.out" : ec ? "ExpCalcBook_BeamBase1.xml" : "QEL-F地基梁1.out"));
+  const std::string summary = folder.empty() ? std::string() : Text(folder / "QEL-F混凝土构件正截面配筋设计.out");
+  const fs::path db = folder / "dravo_1.vdb";
+  // A steel table's head "-I-" after its heading.
+  const auto table = [](const std::string& text, const char* heading) {
+    const std::size_t h = text.find(heading);
+    return h == std::string::npos ? h : text.find("-I-", h);
+  };
+  const std::size_t inBook = table(book, "二、正截面受弯计算"), inEn = table(en, "Top Asu,Btm Asd"), inSum = table(summary, "DL-1 ");
+  // The EC2 book's mid-span entry "Beam-N1-Top(Section-5, …)": its MEd and As,req.
+  const std::size_t inXml = en.find("Beam-N1-Top(Section-5,"), inXmlV = en.find("Beam-N1-V(Section-1,");
+  const double xmlM = inXml == std::string::npos ? -1 : LabelValue(en, "MEd = ", inXml);
+  const double xmlAs = inXml == std::string::npos ? -1 : LabelValue(en, "As,req = ", inXml);
+  const double xmlV = inXmlV == std::string::npos ? -1 : LabelValue(en, "VEd = ", inXmlV);
+  const double xmlAsw = inXmlV == std::string::npos ? -1 : LabelValue(en, "Asw = ", inXmlV);
+  // The stirrups at I for V, spacing 200 (the book's fyv): gb GB 50010-2010 6.3.4, 0.7·ft·b·h0 + fyv·Asv/s·h0
+  // (ft 1.10, fyv 270); ec EN 1992-1-1 6.2.3(3), Asw/s = VEd/(z·fywd·cot θ), z = 0.9d, fywd 300/1.15, θ 45°;
+  // aci ACI 318M-14 22.5.5.1, 22.5.10.5.3, Vs = Vu/0.75 − 0.17·√20·b·d, Av = Vs·s/(fyt·d), fyt 300.
+  double asv = 0;
+  std::string asvSteps;
+  if (gb) {
+    asv = (v * 1e3 - 0.7 * 1.10 * 1000 * 1450) * 200 / (270 * 1450);
+    asvSteps = "(" + Num(v) + "e3 − 0.7·1.10·1000·1450)·200/(270·1450)";
+  } else if (ec) {
+    asv = v * 1e3 * 200 / (0.9 * 1450 * 300 / 1.15);
+    asvSteps = Num(v) + "e3·200/(0.9·1450·260.87·1)";
+  } else {
+    const double vc = 0.17 * std::sqrt(20.0) * 1000 * 1450 / 1e3;
+    asv = (v / 0.75 - vc) * 1e3 * 200 / (300 * 1450);
+    asvSteps = "Vc = 0.17·√20·1000·1450 = " + Num(vc) + " kN; (" + Num(v) + "/0.75 − Vc)·200/(300·1450)";
+  }
+  const auto at = [](const std::vector<double>& row, std::size_t i) { return i < row.size() ? row[i] : -1.0; };
+  const std::string in = "a beam of our own, 1000 × 1500 over 6 m, columns 600 × 600 at both ends, dead 1000, live 300 kN each, "
+                         "P = " + Num(P) + " kN of the basic row; fSOILK 20,000 kN/m³, E 25,500 MPa (the analysis's: C20 by GB 50010 "
+                         "Table 4.1.5 under every edition), h0 1450";
+  const std::string mSteps = "Hetenyi, βL = 0.975: M(3) = 0, V(3) = P (rigid −P·L/4 = " + Num(-P * 1.5) + ")";
+  const std::string vSteps = "Hetenyi at 0.3 m from the end (rigid 0.9·P = " + Num(P * 0.9) + ")";
+  const std::string bookAt = "the book QEL-F地基梁1.out, its steel table",
+                    enAt = ec ? "the English EC2 book ExpCalcBook_BeamBase1.xml, Section-5"
+                              : std::string("the English book ") + (gb ? "QEL-F Base Beam 1.out" : "QEL-F地基梁1.out") + ", its steel table",
+                    sumAt = "the summary QEL-F混凝土构件正截面配筋设计.out, DL-1",
+                    dbAt = "the database dravo_1.vdb, tblDiliang_Moment and tblDiliang_Shear (the beam's largest)";
+  const double dbAs = folder.empty() ? -1 : DatabaseValue(db, "SELECT Top_Asu FROM tblDiliang_Moment WHERE ID = 0");
+  const double dbV = folder.empty() ? -1 : DatabaseValue(db, "SELECT V FROM tblDiliang_Shear WHERE ID = 0");
+  const struct {
+    std::string variant, steps;
+    double hand, program, tol;
+    std::string from;
+  } rows[] = {
+      {"M at mid-span in the book, kN·m", mSteps, -m, at(LabelledRow(book, inBook, "-M(kN*m)"), 4), 2e-3, bookAt},
+      {"M at mid-span in the English book, kN·m", mSteps, -m, ec ? xmlM : at(LabelledRow(en, inEn, "-M(kN*m)"), 4), 2e-3, enAt},
+      {"M at mid-span in the summary, kN·m", mSteps, -m, at(LabelledRow(summary, inSum, "-M(kN*m)"), 4), 2e-3, sumAt},
+      {"M at the column face I in the book, kN·m", "Hetenyi at 0.3 m from the end", -mFace, at(LabelledRow(book, inBook, "-M(kN*m)"), 0),
+       1e-3 + 0.5 / mFace, bookAt},
+      {"V at the column face I in the book, kN", vSteps, v, at(LabelledRow(book, inBook, "V(kN)"), 0), 1e-3, bookAt},
+      {"V at the column face I in the English book, kN", vSteps, v, ec ? xmlV : at(LabelledRow(en, inEn, "V(kN)"), 0), 1e-3, enAt},
+      {"V at the column face I in the summary, kN", vSteps, v, at(LabelledRow(summary, inSum, "V(kN)"), 0), 1e-3, sumAt},
+      {"V at the column face I in the database, kN", vSteps, v, dbV, 1e-3, dbAt},
+      {"stirrups at the column face I in the book, mm²", asvSteps, asv, at(LabelledRow(book, inBook, "Asv"), 0),
+       std::max(2e-3, 0.5 / asv + 1e-4), bookAt},
+      {"stirrups at the column face I in the English book, mm²", asvSteps, asv, ec ? xmlAsw : at(LabelledRow(en, inEn, "Asv"), 0),
+       std::max(2e-3, 0.5 / asv + 1e-4), enAt},
+      {"top steel at mid-span in the book, mm²", asSteps, as, at(LabelledRow(book, inBook, "Top Asu"), 4), 2e-3, bookAt},
+      {"top steel at mid-span in the English book, mm²", asSteps, as, ec ? xmlAs : at(LabelledRow(en, inEn, "Top Asu"), 4), 2e-3, enAt},
+      {"top steel at mid-span in the summary, mm²", asSteps, as, at(LabelledRow(summary, inSum, "Top Asu"), 4), 2e-3, sumAt},
+      {"top steel at mid-span in the database, mm²", asSteps, as, dbAs, 2e-3, dbAt}};
+  for (const auto& r : rows) {
+    c.rows.push_back({"HD1", code, r.variant, in, r.steps, r.hand, r.program, r.tol});
+    c.rows.back().from = r.from;
+  }
+}
+
+// A raft strip of our own, 10 m × 2 m × 600 at −1.5 m on the uniform subgrade modulus, one 600 × 600 column
+// at (4 m, 1 m), dead 1500 kN; the edition's basic, standard and quasi-permanent rows. Run through the host
+// under the edition: the road, then the raft's one-way shear along x = 5 m across the strip ("RaftShearTxt",
+// the line dragged from (5000, −500) to (5000, 2500)). The result folder, empty when a step failed.
+fs::path RunRaftStripShear(const std::string& code) {
+  const fs::path project = veza_test::PrivateTemp() / ("manual-host-raft-strip-shear-" + code);
+  fixtures::ModelDbBuilder b;
+  if (!NewProject(project, b)) return {};
+  b.AddRaft(600, -1.5, {{0, 0}, {10000, 0}, {10000, 2000}, {0, 2000}});
+  const int n = b.AddNode(4000.0, 1000.0);
+  b.AddColumn(n, b.AddColumnDef(600, 600));
+  b.SetNodeLoad(n, fixtures::Dead, fixtures::N, 1500.0);
+  b.SetLoadPoint(n, 1, 1.0);
+  b.SetParameter(L"RaftCalPara", L"nKMETHOD", L"1");
+  EditionRows(b, code);
+  if (!b.Finish()) return {};
+  if (!Host(project, code, project / "road.vzs",
+            {"label DRAVO_RESULT", "BaseGenData", "BaseAnalysis", "RaftShearTxt", "pick 5000,-500;5000,2500"}))
+    return {};
+  return project / (code == "gb" ? "基础计算及结果输出" : code == "ec" ? "基础计算及结果输出EU" : "基础计算及结果输出US");
+}
+
+// The one-way shear of RunRaftStripShear's strip along x = 5 m, read from its sheet QEL-F筏板受剪验算.out: the
+// face 2000 mm, h0 = d = 600 − 50 = 550, C30 (fck 30, ft 1.43); the east side's load its weight 5·2·0.6·25 =
+// 150 kN under γG (the column stands west of the line), the shear Vs the analysis's |N − R| of the side, taken
+// as the sheet prints it. gb GB 50007-2011 8.4.10: 0.7·βhs·ft·bw·h0, βhs 1.0 (h0 < 800). aci ACI 318M-14
+// 22.5.5.1: φ·0.17·√fc'·B·d, φ 0.75. ec EN 1992-1-1 6.2.2(1): VRd,c = max(CRd,c·k·(100·ρl·fck)^⅓, vmin)·bw·d,
+// CRd,c = 0.18/1.5, k = 1 + √(200/550) = 1.603, vmin = 0.035·k^1.5·√30 = 0.3891 MPa; the sheet knows no steel:
+// for ρl ≤ 0.276 % vmin governs, 213.99 kN/m. The program takes GB 50007's rule under EC2 as well (its Chinese
+// sheet, 0.7·ft = 1.001 MPa against vRd,c ≤ 0.753 MPa even at ρl's cap 0.02): a reading, unsafe.
+void RaftStripShearRows(Check& c, const std::string& code, const fs::path& folder) {
+  const bool gb = code == "gb", ec = code == "ec";
+  const std::string sheet = folder.empty() ? std::string() : Text(folder / "QEL-F筏板受剪验算.out");
+  const std::size_t table = sheet.find("剪力设计值");
+  const std::vector<double> side = LabelledRow(sheet, table, "(1)");
+  const auto at = [](const std::vector<double>& row, std::size_t i) { return i < row.size() ? row[i] : -1.0; };
+  const double gG = gb ? 1.3 : ec ? 1.35 : 1.2, load = gG * 150;
+  const double vs = LabelValue(sheet, gb || ec ? "Vs(kN/m)" : "Vs(kN)", table), rs = LabelValue(sheet, "R/S", table);
+  const std::size_t ratio = sheet.find("R/S", table), word = ratio == std::string::npos ? ratio : sheet.find("验算结果", ratio);
+  std::string w;
+  if (word != std::string::npos) std::istringstream(sheet.substr(word + std::string("验算结果").size(), 40)) >> w;
+  const std::string in = "a raft strip of our own, 10 m × 2 m × 600 (h0 550), C30, column 600 × 600 at (4 m, 1 m), dead 1500 kN; "
+                         "the section x = 5 m across it (face 2000 mm); Vs the analysis's, " + Num(vs) +
+                         (gb || ec ? " kN/m" : " kN") + " as the sheet prints it";
+  const std::string from = "the sheet QEL-F筏板受剪验算.out (RaftShearTxt through the host)";
+  const auto add = [&](const std::string& variant, const std::string& steps, double hand, double program, double tol) {
+    c.rows.push_back({"HX1", code, variant, in, steps, hand, program, tol});
+    c.rows.back().from = from;
+  };
+  add("one-way shear, the east side's load, kN", Num(gG) + "·5·2·0.6·25", load, at(side, 0), 1e-3);
+  if (gb) {
+    add("one-way shear, ratio (two decimals)", "0.7·1.0·1.43·1000·550 = 550.55 kN/m; / Vs", 550.55 / vs, rs, 5e-3);
+    add("one-way shear, verdict", "R/S ≥ 1 holds", 550.55 / vs >= 1 ? 1 : 0, Verdict(w), 0);
+  } else if (!ec) {
+    const double phiVc = 0.75 * 0.17 * std::sqrt(30.0) * 2000 * 550 / 1e3;
+    add("one-way shear, ratio (two decimals)", "φVc = 0.75·0.17·√30·2000·550 = " + Num(phiVc) + " kN; / Vs", phiVc / vs, rs, 5e-3);
+    add("one-way shear, verdict", "R/S ≥ 1 holds", phiVc / vs >= 1 ? 1 : 0, Verdict(w), 0);
+  } else {
+    const double k = 1 + std::sqrt(200 / 550.0), vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(30.0), R = vmin * 550;
+    const double gbRule = 550.55 / vs;
+    const std::string steps = "k = 1.603, vmin = " + Num(vmin) + " MPa (ρl ≤ 0.276 %): VRd,c = " + Num(R) +
+                              " kN/m; / Vs (the GB rule's 550.55/Vs = " + Num(gbRule) + " beside it)";
+    c.rows.push_back(Reading({"HX1", code, "one-way shear, ratio (two decimals)", in, steps, R / vs, rs, 5e-3}, gbRule, "unsafe"));
+    c.rows.back().from = from;
+    c.rows.push_back(Reading({"HX1", code, "one-way shear, verdict", in, "EN 6.2.2: R/S ≥ 1 holds; the GB rule's verdict beside it",
+                              R / vs >= 1 ? 1.0 : 0.0, Verdict(w), 0},
+                             gbRule >= 1 ? 1.0 : 0.0, "unsafe"));
+    c.rows.back().from = from;
+  }
+}
+
+// Two footings of our own side by side on the site geology of the examples (fill to −1 m, 18 kN/m³; silty clay
+// to −8 m, Es 7.5 MPa, 19 kN/m³; water at −3 m): 3000 × 3000 × 600 at −1.5 m under 600 × 600 columns at (0, 0)
+// and (4.5 m, 0), 1.5 m apart, dead 1000 kN each; the Chinese codes' rows. Run through the host: the road and
+// the summaries (the settlement book). The result folder, empty when a step failed.
+fs::path RunFootingPair() {
+  const fs::path project = veza_test::PrivateTemp() / "manual-host-footing-pair";
+  fixtures::ModelDbBuilder b;
+  if (!NewProject(project, b)) return {};
+  std::error_code ec;
+  fs::copy_file(ExampleProject("footings") / "geology.txt", project / "geology.txt", ec);
+  if (ec) return {};
+  const int column = b.AddColumnDef(600, 600), footing = b.AddFootingDef({{3000, 3000, 600}});
+  for (const double x : {0.0, 4500.0}) {
+    const int n = b.AddNode(x, 0.0);
+    b.AddColumn(n, column);
+    b.AddFooting(n, footing, -1.5);
+    b.SetNodeLoad(n, fixtures::Dead, fixtures::N, 1000.0);
+    b.SetLoadPoint(n, 1, 1.0);
+  }
+  b.SetGeologyFile(fixtures::kGeologyFile);
+  b.SetParameter(L"RaftCalPara", L"nKMETHOD", L"1");
+  EditionRows(b, "gb");
+  if (!b.Finish()) return {};
+  if (!Host(project, "gb", project / "road.vzs", {"label DRAVO_RESULT", "BaseGenData", "BaseAnalysis", "OutputResult_script"}))
+    return {};
+  return project / "基础计算及结果输出";
+}
+
+// DJ-1 of RunFootingPair in the settlement book QEL-F沉降.out: P0 = (1000 + 3·3·0.6·25)/9 − Pc, Pc = 18·1.0 +
+// 19·0.5 = 27.5 (GB 50007-2011 5.3.5); layers ΔZ 0.6 (Table 5.3.7, 2 < b = 3 ≤ 4). The book's stress of a layer
+// is the point value at its middle zm below the base (Appendix K.0.1, corner points): its own base 4·αc(1.5,
+// 1.5, zm) and DJ-2 beside it, its near edge 1.5 m and far edge 4.5 m beyond DJ-1's, 2·(αc(6, 1.5, zm) − αc(3,
+// 1.5, zm)), each times P0 (the two bases alike). Without the neighbour the rows would fall 6 to 28 % short.
+void FootingPairRows(Check& c, const fs::path& folder) {
+  const auto corner = [](double l, double b, double z) {
+    const double r = std::sqrt(l * l + b * b + z * z);
+    return (l * b * z * (l * l + b * b + 2 * z * z) / ((l * l + z * z) * (b * b + z * z) * r) + std::atan(l * b / (z * r))) /
+           (2 * std::acos(-1.0));
+  };
+  const std::string book = folder.empty() ? std::string() : Text(folder / "QEL-F沉降.out");
+  const std::size_t section = book.find("四、独立基础"), dj = section == std::string::npos ? section : book.find("DJ-1 ", section);
+  const double p0 = 1135.0 / 9 - 27.5;
+  const std::string in = "two footings of our own, 3000 × 3000 × 600 at −1.5 m, 1.5 m apart (centres 4.5 m), dead 1000 kN each; the "
+                         "examples' site geology (fill 18 kN/m³ to −1 m, silty clay 19 kN/m³), the quasi-permanent row 1.0·dead";
+  const std::string from = "the settlement book QEL-F沉降.out, DJ-1";
+  c.rows.push_back({"HN1", "gb", "P0 of the footing, kPa", in, "1135/9 − 27.5", p0, dj == std::string::npos ? -1 : LabelValue(book, "P0=", dj),
+                    0.05 / p0 + 1e-4});
+  c.rows.back().from = from;
+  for (const int layer : {5, 8, 11}) {
+    const double zm = 0.6 * layer - 0.3, own = 4 * corner(1.5, 1.5, zm) * p0, near = 2 * (corner(6, 1.5, zm) - corner(3, 1.5, zm)) * p0;
+    const std::vector<double> row = LabelledRow(book, dj, "(" + std::to_string(layer) + ")");
+    c.rows.push_back({"HN1", "gb", "neighbour's stress, layer " + std::to_string(layer) + " (zm " + Num(zm) + " m), kPa", in,
+                      "own 4·αc·P0 = " + Num(own) + " + DJ-2's 2·(αc(6, 1.5) − αc(3, 1.5))·P0 = " + Num(near), own + near,
+                      row.size() >= 3 ? row[2] : -1, 0.05 / (own + near) + 1e-4});
+    c.rows.back().from = from;
+  }
+}
+
+// The "raft" example built afresh with a 600 × 600 opening on the diagonal of its interior column Z-2 (at (6, 6)
+// m): x and y from 7.2 to 7.8 m, its near corner 1272.8 mm from the column's corner; run through the host under
+// the edition: combinations (ec, aci), the road, then the raft's book. The result folder, empty when the build
+// or a session failed.
+fs::path RunRaftDiagonalOpening(const std::string& code) {
+  const fs::path run = veza_test::PrivateTemp() / ("manual-host-raft-diagonal-opening-" + code);
+  const fs::path project = run / "raft";
+  fs::remove_all(project);
+  fs::create_directories(run);
+  const bool built = fixtures::BuildRaftExample(ToWindowsPath(project.string()), ToWindowsPath(VezaBinDir() + "/qeljc"),
+                                                [](fixtures::ModelDbBuilder& b, int raft) {
+                                                  b.AddRaftRegion(raft, 1, 0, -1.6,
+                                                                  {{7200, 7200}, {7800, 7200}, {7800, 7800}, {7200, 7800}});
+                                                }) &&
+                     fixtures::WriteExampleSuperstructure(ToWindowsPath(project.string()), L"raft");
+  const bool combs = built && (code == "gb" || Host(project, code, run / "combinations.vzs",
+                                                    {"label DRAVO_BUILDING", "dravo_read", "dravo_setloadzhuhe"}));
+  const bool road = combs && Host(project, code, run / "road.vzs", {"BaseGenData", "BaseAnalysis", "OutputResult_script", "dravo1"});
+  const bool book = road && Host(project, code, run / "book.vzs",
+                                 {"BaseReadData", "OutputMemberInfoTxt", "pick xdata:qz_Raft=0", "pick cancel"});
+  return book ? project / (code == "gb" ? "基础计算及结果输出" : code == "ec" ? "基础计算及结果输出EU" : "基础计算及结果输出US")
+              : fs::path();
+}
+
+// Z-2's punching perimeter beside the opening on its diagonal (RunRaftDiagonalOpening), read from the raft's
+// book: the column 600 × 600 at (6, 6) m, h0 = d = 550, the opening 600 × 600 centred 1500 mm off along both
+// axes; the tangents from the column's centre to the opening run to its corners (1800, 1200) and (1200, 1800),
+// slopes 2/3 and 3/2. gb (GB 50010-2010 6.5.2, the opening within 6·h0 = 3300) and aci (ACI 318M-14 22.6.4.3,
+// within 4h = 2400): the square at h0/2 (d/2), half-side 575, loses 575·(1 − 2/3) on each of its two near sides:
+// 4600 − 383.33. ec (EN 1992-1-1 6.4.2(3), Fig. 6.14, within 6d): u1 at 2d, 2400 + 2π·1100, loses the corner
+// arc of radius 1100 about (300, 300) between the two tangents.
+void RaftDiagonalOpeningRows(Check& c, const std::string& code, const fs::path& folder) {
+  const std::string book = folder.empty() ? std::string() : Text(folder / "QEL-F筏板1.out");
+  const std::size_t table = book.find("三、冲切验算");
+  const std::vector<double> v = MemberRow(book, table, "Z-2").first;
+  double hand = 4600 - 2 * 575 * (1 - 2.0 / 3), pi = std::acos(-1.0);
+  std::string steps = "4·1150 − 2·575·(1 − 2/3)";
+  if (code == "ec") {
+    // The arc's angle where the ray of direction (cos θ, sin θ) meets |p − (300, 300)| = 1100.
+    const auto arcAngle = [](double theta) {
+      const double cs = std::cos(theta), sn = std::sin(theta), b = 300 * (cs + sn);
+      const double t = b + std::sqrt(b * b - (2 * 300.0 * 300 - 1100.0 * 1100));
+      return std::atan2(t * sn - 300, t * cs - 300);
+    };
+    const double lost = 1100 * (arcAngle(std::atan2(1800.0, 1200)) - arcAngle(std::atan2(1200.0, 1800)));
+    hand = 2400 + 2 * pi * 1100 - lost;
+    steps = "2400 + 2π·1100 − 1100·Δφ, the tangents meeting the arc at φ = " + Num(arcAngle(std::atan2(1200.0, 1800)) * 180 / pi) +
+            "° and " + Num(arcAngle(std::atan2(1800.0, 1200)) * 180 / pi) + "°: " + Num(lost) + " off";
+  }
+  const std::string in = "example \"raft\" built with a 600 × 600 opening at x, y 7.2 to 7.8 m: Z-2 600 × 600 at (6, 6) m, 600 mm "
+                         "raft (h0 = d = 550)";
+  c.rows.push_back({"HO1", code, "opening on the column's diagonal: perimeter in the book, mm", in, steps, hand,
+                    v.size() > 3 ? v[3] : -1, 0.5 / hand + 1e-4});
+  c.rows.back().from = "the book QEL-F筏板1.out, its punching table, Z-2";
+  if (code == "ec") return;
+  // gb (GB 50007-2011 8.4.7 in the book's two-way form) and aci (22.6.5.2, 8.4.4.2): the section's four sides,
+  // x = −575 and y = −575 whole, x = 575 and y = 575 from −575 to 383.33; its centroid x̄ = ȳ off the column's
+  // centre toward the far sides, so the force Fl (the book's) carries Munb = Fl·|x̄| about each axis; Is about the
+  // centroid (h0 = 550): the sides across the axis L·h0·d², those along it h0·L³/12 + L·h0³/12 + L·h0·d²; αs =
+  // γv = 1 − 1/(1 + 2/3) = 0.4 (c1 = c2 = 1150); the largest stress at the ends of the cut, c = 575 + |x̄| and
+  // 383.33 + |x̄| on the two axes.
+  const double h0 = 550, cut = 575 * 2.0 / 3, full = 1150, part = 575 + cut;
+  const double xbar = (full * -575 + part * 575 + part * (cut - 575) / 2) / (2 * full + 2 * part);
+  const double is = full * h0 * std::pow(-575 - xbar, 2) + part * h0 * std::pow(575 - xbar, 2) +
+                    (h0 * std::pow(full, 3) / 12 + full * std::pow(h0, 3) / 12 + full * h0 * xbar * xbar) +
+                    (h0 * std::pow(part, 3) / 12 + part * std::pow(h0, 3) / 12 + part * h0 * std::pow((cut - 575) / 2 - xbar, 2));
+  const double force = v.size() > 3 ? v[0] : -1, munb = force * std::fabs(xbar) / 1e3;
+  const double stress = force * 1e3 / (hand * h0) + 0.4 * munb * 1e6 * (575 - xbar + cut - xbar) / is;
+  const double resist = code == "gb" ? 0.7 * (0.4 + 1.2 / 2) * 1.0 * 1.43 : 0.75 * 0.33 * std::sqrt(30.0);
+  const double ratio = resist / stress;
+  const std::string rSteps = "x̄ = " + Num(xbar) + ", Is = " + Num(is / 1e12) + " m⁴, Munb = Fl·|x̄| = " + Num(munb) + " about each axis, Fl = " +
+                             Num(force) + " as the book prints it; " +
+                             (code == "gb" ? "0.7·(0.4 + 1.2/2)·1.0·1.43" : "φvc = 0.75·0.33·√30 (vuv above 0.4·φvc: γv 0.4)") +
+                             " / (Fl/(um·h0) + 0.4·Munb·(" + Num(575 - xbar) + " + " + Num(cut - xbar) + ")/Is)";
+  c.rows.push_back({"HO1", code, "opening on the column's diagonal: R/S in the book (two decimals)", in, rSteps, ratio,
+                    v.empty() ? -1 : v.back(), 0.005 / ratio + 1e-4});
+  c.rows.back().from = "the book QEL-F筏板1.out, its punching table, Z-2";
+  c.rows.push_back({"HO1", code, "opening on the column's diagonal: R/S in the database", in, rSteps, ratio,
+                    folder.empty() ? -1
+                                   : DatabaseValue(folder / "dravo_1.vdb",
+                                                   "SELECT RS FROM tblRaft_Punch WHERE RaftID = 0 AND PunchType = 0 AND PunchID = 1"),
+                    1e-3});
+  c.rows.back().from = "the database dravo_1.vdb, tblRaft_Punch, Z-2";
+}
+
 std::vector<Check> HostRunChecks() {
   Check cap{"Pile cap through the host: the pile check read from the book, the summary, the database and the drawing",
             "JGJ 94-2008 5.1.1, 5.2.1", "Nk = (Fk + Gk)/n ≤ R, Nk,max ≤ 1.2·R (centric: Nk,max = Nk)", {}};
@@ -1755,6 +2147,29 @@ std::vector<Check> HostRunChecks() {
                     "the slab's M = p·l·a1²/2",
                     {}};
   for (const char* code : {"gb", "ec", "aci"}) BeamFootingRows(beamFooting, code, RunBeamFootingExample(code));
+  Check springBeam{"Foundation beam on springs through the host: its bending and shear and the steel they give read from the books, the summary and the database",
+                   "Hetenyi's finite beam on a Winkler foundation; GB 50010-2010 6.2.10, 6.3.4; EN 1992-1-1 6.1, 6.2.3; ACI 318M-14 22.2, "
+                   "9.6.1.2, 22.5.5.1, 22.5.10.5.3",
+                   "EI·w⁗ + k·b·w = q, free ends under the column loads: M = −EI·w″, V = −EI·w‴; the top steel of M, the "
+                   "stirrups of V",
+                   {}};
+  for (const char* code : {"gb", "ec", "aci"}) SpringBeamRows(springBeam, code, RunSpringBeam(code));
+  Check stripShear{"Raft: one-way shear along a section through the host, read from its sheet (ratio resistance / action)",
+                   "GB 50007-2011 8.4.10, 8.2.9; EN 1992-1-1 6.2.2(1); ACI 318M-14 22.5.5.1",
+                   "gb: Vs ≤ 0.7·βhs·ft·bw·h0; ec: VEd ≤ max(CRd,c·k·(100·ρl·fck)^⅓, vmin)·bw·d, k = 1 + √(200/d), vmin = "
+                   "0.035·k^1.5·√fck; aci: Vu ≤ φ·0.17·√fc'·b·d, φ 0.75; Vs the larger |load − reaction| of the two sides",
+                   {}};
+  for (const char* code : {"gb", "ec", "aci"}) RaftStripShearRows(stripShear, code, RunRaftStripShear(code));
+  Check pair{"Settlement: the stress a footing beside it adds, through the host under the Chinese codes, read from the settlement book",
+             "GB 50007-2011 5.3.5, Table 5.3.7, Appendix K.0.1",
+             "σz = P0·Σ ±αc(l, b, z) over the rectangles from the point's vertical, its own base and the neighbour's", {}};
+  FootingPairRows(pair, RunFootingPair());
+  Check diagonal{"Raft: punching by a column beside an opening on its diagonal, through the host: the perimeter (mm) and R/S read from the book and the database",
+                 "GB 50010-2010 6.5.2; EN 1992-1-1 6.4.2(3); ACI 318M-14 22.6.4.3",
+                 "the part of the critical section between the two tangents from the column's centre to the opening does not "
+                 "count (gb, aci at h0/2 = d/2; ec u1 at 2d)",
+                 {}};
+  for (const char* code : {"gb", "ec", "aci"}) RaftDiagonalOpeningRows(diagonal, code, RunRaftDiagonalOpening(code));
   Check raftOpening{"Raft with an opening through the host: its base pressure, the settlement's load and area and its layer sum under the centre read from the book, the summary and the database",
                     "GB 50007-2011 5.2.1, 5.2.2, 5.3.5, 5.3.7, Appendix K",
                     "pk = (Fk + Gk)/A, A and Gk without the opening; P0 = Σ(F + G)/A − Pc; s = ψs·Σ p0/Esi·(zi·ᾱi − "
@@ -1777,7 +2192,7 @@ std::vector<Check> HostRunChecks() {
   Check strip{"Strip footing through the host: its self weight, the concrete body without the wall's brick step-outs",
               "GB 50007-2011 5.2.1, 5.2.2", "G = γc·b·h per metre; pk = (N + G)/b", {}};
   for (const char* code : {"gb", "ec", "aci"}) SteppedStripWeight(strip, code, RunSteppedStrips(code));
-  return {cap, footing, footingLocal, footingShear, raftPiles, singlePiles, capPiles, raftPunch, raftLocal, raftOpening, tieBeam, beamFooting, aciRows, aciMembers, strip};
+  return {cap, footing, footingLocal, footingShear, raftPiles, singlePiles, capPiles, raftPunch, raftLocal, raftOpening, tieBeam, beamFooting, springBeam, stripShear, pair, diagonal, aciRows, aciMembers, strip};
 }
 
 }  // namespace manual

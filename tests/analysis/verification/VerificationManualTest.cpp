@@ -1382,6 +1382,10 @@ struct Cover {
 };
 
 constexpr const char* kNoEdition = "not built under this edition (the rows run the clause's, gb)";
+// An opening round a column leaves no raft under it: no punching to check.
+constexpr const char* kOpeningRound =
+    "no check: an opening round a column is refused with the column named (\"洞口不能切去柱或墙下的筏板: Z-2\", exit 1, "
+    "the model unchanged)";
 
 const Cover kCoverage[] = {
     {"Isolated footing: base pressure", "Isolated footing: base pressure", "centred", "centric|with Gk", nullptr,
@@ -1435,8 +1439,9 @@ const Cover kCoverage[] = {
     {"Raft: punching by a column", "Raft: punching by a column (|Raft: punching ratio of edge", "seismic", "seismic", nullptr,
      "not built yet under ec (no γRE in the edition)", "not built yet under aci (no γRE in the edition)"},
     {"Raft: punching by a column beside an opening", "beside an opening", "opening beside the column", "=ratio|=um at h0/2|=u1 at 2d|=bo at d/2", nullptr, nullptr, nullptr},
-    {"Raft: punching by a column beside an opening", "beside an opening", "opening on the column's diagonal", "diagonal", "not built yet under gb", "not built yet under ec", "not built yet under aci"},
-    {"Raft: punching by a column beside an opening", "beside an opening", "opening round the column", "round the column", "not built yet under gb", "not built yet under ec", "not built yet under aci"},
+    {"Raft: punching by a column beside an opening", "beside an opening", "opening on the column's diagonal", "diagonal", nullptr, nullptr, nullptr},
+    {"Raft: punching by a column beside an opening", "beside an opening", "opening round the column", "round the column", kOpeningRound,
+     kOpeningRound, kOpeningRound},
     {"Raft: punching of a column pier", "Raft: punching of a column pier", "upper pier", "^column through|^column on a rigid|^pier on the raft", nullptr,
      "not built yet under ec (the lower pier: PR3)", "not built yet under aci (the lower pier: PR3)"},
     {"Raft: punching of a column pier", "Raft: punching of a column pier", "lower pier", "lower pier", nullptr, nullptr, nullptr},
@@ -1510,9 +1515,10 @@ std::string CoverageSection(const std::vector<Check>& checks, std::vector<std::s
   const Declared declared[] = {
       {"Isolated footing: base pressure pk,max under the EC and ACI editions", "gb",
        "the Chinese edition's rows of the same bases are F2 and F4"},
-      {"Settlement: the stress a footing beside it adds", "gb", "not built yet under gb"},
+      {"Settlement: the stress a footing beside it adds, by", "gb", "the Chinese edition's rows run through the host: HN1"},
       {"Isolated footing: local compression under the column (ratio", "gb", "the Chinese edition's row runs through the host: HL2"},
-      {"Raft: one-way shear along a section", "ec", "not built yet under ec"},
+      {"Raft: one-way shear along a section (ratio", "ec",
+       "the EC2 rows run through the host: HX1 (its sheet takes GB 50007's rule under EC2: a reading, unsafe)"},
       {"Raft: punching ratio of edge and corner columns", "ec", "the EC2 edge and corner columns are P7 and P8"},
       {"Raft: punching perimeter of edge and corner columns", "ec", "the EC2 edge and corner columns are P7 and P8"},
       {"Pile cap: pile reactions (kN) and the soil under a composite cap (kPa) on Eurocode's seismic design situation",
