@@ -215,6 +215,48 @@ void FlagSlabEdges(const Poly& sect, const Poly& slab, int* off) {
   for (int i = 1; i <= sect.n(); ++i) off[i] = OnSlabEdge(Side(sect, i), slab) ? 1 : 0;
 }
 
+// EN 1992-1-1 6.4.5(3), figure 6.20: u0 of a column or pile whose face section lies on the slab's free edge, from
+// the length counted inside the slab: along one edge c2 + 3d ≤ c2 + 2c1, at a corner 3d ≤ c1 + c2, c1 and c2 the
+// body's own extents (a section moved onto the edge adds nothing for the slab between). A face off the edge keeps
+// its whole length.
+static double FaceU0AtFreeEdges(const Poly& face, const Poly& hull, const Poly& slab, double counted, double d) {
+  struct Dir {
+    double x, y, ux, uy;
+  };
+  std::vector<Dir> edges;
+  for (int i = 1; i <= face.n(); ++i) {
+    const Seg s = Side(face, i);
+    const double L = s.len();
+    if (L < 1e-6 || AlongSlab(s, slab) < 1.0) continue;
+    const double ux = (s.x2 - s.x1) / L, uy = (s.y2 - s.y1) / L;
+    bool known = false;
+    for (const Dir& e : edges)
+      known = known || (std::fabs(e.ux * uy - e.uy * ux) < 1e-4 && std::fabs(e.ux * (s.y1 - e.y) - e.uy * (s.x1 - e.x)) < 0.01);
+    if (!known) edges.push_back({s.x1, s.y1, ux, uy});
+  }
+  if (edges.empty() || hull.n() < 2) return counted;
+  auto extent = [&](double ux, double uy) {
+    double lo = DBL_MAX, hi = -DBL_MAX;
+    for (int i = 1; i <= hull.n(); ++i) {
+      const double t = ux * hull.x[i] + uy * hull.y[i];
+      lo = std::min(lo, t), hi = std::max(hi, t);
+    }
+    return hi - lo;
+  };
+  const Dir& a = edges[0];
+  if (edges.size() == 1) {
+    const double c2 = extent(a.ux, a.uy), c1 = extent(-a.uy, a.ux);
+    return std::min(counted, c2 + std::min(3 * d, 2 * c1));
+  }
+  double u0 = std::min(counted, 3 * d);
+  for (std::size_t k = 1; k < edges.size(); ++k)
+    if (std::fabs(a.ux * edges[k].uy - a.uy * edges[k].ux) > 1e-4) {
+      u0 = std::min(u0, extent(a.ux, a.uy) + extent(edges[k].ux, edges[k].uy));
+      break;
+    }
+  return u0;
+}
+
 // Counting length of a section: the perimeter less the sides facing a rigid upper step and the parts
 // along the slab outline; fills the per-direction side lengths in four-direction mode.
 double CountingLength(const PunchInput& ctx, const Poly& sect, const Poly& slab, bool reverse) {
@@ -606,6 +648,7 @@ void CheckSlabPass(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, d
   const bool ownRegion = ReactsOnOwnOutline(body, reverse);
   w.dDeductArea = ownRegion ? Area(hull) : Area(sect);
   w.dUm = CountingLength(ctx, sect, slab, reverse);
+  if (atFace && (kind == kPunchColumn || kind == kPunchColumnPier)) w.dUm = FaceU0AtFreeEdges(sect, hull, slab, w.dUm, d);
   const int noOff[kPunchBufSize] = {};
   // A four-sided section in four-direction mode weighs each side by the depth of its direction.
   double sideDepth[6] = {};
@@ -854,6 +897,7 @@ void CheckPileByEdition(const PunchInput& ctx, CPunchMember& body, PunchEdition 
   for (int i = 1; i <= sect.n(); ++i) nOff += w.pSectSideOff[i] != 0;
   w.dDeductArea = Area(cone);
   w.dUm = CountingLength(ctx, sect, slab, true);
+  if (atFace) w.dUm = FaceU0AtFreeEdges(sect, hull, slab, w.dUm, d);
   const int noOff[kPunchBufSize] = {};
   SectionAxes(ctx, sect, hull, ec2 ? MainAngle(hull, noOff) : MainAngle(sect, w.pSectSideOff));
   w.dIsx = w.dIsy = 0.0;

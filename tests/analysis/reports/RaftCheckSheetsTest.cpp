@@ -289,6 +289,50 @@ TEST(RaftCheckSheets, Ec2ColumnSheetsPrintTheBetaAndMomentsOfTheirCheck) {
   g_pCurModel->m_nCodeType = 0;
 }
 
+// EN 1992-1-1 6.4.5(3) on the EC2 sheets of "raft" with its outline drawn in to the faces of Z-4 (600 × 600 at
+// (0, 12 m)) and the slab thinned to 400 mm (d 350): a corner column on the free edges, u0 = 3d = 1050 below
+// c1 + c2 = 1200, β 1.5 (6.4.3(6)); R/S = vRd,max/(β·VEd/(u0·d)), vRd,max = 0.5 (αcc·30/1.5)·0.6 (1 − 30/250),
+// in both languages.
+TEST(RaftCheckSheets, Ec2FaceShearOfACornerColumnOnTheFreeEdges) {
+  AnalysedExample ex("raft");
+  ASSERT_TRUE(ex.loaded) << ex.output;
+  ShowPicture(608);
+  g_pCurModel->m_nCodeType = 1;
+  BuildCombKindLists();
+  CRaft* raft = g_pCurModel->m_aRaft[0];
+  raft->thick = 400;
+  const double outline[] = {-300, -1000, 13000, -1000, 13000, 12300, -300, 12300};
+  raft->SetOutline(outline, 4);
+  const double vmax = 0.5 * (g_pCurModel->m_pCalPara->EuroConcreteCoef * 30 / 1.5) * 0.6 * (1 - 30.0 / 250);
+  for (const bool english : {false, true}) {
+    SCOPED_TRACE(english);
+    VezaSetLanguageCode(english ? 1 : 0);
+    GraphicFunc::ClearCurrentMdl();
+    GraphicFunc::OpenCurrentDB(1);
+    const std::uint64_t id = TaggedEntity(L"砼柱", L"STPLAN", {11, 4});
+    GraphicFunc::CloseCurrentDB();
+    headless::ClearAnswers();
+    headless::PushAnswer(headless::Kind::Pick, std::to_wstring(id));
+    LogCapture log;
+    Cmd_OneColumnPunchTxt();
+    const std::vector<std::string> sheet =
+        SplitCrLf(ex.copy.read(english ? "基础计算及结果输出EU/QEL-F单柱冲板计算书.out" : "基础计算及结果输出EU/QEL-F单柱冲切、直剪计算书.out"));
+    ASSERT_FALSE(sheet.empty()) << testing::PrintToString(log.lines);
+    const auto it = std::find_if(sheet.begin(), sheet.end(), [](const std::string& l) { return l.rfind("  Comb       VEd   MEd,x", 0) == 0; });
+    ASSERT_NE(it, sheet.end()) << JoinLines(sheet);
+    // comb VEd MEd,x MEd,y u0 d β fck R/S
+    const std::vector<double> q = SheetNumbers(*(it + 1));
+    ASSERT_EQ(q.size(), 9u) << *(it + 1);
+    EXPECT_EQ(q[4], 1050) << *(it + 1);
+    EXPECT_EQ(q[5], 350) << *(it + 1);
+    EXPECT_EQ(q[6], 1.50) << *(it + 1);
+    EXPECT_NEAR(q[8], vmax / (1.5 * q[1] * 1000 / (1050 * 350)), 0.005) << *(it + 1);
+  }
+  headless::ClearAnswers();
+  VezaSetLanguageCode(0);
+  g_pCurModel->m_nCodeType = 0;
+}
+
 // Column Z-2 of "raft", picked on the upper-structure plan under the result view: an interior 600 × 600
 // column at (6000, 6000) on a 600 mm C30 raft, cover 40 + 10 (h0 550). GB 50007-2011 8.4.7 by hand:
 // um = 4 × (600 + 550) = 4600; βs = 600/600 = 1 → 2.00 (lower limit); αsx = αsy = 1 − 1/(1 + 2/3) = 0.40;

@@ -286,7 +286,8 @@ INSTANTIATE_TEST_SUITE_P(Positions, Ec2PunchPosition,
                                            Ec2PositionCase{"Corner", 1000, 1000, 2600 + 550 * kPi, 1.5, 0.617}),
                          [](const ::testing::TestParamInfo<Ec2PositionCase>& i) { return std::string(i.param.name); });
 
-// EN 1992-1-1 6.4.5(3): the shear at the column face, β·VEd/(u0·d) ≤ vRd,max = 5.28 with u0 = 2400, d 550, takes
+// EN 1992-1-1 6.4.5(3): the shear at the column face, β·VEd/(u0·d) ≤ vRd,max = 5.28 with u0 = 2400 (the faces stand
+// 700 off the edges, so the whole periphery), d 550, takes
 // β of 6.4.3 as the check at 2d does: at the edge 1.4 and the corner 1.5 (6.4.3(6)), inside 1 + k·(M/V)·u1/W1 of
 // the control perimeter (6.4.3(3)), u1 = 9311.5, W1 = 8773451: 1 + 0.6·100·9311.5/8773451 = 1.0637 under
 // 1000 kN and 100 kN·m (u0/W0 = 2400/540000 would give 1.2667). ratio = 5.28/(β·1e6/(2400·550)).
@@ -325,6 +326,77 @@ INSTANTIATE_TEST_SUITE_P(Positions, Ec2FaceBeta,
                                            Ec2FaceCase{"Edge", 1000, 10000, 0, 1.4, 4.978},
                                            Ec2FaceCase{"Corner", 1000, 1000, 0, 1.5, 4.646}),
                          [](const ::testing::TestParamInfo<Ec2FaceCase>& i) { return std::string(i.param.name); });
+
+// EN 1992-1-1 6.4.5(3), u0 by the column's place, 1000 kN without moment, d = 550, vRd,max = 5.28: inside the
+// periphery; a face on the free edge (Figure 6.20, c1 across the edge, c2 along it) u0 = c2 + 3d ≤ c2 + 2c1, at
+// a corner 3d ≤ c1 + c2. Set back 100, less than half its side, the column stands on the edge for the face (its
+// section moves onto it): the same u0 from its own c1, c2, the 100 mm strip adding nothing; set back 400 it keeps
+// its periphery. β of the 2d check (6.4.3(6): 1.4 edge, 1.5 corner; 2d reaches the edge in every case but the
+// first). ratio = 5.28·u0·550/(β·1e6).
+struct Ec2FaceU0Case {
+  const char* name;
+  double bx, by, right, top, u0, beta, ratio;
+};
+class Ec2FaceU0 : public EcAciPunching, public ::testing::WithParamInterface<Ec2FaceU0Case> {};
+
+TEST_P(Ec2FaceU0, PerimeterOfThePosition) {
+  const Ec2FaceU0Case c = GetParam();
+  Setup(1, c.right, c.top);
+  CColumnDef& def = *s.M().m_aColumnDef[0];
+  def.B = def.b = c.bx;
+  def.H = def.h = c.by;
+  def.sect.SetShapeValue(1, c.bx, c.by, 0, 0, 0, 0, 0, 0, 0, 0);
+  ColumnBody(Column(0, 0, 1000));
+  Combine();
+  EXPECT_NEAR(5.28 * c.u0 * 550 / (c.beta * 1e6), c.ratio, 5e-5);
+  const double ratio = body.CalcuPunchRatioAtFace(TestPunchInput());
+  EXPECT_NEAR(g_PunchWorkspace.dUm, c.u0, 1e-6);
+  EXPECT_NEAR(ratio, c.ratio, 5e-5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, Ec2FaceU0,
+    ::testing::Values(
+        Ec2FaceU0Case{"Interior", 600, 600, 10000, 10000, 2400, 1.0, 6.9696},
+        // min(600 + 1650, 600 + 1200), min(1650, 1200)
+        Ec2FaceU0Case{"EdgeFlush", 600, 600, 300, 10000, 1800, 1.4, 3.7337},
+        Ec2FaceU0Case{"CornerFlush", 600, 600, 300, 300, 1200, 1.5, 2.3232},
+        // 1200 square: min(1200 + 1650, 1200 + 2400), min(1650, 2400)
+        Ec2FaceU0Case{"EdgeFlushLarge", 1200, 1200, 600, 10000, 2850, 1.4, 5.9117},
+        Ec2FaceU0Case{"CornerFlushLarge", 1200, 1200, 600, 600, 1650, 1.5, 3.1944},
+        // c1 = 1200, c2 = 400: min(400 + 1650, 400 + 2400); turned, c1 = 400, c2 = 1200: min(1200 + 1650, 1200 + 800)
+        Ec2FaceU0Case{"EdgeFlushDeep", 1200, 400, 600, 10000, 2050, 1.4, 4.2523},
+        Ec2FaceU0Case{"EdgeFlushWide", 400, 1200, 200, 10000, 2000, 1.4, 4.1486},
+        Ec2FaceU0Case{"EdgeSetBack", 600, 600, 400, 10000, 1800, 1.4, 3.7337},
+        Ec2FaceU0Case{"CornerSetBack", 600, 600, 400, 400, 1200, 1.5, 2.3232},
+        Ec2FaceU0Case{"EdgeSetBackFar", 600, 600, 700, 10000, 2400, 1.4, 4.9783},
+        Ec2FaceU0Case{"CornerSetBackFar", 600, 600, 700, 700, 2400, 1.5, 4.6464}),
+    [](const ::testing::TestParamInfo<Ec2FaceU0Case>& i) { return std::string(i.param.name); });
+
+// The same u0 at a pile's face, 1000 mm square, 1500 kN, flush with the edge: min(1000 + 1650, 1000 + 2000) = 2650,
+// ratio 5.28·2650·550/1.5e6 = 5.1304; at the corner min(1650, 2000) = 1650, 3.1944.
+struct Ec2PileFaceCase {
+  const char* name;
+  double top, u0, ratio;
+};
+class Ec2PileFaceU0 : public EcAciPunching, public ::testing::WithParamInterface<Ec2PileFaceCase> {};
+
+TEST_P(Ec2PileFaceU0, PerimeterOfThePosition) {
+  const Ec2PileFaceCase c = GetParam();
+  Setup(1, 500, c.top);
+  AddPile(0, 0, 1000);
+  PileBody();
+  Combine();
+  PileReaction(1500);
+  const double ratio = body.CalcuPunchRatioAtFace(TestPunchInput());
+  EXPECT_NEAR(g_PunchWorkspace.dUm, c.u0, 1e-6);
+  EXPECT_NEAR(ratio, c.ratio, 5e-5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, Ec2PileFaceU0,
+                         ::testing::Values(Ec2PileFaceCase{"EdgeFlush", 10000, 2650, 5.1304},
+                                           Ec2PileFaceCase{"CornerFlush", 500, 1650, 3.1944}),
+                         [](const ::testing::TestParamInfo<Ec2PileFaceCase>& i) { return std::string(i.param.name); });
 
 TEST_F(EcAciPunching, AciInteriorColumn) {
   Setup(2);
