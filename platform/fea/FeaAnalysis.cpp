@@ -288,6 +288,8 @@ bool FeaAnalysis::ParseAndSolve(const std::function<void()>& parse, int runMode,
                         analysis.m_releaseAside = std::make_unique<SideJob>([] { SparseCholesky::ReleaseKeptMemory(); });
                         if (analysis.m_releaseAside->Started()) {
                             analysis.m_packedAside.reset();
+                            analysis.m_listsAside.reset();   // back as they go
+                            analysis.m_loadListsAside.reset();
                             return;
                         }
                     } catch (const std::bad_alloc&) {
@@ -296,6 +298,8 @@ bool FeaAnalysis::ParseAndSolve(const std::function<void()>& parse, int runMode,
                 }
                 SparseCholesky::ReleaseKeptMemory();
                 analysis.m_packedAside.reset();
+                analysis.m_listsAside.reset();
+                analysis.m_loadListsAside.reset();
             }
         } release{*this};
         return Solve(runMode, log, progress);
@@ -417,8 +421,44 @@ void FeaAnalysis::AnalyzePattern(FeaSystem& sys, SparseCholesky& chol, PatternAn
     out.made = true;
 }
 
+void FeaAnalysis::PackLists(FeaSystem& sys)
+{
+    FeaModel& m = m_model;
+    const bool loadsReadAll = !m.frameLoads.empty() || std::any_of(m.cases.begin(), m.cases.end(), [](const FeaLoadCase& c) {
+                                  return c.selfWeight[0] != 0.0 || c.selfWeight[1] != 0.0 || c.selfWeight[2] != 0.0;
+                              });
+    LoadListsBack();
+    m_loadListsAside = std::make_unique<PackedLists>();
+    sys.ListsInto(*m_loadListsAside, FeaSystem::Lists::Loads);
+    m_loadListsAside->Add(m.nodeLoads);
+    m_loadListsAside->Add(m.nodeLoadTerms);
+    if (loadsReadAll) {
+        sys.ListsInto(*m_loadListsAside, FeaSystem::Lists::Rest);
+        m_loadListsAside->Add(m.nodes);
+    } else if (!m_listsAside || !m_listsAside->Packed()) {
+        m_listsAside = std::make_unique<PackedLists>();
+        sys.ListsInto(*m_listsAside, FeaSystem::Lists::Rest);
+        m_listsAside->Add(m.nodes);
+        m_listsAside->Pack(PackedAside::s_from.load());
+    }
+    m_loadListsAside->Pack(PackedAside::s_from.load());
+}
+
+void FeaAnalysis::LoadListsBack()
+{
+    if (m_loadListsAside) m_loadListsAside->Back();
+    m_loadListsAside.reset();
+}
+
+void FeaAnalysis::ListsBack()
+{
+    LoadListsBack();
+    if (m_listsAside) m_listsAside->Back();
+    m_listsAside.reset();
+}
+
 bool FeaAnalysis::FactorOrReport(FeaSystem& sys, SparseCholesky& chol, FeaLog& log, bool matrixAfter,
-                                 const PatternAnalysis* analysed)
+                                 const PatternAnalysis* analysed, bool packLists)
 {
     std::string err;
     auto t0 = std::chrono::steady_clock::now();
@@ -431,6 +471,7 @@ bool FeaAnalysis::FactorOrReport(FeaSystem& sys, SparseCholesky& chol, FeaLog& l
         log.Error("ordering failed: " + analysed->err);
         return false;
     }
+    if (packLists) PackLists(sys);   // the analysis read them (the ordering's input)
     const double tAnalyze = analysed->seconds;
     const bool analysedHere = analysed == &here;   // within t0's time
     if (!analysedHere) m_timings.factor += tAnalyze;
@@ -443,6 +484,7 @@ bool FeaAnalysis::FactorOrReport(FeaSystem& sys, SparseCholesky& chol, FeaLog& l
     int64_t bad = -1;
     // Without the matrix after it, the values go once they are in the factor.
     if (!(matrixAfter ? chol.Factorize(sys.BaseValues(), bad, &err) : chol.Factorize(sys.TakeValues(), bad, &err))) {
+        ListsBack();
         if (bad >= 0)
             log.Error("mechanism: zero or negative pivot at " + sys.DescribeEquation(bad) +
                       " (the structure can move there without resistance; check supports, springs and releases)");
@@ -466,7 +508,7 @@ bool FeaAnalysis::FactorOrReport(FeaSystem& sys, SparseCholesky& chol, FeaLog& l
     return true;
 }
 
-bool FeaAnalysis::HeldLoads(const FeaSystem& sys, const std::vector<int>& cases, FeaLog& log) const
+bool FeaAnalysis::HeldLoads(const FeaSystem& sys, const std::vector<int>& cases, FeaLog& log)
 {
     const FeaModel& m = m_model;
     // Loads on dofs that nothing holds: a mechanism in the full model, lost in a partial one.
@@ -487,6 +529,7 @@ bool FeaAnalysis::HeldLoads(const FeaSystem& sys, const std::vector<int>& cases,
         pieceHeld[static_cast<size_t>(k)] = all;
     });
     if (std::all_of(pieceHeld.begin(), pieceHeld.end(), [](uint8_t h) { return h != 0; })) return true;
+    ListsBack();   // the messages name nodes
     bool held = true;
     m.ForEachNodeLoad([&](int caseIndex, int64_t g, double v) {
         if (!held || !inSet[caseIndex] || std::fabs(v) < 1e-12) return;
@@ -517,6 +560,7 @@ bool FeaAnalysis::SolveCases(FeaSystem& sys, SparseCholesky& chol, const std::ve
     const FeaModel& m = m_model;
     auto t0 = std::chrono::steady_clock::now();
     chol.PrepareSolvesAside();   // beside the loads
+    LoadListsBack();
     if (!HeldLoads(sys, cases, log)) return false;
     // Blocks of a few columns, each solved in its load array and kept as its cases' solutions (a
     // block's width picks the solve's kernels).
@@ -534,6 +578,7 @@ bool FeaAnalysis::SolveCases(FeaSystem& sys, SparseCholesky& chol, const std::ve
     std::vector<std::pair<double*, int>> sets;
     for (LoadBlock& b : blocks) sets.push_back({b.x->data(), static_cast<int>(b.cases.size())});
     std::string err;
+    if (neq > 0) PackLists(sys);   // back with the factor's end, or for the next loads or message
     if (neq > 0 && !chol.Solve(sets, &err)) {
         log.Error(err);
         return false;
@@ -553,6 +598,7 @@ bool FeaAnalysis::SolveCases(FeaSystem& sys, SparseCholesky& chol, const std::ve
         }
     }
     if (freeLoaded >= 0) {
+        ListsBack();
         log.Error("mechanism: load on " + sys.DescribeEquation(freeLoaded) + " which no element stiffens");
         return false;
     }
@@ -1058,7 +1104,8 @@ bool FeaAnalysis::Solve(int runMode, FeaLog& log, const Progress& progress)
                           const std::array<double, 3>& w = m.cases[static_cast<size_t>(c)].selfWeight;
                           return w[0] != 0.0 || w[1] != 0.0 || w[2] != 0.0;
                       }));
-    if (m_full->EquationCount() > 0 && !FactorOrReport(*m_full, chol, log, nonlinear, &early)) return false;
+    // Nor do they read the system's lists or the nodes and their loads (PackLists).
+    if (m_full->EquationCount() > 0 && !FactorOrReport(*m_full, chol, log, nonlinear, &early, !nonlinear)) return false;
     ReportMemory("factor made", &chol);
     if (progress) progress(L"求解荷载工况", 60);
     if (runMode == 2 && m.nonlinear.present) log.Info("run mode 2: *NONL_CTRL not applied, springs on their compression branch");
@@ -1082,6 +1129,7 @@ bool FeaAnalysis::Solve(int runMode, FeaLog& log, const Progress& progress)
         } else {
             full.reset();   // the full system's factor is done with: never two factors at once
             m_packedAside.reset();
+            ListsBack();
             t0 = std::chrono::steady_clock::now();
             m_partial = std::make_unique<FeaSystem>();
             m_partial->Build(m, level, planar, *m_cache, log);
