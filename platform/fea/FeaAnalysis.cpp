@@ -306,6 +306,41 @@ bool FeaAnalysis::ParseAndSolve(const std::function<void()>& parse, int runMode,
     });
 }
 
+namespace {
+
+template <class V>
+double CapacityBytes(const V& v)
+{
+    return static_cast<double>(v.capacity() * sizeof(v[0]));
+}
+
+}  // namespace
+
+double FeaAnalysis::InputBytes() const
+{
+    const auto of = [](const auto& v) { return CapacityBytes(v); };
+    const FeaModel& m = m_model;
+    return of(m.nodes) + of(m.materials) + of(m.sections) + of(m.springs) + of(m.frames) + of(m.plates) + of(m.solids) +
+           of(m.intLines) + of(m.constraints) + of(m.rigidLinks) + of(m.cases) + of(m.nodeLoads) + of(m.nodeLoadTerms) +
+           of(m.frameLoads) + of(m.pretensions);
+}
+
+double FeaAnalysis::ResultBytes() const
+{
+    const auto of = [](const auto& v) { return CapacityBytes(v); };
+    double results = 0.0;
+    for (const FeaCaseResults& r : m_results)
+        results += r.x.size() * 8.0 + of(r.springOff) + of(r.nodeValues) + of(r.springForce) + of(r.frameForces) +
+                   of(r.frameReaction) + of(r.reactions) + of(r.intLine);
+    return results;
+}
+
+size_t FeaAnalysis::Bytes() const
+{
+    const double system = (m_full ? m_full->Bytes() : 0) + (m_partial ? m_partial->Bytes() : 0);
+    return static_cast<size_t>(InputBytes() + ResultBytes() + system);
+}
+
 void FeaAnalysis::ReportMemory(const char* point, const SparseCholesky* chol) const
 {
     static const bool on = std::getenv("VEZA_MEMORY_REPORT") != nullptr;
@@ -321,15 +356,7 @@ void FeaAnalysis::ReportMemory(const char* point, const SparseCholesky* chol) co
             if (std::sscanf(line, "RssFile: %ld", &fileKiB) == 1) break;
         std::fclose(f);
     }
-    auto of = [](const auto& v) { return static_cast<double>(v.capacity() * sizeof(v[0])); };
-    const FeaModel& m = m_model;
-    const double input = of(m.nodes) + of(m.materials) + of(m.sections) + of(m.springs) + of(m.frames) +
-                         of(m.plates) + of(m.solids) + of(m.intLines) + of(m.constraints) + of(m.rigidLinks) +
-                         of(m.cases) + of(m.nodeLoads) + of(m.nodeLoadTerms) + of(m.frameLoads) + of(m.pretensions);
-    double results = 0.0;
-    for (const FeaCaseResults& r : m_results)
-        results += r.x.size() * 8.0 + of(r.springOff) + of(r.nodeValues) + of(r.springForce) + of(r.frameForces) +
-                   of(r.frameReaction) + of(r.reactions) + of(r.intLine);
+    const double input = InputBytes(), results = ResultBytes();
     const double system = (m_full ? m_full->Bytes() : 0) + (m_partial ? m_partial->Bytes() : 0);
     const double factor = chol != nullptr ? chol->FactorNonZeros() * 8.0 : 0.0;
     const struct mallinfo2 heap = mallinfo2();

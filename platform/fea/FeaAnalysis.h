@@ -117,6 +117,8 @@ public:
     void ReleaseInputs();
     /// Inputs given back from which the heaps' free pages go back too.
     static constexpr size_t kTrimBytes = size_t{32} << 20;
+    /// Bytes of the model, the systems' lists and the results held (capacity; not the factor).
+    size_t Bytes() const;
     /// A linear run's springs and plates (plates only where no case takes the self weight) of at
     /// least this many bytes wait packed from the factor on till it has gone (8 MiB unless told; for tests).
     static void PackModelFrom(size_t bytes);
@@ -149,6 +151,8 @@ private:
     /// With VEZA_MEMORY_REPORT set: the resident size and the engine's parts at a point of the run,
     /// one "[memory]" line on the standard error (the road's bench prints them).
     void ReportMemory(const char* point, const SparseCholesky* chol) const;
+    double InputBytes() const;
+    double ResultBytes() const;
     /// packLists: the system's lists packed (PackLists) once the pattern is analysed; they come back
     /// before a failing factorisation's message.
     bool FactorOrReport(FeaSystem& sys, SparseCholesky& chol, FeaLog& log, bool matrixAfter,
