@@ -498,7 +498,6 @@ bool FeaAnalysis::FactorOrReport(FeaSystem& sys, SparseCholesky& chol, FeaLog& l
         log.Error("ordering failed: " + analysed->err);
         return false;
     }
-    if (packLists) PackLists(sys);   // the analysis read them (the ordering's input)
     const double tAnalyze = analysed->seconds;
     const bool analysedHere = analysed == &here;   // within t0's time
     if (!analysedHere) m_timings.factor += tAnalyze;
@@ -507,6 +506,7 @@ bool FeaAnalysis::FactorOrReport(FeaSystem& sys, SparseCholesky& chol, FeaLog& l
         chol.ReleasePattern();
         sys.ReleasePattern();
     }
+    if (packLists) PackLists(sys);   // after the analysis (it read them) and the pattern
     malloc_trim(0);   // the pages that the assembly and the analysis freed go back before the factor's come in
     int64_t bad = -1;
     // Without the matrix after it, the values go once they are in the factor.
