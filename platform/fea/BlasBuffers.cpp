@@ -22,6 +22,9 @@ constexpr int kSlots = 256;
 // Every buffer of ours, made once and kept to the process's end, as the BLAS keeps its own.
 std::atomic<void*> g_ours[kSlots];
 std::atomic<int> g_made{0};
+// Of every buffer of ours: kIdle, kHeld by a call, or kDropping its pages.
+enum : int { kIdle, kHeld, kDropping };
+std::atomic<int> g_state[kSlots];
 // Buffers no thread keeps: those of ended threads and those a thread had no room for. A thread's
 // first call takes one of them before a new one is made, so fresh threads find their pages in.
 std::mutex g_spareLock;
@@ -52,12 +55,22 @@ void* Take()
     return p;
 }
 
-bool Ours(void* p)
+// The slot of a buffer of ours, or -1.
+int SlotOf(void* p)
 {
     const int made = std::min(g_made.load(std::memory_order_acquire), kSlots);
     for (int s = 0; s < made; ++s)
-        if (g_ours[s].load(std::memory_order_acquire) == p) return true;
-    return false;
+        if (g_ours[s].load(std::memory_order_acquire) == p) return s;
+    return -1;
+}
+
+// A buffer of ours handed to a call, once no one drops its pages.
+void* Held(void* p)
+{
+    std::atomic<int>& state = g_state[SlotOf(p)];
+    for (int idle = kIdle; !state.compare_exchange_weak(idle, kHeld, std::memory_order_acquire); idle = kIdle) {
+    }
+    return p;
 }
 
 void Spare(void* p)
@@ -87,8 +100,8 @@ F Theirs(const char* name)
 
 extern "C" __attribute__((visibility("default"))) void* blas_memory_alloc(int procpos)
 {
-    if (t_count > 0) return t_kept[--t_count];
-    if (void* p = Take()) return p;
+    if (t_count > 0) return Held(t_kept[--t_count]);
+    if (void* p = Take()) return Held(p);
     static void* (*const theirs)(int) = Theirs<void* (*)(int)>("blas_memory_alloc");
     return theirs ? theirs(procpos) : nullptr;
 }
@@ -96,11 +109,13 @@ extern "C" __attribute__((visibility("default"))) void* blas_memory_alloc(int pr
 extern "C" __attribute__((visibility("default"))) void blas_memory_free(void* p)
 {
     if (p == nullptr) return;
-    if (!Ours(p)) {
+    const int slot = SlotOf(p);
+    if (slot < 0) {
         static void (*const theirs)(void*) = Theirs<void (*)(void*)>("blas_memory_free");
         if (theirs) theirs(p);
         return;
     }
+    g_state[slot].store(kIdle, std::memory_order_release);
     if (!t_ending && t_count < kKept) {
         static_cast<void>(&t_release);   // its end makes the kept buffers spares
         t_kept[t_count++] = p;
@@ -112,6 +127,17 @@ extern "C" __attribute__((visibility("default"))) void blas_memory_free(void* p)
 namespace qelfea {
 
 std::size_t BlasBuffersMade() { return static_cast<std::size_t>(std::min(g_made.load(std::memory_order_relaxed), kSlots)); }
+
+void BlasBuffersDropPages()
+{
+    const int made = static_cast<int>(BlasBuffersMade());
+    for (int s = 0; s < made; ++s) {
+        int idle = kIdle;
+        if (!g_state[s].compare_exchange_strong(idle, kDropping, std::memory_order_acquire)) continue;
+        ::madvise(g_ours[s].load(std::memory_order_acquire), kBytes, MADV_DONTNEED);
+        g_state[s].store(kIdle, std::memory_order_release);
+    }
+}
 
 std::size_t BlasBuffersResident()
 {

@@ -15,5 +15,8 @@ namespace qelfea {
 std::size_t BlasBuffersMade();
 /// Bytes of those buffers' pages in memory (the pages their packing wrote, kept for the next call).
 std::size_t BlasBuffersResident();
+/// Gives back the pages of those buffers that no call holds (a call writes a buffer before it reads
+/// it: the next call takes them again as it writes them).
+void BlasBuffersDropPages();
 
 }  // namespace qelfea

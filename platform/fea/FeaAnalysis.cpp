@@ -288,6 +288,8 @@ bool FeaAnalysis::ParseAndSolve(const std::function<void()>& parse, int runMode,
                         analysis.m_releaseAside = std::make_unique<SideJob>([] { SparseCholesky::ReleaseKeptMemory(); });
                         if (analysis.m_releaseAside->Started()) {
                             analysis.m_packedAside.reset();
+                            analysis.m_listsAside.reset();   // back as they go
+                            analysis.m_loadListsAside.reset();
                             return;
                         }
                     } catch (const std::bad_alloc&) {
@@ -296,10 +298,47 @@ bool FeaAnalysis::ParseAndSolve(const std::function<void()>& parse, int runMode,
                 }
                 SparseCholesky::ReleaseKeptMemory();
                 analysis.m_packedAside.reset();
+                analysis.m_listsAside.reset();
+                analysis.m_loadListsAside.reset();
             }
         } release{*this};
         return Solve(runMode, log, progress);
     });
+}
+
+namespace {
+
+template <class V>
+double CapacityBytes(const V& v)
+{
+    return static_cast<double>(v.capacity() * sizeof(v[0]));
+}
+
+}  // namespace
+
+double FeaAnalysis::InputBytes() const
+{
+    const auto of = [](const auto& v) { return CapacityBytes(v); };
+    const FeaModel& m = m_model;
+    return of(m.nodes) + of(m.materials) + of(m.sections) + of(m.springs) + of(m.frames) + of(m.plates) + of(m.solids) +
+           of(m.intLines) + of(m.constraints) + of(m.rigidLinks) + of(m.cases) + of(m.nodeLoads) + of(m.nodeLoadTerms) +
+           of(m.frameLoads) + of(m.pretensions);
+}
+
+double FeaAnalysis::ResultBytes() const
+{
+    const auto of = [](const auto& v) { return CapacityBytes(v); };
+    double results = 0.0;
+    for (const FeaCaseResults& r : m_results)
+        results += r.x.size() * 8.0 + of(r.springOff) + of(r.nodeValues) + of(r.springForce) + of(r.frameForces) +
+                   of(r.frameReaction) + of(r.reactions) + of(r.intLine);
+    return results;
+}
+
+size_t FeaAnalysis::Bytes() const
+{
+    const double system = (m_full ? m_full->Bytes() : 0) + (m_partial ? m_partial->Bytes() : 0);
+    return static_cast<size_t>(InputBytes() + ResultBytes() + system);
 }
 
 void FeaAnalysis::ReportMemory(const char* point, const SparseCholesky* chol) const
@@ -317,15 +356,7 @@ void FeaAnalysis::ReportMemory(const char* point, const SparseCholesky* chol) co
             if (std::sscanf(line, "RssFile: %ld", &fileKiB) == 1) break;
         std::fclose(f);
     }
-    auto of = [](const auto& v) { return static_cast<double>(v.capacity() * sizeof(v[0])); };
-    const FeaModel& m = m_model;
-    const double input = of(m.nodes) + of(m.materials) + of(m.sections) + of(m.springs) + of(m.frames) +
-                         of(m.plates) + of(m.solids) + of(m.intLines) + of(m.constraints) + of(m.rigidLinks) +
-                         of(m.cases) + of(m.nodeLoads) + of(m.nodeLoadTerms) + of(m.frameLoads) + of(m.pretensions);
-    double results = 0.0;
-    for (const FeaCaseResults& r : m_results)
-        results += r.x.size() * 8.0 + of(r.springOff) + of(r.nodeValues) + of(r.springForce) + of(r.frameForces) +
-                   of(r.frameReaction) + of(r.reactions) + of(r.intLine);
+    const double input = InputBytes(), results = ResultBytes();
     const double system = (m_full ? m_full->Bytes() : 0) + (m_partial ? m_partial->Bytes() : 0);
     const double factor = chol != nullptr ? chol->FactorNonZeros() * 8.0 : 0.0;
     const struct mallinfo2 heap = mallinfo2();
@@ -417,8 +448,44 @@ void FeaAnalysis::AnalyzePattern(FeaSystem& sys, SparseCholesky& chol, PatternAn
     out.made = true;
 }
 
+void FeaAnalysis::PackLists(FeaSystem& sys)
+{
+    FeaModel& m = m_model;
+    const bool loadsReadAll = !m.frameLoads.empty() || std::any_of(m.cases.begin(), m.cases.end(), [](const FeaLoadCase& c) {
+                                  return c.selfWeight[0] != 0.0 || c.selfWeight[1] != 0.0 || c.selfWeight[2] != 0.0;
+                              });
+    LoadListsBack();
+    m_loadListsAside = std::make_unique<PackedLists>();
+    sys.ListsInto(*m_loadListsAside, FeaSystem::Lists::Loads);
+    m_loadListsAside->Add(m.nodeLoads);
+    m_loadListsAside->Add(m.nodeLoadTerms);
+    if (loadsReadAll) {
+        sys.ListsInto(*m_loadListsAside, FeaSystem::Lists::Rest);
+        m_loadListsAside->Add(m.nodes);
+    } else if (!m_listsAside || !m_listsAside->Packed()) {
+        m_listsAside = std::make_unique<PackedLists>();
+        sys.ListsInto(*m_listsAside, FeaSystem::Lists::Rest);
+        m_listsAside->Add(m.nodes);
+        m_listsAside->Pack(PackedAside::s_from.load());
+    }
+    m_loadListsAside->Pack(PackedAside::s_from.load());
+}
+
+void FeaAnalysis::LoadListsBack()
+{
+    if (m_loadListsAside) m_loadListsAside->Back();
+    m_loadListsAside.reset();
+}
+
+void FeaAnalysis::ListsBack()
+{
+    LoadListsBack();
+    if (m_listsAside) m_listsAside->Back();
+    m_listsAside.reset();
+}
+
 bool FeaAnalysis::FactorOrReport(FeaSystem& sys, SparseCholesky& chol, FeaLog& log, bool matrixAfter,
-                                 const PatternAnalysis* analysed)
+                                 const PatternAnalysis* analysed, bool packLists)
 {
     std::string err;
     auto t0 = std::chrono::steady_clock::now();
@@ -439,10 +506,12 @@ bool FeaAnalysis::FactorOrReport(FeaSystem& sys, SparseCholesky& chol, FeaLog& l
         chol.ReleasePattern();
         sys.ReleasePattern();
     }
+    if (packLists) PackLists(sys);   // after the analysis (it read them) and the pattern
     malloc_trim(0);   // the pages that the assembly and the analysis freed go back before the factor's come in
     int64_t bad = -1;
     // Without the matrix after it, the values go once they are in the factor.
     if (!(matrixAfter ? chol.Factorize(sys.BaseValues(), bad, &err) : chol.Factorize(sys.TakeValues(), bad, &err))) {
+        ListsBack();
         if (bad >= 0)
             log.Error("mechanism: zero or negative pivot at " + sys.DescribeEquation(bad) +
                       " (the structure can move there without resistance; check supports, springs and releases)");
@@ -466,7 +535,7 @@ bool FeaAnalysis::FactorOrReport(FeaSystem& sys, SparseCholesky& chol, FeaLog& l
     return true;
 }
 
-bool FeaAnalysis::HeldLoads(const FeaSystem& sys, const std::vector<int>& cases, FeaLog& log) const
+bool FeaAnalysis::HeldLoads(const FeaSystem& sys, const std::vector<int>& cases, FeaLog& log)
 {
     const FeaModel& m = m_model;
     // Loads on dofs that nothing holds: a mechanism in the full model, lost in a partial one.
@@ -487,6 +556,7 @@ bool FeaAnalysis::HeldLoads(const FeaSystem& sys, const std::vector<int>& cases,
         pieceHeld[static_cast<size_t>(k)] = all;
     });
     if (std::all_of(pieceHeld.begin(), pieceHeld.end(), [](uint8_t h) { return h != 0; })) return true;
+    ListsBack();   // the messages name nodes
     bool held = true;
     m.ForEachNodeLoad([&](int caseIndex, int64_t g, double v) {
         if (!held || !inSet[caseIndex] || std::fabs(v) < 1e-12) return;
@@ -517,6 +587,7 @@ bool FeaAnalysis::SolveCases(FeaSystem& sys, SparseCholesky& chol, const std::ve
     const FeaModel& m = m_model;
     auto t0 = std::chrono::steady_clock::now();
     chol.PrepareSolvesAside();   // beside the loads
+    LoadListsBack();
     if (!HeldLoads(sys, cases, log)) return false;
     // Blocks of a few columns, each solved in its load array and kept as its cases' solutions (a
     // block's width picks the solve's kernels).
@@ -534,6 +605,7 @@ bool FeaAnalysis::SolveCases(FeaSystem& sys, SparseCholesky& chol, const std::ve
     std::vector<std::pair<double*, int>> sets;
     for (LoadBlock& b : blocks) sets.push_back({b.x->data(), static_cast<int>(b.cases.size())});
     std::string err;
+    if (neq > 0) PackLists(sys);   // back with the factor's end, or for the next loads or message
     if (neq > 0 && !chol.Solve(sets, &err)) {
         log.Error(err);
         return false;
@@ -553,6 +625,7 @@ bool FeaAnalysis::SolveCases(FeaSystem& sys, SparseCholesky& chol, const std::ve
         }
     }
     if (freeLoaded >= 0) {
+        ListsBack();
         log.Error("mechanism: load on " + sys.DescribeEquation(freeLoaded) + " which no element stiffens");
         return false;
     }
@@ -1058,7 +1131,8 @@ bool FeaAnalysis::Solve(int runMode, FeaLog& log, const Progress& progress)
                           const std::array<double, 3>& w = m.cases[static_cast<size_t>(c)].selfWeight;
                           return w[0] != 0.0 || w[1] != 0.0 || w[2] != 0.0;
                       }));
-    if (m_full->EquationCount() > 0 && !FactorOrReport(*m_full, chol, log, nonlinear, &early)) return false;
+    // Nor do they read the system's lists or the nodes and their loads (PackLists).
+    if (m_full->EquationCount() > 0 && !FactorOrReport(*m_full, chol, log, nonlinear, &early, !nonlinear)) return false;
     ReportMemory("factor made", &chol);
     if (progress) progress(L"求解荷载工况", 60);
     if (runMode == 2 && m.nonlinear.present) log.Info("run mode 2: *NONL_CTRL not applied, springs on their compression branch");
@@ -1082,6 +1156,7 @@ bool FeaAnalysis::Solve(int runMode, FeaLog& log, const Progress& progress)
         } else {
             full.reset();   // the full system's factor is done with: never two factors at once
             m_packedAside.reset();
+            ListsBack();
             t0 = std::chrono::steady_clock::now();
             m_partial = std::make_unique<FeaSystem>();
             m_partial->Build(m, level, planar, *m_cache, log);

@@ -19,6 +19,7 @@ class SideJob;
 namespace qelfea {
 
 class FeaSystem;
+class PackedLists;
 class SparseCholesky;
 class ElementCache;
 
@@ -116,6 +117,8 @@ public:
     void ReleaseInputs();
     /// Inputs given back from which the heaps' free pages go back too.
     static constexpr size_t kTrimBytes = size_t{32} << 20;
+    /// Bytes of the model, the systems' lists and the results held (capacity; not the factor).
+    size_t Bytes() const;
     /// A linear run's springs and plates (plates only where no case takes the self weight) of at
     /// least this many bytes wait packed from the factor on till it has gone (8 MiB unless told; for tests).
     static void PackModelFrom(size_t bytes);
@@ -148,11 +151,21 @@ private:
     /// With VEZA_MEMORY_REPORT set: the resident size and the engine's parts at a point of the run,
     /// one "[memory]" line on the standard error (the road's bench prints them).
     void ReportMemory(const char* point, const SparseCholesky* chol) const;
+    double InputBytes() const;
+    double ResultBytes() const;
+    /// packLists: the system's lists packed (PackLists) once the pattern is analysed; they come back
+    /// before a failing factorisation's message.
     bool FactorOrReport(FeaSystem& sys, SparseCholesky& chol, FeaLog& log, bool matrixAfter,
-                        const PatternAnalysis* analysed = nullptr);
+                        const PatternAnalysis* analysed = nullptr, bool packLists = false);
+    /// A large system's lists and the model's nodes and node loads, packed while the factor and the
+    /// solves read none: those that the node loads read until LoadListsBack, the others (unless the
+    /// cases' loads read them too: frame loads, self weight) until ListsBack, at the factor's end.
+    void PackLists(FeaSystem& sys);
+    void LoadListsBack();
+    void ListsBack();
     /// False (reported) when a node load of the cases sits on a dof that no element or support
     /// holds in the full model; in a partial one such a load is left out with a warning.
-    bool HeldLoads(const FeaSystem& sys, const std::vector<int>& cases, FeaLog& log) const;
+    bool HeldLoads(const FeaSystem& sys, const std::vector<int>& cases, FeaLog& log);
     bool SolveCases(FeaSystem& sys, SparseCholesky& chol, const std::vector<int>& cases, FeaLog& log);
     /// Gives back the matrix in the iterative mode; chol keeps the all-contact factor.
     bool SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std::vector<int>& cases, FeaLog& log,
@@ -182,6 +195,7 @@ private:
     std::unique_ptr<SideJob> m_releaseAside;
     class PackedAside;
     std::unique_ptr<PackedAside> m_packedAside;
+    std::unique_ptr<PackedLists> m_loadListsAside, m_listsAside;
     void JoinRelease();
     FeaTimings m_timings;
 };

@@ -3,6 +3,7 @@
 #include "QelFeaInterface.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include "FeaAnalysis.h"
@@ -202,6 +203,9 @@ class Engine final : public FeaEngine {
 public:
     Engine() : m_resultsView(m_view), m_results(m_resultsView) {}
 
+    /// An analysis of at least this many bytes (its model, lists and results) is large.
+    static constexpr size_t kTrimOnClose = size_t{128} << 20;
+
     int ExtractResults(int) override
     {
         if (!m_analysis || !m_analysis->Solved()) return -1;
@@ -214,8 +218,12 @@ public:
     }
     void Close() override
     {
+        // A large analysis's pages lie in the heaps of the engine's threads, which the caller's
+        // later memory seldom takes from: their free pages go back once it has gone.
+        const bool large = m_analysis && m_analysis->Bytes() >= kTrimOnClose;
         m_analysis.reset();
         m_view = nullptr;
+        if (large) malloc_trim(0);
     }
     FeaResults* GetResults(int, int) override { return &m_results; }
     void SetRunMode(int mode) override { m_mode = mode; }

@@ -392,6 +392,26 @@ size_t FeaSystem::Bytes() const
            of(m_springBaseK) + of(m_freeEqs) + of(m_frameLoadOrder) + of(m_frameLoadStart);
 }
 
+void FeaSystem::ListsInto(PackedLists& lists, Lists which)
+{
+    if (which == Lists::Loads) {
+        lists.Add(m_termStart);
+        lists.Add(m_terms);
+        lists.Add(m_frameActive);
+        lists.Add(m_frameLoadOrder);
+        lists.Add(m_frameLoadStart);
+        return;
+    }
+    lists.Add(m_connected);
+    lists.Add(m_plateActive);
+    lists.Add(m_solidActive);
+    lists.Add(m_springActive);
+    lists.Add(m_eqDof);
+    lists.Add(m_masterStart);
+    lists.Add(m_masters);
+    lists.Add(m_springBaseK);
+}
+
 std::string FeaSystem::DescribeEquation(int64_t eq) const
 {
     if (eq < 0 || eq >= m_neq) return "equation " + std::to_string(eq);

@@ -4,6 +4,7 @@
 // vectors. Elements are evaluated through the element interface only.
 
 #include "FeaModel.h"
+#include "PackedBytes.h"
 #include "SparseCholesky.h"
 
 #include <cstdint>
@@ -110,6 +111,11 @@ public:
     /// The two above for the factor's analysis: those Build made before the analysis it runs beside
     /// the assembly (handed over once), else made here.
     void TakeOrderingInput(std::vector<int64_t>& equationNodes, std::vector<double>& nodeXyz);
+    /// Hands lists that neither the factor nor the solves read to be held packed meanwhile: those
+    /// that the node loads read (loads), or the others (the messages, other loads and the results
+    /// read them); counts and the matrix are not among them.
+    enum class Lists { Loads, Rest };
+    void ListsInto(PackedLists& lists, Lists which);
     /// Bytes its lists hold (capacity), for the memory report.
     size_t Bytes() const;
     /// Equation -> "node N dof UZ" for messages.

@@ -1,9 +1,14 @@
 #include "PackedBytes.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
 #include <zstd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -63,6 +68,54 @@ bool PackedBytes::Into(const std::vector<std::pair<char*, size_t>>& arrays) cons
         if (ZSTD_isError(got) || got != piece.bytes) failed.store(true);
     });
     return !failed.load();
+}
+
+PackedLists::~PackedLists()
+{
+    try {
+        Back();
+    } catch (...) {   // out of memory on a failing run: its results are not read
+    }
+}
+
+void PackedLists::Populate(void* p, size_t bytes) { PopulateSideBySide(p, bytes); }
+
+void PackedLists::Drop(void* p, size_t bytes)
+{
+    if (bytes < (size_t{64} << 10)) return;
+    const uintptr_t page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const uintptr_t b = (reinterpret_cast<uintptr_t>(p) + page - 1) & ~(page - 1);
+    const uintptr_t e = (reinterpret_cast<uintptr_t>(p) + bytes) & ~(page - 1);
+    if (e > b) ::madvise(reinterpret_cast<void*>(b), e - b, MADV_DONTNEED);
+}
+
+bool PackedLists::Pack(size_t from)
+{
+    if (Packed()) return true;
+    PackedBytes::Arrays arrays;
+    size_t total = 0;
+    for (const List& l : m_lists) {
+        arrays.emplace_back(l.data, l.bytes);
+        total += l.bytes;
+    }
+    if (total < from || total == 0) return false;
+    m_packed = PackedBytes::Of(arrays);
+    if (!Packed()) return false;
+    for (const List& l : m_lists) l.drop();
+    return true;
+}
+
+void PackedLists::Back()
+{
+    if (!Packed()) return;
+    std::vector<std::pair<char*, size_t>> arrays;
+    for (const List& l : m_lists) arrays.emplace_back(l.remake(), l.bytes);
+    if (!m_packed.Into(arrays)) {
+        std::fprintf(stderr, "qelfea: packed lists did not come back\n");
+        std::abort();
+    }
+    m_packed = PackedBytes{};
+    m_lists.clear();
 }
 
 }  // namespace qelfea

@@ -1,5 +1,6 @@
 #include "SparseCholesky.h"
 
+#include "BlasBuffers.h"
 #include "NodeOrdering.h"
 #include "PackedBytes.h"
 
@@ -4232,6 +4233,9 @@ void SparseCholesky::KeepFactorOnly()
     // The places wait packed for a later factor of the pattern (the solves do not read them), packed
     // in the room the numeric phase's work space gave back.
     if (d.symbolic) AnalysisStore::Get().PackPlaces(d.symbolic);
+    // The pages the numeric phase's products wrote in the BLAS's buffers go back too (the solves
+    // write fewer).
+    BlasBuffersDropPages();
 }
 
 void SparseCholesky::PrepareSolvesAside()
@@ -4323,6 +4327,7 @@ std::string SparseCholesky::KernelName()
 
 void SparseCholesky::ReleaseKeptMemory()
 {
+    BlasBuffersDropPages();   // nothing after the factor writes them
     void* kept = nullptr;
     size_t size = 0;
     {

@@ -1,6 +1,7 @@
 // The BLAS's work buffers served by the engine: products on several threads at once equal the
 // product of one thread to the bit and the sum by hand, a thread's buffer is used again rather
-// than made per call, and a buffer the BLAS made itself goes back to it.
+// than made per call, a buffer the BLAS made itself goes back to it, and the buffers' pages go back
+// between calls, never from under one.
 
 #include "fea/BlasBuffers.h"
 
@@ -10,6 +11,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <atomic>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -103,6 +105,39 @@ TEST(BlasBuffers, ABufferGivenBackOnAnotherThreadIsKeptAndOneOfTheBlasGoesBackTo
     void* next = blas_memory_alloc(0);
     EXPECT_NE(next, theirs);
     blas_memory_free(next);
+}
+
+TEST(BlasBuffers, PagesGoBackBetweenCallsNeverFromUnderOne)
+{
+    openblas_set_num_threads(1);
+    const int m = 300, n = 200, k = 150;
+    const std::vector<double> a = Entries(m * k, 3), b = Entries(n * k, 14);
+    const std::vector<double> expected = Product(m, n, k, a, b);
+    ASSERT_GE(qelfea::BlasBuffersMade(), 1u) << "the BLAS kept its own buffers";
+    // This thread's buffer, written by the product, is held by no call now: its pages go (an idle
+    // thread of the BLAS's own may hold one of its own throughout).
+    const std::size_t written = qelfea::BlasBuffersResident();
+    qelfea::BlasBuffersDropPages();
+    EXPECT_LT(qelfea::BlasBuffersResident(), written);
+    // Dropped again and again while products run on other threads: theirs keep their pages.
+    constexpr int kThreads = 4, kRounds = 60;
+    std::atomic<bool> done{false};
+    std::vector<int> wrong(kThreads, 0);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            for (int r = 0; r < kRounds; ++r) {
+                const std::vector<double> c = Product(m, n, k, a, b);
+                if (std::memcmp(c.data(), expected.data(), c.size() * sizeof(double)) != 0) ++wrong[t];
+            }
+        });
+    std::thread dropper([&] {
+        while (!done.load()) qelfea::BlasBuffersDropPages();
+    });
+    for (std::thread& t : threads) t.join();
+    done = true;
+    dropper.join();
+    for (int t = 0; t < kThreads; ++t) EXPECT_EQ(wrong[t], 0) << "thread " << t;
 }
 
 }  // namespace

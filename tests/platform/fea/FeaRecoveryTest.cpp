@@ -212,3 +212,42 @@ TEST(FeaRecovery, ModelPackedAsideGivesTheBitsOfTheModelKept)
         }
     }
 }
+
+// Lists packed aside come back before a failing run's message, which names the node as the run that
+// keeps them does: a mechanism that the factor finds (a raft held by one spring), and a load on a node
+// that nothing holds.
+TEST(FeaRecovery, ListsPackedAsideComeBackForTheMessageOfAFailure)
+{
+    const featest::PlateMesh m{4, 3, 4.0, 3.0};
+    struct Guard {
+        ~Guard() { qelfea::FeaAnalysis::PackModelFrom(size_t{8} << 20); }
+    } guard;
+    for (const bool loose : {false, true}) {
+        featest::Deck d;
+        for (int j = 0; j <= m.ny; ++j)
+            for (int i = 0; i <= m.nx; ++i) d.AddNode(m.X(i), m.Y(j));
+        int e = 0;
+        for (int j = 0; j < m.ny; ++j)
+            for (int i = 0; i < m.nx; ++i)
+                d.Plate(++e, {m.Node(i, j), m.Node(i + 1, j), m.Node(i + 1, j + 1), m.Node(i, j + 1)}, 0.5);
+        for (int j = 0; j <= m.ny; ++j)
+            for (int i = 0; i <= m.nx; ++i)
+                if (loose || (i == 0 && j == 0)) d.VerticalSpring(m.Node(i, j), m.Node(i, j), 20000.0 * m.Area(i, j));
+        const int lc = d.AddCase("Loads");
+        d.NodeLoad(lc, m.Node(2, 2), -300.0);
+        if (loose) d.NodeLoad(lc, d.AddNode(20.0, 20.0), -50.0);
+        const std::string expected =
+            loose ? "mechanism: load on node " + std::to_string(d.NodeCount()) + " dof UZ which no element or support holds"
+                  : "mechanism: zero or negative pivot at node ";
+        std::string first[2];
+        for (const size_t from : {size_t{0}, ~size_t{0}}) {
+            qelfea::FeaAnalysis::PackModelFrom(from);
+            qelfea::FeaAnalysis a;
+            qelfea::FeaLog log;
+            EXPECT_FALSE(a.RunText(d.Text(), 1, log, nullptr));
+            first[from == 0 ? 0 : 1] = log.FirstError();
+        }
+        EXPECT_EQ(first[0].rfind(expected, 0), 0u) << first[0];
+        EXPECT_EQ(first[0], first[1]);
+    }
+}
