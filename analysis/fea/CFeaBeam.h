@@ -52,30 +52,28 @@ class CFeaBeam {
   /// Swaps the axis direction and the first two nodes.
   void Reverse();
   void InvertDirection() { Reverse(); }
-  /// Centre at the middle of the axis, length, and the larger of web and flange width of its definition.
-  void CalcuGemoPara();
-  /// Height of its foundation beam's definition, mm; 0 without one.
-  double GetDefH() const;
-  /// Its foundation beam in the main model (the form without it: the current model); null without one.
+  /// Centre at the middle of the axis, length, and the larger of web and flange width of its definition in
+  /// the main model (no width without one).
+  void CalcuGemoPara(const CBaseModel* model);
+  /// Its foundation beam in the main model; null without one.
   CDiliang* GetDiliangPtr(const CBaseModel& model) const;
-  CDiliang* GetDiliangPtr() const;
   gePoint2d GetStartPoint() const { return m_line.Point1(); }
   gePoint2d GetEndPoint() const { return m_line.Point2(); }
 
   // Loads, kN/m.
-  /// Bit 2: GetBaseGLoad; bit 4: soil cover of a group element (negative region) with a foundation beam.
+  /// Bit 2: GetBaseGLoad; bit 4: soil cover of a group element (negative region) with a foundation beam;
+  /// the foundation beam in the main model, the nodes and plates beside in its model among models (the form
+  /// with the main model alone: a beam of the main model).
+  double AutoCalcuLoad(const FeaModels& models, int flags) const;
   double AutoCalcuLoad(const CBaseModel& model, int flags) const;
-  /// The same on the current model, for the callers above the member designs.
-  double AutoCalcuLoad(int flags) const;
   /// Self weight of its foundation beam less the plates beside it (inside a region), at least 0.
-  double GetBaseGLoad() const;
-  double GetTotalLoad(int flags) const { return AutoCalcuLoad(flags); }
+  double GetBaseGLoad(const FeaModels& models) const;
+  double GetTotalLoad(const FeaModels& models, int flags) const { return AutoCalcuLoad(models, flags); }
 
   // Attribute values.
   double GetKc(const CBaseModel& model) const;
-  double GetKc() const;
-  double GetKt() const;
-  bool IsSoilSupported() const { return GetKc() > 99.0; }
+  double GetKt(const CBaseModel& model) const;
+  bool IsSoilSupported(const CBaseModel& model) const { return GetKc(model) > 99.0; }
   /// Civil-defence grade: its definition in the main model, else the model's parameters (1 without them).
   int GetRfGrade(const CBaseModel& model) const;
   int GetRfGrade() const;
@@ -131,8 +129,8 @@ class CFeaBeam {
   void GetMinMomentEnvelope(double value[9], int comb[9], const int* combs, int count);
   void GetMaxMomentEnvelope(double value[9], int comb[9], const int* combs, int count);
   void GetMaxShearEnvelope(double value[9], int comb[9], const int* combs, int count);
-  void GetSoilREnvelope(double& maxP, int& maxComb, double& minP, int& minComb, double& maxMean, int& meanComb,
-                        const int* combs, int count);
+  void GetSoilREnvelope(const FeaModels& models, double& maxP, int& maxComb, double& minP, int& minComb,
+                        double& maxMean, int& meanComb, const int* combs, int count);
 
   gePoint2d m_pt;
   geLine2d m_line;

@@ -96,14 +96,8 @@ class CFeaPlate : public meshpool::Pooled {
   CRaft* GetSubRaft(const CBaseModel& model) const;
   CDais* GetDais(const CBaseModel& model) const;
   CDuji* GetDuji(const CBaseModel& model) const;
-  CRaft* GetMainRaft() const;
   /// Raft index of the plate: its main owner when that is a raft (below 10000), else -1.
   int GetRaftIndex() const { return m_nOwner >= 0 && m_nOwner < 10000 ? m_nOwner : -1; }
-  CDais* GetMainDais() const;
-  CDuji* GetMainDuji() const;
-  CRaft* GetSubRaft() const;
-  CDais* CurDais() const;
-  CDuji* CurDuji() const;
   /// Region polygon of the plate (waterproof-slab model's when flagged); null outside the list.
   CZivPoly* GetPolyPtr(const FeaModels& models) const;
   CZivPoly* GetPolyPtr() const;
@@ -129,7 +123,6 @@ class CFeaPlate : public meshpool::Pooled {
   double GetSoilK(const CBaseModel& model) const;
   /// The same on the current model, for the callers above the member designs.
   double GetSoilG() const;
-  double GetSoilK() const;
   int CurRfGrade() const;
   /// The same of a plate of the model given (its definitions and slab groups).
   int GetRfGrade(const CBaseModel& model) const;
@@ -156,7 +149,6 @@ class CFeaPlate : public meshpool::Pooled {
   /// Tension modulus: source -2 none, -1 own, else the definition's second value (of the main model given;
   /// the own value without one).
   double GetSoilKt(const CBaseModel* model) const;
-  double GetSoilKt() const;
   /// Total surface load, kN, by bits: 1 dead, 2 self weight, 4 soil cover, 8 live, 0x10 − low water,
   /// 0x20 − high water, 0x40 − civil defence.
   double AutoCalcuLoad(const CBaseModel& model, int flags) const;
@@ -193,8 +185,8 @@ class CFeaPlate : public meshpool::Pooled {
   double GetMaxCombResult(bool seismic, int& comb);
   double GetMinCombResult(int& comb);
   /// Characteristic bearing capacity fa, or the adjusted value; -1 when no owner supplies one.
-  double GetBearingFa(bool adjusted) const;
-  double GetFaAdjustFactor() const;
+  double GetBearingFa(const CBaseModel& model, bool adjusted) const;
+  double GetFaAdjustFactor(const CBaseModel& model) const;
   /// Settlement into m_dSettle[0] (and [1] with withSecond), mm, on the run's models, parameters, geology
   /// and quasi-permanent combination.
   void CalcuSettle(const RunContext& run, bool withSecond, bool layered);
@@ -268,16 +260,15 @@ class CFeaPlate : public meshpool::Pooled {
   /// Takes the pier of the plate's column in the model from h.
   void DeductPierHeight(const CBaseModel& model, float& h) const;
   void DeductPierHeight(float& h) const;
-  void ApplyPierMinSteel(double& bending, double& governing, double ratio) const;
+  void ApplyPierMinSteel(const CBaseModel& model, double& bending, double& governing, double ratio) const;
 
   // ---- predicates ----
   int HasPileNode(const FeaModels& models) const;
   int HasPileNode() const;
-  int IsNoSoilRaftPlate() const;
+  int IsNoSoilRaftPlate(const CBaseModel& model) const;
   /// 1 when the plate belongs to a pile cap or isolated footing not analysed in the finite-element model.
   int IsInNonFeaBase(const CBaseModel& model) const;
-  int IsInNonFeaBase() const;
-  int IsAngleOffRaft() const;
+  int IsAngleOffRaft(const CBaseModel& model) const;
   /// Loads the plan x, y of the plate's nodes, in node order, into the interpolation scratch.
   void LoadInterpNodes(const FeaModels& models) const;
   void LoadNodeCoords(const FeaModels& models) const { LoadInterpNodes(models); }

@@ -4,7 +4,6 @@
 //   CFeaPoint: drawing/fea/CFeaPointDraw.cpp
 //   CFeaPoint: drawing/fea/FeaBeamDispShape.cpp
 //   CFeaPoint: shell/CurrentModelForms.cpp
-//   CFeaPoint: stages/NodeSprings.cpp
 // Functions defined in higher layers (scripts/layer-check --halves):
 //   CopyFsbPlateForcesToBaseNodes: shell/CurrentModelForms.cpp
 //   MapFsbNodesToBaseNodes: stages/FeaPointMembers.cpp
@@ -103,8 +102,6 @@ class CFeaPoint : public meshpool::Pooled {
   void GetStagePartMoment(int type, double& mx, double& my, int withSlab) const;
   void GetStagePartShear(int type, double& qx, double& qy, int withSlab) const;
   void GetStagePartSpring(int type, double& fz, double& fx, double& fy, int withSlab) const;
-  /// Gives this node's soil share in each of its plates (list A) to the plate's other links equally.
-  void MoveSoilShares();
 
   /// Node number and the value of the drawer's draw kind and selected result.
   void Draw(CZiziRedave* drawer);

@@ -59,26 +59,15 @@ class CFeaSolid {
   double GetSoilG(const CBaseModel& model) const;
   /// Uplift modulus: the model's definition when the id names one (null model: none), else own value.
   double GetSoilKt(const CBaseModel* model) const;
-  /// The same on the current model, for the callers above the member designs.
-  double GetSoilK() const;
-  double GetSoilKt() const;
-  double GetSoilG() const;
-  /// Surface loads: the model's definition when the id names one (null model: none), else own value (the
-  /// forms without it: on the current model).
+  /// Surface loads: the model's definition when the id names one (null model: none), else own value.
   double GetDeadLoad(const CBaseModel* model) const;
   double GetLiveLoad(const CBaseModel* model) const;
   double GetLowWaterLoad(const CBaseModel* model) const;
   double GetHighWaterLoad(const CBaseModel* model) const;
   double GetRenfangLoad(const CBaseModel* model) const;
-  double GetDeadLoad() const;
-  double GetLiveLoad() const;
-  double GetLowWaterLoad() const;
-  double GetHighWaterLoad() const;
-  double GetRenfangLoad() const;
   /// Total surface load, kN, by bits: 1 dead, 2 self weight, 4 soil cover, 8 live, 0x10 − low water,
   /// 0x20 − high water, 0x40 − civil defence.
   double AutoCalcuLoad(const CBaseModel& model, int bits) const;
-  double AutoCalcuLoad(int bits) const;
 
   // ---- forces from the nodes (group 0 case or combination, 1 post-cast strip, 2 waterproof slab) ----
   /// With "nBrim_MxMy" on, the shears leave out the nodes shared with a solid whose elevation differs from
@@ -101,18 +90,13 @@ class CFeaSolid {
   double GetMeanDisp(int index, int kind) const;
 
   // ---- owners ----
-  /// Owner and region in the model; null where the codes name none (the forms without it: in the current
-  /// model).
+  /// Owner and region in the model; null where the codes name none.
   CRaft* GetRaft(const CBaseModel& model) const;
   CDais* GetDais(const CBaseModel& model) const;
   CDuji* GetDuji(const CBaseModel& model) const;
   CZivPoly* GetRegion(const CBaseModel& model) const;
-  CRaft* GetRaft() const;
-  CDais* GetDais() const;
-  CDuji* GetDuji() const;
-  CZivPoly* GetRegion() const;
   /// Own bearing capacity when positive, else the owner's (fa, or faE when seismic); -1 without owner.
-  double GetBearingCapacity(bool seismic) const;
+  double GetBearingCapacity(const CBaseModel& model, bool seismic) const;
   /// A 3-D node carries the node mark (0x10).
   bool HasMarkedNode(const CBaseModel& model) const;
   bool HasMarkedNode() const;

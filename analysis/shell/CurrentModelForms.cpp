@@ -93,17 +93,7 @@ const CFeaPlateArray* FeaPlatesOfModel(int fsb) { return FeaPlatesOfModel(CurFea
 const CBaseModel* FeaPlateMainModel() { return g_pCurModel; }
 
 // current-model forms for callers above members
-CRaft* CFeaPlate::GetMainRaft() const { return g_pCurModel != nullptr ? GetMainRaft(*g_pCurModel) : nullptr; }
-CDais* CFeaPlate::GetMainDais() const { return g_pCurModel != nullptr ? GetMainDais(*g_pCurModel) : nullptr; }
-CDuji* CFeaPlate::GetMainDuji() const { return g_pCurModel != nullptr ? GetMainDuji(*g_pCurModel) : nullptr; }
-CRaft* CFeaPlate::GetSubRaft() const { return g_pCurModel != nullptr ? GetSubRaft(*g_pCurModel) : nullptr; }
-CDais* CFeaPlate::CurDais() const { return g_pCurModel != nullptr ? GetDais(*g_pCurModel) : nullptr; }
-CDuji* CFeaPlate::CurDuji() const { return g_pCurModel != nullptr ? GetDuji(*g_pCurModel) : nullptr; }
-
-// current-model forms for callers above members
-const CSlabGroup* FeaPlateGroupWith(int group, int bit) {
-  return g_pCurModel != nullptr ? FeaPlateGroupWith(*g_pCurModel, group, bit) : nullptr;
-}
+double CFeaPlate::GetSoilG() const { return g_pCurModel != nullptr ? GetSoilG(*g_pCurModel) : m_dSoilCover; }
 double CFeaPlate::CurDeadLoad() const { return g_pCurModel != nullptr ? GetDeadLoad(*g_pCurModel) : m_dDead; }
 double CFeaPlate::CurLiveLoad() const { return g_pCurModel != nullptr ? GetLiveLoad(*g_pCurModel) : m_dLive; }
 double CFeaPlate::CurLowWaterLoad() const {
@@ -154,8 +144,6 @@ void TakeSolidFieldsFromPlates() {
 }
 
 // current-model forms for callers above members
-const CFeaPointArray* FeaBeamNodeList(int bFsb) { return FeaBeamNodeList(CurFeaModels(), bFsb); }
-CDiliang* CFeaBeam::GetDiliangPtr() const { return g_pCurModel != nullptr ? GetDiliangPtr(*g_pCurModel) : nullptr; }
 int CFeaBeam::GetRfGrade() const {
   if (g_pCurModel != nullptr) return GetRfGrade(*g_pCurModel);
   return 1;
@@ -276,11 +264,6 @@ void FeaCutLine::GetCombMoments(int comb, double& first, double& second) const {
 // current-model form for callers above members
 bool CZivPoly::GetPlateCentroid(gePoint2d& point) const {
   return g_pCurModel != nullptr && GetPlateCentroid(*g_pCurModel, point);
-}
-
-// current-model form for callers above members
-void CZivPoly::CalcuSectionModulusByPlates(double a, double b, double& modulus, double& area) const {
-  if (g_pCurModel != nullptr) CalcuSectionModulusByPlates(*g_pCurModel, a, b, modulus, area);
 }
 
 namespace {
@@ -425,11 +408,6 @@ void CFeaPlate::GetListMaxResult(double& value, int& comb, const int* combs, int
 void CFeaPlate::GetListMinResult(double& value, int& comb, const int* combs, int count) {
   GetListMinResult(CurFeaModels(), value, comb, combs, count);
 }
-
-// current-model forms of the beams' combination envelopes
-void WithBeamComb(CFeaBeam& e, int comb, const std::function<void(const CFeaBeamResult*)>& use) {
-  WithBeamComb(CurFeaModels(), e, comb, use);
-}
 double CFeaBeam::GetAvgCombSoilR(int comb) { return GetAvgCombSoilR(CurFeaModels(), comb); }
 void CFeaBeam::GetMinMomentEnvelope(double value[9], int comb[9], const int* combs, int count) {
   GetMinMomentEnvelope(CurFeaModels(), value, comb, combs, count);
@@ -476,12 +454,3 @@ void SumPileListReaction(const CBaseModel& model, const CFsbModel* fsb, const CP
 
 // the strip passes timed from the session's analysis start
 void DesignAllRaftStrips(const RunContext& run) { DesignAllRaftStrips(run, g_dwAnalysisStartTick); }
-
-// current-model forms of the solids' loads, owner and region
-double CFeaSolid::GetDeadLoad() const { return GetDeadLoad(g_pCurModel); }
-double CFeaSolid::GetLiveLoad() const { return GetLiveLoad(g_pCurModel); }
-double CFeaSolid::GetLowWaterLoad() const { return GetLowWaterLoad(g_pCurModel); }
-double CFeaSolid::GetHighWaterLoad() const { return GetHighWaterLoad(g_pCurModel); }
-double CFeaSolid::GetRenfangLoad() const { return GetRenfangLoad(g_pCurModel); }
-CRaft* CFeaSolid::GetRaft() const { return g_pCurModel != nullptr ? GetRaft(*g_pCurModel) : nullptr; }
-CZivPoly* CFeaSolid::GetRegion() const { return g_pCurModel != nullptr ? GetRegion(*g_pCurModel) : nullptr; }

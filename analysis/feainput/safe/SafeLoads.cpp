@@ -297,7 +297,7 @@ void CBaseWriter2Safe::WriteFrameSelfLoads(FILE* fp, int type) {
   for (INT_PTR i = 0; i < m.m_aFeaBeam.GetSize(); ++i) {
     const CFeaBeam* b = m.m_aFeaBeam[i];
     if (b == nullptr) continue;
-    const double w = b->GetTotalLoad(6);  // own load and foundation-beam self weight
+    const double w = b->GetTotalLoad({&m, nullptr}, 6);  // own load and foundation-beam self weight
     if (std::fabs(w) < 1e-6) continue;
     WriteLineLoadRow(fp, static_cast<int>(i), type, "Gravity", 0.0, 1.0, -w, -w);
   }

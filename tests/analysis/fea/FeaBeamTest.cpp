@@ -112,7 +112,7 @@ TEST_F(FeaBeam, SelfWeightLessThePlatesBeside) {
   CFeaBeam* e = Beam(0);
   e->m_nDiliang = d;
   e->m_nRegion = 0;
-  e->CalcuGemoPara();
+  e->CalcuGemoPara(&m);
   EXPECT_EQ(e->m_dWidth, 500.0);
   // Nodes 0 and 1 carry the element; plates 0 and 1 hold both, plate 2 only node 1.
   for (int i = 0; i < 3; ++i) m.m_aFeaPoint.Add(new CFeaPoint());
@@ -127,30 +127,30 @@ TEST_F(FeaBeam, SelfWeightLessThePlatesBeside) {
   plate({0, 1, 2}, 25.0);
   plate({1, 0, 2}, 25.0);
   plate({1, 2}, 100.0);
-  EXPECT_DOUBLE_EQ(e->GetBaseGLoad(), 15.0 - 0.5 * 25.0);  // 2.5 kN/m
-  EXPECT_DOUBLE_EQ(e->AutoCalcuLoad(2), 2.5);
-  EXPECT_DOUBLE_EQ(e->AutoCalcuLoad(0x11), 0.0);  // no beam bits
+  EXPECT_DOUBLE_EQ(e->GetBaseGLoad({&m, nullptr}), 15.0 - 0.5 * 25.0);  // 2.5 kN/m
+  EXPECT_DOUBLE_EQ(e->AutoCalcuLoad(m, 2), 2.5);
+  EXPECT_DOUBLE_EQ(e->AutoCalcuLoad(m, 0x11), 0.0);  // no beam bits
   m.m_aFeaPlate[0]->m_dSelfWeight = m.m_aFeaPlate[1]->m_dSelfWeight = 50.0;
-  EXPECT_EQ(e->GetBaseGLoad(), 0.0);  // not negative
+  EXPECT_EQ(e->GetBaseGLoad({&m, nullptr}), 0.0);  // not negative
   e->m_nRegion = -1;  // a group element keeps the full self weight
-  EXPECT_EQ(e->GetBaseGLoad(), 15.0);
+  EXPECT_EQ(e->GetBaseGLoad({&m, nullptr}), 15.0);
 }
 
 TEST_F(FeaBeam, SoilCoverOfGroupElements) {
   const int d = Diliang(0.0, 20.0, 400, 600);
   CFeaBeam* e = Beam(0);
   e->m_nDiliang = d;
-  e->CalcuGemoPara();
+  e->CalcuGemoPara(&m);
   EXPECT_EQ(e->m_dWidth, 600.0);  // the flange is wider than the web
   e->m_nRegion = 12;
-  EXPECT_EQ(e->AutoCalcuLoad(4), 0.0);
+  EXPECT_EQ(e->AutoCalcuLoad(m, 4), 0.0);
   e->m_nRegion = -1;
-  EXPECT_DOUBLE_EQ(e->AutoCalcuLoad(4), 12.0);  // 0.6 m × 20 kPa
+  EXPECT_DOUBLE_EQ(e->AutoCalcuLoad(m, 4), 12.0);  // 0.6 m × 20 kPa
   auto* def = new CSoilGDef();
   def->m_nId = 3, def->m_dWeight = 30.0;
   m.m_mapSoilGDef.SetAt(3, def);
   m.m_aDiliang[d]->m_nSoilGDef = 3;
-  EXPECT_DOUBLE_EQ(e->AutoCalcuLoad(4), 18.0);
+  EXPECT_DOUBLE_EQ(e->AutoCalcuLoad(m, 4), 18.0);
 }
 
 TEST_F(FeaBeam, SoilSupportFlags) {
@@ -189,17 +189,17 @@ TEST_F(FeaBeam, ModulusLookUps) {
   e->m_dSoilK = 8000, e->m_dSoilKt = 400;
   e->m_nSoilKDef = 3;  // not in the table
   e->m_nSoilKtDef = 3;
-  EXPECT_EQ(e->GetKc(), 8000.0);
-  EXPECT_EQ(e->GetKt(), 400.0);
+  EXPECT_EQ(e->GetKc(m), 8000.0);
+  EXPECT_EQ(e->GetKt(m), 400.0);
   e->m_nSoilKtDef = -2;
-  EXPECT_EQ(e->GetKt(), 0.0);
+  EXPECT_EQ(e->GetKt(m), 0.0);
   auto* def = new CSoilKDef();
   def->m_dKc = 20000, def->m_dKt = 900;
   m.m_mapSoilKDef.SetAt(3, def);
   e->m_nSoilKtDef = 3;
-  EXPECT_EQ(e->GetKc(), 20000.0);
-  EXPECT_EQ(e->GetKt(), 900.0);
-  EXPECT_TRUE(e->IsSoilSupported());
+  EXPECT_EQ(e->GetKc(m), 20000.0);
+  EXPECT_EQ(e->GetKt(m), 900.0);
+  EXPECT_TRUE(e->IsSoilSupported(m));
   EXPECT_EQ(e->GetRfGrade(), 1);  // the model's default grade
 }
 
@@ -357,7 +357,7 @@ TEST_F(FeaBeam, BasePressureStatisticsAndEnvelope) {
   EXPECT_DOUBLE_EQ(e->GetAvgCombSoilR(c1), 180.0);
   const int list[] = {c0, c1};
   int hiAt = -1, loAt = -1, meanAt = -1;
-  e->GetSoilREnvelope(hi, hiAt, lo, loAt, mean, meanAt, list, 2);
+  e->GetSoilREnvelope({&m, nullptr}, hi, hiAt, lo, loAt, mean, meanAt, list, 2);
   EXPECT_DOUBLE_EQ(hi, 210.0);
   EXPECT_EQ(hiAt, c1);
   EXPECT_DOUBLE_EQ(lo, 100.0);
@@ -387,7 +387,7 @@ TEST_F(FeaBeam, EnvelopeTakesTheFoundationBeamEdgePressures) {
     double hi = 0, lo = 0, mean = 0;
     int hiAt = -1, loAt = -1, meanAt = -1;
     const int list[] = {c.comb};
-    e->GetSoilREnvelope(hi, hiAt, lo, loAt, mean, meanAt, list, 1);
+    e->GetSoilREnvelope({&m, nullptr}, hi, hiAt, lo, loAt, mean, meanAt, list, 1);
     EXPECT_DOUBLE_EQ(hi, c.hi);
     EXPECT_DOUBLE_EQ(lo, c.lo);
     EXPECT_DOUBLE_EQ(mean, c.mean);

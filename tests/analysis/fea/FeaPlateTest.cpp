@@ -153,7 +153,7 @@ TEST_F(FeaPlate, LookUpsTakeDefinitionThenGroupThenOwn) {
       {"high", &p->m_nHighWaterDef, 0x40, [](const CFeaPlate& q) { return q.CurHighWaterLoad(); }, 11, 25},
       {"rf", &p->m_nRfLoadDef, 0x10, [](const CFeaPlate& q) { return q.CurRenfangLoad(); }, 11, 26},
       {"cover", &p->m_nSoilGDef, 0x02, [](const CFeaPlate& q) { return q.GetSoilG(); }, 11, 27},
-      {"k", &p->m_nSoilKDef, 0x01, [](const CFeaPlate& q) { return q.GetSoilK(); }, 11, 28},
+      {"k", &p->m_nSoilKDef, 0x01, [](const CFeaPlate& q) { return q.GetSoilK(*g_pCurModel); }, 11, 28},
       {"grade", &p->m_nRfGradeDef, 0x200, [](const CFeaPlate& q) { return double(q.CurRfGrade()); }, 2, 6},
   };
   const double own[] = {33, 33, 33, 33, 33, 33, 33, 3};
@@ -176,7 +176,7 @@ TEST_F(FeaPlate, LookUpsTakeDefinitionThenGroupThenOwn) {
   const double kt[] = {0.0, 4.0, 9.0};
   for (int s = 0; s < 3; ++s) {
     p->m_nFloatSoil = sources[s];
-    EXPECT_EQ(p->GetSoilKt(), kt[s]);
+    EXPECT_EQ(p->GetSoilKt(&M()), kt[s]);
   }
 }
 
@@ -229,31 +229,31 @@ TEST_F(FeaPlate, OwnerLookUpsAndPredicates) {
   M().m_aRaft.Add(thick);
   // Codes in range past the member count name nothing: null, and not a separate base.
   p->m_nOwner = 10003;
-  EXPECT_EQ(p->GetMainDais(), nullptr);
-  EXPECT_EQ(p->IsInNonFeaBase(), 0);
+  EXPECT_EQ(p->GetMainDais(M()), nullptr);
+  EXPECT_EQ(p->IsInNonFeaBase(M()), 0);
   p->m_nOwner = 20001;
-  EXPECT_EQ(p->GetMainDuji(), nullptr);
-  EXPECT_EQ(p->IsInNonFeaBase(), 0);
+  EXPECT_EQ(p->GetMainDuji(M()), nullptr);
+  EXPECT_EQ(p->IsInNonFeaBase(M()), 0);
   p->m_nOwner = 10000;
-  EXPECT_EQ(p->IsInNonFeaBase(), 1);
+  EXPECT_EQ(p->IsInNonFeaBase(M()), 1);
   M().m_aDais[0]->m_bFea = 1;
-  EXPECT_EQ(p->IsInNonFeaBase(), 0);
+  EXPECT_EQ(p->IsInNonFeaBase(M()), 0);
   p->m_nRegion = 99999;
   EXPECT_EQ(p->GetPolyPtr(), nullptr);
   // Soil support of raft plates.
   p->m_nOwner = 0;
   p->m_nEmbed = 1;
   p->m_dSoilK = 0.0;
-  EXPECT_EQ(p->IsNoSoilRaftPlate(), 1);  // thickened area of its raft
+  EXPECT_EQ(p->IsNoSoilRaftPlate(M()), 1);  // thickened area of its raft
   thick->nMainRaftId = -1;
-  EXPECT_EQ(p->IsNoSoilRaftPlate(), 0);  // sub-region that is itself a main raft
+  EXPECT_EQ(p->IsNoSoilRaftPlate(M()), 0);  // sub-region that is itself a main raft
   thick->nMainRaftId = 0;
   p->m_dSoilK = 5000;
-  EXPECT_EQ(p->IsNoSoilRaftPlate(), 0);
+  EXPECT_EQ(p->IsNoSoilRaftPlate(M()), 0);
   p->m_dAngle = 0.5;
-  EXPECT_EQ(p->IsAngleOffRaft(), 0);
+  EXPECT_EQ(p->IsAngleOffRaft(M()), 0);
   p->m_dAngle = 0.6;
-  EXPECT_EQ(p->IsAngleOffRaft(), 1);
+  EXPECT_EQ(p->IsAngleOffRaft(M()), 1);
   EXPECT_EQ(p->HasPileNode(), 0);
   M().m_aFeaPoint[p->m_aNode[2]]->m_nFlags |= 0x0010;
   EXPECT_EQ(p->HasPileNode(), 1);
@@ -546,16 +546,16 @@ TEST_F(FeaPlate, BearingCapacityOwnGroupOwner) {
     p->m_dFa = c.ownFa;
     p->m_dFaFactor = c.ownFactor;
     g->nParamFlags = c.groupFlags;
-    EXPECT_NEAR(p->GetBearingFa(false), c.fa, 1e-9);
-    EXPECT_NEAR(p->GetBearingFa(true), c.faE, 1e-9);
-    EXPECT_NEAR(p->GetFaAdjustFactor(), c.factor, 1e-12);
+    EXPECT_NEAR(p->GetBearingFa(M(), false), c.fa, 1e-9);
+    EXPECT_NEAR(p->GetBearingFa(M(), true), c.faE, 1e-9);
+    EXPECT_NEAR(p->GetFaAdjustFactor(M()), c.factor, 1e-12);
   }
   g->nParamFlags = 0;
   p->m_dFa = p->m_dFaFactor = -1.0;
   p->m_nOwner = 10002;  // a cap code naming no cap
-  EXPECT_EQ(p->GetBearingFa(false), 0.0);
-  EXPECT_EQ(p->GetFaAdjustFactor(), 0.0);
+  EXPECT_EQ(p->GetBearingFa(M(), false), 0.0);
+  EXPECT_EQ(p->GetFaAdjustFactor(M()), 0.0);
   p->m_nOwner = -1;
-  EXPECT_EQ(p->GetBearingFa(true), -1.0);
-  EXPECT_EQ(p->GetFaAdjustFactor(), -1.0);
+  EXPECT_EQ(p->GetBearingFa(M(), true), -1.0);
+  EXPECT_EQ(p->GetFaAdjustFactor(M()), -1.0);
 }

@@ -176,11 +176,11 @@ TEST_F(PlateReinforcement, LowerPierRaisesTopFacesOnRaftAndParentThickness) {
   p->m_nColumn = 0;
   p->m_nEmbed = 1;
   double bending = 100.0, governing = 100.0;
-  p->ApplyPierMinSteel(bending, governing, 0.0015);
+  p->ApplyPierMinSteel(M(), bending, governing, 0.0015);
   EXPECT_NEAR(governing, 0.0015 * 1000 * (400 + 800), 1e-9);  // 1800
   bending = 2000.0;
   governing = 2000.0;
-  p->ApplyPierMinSteel(bending, governing, 0.0015);
+  p->ApplyPierMinSteel(M(), bending, governing, 0.0015);
   EXPECT_EQ(governing, 2000.0);
   P().MINGJ[CCalPara::kRAFT] = 0.0015;
   p->CalcuReinforce(CurFeaModels(), g_CombKindLists, 0, 1);

@@ -155,13 +155,13 @@ TEST_F(SolidElement, FieldsComeFromTheSourcePlate) {
   EXPECT_EQ(s->m_nRegion, 0);
   EXPECT_EQ(s->m_nOwner, 3);
   EXPECT_EQ(s->m_nSoilKDef, 7);
-  EXPECT_EQ(s->GetDeadLoad(), 12.0);
+  EXPECT_EQ(s->GetDeadLoad(&M()), 12.0);
   EXPECT_EQ(s->m_nFlags & 0x20, 0x20u);
   ASSERT_EQ(s->m_aPlaneNode.GetSize(), 4);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(s->m_aPlaneNode[i], p->m_aNode[i]);
   EXPECT_EQ(orphan->m_dArea, 0.0);
   // 12 kPa over 4 m² = 48 kN; 25 kPa of high-water buoyancy shows −(−100 kN)/4 m² = 25.
-  EXPECT_DOUBLE_EQ(s->AutoCalcuLoad(1), 48.0);
+  EXPECT_DOUBLE_EQ(s->AutoCalcuLoad(M(), 1), 48.0);
   s->m_dHighWater = 25.0;
   drawer.printer->nDrawKind = 235;
   BindRun(drawer);
