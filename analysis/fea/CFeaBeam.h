@@ -4,7 +4,6 @@
 //   CFeaBeam: drawing/fea/FeaBeamDispShape.cpp
 //   CFeaBeam: drawing/fea/FeaBeamDraw.cpp
 //   CFeaBeam: shell/CurrentModelForms.cpp
-//   CFeaBrim: shell/CurrentModelForms.cpp
 //   CFeaBeam: stages/FeaBeamMembers.cpp
 #include "fea/FeaModels.h"
 #include "fea/MeshPool.h"
@@ -93,11 +92,9 @@ class CFeaBeam {
   /// combination.
   void CalcuSettle(const RunContext& run);
   /// Mean node vertical displacement of a load case (kind 0) or combination (kind 1) over the nodes of its
-  /// model, mm (the forms without models: the current ones).
+  /// model, mm.
   void GetAvgNodeDisp(const FeaModels& models, int index, int kind, double& value) const;
   double GetAvgNodeCombDisp(const FeaModels& models, int comb) const;
-  void GetAvgNodeDisp(int index, int kind, double& value) const;
-  double GetAvgNodeCombDisp(int comb) const;
   /// One step of the settlement-based stiffness iteration: 1 changed, 0 converged.
   int UpdateWorkingModulus(double factor, double tolerance);
 
@@ -170,18 +167,13 @@ class CFeaBrim : public meshpool::Pooled {
   CFeaBrim() = default;
   virtual ~CFeaBrim();
 
-  /// Start and end node in the node list of its model (invalid-argument exception without that model;
-  /// the forms without models: of the current ones).
+  /// Start and end node in the node list of its model (invalid-argument exception without that model).
   CFeaPoint* GetBgPoint(const FeaModels& models) const;
   CFeaPoint* GetEdPoint(const FeaModels& models) const;
-  CFeaPoint* GetBgPoint() const;
-  CFeaPoint* GetEdPoint() const;
   /// Beam element of the rim line from the same model's list; null for -1.
   CFeaBeam* GetFeaBeam(const FeaModels& models) const;
-  CFeaBeam* GetFeaBeam() const;
   /// Appends the plates listed at both end nodes, in the start node's order.
   void GetAdjacentPlates(const FeaModels& models, CFeaPlateArray& list) const;
-  void GetAdjacentPlates(CFeaPlateArray& list) const;
 
   geLine2d m_line;
   int m_nFlag = 0;         ///< nonzero: left out of the wall sums and node chains

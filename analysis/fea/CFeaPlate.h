@@ -84,11 +84,9 @@ class CFeaPlate : public meshpool::Pooled {
 
   // ---- owners and geometry ----
   /// Lists of the plate's model: the waterproof-slab model's for its plates, else the main model's; null
-  /// without that model. The forms without models read the current ones, for the callers above members.
+  /// without that model.
   const CFeaPointArray* GetNodeList(const FeaModels& models) const;
   const CLoadCombArray* GetCombList(const FeaModels& models) const;
-  CFeaPointArray* GetNodeList() const;
-  CLoadCombArray* GetCombList() const;
   /// Owners in the main model (main owner m_nOwner, sub-owner m_nEmbed); null where the code names none.
   CRaft* GetMainRaft(const CBaseModel& model) const;
   CDais* GetMainDais(const CBaseModel& model) const;
@@ -171,7 +169,6 @@ class CFeaPlate : public meshpool::Pooled {
   void DeleteCombResult(int index);
   /// Combination index of the plate's list; throws when it is not there.
   const CLoadComb& CombOf(const FeaModels& models, int index) const;
-  const CLoadComb& CurCombOf(int index) const;
   /// The value MakeCombResult then GetResult(index, 1) give, the plate untouched; false when that gives
   /// none. Throws as MakeCombResult on a combination that is not in the list.
   bool CombResultValue(const FeaModels& models, int index, double& value) const;
@@ -183,7 +180,6 @@ class CFeaPlate : public meshpool::Pooled {
   double GetMaxCombResult(const FeaModels& models, const CCombKindLists& lists, bool seismic, int& comb);
   double GetMinCombResult(const FeaModels& models, const CCombKindLists& lists, int& comb);
   double GetMaxCombResult(bool seismic, int& comb);
-  double GetMinCombResult(int& comb);
   /// Characteristic bearing capacity fa, or the adjusted value; -1 when no owner supplies one.
   double GetBearingFa(const CBaseModel& model, bool adjusted) const;
   double GetFaAdjustFactor(const CBaseModel& model) const;
@@ -228,7 +224,6 @@ class CFeaPlate : public meshpool::Pooled {
   void GetCaseKindShear(int kindCode, double& first, double& second, int, int withThirdSet) const;
   void GetCaseKindResult(int kindCode, double& value, int withThirdSet) const;
   void GetCaseKindNodeDisp(const FeaModels& models, int kindCode, double& value, int withThirdSet) const;
-  void GetCaseKindNodeDisp(int kindCode, double& value, int withThirdSet) const;
   /// Mean node vertical displacement under a combination, mm.
   double GetAvgNodeDisp(const FeaModels& models, int comb) const;
   double GetAvgNodeDisp(int comb) const;
@@ -255,11 +250,8 @@ class CFeaPlate : public meshpool::Pooled {
   double GetConcreteStrength(const CBaseModel& model) const;
   int GetRebarGrade(const CBaseModel& model) const;
   float GetCoverToBar(int face) const;
-  double GetConcreteStrength() const;
-  int GetRebarGrade() const;
   /// Takes the pier of the plate's column in the model from h.
   void DeductPierHeight(const CBaseModel& model, float& h) const;
-  void DeductPierHeight(float& h) const;
   void ApplyPierMinSteel(const CBaseModel& model, double& bending, double& governing, double ratio) const;
 
   // ---- predicates ----

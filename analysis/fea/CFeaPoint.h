@@ -61,10 +61,8 @@ class CFeaPoint : public meshpool::Pooled {
   /// 1 when the node lies in the outline of a wall of the model flagged 1 in wallFlags (one per wall, as
   /// MarkFsbEdgeWalls gives them).
   int IsInEdgeWall(const CBaseModel& model, const std::vector<int>& wallFlags) const;
-  /// Appends the plates the node lists (of its own model), in the node's order (the forms without models:
-  /// of the current ones).
+  /// Appends the plates the node lists (of its own model), in the node's order.
   void GetPlates(const FeaModels& models, CFeaPlateArray& list) const;
-  void GetPlates(CFeaPlateArray& list) const;
   /// 1 when every listed plate lies in a cap or footing not analysed in the finite-element model, or there
   /// is no plate.
   int IsAllPlatesInNonFeaBase(const FeaModels& models) const;
@@ -89,12 +87,9 @@ class CFeaPoint : public meshpool::Pooled {
   /// give, built in scratch instead of the node (threads may read one node side by side).
   const CFeaPointResult* ReadCombResult(const FeaModels& models, int index, int skipStage, bool plain,
                                         CFeaPointResult& scratch) const;
-  const CFeaPointResult* CurReadCombResult(int index, int skipStage, bool plain, CFeaPointResult& scratch) const;
   /// The same with the terms SumTermsOf of the combination, !plain and m_bFsb gave.
   const CFeaPointResult* ReadCombResult(const FeaModels& models, int index, int skipStage, bool plain,
                                         CFeaPointResult& scratch, const CombSumTerms& terms) const;
-  const CFeaPointResult* CurReadCombResult(int index, int skipStage, bool plain, CFeaPointResult& scratch,
-                                           const CombSumTerms& terms) const;
   void DeleteCombResult(int index);
   CFeaPointResult* GetSlabResult(int index) const;
   /// Stage and slab part of a load type: value 4; values 5 and 6; 8 and 9; 1, 2 and 3.

@@ -42,9 +42,7 @@ class CFeaSolid {
   /// An index outside the case records raises the invalid-argument exception for kind 0.
   /// Combinations are those of the solid's model among models (the forms without models: the current ones).
   CFeaSolidResult* GetResult(const FeaModels& models, int index, int kind) const;
-  CFeaSolidResult* CurGetResult(int index, int kind) const;
   void MakeCombResult(const FeaModels& models, int index);
-  void CurMakeCombResult(int index);
   void DeleteCombResult(int index);
   /// Extreme over the combinations of the list; ties keep the earlier; an empty list gives 0 and -1.
   void GetCombMaxResult(const FeaModels& models, const int* combs, int count, double& value, int& comb);
@@ -82,12 +80,8 @@ class CFeaSolid {
   void GetCaseKindShear(const CBaseModel& model, const CFsbModel* fsb, int type, int withSlab, double& first,
                         double& second) const;
   void GetShearByAngle(int index, int kind, double angle, double& first, double& second, int group) const;
-  void GetMomentByAngle(int index, int kind, double angle, double& first, double& second, int group) const;
-  void GetCaseKindMoment(int type, int withSlab, double& first, double& second) const;
-  void GetCaseKindShear(int type, int withSlab, double& first, double& second) const;
   /// Mean vertical displacement of the 3-D nodes, mm.
   double GetMeanDisp(const FeaModels& models, int index, int kind) const;
-  double GetMeanDisp(int index, int kind) const;
 
   // ---- owners ----
   /// Owner and region in the model; null where the codes name none.
@@ -99,7 +93,6 @@ class CFeaSolid {
   double GetBearingCapacity(const CBaseModel& model, bool seismic) const;
   /// A 3-D node carries the node mark (0x10).
   bool HasMarkedNode(const CBaseModel& model) const;
-  bool HasMarkedNode() const;
 
   /// Edges, number and the view of the current draw kind.
   void Draw(CZiziRedave* drawer) const;

@@ -101,10 +101,8 @@ class CZivPoly {
   /// The forms above of the current model and slab model, the session's result folder and the current
   /// quasi-permanent combination; nothing (0) without a current model.
   void SumCaseLoads(int caseIndex, double& n, double& mx, double& my, int flag) const;
-  void SumCaseShears(int caseIndex, double& qx, double& qy, double& t) const;
   void GetLoadResultant(int index, int mode, double& n, double& mx, double& my, gePoint2d& point) const;
   double GetQuasiLoad() const;
-  double GetQuasiBuoyancy() const;
 
   /// Rigid base of one load case: solves matrix·(a, b, c) = (m2, m1, n) (matrix row-major about the
   /// centroid, see CalcuRigidStiffMatrix) and stores the settlement w = a·dx + b·dy + c (m) times each

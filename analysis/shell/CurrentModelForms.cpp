@@ -77,14 +77,6 @@ double MemberUplift(const MemberUpliftInput& in, int type) {
 FeaModels CurFeaModels() { return {g_pCurModel, g_pFsbModel}; }
 
 // current-model forms for callers above members
-CFeaPointArray* CFeaPlate::GetNodeList() const {
-  if (m_bFsb != 0) return g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPoint : nullptr;
-  return g_pCurModel != nullptr ? &g_pCurModel->m_aFeaPoint : nullptr;
-}
-CLoadCombArray* CFeaPlate::GetCombList() const {
-  if (m_bFsb != 0) return g_pFsbModel != nullptr ? &g_pFsbModel->m_aLoadComb : nullptr;
-  return g_pCurModel != nullptr ? &g_pCurModel->m_aLoadComb : nullptr;
-}
 CZivPoly* CFeaPlate::GetPolyPtr() const { return GetPolyPtr(CurFeaModels()); }
 CFeaPoint* CFeaPlate::GetNode(int i) const { return GetNode(CurFeaModels(), i); }
 int CFeaPlate::HasPileNode() const { return HasPileNode(CurFeaModels()); }
@@ -149,17 +141,8 @@ int CFeaBeam::GetRfGrade() const {
   return 1;
 }
 void CFeaBeam::SetSoilSupportFlags(bool hasPiles) { SetSoilSupportFlags(g_pCurModel, hasPiles); }
-void CFeaBeam::GetAvgNodeDisp(int index, int kind, double& value) const {
-  GetAvgNodeDisp(CurFeaModels(), index, kind, value);
-}
-double CFeaBeam::GetAvgNodeCombDisp(int comb) const { return GetAvgNodeCombDisp(CurFeaModels(), comb); }
-CFeaPoint* CFeaBrim::GetBgPoint() const { return GetBgPoint(CurFeaModels()); }
-CFeaPoint* CFeaBrim::GetEdPoint() const { return GetEdPoint(CurFeaModels()); }
-CFeaBeam* CFeaBrim::GetFeaBeam() const { return GetFeaBeam(CurFeaModels()); }
-void CFeaBrim::GetAdjacentPlates(CFeaPlateArray& list) const { GetAdjacentPlates(CurFeaModels(), list); }
 
 // current-model forms for callers above members
-void CFeaPoint::GetPlates(CFeaPlateArray& list) const { GetPlates(CurFeaModels(), list); }
 int CFeaPoint::IsAllPlatesInNonFeaBase() const { return IsAllPlatesInNonFeaBase(CurFeaModels()); }
 double CFeaPoint::GetAvgPlateSettle() const { return GetAvgPlateSettle(CurFeaModels()); }
 void CopyFsbPlateForcesToBaseNodes() { CopyFsbPlateForcesToBaseNodes(CurFeaModels()); }
@@ -183,21 +166,8 @@ double CFeaPlate::CurAutoCalcuLoad(int flags) const {
 double CFeaPlate::GetMinSteelRatio() const { return g_pCurModel != nullptr ? GetMinSteelRatio(*g_pCurModel) : 0.0; }
 
 // current-model form for callers above members
-double CFeaPlate::GetConcreteStrength() const {
-  return g_pCurModel != nullptr ? GetConcreteStrength(*g_pCurModel) : 0.0;
-}
-
-// current-model form for callers above members
-int CFeaPlate::GetRebarGrade() const { return g_pCurModel != nullptr ? GetRebarGrade(*g_pCurModel) : 0; }
-
-// current-model form for callers above members
 float CFeaPlate::GetCoverToBar(int face) const {
   return g_pCurModel != nullptr ? GetCoverToBar(*g_pCurModel, face) : 10.0f;
-}
-
-// current-model form for callers above members
-void CFeaPlate::DeductPierHeight(float& h) const {
-  if (g_pCurModel != nullptr) DeductPierHeight(*g_pCurModel, h);
 }
 
 // current-model form for callers above members
@@ -279,22 +249,12 @@ void CZivPoly::SumCaseLoads(int caseIndex, double& n, double& mx, double& my, in
 }
 
 // current-model form for callers above members
-void CZivPoly::SumCaseShears(int caseIndex, double& qx, double& qy, double& t) const {
-  if (g_pCurModel != nullptr) SumCaseShears(*g_pCurModel, caseIndex, qx, qy, t);
-}
-
-// current-model form for callers above members
 void CZivPoly::GetLoadResultant(int index, int mode, double& n, double& mx, double& my, gePoint2d& point) const {
   if (g_pCurModel != nullptr) GetLoadResultant(CurrentRegionRun(), index, mode, n, mx, my, point);
 }
 
 // current-model form for callers above members
 double CZivPoly::GetQuasiLoad() const { return g_pCurModel != nullptr ? GetQuasiLoad(CurrentRegionRun()) : 0.0; }
-
-// current-model form for callers above members
-double CZivPoly::GetQuasiBuoyancy() const {
-  return g_pCurModel != nullptr ? GetQuasiBuoyancy(CurrentRegionRun()) : 0.0;
-}
 
 // current-model form for callers above members
 CString& CResult::GetTypeName(CString& text, int bEnglish, int bFsb) const {
@@ -354,24 +314,13 @@ int CFeaBeam::CurGetLoadCaseForce(int caseIndex, CFeaBeamResult* result, int rep
 CFeaPointResult* CFeaPoint::CurGetResult(int index, int kind) const { return GetResult(CurFeaModels(), index, kind); }
 void CFeaPoint::CurMakeCombResult(int index) { MakeCombResult(CurFeaModels(), index); }
 void CFeaPoint::CurMakeCombResultEx(int index, int skipStage) { MakeCombResultEx(CurFeaModels(), index, skipStage); }
-const CFeaPointResult* CFeaPoint::CurReadCombResult(int index, int skipStage, bool plain,
-                                                    CFeaPointResult& scratch) const {
-  return ReadCombResult(CurFeaModels(), index, skipStage, plain, scratch);
-}
-const CFeaPointResult* CFeaPoint::CurReadCombResult(int index, int skipStage, bool plain, CFeaPointResult& scratch,
-                                                    const CombSumTerms& terms) const {
-  return ReadCombResult(CurFeaModels(), index, skipStage, plain, scratch, terms);
-}
 CFeaPointResult* CFeaPoint3D::CurGetResult(int index, int kind) const { return GetResult(CurFeaModels(), index, kind); }
 void CFeaPoint3D::CurMakeCombResultEx(int index, int skipStage) { MakeCombResultEx(CurFeaModels(), index, skipStage); }
 CFeaPlateResult* CFeaPlate::CurGetResult(int index, int kind) const { return GetResult(CurFeaModels(), index, kind); }
 void CFeaPlate::CurMakeCombResult(int index) { MakeCombResult(CurFeaModels(), index); }
-const CLoadComb& CFeaPlate::CurCombOf(int index) const { return CombOf(CurFeaModels(), index); }
 bool CFeaPlate::CurCombResultValue(int index, double& value) const {
   return CombResultValue(CurFeaModels(), index, value);
 }
-CFeaSolidResult* CFeaSolid::CurGetResult(int index, int kind) const { return GetResult(CurFeaModels(), index, kind); }
-void CFeaSolid::CurMakeCombResult(int index) { MakeCombResult(CurFeaModels(), index); }
 
 // current-model forms of the plates' directional forces, envelopes and mean displacements
 void CFeaPlate::GetCombMaxMomentByAngle(double angle, double& first, double& second, const int* combs,
@@ -391,9 +340,6 @@ void CFeaPlate::GetCaseKindMoment(int kindCode, double& first, double& second, i
 void CFeaPlate::GetCaseKindShear(int kindCode, double& first, double& second, int unused, int withThirdSet) const {
   GetCaseKindShear(CurFeaModels(), kindCode, first, second, unused, withThirdSet);
 }
-void CFeaPlate::GetCaseKindNodeDisp(int kindCode, double& value, int withThirdSet) const {
-  GetCaseKindNodeDisp(CurFeaModels(), kindCode, value, withThirdSet);
-}
 double CFeaPlate::GetAvgNodeDisp(int comb) const { return GetAvgNodeDisp(CurFeaModels(), comb); }
 double CFeaPlate::GetAvgNodeDispEx(int index, int kind, double& value, int set) const {
   return GetAvgNodeDispEx(CurFeaModels(), index, kind, value, set);
@@ -401,7 +347,6 @@ double CFeaPlate::GetAvgNodeDispEx(int index, int kind, double& value, int set) 
 double CFeaPlate::GetMaxCombResult(bool seismic, int& comb) {
   return GetMaxCombResult(CurFeaModels(), g_CombKindLists, seismic, comb);
 }
-double CFeaPlate::GetMinCombResult(int& comb) { return GetMinCombResult(CurFeaModels(), g_CombKindLists, comb); }
 void CFeaPlate::GetListMaxResult(double& value, int& comb, const int* combs, int count) {
   GetListMaxResult(CurFeaModels(), value, comb, combs, count);
 }
@@ -430,20 +375,6 @@ void CFeaSolid::GetShearByAngle(int index, int kind, double angle, double& first
   first = second = 0.0;
   if (g_pCurModel != nullptr) GetShearByAngle(*g_pCurModel, g_pFsbModel, index, kind, angle, first, second, group);
 }
-void CFeaSolid::GetMomentByAngle(int index, int kind, double angle, double& first, double& second, int group) const {
-  first = second = 0.0;
-  if (g_pCurModel != nullptr) GetMomentByAngle(*g_pCurModel, g_pFsbModel, index, kind, angle, first, second, group);
-}
-void CFeaSolid::GetCaseKindMoment(int type, int withSlab, double& first, double& second) const {
-  first = second = 0.0;
-  if (g_pCurModel != nullptr) GetCaseKindMoment(*g_pCurModel, g_pFsbModel, type, withSlab, first, second);
-}
-void CFeaSolid::GetCaseKindShear(int type, int withSlab, double& first, double& second) const {
-  first = second = 0.0;
-  if (g_pCurModel != nullptr) GetCaseKindShear(*g_pCurModel, g_pFsbModel, type, withSlab, first, second);
-}
-double CFeaSolid::GetMeanDisp(int index, int kind) const { return GetMeanDisp(CurFeaModels(), index, kind); }
-bool CFeaSolid::HasMarkedNode() const { return g_pCurModel != nullptr && HasMarkedNode(*g_pCurModel); }
 
 // current-model form of a pile's uplift weight: the session's geology
 double CPile::GetUpliftSelfWeight(const CBaseModel& model) const { return GetUpliftSelfWeight(model, g_pSoilModel); }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "classlib/CString.h"
+#include "fea/FeaModels.h"
 
 class CBaseModel;
 class CCalPara;
@@ -110,6 +111,7 @@ class CBaseWriter {
  protected:
   CBaseModel& Model() const { return m_model; }
   CFsbModel* Fsb() const { return m_fsb; }
+  FeaModels Models() const { return {&m_model, m_fsb}; }
   int QuasiComb() const { return m_nQuasiComb; }
   const CCalPara& Para() const;
   void ClearVarSections();

@@ -449,20 +449,18 @@ TEST_F(FeaBeam, SoilReactionOfACombination) {
 
 TEST_F(FeaBeam, RimLineFindsTheElementOfItsOwnModel) {
   CFsbModel slab;
-  CFsbModel* saved = g_pFsbModel;
-  g_pFsbModel = &slab;
+  const FeaModels models{&m, &slab};
   for (int i = 0; i < 5; ++i) {
     Beam(0);
     slab.m_aFeaBeam.Add(new CFeaBeam());
   }
   CFeaBrim rim;
-  EXPECT_EQ(rim.GetFeaBeam(), nullptr);
+  EXPECT_EQ(rim.GetFeaBeam(models), nullptr);
   rim.m_nBeam = 4;
   rim.m_bFsb = 1;
-  EXPECT_EQ(rim.GetFeaBeam(), slab.m_aFeaBeam[4]);
+  EXPECT_EQ(rim.GetFeaBeam(models), slab.m_aFeaBeam[4]);
   rim.m_bFsb = 0;
-  EXPECT_EQ(rim.GetFeaBeam(), m.m_aFeaBeam[4]);
-  g_pFsbModel = saved;
+  EXPECT_EQ(rim.GetFeaBeam(models), m.m_aFeaBeam[4]);
 }
 
 // Two straight beams of 6 m, web 400 × 800 mm, each with a vertical haunch at its start: 1000 mm long,

@@ -229,7 +229,7 @@ TEST(PlanQueries, PlateNeighboursAndThickness) {
   AddPlate(m, {1, 4, 2}, 700);
 
   CFeaPlateArray plates;
-  m.m_aFeaPoint[1]->GetPlates(plates);
+  m.m_aFeaPoint[1]->GetPlates({&m, nullptr}, plates);
   ASSERT_EQ(plates.GetSize(), 2);
 
   CFeaPointArray nodes;
@@ -254,7 +254,7 @@ TEST(PlanQueries, PlateNeighboursAndThickness) {
   edge->m_nEdNode = 2;
   m.m_aFeaBrim.Add(edge);
   CFeaPlateArray adjacent;
-  edge->GetAdjacentPlates(adjacent);
+  edge->GetAdjacentPlates({&m, nullptr}, adjacent);
   EXPECT_EQ(adjacent.GetSize(), 2);
   plates.RemoveAll();
   quad.RemoveAll();
