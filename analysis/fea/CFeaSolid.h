@@ -2,7 +2,6 @@
 // Solid elements of the three-dimensional slab mesh.
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   CFeaSolid: drawing/fea/SolidDraw.cpp
-//   CFeaSolid: shell/CurrentModelForms.cpp
 //   CFeaSolid: stages/FeaSolidMembers.cpp
 // Functions defined in higher layers (scripts/layer-check --halves):
 //   BuildSolidNodeLists: shell/CurrentModelForms.cpp
@@ -40,15 +39,13 @@ class CFeaSolid {
 
   // ---- results (kind 0 load case, 1 combination) ----
   /// An index outside the case records raises the invalid-argument exception for kind 0.
-  /// Combinations are those of the solid's model among models (the forms without models: the current ones).
+  /// Combinations are those of the solid's model among models.
   CFeaSolidResult* GetResult(const FeaModels& models, int index, int kind) const;
   void MakeCombResult(const FeaModels& models, int index);
   void DeleteCombResult(int index);
   /// Extreme over the combinations of the list; ties keep the earlier; an empty list gives 0 and -1.
   void GetCombMaxResult(const FeaModels& models, const int* combs, int count, double& value, int& comb);
   void GetCombMinResult(const FeaModels& models, const int* combs, int count, double& value, int& comb);
-  void GetCombMaxResult(const int* combs, int count, double& value, int& comb);
-  void GetCombMinResult(const int* combs, int count, double& value, int& comb);
   /// Post-cast-strip and waterproof-slab group value of a load type code.
   double GetCaseKindLoad(int type, int withSlab) const;
 
@@ -70,7 +67,7 @@ class CFeaSolid {
   // ---- forces from the nodes (group 0 case or combination, 1 post-cast strip, 2 waterproof slab) ----
   /// With "nBrim_MxMy" on, the shears leave out the nodes shared with a solid whose elevation differs from
   /// this one's by more than 1 mm. The nodes are those of the model (the 3-D ones) and of the solid's
-  /// model (the plane ones, fsb for a waterproof-slab solid); the forms without them read the current ones.
+  /// model (the plane ones, fsb for a waterproof-slab solid).
   void GetShearByAngle(const CBaseModel& model, const CFsbModel* fsb, int index, int kind, double angle, double& first,
                        double& second, int group) const;
   void GetMomentByAngle(const CBaseModel& model, const CFsbModel* fsb, int index, int kind, double angle, double& first,
@@ -79,7 +76,6 @@ class CFeaSolid {
                          double& second) const;
   void GetCaseKindShear(const CBaseModel& model, const CFsbModel* fsb, int type, int withSlab, double& first,
                         double& second) const;
-  void GetShearByAngle(int index, int kind, double angle, double& first, double& second, int group) const;
   /// Mean vertical displacement of the 3-D nodes, mm.
   double GetMeanDisp(const FeaModels& models, int index, int kind) const;
 

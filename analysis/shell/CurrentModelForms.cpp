@@ -364,18 +364,6 @@ void CFeaBeam::GetMaxShearEnvelope(double value[9], int comb[9], const int* comb
   GetMaxShearEnvelope(CurFeaModels(), value, comb, combs, count);
 }
 
-// current-model forms of the solids' forces, extremes and node marks
-void CFeaSolid::GetCombMaxResult(const int* combs, int count, double& value, int& comb) {
-  GetCombMaxResult(CurFeaModels(), combs, count, value, comb);
-}
-void CFeaSolid::GetCombMinResult(const int* combs, int count, double& value, int& comb) {
-  GetCombMinResult(CurFeaModels(), combs, count, value, comb);
-}
-void CFeaSolid::GetShearByAngle(int index, int kind, double angle, double& first, double& second, int group) const {
-  first = second = 0.0;
-  if (g_pCurModel != nullptr) GetShearByAngle(*g_pCurModel, g_pFsbModel, index, kind, angle, first, second, group);
-}
-
 // current-model form of a pile's uplift weight: the session's geology
 double CPile::GetUpliftSelfWeight(const CBaseModel& model) const { return GetUpliftSelfWeight(model, g_pSoilModel); }
 void SumPileListReaction(const CBaseModel& model, const CFsbModel* fsb, const CPileArray& piles, int index, int kind,

@@ -87,7 +87,7 @@ TEST_F(SolidElement, ShearsTurnExactlyAtQuarterAndHalfTurns) {
   };
   for (const Case& c : {Case{0.0, 10, 4}, Case{std::numbers::pi / 2, 4, -10}, Case{std::numbers::pi, -10, -4}}) {
     double a = 1, b = 1;
-    s->GetShearByAngle(0, 0, c.angle, a, b, 0);
+    s->GetShearByAngle(M(), nullptr, 0, 0, c.angle, a, b, 0);
     EXPECT_EQ(a, c.q1) << c.angle;
     EXPECT_EQ(b, c.q2) << c.angle;
   }
@@ -96,7 +96,7 @@ TEST_F(SolidElement, ShearsTurnExactlyAtQuarterAndHalfTurns) {
   M().m_aFeaPoint3D[s->m_aNode[1]]->m_aCaseResult[0]->dValue[8] = -20.0;  // Qy 4, −20, 4, 4: mean −2
   P().m_nAverage_JDWJ = 0;
   double a = 0, b = 0;
-  s->GetShearByAngle(0, 0, 0.0, a, b, 0);
+  s->GetShearByAngle(M(), nullptr, 0, 0, 0.0, a, b, 0);
   EXPECT_EQ(a, 30.0);
   EXPECT_EQ(b, -20.0);
 }
@@ -127,7 +127,7 @@ TEST_F(SolidElement, ShearsLeaveOutNodesSharedWithASolidOfAnotherLevel) {
   for (const Case& c : {Case{0, 25.0}, Case{1, 20.0}}) {
     P().nBrim_MxMy = c.brim;
     double a = 0, b = 1;
-    s->GetShearByAngle(0, 0, 0.0, a, b, 0);
+    s->GetShearByAngle(M(), nullptr, 0, 0, 0.0, a, b, 0);
     EXPECT_DOUBLE_EQ(a, c.q1) << c.brim;
     EXPECT_EQ(b, 0.0) << c.brim;
   }
@@ -194,10 +194,10 @@ TEST_F(SolidElement, CombinationExtremesAndTheirView) {
   const int list[3] = {0, 1, 2};
   double v = 0;
   int comb = 0;
-  s->GetCombMaxResult(list, 3, v, comb);
+  s->GetCombMaxResult({&M(), nullptr}, list, 3, v, comb);
   EXPECT_EQ(v, 100.0);
   EXPECT_EQ(comb, 1);
-  s->GetCombMinResult(list, 3, v, comb);
+  s->GetCombMinResult({&M(), nullptr}, list, 3, v, comb);
   EXPECT_EQ(v, 50.0);
   EXPECT_EQ(comb, 0);
   for (CFeaSolidResult* r : s->m_aCombResult) EXPECT_EQ(r, nullptr);
