@@ -79,9 +79,8 @@ class CFeaBeam {
 
   // Settlement.
   /// Soil-support flags of an element of a region with (true) or without piles, under the main model's
-  /// definitions and parameters (null: none; the form without it: the current model).
+  /// definitions and parameters (null: none).
   void SetSoilSupportFlags(const CBaseModel* model, bool hasPiles);
-  void SetSoilSupportFlags(bool hasPiles);
   double GetSettleLayerThick() const;
   double GetSettleWidth() const;
   double GetSettleCoef() const;
@@ -112,20 +111,15 @@ class CFeaBeam {
   /// neither stage nor slab results.
   int GetLoadCaseForce(const FeaModels& models, int caseIndex, CFeaBeamResult* result, int replace,
                        int withSlab) const;
-  int CurGetLoadCaseForce(int caseIndex, CFeaBeamResult* result, int replace, int withSlab) const;
   /// The same of a beam of the model (a slab beam's case kinds from the slab model, when there is one).
   int GetLoadCaseForce(const CBaseModel& model, const CFsbModel* fsb, int caseIndex, CFeaBeamResult* result,
                        int replace, int withSlab) const;
   /// Trapezoidal mean base pressure of a combination; 0 unless the element rests on soil. The combinations
-  /// are built on the beam's model among models; the forms without models on the current ones.
+  /// are built on the beam's model among models.
   double GetAvgCombSoilR(const FeaModels& models, int comb);
   void GetMinMomentEnvelope(const FeaModels& models, double value[9], int comb[9], const int* combs, int count);
   void GetMaxMomentEnvelope(const FeaModels& models, double value[9], int comb[9], const int* combs, int count);
   void GetMaxShearEnvelope(const FeaModels& models, double value[9], int comb[9], const int* combs, int count);
-  double GetAvgCombSoilR(int comb);
-  void GetMinMomentEnvelope(double value[9], int comb[9], const int* combs, int count);
-  void GetMaxMomentEnvelope(double value[9], int comb[9], const int* combs, int count);
-  void GetMaxShearEnvelope(double value[9], int comb[9], const int* combs, int count);
   void GetSoilREnvelope(const FeaModels& models, double& maxP, int& maxComb, double& minP, int& minComb,
                         double& maxMean, int& meanComb, const int* combs, int count);
 

@@ -140,7 +140,6 @@ int CFeaBeam::GetRfGrade() const {
   if (g_pCurModel != nullptr) return GetRfGrade(*g_pCurModel);
   return 1;
 }
-void CFeaBeam::SetSoilSupportFlags(bool hasPiles) { SetSoilSupportFlags(g_pCurModel, hasPiles); }
 
 // current-model forms for callers above members
 int CFeaPoint::IsAllPlatesInNonFeaBase() const { return IsAllPlatesInNonFeaBase(CurFeaModels()); }
@@ -308,9 +307,6 @@ int CFsbModel::HasRenfangLoad() const { return HasRenfangLoad(CurParaPtr()); }
 // current-model forms of the result records for callers above members
 CFeaBeamResult* CFeaBeam::CurGetResult(int index, int kind) const { return GetResult(CurFeaModels(), index, kind); }
 void CFeaBeam::CurMakeCombResult(int index) { MakeCombResult(CurFeaModels(), index); }
-int CFeaBeam::CurGetLoadCaseForce(int caseIndex, CFeaBeamResult* result, int replace, int withSlab) const {
-  return GetLoadCaseForce(CurFeaModels(), caseIndex, result, replace, withSlab);
-}
 CFeaPointResult* CFeaPoint::CurGetResult(int index, int kind) const { return GetResult(CurFeaModels(), index, kind); }
 void CFeaPoint::CurMakeCombResult(int index) { MakeCombResult(CurFeaModels(), index); }
 void CFeaPoint::CurMakeCombResultEx(int index, int skipStage) { MakeCombResultEx(CurFeaModels(), index, skipStage); }
@@ -352,16 +348,6 @@ void CFeaPlate::GetListMaxResult(double& value, int& comb, const int* combs, int
 }
 void CFeaPlate::GetListMinResult(double& value, int& comb, const int* combs, int count) {
   GetListMinResult(CurFeaModels(), value, comb, combs, count);
-}
-double CFeaBeam::GetAvgCombSoilR(int comb) { return GetAvgCombSoilR(CurFeaModels(), comb); }
-void CFeaBeam::GetMinMomentEnvelope(double value[9], int comb[9], const int* combs, int count) {
-  GetMinMomentEnvelope(CurFeaModels(), value, comb, combs, count);
-}
-void CFeaBeam::GetMaxMomentEnvelope(double value[9], int comb[9], const int* combs, int count) {
-  GetMaxMomentEnvelope(CurFeaModels(), value, comb, combs, count);
-}
-void CFeaBeam::GetMaxShearEnvelope(double value[9], int comb[9], const int* combs, int count) {
-  GetMaxShearEnvelope(CurFeaModels(), value, comb, combs, count);
 }
 
 // current-model form of a pile's uplift weight: the session's geology

@@ -178,7 +178,7 @@ TEST_F(FeaBeam, SoilSupportFlags) {
     e->m_nSoilKDef = c.kDef, def->m_dKc = c.defK, e->m_dSoilK = c.ownK, e->m_nRegion = c.region;
     e->m_bSoil = c.soil0, e->m_bSettlePoint = c.point0;
     m.m_pCalPara->nDIJITYPE = c.mode;
-    e->SetSoilSupportFlags(c.piles);
+    e->SetSoilSupportFlags(&m, c.piles);
     EXPECT_EQ(e->m_bSoil, c.soil) << c.ownK << " " << c.region << " " << c.mode;
     EXPECT_EQ(e->m_bSettlePoint, c.point) << c.ownK << " " << c.region << " " << c.mode;
   }
@@ -312,13 +312,13 @@ TEST_F(FeaBeam, StageAndSlabPartOfALoadCase) {
   for (const Case& c : cases) {
     CFeaBeamResult r;
     SetAll(&r, 7.0);
-    EXPECT_EQ(e->CurGetLoadCaseForce(c.caseIndex, &r, c.replace, c.withSlab), 1);
+    EXPECT_EQ(e->GetLoadCaseForce({&m, nullptr}, c.caseIndex, &r, c.replace, c.withSlab), 1);
     for (const auto& g : r.dValue)
       for (double v : g) EXPECT_EQ(v, c.expected) << c.caseIndex << c.replace << c.withSlab;
   }
   CFeaBeam* bare = Beam(3);
   CFeaBeamResult r;
-  EXPECT_EQ(bare->CurGetLoadCaseForce(0, &r, 1, 1), 0);
+  EXPECT_EQ(bare->GetLoadCaseForce({&m, nullptr}, 0, &r, 1, 1), 0);
 }
 
 TEST_F(FeaBeam, EnvelopesKeepTheEarlierCombinationOnTies) {
@@ -332,11 +332,11 @@ TEST_F(FeaBeam, EnvelopesKeepTheEarlierCombinationOnTies) {
   const int list[] = {c0, c1, c2};
   double v[9];
   int at[9];
-  e->GetMinMomentEnvelope(v, at, list, 3);
+  e->GetMinMomentEnvelope({&m, nullptr}, v, at, list, 3);
   for (int j = 0; j < 9; ++j) EXPECT_TRUE(v[j] == 0.0 && at[j] == c0);
-  e->GetMaxMomentEnvelope(v, at, list, 3);
+  e->GetMaxMomentEnvelope({&m, nullptr}, v, at, list, 3);
   for (int j = 0; j < 9; ++j) EXPECT_TRUE(v[j] == 2.0 * (10.0 + j) && at[j] == c1) << j;
-  e->GetMaxShearEnvelope(v, at, list, 3);
+  e->GetMaxShearEnvelope({&m, nullptr}, v, at, list, 3);
   for (int j = 0; j < 9; ++j) EXPECT_TRUE(v[j] == (j % 2 == 0 ? 10.0 : 8.0) && at[j] == c1) << j;
   EXPECT_TRUE(e->m_aCombResult.GetSize() == 0 || e->m_aCombResult[c0] == nullptr);  // nothing kept
 }
@@ -352,9 +352,9 @@ TEST_F(FeaBeam, BasePressureStatisticsAndEnvelope) {
   EXPECT_DOUBLE_EQ(mean, 120.0);
   EXPECT_EQ(hi, 140.0);
   EXPECT_EQ(lo, 100.0);
-  EXPECT_EQ(e->GetAvgCombSoilR(c1), 0.0);  // not on soil
+  EXPECT_EQ(e->GetAvgCombSoilR({&m, nullptr}, c1), 0.0);  // not on soil
   e->m_bSoil = 1;
-  EXPECT_DOUBLE_EQ(e->GetAvgCombSoilR(c1), 180.0);
+  EXPECT_DOUBLE_EQ(e->GetAvgCombSoilR({&m, nullptr}, c1), 180.0);
   const int list[] = {c0, c1};
   int hiAt = -1, loAt = -1, meanAt = -1;
   e->GetSoilREnvelope({&m, nullptr}, hi, hiAt, lo, loAt, mean, meanAt, list, 2);
