@@ -98,10 +98,8 @@ class CFeaPlate : public meshpool::Pooled {
   int GetRaftIndex() const { return m_nOwner >= 0 && m_nOwner < 10000 ? m_nOwner : -1; }
   /// Region polygon of the plate (waterproof-slab model's when flagged); null outside the list.
   CZivPoly* GetPolyPtr(const FeaModels& models) const;
-  CZivPoly* GetPolyPtr() const;
   /// Node i of the plate, null when absent.
   CFeaPoint* GetNode(const FeaModels& models, int i) const;
-  CFeaPoint* GetNode(int i) const;
   /// Area and centroid of the outline (fan of triangles); fewer than 3 vertices leave both unchanged.
   void CalcuGemoPara();
 
@@ -154,11 +152,9 @@ class CFeaPlate : public meshpool::Pooled {
   double CurAutoCalcuLoad(int flags) const;
   /// Minimum reinforcement ratio of the owner kind (fraction) under the model's parameters (0 without any).
   double GetMinSteelRatio(const CBaseModel& model) const;
-  double GetMinSteelRatio() const;
   /// Soil-support flags of a plate of a region with (true) or without bearing piles, under the main model's
-  /// parameters para (null: none; the form without it: the current model's).
+  /// parameters para (null: none).
   void SetSoilSupportFlags(const CCalPara* para, bool pileRegion);
-  void CurSetSoilSupportFlags(bool pileRegion);
 
   // ---- results (kind 0 load case, 1 combination) ----
   /// Combinations are those of the plate's model among models (the forms without models: the current ones).
@@ -176,10 +172,9 @@ class CFeaPlate : public meshpool::Pooled {
   /// Leaves slot index as MakeCombResult then DeleteCombResult leave it: present and empty.
   void EmptyCombSlot(int index);
   /// Largest value over the standard seismic (true) or non-seismic list of lists; 0 and comb untouched when
-  /// empty. The forms without models and lists take the current ones and the session's lists.
+  /// empty.
   double GetMaxCombResult(const FeaModels& models, const CCombKindLists& lists, bool seismic, int& comb);
   double GetMinCombResult(const FeaModels& models, const CCombKindLists& lists, int& comb);
-  double GetMaxCombResult(bool seismic, int& comb);
   /// Characteristic bearing capacity fa, or the adjusted value; -1 when no owner supplies one.
   double GetBearingFa(const CBaseModel& model, bool adjusted) const;
   double GetFaAdjustFactor(const CBaseModel& model) const;
@@ -209,13 +204,8 @@ class CFeaPlate : public meshpool::Pooled {
                                int count) const;
   void GetCombEnvelopeByAngle(const FeaModels& models, double angle, double& first, double& second, const int* combs,
                               int count) const;
-  void GetCombMaxMomentByAngle(double angle, double& first, double& second, const int* combs, int count) const;
-  void GetCombMinMomentByAngle(double angle, double& first, double& second, const int* combs, int count) const;
-  void GetCombEnvelopeByAngle(double angle, double& first, double& second, const int* combs, int count) const;
   void GetListMaxResult(const FeaModels& models, double& value, int& comb, const int* combs, int count);
   void GetListMinResult(const FeaModels& models, double& value, int& comb, const int* combs, int count);
-  void GetListMaxResult(double& value, int& comb, const int* combs, int count);
-  void GetListMinResult(double& value, int& comb, const int* combs, int count);
   void GetCaseKindMoment(const FeaModels& models, int kindCode, double& first, double& second, int,
                          int withThirdSet) const;
   void GetCaseKindShear(const FeaModels& models, int kindCode, double& first, double& second, int,
@@ -226,9 +216,7 @@ class CFeaPlate : public meshpool::Pooled {
   void GetCaseKindNodeDisp(const FeaModels& models, int kindCode, double& value, int withThirdSet) const;
   /// Mean node vertical displacement under a combination, mm.
   double GetAvgNodeDisp(const FeaModels& models, int comb) const;
-  double GetAvgNodeDisp(int comb) const;
   double GetAvgNodeDispEx(const FeaModels& models, int index, int kind, double& value, int set) const;
-  double GetAvgNodeDispEx(int index, int kind, double& value, int set) const;
   /// One step of the settlement-based modulus iteration; 0 when converged.
   int UpdateWorkingModulus(double factor, double, double tolerance);
 
@@ -243,20 +231,18 @@ class CFeaPlate : public meshpool::Pooled {
   void CalcuReinforceOfBase_ACI(const FeaModels& models, const CCombKindLists& combs, int face, int comb);
   void CalcuReinforceOfBase_EC2(const FeaModels& models, const CCombKindLists& combs, int face, int comb);
   void GetDesignMoment(const FeaModels& models, double& moment, int& comb, int face, const int* combs, int count) const;
-  /// Material and section values under the model's parameters (the forms without it: the current model's).
+  /// Material and section values under the model's parameters.
   float GetCoverToBar(const CBaseModel& model, int face) const;
   int GetConcreteGrade(const CBaseModel& model) const;
   /// fck or fc' of the plate's concrete (N/mm2) with its decimals (Eurocode 2, ACI 318M-14).
   double GetConcreteStrength(const CBaseModel& model) const;
   int GetRebarGrade(const CBaseModel& model) const;
-  float GetCoverToBar(int face) const;
   /// Takes the pier of the plate's column in the model from h.
   void DeductPierHeight(const CBaseModel& model, float& h) const;
   void ApplyPierMinSteel(const CBaseModel& model, double& bending, double& governing, double ratio) const;
 
   // ---- predicates ----
   int HasPileNode(const FeaModels& models) const;
-  int HasPileNode() const;
   int IsNoSoilRaftPlate(const CBaseModel& model) const;
   /// 1 when the plate belongs to a pile cap or isolated footing not analysed in the finite-element model.
   int IsInNonFeaBase(const CBaseModel& model) const;
@@ -264,7 +250,6 @@ class CFeaPlate : public meshpool::Pooled {
   /// Loads the plan x, y of the plate's nodes, in node order, into the interpolation scratch.
   void LoadInterpNodes(const FeaModels& models) const;
   void LoadNodeCoords(const FeaModels& models) const { LoadInterpNodes(models); }
-  void LoadInterpNodes() const;
 
   int m_nIndex = -1;
   int m_nEmbed = -1;          ///< sub-owner: sub-region, 10000 + cap or 20000 + footing inside the raft

@@ -66,11 +66,9 @@ class CFeaPoint : public meshpool::Pooled {
   /// 1 when every listed plate lies in a cap or footing not analysed in the finite-element model, or there
   /// is no plate.
   int IsAllPlatesInNonFeaBase(const FeaModels& models) const;
-  int IsAllPlatesInNonFeaBase() const;
   /// Mean stored settlement of the plates around the node (clamped about their displacement while the
   /// stiffness iteration is on), ±99999 at most; 0 for a waterproof-slab node or without plates.
   double GetAvgPlateSettle(const FeaModels& models) const;
-  double GetAvgPlateSettle() const;
 
   /// Kind 0: load case; kind 1: combination (its own run's result for a combination the model answers so);
   /// null when absent.

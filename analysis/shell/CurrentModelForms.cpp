@@ -77,10 +77,6 @@ double MemberUplift(const MemberUpliftInput& in, int type) {
 FeaModels CurFeaModels() { return {g_pCurModel, g_pFsbModel}; }
 
 // current-model forms for callers above members
-CZivPoly* CFeaPlate::GetPolyPtr() const { return GetPolyPtr(CurFeaModels()); }
-CFeaPoint* CFeaPlate::GetNode(int i) const { return GetNode(CurFeaModels(), i); }
-int CFeaPlate::HasPileNode() const { return HasPileNode(CurFeaModels()); }
-void CFeaPlate::LoadInterpNodes() const { LoadInterpNodes(CurFeaModels()); }
 const CFeaPlateArray* FeaPlatesOfModel(int fsb) { return FeaPlatesOfModel(CurFeaModels(), fsb); }
 const CBaseModel* FeaPlateMainModel() { return g_pCurModel; }
 
@@ -96,7 +92,6 @@ double CFeaPlate::CurHighWaterLoad() const {
 }
 double CFeaPlate::CurRenfangLoad() const { return g_pCurModel != nullptr ? GetRenfangLoad(*g_pCurModel) : m_dRfLoad; }
 int CFeaPlate::CurRfGrade() const { return g_pCurModel != nullptr ? GetRfGrade(*g_pCurModel) : m_nRfGrade; }
-void CFeaPlate::CurSetSoilSupportFlags(bool pileRegion) { SetSoilSupportFlags(CurParaPtr(), pileRegion); }
 
 // current-model forms for callers above members
 void BuildFeaChessBoard() { BuildFeaChessBoard(g_pCurModel, g_pFsbModel); }
@@ -142,8 +137,6 @@ int CFeaBeam::GetRfGrade() const {
 }
 
 // current-model forms for callers above members
-int CFeaPoint::IsAllPlatesInNonFeaBase() const { return IsAllPlatesInNonFeaBase(CurFeaModels()); }
-double CFeaPoint::GetAvgPlateSettle() const { return GetAvgPlateSettle(CurFeaModels()); }
 void CopyFsbPlateForcesToBaseNodes() { CopyFsbPlateForcesToBaseNodes(CurFeaModels()); }
 
 // current-model form for callers above members; without a model the plate's own values
@@ -159,14 +152,6 @@ double CFeaPlate::CurAutoCalcuLoad(int flags) const {
   if ((flags & 0x20) != 0) f -= m_dHighWater * a;
   if ((flags & 0x40) != 0) f -= m_dRfLoad * a;
   return f;
-}
-
-// current-model form for callers above members
-double CFeaPlate::GetMinSteelRatio() const { return g_pCurModel != nullptr ? GetMinSteelRatio(*g_pCurModel) : 0.0; }
-
-// current-model form for callers above members
-float CFeaPlate::GetCoverToBar(int face) const {
-  return g_pCurModel != nullptr ? GetCoverToBar(*g_pCurModel, face) : 10.0f;
 }
 
 // current-model form for callers above members
@@ -319,35 +304,11 @@ bool CFeaPlate::CurCombResultValue(int index, double& value) const {
 }
 
 // current-model forms of the plates' directional forces, envelopes and mean displacements
-void CFeaPlate::GetCombMaxMomentByAngle(double angle, double& first, double& second, const int* combs,
-                                        int count) const {
-  GetCombMaxMomentByAngle(CurFeaModels(), angle, first, second, combs, count);
-}
-void CFeaPlate::GetCombMinMomentByAngle(double angle, double& first, double& second, const int* combs,
-                                        int count) const {
-  GetCombMinMomentByAngle(CurFeaModels(), angle, first, second, combs, count);
-}
-void CFeaPlate::GetCombEnvelopeByAngle(double angle, double& first, double& second, const int* combs, int count) const {
-  GetCombEnvelopeByAngle(CurFeaModels(), angle, first, second, combs, count);
-}
 void CFeaPlate::GetCaseKindMoment(int kindCode, double& first, double& second, int unused, int withThirdSet) const {
   GetCaseKindMoment(CurFeaModels(), kindCode, first, second, unused, withThirdSet);
 }
 void CFeaPlate::GetCaseKindShear(int kindCode, double& first, double& second, int unused, int withThirdSet) const {
   GetCaseKindShear(CurFeaModels(), kindCode, first, second, unused, withThirdSet);
-}
-double CFeaPlate::GetAvgNodeDisp(int comb) const { return GetAvgNodeDisp(CurFeaModels(), comb); }
-double CFeaPlate::GetAvgNodeDispEx(int index, int kind, double& value, int set) const {
-  return GetAvgNodeDispEx(CurFeaModels(), index, kind, value, set);
-}
-double CFeaPlate::GetMaxCombResult(bool seismic, int& comb) {
-  return GetMaxCombResult(CurFeaModels(), g_CombKindLists, seismic, comb);
-}
-void CFeaPlate::GetListMaxResult(double& value, int& comb, const int* combs, int count) {
-  GetListMaxResult(CurFeaModels(), value, comb, combs, count);
-}
-void CFeaPlate::GetListMinResult(double& value, int& comb, const int* combs, int count) {
-  GetListMinResult(CurFeaModels(), value, comb, combs, count);
 }
 
 // current-model form of a pile's uplift weight: the session's geology

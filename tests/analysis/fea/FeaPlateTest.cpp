@@ -194,7 +194,7 @@ TEST_F(FeaPlate, MinimumRatioAndSoilSupportByOwner) {
   for (const Ratio& r : ratios) {
     p->m_nOwner = r.owner;
     p->m_nEmbed = r.sub;
-    EXPECT_EQ(p->GetMinSteelRatio(), r.ratio) << r.owner << " " << r.sub;
+    EXPECT_EQ(p->GetMinSteelRatio(M()), r.ratio) << r.owner << " " << r.sub;
   }
   struct Flags {
     bool piles;
@@ -210,7 +210,7 @@ TEST_F(FeaPlate, MinimumRatioAndSoilSupportByOwner) {
     p->m_nOwner = f.owner;
     p->m_bGroupMember = f.groupMember;
     p->m_bSoilSupport = p->m_bSoilSupport2 = f.before;
-    p->CurSetSoilSupportFlags(f.piles);
+    p->SetSoilSupportFlags(M().m_pCalPara, f.piles);
     EXPECT_EQ(p->m_bSoilSupport, f.first) << f.piles << f.type << " " << f.owner;
     EXPECT_EQ(p->m_bSoilSupport2, f.second) << f.piles << f.type << " " << f.owner;
   }
@@ -239,7 +239,7 @@ TEST_F(FeaPlate, OwnerLookUpsAndPredicates) {
   M().m_aDais[0]->m_bFea = 1;
   EXPECT_EQ(p->IsInNonFeaBase(M()), 0);
   p->m_nRegion = 99999;
-  EXPECT_EQ(p->GetPolyPtr(), nullptr);
+  EXPECT_EQ(p->GetPolyPtr(CurFeaModels()), nullptr);
   // Soil support of raft plates.
   p->m_nOwner = 0;
   p->m_nEmbed = 1;
@@ -254,9 +254,9 @@ TEST_F(FeaPlate, OwnerLookUpsAndPredicates) {
   EXPECT_EQ(p->IsAngleOffRaft(M()), 0);
   p->m_dAngle = 0.6;
   EXPECT_EQ(p->IsAngleOffRaft(M()), 1);
-  EXPECT_EQ(p->HasPileNode(), 0);
+  EXPECT_EQ(p->HasPileNode(CurFeaModels()), 0);
   M().m_aFeaPoint[p->m_aNode[2]]->m_nFlags |= 0x0010;
-  EXPECT_EQ(p->HasPileNode(), 1);
+  EXPECT_EQ(p->HasPileNode(CurFeaModels()), 1);
 }
 
 TEST_F(FeaPlate, DegeneratePlatesWeighEveryNodeAlike) {
@@ -272,10 +272,10 @@ TEST_F(FeaPlate, DegeneratePlatesWeighEveryNodeAlike) {
   M().m_aFeaPlate.Add(tri);
   M().m_aFeaPlate.Add(quad);
   double w[4];
-  tri->LoadInterpNodes();
+  tri->LoadInterpNodes(CurFeaModels());
   GetTriInterpWeights(500, 0, w);
   for (int i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(w[i], 1.0 / 3.0);
-  quad->LoadInterpNodes();
+  quad->LoadInterpNodes(CurFeaModels());
   GetQuadInterpWeights(500, 0, w);
   for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(w[i], 0.25);
 }
@@ -501,18 +501,18 @@ TEST_F(FeaPlate, ExtremesOverAListKeepTheEarlierOnATie) {
   const int list[] = {0, 1, 2, 3, 4};
   double v = 0;
   int comb = -1;
-  p->GetListMaxResult(v, comb, list, 5);
+  p->GetListMaxResult(CurFeaModels(), v, comb, list, 5);
   EXPECT_EQ(v, 30.0);
   EXPECT_EQ(comb, 1);
-  p->GetListMinResult(v, comb, list, 5);
+  p->GetListMinResult(CurFeaModels(), v, comb, list, 5);
   EXPECT_EQ(v, 5.0);
   EXPECT_EQ(comb, 4);
   g_CombKindLists.StandNonSeismicCombs.RemoveAll();
   comb = 77;
-  EXPECT_EQ(p->GetMaxCombResult(false, comb), 0.0);
+  EXPECT_EQ(p->GetMaxCombResult(CurFeaModels(), g_CombKindLists, false, comb), 0.0);
   EXPECT_EQ(comb, 77);
   for (int c : list) g_CombKindLists.StandNonSeismicCombs.Add(c);
-  EXPECT_EQ(p->GetMaxCombResult(false, comb), 30.0);
+  EXPECT_EQ(p->GetMaxCombResult(CurFeaModels(), g_CombKindLists, false, comb), 30.0);
   EXPECT_EQ(comb, 1);
   g_CombKindLists.StandNonSeismicCombs.RemoveAll();
   EXPECT_EQ(p->m_aCombResult.GetSize() > 0 ? p->m_aCombResult[0] : nullptr, nullptr);  // nothing kept
