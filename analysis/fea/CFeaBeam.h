@@ -4,7 +4,6 @@
 //   CFeaBeam: drawing/fea/FeaBeamDispShape.cpp
 //   CFeaBeam: drawing/fea/FeaBeamDraw.cpp
 //   CFeaBeam: shell/CurrentModelForms.cpp
-//   CFeaBrim: shell/CurrentModelForms.cpp
 //   CFeaBeam: stages/FeaBeamMembers.cpp
 #include "fea/FeaModels.h"
 #include "fea/MeshPool.h"
@@ -53,39 +52,36 @@ class CFeaBeam {
   /// Swaps the axis direction and the first two nodes.
   void Reverse();
   void InvertDirection() { Reverse(); }
-  /// Centre at the middle of the axis, length, and the larger of web and flange width of its definition.
-  void CalcuGemoPara();
-  /// Height of its foundation beam's definition, mm; 0 without one.
-  double GetDefH() const;
-  /// Its foundation beam in the main model (the form without it: the current model); null without one.
+  /// Centre at the middle of the axis, length, and the larger of web and flange width of its definition in
+  /// the main model (no width without one).
+  void CalcuGemoPara(const CBaseModel* model);
+  /// Its foundation beam in the main model; null without one.
   CDiliang* GetDiliangPtr(const CBaseModel& model) const;
-  CDiliang* GetDiliangPtr() const;
   gePoint2d GetStartPoint() const { return m_line.Point1(); }
   gePoint2d GetEndPoint() const { return m_line.Point2(); }
 
   // Loads, kN/m.
-  /// Bit 2: GetBaseGLoad; bit 4: soil cover of a group element (negative region) with a foundation beam.
+  /// Bit 2: GetBaseGLoad; bit 4: soil cover of a group element (negative region) with a foundation beam;
+  /// the foundation beam in the main model, the nodes and plates beside in its model among models (the form
+  /// with the main model alone: a beam of the main model).
+  double AutoCalcuLoad(const FeaModels& models, int flags) const;
   double AutoCalcuLoad(const CBaseModel& model, int flags) const;
-  /// The same on the current model, for the callers above the member designs.
-  double AutoCalcuLoad(int flags) const;
   /// Self weight of its foundation beam less the plates beside it (inside a region), at least 0.
-  double GetBaseGLoad() const;
-  double GetTotalLoad(int flags) const { return AutoCalcuLoad(flags); }
+  double GetBaseGLoad(const FeaModels& models) const;
+  double GetTotalLoad(const FeaModels& models, int flags) const { return AutoCalcuLoad(models, flags); }
 
   // Attribute values.
   double GetKc(const CBaseModel& model) const;
-  double GetKc() const;
-  double GetKt() const;
-  bool IsSoilSupported() const { return GetKc() > 99.0; }
+  double GetKt(const CBaseModel& model) const;
+  bool IsSoilSupported(const CBaseModel& model) const { return GetKc(model) > 99.0; }
   /// Civil-defence grade: its definition in the main model, else the model's parameters (1 without them).
   int GetRfGrade(const CBaseModel& model) const;
   int GetRfGrade() const;
 
   // Settlement.
   /// Soil-support flags of an element of a region with (true) or without piles, under the main model's
-  /// definitions and parameters (null: none; the form without it: the current model).
+  /// definitions and parameters (null: none).
   void SetSoilSupportFlags(const CBaseModel* model, bool hasPiles);
-  void SetSoilSupportFlags(bool hasPiles);
   double GetSettleLayerThick() const;
   double GetSettleWidth() const;
   double GetSettleCoef() const;
@@ -96,11 +92,9 @@ class CFeaBeam {
   /// combination.
   void CalcuSettle(const RunContext& run, const CjCalc& cj);
   /// Mean node vertical displacement of a load case (kind 0) or combination (kind 1) over the nodes of its
-  /// model, mm (the forms without models: the current ones).
+  /// model, mm.
   void GetAvgNodeDisp(const FeaModels& models, int index, int kind, double& value) const;
   double GetAvgNodeCombDisp(const FeaModels& models, int comb) const;
-  void GetAvgNodeDisp(int index, int kind, double& value) const;
-  double GetAvgNodeCombDisp(int comb) const;
   /// One step of the settlement-based stiffness iteration: 1 changed, 0 converged.
   int UpdateWorkingModulus(double factor, double tolerance);
 
@@ -118,22 +112,17 @@ class CFeaBeam {
   /// neither stage nor slab results.
   int GetLoadCaseForce(const FeaModels& models, int caseIndex, CFeaBeamResult* result, int replace,
                        int withSlab) const;
-  int CurGetLoadCaseForce(int caseIndex, CFeaBeamResult* result, int replace, int withSlab) const;
   /// The same of a beam of the model (a slab beam's case kinds from the slab model, when there is one).
   int GetLoadCaseForce(const CBaseModel& model, const CFsbModel* fsb, int caseIndex, CFeaBeamResult* result,
                        int replace, int withSlab) const;
   /// Trapezoidal mean base pressure of a combination; 0 unless the element rests on soil. The combinations
-  /// are built on the beam's model among models; the forms without models on the current ones.
+  /// are built on the beam's model among models.
   double GetAvgCombSoilR(const FeaModels& models, int comb);
   void GetMinMomentEnvelope(const FeaModels& models, double value[9], int comb[9], const int* combs, int count);
   void GetMaxMomentEnvelope(const FeaModels& models, double value[9], int comb[9], const int* combs, int count);
   void GetMaxShearEnvelope(const FeaModels& models, double value[9], int comb[9], const int* combs, int count);
-  double GetAvgCombSoilR(int comb);
-  void GetMinMomentEnvelope(double value[9], int comb[9], const int* combs, int count);
-  void GetMaxMomentEnvelope(double value[9], int comb[9], const int* combs, int count);
-  void GetMaxShearEnvelope(double value[9], int comb[9], const int* combs, int count);
-  void GetSoilREnvelope(double& maxP, int& maxComb, double& minP, int& minComb, double& maxMean, int& meanComb,
-                        const int* combs, int count);
+  void GetSoilREnvelope(const FeaModels& models, double& maxP, int& maxComb, double& minP, int& minComb,
+                        double& maxMean, int& meanComb, const int* combs, int count);
 
   gePoint2d m_pt;
   geLine2d m_line;
@@ -173,18 +162,13 @@ class CFeaBrim : public meshpool::Pooled {
   CFeaBrim() = default;
   virtual ~CFeaBrim();
 
-  /// Start and end node in the node list of its model (invalid-argument exception without that model;
-  /// the forms without models: of the current ones).
+  /// Start and end node in the node list of its model (invalid-argument exception without that model).
   CFeaPoint* GetBgPoint(const FeaModels& models) const;
   CFeaPoint* GetEdPoint(const FeaModels& models) const;
-  CFeaPoint* GetBgPoint() const;
-  CFeaPoint* GetEdPoint() const;
   /// Beam element of the rim line from the same model's list; null for -1.
   CFeaBeam* GetFeaBeam(const FeaModels& models) const;
-  CFeaBeam* GetFeaBeam() const;
   /// Appends the plates listed at both end nodes, in the start node's order.
   void GetAdjacentPlates(const FeaModels& models, CFeaPlateArray& list) const;
-  void GetAdjacentPlates(CFeaPlateArray& list) const;
 
   geLine2d m_line;
   int m_nFlag = 0;         ///< nonzero: left out of the wall sums and node chains

@@ -85,11 +85,9 @@ class CFeaPlate : public meshpool::Pooled {
 
   // ---- owners and geometry ----
   /// Lists of the plate's model: the waterproof-slab model's for its plates, else the main model's; null
-  /// without that model. The forms without models read the current ones, for the callers above members.
+  /// without that model.
   const CFeaPointArray* GetNodeList(const FeaModels& models) const;
   const CLoadCombArray* GetCombList(const FeaModels& models) const;
-  CFeaPointArray* GetNodeList() const;
-  CLoadCombArray* GetCombList() const;
   /// Owners in the main model (main owner m_nOwner, sub-owner m_nEmbed); null where the code names none.
   CRaft* GetMainRaft(const CBaseModel& model) const;
   CDais* GetMainDais(const CBaseModel& model) const;
@@ -97,20 +95,12 @@ class CFeaPlate : public meshpool::Pooled {
   CRaft* GetSubRaft(const CBaseModel& model) const;
   CDais* GetDais(const CBaseModel& model) const;
   CDuji* GetDuji(const CBaseModel& model) const;
-  CRaft* GetMainRaft() const;
   /// Raft index of the plate: its main owner when that is a raft (below 10000), else -1.
   int GetRaftIndex() const { return m_nOwner >= 0 && m_nOwner < 10000 ? m_nOwner : -1; }
-  CDais* GetMainDais() const;
-  CDuji* GetMainDuji() const;
-  CRaft* GetSubRaft() const;
-  CDais* CurDais() const;
-  CDuji* CurDuji() const;
   /// Region polygon of the plate (waterproof-slab model's when flagged); null outside the list.
   CZivPoly* GetPolyPtr(const FeaModels& models) const;
-  CZivPoly* GetPolyPtr() const;
   /// Node i of the plate, null when absent.
   CFeaPoint* GetNode(const FeaModels& models, int i) const;
-  CFeaPoint* GetNode(int i) const;
   /// Area and centroid of the outline (fan of triangles); fewer than 3 vertices leave both unchanged.
   void CalcuGemoPara();
 
@@ -130,7 +120,6 @@ class CFeaPlate : public meshpool::Pooled {
   double GetSoilK(const CBaseModel& model) const;
   /// The same on the current model, for the callers above the member designs.
   double GetSoilG() const;
-  double GetSoilK() const;
   int CurRfGrade() const;
   /// The same of a plate of the model given (its definitions and slab groups).
   int GetRfGrade(const CBaseModel& model) const;
@@ -157,7 +146,6 @@ class CFeaPlate : public meshpool::Pooled {
   /// Tension modulus: source -2 none, -1 own, else the definition's second value (of the main model given;
   /// the own value without one).
   double GetSoilKt(const CBaseModel* model) const;
-  double GetSoilKt() const;
   /// Total surface load, kN, by bits: 1 dead, 2 self weight, 4 soil cover, 8 live, 0x10 − low water,
   /// 0x20 − high water, 0x40 − civil defence.
   double AutoCalcuLoad(const CBaseModel& model, int flags) const;
@@ -165,11 +153,9 @@ class CFeaPlate : public meshpool::Pooled {
   double CurAutoCalcuLoad(int flags) const;
   /// Minimum reinforcement ratio of the owner kind (fraction) under the model's parameters (0 without any).
   double GetMinSteelRatio(const CBaseModel& model) const;
-  double GetMinSteelRatio() const;
   /// Soil-support flags of a plate of a region with (true) or without bearing piles, under the main model's
-  /// parameters para (null: none; the form without it: the current model's).
+  /// parameters para (null: none).
   void SetSoilSupportFlags(const CCalPara* para, bool pileRegion);
-  void CurSetSoilSupportFlags(bool pileRegion);
 
   // ---- results (kind 0 load case, 1 combination) ----
   /// Combinations are those of the plate's model among models (the forms without models: the current ones).
@@ -180,7 +166,6 @@ class CFeaPlate : public meshpool::Pooled {
   void DeleteCombResult(int index);
   /// Combination index of the plate's list; throws when it is not there.
   const CLoadComb& CombOf(const FeaModels& models, int index) const;
-  const CLoadComb& CurCombOf(int index) const;
   /// The value MakeCombResult then GetResult(index, 1) give, the plate untouched; false when that gives
   /// none. Throws as MakeCombResult on a combination that is not in the list.
   bool CombResultValue(const FeaModels& models, int index, double& value) const;
@@ -188,14 +173,12 @@ class CFeaPlate : public meshpool::Pooled {
   /// Leaves slot index as MakeCombResult then DeleteCombResult leave it: present and empty.
   void EmptyCombSlot(int index);
   /// Largest value over the standard seismic (true) or non-seismic list of lists; 0 and comb untouched when
-  /// empty. The forms without models and lists take the current ones and the session's lists.
+  /// empty.
   double GetMaxCombResult(const FeaModels& models, const CCombKindLists& lists, bool seismic, int& comb);
   double GetMinCombResult(const FeaModels& models, const CCombKindLists& lists, int& comb);
-  double GetMaxCombResult(bool seismic, int& comb);
-  double GetMinCombResult(int& comb);
   /// Characteristic bearing capacity fa, or the adjusted value; -1 when no owner supplies one.
-  double GetBearingFa(bool adjusted) const;
-  double GetFaAdjustFactor() const;
+  double GetBearingFa(const CBaseModel& model, bool adjusted) const;
+  double GetFaAdjustFactor(const CBaseModel& model) const;
   /// Settlement into m_dSettle[0] (and [1] with withSecond), mm, on the run's models, parameters, geology
   /// and quasi-permanent combination; a layer-wise one on the point of cj under its model's loads (none
   /// without a point).
@@ -223,13 +206,8 @@ class CFeaPlate : public meshpool::Pooled {
                                int count) const;
   void GetCombEnvelopeByAngle(const FeaModels& models, double angle, double& first, double& second, const int* combs,
                               int count) const;
-  void GetCombMaxMomentByAngle(double angle, double& first, double& second, const int* combs, int count) const;
-  void GetCombMinMomentByAngle(double angle, double& first, double& second, const int* combs, int count) const;
-  void GetCombEnvelopeByAngle(double angle, double& first, double& second, const int* combs, int count) const;
   void GetListMaxResult(const FeaModels& models, double& value, int& comb, const int* combs, int count);
   void GetListMinResult(const FeaModels& models, double& value, int& comb, const int* combs, int count);
-  void GetListMaxResult(double& value, int& comb, const int* combs, int count);
-  void GetListMinResult(double& value, int& comb, const int* combs, int count);
   void GetCaseKindMoment(const FeaModels& models, int kindCode, double& first, double& second, int,
                          int withThirdSet) const;
   void GetCaseKindShear(const FeaModels& models, int kindCode, double& first, double& second, int,
@@ -238,12 +216,9 @@ class CFeaPlate : public meshpool::Pooled {
   void GetCaseKindShear(int kindCode, double& first, double& second, int, int withThirdSet) const;
   void GetCaseKindResult(int kindCode, double& value, int withThirdSet) const;
   void GetCaseKindNodeDisp(const FeaModels& models, int kindCode, double& value, int withThirdSet) const;
-  void GetCaseKindNodeDisp(int kindCode, double& value, int withThirdSet) const;
   /// Mean node vertical displacement under a combination, mm.
   double GetAvgNodeDisp(const FeaModels& models, int comb) const;
-  double GetAvgNodeDisp(int comb) const;
   double GetAvgNodeDispEx(const FeaModels& models, int index, int kind, double& value, int set) const;
-  double GetAvgNodeDispEx(int index, int kind, double& value, int set) const;
   /// One step of the settlement-based modulus iteration; 0 when converged.
   int UpdateWorkingModulus(double factor, double, double tolerance);
 
@@ -258,32 +233,25 @@ class CFeaPlate : public meshpool::Pooled {
   void CalcuReinforceOfBase_ACI(const FeaModels& models, const CCombKindLists& combs, int face, int comb);
   void CalcuReinforceOfBase_EC2(const FeaModels& models, const CCombKindLists& combs, int face, int comb);
   void GetDesignMoment(const FeaModels& models, double& moment, int& comb, int face, const int* combs, int count) const;
-  /// Material and section values under the model's parameters (the forms without it: the current model's).
+  /// Material and section values under the model's parameters.
   float GetCoverToBar(const CBaseModel& model, int face) const;
   int GetConcreteGrade(const CBaseModel& model) const;
   /// fck or fc' of the plate's concrete (N/mm2) with its decimals (Eurocode 2, ACI 318M-14).
   double GetConcreteStrength(const CBaseModel& model) const;
   int GetRebarGrade(const CBaseModel& model) const;
-  float GetCoverToBar(int face) const;
-  double GetConcreteStrength() const;
-  int GetRebarGrade() const;
   /// Takes the pier of the plate's column in the model from h.
   void DeductPierHeight(const CBaseModel& model, float& h) const;
-  void DeductPierHeight(float& h) const;
-  void ApplyPierMinSteel(double& bending, double& governing, double ratio) const;
+  void ApplyPierMinSteel(const CBaseModel& model, double& bending, double& governing, double ratio) const;
 
   // ---- predicates ----
   int HasPileNode(const FeaModels& models) const;
-  int HasPileNode() const;
-  int IsNoSoilRaftPlate() const;
+  int IsNoSoilRaftPlate(const CBaseModel& model) const;
   /// 1 when the plate belongs to a pile cap or isolated footing not analysed in the finite-element model.
   int IsInNonFeaBase(const CBaseModel& model) const;
-  int IsInNonFeaBase() const;
-  int IsAngleOffRaft() const;
+  int IsAngleOffRaft(const CBaseModel& model) const;
   /// Loads the plan x, y of the plate's nodes, in node order, into the interpolation scratch.
   void LoadInterpNodes(const FeaModels& models) const;
   void LoadNodeCoords(const FeaModels& models) const { LoadInterpNodes(models); }
-  void LoadInterpNodes() const;
 
   int m_nIndex = -1;
   int m_nEmbed = -1;          ///< sub-owner: sub-region, 10000 + cap or 20000 + footing inside the raft

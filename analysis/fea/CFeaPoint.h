@@ -4,7 +4,6 @@
 //   CFeaPoint: drawing/fea/CFeaPointDraw.cpp
 //   CFeaPoint: drawing/fea/FeaBeamDispShape.cpp
 //   CFeaPoint: shell/CurrentModelForms.cpp
-//   CFeaPoint: stages/NodeSprings.cpp
 // Functions defined in higher layers (scripts/layer-check --halves):
 //   CopyFsbPlateForcesToBaseNodes: shell/CurrentModelForms.cpp
 //   MapFsbNodesToBaseNodes: stages/FeaPointMembers.cpp
@@ -62,18 +61,14 @@ class CFeaPoint : public meshpool::Pooled {
   /// 1 when the node lies in the outline of a wall of the model flagged 1 in wallFlags (one per wall, as
   /// MarkFsbEdgeWalls gives them).
   int IsInEdgeWall(const CBaseModel& model, const std::vector<int>& wallFlags) const;
-  /// Appends the plates the node lists (of its own model), in the node's order (the forms without models:
-  /// of the current ones).
+  /// Appends the plates the node lists (of its own model), in the node's order.
   void GetPlates(const FeaModels& models, CFeaPlateArray& list) const;
-  void GetPlates(CFeaPlateArray& list) const;
   /// 1 when every listed plate lies in a cap or footing not analysed in the finite-element model, or there
   /// is no plate.
   int IsAllPlatesInNonFeaBase(const FeaModels& models) const;
-  int IsAllPlatesInNonFeaBase() const;
   /// Mean stored settlement of the plates around the node (clamped about their displacement while the
   /// stiffness iteration is on), ±99999 at most; 0 for a waterproof-slab node or without plates.
   double GetAvgPlateSettle(const FeaModels& models) const;
-  double GetAvgPlateSettle() const;
 
   /// Kind 0: load case; kind 1: combination (its own run's result for a combination the model answers so);
   /// null when absent.
@@ -90,12 +85,9 @@ class CFeaPoint : public meshpool::Pooled {
   /// give, built in scratch instead of the node (threads may read one node side by side).
   const CFeaPointResult* ReadCombResult(const FeaModels& models, int index, int skipStage, bool plain,
                                         CFeaPointResult& scratch) const;
-  const CFeaPointResult* CurReadCombResult(int index, int skipStage, bool plain, CFeaPointResult& scratch) const;
   /// The same with the terms SumTermsOf of the combination, !plain and m_bFsb gave.
   const CFeaPointResult* ReadCombResult(const FeaModels& models, int index, int skipStage, bool plain,
                                         CFeaPointResult& scratch, const CombSumTerms& terms) const;
-  const CFeaPointResult* CurReadCombResult(int index, int skipStage, bool plain, CFeaPointResult& scratch,
-                                           const CombSumTerms& terms) const;
   void DeleteCombResult(int index);
   CFeaPointResult* GetSlabResult(int index) const;
   /// Stage and slab part of a load type: value 4; values 5 and 6; 8 and 9; 1, 2 and 3.
@@ -103,8 +95,6 @@ class CFeaPoint : public meshpool::Pooled {
   void GetStagePartMoment(int type, double& mx, double& my, int withSlab) const;
   void GetStagePartShear(int type, double& qx, double& qy, int withSlab) const;
   void GetStagePartSpring(int type, double& fz, double& fx, double& fy, int withSlab) const;
-  /// Gives this node's soil share in each of its plates (list A) to the plate's other links equally.
-  void MoveSoilShares();
 
   /// Node number and the value of the drawer's draw kind and selected result.
   void Draw(CZiziRedave* drawer);

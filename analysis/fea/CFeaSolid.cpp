@@ -255,19 +255,6 @@ double CFeaSolid::AutoCalcuLoad(const CBaseModel& model, int bits) const {
   return v;
 }
 
-double CFeaSolid::AutoCalcuLoad(int bits) const {
-  const double a = m_dArea * 1e-6;
-  double v = 0.0;
-  if (bits & 0x01) v += GetDeadLoad() * a;
-  if (bits & 0x02) v += m_dSelfWeight * a;
-  if (bits & 0x04) v += GetSoilG() * a;
-  if (bits & 0x08) v += GetLiveLoad() * a;
-  if (bits & 0x10) v -= GetLowWaterLoad() * a;
-  if (bits & 0x20) v -= GetHighWaterLoad() * a;
-  if (bits & 0x40) v -= GetRenfangLoad() * a;
-  return v;
-}
-
 namespace {
 
 // cos and sin of the element angle, exact at 0, π/2 and π.
@@ -468,11 +455,6 @@ CZivPoly* CFeaSolid::GetRegion(const CBaseModel& model) const {
   if (m_nRegion < 0 || m_nRegion >= model.m_aZivPoly.GetSize()) return nullptr;
   return model.m_aZivPoly[m_nRegion];
 }
-
-// The cap's and footing's forms without a model stay beside the record: a region's forms of those names
-// take as many arguments.
-CDais* CFeaSolid::GetDais() const { return g_pCurModel != nullptr ? GetDais(*g_pCurModel) : nullptr; }
-CDuji* CFeaSolid::GetDuji() const { return g_pCurModel != nullptr ? GetDuji(*g_pCurModel) : nullptr; }
 
 bool CFeaSolid::HasMarkedNode(const CBaseModel& model) const {
   for (int k : m_aNode)

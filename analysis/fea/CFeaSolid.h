@@ -2,7 +2,6 @@
 // Solid elements of the three-dimensional slab mesh.
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   CFeaSolid: drawing/fea/SolidDraw.cpp
-//   CFeaSolid: shell/CurrentModelForms.cpp
 //   CFeaSolid: stages/FeaSolidMembers.cpp
 // Functions defined in higher layers (scripts/layer-check --halves):
 //   BuildSolidNodeLists: shell/CurrentModelForms.cpp
@@ -40,17 +39,13 @@ class CFeaSolid {
 
   // ---- results (kind 0 load case, 1 combination) ----
   /// An index outside the case records raises the invalid-argument exception for kind 0.
-  /// Combinations are those of the solid's model among models (the forms without models: the current ones).
+  /// Combinations are those of the solid's model among models.
   CFeaSolidResult* GetResult(const FeaModels& models, int index, int kind) const;
-  CFeaSolidResult* CurGetResult(int index, int kind) const;
   void MakeCombResult(const FeaModels& models, int index);
-  void CurMakeCombResult(int index);
   void DeleteCombResult(int index);
   /// Extreme over the combinations of the list; ties keep the earlier; an empty list gives 0 and -1.
   void GetCombMaxResult(const FeaModels& models, const int* combs, int count, double& value, int& comb);
   void GetCombMinResult(const FeaModels& models, const int* combs, int count, double& value, int& comb);
-  void GetCombMaxResult(const int* combs, int count, double& value, int& comb);
-  void GetCombMinResult(const int* combs, int count, double& value, int& comb);
   /// Post-cast-strip and waterproof-slab group value of a load type code.
   double GetCaseKindLoad(int type, int withSlab) const;
 
@@ -59,31 +54,20 @@ class CFeaSolid {
   double GetSoilG(const CBaseModel& model) const;
   /// Uplift modulus: the model's definition when the id names one (null model: none), else own value.
   double GetSoilKt(const CBaseModel* model) const;
-  /// The same on the current model, for the callers above the member designs.
-  double GetSoilK() const;
-  double GetSoilKt() const;
-  double GetSoilG() const;
-  /// Surface loads: the model's definition when the id names one (null model: none), else own value (the
-  /// forms without it: on the current model).
+  /// Surface loads: the model's definition when the id names one (null model: none), else own value.
   double GetDeadLoad(const CBaseModel* model) const;
   double GetLiveLoad(const CBaseModel* model) const;
   double GetLowWaterLoad(const CBaseModel* model) const;
   double GetHighWaterLoad(const CBaseModel* model) const;
   double GetRenfangLoad(const CBaseModel* model) const;
-  double GetDeadLoad() const;
-  double GetLiveLoad() const;
-  double GetLowWaterLoad() const;
-  double GetHighWaterLoad() const;
-  double GetRenfangLoad() const;
   /// Total surface load, kN, by bits: 1 dead, 2 self weight, 4 soil cover, 8 live, 0x10 − low water,
   /// 0x20 − high water, 0x40 − civil defence.
   double AutoCalcuLoad(const CBaseModel& model, int bits) const;
-  double AutoCalcuLoad(int bits) const;
 
   // ---- forces from the nodes (group 0 case or combination, 1 post-cast strip, 2 waterproof slab) ----
   /// With "nBrim_MxMy" on, the shears leave out the nodes shared with a solid whose elevation differs from
   /// this one's by more than 1 mm. The nodes are those of the model (the 3-D ones) and of the solid's
-  /// model (the plane ones, fsb for a waterproof-slab solid); the forms without them read the current ones.
+  /// model (the plane ones, fsb for a waterproof-slab solid).
   void GetShearByAngle(const CBaseModel& model, const CFsbModel* fsb, int index, int kind, double angle, double& first,
                        double& second, int group) const;
   void GetMomentByAngle(const CBaseModel& model, const CFsbModel* fsb, int index, int kind, double angle, double& first,
@@ -92,30 +76,19 @@ class CFeaSolid {
                          double& second) const;
   void GetCaseKindShear(const CBaseModel& model, const CFsbModel* fsb, int type, int withSlab, double& first,
                         double& second) const;
-  void GetShearByAngle(int index, int kind, double angle, double& first, double& second, int group) const;
-  void GetMomentByAngle(int index, int kind, double angle, double& first, double& second, int group) const;
-  void GetCaseKindMoment(int type, int withSlab, double& first, double& second) const;
-  void GetCaseKindShear(int type, int withSlab, double& first, double& second) const;
   /// Mean vertical displacement of the 3-D nodes, mm.
   double GetMeanDisp(const FeaModels& models, int index, int kind) const;
-  double GetMeanDisp(int index, int kind) const;
 
   // ---- owners ----
-  /// Owner and region in the model; null where the codes name none (the forms without it: in the current
-  /// model).
+  /// Owner and region in the model; null where the codes name none.
   CRaft* GetRaft(const CBaseModel& model) const;
   CDais* GetDais(const CBaseModel& model) const;
   CDuji* GetDuji(const CBaseModel& model) const;
   CZivPoly* GetRegion(const CBaseModel& model) const;
-  CRaft* GetRaft() const;
-  CDais* GetDais() const;
-  CDuji* GetDuji() const;
-  CZivPoly* GetRegion() const;
   /// Own bearing capacity when positive, else the owner's (fa, or faE when seismic); -1 without owner.
-  double GetBearingCapacity(bool seismic) const;
+  double GetBearingCapacity(const CBaseModel& model, bool seismic) const;
   /// A 3-D node carries the node mark (0x10).
   bool HasMarkedNode(const CBaseModel& model) const;
-  bool HasMarkedNode() const;
 
   /// Edges, number and the view of the current draw kind.
   void Draw(CZiziRedave* drawer) const;

@@ -1,7 +1,6 @@
 #pragma once
 // Helpers shared by the files that define CFeaPlate's methods.
 // Functions defined in higher layers (scripts/layer-check --halves):
-//   FeaPlateGroupWith: shell/CurrentModelForms.cpp
 //   FeaPlateMainModel: shell/CurrentModelForms.cpp
 //   FeaPlatesOfModel: shell/CurrentModelForms.cpp
 #include <memory>
@@ -20,10 +19,8 @@ const CBaseModel* FeaPlateMainModel();
 const CFeaPlateArray* FeaPlatesOfModel(const FeaModels& models, int fsb);
 const CFeaPlateArray* FeaPlatesOfModel(int fsb);
 
-/// Slab group of the model (the forms without it: the current model) with the number given, when it sets
-/// the parameter bit; else null.
+/// Slab group of the model with the number given, when it sets the parameter bit; else null.
 const CSlabGroup* FeaPlateGroupWith(const CBaseModel& model, int group, int bit);
-const CSlabGroup* FeaPlateGroupWith(int group, int bit);
 
 /// Value get(def) of the definition id of the map in out; false when there is no such definition.
 template <class Def, class Map, class Get>

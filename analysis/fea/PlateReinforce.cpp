@@ -414,7 +414,7 @@ void CFeaPlate::CalcuReinforce(const FeaModels& models, const CCombKindLists& co
       m_nGovComb = comb;
     }
   }
-  if (IsTop(face)) ApplyPierMinSteel(m_dShow[1], m_dShow[0], rho);
+  if (IsTop(face)) ApplyPierMinSteel(model, m_dShow[1], m_dShow[0], rho);
 }
 
 void CFeaPlate::CalcuReinforce_ACI(const FeaModels& models, const CCombKindLists& combs, int face, int withMin) {
@@ -460,7 +460,7 @@ void CFeaPlate::CalcuReinforce_ACI(const FeaModels& models, const CCombKindLists
       if (kWidth * rho * o.d > m_dShow[0]) m_dShow[0] = kWidth * rho * o.d;
     }
   }
-  if (IsTop(face)) ApplyPierMinSteel(m_dShow[1], m_dShow[0], rho);
+  if (IsTop(face)) ApplyPierMinSteel(model, m_dShow[1], m_dShow[0], rho);
 }
 
 void CFeaPlate::CalcuReinforce_EC2(const FeaModels& models, const CCombKindLists& combs, int face, int withMin,
@@ -511,7 +511,7 @@ void CFeaPlate::CalcuReinforce_EC2(const FeaModels& models, const CCombKindLists
       }
     }
   }
-  if (IsTop(face)) ApplyPierMinSteel(m_dShow[1], m_dShow[0], rho);
+  if (IsTop(face)) ApplyPierMinSteel(model, m_dShow[1], m_dShow[0], rho);
 }
 
 // ---- base designs ----

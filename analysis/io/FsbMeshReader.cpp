@@ -161,7 +161,7 @@ void ReadEdges(zorDAODatabase& db, CFsbModel& f) {
       beam->m_dBotElev = m->m_aDiliang[beamOf]->m_dBotElevat;
     }
     f.m_aFeaBeam.Add(beam);
-    beam->CalcuGemoPara();
+    beam->CalcuGemoPara(m);
   }
 }
 

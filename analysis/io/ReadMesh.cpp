@@ -303,7 +303,7 @@ void CBaseReader::ReadFeaBrims(zorDAODatabase& db, TableRows& rs) {
       b->m_nGrid = r.grid;
       b->m_nDiliang = r.beamOf;
       if (m.m_aDiliang[r.beamOf] != nullptr) b->m_dBotElev = m.m_aDiliang[r.beamOf]->m_dBotElevat;
-      b->CalcuGemoPara();
+      b->CalcuGemoPara(&m);
       madeBeams[static_cast<size_t>(i)] = std::move(b);
     }
     made[static_cast<size_t>(i)] = std::move(e);

@@ -666,7 +666,7 @@ void CZivPoly::SumCaseLoads(const RunContext& run, int caseIndex, double& n, dou
   // Foundation-beam elements: their own load and the beam's self weight in the dead cases.
   if (lc->nType == 101 || lc->nType == 109)
     for (const CFeaBeam* b : m.m_aFeaBeam)
-      if (b != nullptr && b->m_nRegion == r) s.Force(b->GetTotalLoad(2 | 4) * b->m_dLength * 0.001, b->m_pt);
+      if (b != nullptr && b->m_nRegion == r) s.Force(b->GetTotalLoad({&m, run.fsb}, 2 | 4) * b->m_dLength * 0.001, b->m_pt);
   n = s.n;
   mx = s.mx;
   my = s.my;

@@ -5,6 +5,8 @@
 #include "hostapi/VezaHost.h"
 #include "model/CBaseMap.h"
 #include "model/CCalPara.h"
+#include "model/CPunchMember.h"
+#include "model/MarkArrays.h"
 #include "model/CSpatialIndex.h"
 #include "session/ProjectFiles.h"
 
@@ -52,11 +54,15 @@ int CBaseModel::EnsureResultsLoaded() {
 
 namespace {
 
+// A session model goes with the workspaces and mark arrays sized for it.
 void DeleteModel(CBaseModel*& model) {
   if (model == nullptr) return;
   if (g_pCurModel == model) g_pCurModel = nullptr;
   delete model;
   model = nullptr;
+  FreePunchWorkspace();
+  FreeCompressWorkspace();
+  FreeMarkArrays();
 }
 
 }  // namespace

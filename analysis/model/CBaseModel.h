@@ -7,8 +7,6 @@
 //   CBaseModel: stages/ModelCounts.cpp
 //   CBaseModel: stages/SpringReactions.cpp
 // Functions defined in higher layers (scripts/layer-check --halves):
-//   CountCaps: stages/ModelCounts.cpp
-//   CountFootings: stages/ModelCounts.cpp
 //   CountPilesByKind: stages/ModelCounts.cpp
 //   CountRafts: stages/ModelCounts.cpp
 //   FindNextWallAtNode: stages/ModelAttributes.cpp
@@ -124,7 +122,6 @@ class CBaseModel {
   void BuildWallSpans();
 
   // Counts and quantities (volumes m³).
-  int CountSeparateFootings() const;
   bool HasDifferentFsbSlabs() const;
   bool HasType8PileDef() const;
   void GetBeamQuantity(int& count, double& volume) const;
@@ -225,18 +222,12 @@ extern CBaseModel* g_pLoadModel;
 extern CBaseModel* g_pCurModel;
 
 /// Replaces the main model by a new one (null when the allocation fails); leaves g_pCurModel unless it pointed at the old one.
-/// Rafts of the current model of class 1 (main), 2 (thickened sub-region), 3 (other sub-region).
-int CountRafts(int kind);
-/// The same of the model given.
+/// Rafts of the model of class 1 (main), 2 (thickened sub-region), 3 (other sub-region).
 int CountRafts(const CBaseModel& model, int kind);
 /// Wall at the node continuing the given one on its line or circle; null with mode 3 at a column, with
 /// mode 2 or 3 where more than two walls meet, or when none continues it.
 CShearWall* FindNextWallAtNode(const CBaseModel& model, const CShearWall* wall, const CZivNode* node, int mode);
-/// Kind 1: caps (footings) not in the finite-element model; kind 3: those in it lying in a region.
-int CountCaps(int kind);
-int CountFootings(int kind);
 /// Kind 1: piles of caps; kind 2: the others.
-int CountPilesByKind(int kind);
 int CountPilesByKind(const CBaseModel& model, int kind);
 /// Section area of a pile, m².
 double PileSectionArea(const CPile& pile, const CPileDef& def);

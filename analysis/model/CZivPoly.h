@@ -58,30 +58,26 @@ class CZivPoly {
   /// "fk" of the owner's bearing record, kPa; 0 for an excluded region.
   double GetBearingFk(const CBaseModel& model) const;
 
-  // Over the piles mapped to the region (0 without a pile list); the forms without a model read the
-  // current model's maps.
+  // Over the piles the model maps to the region (0 without a pile list).
   int CountPiles(const CBaseModel& model) const;
-  int CountPiles() const;
-  int CountStiffPiles() const;
+  int CountStiffPiles(const CBaseModel& model) const;
   double SumPileBearing(const CBaseModel& model) const;
   double SumPileBearingNoAnchor(const CBaseModel& model) const;
   double SumPileHorzCapacity(const CBaseModel& model) const;
-  double SumPileHorzCapacity() const;
 
-  /// Rafts whose reference point lies in the outline: waterproof slabs, else main rafts (with more
-  /// than 10 rafts, main rafts under 100 m² are left out).
-  void GetRaftsInside(std::vector<CRaft*>& list, int waterproof) const;
+  /// Rafts of the model whose reference point lies in the outline: waterproof slabs, else main rafts (with
+  /// more than 10 rafts, main rafts under 100 m² are left out).
+  void GetRaftsInside(const CBaseModel& model, std::vector<CRaft*>& list, int waterproof) const;
   /// Area-weighted centre of the plates the model maps to it; false (point untouched) without a plate list.
   /// The forms without a model read the current model's maps.
   bool GetPlateCentroid(const CBaseModel& model, gePoint2d& point) const;
   bool GetPlateCentroid(gePoint2d& point) const;
-  /// "F1"-weighted centre of the mapped piles; false without a pile list.
-  bool GetPileCentroid(gePoint2d& point) const;
+  /// "F1"-weighted centre of the piles the model maps to it; false without a pile list.
+  bool GetPileCentroid(const CBaseModel& model, gePoint2d& point) const;
   /// Section modulus about the axis perpendicular to (dx, dy) and the area (mm³, mm²); from the
   /// plates when the model has raft sub-regions.
-  void CalcuSectionModulus(double dx, double dy, double& modulus, double& area) const;
+  void CalcuSectionModulus(const CBaseModel& model, double dx, double dy, double& modulus, double& area) const;
   void CalcuSectionModulusByPlates(const CBaseModel& model, double a, double b, double& modulus, double& area) const;
-  void CalcuSectionModulusByPlates(double a, double b, double& modulus, double& area) const;
 
   /// N (kN, downwards), Mx, My (kN·m about the centroid) of load case caseIndex of the run's model on the
   /// region: point and line loads of the upper structure and of the foundation, plate surface loads of
@@ -106,10 +102,8 @@ class CZivPoly {
   /// The forms above of the current model and slab model, the session's result folder and the current
   /// quasi-permanent combination; nothing (0) without a current model.
   void SumCaseLoads(int caseIndex, double& n, double& mx, double& my, int flag) const;
-  void SumCaseShears(int caseIndex, double& qx, double& qy, double& t) const;
   void GetLoadResultant(int index, int mode, double& n, double& mx, double& my, gePoint2d& point) const;
   double GetQuasiLoad() const;
-  double GetQuasiBuoyancy() const;
 
   /// Rigid base of one load case: solves matrix·(a, b, c) = (m2, m1, n) (matrix row-major about the
   /// centroid, see CalcuRigidStiffMatrix) and stores the settlement w = a·dx + b·dy + c (m) times each
@@ -195,6 +189,5 @@ class CZivPoly {
 };
 
 /// Sum of "F2" over the region's piles with a tension stiffness above 100 (0 for a null region), of the
-/// model's pile maps and definitions; the form without the model reads the current model.
+/// model's pile maps and definitions.
 double SumZivPolyPileValue(const CBaseModel& model, const CZivPoly* poly);
-double SumZivPolyPileValue(const CZivPoly* poly);

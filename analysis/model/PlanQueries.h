@@ -1,5 +1,5 @@
 #pragma once
-// Plan questions on the current model (or the waterproof-slab model) and small 2-D helpers. Plan
+// Plan questions on a model (or its waterproof-slab model) and small 2-D helpers. Plan
 // coordinates mm, levels m. Lists are appended to and hold borrowed pointers.
 // Functions defined in higher layers (scripts/layer-check --halves):
 //   CountRaftOpenings: stages/PlanQueriesMembers.cpp
@@ -52,17 +52,16 @@ void MapPointsToOffsetOutline(const gePolygon2d& outline, double distance, const
 /// Whether the first two vertices of the region polygon lie inside the raft's outline.
 bool IsRegionInRaft(const gePolygon2d& region, const CRaft* raft);
 /// First raft of the model holding the region polygon; null when none.
-CRaft* FindRaftOfRegion(const gePolygon2d& region);
+CRaft* FindRaftOfRegion(const CBaseModel& model, const gePolygon2d& region);
 /// Raft region of the model strictly containing the point: the thickest sub-region, else the thickest main
-/// raft. The form without a model takes the current one (none: null).
+/// raft.
 CRaft* FindRaftAtPoint(const CBaseModel& model, const gePoint2d& pt);
-CRaft* FindRaftAtPoint(const gePoint2d& pt);
-/// Highest main raft, region cap or region footing at the point: raft index, 10000 + cap, 20000 + footing;
-/// -1 when none.
-int FindElementAtPoint(const gePoint2d& pt);
+/// Highest main raft, region cap or region footing of the model at the point: raft index, 10000 + cap,
+/// 20000 + footing; -1 when none.
+int FindElementAtPoint(const CBaseModel& model, const gePoint2d& pt);
 /// The same over sub-regions and the caps and footings analysed in the finite-element model outside
 /// every region polygon.
-int FindSubElementAtPoint(const gePoint2d& pt);
+int FindSubElementAtPoint(const CBaseModel& model, const gePoint2d& pt);
 
 /// For every plate holding the node, its corners on the plate edges through the node, each once (a
 /// plate's corners are nodes of model, or of its waterproof-slab model fsb by the plate's slab flag).
@@ -72,12 +71,12 @@ void GetEdgeNeighbourNodes(const CBaseModel& model, const CFsbModel* fsb, const 
 void GetPlateNeighbourNodes(const CBaseModel& model, const CFsbModel* fsb, const CFeaPoint* node,
                             const CFeaPlateArray& plates, CFeaPointArray& nodes);
 
-/// Sub-regions of rafts that are not openings.
-int CountRaftSubRegions();
+/// Sub-regions of the model's rafts that are not openings.
+int CountRaftSubRegions(const CBaseModel& model);
 /// Sub-regions thinner than 0.1 that are not pits.
-int CountRaftOpenings();
+int CountRaftOpenings(const CBaseModel& model);
 /// Foundation beams of kind 0 in no group.
-int CountUngroupedDiliang();
+int CountUngroupedDiliang(const CBaseModel& model);
 /// Largest thickness (mm) of the listed plates of model (or with bFsb of its waterproof-slab model fsb);
 /// 0 for none.
 double GetMaxPlateThick(const CBaseModel& model, const CFsbModel* fsb, const CIntArray& plates, int bFsb);

@@ -150,7 +150,7 @@ int JcSQLiteDB::SaveCenterCheckRaft() {
       gePoint2d load, centroid;
       poly.GetLoadResultant(run, comb, 1, n, mx, my, load);
       poly.GetPlateCentroid(run.model, centroid);
-      poly.CalcuSectionModulus(load.x - centroid.x, load.y - centroid.y, modulus, area);
+      poly.CalcuSectionModulus(run.model, load.x - centroid.x, load.y - centroid.y, modulus, area);
       const jcdb::CenterRow c = jcdb::CenterRowOf(n, mx, my, load, centroid, modulus, area);
       w.Int(raft).Real(c.fz).Real(c.mx).Real(c.my).Real(c.e).Real(c.w).Real(c.a).Real(c.ratio);
       w.Real(centroid.x).Real(centroid.y).Real(load.x).Real(load.y).Text(c.ratio <= 1.0 ? L"TRUE" : L"FALSE").Exec();
@@ -164,11 +164,11 @@ int JcSQLiteDB::SaveCenterCheckPile() {
     const int comb = run.quasiComb;
     if (comb < 0) return;
     ForEachMainRaftRegion(run, [&](int raft, const CZivPoly& poly) {
-      if (poly.CountPiles() == 0) return;
+      if (poly.CountPiles(run.model) == 0) return;
       double n = 0, mx = 0, my = 0;
       gePoint2d load, piles;
       poly.GetLoadResultant(run, comb, 1, n, mx, my, load);
-      poly.GetPileCentroid(piles);
+      poly.GetPileCentroid(run.model, piles);
       w.Int(raft).Real(n).Real(mx).Real(my).Real(piles.x).Real(piles.y).Real(load.x).Real(load.y);
       w.Real(std::hypot(load.x - piles.x, load.y - piles.y)).Exec();
     });
@@ -253,7 +253,7 @@ int JcSQLiteDB::SaveKangfu() {
       r.pfk = SumZivPolyPileValue(run.model, r.poly);
       pileTotal += r.pfk;
       std::vector<CRaft*> inside;
-      r.poly->GetRaftsInside(inside, r.fsb ? 1 : 0);
+      r.poly->GetRaftsInside(run.model, inside, r.fsb ? 1 : 0);
       for (const CRaft* raft : inside) {
         if ((raft->nMainRaftId == kWaterproofSlab) != r.fsb) continue;
         jcdb::AppendValue(r.rid, raft->m_nIndex);
@@ -271,7 +271,7 @@ int JcSQLiteDB::SaveKangfu() {
     for (const Region& r : taken) {
       if (!(r.pfk >= 100.0)) continue;
       const jcdb::KangfuRow k = jcdb::KangfuRowOf(run.edition, r.gk, r.nwk, r.pfk, true);
-      w.Int(++pileIds[r.fsb ? 1 : 0]).Text(r.rid).Int(3).Int(r.poly->CountStiffPiles()).Real(r.poly->m_dArea * 1e-6);
+      w.Int(++pileIds[r.fsb ? 1 : 0]).Text(r.rid).Int(3).Int(r.poly->CountStiffPiles(run.model)).Real(r.poly->m_dArea * 1e-6);
       w.Real(r.gk).Real(r.pfk).Real(r.nwk).Real(k.ratio).Real(k.factor).Text(k.ok ? L"TRUE" : L"FALSE").Exec();
     }
   });

@@ -66,7 +66,7 @@ void WriteReviewRaftCenterTable(CalcBookXml& book) {
     gePoint2d load, centroid;
     poly->GetLoadResultant(comb, 1, fz, mx, my, load);
     poly->GetPlateCentroid(centroid);
-    poly->CalcuSectionModulus(load.x - centroid.x, load.y - centroid.y, modulus, area);
+    poly->CalcuSectionModulus(*g_pCurModel, load.x - centroid.x, load.y - centroid.y, modulus, area);
     // The result database's figures of the same check.
     const jcdb::CenterRow c = jcdb::CenterRowOf(fz, mx, my, load, centroid, modulus, area);
     ReviewCell(book, row, 1, ReviewFmt(L"%.0f", c.fz));
@@ -107,7 +107,7 @@ struct FloatRegion {
 // "Raft-1,Raft-3" or "Fsb-2" of the rafts in the region, "-" for none.
 std::wstring RaftsInside(const FloatRegion& r) {
   std::vector<CRaft*> inside;
-  r.poly->GetRaftsInside(inside, r.fsb ? 1 : 0);
+  r.poly->GetRaftsInside(*g_pCurModel, inside, r.fsb ? 1 : 0);
   std::wstring text;
   for (const CRaft* raft : inside) {
     if ((raft->nMainRaftId == kWaterproofSlab) != r.fsb) continue;
@@ -183,7 +183,7 @@ void WriteReviewAntiFloatTable(CalcBookXml& book) {
       ReviewCell(book, row, 0, zone(pileIds, r.fsb));
       ReviewCell(book, row, 1, RaftsInside(r));
       CString piles;
-      piles.Format(L"%d", r.poly->CountStiffPiles());
+      piles.Format(L"%d", r.poly->CountStiffPiles(*g_pCurModel));
       ReviewCell(book, row, 2, piles.GetString());
       ReviewCell(book, row, 3, ReviewFmt(L"%.0f", r.poly->m_dArea * 1e-6));
       ReviewCell(book, row, 4, ReviewFmt(L"%.0f", r.gk));

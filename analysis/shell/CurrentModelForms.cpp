@@ -77,33 +77,11 @@ double MemberUplift(const MemberUpliftInput& in, int type) {
 FeaModels CurFeaModels() { return {g_pCurModel, g_pFsbModel}; }
 
 // current-model forms for callers above members
-CFeaPointArray* CFeaPlate::GetNodeList() const {
-  if (m_bFsb != 0) return g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPoint : nullptr;
-  return g_pCurModel != nullptr ? &g_pCurModel->m_aFeaPoint : nullptr;
-}
-CLoadCombArray* CFeaPlate::GetCombList() const {
-  if (m_bFsb != 0) return g_pFsbModel != nullptr ? &g_pFsbModel->m_aLoadComb : nullptr;
-  return g_pCurModel != nullptr ? &g_pCurModel->m_aLoadComb : nullptr;
-}
-CZivPoly* CFeaPlate::GetPolyPtr() const { return GetPolyPtr(CurFeaModels()); }
-CFeaPoint* CFeaPlate::GetNode(int i) const { return GetNode(CurFeaModels(), i); }
-int CFeaPlate::HasPileNode() const { return HasPileNode(CurFeaModels()); }
-void CFeaPlate::LoadInterpNodes() const { LoadInterpNodes(CurFeaModels()); }
 const CFeaPlateArray* FeaPlatesOfModel(int fsb) { return FeaPlatesOfModel(CurFeaModels(), fsb); }
 const CBaseModel* FeaPlateMainModel() { return g_pCurModel; }
 
 // current-model forms for callers above members
-CRaft* CFeaPlate::GetMainRaft() const { return g_pCurModel != nullptr ? GetMainRaft(*g_pCurModel) : nullptr; }
-CDais* CFeaPlate::GetMainDais() const { return g_pCurModel != nullptr ? GetMainDais(*g_pCurModel) : nullptr; }
-CDuji* CFeaPlate::GetMainDuji() const { return g_pCurModel != nullptr ? GetMainDuji(*g_pCurModel) : nullptr; }
-CRaft* CFeaPlate::GetSubRaft() const { return g_pCurModel != nullptr ? GetSubRaft(*g_pCurModel) : nullptr; }
-CDais* CFeaPlate::CurDais() const { return g_pCurModel != nullptr ? GetDais(*g_pCurModel) : nullptr; }
-CDuji* CFeaPlate::CurDuji() const { return g_pCurModel != nullptr ? GetDuji(*g_pCurModel) : nullptr; }
-
-// current-model forms for callers above members
-const CSlabGroup* FeaPlateGroupWith(int group, int bit) {
-  return g_pCurModel != nullptr ? FeaPlateGroupWith(*g_pCurModel, group, bit) : nullptr;
-}
+double CFeaPlate::GetSoilG() const { return g_pCurModel != nullptr ? GetSoilG(*g_pCurModel) : m_dSoilCover; }
 double CFeaPlate::CurDeadLoad() const { return g_pCurModel != nullptr ? GetDeadLoad(*g_pCurModel) : m_dDead; }
 double CFeaPlate::CurLiveLoad() const { return g_pCurModel != nullptr ? GetLiveLoad(*g_pCurModel) : m_dLive; }
 double CFeaPlate::CurLowWaterLoad() const {
@@ -114,7 +92,6 @@ double CFeaPlate::CurHighWaterLoad() const {
 }
 double CFeaPlate::CurRenfangLoad() const { return g_pCurModel != nullptr ? GetRenfangLoad(*g_pCurModel) : m_dRfLoad; }
 int CFeaPlate::CurRfGrade() const { return g_pCurModel != nullptr ? GetRfGrade(*g_pCurModel) : m_nRfGrade; }
-void CFeaPlate::CurSetSoilSupportFlags(bool pileRegion) { SetSoilSupportFlags(CurParaPtr(), pileRegion); }
 
 // current-model forms for callers above members
 void BuildFeaChessBoard() { BuildFeaChessBoard(g_pCurModel, g_pFsbModel); }
@@ -154,26 +131,12 @@ void TakeSolidFieldsFromPlates() {
 }
 
 // current-model forms for callers above members
-const CFeaPointArray* FeaBeamNodeList(int bFsb) { return FeaBeamNodeList(CurFeaModels(), bFsb); }
-CDiliang* CFeaBeam::GetDiliangPtr() const { return g_pCurModel != nullptr ? GetDiliangPtr(*g_pCurModel) : nullptr; }
 int CFeaBeam::GetRfGrade() const {
   if (g_pCurModel != nullptr) return GetRfGrade(*g_pCurModel);
   return 1;
 }
-void CFeaBeam::SetSoilSupportFlags(bool hasPiles) { SetSoilSupportFlags(g_pCurModel, hasPiles); }
-void CFeaBeam::GetAvgNodeDisp(int index, int kind, double& value) const {
-  GetAvgNodeDisp(CurFeaModels(), index, kind, value);
-}
-double CFeaBeam::GetAvgNodeCombDisp(int comb) const { return GetAvgNodeCombDisp(CurFeaModels(), comb); }
-CFeaPoint* CFeaBrim::GetBgPoint() const { return GetBgPoint(CurFeaModels()); }
-CFeaPoint* CFeaBrim::GetEdPoint() const { return GetEdPoint(CurFeaModels()); }
-CFeaBeam* CFeaBrim::GetFeaBeam() const { return GetFeaBeam(CurFeaModels()); }
-void CFeaBrim::GetAdjacentPlates(CFeaPlateArray& list) const { GetAdjacentPlates(CurFeaModels(), list); }
 
 // current-model forms for callers above members
-void CFeaPoint::GetPlates(CFeaPlateArray& list) const { GetPlates(CurFeaModels(), list); }
-int CFeaPoint::IsAllPlatesInNonFeaBase() const { return IsAllPlatesInNonFeaBase(CurFeaModels()); }
-double CFeaPoint::GetAvgPlateSettle() const { return GetAvgPlateSettle(CurFeaModels()); }
 void CopyFsbPlateForcesToBaseNodes() { CopyFsbPlateForcesToBaseNodes(CurFeaModels()); }
 
 // current-model form for callers above members; without a model the plate's own values
@@ -189,27 +152,6 @@ double CFeaPlate::CurAutoCalcuLoad(int flags) const {
   if ((flags & 0x20) != 0) f -= m_dHighWater * a;
   if ((flags & 0x40) != 0) f -= m_dRfLoad * a;
   return f;
-}
-
-// current-model form for callers above members
-double CFeaPlate::GetMinSteelRatio() const { return g_pCurModel != nullptr ? GetMinSteelRatio(*g_pCurModel) : 0.0; }
-
-// current-model form for callers above members
-double CFeaPlate::GetConcreteStrength() const {
-  return g_pCurModel != nullptr ? GetConcreteStrength(*g_pCurModel) : 0.0;
-}
-
-// current-model form for callers above members
-int CFeaPlate::GetRebarGrade() const { return g_pCurModel != nullptr ? GetRebarGrade(*g_pCurModel) : 0; }
-
-// current-model form for callers above members
-float CFeaPlate::GetCoverToBar(int face) const {
-  return g_pCurModel != nullptr ? GetCoverToBar(*g_pCurModel, face) : 10.0f;
-}
-
-// current-model form for callers above members
-void CFeaPlate::DeductPierHeight(float& h) const {
-  if (g_pCurModel != nullptr) DeductPierHeight(*g_pCurModel, h);
 }
 
 // current-model form for callers above members
@@ -278,11 +220,6 @@ bool CZivPoly::GetPlateCentroid(gePoint2d& point) const {
   return g_pCurModel != nullptr && GetPlateCentroid(*g_pCurModel, point);
 }
 
-// current-model form for callers above members
-void CZivPoly::CalcuSectionModulusByPlates(double a, double b, double& modulus, double& area) const {
-  if (g_pCurModel != nullptr) CalcuSectionModulusByPlates(*g_pCurModel, a, b, modulus, area);
-}
-
 namespace {
 // The region sums' run: the current models, lists and quasi-permanent combination, the session's folder.
 RunContext CurrentRegionRun() {
@@ -296,22 +233,12 @@ void CZivPoly::SumCaseLoads(int caseIndex, double& n, double& mx, double& my, in
 }
 
 // current-model form for callers above members
-void CZivPoly::SumCaseShears(int caseIndex, double& qx, double& qy, double& t) const {
-  if (g_pCurModel != nullptr) SumCaseShears(*g_pCurModel, caseIndex, qx, qy, t);
-}
-
-// current-model form for callers above members
 void CZivPoly::GetLoadResultant(int index, int mode, double& n, double& mx, double& my, gePoint2d& point) const {
   if (g_pCurModel != nullptr) GetLoadResultant(CurrentRegionRun(), index, mode, n, mx, my, point);
 }
 
 // current-model form for callers above members
 double CZivPoly::GetQuasiLoad() const { return g_pCurModel != nullptr ? GetQuasiLoad(CurrentRegionRun()) : 0.0; }
-
-// current-model form for callers above members
-double CZivPoly::GetQuasiBuoyancy() const {
-  return g_pCurModel != nullptr ? GetQuasiBuoyancy(CurrentRegionRun()) : 0.0;
-}
 
 // current-model form for callers above members
 CString& CResult::GetTypeName(CString& text, int bEnglish, int bFsb) const {
@@ -365,107 +292,24 @@ int CFsbModel::HasRenfangLoad() const { return HasRenfangLoad(CurParaPtr()); }
 // current-model forms of the result records for callers above members
 CFeaBeamResult* CFeaBeam::CurGetResult(int index, int kind) const { return GetResult(CurFeaModels(), index, kind); }
 void CFeaBeam::CurMakeCombResult(int index) { MakeCombResult(CurFeaModels(), index); }
-int CFeaBeam::CurGetLoadCaseForce(int caseIndex, CFeaBeamResult* result, int replace, int withSlab) const {
-  return GetLoadCaseForce(CurFeaModels(), caseIndex, result, replace, withSlab);
-}
 CFeaPointResult* CFeaPoint::CurGetResult(int index, int kind) const { return GetResult(CurFeaModels(), index, kind); }
 void CFeaPoint::CurMakeCombResult(int index) { MakeCombResult(CurFeaModels(), index); }
 void CFeaPoint::CurMakeCombResultEx(int index, int skipStage) { MakeCombResultEx(CurFeaModels(), index, skipStage); }
-const CFeaPointResult* CFeaPoint::CurReadCombResult(int index, int skipStage, bool plain,
-                                                    CFeaPointResult& scratch) const {
-  return ReadCombResult(CurFeaModels(), index, skipStage, plain, scratch);
-}
-const CFeaPointResult* CFeaPoint::CurReadCombResult(int index, int skipStage, bool plain, CFeaPointResult& scratch,
-                                                    const CombSumTerms& terms) const {
-  return ReadCombResult(CurFeaModels(), index, skipStage, plain, scratch, terms);
-}
 CFeaPointResult* CFeaPoint3D::CurGetResult(int index, int kind) const { return GetResult(CurFeaModels(), index, kind); }
 void CFeaPoint3D::CurMakeCombResultEx(int index, int skipStage) { MakeCombResultEx(CurFeaModels(), index, skipStage); }
 CFeaPlateResult* CFeaPlate::CurGetResult(int index, int kind) const { return GetResult(CurFeaModels(), index, kind); }
 void CFeaPlate::CurMakeCombResult(int index) { MakeCombResult(CurFeaModels(), index); }
-const CLoadComb& CFeaPlate::CurCombOf(int index) const { return CombOf(CurFeaModels(), index); }
 bool CFeaPlate::CurCombResultValue(int index, double& value) const {
   return CombResultValue(CurFeaModels(), index, value);
 }
-CFeaSolidResult* CFeaSolid::CurGetResult(int index, int kind) const { return GetResult(CurFeaModels(), index, kind); }
-void CFeaSolid::CurMakeCombResult(int index) { MakeCombResult(CurFeaModels(), index); }
 
 // current-model forms of the plates' directional forces, envelopes and mean displacements
-void CFeaPlate::GetCombMaxMomentByAngle(double angle, double& first, double& second, const int* combs,
-                                        int count) const {
-  GetCombMaxMomentByAngle(CurFeaModels(), angle, first, second, combs, count);
-}
-void CFeaPlate::GetCombMinMomentByAngle(double angle, double& first, double& second, const int* combs,
-                                        int count) const {
-  GetCombMinMomentByAngle(CurFeaModels(), angle, first, second, combs, count);
-}
-void CFeaPlate::GetCombEnvelopeByAngle(double angle, double& first, double& second, const int* combs, int count) const {
-  GetCombEnvelopeByAngle(CurFeaModels(), angle, first, second, combs, count);
-}
 void CFeaPlate::GetCaseKindMoment(int kindCode, double& first, double& second, int unused, int withThirdSet) const {
   GetCaseKindMoment(CurFeaModels(), kindCode, first, second, unused, withThirdSet);
 }
 void CFeaPlate::GetCaseKindShear(int kindCode, double& first, double& second, int unused, int withThirdSet) const {
   GetCaseKindShear(CurFeaModels(), kindCode, first, second, unused, withThirdSet);
 }
-void CFeaPlate::GetCaseKindNodeDisp(int kindCode, double& value, int withThirdSet) const {
-  GetCaseKindNodeDisp(CurFeaModels(), kindCode, value, withThirdSet);
-}
-double CFeaPlate::GetAvgNodeDisp(int comb) const { return GetAvgNodeDisp(CurFeaModels(), comb); }
-double CFeaPlate::GetAvgNodeDispEx(int index, int kind, double& value, int set) const {
-  return GetAvgNodeDispEx(CurFeaModels(), index, kind, value, set);
-}
-double CFeaPlate::GetMaxCombResult(bool seismic, int& comb) {
-  return GetMaxCombResult(CurFeaModels(), g_CombKindLists, seismic, comb);
-}
-double CFeaPlate::GetMinCombResult(int& comb) { return GetMinCombResult(CurFeaModels(), g_CombKindLists, comb); }
-void CFeaPlate::GetListMaxResult(double& value, int& comb, const int* combs, int count) {
-  GetListMaxResult(CurFeaModels(), value, comb, combs, count);
-}
-void CFeaPlate::GetListMinResult(double& value, int& comb, const int* combs, int count) {
-  GetListMinResult(CurFeaModels(), value, comb, combs, count);
-}
-
-// current-model forms of the beams' combination envelopes
-void WithBeamComb(CFeaBeam& e, int comb, const std::function<void(const CFeaBeamResult*)>& use) {
-  WithBeamComb(CurFeaModels(), e, comb, use);
-}
-double CFeaBeam::GetAvgCombSoilR(int comb) { return GetAvgCombSoilR(CurFeaModels(), comb); }
-void CFeaBeam::GetMinMomentEnvelope(double value[9], int comb[9], const int* combs, int count) {
-  GetMinMomentEnvelope(CurFeaModels(), value, comb, combs, count);
-}
-void CFeaBeam::GetMaxMomentEnvelope(double value[9], int comb[9], const int* combs, int count) {
-  GetMaxMomentEnvelope(CurFeaModels(), value, comb, combs, count);
-}
-void CFeaBeam::GetMaxShearEnvelope(double value[9], int comb[9], const int* combs, int count) {
-  GetMaxShearEnvelope(CurFeaModels(), value, comb, combs, count);
-}
-
-// current-model forms of the solids' forces, extremes and node marks
-void CFeaSolid::GetCombMaxResult(const int* combs, int count, double& value, int& comb) {
-  GetCombMaxResult(CurFeaModels(), combs, count, value, comb);
-}
-void CFeaSolid::GetCombMinResult(const int* combs, int count, double& value, int& comb) {
-  GetCombMinResult(CurFeaModels(), combs, count, value, comb);
-}
-void CFeaSolid::GetShearByAngle(int index, int kind, double angle, double& first, double& second, int group) const {
-  first = second = 0.0;
-  if (g_pCurModel != nullptr) GetShearByAngle(*g_pCurModel, g_pFsbModel, index, kind, angle, first, second, group);
-}
-void CFeaSolid::GetMomentByAngle(int index, int kind, double angle, double& first, double& second, int group) const {
-  first = second = 0.0;
-  if (g_pCurModel != nullptr) GetMomentByAngle(*g_pCurModel, g_pFsbModel, index, kind, angle, first, second, group);
-}
-void CFeaSolid::GetCaseKindMoment(int type, int withSlab, double& first, double& second) const {
-  first = second = 0.0;
-  if (g_pCurModel != nullptr) GetCaseKindMoment(*g_pCurModel, g_pFsbModel, type, withSlab, first, second);
-}
-void CFeaSolid::GetCaseKindShear(int type, int withSlab, double& first, double& second) const {
-  first = second = 0.0;
-  if (g_pCurModel != nullptr) GetCaseKindShear(*g_pCurModel, g_pFsbModel, type, withSlab, first, second);
-}
-double CFeaSolid::GetMeanDisp(int index, int kind) const { return GetMeanDisp(CurFeaModels(), index, kind); }
-bool CFeaSolid::HasMarkedNode() const { return g_pCurModel != nullptr && HasMarkedNode(*g_pCurModel); }
 
 // current-model form of a pile's uplift weight: the session's geology
 double CPile::GetUpliftSelfWeight(const CBaseModel& model) const { return GetUpliftSelfWeight(model, g_pSoilModel); }
@@ -476,12 +320,3 @@ void SumPileListReaction(const CBaseModel& model, const CFsbModel* fsb, const CP
 
 // the strip passes timed from the session's analysis start
 void DesignAllRaftStrips(const RunContext& run) { DesignAllRaftStrips(run, g_dwAnalysisStartTick); }
-
-// current-model forms of the solids' loads, owner and region
-double CFeaSolid::GetDeadLoad() const { return GetDeadLoad(g_pCurModel); }
-double CFeaSolid::GetLiveLoad() const { return GetLiveLoad(g_pCurModel); }
-double CFeaSolid::GetLowWaterLoad() const { return GetLowWaterLoad(g_pCurModel); }
-double CFeaSolid::GetHighWaterLoad() const { return GetHighWaterLoad(g_pCurModel); }
-double CFeaSolid::GetRenfangLoad() const { return GetRenfangLoad(g_pCurModel); }
-CRaft* CFeaSolid::GetRaft() const { return g_pCurModel != nullptr ? GetRaft(*g_pCurModel) : nullptr; }
-CZivPoly* CFeaSolid::GetRegion() const { return g_pCurModel != nullptr ? GetRegion(*g_pCurModel) : nullptr; }

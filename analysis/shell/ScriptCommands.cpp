@@ -234,14 +234,14 @@ void PrintModelStatistics() {
     if (p != nullptr && (p->m_nOwner < 10000 || p->m_nOwner > 19999)) ++freePiles;
   line.Format(say(L"[主筏板]%d，[加厚区]%d，[洞口]%d，[承台桩]%d，[非承台桩]%d",
                   L"[rafts]%d, [thickened zones]%d, [openings]%d, [cap piles]%d, [other piles]%d"),
-              CountRafts(1), CountRafts(2), CountRafts(3), CountPilesByKind(1), freePiles);
+              CountRafts(*m, 1), CountRafts(*m, 2), CountRafts(*m, 3), CountPilesByKind(*m, 1), freePiles);
   PrintLine(line);
   int groupedBeams = 0;
   for (const CDiliang* d : m->m_aDiliang)
     if (d != nullptr && d->m_nKind == 0 && d->m_nGroup < 0) ++groupedBeams;
   line.Format(say(L"[承台]%d，[地基梁]%d，[拉梁]%d，[条形基础]%d，[独立基础]%d",
                   L"[pile caps]%d, [foundation beams]%d, [tie beams]%d, [strip footings]%d, [isolated footings]%d"),
-              static_cast<int>(m->m_aDais.GetSize()), groupedBeams + CountUngroupedDiliang(),
+              static_cast<int>(m->m_aDais.GetSize()), groupedBeams + CountUngroupedDiliang(*m),
               static_cast<int>(m->m_aLaliang.GetSize()), static_cast<int>(m->m_aTiaoji.GetSize()),
               static_cast<int>(m->m_aDuji.GetSize()));
   PrintLine(line);
@@ -252,8 +252,8 @@ void PrintModelStatistics() {
   PrintLine(line);
   line.Format(say(L"初始的桩土平均刚度：[梁元]%.2f,[板元]%.2f,[梁元]%.2f",
                   L"Initial mean pile and soil stiffness: [beams]%.2f, [plates]%.2f, [piles]%.2f"),
-              MeanOf(m->m_aFeaBeam, [](const CFeaBeam& b) { return b.GetKc(); }),
-              MeanOf(m->m_aFeaPlate, [](const CFeaPlate& p) { return p.GetSoilK(); }),
+              MeanOf(m->m_aFeaBeam, [m](const CFeaBeam& b) { return b.GetKc(*m); }),
+              MeanOf(m->m_aFeaPlate, [m](const CFeaPlate& p) { return p.GetSoilK(*m); }),
               MeanOf(m->m_aPile, [](const CPile& p) { return InitialPileStiffness(p); }));
   PrintLine(line);
   line.Format(say(L"迭代后的桩土平均刚度：[梁元]%.2f,[板元]%.2f,[梁元]%.2f",

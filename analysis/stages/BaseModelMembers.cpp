@@ -127,9 +127,6 @@ CBaseModel::~CBaseModel() {
   m_aWallSpan.DeepRemoveAll();
 
   FreeZivScratchPools();
-  FreePunchWorkspace();
-  FreeCompressWorkspace();
-  FreeMarkArrays();
 
   m_nStatus = 0;
 }
@@ -167,11 +164,12 @@ bool CBaseModel::HasReactionResults() {
       double caseSum = SumPlateSoilReaction(*this, i, 0) + SumIntegralPileReaction(*this, i, 0);
       for (CFeaBeam* b : m_aFeaBeam) {
         if (b == nullptr) continue;
-        const CFeaBeamResult* stored = b->CurGetResult(i, 0);
+        const CFeaBeamResult* stored = b->GetResult(FeaModels{this, nullptr}, i, 0);
         if (stored == nullptr) continue;
         CFeaBeamResult own(*stored);  // the stage part is added to a copy, never to the stored case
         const CFeaBeamResult* r = &own;
-        if (b->m_aHjdResult.GetSize() > 0) b->GetLoadCaseForce(*this, g_pFsbModel, i, &own, 0, 0);
+        // A beam's cases are those of its own model (this one).
+        if (b->m_aHjdResult.GetSize() > 0) b->GetLoadCaseForce(*this, nullptr, i, &own, 0, 0);
         const double* v = r->dValue[0];
         const double mean = ((v[0] + v[8]) / 2 + v[1] + v[2] + v[3] + v[4] + v[5] + v[6] + v[7]) / 8;
         caseSum += b->m_line.Length() * 0.001 * b->m_dWidth * 0.001 * mean;

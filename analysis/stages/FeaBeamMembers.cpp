@@ -20,41 +20,35 @@
 #include "model/CurCalPara.h"
 
 namespace {
-const CDiliangDef* FeaBeamDefOf(const CDiliang* beam) {
-  if (beam == nullptr || g_pCurModel == nullptr) return nullptr;
-  const CDiliangDefArray& defs = g_pCurModel->m_aDiliangDef;
+const CDiliangDef* FeaBeamDefOf(const CBaseModel& model, const CDiliang* beam) {
+  if (beam == nullptr) return nullptr;
+  const CDiliangDefArray& defs = model.m_aDiliangDef;
   return beam->m_nDef >= 0 && beam->m_nDef < defs.GetSize() ? defs[beam->m_nDef] : nullptr;
 }
 }  // namespace
 
-void CFeaBeam::CalcuGemoPara() {
+void CFeaBeam::CalcuGemoPara(const CBaseModel* model) {
   const gePoint2d a = m_line.Point1(), b = m_line.Point2();
   m_pt = gePoint2d((a.x + b.x) / 2.0, (a.y + b.y) / 2.0);
   m_dLength = m_line.Length();
-  if (g_pCurModel == nullptr || m_nDiliang < 0 || m_nDiliang >= g_pCurModel->m_aDiliang.GetSize()) return;
-  const CDiliangDef* def = FeaBeamDefOf(g_pCurModel->m_aDiliang[m_nDiliang]);
+  if (model == nullptr || m_nDiliang < 0 || m_nDiliang >= model->m_aDiliang.GetSize()) return;
+  const CDiliangDef* def = FeaBeamDefOf(*model, model->m_aDiliang[m_nDiliang]);
   m_dWidth = def != nullptr ? static_cast<double>(std::max(def->m_nB, def->m_nBf)) : 0.0;
 }
 
-double CFeaBeam::GetDefH() const {
-  if (m_nDiliang == -1) return 0.0;
-  const CDiliangDef* def = FeaBeamDefOf(GetDiliangPtr());
-  return def != nullptr ? static_cast<double>(def->m_nH) : 0.0;
-}
-
-double CFeaBeam::GetBaseGLoad() const {
-  const CDiliang* beam = GetDiliangPtr();
+double CFeaBeam::GetBaseGLoad(const FeaModels& models) const {
+  const CDiliang* beam = models.main != nullptr ? GetDiliangPtr(*models.main) : nullptr;
   double g = beam != nullptr ? beam->m_dSelfWeight : 0.0;
-  if (m_nRegion < 0 || m_aNode.GetSize() != 2) return g;
-  const CFeaPointArray* nodes = FeaBeamNodeList(m_bFsb);
+  if (m_nRegion < 0 || m_aNode.GetSize() != 2 || models.main == nullptr) return g;
+  const CFeaPointArray* nodes = FeaBeamNodeList(models, m_bFsb);
   if (nodes == nullptr) return g;
   const int a = m_aNode[0], b = m_aNode[1];
   std::vector<const CFeaPlate*> beside;
   for (int end : {a, b}) {
     const CFeaPoint* node = nodes->GetAt(end);
     if (node == nullptr) continue;
-    const CFeaPlateArray* plates = node->m_bFsb != 0 && g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPlate
-                                                                              : &g_pCurModel->m_aFeaPlate;
+    const CFeaPlateArray* plates = node->m_bFsb != 0 && models.fsb != nullptr ? &models.fsb->m_aFeaPlate
+                                                                               : &models.main->m_aFeaPlate;
     for (INT_PTR i = 0; i < node->m_aPlate.GetSize(); ++i) {
       const CFeaPlate* p = plates->GetAt(node->m_aPlate[i]);
       if (p == nullptr || std::find(beside.begin(), beside.end(), p) != beside.end()) continue;
@@ -72,21 +66,18 @@ double CFeaBeam::GetBaseGLoad() const {
   return std::max(g, 0.0);
 }
 
-double CFeaBeam::AutoCalcuLoad(const CBaseModel& model, int flags) const {
+double CFeaBeam::AutoCalcuLoad(const FeaModels& models, int flags) const {
   double q = 0.0;
-  if ((flags & 2) != 0) q += GetBaseGLoad();
-  if ((flags & 4) != 0 && m_nRegion < 0) {
-    if (const CDiliang* beam = GetDiliangPtr()) q += m_dWidth * 0.001 * beam->GetSoilG(model);
+  if ((flags & 2) != 0) q += GetBaseGLoad(models);
+  if ((flags & 4) != 0 && m_nRegion < 0 && models.main != nullptr) {
+    const CBaseModel& model = *models.main;
+    if (const CDiliang* beam = GetDiliangPtr(model)) q += m_dWidth * 0.001 * beam->GetSoilG(model);
   }
   return q;
 }
 
-double CFeaBeam::AutoCalcuLoad(int flags) const {
-  // Without a model only the beam's own weight term can be asked for (the soil term needs its beam).
-  if (g_pCurModel != nullptr) return AutoCalcuLoad(*g_pCurModel, flags);
-  double q = 0.0;
-  if ((flags & 2) != 0) q += GetBaseGLoad();
-  return q;
+double CFeaBeam::AutoCalcuLoad(const CBaseModel& model, int flags) const {
+  return AutoCalcuLoad(FeaModels{&model, nullptr}, flags);
 }
 
 namespace {
@@ -95,7 +86,6 @@ const CSoilKDef* FeaBeamSoilKDef(const CBaseModel* model, int id) {
   if (id == -1 || model == nullptr || !model->m_mapSoilKDef.Lookup(id, def)) return nullptr;
   return def;
 }
-const CSoilKDef* FeaBeamSoilKDef(int id) { return FeaBeamSoilKDef(g_pCurModel, id); }
 }  // namespace
 
 double CFeaBeam::GetKc(const CBaseModel& model) const {
@@ -103,15 +93,10 @@ double CFeaBeam::GetKc(const CBaseModel& model) const {
   return def != nullptr ? def->m_dKc : m_dSoilK;
 }
 
-double CFeaBeam::GetKc() const {
-  const CSoilKDef* def = FeaBeamSoilKDef(m_nSoilKDef);
-  return def != nullptr ? def->m_dKc : m_dSoilK;
-}
-
-double CFeaBeam::GetKt() const {
+double CFeaBeam::GetKt(const CBaseModel& model) const {
   if (m_nSoilKtDef == -2) return 0.0;
   if (m_nSoilKtDef == -1) return m_dSoilKt;
-  const CSoilKDef* def = FeaBeamSoilKDef(m_nSoilKDef);
+  const CSoilKDef* def = FeaBeamSoilKDef(&model, m_nSoilKDef);
   return def != nullptr ? def->m_dKt : m_dSoilKt;
 }
 
@@ -178,25 +163,26 @@ void CFeaBeam::CalcuSettle(const RunContext& run, const CjCalc& cj) {
   FeaBeamSettlePoint(run, cj, *this, m_dSettle);
 }
 
-void CFeaBeam::GetSoilREnvelope(double& maxP, int& maxComb, double& minP, int& minComb, double& maxMean,
-                                int& meanComb, const int* combs, int count) {
+void CFeaBeam::GetSoilREnvelope(const FeaModels& models, double& maxP, int& maxComb, double& minP, int& minComb,
+                                double& maxMean, int& meanComb, const int* combs, int count) {
   maxP = minP = maxMean = 0.0;
   maxComb = minComb = meanComb = count > 0 ? combs[0] : -1;
-  if (count <= 0) return;
-  WithBeamComb(*this, combs[0], [&](const CFeaBeamResult* r) {
+  if (count <= 0 || models.main == nullptr) return;
+  const CBaseModel& model = *models.main;
+  WithBeamComb(models, *this, combs[0], [&](const CFeaBeamResult* r) {
     if (r != nullptr) r->GetSoilRStat(maxP, minP, maxMean);
   });
   for (int i = 0; i < count; ++i) {
     const int c = combs[i];
-    WithBeamComb(*this, c, [&](const CFeaBeamResult* r) {
+    WithBeamComb(models, *this, c, [&](const CFeaBeamResult* r) {
       if (r == nullptr) return;
       double x = 0.0, y = 0.0, m = 0.0;
       r->GetSoilRStat(x, y, m);
       // The foundation beam's edge pressures of a transverse moment widen the range (not the mean).
-      if (CDiliang* beam = GetDiliangPtr()) {
+      if (CDiliang* beam = GetDiliangPtr(model)) {
         double e1 = 0.0, e2 = 0.0;
-        beam->MakeCombResult(*g_pCurModel, c);
-        if (const CDiliangResult* b = beam->GetResult(*g_pCurModel, c, 1)) {
+        beam->MakeCombResult(model, c);
+        if (const CDiliangResult* b = beam->GetResult(model, c, 1)) {
           e1 = b->m_dEdgeP1;
           e2 = b->m_dEdgeP2;
         }

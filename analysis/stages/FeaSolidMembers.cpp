@@ -18,8 +18,6 @@ double CFeaSolid::GetSoilK(const CBaseModel& model) const {
   return m_dSoilK;
 }
 
-double CFeaSolid::GetSoilK() const { return g_pCurModel != nullptr ? GetSoilK(*g_pCurModel) : m_dSoilK; }
-
 double CFeaSolid::GetSoilKt(const CBaseModel* model) const {
   if (m_nFloatSoil == -2) return 0.0;
   if (m_nFloatSoil == -1) return m_dSoilKt;
@@ -30,8 +28,6 @@ double CFeaSolid::GetSoilKt(const CBaseModel* model) const {
   return m_dSoilKt;
 }
 
-double CFeaSolid::GetSoilKt() const { return GetSoilKt(g_pCurModel); }
-
 double CFeaSolid::GetSoilG(const CBaseModel& model) const {
   double v = 0.0;
   if (FeaSolidDefValue<CSoilGDef>(model.m_mapSoilGDef, m_nSoilGDef, [](const CSoilGDef& d) { return d.m_dWeight; }, v))
@@ -39,13 +35,11 @@ double CFeaSolid::GetSoilG(const CBaseModel& model) const {
   return m_dSoilCover;
 }
 
-double CFeaSolid::GetSoilG() const { return g_pCurModel != nullptr ? GetSoilG(*g_pCurModel) : m_dSoilCover; }
-
-double CFeaSolid::GetBearingCapacity(bool seismic) const {
+double CFeaSolid::GetBearingCapacity(const CBaseModel& model, bool seismic) const {
   const CDijiCap* cap = nullptr;
-  if (const CRaft* r = GetRaft()) cap = r->pDijiCap;
-  else if (const CDais* d = GetDais()) cap = d->m_pDijiCap;
-  else if (const CDuji* f = GetDuji()) cap = f->m_pDijiCap;
+  if (const CRaft* r = GetRaft(model)) cap = r->pDijiCap;
+  else if (const CDais* d = GetDais(model)) cap = d->m_pDijiCap;
+  else if (const CDuji* f = GetDuji(model)) cap = f->m_pDijiCap;
   const double fa = cap != nullptr ? cap->fa : -1.0, faE = cap != nullptr ? cap->faE : -1.0;
   if (!seismic) return m_dFa > 0.0 ? m_dFa : fa;
   if (m_dFa > 0.0 && m_dFaFactor > 0.0) return m_dFaFactor * m_dFa;

@@ -28,10 +28,6 @@ double CountAxisLength(const CBaseEle& e) {
   return e.m_bArc != 0 ? e.m_arc.Length() : e.m_line.Length();
 }
 
-bool InRegion(int zivPoly) {
-  return zivPoly >= 0 && g_pCurModel != nullptr && zivPoly < g_pCurModel->m_aZivPoly.GetSize();
-}
-
 }  // namespace
 
 int CountRafts(const CBaseModel& model, int kind) {
@@ -39,30 +35,6 @@ int CountRafts(const CBaseModel& model, int kind) {
   int n = 0;
   for (int i = 0; i < model.m_aRaft.GetSize(); ++i)
     if (const CRaft* r = model.m_aRaft[i]; r != nullptr && RaftClass(*r) == kind) ++n;
-  return n;
-}
-
-int CountRafts(int kind) { return g_pCurModel != nullptr ? CountRafts(*g_pCurModel, kind) : 0; }
-
-int CountCaps(int kind) {
-  if (g_pCurModel == nullptr) return 0;
-  int n = 0;
-  for (int i = 0; i < g_pCurModel->m_aDais.GetSize(); ++i) {
-    const CDais* c = g_pCurModel->m_aDais[i];
-    if (c == nullptr) continue;
-    if ((kind == 1 && c->m_bFea == 0) || (kind == 3 && c->m_bFea != 0 && InRegion(c->m_nZivPoly))) ++n;
-  }
-  return n;
-}
-
-int CountFootings(int kind) {
-  if (g_pCurModel == nullptr) return 0;
-  int n = 0;
-  for (int i = 0; i < g_pCurModel->m_aDuji.GetSize(); ++i) {
-    const CDuji* f = g_pCurModel->m_aDuji[i];
-    if (f == nullptr) continue;
-    if ((kind == 1 && f->IsFea(*g_pCurModel) == 0) || (kind == 3 && f->IsFea(*g_pCurModel) != 0 && InRegion(f->m_nRegion))) ++n;
-  }
   return n;
 }
 
@@ -75,15 +47,6 @@ int CountPilesByKind(const CBaseModel& model, int kind) {
     const bool cap = p->m_nOwner >= 10000 && p->m_nOwner <= 19999;
     if (cap == (kind == 1)) ++n;
   }
-  return n;
-}
-
-int CountPilesByKind(int kind) { return g_pCurModel != nullptr ? CountPilesByKind(*g_pCurModel, kind) : 0; }
-
-int CBaseModel::CountSeparateFootings() const {
-  int n = 0;
-  for (int i = 0; i < m_aDuji.GetSize(); ++i)
-    if (const CDuji* f = m_aDuji[i]; f != nullptr && f->IsFea(*g_pCurModel) == 0) ++n;
   return n;
 }
 

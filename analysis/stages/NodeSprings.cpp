@@ -55,7 +55,7 @@ const CSoilKDef* SoilKDef(const CBaseModel& model, int number) {
 
 double PlateBasicK(const CBaseModel& model, const CFeaPlate& plate) { return plate.GetSoilK(model); }
 
-double PlateFloatK(const CFeaPlate& plate) { return plate.GetSoilKt(); }
+double PlateFloatK(const CBaseModel& model, const CFeaPlate& plate) { return plate.GetSoilKt(&model); }
 
 double BeamSoilK(const CBaseModel& model, const CFeaBeam& beam) {
   const CSoilKDef* def = SoilKDef(model, beam.m_nSoilKDef);
@@ -451,7 +451,7 @@ void SumNodeSprings(const RunContext& run, int parts, int pileSource, int plateS
   if ((parts & 2) != 0) {
     for (const CFeaPlate* p : m.m_aFeaPlate) {
       if (p == nullptr) continue;
-      const double k = plateSource != 0 ? PlateFloatK(*p) : PlateBasicK(m, *p);
+      const double k = plateSource != 0 ? PlateFloatK(m, *p) : PlateBasicK(m, *p);
       for (const CNodeKi* l : p->m_aKiA) l->pNode->m_dKv += l->dShare * k;
       for (const CNodeKi* l : p->m_aKiB) l->pNode->m_dKvHjd += l->dShare * k;
     }
@@ -500,13 +500,6 @@ void MoveSoilSharesOf(CFeaPoint& node, const CFeaPlateArray* plates) {
 }
 
 }  // namespace
-
-void CFeaPoint::MoveSoilShares() {
-  if (m_bFsb != 0)
-    MoveSoilSharesOf(*this, g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPlate : nullptr);
-  else
-    MoveSoilSharesOf(*this, g_pCurModel != nullptr ? &g_pCurModel->m_aFeaPlate : nullptr);
-}
 
 void FillNonlinearSprings(CBaseModel& m, CFsbModel* fsb) {
   for (CFeaPoint* n : m.m_aFeaPoint)

@@ -16,9 +16,9 @@ double PileCompressK(const CBaseModel& model, const CPile& pile);
 double PileTensionK(const CBaseModel& model, const CPile& pile);
 double PileHorzK(const CBaseModel& model, const CPile& pile);
 /// Subgrade modulus of a plate of the model, kN/m³: basic model, and anti-floating model (buoyancy code −2
-/// none, −1 own; the definitions of the current model).
+/// none, −1 own).
 double PlateBasicK(const CBaseModel& model, const CFeaPlate& plate);
-double PlateFloatK(const CFeaPlate& plate);
+double PlateFloatK(const CBaseModel& model, const CFeaPlate& plate);
 /// Subgrade modulus of a beam element of the model: its definition's compression modulus, or its own.
 double BeamSoilK(const CBaseModel& model, const CFeaBeam& beam);
 

@@ -19,9 +19,8 @@ bool IsRegionInRaft(const gePolygon2d& region, const CRaft* raft) {
   return raft->m_poly.PtIn(region[0], xTol::kTolApprox) && raft->m_poly.PtIn(region[1], xTol::kTolApprox);
 }
 
-CRaft* FindRaftOfRegion(const gePolygon2d& region) {
-  if (g_pCurModel == nullptr) return nullptr;
-  for (CRaft* r : g_pCurModel->m_aRaft)
+CRaft* FindRaftOfRegion(const CBaseModel& model, const gePolygon2d& region) {
+  for (CRaft* r : model.m_aRaft)
     if (r != nullptr && IsRegionInRaft(region, r)) return r;
   return nullptr;
 }
@@ -34,10 +33,6 @@ bool StrictlyInside(const gePolygon2d& poly, const gePoint2d& p) {
 
 
 }  // namespace
-
-CRaft* FindRaftAtPoint(const gePoint2d& pt) {
-  return g_pCurModel != nullptr ? FindRaftAtPoint(*g_pCurModel, pt) : nullptr;
-}
 
 CRaft* FindRaftAtPoint(const CBaseModel& model, const gePoint2d& pt) {
   std::vector<CRaft*> rafts;
@@ -63,9 +58,7 @@ CRaft* FindRaftAtPoint(const CBaseModel& model, const gePoint2d& pt) {
 namespace {
 
 /// Highest member at the point among rafts (main or sub), caps and footings of the chosen split.
-int ElementAtPoint(const gePoint2d& pt, bool sub) {
-  if (g_pCurModel == nullptr) return -1;
-  const CBaseModel& m = *g_pCurModel;
+int ElementAtPoint(const CBaseModel& m, const gePoint2d& pt, bool sub) {
   int answer = -1;
   double best = -DBL_MAX;
   auto consider = [&](const CBaseEle* e, double height, int id) {
@@ -99,8 +92,8 @@ int ElementAtPoint(const gePoint2d& pt, bool sub) {
 
 }  // namespace
 
-int FindElementAtPoint(const gePoint2d& pt) { return ElementAtPoint(pt, false); }
-int FindSubElementAtPoint(const gePoint2d& pt) { return ElementAtPoint(pt, true); }
+int FindElementAtPoint(const CBaseModel& model, const gePoint2d& pt) { return ElementAtPoint(model, pt, false); }
+int FindSubElementAtPoint(const CBaseModel& model, const gePoint2d& pt) { return ElementAtPoint(model, pt, true); }
 
 // ---- Counts -----------------------------------------------------------------------------------------
 
@@ -111,26 +104,23 @@ bool IsPitRegion(const CRaft* r) { return r->nCeng == 2 || r->nCeng == 3; }
 
 }  // namespace
 
-int CountRaftSubRegions() {
+int CountRaftSubRegions(const CBaseModel& model) {
   int n = 0;
-  if (g_pCurModel == nullptr) return 0;
-  for (const CRaft* r : g_pCurModel->m_aRaft)
+  for (const CRaft* r : model.m_aRaft)
     if (r != nullptr && IsSubRaftRegion(r) && (r->thick >= 0.1 || IsPitRegion(r))) ++n;
   return n;
 }
 
-int CountRaftOpenings() {
+int CountRaftOpenings(const CBaseModel& model) {
   int n = 0;
-  if (g_pCurModel == nullptr) return 0;
-  for (const CRaft* r : g_pCurModel->m_aRaft)
+  for (const CRaft* r : model.m_aRaft)
     if (r != nullptr && IsSubRaftRegion(r) && r->thick < 0.1 && !IsPitRegion(r)) ++n;
   return n;
 }
 
-int CountUngroupedDiliang() {
+int CountUngroupedDiliang(const CBaseModel& model) {
   int n = 0;
-  if (g_pCurModel == nullptr) return 0;
-  for (const CDiliang* d : g_pCurModel->m_aDiliang)
+  for (const CDiliang* d : model.m_aDiliang)
     if (d != nullptr && d->m_nKind == 0 && d->m_nGroup >= 0) ++n;  // ~g in group g, else a region or 99999
   return n;
 }

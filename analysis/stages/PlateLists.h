@@ -5,15 +5,16 @@
 #include <vector>
 
 #include "fea/CFeaPlate.h"
-#include "model/CBaseModel.h"
 
 /// True when no plate is in the list twice; a null entry is skipped when nullsPass, else the answer
-/// is false. A plate at its own index of the model's plates is marked there; the others are sorted.
+/// is false. A plate is marked at its own index when no other plate of the list took that mark first;
+/// the others are sorted.
 template <class Plates>
 bool NoPlateTwice(const Plates& plates, bool nullsPass) {
-  const CFeaPlateArray* all = g_pCurModel != nullptr ? &g_pCurModel->m_aFeaPlate : nullptr;
-  const INT_PTR count = all != nullptr ? all->GetSize() : 0;
-  std::vector<char> seen(static_cast<std::size_t>(count), 0);
+  INT_PTR count = 0;
+  for (const CFeaPlate* p : plates)
+    if (p != nullptr && p->m_nIndex >= count) count = p->m_nIndex + 1;
+  std::vector<const CFeaPlate*> seen(static_cast<std::size_t>(count), nullptr);
   std::vector<const CFeaPlate*> others;
   for (const CFeaPlate* p : plates) {
     if (p == nullptr) {
@@ -21,12 +22,14 @@ bool NoPlateTwice(const Plates& plates, bool nullsPass) {
       return false;
     }
     const int i = p->m_nIndex;
-    if (i >= 0 && i < count && all->GetAt(i) == p) {
-      if (seen[static_cast<std::size_t>(i)] != 0) return false;
-      seen[static_cast<std::size_t>(i)] = 1;
-    } else {
+    if (i < 0) {
       others.push_back(p);
+      continue;
     }
+    const CFeaPlate*& mark = seen[static_cast<std::size_t>(i)];
+    if (mark == p) return false;
+    if (mark == nullptr) mark = p;
+    else others.push_back(p);
   }
   std::sort(others.begin(), others.end());
   return std::adjacent_find(others.begin(), others.end()) == others.end();

@@ -117,7 +117,7 @@ void CaseSets(CBaseModel& m, const std::vector<std::pair<int, int>>& records, in
     for (const auto& [set, record] : records) {
       double r = 0.0;
       if (set != 1 || p->m_bNoSoil == 0)
-        r = PlateCaseReaction(*p, set, record, kind == 3 ? PlateFloatK(*p) : PlateBasicK(m, *p), ks, ds);
+        r = PlateCaseReaction(*p, set, record, kind == 3 ? PlateFloatK(m, *p) : PlateBasicK(m, *p), ks, ds);
       SetOf(*p, set).GetAt(record)->dValue[0] = r;
     }
   });

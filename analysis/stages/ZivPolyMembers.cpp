@@ -27,11 +27,7 @@ const CPileList* PolyPiles(const CBaseModel* m, const CZivPoly& poly, bool fsbMa
   return fsbMap && poly.m_bFsb != 0 ? map.m_mapFsbZivPolyPile.Find(&poly) : map.m_mapZivPolyPile.Find(&poly);
 }
 
-const CPileList* PolyPiles(const CZivPoly& poly, bool fsbMap) { return PolyPiles(g_pCurModel, poly, fsbMap); }
-
 const CPileDef* PolyDef(const CBaseModel& m, const CPile& p) { return p.m_nDef >= 0 ? m.m_aPileDef[p.m_nDef] : nullptr; }
-
-const CPileDef* PolyDef(const CPile& p) { return PolyDef(*g_pCurModel, p); }
 
 bool PolyAnchor(const CBaseModel& m, const CPile& p) {
   const CPileDef* d = PolyDef(m, p);
@@ -39,9 +35,9 @@ bool PolyAnchor(const CBaseModel& m, const CPile& p) {
 }
 
 // Tension stiffness: the stiffness definition's value, else the pile's own.
-double TensionK(const CPile& p) {
+double TensionK(const CBaseModel& m, const CPile& p) {
   CPileKDef* def = nullptr;
-  if (p.m_nKtDef != -1 && g_pCurModel->m_mapPileKDef.Lookup(p.m_nKtDef, def) && def != nullptr) return def->m_dKt;
+  if (p.m_nKtDef != -1 && m.m_mapPileKDef.Lookup(p.m_nKtDef, def) && def != nullptr) return def->m_dKt;
   return p.m_dKt;
 }
 
@@ -74,10 +70,9 @@ int CZivPoly::CountPiles(const CBaseModel& model) const {
                                    [](const CPile&) { return 1.0; }));
 }
 
-int CZivPoly::CountPiles() const { return g_pCurModel != nullptr ? CountPiles(*g_pCurModel) : 0; }
-
-int CZivPoly::CountStiffPiles() const {
-  return static_cast<int>(SumPiles(PolyPiles(*this, true), [](const CPile& p) { return TensionK(p) > kStiffTension; },
+int CZivPoly::CountStiffPiles(const CBaseModel& model) const {
+  return static_cast<int>(SumPiles(PolyPiles(&model, *this, true),
+                                   [&](const CPile& p) { return TensionK(model, p) > kStiffTension; },
                                    [](const CPile&) { return 1.0; }));
 }
 
@@ -98,8 +93,6 @@ double CZivPoly::SumPileHorzCapacity(const CBaseModel& model) const {
                   [&](const CPile& p) { return PolyDef(model, p)->F0; });
 }
 
-double CZivPoly::SumPileHorzCapacity() const { return g_pCurModel != nullptr ? SumPileHorzCapacity(*g_pCurModel) : 0.0; }
-
 double SumZivPolyPileValue(const CBaseModel& model, const CZivPoly* poly) {
   if (poly == nullptr || model.m_pBaseMap == nullptr) return 0.0;
   const CBaseMap& map = *model.m_pBaseMap;
@@ -117,14 +110,9 @@ double SumZivPolyPileValue(const CBaseModel& model, const CZivPoly* poly) {
                   [&](const CPile& p) { return def(p)->F2; });
 }
 
-double SumZivPolyPileValue(const CZivPoly* poly) {
-  return g_pCurModel != nullptr ? SumZivPolyPileValue(*g_pCurModel, poly) : 0.0;
-}
-
-void CZivPoly::GetRaftsInside(std::vector<CRaft*>& list, int waterproof) const {
+void CZivPoly::GetRaftsInside(const CBaseModel& model, std::vector<CRaft*>& list, int waterproof) const {
   list.clear();
-  if (g_pCurModel == nullptr) return;
-  const CRaftArray& rafts = g_pCurModel->m_aRaft;
+  const CRaftArray& rafts = model.m_aRaft;
   const bool many = rafts.GetSize() > 10;
   for (int i = 0; i < rafts.GetSize(); ++i) {
     CRaft* r = rafts[i];
@@ -137,13 +125,13 @@ void CZivPoly::GetRaftsInside(std::vector<CRaft*>& list, int waterproof) const {
   }
 }
 
-bool CZivPoly::GetPileCentroid(gePoint2d& point) const {
-  const CPileList* piles = PolyPiles(*this, false);
+bool CZivPoly::GetPileCentroid(const CBaseModel& model, gePoint2d& point) const {
+  const CPileList* piles = PolyPiles(&model, *this, false);
   if (piles == nullptr) return false;
   double sx = 0.0, sy = 0.0, sw = 0.0;
   for (INT_PTR i = 0; i < piles->GetSize(); ++i) {
     const CPile& p = *piles->GetAt(i);
-    const CPileDef* d = PolyDef(p);
+    const CPileDef* d = PolyDef(model, p);
     const double w = d != nullptr ? d->F1 : 0.0;
     sx += (p.m_pt.x - m_ptCenter.x) * w;
     sy += (p.m_pt.y - m_ptCenter.y) * w;
@@ -153,7 +141,8 @@ bool CZivPoly::GetPileCentroid(gePoint2d& point) const {
   return true;
 }
 
-void CZivPoly::CalcuSectionModulus(double dx, double dy, double& modulus, double& area) const {
+void CZivPoly::CalcuSectionModulus(const CBaseModel& model, double dx, double dy, double& modulus,
+                                   double& area) const {
   double a = 0.0, b = 1.0;
   if (std::fabs(dx) > 1e-6 || std::fabs(dy) > 1e-6) {
     const double l = std::hypot(dx, dy);
@@ -161,14 +150,13 @@ void CZivPoly::CalcuSectionModulus(double dx, double dy, double& modulus, double
     b = dy / l;
   }
   bool subRegions = false;
-  if (g_pCurModel != nullptr)
-    for (int i = 0; i < g_pCurModel->m_aRaft.GetSize() && !subRegions; ++i) {
-      const CRaft* r = g_pCurModel->m_aRaft[i];
-      subRegions = r != nullptr && r->nMainRaftId != -1 && r->nMainRaftId != -2;
-    }
+  for (int i = 0; i < model.m_aRaft.GetSize() && !subRegions; ++i) {
+    const CRaft* r = model.m_aRaft[i];
+    subRegions = r != nullptr && r->nMainRaftId != -1 && r->nMainRaftId != -2;
+  }
   if (subRegions) {
     modulus = area = 0.0;
-    CalcuSectionModulusByPlates(a, b, modulus, area);
+    CalcuSectionModulusByPlates(model, a, b, modulus, area);
     return;
   }
   gePolygon2d turned;

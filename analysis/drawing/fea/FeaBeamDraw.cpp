@@ -108,9 +108,9 @@ struct FbEnvelope {
   int maxComb = -1, minComb = -1, meanComb = -1;
 };
 
-FbEnvelope FbSoilEnvelope(CFeaBeam& b, const CArray<int, int>& list) {
+FbEnvelope FbSoilEnvelope(const CZiziRedave& d, CFeaBeam& b, const CArray<int, int>& list) {
   FbEnvelope e;
-  b.GetSoilREnvelope(e.maxP, e.maxComb, e.minP, e.minComb, e.mean, e.meanComb, list.GetData(),
+  b.GetSoilREnvelope(d.RunModels(), e.maxP, e.maxComb, e.minP, e.minComb, e.mean, e.meanComb, list.GetData(),
                      static_cast<int>(list.GetSize()));
   return e;
 }
@@ -178,7 +178,7 @@ void FbDrawSoilCap(const CZiziRedave& d, CFeaBeam& b, bool seismic) {
   if (b.m_bSoil == 0 || list == nullptr || list->GetSize() == 0) return;
   const CDiliang* beam = b.GetDiliangPtr(d.run->model);
   if (beam == nullptr || beam->m_pDijiCap == nullptr) return;
-  const FbEnvelope e = FbSoilEnvelope(b, *list);
+  const FbEnvelope e = FbSoilEnvelope(d, b, *list);
   const double fa = seismic ? beam->m_pDijiCap->faE : beam->m_pDijiCap->fa;
   const double r = beam->m_dAreaRatio;
   const bool fails = r <= 0.0 || e.mean / r > fa || e.maxP / r > 1.2 * fa;
@@ -236,7 +236,7 @@ void FbDrawSoilCapUS(const CZiziRedave& d, CFeaBeam& b, bool seismic) {
 void FbDrawSoilCapMin(const CZiziRedave& d, CFeaBeam& b) {
   const CArray<int, int>* list = FbList(*d.run, b, 306);
   if (b.m_nRegion >= 0 || list == nullptr || list->GetSize() == 0) return;
-  const FbEnvelope e = FbSoilEnvelope(b, *list);
+  const FbEnvelope e = FbSoilEnvelope(d, b, *list);
   if (e.minP < 0.0) FbUseFailLayer(d);
   else FbUseResultLayer(d);
   CString text;
@@ -247,7 +247,7 @@ void FbDrawSoilCapMin(const CZiziRedave& d, CFeaBeam& b) {
 void FbDrawTarget(const CZiziRedave& d, CFeaBeam& b, bool largest) {
   const CArray<int, int>* list = FbList(*d.run, b, d.targetCombKind == 1 || d.targetCombKind == 2 ? d.targetCombKind : 0);
   if (list == nullptr || list->GetSize() == 0) return;
-  const FbEnvelope e = FbSoilEnvelope(b, *list);
+  const FbEnvelope e = FbSoilEnvelope(d, b, *list);
   const double x = largest ? e.maxP : e.minP;
   const int k = largest ? e.maxComb : e.minComb;
   const double shown = std::copysign(std::fabs(x) + d.dValueOffset, x);
@@ -328,8 +328,12 @@ void CFeaBeam::Draw(CZiziRedave* drawer) const {
   CFeaBeam& self = const_cast<CFeaBeam&>(*this);
   const bool aci = drawer->run != nullptr && drawer->run->edition == 2;
   switch (s.nDrawKind) {
-    case 103: FbDrawModulus(d, *this, GetKc(), L"qz_SoilKc"); break;
-    case 104: FbDrawModulus(d, *this, m_nRegion >= 0 ? 0.0 : GetKt(), L"qz_SoilKt"); break;
+    case 103: FbDrawModulus(d, *this, d.run != nullptr ? GetKc(d.run->model) : m_dSoilK, L"qz_SoilKc"); break;
+    case 104: {
+      const double kt = d.run != nullptr ? GetKt(d.run->model) : m_nSoilKtDef == -2 ? 0.0 : m_dSoilKt;
+      FbDrawModulus(d, *this, m_nRegion >= 0 ? 0.0 : kt, L"qz_SoilKt");
+      break;
+    }
     case 108: FbDrawModulus(d, *this, m_dCurK, L"qz_SoilKcF"); break;
     case 114: FbDrawGrade(d, *this); break;
     case 301: FbDrawSoilR(d, self); break;

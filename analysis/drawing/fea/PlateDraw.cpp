@@ -334,10 +334,11 @@ void PdDrawPressure(CFeaPlate& p, const CZiziRedave& d) {
 // Bearing check: Pmax over the standard list against fa (1.2·fa, ACI fa).
 void PdDrawBearing(CFeaPlate& p, const CZiziRedave& d, bool seismic) {
   if (PdOnRun(p, d, &CFeaPlate::GetSoilK, p.m_dSoilK) <= 0.1) return;
-  const double fa = p.GetBearingFa(seismic);
+  if (d.run == nullptr) return;
+  const double fa = p.GetBearingFa(d.run->model, seismic);
   if (fa < 0.0) return;
   int comb = -1;
-  const double pmax = d.run != nullptr ? p.GetMaxCombResult(d.RunModels(), d.run->combs, seismic, comb) : 0.0;
+  const double pmax = p.GetMaxCombResult(d.RunModels(), d.run->combs, seismic, comb);
   if (comb == -1) return;
   const double factor = d.run != nullptr && d.run->edition == 2 ? 1.0 : 1.2;
   PdUseLayer(d, pmax > factor * fa ? kPdFail : kPdResult);
@@ -549,7 +550,7 @@ void CFeaPlate::Draw(CZiziRedave* drawer) const {
     case 805:
     case 853: {
       PdUseLayer(d, kPdPlate);
-      const bool off = IsAngleOffRaft() == 1;
+      const bool off = d.run == nullptr || IsAngleOffRaft(d.run->model) == 1;
       if (off) GraphicFunc::SetOverrideColor(huxColor::ColorCFG[11]);
       const std::uint64_t id =
           PdCentreText(*this, d, PdFormat(L"%.0f", m_dAngle * 180.0 / std::numbers::pi), nullptr, 33, m_dAngle);

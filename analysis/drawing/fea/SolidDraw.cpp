@@ -135,7 +135,7 @@ void SdBearing(CFeaSolid& s, const CZiziRedave& d, bool seismic) {
   double pmax = 0.0;
   int comb = -1;
   s.GetCombMaxResult(d.RunModels(), list.GetData(), static_cast<int>(list.GetSize()), pmax, comb);
-  const double fa = s.GetBearingCapacity(seismic);
+  const double fa = s.GetBearingCapacity(d.run->model, seismic);
   if (comb == -1 || fa < 0.0) return;
   SdUse(d, pmax > 1.2 * fa ? kSdFail : kSdResult);
   CString top;

@@ -421,7 +421,7 @@ void CRaft::DrawCenterCheck(CZiziRedave* drawer) const {
   GraphicFunc::ClearOverrideColor();
   const double e = std::hypot(L.x - c.x, L.y - c.y);
   double W = 0, A = 0;
-  poly->CalcuSectionModulus(L.x - c.x, L.y - c.y, W, A);
+  poly->CalcuSectionModulus(d.run->model, L.x - c.x, L.y - c.y, W, A);
   const double ratio = RaftEccentricityRatio(e, W, A);
   GraphicFunc::SetOverrideColor(RaftEccentricityColour(ratio));
   s.Format(ViewText(L"偏心距比值e/(0.1*W/A):%.2f"), ratio);
@@ -442,11 +442,11 @@ void CRaft::DrawPileCenterCheck(CZiziRedave* drawer) const {
   gePoint2d L = poly->m_ptCenter;
   poly->GetLoadResultant(*d.run, d.nCurResult, d.nCurResultKind, N, mx, my, L);
   gePoint2d c = poly->m_ptCenter;
-  poly->GetPileCentroid(c);
+  poly->GetPileCentroid(drawer->run->model, c);
   const gePoint2d a = RaftCenterAnchor(*poly);
   const double h = d.textSize;
   CString s;
-  if (poly->CountPiles() > 0) {
+  if (poly->CountPiles(drawer->run->model) > 0) {
     UseResultLayer(d.layer->otherPileLayer, L"非承台桩");
     s.Format(ViewText(L"桩重心(群桩竖向承载力合力点):Xp=%.0f,Yp=%.0f"), c.x, c.y);
     RaftTagNumber(RaftReportLine(d, a, 1, s), L"qz_PileCenterCheck", m_nIndex);

@@ -114,7 +114,7 @@ void CBaseWriter2Safe::WriteColumnPointLoad(FILE* fp, const CPointLoad& load, in
   const CFeaPoint* p = MainNodeAt(m, load.nNode);
   if (p == nullptr) return;
   CFeaPlateArray plates;
-  p->GetPlates(plates);
+  p->GetPlates({&m, m_fsb}, plates);
   const double d = ColumnSpreadSize(m, load.nNode, plates, *m.m_pCalPara);
   double f = load.dN;
   if ((load.nFlags & 1) != 0) f *= GetLoadPointFactor(m, &load);
@@ -204,10 +204,10 @@ void CBaseWriter2Safe::WriteLineLoadSpread(FILE* fp, const CLineLoad& load, int 
       double t = 0.0;
       int count = 0;
       for (const CFeaBrim* e : brims)
-        for (const CFeaPoint* end : {e->GetBgPoint(), e->GetEdPoint()}) {
+        for (const CFeaPoint* end : {e->GetBgPoint({&m_model, m_fsb}), e->GetEdPoint({&m_model, m_fsb})}) {
           if (end == nullptr) continue;
           CFeaPlateArray plates;
-          end->GetPlates(plates);
+          end->GetPlates({&m_model, m_fsb}, plates);
           for (const CFeaPlate* p : plates) t += p->m_dThick, ++count;
           plates.RemoveAll();
         }
@@ -220,8 +220,8 @@ void CBaseWriter2Safe::WriteLineLoadSpread(FILE* fp, const CLineLoad& load, int 
     const double mx = sn * C[i] / 2.0 + cs * b[i] * c / 2.0;
     const double my = -cs * C[i] / 2.0 + sn * b[i] * c / 2.0;
     CFeaPlateArray adjacent;
-    brims[i]->GetAdjacentPlates(adjacent);
-    const CFeaPoint* ends[2] = {brims[i]->GetBgPoint(), brims[i]->GetEdPoint()};
+    brims[i]->GetAdjacentPlates({&m_model, m_fsb}, adjacent);
+    const CFeaPoint* ends[2] = {brims[i]->GetBgPoint({&m_model, m_fsb}), brims[i]->GetEdPoint({&m_model, m_fsb})};
     for (int k = 0; k < 2; ++k) {
       if (ends[k] == nullptr) continue;
       CFeaPointArray all;
@@ -297,7 +297,7 @@ void CBaseWriter2Safe::WriteFrameSelfLoads(FILE* fp, int type) {
   for (INT_PTR i = 0; i < m.m_aFeaBeam.GetSize(); ++i) {
     const CFeaBeam* b = m.m_aFeaBeam[i];
     if (b == nullptr) continue;
-    const double w = b->GetTotalLoad(6);  // own load and foundation-beam self weight
+    const double w = b->GetTotalLoad({&m, nullptr}, 6);  // own load and foundation-beam self weight
     if (std::fabs(w) < 1e-6) continue;
     WriteLineLoadRow(fp, static_cast<int>(i), type, "Gravity", 0.0, 1.0, -w, -w);
   }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "classlib/CString.h"
+#include "fea/FeaModels.h"
 
 class CBaseModel;
 class CCalModel;
@@ -114,6 +115,7 @@ class CBaseWriter {
  protected:
   CBaseModel& Model() const { return m_model; }
   CFsbModel* Fsb() const { return m_fsb; }
+  FeaModels Models() const { return {&m_model, m_fsb}; }
   int QuasiComb() const { return m_nQuasiComb; }
   CCalModel* Cal() const { return m_pCal; }
   const CCalPara& Para() const;

@@ -124,7 +124,7 @@ void CBaseWriter::WriteColumnPointLoad(FILE* fp, const CPointLoad& load, double 
   const CFeaPoint* p = MainNodeAt(m, load.nNode);
   if (p == nullptr) return;
   CFeaPlateArray plates;
-  p->GetPlates(plates);
+  p->GetPlates(Models(), plates);
   const double e = ColumnSpreadSize(m, load.nNode, plates, Para());
   double n = load.dN;
   if ((load.nFlags & 1) != 0) n *= GetLoadPointFactor(m, &load);
@@ -261,8 +261,8 @@ void CBaseWriter::WriteLineLoadNodes(FILE* fp, const CLineLoad& load, double x, 
     const double fz = (F[i] * 0.5 + w) * ratio * x;
     const double mx = (c * v * m2 * 0.5 + s * A[i] * 0.5) * x;
     const double my = (-c * A[i] * 0.5 + s * v * m2 * 0.5) * x;
-    WriteNodeLoad(fp, rims[i].brim->GetBgPoint(), -fz, mx, my, solid);
-    WriteNodeLoad(fp, rims[i].brim->GetEdPoint(), -fz, mx, my, solid);
+    WriteNodeLoad(fp, rims[i].brim->GetBgPoint(Models()), -fz, mx, my, solid);
+    WriteNodeLoad(fp, rims[i].brim->GetEdPoint(Models()), -fz, mx, my, solid);
   }
 }
 
@@ -286,7 +286,7 @@ void CBaseWriter::WriteWallLineLoad(FILE* fp, const CLineLoad& load, double x, i
     // A load longer than the meshed line is kept only within one region holding the whole line.
     int region = -2;
     for (const RimShare& r : rims) {
-      const int a = r.brim->GetBgPoint()->m_nRegion, b = r.brim->GetEdPoint()->m_nRegion;
+      const int a = r.brim->GetBgPoint(Models())->m_nRegion, b = r.brim->GetEdPoint(Models())->m_nRegion;
       if (a != b || (region != -2 && a != region)) return;
       region = a;
     }
@@ -303,9 +303,9 @@ void CBaseWriter::WriteWallLineLoad(FILE* fp, const CLineLoad& load, double x, i
     double t = 0.0;
     int count = 0;
     for (const RimShare& r : rims)
-      for (const CFeaPoint* end : {r.brim->GetBgPoint(), r.brim->GetEdPoint()}) {
+      for (const CFeaPoint* end : {r.brim->GetBgPoint(Models()), r.brim->GetEdPoint(Models())}) {
         CFeaPlateArray plates;
-        end->GetPlates(plates);
+        end->GetPlates(Models(), plates);
         for (const CFeaPlate* p : plates) {
           t += p->m_dThick;
           ++count;
@@ -326,10 +326,10 @@ void CBaseWriter::WriteWallLineLoad(FILE* fp, const CLineLoad& load, double x, i
     const double mx = (c * v * m2 * 0.5 + s * A[i] * 0.5) * x;
     const double my = (-c * A[i] * 0.5 + s * v * m2 * 0.5) * x;
     CFeaPlateArray adjacent;
-    rims[i].brim->GetAdjacentPlates(adjacent);
+    rims[i].brim->GetAdjacentPlates(Models(), adjacent);
     for (int end = 0; end < 2; ++end) {
-      const CFeaPoint* E = end == 0 ? rims[i].brim->GetBgPoint() : rims[i].brim->GetEdPoint();
-      const CFeaPoint* other = end == 0 ? rims[i].brim->GetEdPoint() : rims[i].brim->GetBgPoint();
+      const CFeaPoint* E = end == 0 ? rims[i].brim->GetBgPoint(Models()) : rims[i].brim->GetEdPoint(Models());
+      const CFeaPoint* other = end == 0 ? rims[i].brim->GetEdPoint(Models()) : rims[i].brim->GetBgPoint(Models());
       CFeaPointArray all, near;
       GetEdgeNeighbourNodes(m, Fsb(), E, adjacent, all);
       for (CFeaPoint* q : all)

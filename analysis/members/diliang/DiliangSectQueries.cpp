@@ -25,7 +25,7 @@ double CDiliang::GetMeanSelfWeight(const CBaseModel& model, const CFsbModel* fsb
       if (e == nullptr) continue;
       const double len = e->m_dLength * 0.001;
       sumL += len;
-      sumQ += e->GetTotalLoad(2) * len;
+      sumQ += e->GetTotalLoad({&model, fsb}, 2) * len;
     }
   return sumL > 1e-6 ? sumQ / sumL : m_dSelfWeight;
 }

@@ -76,8 +76,8 @@ void PlateBasicInfo(const RunContext& run, FILE* f, const CFeaPlate& p, bool en)
   item("  13.底板人防荷载(kPa)", "  13.Air defense load(kPa)", ReportFormat("%.1f", p.GetRenfangLoad(run.model)));
   item("  14.水浮力-历史最低(kPa)", "  14.Historical minimum water buoyancy(kPa)", ReportFormat("%.1f", p.GetLowWaterLoad(run.model)));
   item("  15.水浮力-历史最高(kPa)", "  15.Historical maximum water buoyancy(kPa)", ReportFormat("%.1f", p.GetHighWaterLoad(run.model)));
-  item("  16.地基承载力(kPa)", "  16.Bearing capacity of foundation(kPa)", ReportFormat("%.1f", p.GetBearingFa(false)));
-  item("  17.地基承载力抗震调整系数", "  17.Seismic bearing capacity of foundation", ReportFormat("%.1f", p.GetFaAdjustFactor()));
+  item("  16.地基承载力(kPa)", "  16.Bearing capacity of foundation(kPa)", ReportFormat("%.1f", p.GetBearingFa(run.model, false)));
+  item("  17.地基承载力抗震调整系数", "  17.Seismic bearing capacity of foundation", ReportFormat("%.1f", p.GetFaAdjustFactor(run.model)));
   std::fputc('\n', f);
 }
 

@@ -523,7 +523,7 @@ void CRaftTxt::WriteCenterCheckRaft(const RunContext& run, FILE* f, const CRaft&
   const double dx = load.x - centre.x, dy = load.y - centre.y;
   const double e = std::sqrt(dx * dx + dy * dy);
   double w = 0, a = 0;
-  poly->CalcuSectionModulus(dx, dy, w, a);
+  poly->CalcuSectionModulus(run.model, dx, dy, w, a);
   const double ratio = CenterCheckRatio(e * 0.001, w * 1e-9, a * 1e-6);
   CenterTitle(f, raft);
   CenterRow(f, "Fz", ReportFormat("%.0f", fz));
@@ -564,7 +564,7 @@ void CRaftTxt::WritePileCenterCheckLegend(FILE* f) {
 void CRaftTxt::WritePileCenterCheckAll(const RunContext& run, FILE* f) {
   if (!HasQuasiComb(run, f)) return;
   ForEachMainRaft(run, [&](const CRaft& r, const CZivPoly& poly) {
-    if (poly.CountPiles() != 0) WritePileCenterCheckRaft(run, f, r);
+    if (poly.CountPiles(run.model) != 0) WritePileCenterCheckRaft(run, f, r);
   });
 }
 
@@ -574,7 +574,7 @@ void CRaftTxt::WritePileCenterCheckRaft(const RunContext& run, FILE* f, const CR
   double fz = 0, mx = 0, my = 0;
   gePoint2d load, piles;
   poly->GetLoadResultant(run, run.quasiComb, 1, fz, mx, my, load);
-  poly->GetPileCentroid(piles);
+  poly->GetPileCentroid(run.model, piles);
   const double ec = std::hypot(piles.x - load.x, piles.y - load.y);
   CenterTitle(f, raft);
   CenterRow(f, "Fz", ReportFormat("%.0f", fz));

@@ -199,7 +199,7 @@ void RaftReboundBody(const RunContext& run, FILE* f, const CRaft& raft, bool eng
   const CZivPoly* poly = raft.GetZivPolyPtr(run.model, run.fsb);
   if (!english && (poly == nullptr || (raft.nMainRaftId != kMainRaft && raft.nMainRaftId != kWaterproofSlab))) return;
   const CCalPara& p = run.para;
-  const bool piles = english ? raft.GetPileNum(run.model, run.fsb, 1) != 0 : poly->CountPiles() != 0;
+  const bool piles = english ? raft.GetPileNum(run.model, run.fsb, 1) != 0 : poly->CountPiles(run.model) != 0;
   if (p.IFHUIT != 1 || piles) {
     WriteReportLine(f, english ? "No calculation of Recompression Deformation" : "不计算回弹再压缩变形");
     std::fputs("\n", f);

@@ -65,7 +65,7 @@ std::string AntiFloatRegionLine(const CBaseModel& model, const AntiFloatRegion& 
   else
     line = ReportFormat("防水板区域-%d（含", number);
   std::vector<CRaft*> rafts;
-  r.poly->GetRaftsInside(rafts, r.fsb ? 1 : 0);
+  r.poly->GetRaftsInside(model, rafts, r.fsb ? 1 : 0);
   for (const CRaft* raft : rafts) {
     if (r.fsb != (raft->nMainRaftId == kWaterproofSlab)) continue;
     const char* item = r.fsb ? (en ? "Waterproof slab-%d, " : "防水板-%d,") : (en ? "Raft-%d, " : "筏板-%d,");
@@ -218,7 +218,7 @@ void WriteAntiFloatForm(const RunContext& run, FILE* f, AntiFloatForm form) {
   for (std::size_t i = 0; i < n; ++i) {
     const AntiFloatRegion& r = regions[i];
     if (pfk[i] < 100.0 || !AntiFloatRegionPresent(r.poly)) continue;
-    WriteReportLine(f, AntiFloatRegionLine(run.model, r, r.fsb ? fsbNo++ : raftNo++, r.poly->CountStiffPiles(), form));
+    WriteReportLine(f, AntiFloatRegionLine(run.model, r, r.fsb ? fsbNo++ : raftNo++, r.poly->CountStiffPiles(run.model), form));
     AntiFloatChecks(f, run.edition, form, gk[i], nw[i], pfk[i]);
   }
   if (form != AntiFloatForm::Us) AntiFloatNotes(f, run.edition, form == AntiFloatForm::En);

@@ -200,6 +200,40 @@ TEST_F(EngineInput, InputsAreThoseOfTheModelHandedNotOfTheSession) {
   g_nQuasiComb = -1;
 }
 
+// A column's and a wall's loads spread over the plates about their nodes in the model handed: under an
+// empty current model with no slab model in the session they are written as without (the column's 100 kN
+// over its node and the eight about it, the wall's over its rim lines' ends).
+TEST_F(EngineInput, ColumnAndWallLoadsSpreadOverThePlatesOfTheModelHanded) {
+  tiny::Build(M());
+  CBaseModel& m = M();
+  auto* def = new CColumnDef();
+  def->B = def->H = 400.0;
+  m.m_aColumnDef.Add(def);
+  auto* col = new CColumn();
+  col->m_nDef = 0;
+  m.m_aColumn.Add(col);
+  m.m_aZivNode[0]->AddColumnToNode(0);
+  CPointLoad column;
+  column.nNode = 0;
+  column.dN = 100.0;
+  CLineLoad wall;
+  wall.nLine = 0;
+  wall.line = geLine2d(gePoint2d(0.0, 2000.0), gePoint2d(2000.0, 2000.0));
+  wall.dN = 10.0;
+  auto loads = [&](CBaseWriter& w) {
+    return Block([&](FILE* fp) {
+      w.WritePointLoad(fp, column, 1.0, 0);
+      w.WriteWallLineLoad(fp, wall, 1.0, 0);
+    });
+  };
+  CBaseWriter plain(m, nullptr, g_nQuasiComb);
+  const std::string text = loads(plain);
+  EXPECT_GE(std::count(text.begin(), text.end(), '\n'), 16) << text;
+  const DecoyGlobals decoy;
+  CBaseWriter handed(decoy.Model(), decoy.Fsb(), decoy.Quasi());
+  EXPECT_EQ(loads(handed), text);
+}
+
 TEST_F(EngineInput, AnalysisLineFollowsTheEngineMemory) {
   const struct {
     double gb;

@@ -112,7 +112,7 @@ TEST_F(FeaBeam, SelfWeightLessThePlatesBeside) {
   CFeaBeam* e = Beam(0);
   e->m_nDiliang = d;
   e->m_nRegion = 0;
-  e->CalcuGemoPara();
+  e->CalcuGemoPara(&m);
   EXPECT_EQ(e->m_dWidth, 500.0);
   // Nodes 0 and 1 carry the element; plates 0 and 1 hold both, plate 2 only node 1.
   for (int i = 0; i < 3; ++i) m.m_aFeaPoint.Add(new CFeaPoint());
@@ -127,30 +127,30 @@ TEST_F(FeaBeam, SelfWeightLessThePlatesBeside) {
   plate({0, 1, 2}, 25.0);
   plate({1, 0, 2}, 25.0);
   plate({1, 2}, 100.0);
-  EXPECT_DOUBLE_EQ(e->GetBaseGLoad(), 15.0 - 0.5 * 25.0);  // 2.5 kN/m
-  EXPECT_DOUBLE_EQ(e->AutoCalcuLoad(2), 2.5);
-  EXPECT_DOUBLE_EQ(e->AutoCalcuLoad(0x11), 0.0);  // no beam bits
+  EXPECT_DOUBLE_EQ(e->GetBaseGLoad({&m, nullptr}), 15.0 - 0.5 * 25.0);  // 2.5 kN/m
+  EXPECT_DOUBLE_EQ(e->AutoCalcuLoad(m, 2), 2.5);
+  EXPECT_DOUBLE_EQ(e->AutoCalcuLoad(m, 0x11), 0.0);  // no beam bits
   m.m_aFeaPlate[0]->m_dSelfWeight = m.m_aFeaPlate[1]->m_dSelfWeight = 50.0;
-  EXPECT_EQ(e->GetBaseGLoad(), 0.0);  // not negative
+  EXPECT_EQ(e->GetBaseGLoad({&m, nullptr}), 0.0);  // not negative
   e->m_nRegion = -1;  // a group element keeps the full self weight
-  EXPECT_EQ(e->GetBaseGLoad(), 15.0);
+  EXPECT_EQ(e->GetBaseGLoad({&m, nullptr}), 15.0);
 }
 
 TEST_F(FeaBeam, SoilCoverOfGroupElements) {
   const int d = Diliang(0.0, 20.0, 400, 600);
   CFeaBeam* e = Beam(0);
   e->m_nDiliang = d;
-  e->CalcuGemoPara();
+  e->CalcuGemoPara(&m);
   EXPECT_EQ(e->m_dWidth, 600.0);  // the flange is wider than the web
   e->m_nRegion = 12;
-  EXPECT_EQ(e->AutoCalcuLoad(4), 0.0);
+  EXPECT_EQ(e->AutoCalcuLoad(m, 4), 0.0);
   e->m_nRegion = -1;
-  EXPECT_DOUBLE_EQ(e->AutoCalcuLoad(4), 12.0);  // 0.6 m × 20 kPa
+  EXPECT_DOUBLE_EQ(e->AutoCalcuLoad(m, 4), 12.0);  // 0.6 m × 20 kPa
   auto* def = new CSoilGDef();
   def->m_nId = 3, def->m_dWeight = 30.0;
   m.m_mapSoilGDef.SetAt(3, def);
   m.m_aDiliang[d]->m_nSoilGDef = 3;
-  EXPECT_DOUBLE_EQ(e->AutoCalcuLoad(4), 18.0);
+  EXPECT_DOUBLE_EQ(e->AutoCalcuLoad(m, 4), 18.0);
 }
 
 TEST_F(FeaBeam, SoilSupportFlags) {
@@ -178,7 +178,7 @@ TEST_F(FeaBeam, SoilSupportFlags) {
     e->m_nSoilKDef = c.kDef, def->m_dKc = c.defK, e->m_dSoilK = c.ownK, e->m_nRegion = c.region;
     e->m_bSoil = c.soil0, e->m_bSettlePoint = c.point0;
     m.m_pCalPara->nDIJITYPE = c.mode;
-    e->SetSoilSupportFlags(c.piles);
+    e->SetSoilSupportFlags(&m, c.piles);
     EXPECT_EQ(e->m_bSoil, c.soil) << c.ownK << " " << c.region << " " << c.mode;
     EXPECT_EQ(e->m_bSettlePoint, c.point) << c.ownK << " " << c.region << " " << c.mode;
   }
@@ -189,17 +189,17 @@ TEST_F(FeaBeam, ModulusLookUps) {
   e->m_dSoilK = 8000, e->m_dSoilKt = 400;
   e->m_nSoilKDef = 3;  // not in the table
   e->m_nSoilKtDef = 3;
-  EXPECT_EQ(e->GetKc(), 8000.0);
-  EXPECT_EQ(e->GetKt(), 400.0);
+  EXPECT_EQ(e->GetKc(m), 8000.0);
+  EXPECT_EQ(e->GetKt(m), 400.0);
   e->m_nSoilKtDef = -2;
-  EXPECT_EQ(e->GetKt(), 0.0);
+  EXPECT_EQ(e->GetKt(m), 0.0);
   auto* def = new CSoilKDef();
   def->m_dKc = 20000, def->m_dKt = 900;
   m.m_mapSoilKDef.SetAt(3, def);
   e->m_nSoilKtDef = 3;
-  EXPECT_EQ(e->GetKc(), 20000.0);
-  EXPECT_EQ(e->GetKt(), 900.0);
-  EXPECT_TRUE(e->IsSoilSupported());
+  EXPECT_EQ(e->GetKc(m), 20000.0);
+  EXPECT_EQ(e->GetKt(m), 900.0);
+  EXPECT_TRUE(e->IsSoilSupported(m));
   EXPECT_EQ(e->GetRfGrade(), 1);  // the model's default grade
 }
 
@@ -312,13 +312,13 @@ TEST_F(FeaBeam, StageAndSlabPartOfALoadCase) {
   for (const Case& c : cases) {
     CFeaBeamResult r;
     SetAll(&r, 7.0);
-    EXPECT_EQ(e->CurGetLoadCaseForce(c.caseIndex, &r, c.replace, c.withSlab), 1);
+    EXPECT_EQ(e->GetLoadCaseForce({&m, nullptr}, c.caseIndex, &r, c.replace, c.withSlab), 1);
     for (const auto& g : r.dValue)
       for (double v : g) EXPECT_EQ(v, c.expected) << c.caseIndex << c.replace << c.withSlab;
   }
   CFeaBeam* bare = Beam(3);
   CFeaBeamResult r;
-  EXPECT_EQ(bare->CurGetLoadCaseForce(0, &r, 1, 1), 0);
+  EXPECT_EQ(bare->GetLoadCaseForce({&m, nullptr}, 0, &r, 1, 1), 0);
 }
 
 TEST_F(FeaBeam, EnvelopesKeepTheEarlierCombinationOnTies) {
@@ -332,11 +332,11 @@ TEST_F(FeaBeam, EnvelopesKeepTheEarlierCombinationOnTies) {
   const int list[] = {c0, c1, c2};
   double v[9];
   int at[9];
-  e->GetMinMomentEnvelope(v, at, list, 3);
+  e->GetMinMomentEnvelope({&m, nullptr}, v, at, list, 3);
   for (int j = 0; j < 9; ++j) EXPECT_TRUE(v[j] == 0.0 && at[j] == c0);
-  e->GetMaxMomentEnvelope(v, at, list, 3);
+  e->GetMaxMomentEnvelope({&m, nullptr}, v, at, list, 3);
   for (int j = 0; j < 9; ++j) EXPECT_TRUE(v[j] == 2.0 * (10.0 + j) && at[j] == c1) << j;
-  e->GetMaxShearEnvelope(v, at, list, 3);
+  e->GetMaxShearEnvelope({&m, nullptr}, v, at, list, 3);
   for (int j = 0; j < 9; ++j) EXPECT_TRUE(v[j] == (j % 2 == 0 ? 10.0 : 8.0) && at[j] == c1) << j;
   EXPECT_TRUE(e->m_aCombResult.GetSize() == 0 || e->m_aCombResult[c0] == nullptr);  // nothing kept
 }
@@ -352,12 +352,12 @@ TEST_F(FeaBeam, BasePressureStatisticsAndEnvelope) {
   EXPECT_DOUBLE_EQ(mean, 120.0);
   EXPECT_EQ(hi, 140.0);
   EXPECT_EQ(lo, 100.0);
-  EXPECT_EQ(e->GetAvgCombSoilR(c1), 0.0);  // not on soil
+  EXPECT_EQ(e->GetAvgCombSoilR({&m, nullptr}, c1), 0.0);  // not on soil
   e->m_bSoil = 1;
-  EXPECT_DOUBLE_EQ(e->GetAvgCombSoilR(c1), 180.0);
+  EXPECT_DOUBLE_EQ(e->GetAvgCombSoilR({&m, nullptr}, c1), 180.0);
   const int list[] = {c0, c1};
   int hiAt = -1, loAt = -1, meanAt = -1;
-  e->GetSoilREnvelope(hi, hiAt, lo, loAt, mean, meanAt, list, 2);
+  e->GetSoilREnvelope({&m, nullptr}, hi, hiAt, lo, loAt, mean, meanAt, list, 2);
   EXPECT_DOUBLE_EQ(hi, 210.0);
   EXPECT_EQ(hiAt, c1);
   EXPECT_DOUBLE_EQ(lo, 100.0);
@@ -387,7 +387,7 @@ TEST_F(FeaBeam, EnvelopeTakesTheFoundationBeamEdgePressures) {
     double hi = 0, lo = 0, mean = 0;
     int hiAt = -1, loAt = -1, meanAt = -1;
     const int list[] = {c.comb};
-    e->GetSoilREnvelope(hi, hiAt, lo, loAt, mean, meanAt, list, 1);
+    e->GetSoilREnvelope({&m, nullptr}, hi, hiAt, lo, loAt, mean, meanAt, list, 1);
     EXPECT_DOUBLE_EQ(hi, c.hi);
     EXPECT_DOUBLE_EQ(lo, c.lo);
     EXPECT_DOUBLE_EQ(mean, c.mean);
@@ -449,20 +449,18 @@ TEST_F(FeaBeam, SoilReactionOfACombination) {
 
 TEST_F(FeaBeam, RimLineFindsTheElementOfItsOwnModel) {
   CFsbModel slab;
-  CFsbModel* saved = g_pFsbModel;
-  g_pFsbModel = &slab;
+  const FeaModels models{&m, &slab};
   for (int i = 0; i < 5; ++i) {
     Beam(0);
     slab.m_aFeaBeam.Add(new CFeaBeam());
   }
   CFeaBrim rim;
-  EXPECT_EQ(rim.GetFeaBeam(), nullptr);
+  EXPECT_EQ(rim.GetFeaBeam(models), nullptr);
   rim.m_nBeam = 4;
   rim.m_bFsb = 1;
-  EXPECT_EQ(rim.GetFeaBeam(), slab.m_aFeaBeam[4]);
+  EXPECT_EQ(rim.GetFeaBeam(models), slab.m_aFeaBeam[4]);
   rim.m_bFsb = 0;
-  EXPECT_EQ(rim.GetFeaBeam(), m.m_aFeaBeam[4]);
-  g_pFsbModel = saved;
+  EXPECT_EQ(rim.GetFeaBeam(models), m.m_aFeaBeam[4]);
 }
 
 // Two straight beams of 6 m, web 400 × 800 mm, each with a vertical haunch at its start: 1000 mm long,

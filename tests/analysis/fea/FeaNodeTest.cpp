@@ -283,14 +283,14 @@ TEST_F(FeaNode, PlatesInNonAnalysedBases) {
     return static_cast<int>(m.m_aFeaPlate.Add(p));
   };
   CFeaPoint* p = Node(0);
-  EXPECT_EQ(p->IsAllPlatesInNonFeaBase(), 1);  // no plate
+  EXPECT_EQ(p->IsAllPlatesInNonFeaBase(CurFeaModels()), 1);  // no plate
   p->m_aPlate.Add(plate(10000));
-  EXPECT_EQ(p->IsAllPlatesInNonFeaBase(), 1);
+  EXPECT_EQ(p->IsAllPlatesInNonFeaBase(CurFeaModels()), 1);
   cap->m_bFea = 1;
-  EXPECT_EQ(p->IsAllPlatesInNonFeaBase(), 0);
+  EXPECT_EQ(p->IsAllPlatesInNonFeaBase(CurFeaModels()), 0);
   cap->m_bFea = 0;
   p->m_aPlate.Add(plate(0));  // a raft plate
-  EXPECT_EQ(p->IsAllPlatesInNonFeaBase(), 0);
+  EXPECT_EQ(p->IsAllPlatesInNonFeaBase(CurFeaModels()), 0);
 }
 
 namespace {
@@ -385,16 +385,16 @@ TEST_F(FeaNode, CapPilesOfTheSlabMakeSupports) {
 
 TEST_F(FeaNode, AveragePlateSettlement) {
   CFeaPoint* p = Node(0);
-  EXPECT_EQ(p->GetAvgPlateSettle(), 0.0);
+  EXPECT_EQ(p->GetAvgPlateSettle(CurFeaModels()), 0.0);
   for (double s : {10.0, 30.0}) {
     auto* plate = new CFeaPlate();
     plate->m_dSettle[0] = s;
     plate->m_dSettle[1] = 2.0;
     p->m_aPlate.Add(static_cast<int>(m.m_aFeaPlate.Add(plate)));
   }
-  EXPECT_DOUBLE_EQ(p->GetAvgPlateSettle(), 22.0);
+  EXPECT_DOUBLE_EQ(p->GetAvgPlateSettle(CurFeaModels()), 22.0);
   p->m_bFsb = 1;
-  EXPECT_EQ(p->GetAvgPlateSettle(), 0.0);
+  EXPECT_EQ(p->GetAvgPlateSettle(CurFeaModels()), 0.0);
 }
 
 TEST_F(FeaNode, SlabPlateForcesReachTheNearestBaseNode) {

@@ -134,7 +134,7 @@ TEST_F(FeaPlateForces, ThicknessTableOfADesignRunLeavesOutTheSameNodes) {
     {
       const PlateMomentTables tables(M(), nullptr);
       p->GetMomentByAngle(CurFeaModels(), p->GetAvgNodes(), 0, 0, 0.0, table, tableB, 0);
-      p->GetCombMaxMomentByAngle(0.0, design, designB, combs, 1);
+      p->GetCombMaxMomentByAngle(CurFeaModels(), 0.0, design, designB, combs, 1);
     }
     EXPECT_DOUBLE_EQ(a, c.mean) << c.difference;
     EXPECT_EQ(table, a) << c.difference;
@@ -212,7 +212,7 @@ TEST_F(FeaPlateForces, BasicBuoyancyCombinationTakesTheNodeRuleFirst) {
   EXPECT_DOUBLE_EQ(a, -30.0);
   EXPECT_DOUBLE_EQ(b, -5.0);
   const int combs[] = {0};
-  p->GetCombMinMomentByAngle(0.0, a, b, combs, 1);
+  p->GetCombMinMomentByAngle(CurFeaModels(), 0.0, a, b, combs, 1);
   EXPECT_DOUBLE_EQ(a, -30.0);
   EXPECT_DOUBLE_EQ(b, -5.0);
 }
@@ -277,13 +277,13 @@ TEST_F(FeaPlateForces, EnvelopesAndCaseKindValues) {
   for (double k : {1.0, -3.0, 2.0}) AddComb(M(), 2, {k});
   const int list[] = {0, 1, 2};
   double a = 0, b = 0;
-  p->GetCombMaxMomentByAngle(0.0, a, b, list, 3);
+  p->GetCombMaxMomentByAngle(CurFeaModels(), 0.0, a, b, list, 3);
   EXPECT_DOUBLE_EQ(a, 20.0);
   EXPECT_DOUBLE_EQ(b, 12.0);
-  p->GetCombMinMomentByAngle(0.0, a, b, list, 3);
+  p->GetCombMinMomentByAngle(CurFeaModels(), 0.0, a, b, list, 3);
   EXPECT_DOUBLE_EQ(a, -30.0);
   EXPECT_DOUBLE_EQ(b, -8.0);
-  p->GetCombEnvelopeByAngle(0.0, a, b, list, 3);
+  p->GetCombEnvelopeByAngle(CurFeaModels(), 0.0, a, b, list, 3);
   EXPECT_DOUBLE_EQ(a, 21.0);
   // Kind codes: 110 needs the third set asked for; 101 adds the waterproof-slab dead entry.
   for (double v : {1.0, 2.0, 3.0, 4.0}) p->m_aHjdResult.Add(new CFeaPlateResult()), p->m_aHjdResult[p->m_aHjdResult.GetSize() - 1]->dValue[0] = v;
@@ -328,9 +328,9 @@ TEST_F(FeaPlateForces, MeanNodeDisplacementAndSettlementPaths) {
   const double d[4] = {10, 12, 14, 16};
   for (int i = 0; i < 4; ++i) SetNodeCase(*p, 0, {.disp = d[i]}, i);
   AddComb(M(), 3, {1.0});
-  EXPECT_DOUBLE_EQ(p->GetAvgNodeDisp(0), 13.0);
+  EXPECT_DOUBLE_EQ(p->GetAvgNodeDisp(CurFeaModels(), 0), 13.0);
   double mean = 0;
-  EXPECT_EQ(p->GetAvgNodeDispEx(0, 0, mean, 0), 4.0);
+  EXPECT_EQ(p->GetAvgNodeDispEx(CurFeaModels(), 0, 0, mean, 0), 4.0);
   EXPECT_DOUBLE_EQ(mean, 13.0);
   // Working modulus 99 takes the displacement path (no settlement point needed).
   g_nQuasiComb = 0;

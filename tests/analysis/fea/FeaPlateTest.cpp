@@ -153,7 +153,7 @@ TEST_F(FeaPlate, LookUpsTakeDefinitionThenGroupThenOwn) {
       {"high", &p->m_nHighWaterDef, 0x40, [](const CFeaPlate& q) { return q.CurHighWaterLoad(); }, 11, 25},
       {"rf", &p->m_nRfLoadDef, 0x10, [](const CFeaPlate& q) { return q.CurRenfangLoad(); }, 11, 26},
       {"cover", &p->m_nSoilGDef, 0x02, [](const CFeaPlate& q) { return q.GetSoilG(); }, 11, 27},
-      {"k", &p->m_nSoilKDef, 0x01, [](const CFeaPlate& q) { return q.GetSoilK(); }, 11, 28},
+      {"k", &p->m_nSoilKDef, 0x01, [](const CFeaPlate& q) { return q.GetSoilK(*g_pCurModel); }, 11, 28},
       {"grade", &p->m_nRfGradeDef, 0x200, [](const CFeaPlate& q) { return double(q.CurRfGrade()); }, 2, 6},
   };
   const double own[] = {33, 33, 33, 33, 33, 33, 33, 3};
@@ -176,7 +176,7 @@ TEST_F(FeaPlate, LookUpsTakeDefinitionThenGroupThenOwn) {
   const double kt[] = {0.0, 4.0, 9.0};
   for (int s = 0; s < 3; ++s) {
     p->m_nFloatSoil = sources[s];
-    EXPECT_EQ(p->GetSoilKt(), kt[s]);
+    EXPECT_EQ(p->GetSoilKt(&M()), kt[s]);
   }
 }
 
@@ -194,7 +194,7 @@ TEST_F(FeaPlate, MinimumRatioAndSoilSupportByOwner) {
   for (const Ratio& r : ratios) {
     p->m_nOwner = r.owner;
     p->m_nEmbed = r.sub;
-    EXPECT_EQ(p->GetMinSteelRatio(), r.ratio) << r.owner << " " << r.sub;
+    EXPECT_EQ(p->GetMinSteelRatio(M()), r.ratio) << r.owner << " " << r.sub;
   }
   struct Flags {
     bool piles;
@@ -210,7 +210,7 @@ TEST_F(FeaPlate, MinimumRatioAndSoilSupportByOwner) {
     p->m_nOwner = f.owner;
     p->m_bGroupMember = f.groupMember;
     p->m_bSoilSupport = p->m_bSoilSupport2 = f.before;
-    p->CurSetSoilSupportFlags(f.piles);
+    p->SetSoilSupportFlags(M().m_pCalPara, f.piles);
     EXPECT_EQ(p->m_bSoilSupport, f.first) << f.piles << f.type << " " << f.owner;
     EXPECT_EQ(p->m_bSoilSupport2, f.second) << f.piles << f.type << " " << f.owner;
   }
@@ -229,34 +229,34 @@ TEST_F(FeaPlate, OwnerLookUpsAndPredicates) {
   M().m_aRaft.Add(thick);
   // Codes in range past the member count name nothing: null, and not a separate base.
   p->m_nOwner = 10003;
-  EXPECT_EQ(p->GetMainDais(), nullptr);
-  EXPECT_EQ(p->IsInNonFeaBase(), 0);
+  EXPECT_EQ(p->GetMainDais(M()), nullptr);
+  EXPECT_EQ(p->IsInNonFeaBase(M()), 0);
   p->m_nOwner = 20001;
-  EXPECT_EQ(p->GetMainDuji(), nullptr);
-  EXPECT_EQ(p->IsInNonFeaBase(), 0);
+  EXPECT_EQ(p->GetMainDuji(M()), nullptr);
+  EXPECT_EQ(p->IsInNonFeaBase(M()), 0);
   p->m_nOwner = 10000;
-  EXPECT_EQ(p->IsInNonFeaBase(), 1);
+  EXPECT_EQ(p->IsInNonFeaBase(M()), 1);
   M().m_aDais[0]->m_bFea = 1;
-  EXPECT_EQ(p->IsInNonFeaBase(), 0);
+  EXPECT_EQ(p->IsInNonFeaBase(M()), 0);
   p->m_nRegion = 99999;
-  EXPECT_EQ(p->GetPolyPtr(), nullptr);
+  EXPECT_EQ(p->GetPolyPtr(CurFeaModels()), nullptr);
   // Soil support of raft plates.
   p->m_nOwner = 0;
   p->m_nEmbed = 1;
   p->m_dSoilK = 0.0;
-  EXPECT_EQ(p->IsNoSoilRaftPlate(), 1);  // thickened area of its raft
+  EXPECT_EQ(p->IsNoSoilRaftPlate(M()), 1);  // thickened area of its raft
   thick->nMainRaftId = -1;
-  EXPECT_EQ(p->IsNoSoilRaftPlate(), 0);  // sub-region that is itself a main raft
+  EXPECT_EQ(p->IsNoSoilRaftPlate(M()), 0);  // sub-region that is itself a main raft
   thick->nMainRaftId = 0;
   p->m_dSoilK = 5000;
-  EXPECT_EQ(p->IsNoSoilRaftPlate(), 0);
+  EXPECT_EQ(p->IsNoSoilRaftPlate(M()), 0);
   p->m_dAngle = 0.5;
-  EXPECT_EQ(p->IsAngleOffRaft(), 0);
+  EXPECT_EQ(p->IsAngleOffRaft(M()), 0);
   p->m_dAngle = 0.6;
-  EXPECT_EQ(p->IsAngleOffRaft(), 1);
-  EXPECT_EQ(p->HasPileNode(), 0);
+  EXPECT_EQ(p->IsAngleOffRaft(M()), 1);
+  EXPECT_EQ(p->HasPileNode(CurFeaModels()), 0);
   M().m_aFeaPoint[p->m_aNode[2]]->m_nFlags |= 0x0010;
-  EXPECT_EQ(p->HasPileNode(), 1);
+  EXPECT_EQ(p->HasPileNode(CurFeaModels()), 1);
 }
 
 TEST_F(FeaPlate, DegeneratePlatesWeighEveryNodeAlike) {
@@ -272,10 +272,10 @@ TEST_F(FeaPlate, DegeneratePlatesWeighEveryNodeAlike) {
   M().m_aFeaPlate.Add(tri);
   M().m_aFeaPlate.Add(quad);
   double w[4];
-  tri->LoadInterpNodes();
+  tri->LoadInterpNodes(CurFeaModels());
   GetTriInterpWeights(500, 0, w);
   for (int i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(w[i], 1.0 / 3.0);
-  quad->LoadInterpNodes();
+  quad->LoadInterpNodes(CurFeaModels());
   GetQuadInterpWeights(500, 0, w);
   for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(w[i], 0.25);
 }
@@ -501,18 +501,18 @@ TEST_F(FeaPlate, ExtremesOverAListKeepTheEarlierOnATie) {
   const int list[] = {0, 1, 2, 3, 4};
   double v = 0;
   int comb = -1;
-  p->GetListMaxResult(v, comb, list, 5);
+  p->GetListMaxResult(CurFeaModels(), v, comb, list, 5);
   EXPECT_EQ(v, 30.0);
   EXPECT_EQ(comb, 1);
-  p->GetListMinResult(v, comb, list, 5);
+  p->GetListMinResult(CurFeaModels(), v, comb, list, 5);
   EXPECT_EQ(v, 5.0);
   EXPECT_EQ(comb, 4);
   g_CombKindLists.StandNonSeismicCombs.RemoveAll();
   comb = 77;
-  EXPECT_EQ(p->GetMaxCombResult(false, comb), 0.0);
+  EXPECT_EQ(p->GetMaxCombResult(CurFeaModels(), g_CombKindLists, false, comb), 0.0);
   EXPECT_EQ(comb, 77);
   for (int c : list) g_CombKindLists.StandNonSeismicCombs.Add(c);
-  EXPECT_EQ(p->GetMaxCombResult(false, comb), 30.0);
+  EXPECT_EQ(p->GetMaxCombResult(CurFeaModels(), g_CombKindLists, false, comb), 30.0);
   EXPECT_EQ(comb, 1);
   g_CombKindLists.StandNonSeismicCombs.RemoveAll();
   EXPECT_EQ(p->m_aCombResult.GetSize() > 0 ? p->m_aCombResult[0] : nullptr, nullptr);  // nothing kept
@@ -546,16 +546,16 @@ TEST_F(FeaPlate, BearingCapacityOwnGroupOwner) {
     p->m_dFa = c.ownFa;
     p->m_dFaFactor = c.ownFactor;
     g->nParamFlags = c.groupFlags;
-    EXPECT_NEAR(p->GetBearingFa(false), c.fa, 1e-9);
-    EXPECT_NEAR(p->GetBearingFa(true), c.faE, 1e-9);
-    EXPECT_NEAR(p->GetFaAdjustFactor(), c.factor, 1e-12);
+    EXPECT_NEAR(p->GetBearingFa(M(), false), c.fa, 1e-9);
+    EXPECT_NEAR(p->GetBearingFa(M(), true), c.faE, 1e-9);
+    EXPECT_NEAR(p->GetFaAdjustFactor(M()), c.factor, 1e-12);
   }
   g->nParamFlags = 0;
   p->m_dFa = p->m_dFaFactor = -1.0;
   p->m_nOwner = 10002;  // a cap code naming no cap
-  EXPECT_EQ(p->GetBearingFa(false), 0.0);
-  EXPECT_EQ(p->GetFaAdjustFactor(), 0.0);
+  EXPECT_EQ(p->GetBearingFa(M(), false), 0.0);
+  EXPECT_EQ(p->GetFaAdjustFactor(M()), 0.0);
   p->m_nOwner = -1;
-  EXPECT_EQ(p->GetBearingFa(true), -1.0);
-  EXPECT_EQ(p->GetFaAdjustFactor(), -1.0);
+  EXPECT_EQ(p->GetBearingFa(M(), true), -1.0);
+  EXPECT_EQ(p->GetFaAdjustFactor(M()), -1.0);
 }

@@ -74,7 +74,7 @@ TEST_F(PlateModel, PlatesOfSeparateCapsAndFootings) {
     p->m_nOwner = c.owner;
     m.m_aDais[0]->m_bFea = c.capFea;
     m.m_aDuji[0]->m_bFeaPlate = c.footingFea;
-    EXPECT_EQ(p->IsInNonFeaBase(), c.expected) << c.owner;
+    EXPECT_EQ(p->IsInNonFeaBase(m), c.expected) << c.owner;
   }
 }
 

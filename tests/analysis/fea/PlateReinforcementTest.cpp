@@ -116,10 +116,10 @@ TEST_F(PlateReinforcement, MinimumRatioFloorAndCovers) {
   EXPECT_NEAR(p->m_dShow[0], GbArea(50, 450), 0.01 * GbArea(50, 450));
   // "nBHC4" "40,50": bottom faces 50, top faces 60 to the bars.
   P().nBHC_Top = 50;
-  EXPECT_EQ(p->GetCoverToBar(1), 50.0f);
-  EXPECT_EQ(p->GetCoverToBar(3), 50.0f);
-  EXPECT_EQ(p->GetCoverToBar(0), 60.0f);
-  EXPECT_EQ(p->GetCoverToBar(2), 60.0f);
+  EXPECT_EQ(p->GetCoverToBar(M(), 1), 50.0f);
+  EXPECT_EQ(p->GetCoverToBar(M(), 3), 50.0f);
+  EXPECT_EQ(p->GetCoverToBar(M(), 0), 60.0f);
+  EXPECT_EQ(p->GetCoverToBar(M(), 2), 60.0f);
   P().MINGJ[CCalPara::kRAFT] = 0.0;
   CFeaPlate* top = Plate(500, -200);
   top->CalcuReinforce(CurFeaModels(), g_CombKindLists, 0, 1);
@@ -128,9 +128,9 @@ TEST_F(PlateReinforcement, MinimumRatioFloorAndCovers) {
   P().nBHC[CCalPara::kDAIS] = 70;
   P().nBHC[CCalPara::kDJ] = 35;
   p->m_nOwner = 10000;
-  EXPECT_EQ(p->GetCoverToBar(0), 80.0f);
+  EXPECT_EQ(p->GetCoverToBar(M(), 0), 80.0f);
   p->m_nOwner = 20000;
-  EXPECT_EQ(p->GetCoverToBar(0), 45.0f);
+  EXPECT_EQ(p->GetCoverToBar(M(), 0), 45.0f);
 }
 
 TEST_F(PlateReinforcement, UpperPierDeductsItsHeightFromTopFacesUnderTheChineseCodesOnly) {
@@ -176,11 +176,11 @@ TEST_F(PlateReinforcement, LowerPierRaisesTopFacesOnRaftAndParentThickness) {
   p->m_nColumn = 0;
   p->m_nEmbed = 1;
   double bending = 100.0, governing = 100.0;
-  p->ApplyPierMinSteel(bending, governing, 0.0015);
+  p->ApplyPierMinSteel(M(), bending, governing, 0.0015);
   EXPECT_NEAR(governing, 0.0015 * 1000 * (400 + 800), 1e-9);  // 1800
   bending = 2000.0;
   governing = 2000.0;
-  p->ApplyPierMinSteel(bending, governing, 0.0015);
+  p->ApplyPierMinSteel(M(), bending, governing, 0.0015);
   EXPECT_EQ(governing, 2000.0);
   P().MINGJ[CCalPara::kRAFT] = 0.0015;
   p->CalcuReinforce(CurFeaModels(), g_CombKindLists, 0, 1);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "TinyModel.h"
+#include "analysis/model/DecoyGlobals.h"
 #include "feainput/safe/SafeWriter.h"
 #include "session/ProjectFiles.h"
 #include "model/CColumn.h"
@@ -165,6 +166,14 @@ TEST_F(SafeModel, ColumnAndWallLoadsSpreadOverTheirDispersionSize) {
   EXPECT_EQ(Count(text, "LoadPat=" + live + tail + "Fgrav=1.125000 "), 4u);  // points 4, 5, 5, 6
   EXPECT_EQ(Count(text, "LoadPat=" + live + tail + "Fgrav=3.875000 "), 4u);  // points 7, 8, 8, 9
   EXPECT_NEAR(SumFgrav(text, live), 16 * 1.0 + 10.0 * 2.0, 1e-5);            // plates 4 kPa × 4 m², wall 20 kN
+  // The spreads are over the plates of the model handed, not of the current one.
+  CBaseModel& m = M();
+  const CString project = g_strProjectPath;
+  {
+    const DecoyGlobals decoy;
+    ExportSafeModel(m, nullptr, 0, nullptr, project);
+  }
+  EXPECT_EQ(tiny::Unix(tiny::ReadFile((m_dir / "SafeModel" / "CAL_MID2Safe.F2K").string())), text);
 }
 
 TEST_F(SafeModel, NonlinearSpringsSplitByBranch) {

@@ -87,7 +87,7 @@ TEST_F(SolidElement, ShearsTurnExactlyAtQuarterAndHalfTurns) {
   };
   for (const Case& c : {Case{0.0, 10, 4}, Case{std::numbers::pi / 2, 4, -10}, Case{std::numbers::pi, -10, -4}}) {
     double a = 1, b = 1;
-    s->GetShearByAngle(0, 0, c.angle, a, b, 0);
+    s->GetShearByAngle(M(), nullptr, 0, 0, c.angle, a, b, 0);
     EXPECT_EQ(a, c.q1) << c.angle;
     EXPECT_EQ(b, c.q2) << c.angle;
   }
@@ -96,7 +96,7 @@ TEST_F(SolidElement, ShearsTurnExactlyAtQuarterAndHalfTurns) {
   M().m_aFeaPoint3D[s->m_aNode[1]]->m_aCaseResult[0]->dValue[8] = -20.0;  // Qy 4, −20, 4, 4: mean −2
   P().m_nAverage_JDWJ = 0;
   double a = 0, b = 0;
-  s->GetShearByAngle(0, 0, 0.0, a, b, 0);
+  s->GetShearByAngle(M(), nullptr, 0, 0, 0.0, a, b, 0);
   EXPECT_EQ(a, 30.0);
   EXPECT_EQ(b, -20.0);
 }
@@ -127,7 +127,7 @@ TEST_F(SolidElement, ShearsLeaveOutNodesSharedWithASolidOfAnotherLevel) {
   for (const Case& c : {Case{0, 25.0}, Case{1, 20.0}}) {
     P().nBrim_MxMy = c.brim;
     double a = 0, b = 1;
-    s->GetShearByAngle(0, 0, 0.0, a, b, 0);
+    s->GetShearByAngle(M(), nullptr, 0, 0, 0.0, a, b, 0);
     EXPECT_DOUBLE_EQ(a, c.q1) << c.brim;
     EXPECT_EQ(b, 0.0) << c.brim;
   }
@@ -155,13 +155,13 @@ TEST_F(SolidElement, FieldsComeFromTheSourcePlate) {
   EXPECT_EQ(s->m_nRegion, 0);
   EXPECT_EQ(s->m_nOwner, 3);
   EXPECT_EQ(s->m_nSoilKDef, 7);
-  EXPECT_EQ(s->GetDeadLoad(), 12.0);
+  EXPECT_EQ(s->GetDeadLoad(&M()), 12.0);
   EXPECT_EQ(s->m_nFlags & 0x20, 0x20u);
   ASSERT_EQ(s->m_aPlaneNode.GetSize(), 4);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(s->m_aPlaneNode[i], p->m_aNode[i]);
   EXPECT_EQ(orphan->m_dArea, 0.0);
   // 12 kPa over 4 m² = 48 kN; 25 kPa of high-water buoyancy shows −(−100 kN)/4 m² = 25.
-  EXPECT_DOUBLE_EQ(s->AutoCalcuLoad(1), 48.0);
+  EXPECT_DOUBLE_EQ(s->AutoCalcuLoad(M(), 1), 48.0);
   s->m_dHighWater = 25.0;
   drawer.printer->nDrawKind = 235;
   BindRun(drawer);
@@ -194,10 +194,10 @@ TEST_F(SolidElement, CombinationExtremesAndTheirView) {
   const int list[3] = {0, 1, 2};
   double v = 0;
   int comb = 0;
-  s->GetCombMaxResult(list, 3, v, comb);
+  s->GetCombMaxResult({&M(), nullptr}, list, 3, v, comb);
   EXPECT_EQ(v, 100.0);
   EXPECT_EQ(comb, 1);
-  s->GetCombMinResult(list, 3, v, comb);
+  s->GetCombMinResult({&M(), nullptr}, list, 3, v, comb);
   EXPECT_EQ(v, 50.0);
   EXPECT_EQ(comb, 0);
   for (CFeaSolidResult* r : s->m_aCombResult) EXPECT_EQ(r, nullptr);

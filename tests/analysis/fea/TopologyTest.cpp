@@ -366,8 +366,8 @@ TEST_F(TopologyTest, CapPlatesOfAMemberGroupAreFlagged) {
   EXPECT_EQ(alone->m_nOwner, 10001);
   EXPECT_EQ(grouped->m_bGroupMember, 1);
   EXPECT_EQ(alone->m_bGroupMember, 0);
-  grouped->CurSetSoilSupportFlags(false);
-  alone->CurSetSoilSupportFlags(false);
+  grouped->SetSoilSupportFlags(g_pCurModel->m_pCalPara, false);
+  alone->SetSoilSupportFlags(g_pCurModel->m_pCalPara, false);
   EXPECT_EQ(grouped->m_bSoilSupport, 1);
   EXPECT_EQ(grouped->m_bSoilSupport2, 0);
   EXPECT_EQ(alone->m_bSoilSupport2, 1);

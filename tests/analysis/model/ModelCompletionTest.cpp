@@ -303,13 +303,13 @@ TEST(ModelCounts, RaftClassesPileAreasAndNearestWaterproofNode) {
   CBaseModel& m = s.M();
   AddRaft(m, -2, 400.0);
   EXPECT_TRUE(m.IsHasFsb());
-  for (int k = 1; k <= 3; ++k) EXPECT_EQ(CountRafts(k), 0) << k;
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(CountRafts(m, k), 0) << k;
   AddRaft(m, -1, 600.0);
   AddRaft(m, 1, 0.05, 1);
   AddRaft(m, 1, 0.05, 2);
-  EXPECT_EQ(CountRafts(1), 1);
-  EXPECT_EQ(CountRafts(2), 1);
-  EXPECT_EQ(CountRafts(3), 1);
+  EXPECT_EQ(CountRafts(m, 1), 1);
+  EXPECT_EQ(CountRafts(m, 2), 1);
+  EXPECT_EQ(CountRafts(m, 3), 1);
 
   CPile pile;
   pile.m_bArc = 1;
@@ -375,12 +375,12 @@ TEST(RegionPolygon, PileSumsLeaveOutAnchorsAndStiffnessOf100) {
     m.m_aPile.Add(p);
   }
   m.m_pBaseMap->InitMap_ZivPoly_Pile(m);
-  EXPECT_EQ(poly->CountPiles(), 2);
-  EXPECT_EQ(poly->CountStiffPiles(), 2);              // 100.5 and the anchor's 500
+  EXPECT_EQ(poly->CountPiles(m), 2);
+  EXPECT_EQ(poly->CountStiffPiles(m), 2);              // 100.5 and the anchor's 500
   EXPECT_DOUBLE_EQ(poly->SumPileBearing(m), 2000.0);   // anchors included
   EXPECT_DOUBLE_EQ(poly->SumPileBearingNoAnchor(m), 1600.0);
-  EXPECT_DOUBLE_EQ(poly->SumPileHorzCapacity(), 100.0);
-  EXPECT_DOUBLE_EQ(SumZivPolyPileValue(poly), 500.0);  // 300 + 200
+  EXPECT_DOUBLE_EQ(poly->SumPileHorzCapacity(m), 100.0);
+  EXPECT_DOUBLE_EQ(SumZivPolyPileValue(m, poly), 500.0);  // 300 + 200
   EXPECT_EQ(m.m_aPile[2]->m_nRegion, 0);
 }
 
@@ -393,7 +393,7 @@ TEST(RegionPolygon, SectionModulusOfARectangle) {
   } cases[] = {{1, 0, 2.4e10}, {0, 1, 1.6e10}, {0, 0, 1.6e10}, {-3, 0, 2.4e10}};
   for (const Case& c : cases) {
     double w = 0.0, area = 0.0;
-    poly.CalcuSectionModulus(c.dx, c.dy, w, area);
+    poly.CalcuSectionModulus(s.M(), c.dx, c.dy, w, area);
     EXPECT_NEAR(w, c.modulus, c.modulus * 1e-9) << c.dx << " " << c.dy;
     EXPECT_NEAR(area, 2.4e7, 1e-3);
   }

@@ -95,15 +95,19 @@ TEST(CBaseModel, DestructionFollowsTheFixedOrderAndSparesOtherModels) {
   EXPECT_EQ(g_log.size(), expected.size());
 }
 
-TEST(CBaseModel, DestructionFreesTheScratchMemory) {
-  CBaseModel* m = new CBaseModel();
-  g_pCurModel = m;
-  m->m_aPile.Add(new CPile());
+// The session's workspaces and mark arrays go with the session's model, not with a model of its own.
+TEST(CBaseModel, DeletingTheSessionModelFreesTheScratchMemory) {
+  CreateMainModel();
+  g_pCurModel = g_pMainModel;
+  g_pMainModel->m_aPile.Add(new CPile());
   ASSERT_EQ(InitPileMarks(), 1);
   ResetPunchWorkspace();
   ASSERT_NE(g_pPileMarks, nullptr);
-  g_pCurModel = nullptr;
-  delete m;
+  delete new CBaseModel();
+  EXPECT_NE(g_pPileMarks, nullptr);
+  EXPECT_NE(g_PunchWorkspace.pHullX, nullptr);
+  DeleteMainModel();
+  EXPECT_EQ(g_pCurModel, nullptr);
   EXPECT_EQ(g_pPileMarks, nullptr);
   EXPECT_EQ(g_PunchWorkspace.pHullX, nullptr);
 }

@@ -137,6 +137,7 @@ TEST(NodeSprings, AntiFloatingModulusFollowsTheBuoyancyCode) {
   };
   const Case cases[] = {{-2, 5, 30000, 0}, {-1, 5, 30000, 3000}, {0, 5, 30000, 7000}, {0, 9, 20000, 3000}};
   LinkPlatesToNodes(CurrentRunContext());
+  const RunContext run = CurrentRunContext();
   for (const Case& c : cases) {
     p->m_nFloatSoil = c.code;
     p->m_nSoilKDef = c.def;
@@ -144,6 +145,12 @@ TEST(NodeSprings, AntiFloatingModulusFollowsTheBuoyancyCode) {
     EXPECT_NEAR(mesh.SumKv(), c.basic, 1e-6) << c.code << " " << c.def;
     SumNodeSprings(CurrentRunContext(), 2, 0, 1);
     EXPECT_NEAR(mesh.SumKv(), c.floating, 1e-6) << c.code << " " << c.def;
+    // The definitions are the run's model's, not the current one's.
+    {
+      const DecoyGlobals decoy;
+      SumNodeSprings(run, 2, 0, 1);
+    }
+    EXPECT_NEAR(mesh.SumKv(), c.floating, 1e-6) << "decoy " << c.code << " " << c.def;
   }
 }
 

@@ -146,19 +146,19 @@ TEST(PlanQueries, RaftsAndMembersAtAPoint) {
   m.m_aRaft[3]->nCeng = 3;
   AddRaft(m, 5, -2, 400, 20000, 0, 30000, 10000);   // 4: waterproof slab
 
-  EXPECT_EQ(FindRaftAtPoint({3000, 3000}), m.m_aRaft[1]);
-  EXPECT_EQ(FindRaftAtPoint({2000, 3000}), m.m_aRaft[0]);  // on the sub-region's boundary: not in it
-  EXPECT_EQ(FindRaftAtPoint({25000, 5000}), m.m_aRaft[4]);
-  EXPECT_EQ(FindRaftAtPoint({-1, 5000}), nullptr);
-  EXPECT_EQ(CountRaftSubRegions(), 2);
-  EXPECT_EQ(CountRaftOpenings(), 1);
+  EXPECT_EQ(FindRaftAtPoint(m, {3000, 3000}), m.m_aRaft[1]);
+  EXPECT_EQ(FindRaftAtPoint(m, {2000, 3000}), m.m_aRaft[0]);  // on the sub-region's boundary: not in it
+  EXPECT_EQ(FindRaftAtPoint(m, {25000, 5000}), m.m_aRaft[4]);
+  EXPECT_EQ(FindRaftAtPoint(m, {-1, 5000}), nullptr);
+  EXPECT_EQ(CountRaftSubRegions(m), 2);
+  EXPECT_EQ(CountRaftOpenings(m), 1);
 
   gePolygon2d region;
   region.Add({3000, 3000});
   region.Add({25000, 3000});
-  EXPECT_EQ(FindRaftOfRegion(region), nullptr);
+  EXPECT_EQ(FindRaftOfRegion(m, region), nullptr);
   region[1] = gePoint2d(9000, 3000);
-  EXPECT_EQ(FindRaftOfRegion(region), m.m_aRaft[0]);
+  EXPECT_EQ(FindRaftOfRegion(m, region), m.m_aRaft[0]);
 
   // Cap 1200 high in a region polygon over the raft 800 thick; footing of two steps (500 + 400).
   auto* cap = new CDais;
@@ -193,20 +193,20 @@ TEST(PlanQueries, RaftsAndMembersAtAPoint) {
       {{-50, 0}, -1, -1},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(FindElementAtPoint(c.pt), c.element) << c.pt.x;
-    EXPECT_EQ(FindSubElementAtPoint(c.pt), c.sub) << c.pt.x;
+    EXPECT_EQ(FindElementAtPoint(m, c.pt), c.element) << c.pt.x;
+    EXPECT_EQ(FindSubElementAtPoint(m, c.pt), c.sub) << c.pt.x;
   }
   // Equal heights: the later candidate wins.
   cap->m_nHeight1 = 400;
   cap->m_nHeight2 = 400;
-  EXPECT_EQ(FindElementAtPoint({4600, 4600}), 10000);
+  EXPECT_EQ(FindElementAtPoint(m, {4600, 4600}), 10000);
 
   auto* beam = new CDiliang;
   m.m_aDiliang.Add(beam);
   auto* grouped = new CDiliang;
   grouped->m_nGroup = ~0;
   m.m_aDiliang.Add(grouped);
-  EXPECT_EQ(CountUngroupedDiliang(), 1);
+  EXPECT_EQ(CountUngroupedDiliang(m), 1);
 }
 
 // The first raft of a model database has id 0: its thickened area (400 on 600) is a sub-region too.
@@ -215,8 +215,8 @@ TEST(PlanQueries, SubRegionOfTheRaftNumberedZero) {
   CBaseModel& m = scope.M();
   AddRaft(m, 0, -1, 600, 0, 0, 10000, 10000);
   AddRaft(m, 1, 0, 400, 2000, 2000, 4000, 4000);
-  EXPECT_EQ(FindRaftAtPoint({3000, 3000}), m.m_aRaft[1]);
-  EXPECT_EQ(FindRaftAtPoint({5000, 5000}), m.m_aRaft[0]);
+  EXPECT_EQ(FindRaftAtPoint(m, {3000, 3000}), m.m_aRaft[1]);
+  EXPECT_EQ(FindRaftAtPoint(m, {5000, 5000}), m.m_aRaft[0]);
   EXPECT_DOUBLE_EQ(m.m_aRaft[1]->GetTotalThick(m), 1000.0);
 }
 
@@ -229,7 +229,7 @@ TEST(PlanQueries, PlateNeighboursAndThickness) {
   AddPlate(m, {1, 4, 2}, 700);
 
   CFeaPlateArray plates;
-  m.m_aFeaPoint[1]->GetPlates(plates);
+  m.m_aFeaPoint[1]->GetPlates({&m, nullptr}, plates);
   ASSERT_EQ(plates.GetSize(), 2);
 
   CFeaPointArray nodes;
@@ -254,7 +254,7 @@ TEST(PlanQueries, PlateNeighboursAndThickness) {
   edge->m_nEdNode = 2;
   m.m_aFeaBrim.Add(edge);
   CFeaPlateArray adjacent;
-  edge->GetAdjacentPlates(adjacent);
+  edge->GetAdjacentPlates({&m, nullptr}, adjacent);
   EXPECT_EQ(adjacent.GetSize(), 2);
   plates.RemoveAll();
   quad.RemoveAll();
@@ -360,10 +360,6 @@ TEST(PlanQueries, OverburdenOfBoreholesOnAColumnOfAllSlots) {
 TEST(PlanQueries, NoModelAnswersNothing) {
   ASSERT_EQ(g_pCurModel, nullptr);
   EXPECT_EQ(FindZivNodeNear(0, 0, 10), nullptr);
-  EXPECT_EQ(FindRaftAtPoint({0, 0}), nullptr);
-  EXPECT_EQ(FindElementAtPoint({0, 0}), -1);
-  EXPECT_EQ(FindSubElementAtPoint({0, 0}), -1);
-  EXPECT_EQ(CountRaftSubRegions() + CountRaftOpenings() + CountUngroupedDiliang(), 0);
   EXPECT_EQ(GetFreePlateLoadDefNo(), 0);
   CIntArray plates;
   plates.Add(0);

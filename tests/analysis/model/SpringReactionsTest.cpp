@@ -8,6 +8,7 @@
 #include "members/pile/CPile.h"
 #include "stages/NodeSprings.h"
 #include "stages/CurrentRun.h"
+#include "DecoyGlobals.h"
 #include "ModelFixture.h"
 
 namespace {
@@ -91,6 +92,25 @@ TEST(SpringReactions, LoadCaseReactionsUseFullSprings) {
   EXPECT_EQ(md.pile->m_aCaseResult[0]->dValue[0], 7.0);
   EXPECT_NEAR(md.pile->m_aCaseResult[1]->dValue[0], -200.0, 1e-9);  // 50000 × −0.004
   EXPECT_NEAR(md.plate->m_aCaseResult[1]->dValue[0], -20.0, 1e-9);  // 5000 × −0.004
+}
+
+// The anti-floating modulus of the plate's definition in the model reacting (7000 kN/m³ over its own
+// 5000), a decoy current model without the definition: 7000 × −0.004 = −28 kPa.
+TEST(SpringReactions, BuoyancyReactionTakesTheDefinitionOfItsOwnModel) {
+  Model md;
+  auto* def = new CSoilKDef;
+  def->m_dKc = 20000.0;
+  def->m_dKt = 7000.0;
+  md.M().m_mapSoilKDef.SetAt(4, def);
+  md.plate->m_nSoilKDef = 4;
+  md.plate->m_nFloatSoil = 0;
+  md.Settle(0, 1, {-4, -4, -4, -4});
+  CBaseModel& m = md.M();
+  {
+    const DecoyGlobals decoy;
+    m.CalcuCaseReactions(3);
+  }
+  EXPECT_NEAR(md.plate->m_aCaseResult[1]->dValue[0], -28.0, 1e-9);
 }
 
 TEST(SpringReactions, KindThreeWithoutBuoyancyCaseDoesNothing) {

@@ -518,7 +518,7 @@ TEST(RaftExampleReports, PlateReportOfTheRaftExample) {
     bool pileNode;
     const char* warning;
   };
-  CFeaPoint* node = plate->GetNode(0);
+  CFeaPoint* node = plate->GetNode(CurFeaModels(), 0);
   ASSERT_NE(node, nullptr);
   const unsigned short flags = node->m_nFlags;
   for (const Case& c : {Case{99.0, false, "因迭代基床系数小于100"}, Case{99.5, false, nullptr},
