@@ -485,3 +485,6 @@ double CFeaSolid::GetHighWaterLoad() const { return GetHighWaterLoad(g_pCurModel
 double CFeaSolid::GetRenfangLoad() const { return GetRenfangLoad(g_pCurModel); }
 CRaft* CFeaSolid::GetRaft() const { return g_pCurModel != nullptr ? GetRaft(*g_pCurModel) : nullptr; }
 CZivPoly* CFeaSolid::GetRegion() const { return g_pCurModel != nullptr ? GetRegion(*g_pCurModel) : nullptr; }
+
+// the session's quasi-permanent combination
+int GetQuasiCombNo() { return g_nQuasiComb; }
