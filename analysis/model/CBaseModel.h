@@ -222,8 +222,8 @@ class CBaseModel {
   CSpatialIndex* m_pSpatialIndex = nullptr;
   int m_nCodeType = 0;               ///< 0 Chinese codes, 1 Eurocode 2, 2 ACI 318M-14
   unsigned m_nStatus = 0;            ///< 8: analysis results in memory
-  /// Whether the geology the model took holds boreholes; set only by TakeGeology, which the run's builder
-  /// (RunContextOf, from the run's geology) and the model's reader (from the project's) call.
+  /// Whether the geology the model took holds boreholes; set only by TakeGeology, which the run's entry
+  /// (CurrentRunContext, from the run's geology) and the model's reader (from the project's) call.
   bool m_bGeologyHasBoreholes = false;
 
   static constexpr unsigned kResultsLoaded = 8;

@@ -7,6 +7,5 @@ RunContext RunContextOf(CBaseModel& model, CFsbModel* fsb, const CCombKindLists&
                         SoilState soil, CString projectPath) {
   RunContext run{model, fsb, combs, quasiComb, soil, CalParaOf(model), model.m_nCodeType, projectPath, {}, nullptr};
   run.soilCache = NewPileSoilCache();
-  model.TakeGeology(soil.model);
   return run;
 }

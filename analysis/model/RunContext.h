@@ -72,8 +72,6 @@ std::shared_ptr<CPileSoilCache> NewPileSoilCache();
 
 /// The context of a run on a model with its slab model, lists, quasi-permanent combination and geology;
 /// the parameters and the edition are the model's; its books and databases go to the result folder of
-/// projectPath. It has no plate services and no pile-group table; its borehole cache is empty. The model
-/// takes the run's geology (CBaseModel::TakeGeology), which says whether its quasi-permanent combination
-/// runs on its own.
+/// projectPath. It has no plate services and no pile-group table; its borehole cache is empty.
 RunContext RunContextOf(CBaseModel& model, CFsbModel* fsb, const CCombKindLists& combs, int quasiComb,
                         SoilState soil, CString projectPath = CString());

@@ -24,6 +24,7 @@
 #include "model/CRfGradeDef.h"
 #include "model/CSlabGroup.h"
 #include "model/RunContext.h"
+#include "stages/CurrentRun.h"
 #include "platform/classlib/TempFolder.h"
 
 namespace {
@@ -498,8 +499,8 @@ TEST_F(FeaPlate, OwnRunResultBySourceNumber) {
 }
 
 // The quasi-permanent combination (1.0 dead + 0.5 live) with a run of its own reads that run (55 kPa) where
-// the run's geology holds boreholes, else it is combined: 1.0 × 100 + 0.5 × 20 = 110 kPa; the session's soil
-// is a decoy of the other kind.
+// the geology the run started with holds boreholes, else it is combined: 1.0 × 100 + 0.5 × 20 = 110 kPa; the
+// session's soil is then a decoy of the other kind.
 TEST_F(FeaPlate, QuasiPermanentOwnRunByTheRunsGeologyNotTheSessions) {
   AddCases(M(), {101, 102});
   CFeaPlate* p = PlateWithResults(M(), {100.0, 20.0});
@@ -510,13 +511,15 @@ TEST_F(FeaPlate, QuasiPermanentOwnRunByTheRunsGeologyNotTheSessions) {
   holes.m_aBorehole.Add(new CSoilData());
   CSoilModel* const saved = g_pSoilModel;
   const struct {
-    CSoilModel *run, *session;
+    CSoilModel *run, *decoy;
     bool active;
     double pressure;
   } cases[] = {{&holes, &none, true, 55.0}, {&none, &holes, false, 110.0}, {nullptr, &holes, false, 110.0}};
   for (const auto& c : cases) {
-    g_pSoilModel = c.session;
-    const RunContext run = RunContextOf(M(), nullptr, CCombKindLists(), 0, SoilState{c.run, nullptr});
+    g_pSoilModel = c.run;
+    const RunContext run = CurrentRunContext();
+    ASSERT_EQ(run.soil.model, c.run);
+    g_pSoilModel = c.decoy;
     EXPECT_EQ(run.model.IsCombActive(0, 1), c.active) << c.pressure;
     double read = 0.0;
     ASSERT_TRUE(p->CombResultValue(FeaModels{&run.model, run.fsb}, 0, read));
