@@ -280,6 +280,7 @@ int CBaseReader::ReadAll(const CString& modelPath, const CString& meshPath) {
   Progress(10);
   part(0);
   ReadGeology(db);
+  g_pCurModel->TakeGeology(g_pSoilModel);
   Progress(15);
   part(1);
   ReadRegionPolygons(meshDb);

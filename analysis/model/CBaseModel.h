@@ -19,6 +19,7 @@ class CSpatialIndex;
 class gePolygon2d;
 class gePolyCurve;
 class CFeaPoint;
+class CSoilModel;
 struct CCombKindLists;
 
 /// In-memory foundation model of the analysis: owning lists, parameters, maps and attribute tables.
@@ -55,7 +56,13 @@ class CBaseModel {
   int FindLoadIndexByType(int type) const;
   CResult* FindResult(int number, int set) const;
   int GetCombSource(int index, int set) const;
+  /// Whether combination index of set 1 is read from the engine's own run of it: a combination for the
+  /// soil checks (with civil defence only where the parameters switch it on), and the quasi-permanent one
+  /// when the geology the model took (TakeGeology) holds boreholes.
   bool IsCombActive(int index, int set) const;
+  /// Takes the geology the model's results are made and read with (null: none): its quasi-permanent
+  /// combination runs on its own only when that geology holds boreholes.
+  void TakeGeology(const CSoilModel* soil);
   int CountSourceCombs() const;
   bool HasWindComb() const;
   int IsQuasiCombFromUpper() const;
@@ -212,6 +219,9 @@ class CBaseModel {
   CSpatialIndex* m_pSpatialIndex = nullptr;
   int m_nCodeType = 0;               ///< 0 Chinese codes, 1 Eurocode 2, 2 ACI 318M-14
   unsigned m_nStatus = 0;            ///< 8: analysis results in memory
+  /// Whether the geology the model took holds boreholes; set only by TakeGeology, which the run's entry
+  /// (CurrentRunContext, from the run's geology) and the model's reader (from the project's) call.
+  bool m_bGeologyHasBoreholes = false;
 
   static constexpr unsigned kResultsLoaded = 8;
 };

@@ -350,8 +350,6 @@ void BuildCombKindLists() {
   BuildFsbCombKindLists();
 }
 
-int GetQuasiCombNo() { return g_nQuasiComb; }
-
 namespace {
 int InList(const CArray<int, int>& a, int n) {
   for (INT_PTR i = 0; i < a.GetSize(); ++i)
@@ -359,10 +357,6 @@ int InList(const CArray<int, int>& a, int n) {
   return 0;
 }
 }  // namespace
-
-int IsNonSeismicComb(int n) { return IsNonSeismicComb(g_CombKindLists, n); }
-int IsSeismicComb(int n) { return IsSeismicComb(g_CombKindLists, n); }
-int IsRenfangComb(int n) { return IsRenfangComb(g_CombKindLists, n); }
 
 int IsNonSeismicComb(const CCombKindLists& combs, int n) {
   return InList(combs.BasicNonSeismicCombs, n) || InList(combs.StandNonSeismicCombs, n) ? 1 : 0;
@@ -390,10 +384,6 @@ bool CaseLoads(const CLoad& l) {
          AnyLineLoad(l.m_aLineLoad1) || AnyLineLoad(l.m_aLineLoad2) || AnyLineLoad(l.m_aLineLoad3);
 }
 }  // namespace
-
-int IsLoadedSeismicComb(int n) {
-  return g_pCurModel != nullptr ? IsLoadedSeismicComb(*g_pCurModel, g_CombKindLists, n) : 0;
-}
 
 int IsLoadedSeismicComb(const CBaseModel& model, const CCombKindLists& combs, int n) {
   if (IsSeismicComb(combs, n) == 0) return 0;

@@ -5,6 +5,7 @@
 //   BuildFsbCombKindLists: fea/LoadCombFsbLists.cpp
 //   CurCombImportanceFactor: shell/CurrentModelForms.cpp
 //   GetCombImportanceFactor: fea/StdCombsFsb.cpp
+//   GetQuasiCombNo: shell/CurrentModelForms.cpp
 //   HasRenfangComb: shell/CurrentModelForms.cpp
 //   HasRenfangComb: fea/StdCombsFsb.cpp
 #include "classlib/CArray.h"
@@ -127,18 +128,14 @@ void FreeFsbCombKindLists(CCombKindLists& lists);
 void FreeFsbCombKindLists();
 /// The combination at n of a list; null outside the list.
 const CLoadComb* LoadCombAt(const CLoadCombArray& combs, int n);
+/// The session's quasi-permanent combination (-1 none or several).
 int GetQuasiCombNo();
-/// Membership of a combination number in the non-seismic, seismic and civil-defence kind lists.
-int IsNonSeismicComb(int n);
-int IsSeismicComb(int n);
-int IsRenfangComb(int n);
-/// The same in the kind lists given.
+/// Membership of a combination number in the non-seismic, seismic and civil-defence kind lists given.
 int IsNonSeismicComb(const CCombKindLists& combs, int n);
 int IsSeismicComb(const CCombKindLists& combs, int n);
 int IsRenfangComb(const CCombKindLists& combs, int n);
-/// A seismic combination of the current model (as IsSeismicComb) with an earthquake term whose case loads
+/// A seismic combination of the model (as IsSeismicComb) with an earthquake term whose case loads
 /// something: a node or line load other than 0. A row whose earthquake case loads nothing is no seismic row.
-int IsLoadedSeismicComb(int n);
 int IsLoadedSeismicComb(const CBaseModel& model, const CCombKindLists& combs, int n);
 /// Standard combinations of the current model by index: c0 of dead and live load only, c1 the
 /// anti-floating one (c0 when there is none); the last of each kind wins; whether c0 exists (both -1

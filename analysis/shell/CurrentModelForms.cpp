@@ -320,3 +320,6 @@ void SumPileListReaction(const CBaseModel& model, const CFsbModel* fsb, const CP
 
 // the strip passes timed from the session's analysis start
 void DesignAllRaftStrips(const RunContext& run) { DesignAllRaftStrips(run, g_dwAnalysisStartTick); }
+
+// the session's quasi-permanent combination
+int GetQuasiCombNo() { return g_nQuasiComb; }

@@ -118,7 +118,13 @@ bool CBaseModel::IsCombActive(int index, int set) const {
   const CLoadComb* c = m_aLoadComb[index];
   const int renfangSwitch = m_pCalPara != nullptr ? m_pCalPara->rfdb : 0;
   if (c->IsForSoilCheck() && (!c->IsHasRenfang() || renfangSwitch != 0)) return true;
-  return c->nType == 3 && c->nIndexNonL != -1 && g_pSoilModel != nullptr && !g_pSoilModel->m_aBorehole.IsEmpty();
+  return c->nType == 3 && c->nIndexNonL != -1 && m_bGeologyHasBoreholes;
+}
+
+void CBaseModel::TakeGeology(const CSoilModel* soil) {
+  const bool holes = soil != nullptr && !soil->m_aBorehole.IsEmpty();
+  // Left alone when unchanged: runs built at once on one model take the same geology.
+  if (m_bGeologyHasBoreholes != holes) m_bGeologyHasBoreholes = holes;
 }
 
 int CBaseModel::CountSourceCombs() const {

@@ -15,6 +15,8 @@ RunContext CurrentRunContext() {
       RunContextOf(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun(), g_strProjectPath);
   run.stripPlates = FeaStripPlateServices();
   run.code559 = g_pCode559;
+  // Whether the quasi-permanent combination runs on its own follows the geology the run starts with.
+  run.model.TakeGeology(run.soil.model);
   return run;
 }
 

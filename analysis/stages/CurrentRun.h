@@ -7,7 +7,8 @@
 
 /// The context of a run on the current model g_pCurModel (not null): the waterproof-slab model, a copy of
 /// the session's combination lists and quasi-permanent combination, the project's geology, the plates'
-/// services and the pile-group table installed now.
+/// services and the pile-group table installed now. The model takes that geology (CBaseModel::TakeGeology):
+/// its quasi-permanent combination runs on its own through the run only when the geology holds boreholes.
 RunContext CurrentRunContext();
 /// The same, none when there is no current model (the commands that also draw the view of no model).
 std::optional<RunContext> CurrentRunIfAny();

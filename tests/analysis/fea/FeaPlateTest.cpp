@@ -17,10 +17,14 @@
 #include "model/CDijiCap.h"
 #include "members/duji/CDuji.h"
 #include "members/pile/CPile.h"
+#include "members/pile/CSoilData.h"
+#include "members/pile/CSoilModel.h"
 #include "members/raft/CRaft.h"
 #include "model/CPlateLoadDef.h"
 #include "model/CRfGradeDef.h"
 #include "model/CSlabGroup.h"
+#include "model/RunContext.h"
+#include "stages/CurrentRun.h"
 #include "platform/classlib/TempFolder.h"
 
 namespace {
@@ -492,6 +496,36 @@ TEST_F(FeaPlate, OwnRunResultBySourceNumber) {
   // A waterproof-slab plate never reads run records.
   p->m_bFsb = 1;
   EXPECT_EQ(p->CurGetResult(0, 1), nullptr);
+}
+
+// The quasi-permanent combination (1.0 dead + 0.5 live) with a run of its own reads that run (55 kPa) where
+// the geology the run started with holds boreholes, else it is combined: 1.0 × 100 + 0.5 × 20 = 110 kPa; the
+// session's soil is then a decoy of the other kind.
+TEST_F(FeaPlate, QuasiPermanentOwnRunByTheRunsGeologyNotTheSessions) {
+  AddCases(M(), {101, 102});
+  CFeaPlate* p = PlateWithResults(M(), {100.0, 20.0});
+  p->m_aSrcResult.Add(new CFeaPlateResult());
+  p->m_aSrcResult[0]->dValue[0] = 55.0;
+  AddComb(M(), 3, {1.0, 0.5}, 0);
+  CSoilModel holes, none;
+  holes.m_aBorehole.Add(new CSoilData());
+  CSoilModel* const saved = g_pSoilModel;
+  const struct {
+    CSoilModel *run, *decoy;
+    bool active;
+    double pressure;
+  } cases[] = {{&holes, &none, true, 55.0}, {&none, &holes, false, 110.0}, {nullptr, &holes, false, 110.0}};
+  for (const auto& c : cases) {
+    g_pSoilModel = c.run;
+    const RunContext run = CurrentRunContext();
+    ASSERT_EQ(run.soil.model, c.run);
+    g_pSoilModel = c.decoy;
+    EXPECT_EQ(run.model.IsCombActive(0, 1), c.active) << c.pressure;
+    double read = 0.0;
+    ASSERT_TRUE(p->CombResultValue(FeaModels{&run.model, run.fsb}, 0, read));
+    EXPECT_NEAR(read, c.pressure, 1e-9);
+  }
+  g_pSoilModel = saved;
 }
 
 TEST_F(FeaPlate, ExtremesOverAListKeepTheEarlierOnATie) {

@@ -25,6 +25,7 @@
 #include "members/diliang/CDiliang.h"
 #include "members/duji/CDuji.h"
 #include "members/pile/CPile.h"
+#include "members/pile/CSoilData.h"
 #include "members/pile/CSoilModel.h"
 #include "members/raft/CRaft.h"
 #include "members/tiaoji/CTiaoji.h"
@@ -542,6 +543,32 @@ TEST_F(ReaderTest, NodeLiesAtTheLowestElevationOffsetOfItsMembers) {
   EXPECT_DOUBLE_EQ(M().m_aZivNode[1]->GetPos().z, -800.0);
   EXPECT_DOUBLE_EQ(M().m_aZivNode[2]->GetPos().z, -300.0);
   EXPECT_DOUBLE_EQ(M().m_aZivNode[4]->GetPos().z, 0.0);
+}
+
+// The model read takes the project's geology: its quasi-permanent combination, given a run of its own,
+// counts as active where the geological file holds boreholes (the raft example's) and not where the
+// project names none; the session's soil swapped afterwards for a decoy of the other kind changes neither.
+TEST_F(ReaderTest, TheModelReadTakesTheProjectsGeology) {
+  const fs::path p = RaftCopy();
+  CSoilModel* const saved = g_pSoilModel;
+  for (const bool named : {true, false}) {
+    if (!named) Exec(p, {L"update Ver set strPath = 'NULL'"}, true);
+    FreshModel();
+    CSoilModel soil, decoy;
+    g_pSoilModel = &soil;
+    CBaseReader r;
+    ASSERT_EQ(r.ReadAll(), 1);
+    ASSERT_EQ(soil.m_aBorehole.IsEmpty(), !named);
+    if (!named) decoy.m_aBorehole.Add(new CSoilData());
+    g_pSoilModel = &decoy;
+    int quasi = -1;
+    for (INT_PTR i = 0; i < M().m_aLoadComb.GetSize(); ++i)
+      if (M().m_aLoadComb[i]->nType == 3) quasi = static_cast<int>(i);
+    ASSERT_GE(quasi, 0);
+    M().m_aLoadComb[quasi]->nIndexNonL = 0;
+    EXPECT_EQ(M().IsCombActive(quasi, 1), named) << named;
+    g_pSoilModel = saved;
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -98,11 +98,13 @@ TEST(LoadLists, ActiveCombinations) {
   EXPECT_TRUE(m.IsCombActive(0, 1));
   EXPECT_FALSE(m.IsCombActive(1, 1));
   CSoilModel soil;
-  g_pSoilModel = &soil;
+  m.TakeGeology(&soil);
   EXPECT_FALSE(m.IsCombActive(1, 1));
   soil.m_aBorehole.Add(new CSoilData());
+  m.TakeGeology(&soil);
   EXPECT_TRUE(m.IsCombActive(1, 1));
-  g_pSoilModel = nullptr;
+  m.TakeGeology(nullptr);
+  EXPECT_FALSE(m.IsCombActive(1, 1));
   EXPECT_TRUE(m.IsCombActive(2, 1));
   EXPECT_FALSE(m.IsCombActive(3, 1));
   EXPECT_FALSE(m.IsCombActive(2, 0));

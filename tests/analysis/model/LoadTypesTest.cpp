@@ -305,17 +305,17 @@ TEST(LoadCombinations, KindLists) {
   EXPECT_EQ(list(l.BasicRenfangCombs), (std::vector<int>{2}));
   EXPECT_EQ(list(l.StandCombs), (std::vector<int>{4, 5}));
   EXPECT_EQ(list(l.StandNoFloatKfCombs), (std::vector<int>{4}));
-  EXPECT_EQ(GetQuasiCombNo(), 6);
-  EXPECT_EQ(IsNonSeismicComb(4), 1);
-  EXPECT_EQ(IsSeismicComb(1), 1);
-  EXPECT_EQ(IsSeismicComb(3), 0);
-  EXPECT_EQ(IsRenfangComb(2), 1);
+  EXPECT_EQ(g_nQuasiComb, 6);
+  EXPECT_EQ(IsNonSeismicComb(l, 4), 1);
+  EXPECT_EQ(IsSeismicComb(l, 1), 1);
+  EXPECT_EQ(IsSeismicComb(l, 3), 0);
+  EXPECT_EQ(IsRenfangComb(l, 2), 1);
 
   Comb(m, 3, 1.0, 0.5, 0, 0, 0);  // a second quasi-permanent combination
   m.m_aCombResult.DeepRemoveAll();
   m.AddCombResults();
   BuildCombKindLists();
-  EXPECT_EQ(GetQuasiCombNo(), -1);
+  EXPECT_EQ(g_nQuasiComb, -1);
   FreeCombKindLists();
   EXPECT_EQ(g_CombKindLists.BasicCombs.GetSize(), 0);
 }

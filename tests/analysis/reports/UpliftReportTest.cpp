@@ -108,8 +108,9 @@ TEST(UpliftReport, OneListedCombinationAndEqualSprings) {
 // without one is left out.
 TEST(UpliftReport, KeptRunResultsAndNodesWithoutOne) {
   UpliftModel m;
-  g_pSoilModel = new CSoilModel;
-  g_pSoilModel->m_aBorehole.Add(new CSoilData);
+  CSoilModel soil;
+  soil.m_aBorehole.Add(new CSoilData);
+  m.scope.M().TakeGeology(&soil);
   for (int i = 0; i < 3; ++i) {
     CFeaPoint* n = m.Node({0.5, 0, 0});
     if (i == 0) m.Spring(n, 0, 1000);
@@ -120,8 +121,6 @@ TEST(UpliftReport, KeptRunResultsAndNodesWithoutOne) {
   }
   AddComb(m.scope.M(), 3, {1, 0, 0}, 5);
   const std::string text = m.Text(WriteUpliftReport);
-  delete g_pSoilModel;
-  g_pSoilModel = nullptr;
   EXPECT_EQ(text.rfind("第1工况：1.0恒\n有2个点出现了向上的位移，其中最大值为：-3.000\n", 0), 0u) << text;
 }
 

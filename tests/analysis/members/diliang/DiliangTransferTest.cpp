@@ -70,7 +70,11 @@ TEST_F(DiliangTransfer, BeamWithoutElementsKeepsItsValues) {
   Cases({101});
   M().m_aDiliang[d]->m_aCaseResult[0]->m_dM[4] = 7.0;
   TransferDiliangFeaResults(M());
-  TransferDiliangQuasiResults(M(), GetQuasiCombNo());  // no quasi-permanent combination: nothing
+  CCombKindLists lists;
+  int quasi = 0;
+  BuildCombKindLists(&M(), lists, quasi);
+  ASSERT_EQ(quasi, -1);
+  TransferDiliangQuasiResults(M(), quasi);  // no quasi-permanent combination: nothing
   EXPECT_EQ(M().m_aDiliang[d]->m_aCaseResult[0]->m_dM[4], 7.0);
 }
 

@@ -224,7 +224,6 @@ TEST(CjBuilders, PlatePressureFromTheCombinationOrItsSourceRun) {
   }
   CSoilModel soil;
   soil.m_aBorehole.Add(new CSoilData);
-  CSoilModel* savedSoil = g_pSoilModel;
   CFsbModel fsb;
   CLoadComb* fsbComb = new CLoadComb(*f.M().m_aLoadComb[q]);
   for (int i = 0; i < q; ++i) fsb.m_aLoadComb.Add(new CLoadComb);
@@ -247,7 +246,7 @@ TEST(CjBuilders, PlatePressureFromTheCombinationOrItsSourceRun) {
   for (const auto& c : cases) {
     f.M().m_aLoadComb[q]->nIndexNonL = c.source;
     fsbComb->nIndexNonL = c.source;
-    g_pSoilModel = c.boreholes ? &soil : nullptr;
+    f.M().TakeGeology(c.boreholes ? &soil : nullptr);
     plate.m_bFsb = c.fsb;
     FreeCjModel();
     g_pCjModel = new cjModel;
@@ -260,7 +259,6 @@ TEST(CjBuilders, PlatePressureFromTheCombinationOrItsSourceRun) {
     EXPECT_EQ(l.m_pos.z, -2.0);
     EXPECT_TRUE(q >= plate.m_aCombResult.GetSize() || plate.m_aCombResult[q] == nullptr);  // freed again
   }
-  g_pSoilModel = savedSoil;
   g_pFsbModel = savedFsb;
 }
 
