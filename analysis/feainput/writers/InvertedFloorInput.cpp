@@ -427,7 +427,9 @@ bool CBaseWriterDLGWater::Write(const CString& path) {
   WriteEigenControl(fp);
   CBaseWriter::WriteNodes(fp, 0);
   CBaseWriter::WriteMembers(fp);
+  // The supports and frames are numbered into the same calculation model, whose wall sections they read.
   CBaseWriterDLG supports(Model(), Fsb(), QuasiComb());
+  supports.RecordNumbersIn(Cal());
   if (!supports.WriteConstraints(fp, true)) {
     m_strInputFailure = supports.m_strInputFailure;
     return false;

@@ -291,6 +291,30 @@ TEST_F(SpecialInput, WaterModelsWithoutPlatesWriteNoLoadSection) {
   EXPECT_EQ(text.substr(text.size() - 9), "*PLANAR\n\n");
 }
 
+// The high-water inverted floor writes its supports and frames as the plain one does: their numbers go into the
+// run's calculation model for the read-back, and the walls' deep beams take the wall section its materials
+// numbered (section 1 the foundation beam's, 2 the 300 mm wall's). Column at (0, 2000) and the wall along
+// y = 2000: supports 7, 8, 9; the two beam elements are frames 1 and 2, the wall's two rim lines 3 and 4.
+TEST_F(SpecialInput, HighWaterInvertedFloorNumbersItsSupportsAndFramesForTheReadBack) {
+  tiny::Build(M());
+  M().m_pCalPara->nWALL_MODEL = 1;
+  M().m_pCalPara->fDEEP_BEAMH = 2.0f;
+  auto* c = new CColumn();
+  c->m_nZivNode = 1;
+  M().m_aColumn.Add(c);
+  const std::string text = File([this](const CString& path) {
+    CBaseWriterDLGWater w(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
+    w.RecordNumbersIn(&m_cal);
+    EXPECT_TRUE(w.Write(path)) << w.m_strInputFailure.GetString();
+  });
+  EXPECT_EQ(m_cal.m_arrConstraintId, (std::vector<int>{7, 8, 9}));
+  EXPECT_EQ(m_cal.m_arrFrameId, (std::vector<int>{1, 2}));
+  EXPECT_NE(text.find("3 T=BEAM CS=7 N=7,8 M=1 SEC=2 DIR=0.000,0.000,1.000 L=1 TWR=1\n"
+                      "4 T=BEAM CS=7 N=8,9 M=1 SEC=2 DIR=0.000,0.000,1.000 L=1 TWR=1\n"),
+            std::string::npos)
+      << text;
+}
+
 // ---- nonlinear springs -------------------------------------------------------------------------------
 
 void SetSpring(CFeaPoint* p, double t, double c, double h, double cap, double pre) {
