@@ -13,6 +13,7 @@
 #include "analysis/members/tiaoji/StripModel.h"
 #include "analysis/model/DecoyGlobals.h"
 #include "analysis/verification/ManualRows.h"
+#include "analysis/verification/MemberPlaces.h"
 #include "codes/MaterialStrength.h"
 #include "members/dais/CDais.h"
 #include "members/dais/CDaisSectEdition.h"
@@ -23,12 +24,58 @@
 #include "members/tiaoji/TiaojiDesign.h"
 #include "members/tiaoji/TiaojiSteps.h"
 #include "model/CLoadComb.h"
+#include "session/StagedRunEntries.h"
 #include "stages/SoilOfRun.h"
 
 namespace manual {
 namespace {
 
 constexpr double kPiValue = std::numbers::pi;
+
+// The reinforcement stage a run takes after the caps' design, then what the commands write of the cap.
+Places CapPlaces(CBaseModel& m, CDais& cap, const std::string& name) {
+  const RunContext run = RunContextOf(m, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
+  DesignAllDaisBars(run);
+  return WritePlaces(run, name, [&cap](const RunContext& r, bool en) { CapBook(r, cap, en); });
+}
+
+// A gb cap's punching, shear and bending values in its Chinese and English book, the summaries and the
+// database beside its result record: "col" column punching, "pile" corner piles, "shear", "M" the moment
+// of section 1, "As" the bottom steel along x per metre.
+Row CapGbPlaced(Row r, const Places& p, const std::string& what) {
+  const auto q = [&](const std::string& sql) { return DbCell(p.db, sql); };
+  const Spot record{"result record", {r.program, -1}};
+  if (what == "col")
+    return Placed(r, {{"book zh", Cell(p.bookZh, "四、冲切验算", "COLM R/S", "Z-1", "R/S")},
+                      {"book en", Cell(p.bookEn, "", "COLM R/S", "Z-1", "R/S")},
+                      {"database tblDais_Punch", q("SELECT Column_RS FROM tblDais_Punch WHERE ID = 0")}, record});
+  if (what == "col-db") {
+    // The books print no row where piles stand within the cone: the database and the record only.
+    r = Placed(r, {{"database tblDais_Punch", q("SELECT Column_RS FROM tblDais_Punch WHERE ID = 0")}, record});
+    const bool none = !std::isfinite(Cell(p.bookZh, "四、冲切验算", "COLM R/S", "Z-1", "R/S").value) &&
+                      !std::isfinite(Cell(p.bookEn, "", "COLM R/S", "Z-1", "R/S").value);
+    r.from += none ? "; the books print the table's head and no row" : "; the books print a row (not read)";
+    return r;
+  }
+  if (what == "pile")
+    return Placed(r, {{"book zh", Cell(p.bookZh, "角桩冲切验算结果", "Nl R/S", "ZH-1", "R/S")},
+                      {"book en", Cell(p.bookEn, "", "Nl a1x R/S", "ZH-1", "R/S")},
+                      {"database tblDais_Punch", q("SELECT Pile_RS FROM tblDais_Punch WHERE ID = 0")}, record});
+  if (what == "shear")
+    return Placed(r, {{"book zh", Cell(p.bookZh, "五、受剪验算", "V(Vs) R/S", "No.1", "R/S")},
+                      {"book en", Cell(p.bookEn, "", "V(Vs) R/S", "No.1", "R/S")},
+                      {"database tblDais_Shear", q("SELECT RS FROM tblDais_Shear WHERE ID = 0")}, record});
+  if (what == "M")
+    return Placed(r, {{"book zh", Cell(p.bookZh, "", "+M As'", "No.1", "+M")},
+                      {"book en", Cell(p.bookEn, "", "+M As'", "No.1", "+M")},
+                      {"summary zh", Cell(p.Summary(false), "", "+M As'", "No.1", "+M")},
+                      {"summary en", Cell(p.Summary(true), "", "+M As'", "No.1", "+M")}, record});
+  return Placed(r, {{"book zh", Cell(p.bookZh, "", "配筋方向 As", "x向", "As")},
+                    {"book en", Cell(p.bookEn, "", "Direction As", "x", "As")},
+                    {"summary zh", Cell(p.Summary(false), "", "配筋方向 As", "X向", "As")},
+                    {"summary en", Cell(p.Summary(true), "", "Direction As", "X", "As")},
+                    {"database tblDais_Moment", q("SELECT A_s FROM tblDais_Moment WHERE ID = 0")}, record});
+}
 
 // The characteristic strength of the main bars of a member kind, N/mm².
 double RebarFyk(CBaseModel& m, int kind) {
@@ -47,6 +94,7 @@ struct Cap : OneCap {
     s.M().m_nCodeType = code;
     s.M().m_pCalPara->Safety = 1.0f;
     s.M().m_pCalPara->MINGJ[CCalPara::kDAIS] = 0.0;
+    AddProjectMaterials(s.M());
   }
   const CDaisResult& Run(double x, double y, double n) {
     SetLoad(0, x, y, n);
@@ -56,6 +104,8 @@ struct Cap : OneCap {
   }
   double Fy() { return GetRebarDesignFy(s.M().m_pCalPara, s.M().m_pCalPara->nSteelLevel[CCalPara::kDAIS]); }
   double Fyk() { return RebarFyk(s.M(), CCalPara::kDAIS); }
+  // The run's reinforcement stage, then the cap's books, the summaries and the database.
+  Places Write(const std::string& name) { return CapPlaces(s.M(), *cap, name); }
 };
 
 const std::vector<std::pair<double, double>> kFourPiles = {{1000, 1000}, {-1000, 1000}, {-1000, -1000}, {1000, -1000}};
@@ -114,37 +164,42 @@ Check CapGbChecks() {
   {
     Cap t(0, kFourPiles);
     const CDaisResult& r = t.Run(0, 0, 8000);
+    const Places p = t.Write("cap-gb");
     const double a0 = 1000 - 300 - 200, lambda = a0 / h0;
     const std::string in = "3000 × 3000 × 1000, h0 940, C30, column 600, square piles 400 at (±1000, ±1000), 8000 kN";
     {
       const double b0 = 0.84 / (lambda + 0.2);
       const double R = 2 * (2 * b0 * (600 + a0)) * bhp * ft * h0 / 1e3;
-      c.rows.push_back({"K1", "gb", "column punching, centric", in,
-                        "a0 = 1000 − 300 − 200 = 500, λ 0.5319, β0 1.1477, βhp 0.9833; R = 4·β0·1100·βhp·ft·h0 = " +
-                            Num(R) + "; no pile inside the cone: Fl = 8000",
-                        R / 8000, r.RS_ColPunch, 1e-3});
+      c.rows.push_back(CapGbPlaced({"K1", "gb", "column punching, centric", in,
+                                    "a0 = 1000 − 300 − 200 = 500, λ 0.5319, β0 1.1477, βhp 0.9833; R = "
+                                    "4·β0·1100·βhp·ft·h0 = " + Num(R) + "; no pile inside the cone: Fl = 8000",
+                                    R / 8000, r.RS_ColPunch, 1e-3},
+                                   p, "col"));
     }
     {
       const double b1 = 0.56 / (lambda + 0.2), c1 = 1500 - 800;
       const double R = 2 * b1 * (c1 + a0 / 2) * bhp * ft * h0 / 1e3;
-      c.rows.push_back({"K2", "gb", "corner pile punching, four piles", in,
-                        "c1 = c2 = 1500 − 800 = 700, a1 = 500, β1 0.7652; R = 2·β1·(700 + 250)·βhp·ft·h0 = " + Num(R) +
-                            "; Nl = 2000",
-                        R / 2000, r.RS_PilePunch, 1e-3});
+      c.rows.push_back(CapGbPlaced({"K2", "gb", "corner pile punching, four piles", in,
+                                    "c1 = c2 = 1500 − 800 = 700, a1 = 500, β1 0.7652; R = 2·β1·(700 + 250)·βhp·ft·h0 = " +
+                                        Num(R) + "; Nl = 2000",
+                                    R / 2000, r.RS_PilePunch, 1e-3},
+                                   p, "pile"));
     }
     {
       const double alpha = 1.75 / (lambda + 1), bhs = std::pow(800 / h0, 0.25);
       const double R = bhs * alpha * ft * 3000 * h0 / 1e3;
-      c.rows.push_back({"K3", "gb", "shear at the column face", in,
-                        "λ 0.5319, α 1.1424, βhs 0.9605, b0 3000: R = " + Num(R) + "; V = 2·2000 = 4000", R / 4000,
-                        r.RS_Shear, 1e-3});
+      c.rows.push_back(CapGbPlaced({"K3", "gb", "shear at the column face", in,
+                                    "λ 0.5319, α 1.1424, βhs 0.9605, b0 3000: R = " + Num(R) + "; V = 2·2000 = 4000",
+                                    R / 4000, r.RS_Shear, 1e-3},
+                                   p, "shear"));
     }
     {
       const double M = 2 * 2000 * 0.7, fy = t.Fy();
-      c.rows.push_back(
-          {"K4", "gb", "bending at the column face", in, "yi = 1000 − 300 = 700: M = 2·2000·0.7", M, r.Mx, 1e-4});
-      c.rows.push_back({"K4", "gb", "bending steel per metre of b0", in + ", fy " + Num(fy),
-                        "2800e6/(0.9·fy·940)/3.0, mm²/m", M * 1e6 / (0.9 * fy * h0) / 3.0, r.Asx, 1e-3});
+      c.rows.push_back(CapGbPlaced(
+          {"K4", "gb", "bending at the column face", in, "yi = 1000 − 300 = 700: M = 2·2000·0.7", M, r.Mx, 1e-4}, p, "M"));
+      c.rows.push_back(CapGbPlaced({"K4", "gb", "bending steel per metre of b0", in + ", fy " + Num(fy),
+                                    "2800e6/(0.9·fy·940)/3.0, mm²/m", M * 1e6 / (0.9 * fy * h0) / 3.0, r.Asx, 1e-3},
+                                   p, "As"));
     }
   }
   {
@@ -161,6 +216,8 @@ Check CapGbChecks() {
       k.Combine({{1, {1.0, 0.0}}});
       DesignAllDais(RunContextOf(k.s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
       const CDaisResult& q = *k.cap->GetCombResult(0);
+      AddProjectMaterials(k.s.M());
+      const Places p = CapPlaces(k.s.M(), *k.cap, "cap-gb-near");
       const std::string kin =
           "2200 × 2200 × 1000, h0 940, C30, column 600, square piles 400 at (±600, ±600), 8000 kN, "
           "dCtrlLambda " +
@@ -172,20 +229,24 @@ Check CapGbChecks() {
                           "the ratio 50 (the clause alone: " +
                               Num(R0 / 8000) + ", row K8)",
                           50.0, q.RS_ColPunch, 1e-6});
+        c.rows.back() = CapGbPlaced(c.rows.back(), p, "col-db");
         continue;
       }
       c.rows.push_back(
           {"K8", "gb", "column punching, a0 below 0.25·h0", kin,
            "λ 0.1064 → 0.25, β0 1.8667, a0 100: R = 4·β0·(600 + 100)·βhp·ft·h0 = " + Num(R0) + "; Fl = 8000", R0 / 8000,
            q.RS_ColPunch, 1e-3});
+      c.rows.back() = CapGbPlaced(c.rows.back(), p, "col");
       const double b1 = 0.56 / (0.25 + 0.2), R1 = 2 * b1 * (700 + 100.0 / 2) * bhp * ft * h0 / 1e3;
       c.rows.push_back({"K8", "gb", "corner pile punching, a1 below 0.25·h0", kin,
                         "λ → 0.25, β1 1.2444, a1 100: R = 2·β1·(700 + 50)·βhp·ft·h0 = " + Num(R1) + "; Nl = 2000",
                         R1 / 2000, q.RS_PilePunch, 1e-3});
+      c.rows.back() = CapGbPlaced(c.rows.back(), p, "pile");
       const double R2 = std::pow(800 / h0, 0.25) * 1.75 / 1.25 * ft * 2200 * h0 / 1e3;
       c.rows.push_back({"K8", "gb", "shear, λ below 0.25", kin,
                         "λ → 0.25, α 1.4, βhs 0.9605, b0 2200: R = " + Num(R2) + "; V = 4000", R2 / 4000, q.RS_Shear,
                         1e-3});
+      c.rows.back() = CapGbPlaced(c.rows.back(), p, "shear");
     }
   }
   {
@@ -208,6 +269,7 @@ Check CapGbChecks() {
                       "λ 0.574 → 1.5: 0.7·1.43·1000·940 + 210·(0.24·1.43/210·1000)·940 = " + Num(R) + "; V = 500",
                       R / 500, q.RS_Shear, 2e-3});
   }
+  c.source = kPlacesSource;
   return c;
 }
 
@@ -580,7 +642,63 @@ struct Strip {
     AdoptAllTiaojiAs(m, g_CombKindLists);
   }
   double Fyk() { return RebarFyk(s.M(), CCalPara::kTJ); }
+  // The strip's books, the summaries and the database of its run.
+  Places Write(const std::string& name) {
+    AddProjectMaterials(s.M(), 20);
+    const RunContext run = RunContextOf(s.M(), nullptr, g_CombKindLists, g_nQuasiComb, {g_pSoilModel, g_pSoilData});
+    return WritePlaces(run, name, [this](const RunContext& r, bool en) { StripBook(r, *t, en); });
+  }
 };
+
+// A strip's value in its books, the summaries and the database beside its record. Of the wall face `side`
+// (section No.1 towards the wall side x+, No.2 the far face): "M" its moment, "As" its steel, "V" its shear
+// and "RS" its shear ratio (the database keeps the section of the smaller ratio, `governs`); "Mmax" the larger
+// face moment; "adopt" the steel adopted; "pk" and "pkmax" the row of combination `comb` of the bearing table.
+Row StripPlaced(Row r, const Places& p, const std::string& what, int side = 0, bool governs = false, int comb = 0) {
+  const auto q = [&](const std::string& sql) { return DbCell(p.db, sql); };
+  const Spot record{"result record", {r.program, -1}};
+  const std::string no = "No." + std::to_string(side + 1);
+  const auto both = [&](const std::string& text, const std::string& head, const std::string& key, const std::string& col) {
+    return Cell(text, "", head, key, col);
+  };
+  std::vector<Spot> spots;
+  if (what == "M" || what == "As") {
+    const std::string col = what == "M" ? "+M" : "As";
+    spots = {{"book zh", both(p.bookZh, "Direct +M", no, col)}, {"book en", both(p.bookEn, "Direct +M", no, col)},
+             {"summary zh", both(p.Summary(false), "Direct +M", no, col)},
+             {"summary en", both(p.Summary(true), "Direct +M", no, col)}};
+  } else if (what == "Mmax") {
+    spots = {{"book zh", both(p.bookZh, "组合号 M", "", "M")}, {"book en", both(p.bookEn, "Comb M", "", "M")},
+             {"summary zh", both(p.Summary(false), "组合号 M", "", "M")},
+             {"summary en", both(p.Summary(true), "Comb M", "", "M")}};
+  } else if (what == "V" || what == "RS") {
+    const std::string v = r.edition == "gb" ? "Vs" : r.edition == "ec" ? "VEd" : "Vu", col = what == "V" ? v : "R/S";
+    spots = {{"book zh", both(p.bookZh, "Direct R/S " + v, no, col)},
+             {"book en", both(p.bookEn, "Direct R/S " + v, no, col)}};
+    if (governs)
+      spots.push_back({"database tblTiaoji_Shear", q(std::string("SELECT ") + (what == "V" ? "Vs" : "RS") +
+                                                      " FROM tblTiaoji_Shear WHERE ID = 0")});
+  } else if (what == "adopt") {
+    spots = {{"book zh", both(p.bookZh, "配筋方向 As Area", "x", "As")},
+             {"book en", both(p.bookEn, "Direction As Area", "x", "As")},
+             {"database tblTiaoji_Moment", q("SELECT A_s FROM tblTiaoji_Moment WHERE ID = 0")}};
+  } else {
+    const std::string col = what == "pk" ? "Pk,avg" : "Pk,max", key = "(" + std::to_string(comb + 1) + ")";
+    spots = {{"book zh", both(p.bookZh, "Pk,avg Pk,max", key, col)}, {"book en", both(p.bookEn, "Pk,avg Pk,max", key, col)},
+             {"summary zh", both(p.Summary(false), "Pk,avg Pk,max", key, col)},
+             {"summary en", both(p.Summary(true), "Pk,avg Pk,max", key, col)},
+             {"database tblTiaoji_CZL", q(std::string("SELECT ") + (what == "pk" ? "pkavg" : "pkmax") +
+                                           " FROM tblTiaoji_CZL WHERE ID = 0")}};
+  }
+  spots.push_back(record);
+  return Placed(r, spots);
+}
+
+// Said on a row whose value no place prints.
+Row Unprinted(Row r, const std::string& why) {
+  r.from = "not printed (" + why + "): read from the result record";
+  return r;
+}
 
 Check StripPressure() {
   Check c{"Strip footing: base pressure of the basic combination",
@@ -588,10 +706,12 @@ Check StripPressure() {
           "pj = N/b; set off its wall by e ≤ b/6: pj,max = N/b + 6·N·e/b²; beyond: pj,max = 2N/(3a), a = b/2 − e, "
           "pj,min = 0",
           {}};
+  const std::string kBasic = "the books and summaries print the standard rows of the bearing check, not the basic combination's";
   for (int code = 0; code < 3; ++code) {
     Strip t(code);
     const CTiaojiResult& r = *t.t->GetResult(0, 1);
-    c.rows.push_back({"J1", EditionName(code), "centric", "b 2000, 240 kN/m", "240/2", 120.0, r.m_fPkAvg, 1e-4});
+    c.rows.push_back(
+        Unprinted({"J1", EditionName(code), "centric", "b 2000, 240 kN/m", "240/2", 120.0, r.m_fPkAvg, 1e-4}, kBasic));
   }
   for (double e : {150.0, 300.0}) {
     // At the base's edge, 1 m from the centre: 120 + 6·240·0.15/4 = 174.00, 120 + 6·240·0.30/4 = 228.00.
@@ -602,6 +722,7 @@ Check StripPressure() {
       c.rows.push_back({e < 200 ? "J2" : "J3", EditionName(code),
                         "set " + std::to_string(static_cast<int>(e)) + " mm off its wall",
                         "b 2000, 240 kN/m, My = 240·" + Num(e / 1e3), "120 + 6·240·e/2²", pmax, r.m_fPkMax, 1e-3});
+      c.rows.back() = Unprinted(c.rows.back(), kBasic);
     }
   }
   for (int code = 0; code < 3; ++code) {
@@ -611,15 +732,18 @@ Check StripPressure() {
     const std::string in = "b 2000, 240 kN/m, My = 240·0.5000";
     c.rows.push_back({"J18", EditionName(code), "set 500 mm off its wall (beyond b/6), largest", in,
                       "2·240/(3·(1.0 − 0.5))", 320.0, r.m_fPkMax, 1e-3});
-    c.rows.push_back({"J18", EditionName(code), "set 500 mm off its wall (beyond b/6), lifted edge", in, "0", 0.0,
-                      r.m_fPkMin, 1e-3});
+    c.rows.back() = Unprinted(c.rows.back(), kBasic);
+    c.rows.push_back(Unprinted({"J18", EditionName(code), "set 500 mm off its wall (beyond b/6), lifted edge", in, "0",
+                                0.0, r.m_fPkMin, 1e-3},
+                               kBasic));
   }
   {
     Strip t(0, 0, true);
     const CTiaojiResult& r = *t.t->GetResult(2, 1);
-    c.rows.push_back({"J16", "gb", "standard combination (bearing)",
-                      "b 2000, 1.0·(150 + 30) kN/m, no self weight or cover set", "pk = 180/2", 90.0, r.m_fPkAvg,
-                      1e-4});
+    c.rows.push_back(StripPlaced({"J16", "gb", "standard combination (bearing)",
+                                  "b 2000, 1.0·(150 + 30) kN/m, no self weight or cover set", "pk = 180/2", 90.0,
+                                  r.m_fPkAvg, 1e-4},
+                                 t.Write("strip-j16"), "pk", 0, false, 2));
   }
   for (int code = 0; code < 3; ++code) {
     // The bearing check's standard combination with the strip set 300 mm off its wall: e 0.3 m < b/6,
@@ -627,11 +751,15 @@ Check StripPressure() {
     Strip t(code, 300, true);
     const CTiaojiResult& r = *t.t->GetResult(2, 1);
     const std::string in = "b 2000, 1.0·(150 + 30) kN/m, My = 180·0.3000, no self weight or cover set";
-    c.rows.push_back({"J19", EditionName(code), "standard combination, set 300 mm off its wall, pk", in, "180/2", 90.0,
-                      r.m_fPkAvg, 1e-4});
-    c.rows.push_back({"J19", EditionName(code), "standard combination, set 300 mm off its wall, pk,max", in,
-                      "90 + 6·180·0.3/2²", 171.0, r.m_fPkMax, 1e-3});
+    const Places p = t.Write("strip-j19");
+    c.rows.push_back(StripPlaced({"J19", EditionName(code), "standard combination, set 300 mm off its wall, pk", in,
+                                  "180/2", 90.0, r.m_fPkAvg, 1e-4},
+                                 p, "pk", 0, false, 2));
+    c.rows.push_back(StripPlaced({"J19", EditionName(code), "standard combination, set 300 mm off its wall, pk,max", in,
+                                  "90 + 6·180·0.3/2²", 171.0, r.m_fPkMax, 1e-3},
+                                 p, "pkmax", 0, false, 2));
   }
+  c.source = kPlacesSource;
   return c;
 }
 
@@ -669,6 +797,8 @@ Check StripBendingShear() {
     for (double eMm : {0.0, 150.0, 300.0}) {
       Strip t(code, eMm);
       const CTiaojiSect& s = *t.t->m_pSect;
+      const Places p = t.Write("strip");
+      const int gov = s.m_secV[1].m_fRatio < s.m_secV[0].m_fRatio ? 1 : 0;
       const double e = eMm / 1e3;
       const std::string ed = EditionName(code);
       const std::string variant =
@@ -684,11 +814,13 @@ Check StripBendingShear() {
         c.rows.push_back({name, ed, variant + ", moment" + sideName, in,
                           "face at s = " + Num(face) + " m, projection " + Num(side == 0 ? 1 - face : 1 + face), M,
                           s.m_secM[side].m_fM, 2e-3});
+        c.rows.back() = StripPlaced(c.rows.back(), p, "M", side);
         const double dShift = code == 0 ? 0.0 : 0.45;
         const double V = shear(e, side == 0 ? face + dShift : face - dShift, side);
         c.rows.push_back({name, ed, variant + ", shear" + sideName, in,
                           code == 0 ? "V beyond the face" : "V beyond d = 0.45 m from the face", V, s.m_secV[side].m_fV,
                           2e-3});
+        c.rows.back() = StripPlaced(c.rows.back(), p, "V", side, side == gov);
         if (eMm == 0 || (code == 0 && eMm == 300)) {
           double as = 0;
           if (code == 0) {
@@ -705,6 +837,7 @@ Check StripBendingShear() {
                             : code == 1 ? "ω·b·d·fcd/fyd, αcc 1.0, mm²/m"
                                         : "Whitney, φ 0.9, mm²/m",
                             as, s.m_secM[side].m_fAs, 5e-3});
+          c.rows.back() = StripPlaced(c.rows.back(), p, "As", side);
           double R = 0;
           if (code == 0) {
             R = 0.7 * 1.0 * 1.10 * 450;
@@ -720,6 +853,7 @@ Check StripBendingShear() {
                                          : "0.75·0.17·√20·450 = ") +
                                 Num(R) + "; R/V",
                             R / V, s.m_secV[side].m_fRatio, 5e-3});
+          c.rows.back() = StripPlaced(c.rows.back(), p, "RS", side, side == gov);
         }
       }
     }
@@ -729,21 +863,28 @@ Check StripBendingShear() {
     // (213.33 kPa/m), nothing beyond; the faces at t = 0.38 and 0.62.
     Strip t(code, 500);
     const CTiaojiSect& s = *t.t->m_pSect;
+    const Places p = t.Write("strip-j20");
+    const int gov = s.m_secV[1].m_fRatio < s.m_secV[0].m_fRatio ? 1 : 0;
     const double k = 320 / 1.5;
     const std::string ed = EditionName(code), in = "b 2000, h 500, wall 240, 240 kN/m, C20, d 450, e 500";
     c.rows.push_back({"J20", ed, "beyond b/6, moment (face towards the wall side)", in,
                       "213.33·(0.38³/3 + 1.12·0.38²/2)", k * (std::pow(0.38, 3) / 3 + 1.12 * 0.38 * 0.38 / 2),
                       s.m_secM[0].m_fM, 2e-3});
-    c.rows.push_back({"J20", ed, "beyond b/6, moment (far face)", in, "213.33·0.88³/6", k * std::pow(0.88, 3) / 6,
-                      s.m_secM[1].m_fM, 2e-3});
+    c.rows.back() = StripPlaced(c.rows.back(), p, "M", 0);
+    c.rows.push_back(StripPlaced({"J20", ed, "beyond b/6, moment (far face)", in, "213.33·0.88³/6",
+                                  k * std::pow(0.88, 3) / 6, s.m_secM[1].m_fM, 2e-3},
+                                 p, "M", 1));
     if (code == 0) {
       c.rows.push_back({"J20", ed, "beyond b/6, shear (face towards the wall side)", in,
                         "213.33·(1.12·0.38 + 0.38²/2)", k * (1.12 * 0.38 + 0.38 * 0.38 / 2), s.m_secV[0].m_fV, 2e-3});
-      c.rows.push_back({"J20", ed, "beyond b/6, shear (far face)", in, "213.33·0.88²/2", k * 0.88 * 0.88 / 2,
-                        s.m_secV[1].m_fV, 2e-3});
+      c.rows.back() = StripPlaced(c.rows.back(), p, "V", 0, gov == 0);
+      c.rows.push_back(StripPlaced({"J20", ed, "beyond b/6, shear (far face)", in, "213.33·0.88²/2", k * 0.88 * 0.88 / 2,
+                                    s.m_secV[1].m_fV, 2e-3},
+                                   p, "V", 1, gov == 1));
     } else {
       c.rows.push_back({"J20", ed, "beyond b/6, shear at d (far face)", in, "320·(0.88 − 0.45)²/(2·1.5)",
                         320 * 0.43 * 0.43 / 3, s.m_secV[1].m_fV, 2e-3});
+      c.rows.back() = StripPlaced(c.rows.back(), p, "V", 1, gov == 1);
     }
   }
   for (int code = 0; code < 3; ++code) {
@@ -753,10 +894,13 @@ Check StripBendingShear() {
     const CTiaojiResult& r = *t.t->GetResult(0, 1);
     const CTiaojiSect& s = *t.t->m_pSect;
     const std::string ed = EditionName(code), in = "as J4 with the dead line load's out-of-plane moment 20 kN·m/m";
-    c.rows.push_back({"J21", ed, "wall moment, pj,max", in, "120 + 6·1.3·20/2²", 159.0, r.m_fPkMax, 1e-3});
-    c.rows.push_back({"J21", ed, "wall moment, larger face moment", in, "124.68·0.88²/2 + 39·0.88³/3",
-                      124.68 * 0.88 * 0.88 / 2 + 39 * std::pow(0.88, 3) / 3,
-                      std::max(s.m_secM[0].m_fM, s.m_secM[1].m_fM), 2e-3});
+    c.rows.push_back(Unprinted({"J21", ed, "wall moment, pj,max", in, "120 + 6·1.3·20/2²", 159.0, r.m_fPkMax, 1e-3},
+                               "the books and summaries print the standard rows of the bearing check, not the basic "
+                               "combination's"));
+    c.rows.push_back(StripPlaced({"J21", ed, "wall moment, larger face moment", in, "124.68·0.88²/2 + 39·0.88³/3",
+                                  124.68 * 0.88 * 0.88 / 2 + 39 * std::pow(0.88, 3) / 3,
+                                  std::max(s.m_secM[0].m_fM, s.m_secM[1].m_fM), 2e-3},
+                                 t.Write("strip-j21"), "Mmax"));
   }
   {
     // GB 50011-2010 5.4.2: γRE 0.75 for bending, 0.85 for shear under a seismic combination.
@@ -767,7 +911,10 @@ Check StripBendingShear() {
                       0.75 * 46.464e6 / (0.9 * 300 * 450), r.m_fAs, 5e-3});
     c.rows.push_back({"J17", "gb", "seismic combination, shear ratio", in, "γRE 0.85: 346.5/(0.85·105.6)",
                       346.5 / (0.85 * 105.6), r.m_fShearRatio, 5e-3});
+    for (std::size_t k = c.rows.size() - 2; k < c.rows.size(); ++k)
+      c.rows[k] = Unprinted(c.rows[k], "the books print the governing combination (1), not the seismic (2)");
   }
+  c.source = kPlacesSource;
   return c;
 }
 
@@ -819,7 +966,8 @@ Check StripMinSteel() {
   const std::string in = "b 2000, h 500, d 450, C20, per metre; demand below the minimum";
   {
     Strip t(0);
-    c.rows.push_back({"J13", "gb", "per metre", in, "0.0015·500·1000", 750.0, t.t->m_pSect->m_fAsAdopt, 1e-3});
+    c.rows.push_back(StripPlaced({"J13", "gb", "per metre", in, "0.0015·500·1000", 750.0, t.t->m_pSect->m_fAsAdopt, 1e-3},
+                                 t.Write("strip-min"), "adopt"));
   }
   {
     Strip t(1);
@@ -827,13 +975,16 @@ Check StripMinSteel() {
     c.rows.push_back({"J14", "ec", "per metre", in + ", fyk " + Num(fyk),
                       "fctm = " + Num(fctm) + "; max(0.26·fctm/fyk, 0.0013)·1000·450",
                       std::max(0.26 * fctm / fyk, 0.0013) * 450e3, t.t->m_pSect->m_fAsAdopt, 1e-3});
+    c.rows.back() = StripPlaced(c.rows.back(), t.Write("strip-min"), "adopt");
   }
   {
     Strip t(2);
     const double fy = t.Fyk(), ratio = fy < 420 ? 0.0020 : std::max(0.0018 * 420 / fy, 0.0014);
     c.rows.push_back({"J15", "aci", "per metre", in + ", fy " + Num(fy), "0.0020·1000·500 (fy < 420)", ratio * 500e3,
                       t.t->m_pSect->m_fAsAdopt, 1e-3});
+    c.rows.back() = StripPlaced(c.rows.back(), t.Write("strip-min"), "adopt");
   }
+  c.source = kPlacesSource;
   return c;
 }
 
