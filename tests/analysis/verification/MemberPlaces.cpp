@@ -212,14 +212,47 @@ Printed Cell(const std::string& text, const std::string& anchor, const std::stri
   return {};
 }
 
-Printed DbCell(const fs::path& db, const std::string& query) { return {DbValue(db, query), -1}; }
+Printed Along(const std::string& text, const std::string& anchor, const std::string& label, int index) {
+  const std::size_t at = anchor.empty() ? 0 : text.find(anchor);
+  if (at == std::string::npos) return {};
+  std::istringstream in(text.substr(at));
+  for (std::string line; std::getline(in, line);) {
+    const std::size_t start = line.find_first_not_of(' ');
+    if (start == std::string::npos || line.compare(start, label.size(), label) != 0) continue;
+    const std::size_t rest = start + label.size();
+    if (rest < line.size() && line[rest] != ' ') continue;
+    const std::vector<std::string> cells = PlacesCells(line.substr(rest));
+    return index >= 0 && static_cast<std::size_t>(index) < cells.size() ? PlacesNumber(cells[static_cast<std::size_t>(index)])
+                                                                          : Printed{};
+  }
+  return {};
+}
+
+Printed DbCell(const fs::path& db, const std::string& query, int item) {
+  if (item < 0) return {DbValue(db, query), -1};
+  Printed out;
+  sqlite3* h = nullptr;
+  if (sqlite3_open_v2(db.string().c_str(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(h, query.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+      const unsigned char* t = sqlite3_column_text(st, 0);
+      std::stringstream list(t != nullptr ? reinterpret_cast<const char*>(t) : "");
+      std::string cell;
+      for (int k = 0; std::getline(list, cell, ','); ++k)
+        if (k == item) out = {std::strtod(cell.c_str(), nullptr), -1};
+    }
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(h);
+  return out;
+}
 
 Row Placed(Row r, const std::vector<Spot>& spots) {
   const double scale = std::fabs(r.hand) > 0 ? std::fabs(r.hand) : 1.0;
   std::string where;
   for (const Spot& s : spots) {
     const double half = s.at.decimals < 0 ? 0.0 : 0.5 * std::pow(10.0, -s.at.decimals) / scale;
-    const double tol = std::max(r.tol, half * (1 + 1e-9));
+    const double tol = r.tol + half * (1 + 1e-9);
     const bool holds = std::isfinite(s.at.value) && std::fabs(s.at.value - r.hand) <= tol * scale + 1e-12;
     if (!holds) {
       r.program = std::isfinite(s.at.value) ? s.at.value : -1.0;
@@ -230,7 +263,7 @@ Row Placed(Row r, const std::vector<Spot>& spots) {
   }
   r.program = spots.front().at.value;
   const int d = spots.front().at.decimals;
-  if (d >= 0) r.tol = std::max(r.tol, 0.5 * std::pow(10.0, -d) / scale * (1 + 1e-9));
+  if (d >= 0) r.tol += 0.5 * std::pow(10.0, -d) / scale * (1 + 1e-9);
   r.from = where;
   return r;
 }

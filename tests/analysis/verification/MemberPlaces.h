@@ -71,10 +71,13 @@ struct Spot {
 // table the first line holding every word of `head` begins, after `anchor`. "( 1)" counts as one cell.
 Printed Cell(const std::string& text, const std::string& anchor, const std::string& head, const std::string& rowKey,
              const std::string& column);
-// The column of the query's first row in the database, at full precision.
-Printed DbCell(const std::filesystem::path& db, const std::string& query);
+// The `index`-th number of the first line after `anchor` that begins with `label` (a table printed by rows:
+// "Top Asu   750   4563   750").
+Printed Along(const std::string& text, const std::string& anchor, const std::string& label, int index);
+// The column of the query's first row in the database, at full precision; of a list "a,b," its item `item`.
+Printed DbCell(const std::filesystem::path& db, const std::string& query, int item = -1);
 
-// The row read in every place: each must give the hand within the row's tolerance or half its last printed
+// The row read in every place: each must give the hand within the row's tolerance and half its last printed
 // digit (the result record, stored whole, within the row's own tolerance). The program value is the first
 // place's (the Chinese book's); where a place does not hold, its value, so the row fails and names it.
 Row Placed(Row r, const std::vector<Spot>& spots);
