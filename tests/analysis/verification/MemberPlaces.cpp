@@ -199,17 +199,26 @@ Printed Cell(const std::string& text, const std::string& anchor, const std::stri
   const auto col = std::find(names.begin(), names.end(), column);
   if (col == names.end()) return {};
   const std::size_t k = static_cast<std::size_t>(col - names.begin());
+  Printed least;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const std::vector<std::string> cells = PlacesCells(line);
-    if (cells.empty()) return {};
+    if (cells.empty()) return least;
+    if (rowKey == "<min>") {
+      const std::size_t right = names.size() - k;
+      const Printed v = cells.size() >= names.size() ? PlacesNumber(cells[k])
+                        : right <= cells.size()       ? PlacesNumber(cells[cells.size() - right])
+                                                      : Printed{};
+      if (std::isfinite(v.value) && !(v.value >= least.value)) least = v;
+      continue;
+    }
     if (!rowKey.empty() && cells[0] != rowKey) continue;
     // A head of more words than its row's cells ("Pile No.") counts its columns from the right.
     if (cells.size() >= names.size()) return PlacesNumber(cells[k]);
     const std::size_t right = names.size() - k;
     return right <= cells.size() ? PlacesNumber(cells[cells.size() - right]) : Printed{};
   }
-  return {};
+  return least;
 }
 
 Printed Along(const std::string& text, const std::string& anchor, const std::string& label, int index) {
