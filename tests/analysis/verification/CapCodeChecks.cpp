@@ -114,11 +114,12 @@ Row CodePlaced(Row r, const Places& p, const std::string& what, const std::strin
     spots.push_back({"database tblDais_Shear", q("SELECT RS FROM tblDais_Shear WHERE ID = 0")});
   } else if (what == "Lcol" || what == "Lpile") {
     const std::string key = what == "Lcol" ? "Z-1" : "ZH-1";
-    spots = books("Member Nl R/S", key, key, "R/S");
+    spots = books("Member R/S", key, key, "R/S");
     if (governs) spots.push_back({"database tblDais_Compress (the smaller)", q("SELECT RS FROM tblDais_Compress WHERE ID = 0")});
   } else {
     const bool gb = r.edition == "gb";
-    spots = books("As Rs(%)", gb ? "x向" : "X(No.3)", gb ? "x" : "X(No.3)", "As");
+    spots = {{"book zh", Cell(p.bookZh, "", "配筋方向 As", gb ? "x向" : "X(No.3)", "As")},
+             {"book en", Cell(p.bookEn, "", "Direction As", gb ? "x" : "X(No.3)", "As")}};
     spots.insert(spots.end(), {{"summary zh", Cell(p.Summary(false), "", "配筋方向 As Rs1(%)", "X向", "As")},
                                {"summary en", Cell(p.Summary(true), "", "Direction As Rs1(%)", "X", "As")},
                                {"database tblDais_Moment", q("SELECT A_s FROM tblDais_Moment WHERE ID = 0", 0)}});
