@@ -731,6 +731,16 @@ struct PlateFooting : OneFooting {
   }
 };
 
+// The reinforcement stage of the run of a footing model, then the footing's books, the summaries and the
+// database.
+Places FootingPlaces(CBaseModel& m, CDuji& f, const std::string& name) {
+  AddProjectMaterials(m, 25);
+  const RunContext run = RunContextOf(m, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
+  DesignAllDujiBars(run);
+  return WritePlaces(run, name, [&f](const RunContext& r, bool en) { FootingBook(r, f, en); });
+}
+
+
 Check PlateFootingSteel() {
   Check c{"Isolated footing designed by plates: bending steel from the plates' moments and its minimum (mm²/m)",
           "EN 1992-1-1 6.1, 3.1.7, 9.3.1.1, 9.2.1.1; ACI 318M-14 22.2, 7.6.1.1, 8.6.1.1",
@@ -748,6 +758,7 @@ Check PlateFootingSteel() {
   for (const Load& l : loads)
     for (int code = 1; code < 3; ++code) {
       PlateFooting t(code, l.m);
+      const Places p = FootingPlaces(t.s.M(), *t.f, "plate-footing");
       const bool top = l.m < 0;
       const double m = std::fabs(l.m);
       const double fyk = t.Fyk();
@@ -776,15 +787,33 @@ Check PlateFootingSteel() {
         if (i >= 0) recM = s.m_BendX[i].fM, recAs = s.m_BendX[i].fAs, recMin = s.m_BendX[i].fAsMin;
         adopted = top ? s.m_fAsx_top : s.m_fAsx;
       }
-      c.rows.push_back({l.name, ed, std::string(l.variant) + ", M of the section, kN·m/m", in, "the plates' Mx", l.m, recM,
-                        1e-3});
-      c.rows.back().from = "unit check: the section's moment is the plates' Mx as typed on them (the row shows the design takes it whole)";
-      c.rows.push_back({l.name, ed, std::string(l.variant) + ", As'", in, steps, as, recAs, 5e-3});
-      c.rows.push_back({l.name, ed, std::string(l.variant) + ", As,min", in, minSteps, asMin, recMin, 1e-3});
-      c.rows.push_back({l.name, ed, std::string(l.variant) + (top ? ", adopted top bars along x" : ", adopted bottom bars along x"), in,
-                        "max(As', As,min)",
-                        std::max(as, asMin), adopted, 5e-3});
+      // Section No.1 the bottom bars along x, No.2 the top.
+      const std::string no = top ? "No.2" : "No.1";
+      const auto section = [&](Row r, const std::string& col) {
+        return Placed(r, {{"book zh", Cell(p.bookZh, "", "STEP Direct As'", no, col)},
+                          {"book en", Cell(p.bookEn, "", "STEP Direct As'", no, col)},
+                          {"summary zh", Cell(p.Summary(false), "", "STEP Direct As'", no, col)},
+                          {"summary en", Cell(p.Summary(true), "", "STEP Direct As'", no, col)},
+                          {"result record", {r.program, -1}}});
+      };
+      c.rows.push_back(section({l.name, ed, std::string(l.variant) + ", M of the section, kN·m/m", in, "the plates' Mx", l.m,
+                                recM, 1e-3},
+                               "M"));
+      c.rows.back().from += " (the plates' Mx as typed on them: the row shows the design and the books take it whole)";
+      c.rows.push_back(section({l.name, ed, std::string(l.variant) + ", As'", in, steps, as, recAs, 5e-3}, "As'"));
+      c.rows.push_back(section({l.name, ed, std::string(l.variant) + ", As,min", in, minSteps, asMin, recMin, 1e-3}, "As,min"));
+      std::vector<Spot> bars = {{"book zh", Cell(p.bookZh, "", "配筋方向 As Rs", top ? "x顶" : "x底", "As")},
+                                {"book en", Cell(p.bookEn, "", "As b Rs", top ? "x_top" : "x_bot", "As")}};
+      if (!top)
+        bars.insert(bars.end(), {{"summary zh", Cell(p.Summary(false), "", "配筋方向 As Rs1(%)", "x向", "As")},
+                                 {"summary en", Cell(p.Summary(true), "", "Direction As Rs1(%)", "x", "As")}});
+      bars.push_back({"database tblDuji_Moment", DbCell(p.db, "SELECT A_s FROM tblDuji_Moment WHERE ID = 0", top ? 2 : 0)});
+      bars.push_back({"result record", {adopted, -1}});
+      c.rows.push_back(Placed({l.name, ed, std::string(l.variant) + (top ? ", adopted top bars along x" : ", adopted bottom bars along x"),
+                               in, "max(As', As,min)", std::max(as, asMin), adopted, 5e-3},
+                              bars));
     }
+  c.source = kPlacesSource;
   return c;
 }
 
