@@ -1029,7 +1029,26 @@ struct TieBeam {
     DesignAllLaliang(m, decoy.Lists());
     return *t->m_pSect[section];
   }
+  // The tie beam's books, the summaries and the database of its run.
+  Places Write(const std::string& name) {
+    AddProjectMaterials(s.M());
+    BuildCombKindLists();
+    const RunContext run = RunContextOf(s.M(), nullptr, g_CombKindLists, g_nQuasiComb, {});
+    return WritePlaces(run, name, [this](const RunContext& r, bool en) { TieBeamBook(r, *t, en); });
+  }
 };
+
+// A tie beam's value of section `at` (0 I, 1 … 7, 8 J) in its Chinese and English book and the steel summary
+// (the table printed by rows, `label`) and the database's largest of the beam (its sections alike here), beside
+// the record.
+Row TiePlaced(Row r, const Places& p, const std::string& label, int at, const std::string& dbColumn) {
+  return Placed(r, {{"book zh", Along(p.bookZh, "", label, at)},
+                    {"book en", Along(p.bookEn, "", label, at)},
+                    {"summary zh", Along(p.Summary(false), "", label, at)},
+                    {"summary en", Along(p.Summary(true), "", label, at)},
+                    {"database tblLaliang_Moment", DbCell(p.db, "SELECT " + dbColumn + " FROM tblLaliang_Moment WHERE ID = 0")},
+                    {"result record", {r.program, -1}}});
+}
 
 Check TieBeamChecks() {
   Check c{"Tie beam: bending steel, stirrups and minimum steel",
@@ -1046,19 +1065,23 @@ Check TieBeamChecks() {
     c.rows.push_back({"TB1", "gb", "bending", in + ", M 100 kN·m",
                       "αs = 0.0799, ξ = 1 − √(1 − 2αs), 14.3·300·ξ·540/360",
                       (1 - std::sqrt(1 - 2 * as)) * 14.3 * 300 * 540 / 360, t.Design(100, 0, 0, 4).m_fAsBtm, 5e-3});
+    c.rows.back() = TiePlaced(c.rows.back(), t.Write("tie-beam"), "Btm Asd", 4, "Bot_Asd");
   }
   {
     TieBeam t(0);
     c.rows.push_back({"TB2", "gb", "minimum steel", in + ", M 10 kN·m", "max(0.002, 0.45·1.43/360)·300·600",
                       std::max(0.002, 0.45 * 1.43 / 360) * 300 * 600, t.Design(10, 0, 0, 4).m_fAsBtm, 5e-3});
+    c.rows.back() = TiePlaced(c.rows.back(), t.Write("tie-beam"), "Btm Asd", 4, "Bot_Asd");
   }
   {
     TieBeam t(0);
     const CLaliangSect& s = t.Design(0, 300, 0, 2);
     c.rows.push_back({"TB3", "gb", "stirrups", in + ", V 300 kN", "(300e3 − 0.7·1.43·300·540)/(270·540)·200, mm²",
                       (300e3 - 0.7 * 1.43 * 300 * 540) / (270 * 540.0) * 200, s.m_fAsv1, 5e-3});
-    c.rows.push_back({"TB3", "gb", "minimum stirrups", in, "0.24·1.43/270·300·200, mm²", 0.24 * 1.43 / 270 * 300 * 200,
-                      s.m_fAsv2, 5e-3});
+    c.rows.back() = TiePlaced(c.rows.back(), t.Write("tie-beam"), "Asv", 2, "V_As");
+    c.rows.push_back(Unprinted({"TB3", "gb", "minimum stirrups", in, "0.24·1.43/270·300·200, mm²",
+                                0.24 * 1.43 / 270 * 300 * 200, s.m_fAsv2, 5e-3},
+                               "the books print the larger, the stirrups by calculation"));
   }
   {
     TieBeam t(1);
@@ -1067,11 +1090,13 @@ Check TieBeamChecks() {
                       "fcd 17.0, μ = " + Num(mu) + ", (1 − √(1 − 2μ))·300·540·fcd/(400/1.15)",
                       (1 - std::sqrt(1 - 2 * mu)) * 300 * 540 * fcd / (400 / 1.15), t.Design(300, 0, 0, 4).m_fAsBtm,
                       5e-3});
+    c.rows.back() = TiePlaced(c.rows.back(), t.Write("tie-beam"), "Btm Asd", 4, "Bot_Asd");
   }
   {
     TieBeam t(1);
     c.rows.push_back({"TB5", "ec", "stirrups", in + ", V 300 kN, fywk 300", "300e3·200/(0.9·540·300/1.15), mm²",
                       300e3 * 200 / (0.9 * 540 * 300 / 1.15), t.Design(0, 300, 0, 6).m_fAsv1, 5e-3});
+    c.rows.back() = TiePlaced(c.rows.back(), t.Write("tie-beam"), "Asv", 6, "V_As");
   }
   {
     TieBeam t(2);
@@ -1079,12 +1104,14 @@ Check TieBeamChecks() {
     c.rows.push_back({"TB6", "aci", "bending", in + ", Mu 300 kN·m, fy 400", "Whitney block, φ 0.9",
                       (540 - std::sqrt(540.0 * 540 - 2 * 300e6 / (0.9 * k))) * k / 400, t.Design(300, 0, 0, 4).m_fAsBtm,
                       5e-3});
+    c.rows.back() = TiePlaced(c.rows.back(), t.Write("tie-beam"), "Btm Asd", 4, "Bot_Asd");
   }
   {
     TieBeam t(2);
     c.rows.push_back({"TB7", "aci", "minimum steel", in + ", Mu 10 kN·m, fy 400", "max(0.25·√30/400, 1.4/400)·300·540",
                       std::max(0.25 * std::sqrt(30.0) / 400, 1.4 / 400) * 300 * 540, t.Design(10, 0, 0, 4).m_fAsBtm,
                       5e-3});
+    c.rows.back() = TiePlaced(c.rows.back(), t.Write("tie-beam"), "Btm Asd", 4, "Bot_Asd");
   }
   {
     TieBeam t(2);
@@ -1092,6 +1119,7 @@ Check TieBeamChecks() {
                       "(300e3/0.75 − 0.17·√30·300·540)/(300·540)·200, mm²",
                       (300e3 / 0.75 - 0.17 * std::sqrt(30.0) * 300 * 540) / (300 * 540.0) * 200,
                       t.Design(0, 300, 0, 6).m_fAsv1, 5e-3});
+    c.rows.back() = TiePlaced(c.rows.back(), t.Write("tie-beam"), "Asv", 6, "V_As");
   }
   {
     // GB 50010-2010 6.2.23-3, large eccentricity: e0 = M/N = 833.3 > h/2 − a = 240; Ne' about the tension
@@ -1103,6 +1131,7 @@ Check TieBeamChecks() {
                       in + ", M 100 kN·m, N 120 kN (tension)",
                       "N·e = 120·(0.8333 − 0.30 + 0.06) = 71.2 kN·m: ξ·fc·b·h0/fy + 120e3/360", hand,
                       t.Design(100, 0, 120, 4).m_fAsBtm, 5e-3});
+    c.rows.back() = TiePlaced(c.rows.back(), t.Write("tie-beam"), "Btm Asd", 4, "Bot_Asd");
   }
   {
     // The same under a seismic combination: GB 50011-2010 5.4.2, GB 50010-2010 11.1.6, γRE 0.85 of members in
@@ -1114,6 +1143,7 @@ Check TieBeamChecks() {
                       in + ", M 100 kN·m, N 120 kN (tension), combination 1.0·dead + 1.0·earthquake (no load)",
                       "γRE 0.85: N·e = 0.85·71.2 = " + Num(me) + " kN·m: ξ·fc·b·h0/fy + 0.85·120e3/360", hand,
                       t.Design(100, 0, 120, 4).m_fAsBtm, 5e-3});
+    c.rows.back() = TiePlaced(c.rows.back(), t.Write("tie-beam"), "Btm Asd", 4, "Bot_Asd");
   }
   {
     // Bending alone under a seismic combination: γRE 0.75 of members in bending (GB 50010-2010 11.1.6).
@@ -1124,6 +1154,7 @@ Check TieBeamChecks() {
                       "γRE 0.75: αs = 0.75·100e6/(14.3·300·540²) = " + Num(as) + ", 14.3·300·ξ·540/360 (above the "
                       "minimum 0.002·300·600 = 360)",
                       (1 - std::sqrt(1 - 2 * as)) * 14.3 * 300 * 540 / 360, t.Design(100, 0, 0, 4).m_fAsBtm, 5e-3});
+    c.rows.back() = TiePlaced(c.rows.back(), t.Write("tie-beam"), "Btm Asd", 4, "Bot_Asd");
   }
   {
     TieBeam t(1);
@@ -1131,7 +1162,9 @@ Check TieBeamChecks() {
     c.rows.push_back({"TB10", "ec", "minimum steel", in + ", M 10 kN·m, fyk 400",
                       "EN 1992-1-1 9.2.1.1: fctm = " + Num(fctm) + "; max(0.26·fctm/400, 0.0013)·300·540",
                       std::max(0.26 * fctm / 400, 0.0013) * 300 * 540, t.Design(10, 0, 0, 4).m_fAsBtm, 5e-3});
+    c.rows.back() = TiePlaced(c.rows.back(), t.Write("tie-beam"), "Btm Asd", 4, "Bot_Asd");
   }
+  c.source = kPlacesSource;
   return c;
 }
 
