@@ -1207,7 +1207,28 @@ struct FoundationBeam {
     beam->DesignSections(t.M(), g_CombKindLists);
     return *beam->m_pSect[section];
   }
+  // The beam's books, the summaries and the database of its run.
+  Places Write(const std::string& name) {
+    AddProjectMaterials(t.M());
+    const RunContext run = RunContextOf(t.M(), nullptr, g_CombKindLists, g_nQuasiComb, {});
+    DesignAllDiliangBars(run);
+    MakeAllDiliangCombResults(t.M());
+    return WritePlaces(run, name, [this](const RunContext& r, bool en) { FoundationBeamBook(r, *beam, en); });
+  }
 };
+
+// A foundation beam's value of section `at` (0 I, 1 … 7, 8 J) in its Chinese and English book (the table printed
+// by rows, `label`) and the database (`dbColumn`, item `item` of a list), beside the record.
+// The English book under EC2 is an XML calculation book, not read here.
+Row BeamBookPlaced(Row r, const Places& p, const std::string& label, int at, const std::string& dbColumn, int item = -1) {
+  std::vector<Spot> spots = {{"book zh", Along(p.bookZh, "", label, at)}};
+  if (r.edition != "ec") spots.push_back({"book en", Along(p.bookEn, "", label, at)});
+  spots.push_back({"database tblDiliang_Moment", DbCell(p.db, "SELECT " + dbColumn + " FROM tblDiliang_Moment WHERE ID = 0", item)});
+  spots.push_back({"result record", {r.program, -1}});
+  r = Placed(r, spots);
+  if (r.edition == "ec") r.from += " (the English book is an XML calculation book, not read)";
+  return r;
+}
 
 Check FoundationBeamChecks() {
   Check c{"Foundation beam: bending steel, stirrups and minimum steel",
@@ -1222,18 +1243,21 @@ Check FoundationBeamChecks() {
     const double as = 500e6 / (14.3 * 500 * 950.0 * 950);
     c.rows.push_back({"FB1", "gb", "bending", in + ", M 500 kN·m, fy 360", "αs = 0.0775, 14.3·500·ξ·950/360",
                       (1 - std::sqrt(1 - 2 * as)) * 14.3 * 500 * 950 / 360, f.Design(500, 0, 4).m_fAsBtmGov, 5e-3});
+    c.rows.back() = BeamBookPlaced(c.rows.back(), f.Write("foundation-beam"), "Btm Asd", 4, "FB_As", 1);
   }
   {
     FoundationBeam f(0);
     c.rows.push_back({"FB2", "gb", "stirrups", in + ", V 900 kN, fyv 360",
                       "(900e3 − 0.7·1.43·500·950)/(360·950)·200, mm²",
                       (900e3 - 0.7 * 1.43 * 500 * 950) / (360 * 950.0) * 200, f.Design(0, 900, 0).m_fAsv1, 5e-3});
+    c.rows.back() = BeamBookPlaced(c.rows.back(), f.Write("foundation-beam"), "Asv", 0, "V_As");
   }
   {
     FoundationBeam f(0);
     c.rows.push_back({"FB3", "gb", "minimum steel", in + ", no moment, the user's ratio 0.15 %",
                       "GB 50010-2010 8.5.1 above the user's 0.15 %: max(0.002, 0.45·1.43/360)·500·1000",
                       std::max({0.0015, 0.002, 0.45 * 1.43 / 360}) * 500 * 1000, f.Design(0, 0, 0).m_fAsTop, 5e-3});
+    c.rows.back() = Unprinted(c.rows.back(), "the books print a section's required steel, none without a moment; the minimum is the record's");
   }
   {
     FoundationBeam f(1);
@@ -1241,18 +1265,28 @@ Check FoundationBeamChecks() {
     c.rows.push_back(
         {"FB4", "ec", "bending", in + ", M 500 kN·m, αcc 0.85, fyk 420", "μ = " + Num(mu) + ", ω·b·d·fcd/fyd",
          (1 - std::sqrt(1 - 2 * mu)) * 500 * 950 * fcd / (420 / 1.15), f.Design(500, 0, 4).m_fAsBtmGov, 5e-3});
+    c.rows.back() = BeamBookPlaced(c.rows.back(), f.Write("foundation-beam"), "Btm Asd", 4, "FB_As", 1);
   }
   {
     FoundationBeam f(1);
     c.rows.push_back({"FB5", "ec", "stirrups", in + ", V 600 kN, fywk 420", "600e3·200/(0.9·950·420/1.15), mm²",
                       600e3 * 200 / (0.9 * 950 * 420 / 1.15), f.Design(0, 600, 0).m_fAsv1, 5e-3});
+    c.rows.back() = BeamBookPlaced(c.rows.back(), f.Write("foundation-beam"), "Asv", 0, "V_As");
   }
   {
     FoundationBeam f(2);
-    const double k = 0.85 * 30 * 500;
-    c.rows.push_back({"FB6", "aci", "bending", in + ", Mu 500 kN·m, fy 420", "Whitney block, φ 0.9",
-                      (950 - std::sqrt(950.0 * 950 - 2 * 500e6 / (0.9 * k))) * k / 420, f.Design(500, 0, 4).m_fAsBtmGov,
-                      5e-3});
+    const double k = 0.85 * 30 * 500, as = (950 - std::sqrt(950.0 * 950 - 2 * 500e6 / (0.9 * k))) * k / 420;
+    const CDiliangSect& s = f.Design(500, 0, 4);
+    c.rows.push_back(Unprinted({"FB6", "aci", "bending", in + ", Mu 500 kN·m, fy 420", "Whitney block, φ 0.9", as,
+                                s.m_fAsBtmGov, 5e-3},
+                               "the books print the larger of it and the minimum, the next row"));
+    // ACI 318M-14 9.6.1.2: the minimum max(0.25·√fc'/fy, 1.4/fy)·b·d governs the steel the books print.
+    const double asMin = std::max(0.25 * std::sqrt(30.0) / 420, 1.4 / 420) * 500 * 950;
+    c.rows.push_back(BeamBookPlaced({"FB6", "aci", "bending, the steel printed (the minimum governs)",
+                                     in + ", Mu 500 kN·m, fy 420",
+                                     "max(" + Num(as) + ", max(0.25·√30/420, 1.4/420)·500·950 = " + Num(asMin) + ")",
+                                     std::max(as, asMin), s.GetAsd(), 5e-3},
+                                    f.Write("foundation-beam"), "Btm Asd", 4, "FB_As", 1));
   }
   {
     FoundationBeam f(2);
@@ -1260,6 +1294,7 @@ Check FoundationBeamChecks() {
     c.rows.push_back({"FB7", "aci", "stirrups", in + ", Vu 600 kN, fyt 420",
                       "Vc = 0.17·√30·500·950 = 442.3; (800 − 442.3)e3·200/(420·950)",
                       (600e3 / 0.75 - vc) * 200 / (420 * 950.0), f.Design(0, 600, 0).m_fAsv1, 5e-3});
+    c.rows.back() = BeamBookPlaced(c.rows.back(), f.Write("foundation-beam"), "Asv", 0, "V_As");
   }
   {
     FoundationBeam f(1);
@@ -1269,6 +1304,7 @@ Check FoundationBeamChecks() {
          "EN 1992-1-1 9.2.1.1: max(0.26·" + Num(fctm) + "/420, 0.0013)·500·950 above the user's 0.15 %·b·h",
          std::max({0.26 * fctm / 420 * 500 * 950, 0.0013 * 500 * 950, 0.0015 * 500 * 1000}), f.Design(0, 0, 0).m_fAsTop,
          5e-3});
+    c.rows.back() = Unprinted(c.rows.back(), "the books print a section's required steel, none without a moment; the minimum is the record's");
   }
   {
     FoundationBeam f(2);
@@ -1276,7 +1312,10 @@ Check FoundationBeamChecks() {
                       "ACI 318M-14 9.6.1.2: max(0.25·√30/420, 1.4/420)·500·950 above the user's 0.15 %·b·h",
                       std::max({0.25 * std::sqrt(30.0) / 420 * 500 * 950, 1.4 / 420 * 500 * 950, 0.0015 * 500 * 1000}),
                       f.Design(0, 0, 0).m_fAsTop, 5e-3});
+    c.rows.back() = Unprinted(c.rows.back(), "the books print a section's required steel, none without a moment; the minimum is the record's");
+    c.rows.back() = Unprinted(c.rows.back(), "the books print a section's required steel, none without a moment; the minimum is the record's");
   }
+  c.source = kPlacesSource;
   return c;
 }
 
