@@ -204,12 +204,13 @@ Printed Cell(const std::string& text, const std::string& anchor, const std::stri
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const std::vector<std::string> cells = PlacesCells(line);
     if (cells.empty()) return least;
-    if (rowKey == "<min>") {
+    if (rowKey == "<min>" || rowKey == "<max>") {
       const std::size_t right = names.size() - k;
       const Printed v = cells.size() >= names.size() ? PlacesNumber(cells[k])
                         : right <= cells.size()       ? PlacesNumber(cells[cells.size() - right])
                                                       : Printed{};
-      if (std::isfinite(v.value) && !(v.value >= least.value)) least = v;
+      const bool beyond = rowKey == "<min>" ? !(v.value >= least.value) : !(v.value <= least.value);
+      if (std::isfinite(v.value) && beyond) least = v;
       continue;
     }
     if (!rowKey.empty() && cells[0] != rowKey) continue;

@@ -68,8 +68,8 @@ struct Spot {
 };
 
 // The cell of `column` in the row of a table whose first cell is `rowKey` (the first row when empty): the
-// table the first line holding every word of `head` begins, after `anchor` ("<min>": the smallest of the
-// column). "( 1)" counts as one cell.
+// table the first line holding every word of `head` begins, after `anchor` ("<min>", "<max>": the smallest,
+// the largest of the column). "( 1)" counts as one cell.
 Printed Cell(const std::string& text, const std::string& anchor, const std::string& head, const std::string& rowKey,
              const std::string& column);
 // The `index`-th number of the first line after `anchor` that begins with `label` (a table printed by rows:

@@ -113,6 +113,17 @@ const std::vector<std::pair<double, double>> kFourPiles = {{1000, 1000}, {-1000,
 // JGJ 94-2008 5.9.7: βhp 1.0 at h ≤ 800, 0.9 at h ≥ 2000, straight between.
 double BetaHp(double h) { return h <= 800 ? 1.0 : h >= 2000 ? 0.9 : 1.0 - 0.1 * (h - 800) / 1200; }
 
+// A pile's reaction of the basic combination in the cap's Chinese and English book (its row of the local
+// compression table, `pile` "ZH-1" …) and, for the largest of a cap of four or more piles, the database's
+// corner pile of the punching table, beside the record.
+Row PileReactionPlaced(Row r, const Places& p, const std::string& pile, bool corner) {
+  std::vector<Spot> spots = {{"book zh", Cell(p.bookZh, "", "Member R/S", pile, "Nl")},
+                             {"book en", Cell(p.bookEn, "", "Member R/S", pile, r.edition == "gb" ? "Fl" : "Nl")}};
+  if (corner) spots.push_back({"database tblDais_Punch", DbCell(p.db, "SELECT Pile_Nl FROM tblDais_Punch WHERE ID = 0")});
+  spots.push_back({"result record", {r.program, -1}});
+  return Placed(r, spots);
+}
+
 Check CapReactions() {
   Check c{"Pile cap: pile reactions of a rigid cap",
           "JGJ 94-2008 5.1.1",
@@ -121,17 +132,22 @@ Check CapReactions() {
   for (int code = 0; code < 3; ++code) {
     Cap t(code, kFourPiles);
     const CDaisResult& r = t.Run(0, 0, 8000);
-    c.rows.push_back({"N1", EditionName(code), "four piles, centric", "8000 kN on four piles at (±1000, ±1000)",
-                      "8000/4", 2000.0, r.Nmax, 1e-4});
+    c.rows.push_back(PileReactionPlaced({"N1", EditionName(code), "four piles, centric", "8000 kN on four piles at (±1000, ±1000)",
+                                         "8000/4", 2000.0, r.Nmax, 1e-4},
+                                        t.Write("cap-reactions"), "ZH-1", true));
   }
   for (int code = 0; code < 3; ++code) {
     Cap t(code, kFourPiles);
     const CDaisResult& r = t.Run(500, 0, 1000);
+    const Places p = t.Write("cap-reactions");
     const std::string in = "1000 kN at (500, 0) on four piles at (±1000, ±1000): My = 500 kN·m, Σx² = 4 m²";
-    c.rows.push_back({"N2", EditionName(code), "column off the piles' centroid, east piles", in, "250 + 500·1/4", 375.0,
-                      r.Nmax, 1e-3});
-    c.rows.push_back({"N2", EditionName(code), "column off the piles' centroid, west piles", in, "250 − 500·1/4", 125.0,
-                      r.Nmin, 1e-3});
+    // ZH-1 at (1000, 1000), ZH-2 at (−1000, 1000).
+    c.rows.push_back(PileReactionPlaced({"N2", EditionName(code), "column off the piles' centroid, east piles", in,
+                                         "250 + 500·1/4", 375.0, r.Nmax, 1e-3},
+                                        p, "ZH-1", true));
+    c.rows.push_back(PileReactionPlaced({"N2", EditionName(code), "column off the piles' centroid, west piles", in,
+                                         "250 − 500·1/4", 125.0, r.Nmin, 1e-3},
+                                        p, "ZH-2", false));
   }
   {
     // Isosceles three-pile cap, legs 2000, base 1600: H = √(2000² − 800²) = 1833.03; the piles' centroid
@@ -142,13 +158,17 @@ Check CapReactions() {
     t.cap->m_dEy = e;
     t.cap->CalcuDaisPos(t.s.M());
     const CDaisResult& r = t.Run(0, 0, 3000);
+    const Places p = t.Write("cap-reactions-three");
     const double sy2 = 2 * std::pow(H / 3e3, 2) + std::pow(2 * H / 3e3, 2);
     const std::string in = "3000 kN; round D400 piles at A, B (∓800, −611.01 + 200), C (0, 1222.02 + 200); column at 0";
-    c.rows.push_back({"N3", "gb", "isosceles three piles, base piles", in, "1000 + 600·0.61101/2.24",
-                      1000 + 600 * H / 3e3 / sy2, r.Nmax, 1e-3});
-    c.rows.push_back({"N3", "gb", "isosceles three piles, apex pile", in, "1000 − 600·1.22202/2.24",
-                      1000 - 600 * 2 * H / 3e3 / sy2, r.Nmin, 1e-3});
+    c.rows.push_back(PileReactionPlaced({"N3", "gb", "isosceles three piles, base piles", in, "1000 + 600·0.61101/2.24",
+                                         1000 + 600 * H / 3e3 / sy2, r.Nmax, 1e-3},
+                                        p, "ZH-1", false));
+    c.rows.push_back(PileReactionPlaced({"N3", "gb", "isosceles three piles, apex pile", in, "1000 − 600·1.22202/2.24",
+                                         1000 - 600 * 2 * H / 3e3 / sy2, r.Nmin, 1e-3},
+                                        p, "ZH-3", false));
   }
+  c.source = kPlacesSource;
   return c;
 }
 
