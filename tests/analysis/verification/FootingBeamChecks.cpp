@@ -930,7 +930,7 @@ Check TieBeamMomentShare() {
 
 std::vector<Check> FootingBeamChecks() {
   std::vector<Check> checks;
-  checks.push_back(TieBeamMomentShare());
+  checks.push_back(UnitCheck(TieBeamMomentShare(), "GetDujiCaseLoad (a one-footing model, no design)"));
   checks.push_back(BeamFootingBending());
   checks.push_back(BeamFootingShear());
   checks.push_back(TwoBeamFootingBeams());

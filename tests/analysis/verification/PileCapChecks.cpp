@@ -39,6 +39,12 @@ Places CapPlaces(CBaseModel& m, CDais& cap, const std::string& name) {
   return WritePlaces(run, name, [&cap](const RunContext& r, bool en) { CapBook(r, cap, en); });
 }
 
+// Said on a row whose value no place prints.
+Row Unprinted(Row r, const std::string& why) {
+  r.from = "not printed (" + why + "): read from the result record";
+  return r;
+}
+
 // A gb cap's punching, shear and bending values in its Chinese and English book, the summaries and the
 // database beside its result record: "col" column punching, "pile" corner piles, "shear", "M" the moment
 // of section 1, "As" the bottom steel along x per metre.
@@ -567,10 +573,14 @@ Check PileCapacityChecks() {
     const std::string in =
         "3600 kN at the centre of four piles at (±1000, ±1000): two D600 (R 1500) east, two D400 (R 800) west";
     // Equal stiffness assumed by the rigid cap: 900 kN each.
-    c.rows.push_back({"PV1", EditionName(code), "piles of two sizes, largest Nk/R", in, "900/800 on a D400 pile",
-                      900.0 / 800, k.max / k.maxR, 1e-3});
-    c.rows.push_back({"PV1", EditionName(code), "piles of two sizes, R of that pile", in, "R of the D400 piles", 800.0,
-                      k.maxR, 1e-6});
+    const std::string why = "the books and the pile summary list the standard combinations' pile checks, not the basic "
+                            "combination's";
+    c.rows.push_back(Unprinted({"PV1", EditionName(code), "piles of two sizes, largest Nk/R", in, "900/800 on a D400 pile",
+                                900.0 / 800, k.max / k.maxR, 1e-3},
+                               why));
+    c.rows.push_back(Unprinted({"PV1", EditionName(code), "piles of two sizes, R of that pile", in, "R of the D400 piles",
+                                800.0, k.maxR, 1e-6},
+                               why));
   }
   return c;
 }
@@ -714,11 +724,6 @@ Row StripPlaced(Row r, const Places& p, const std::string& what, int side = 0, b
   return Placed(r, spots);
 }
 
-// Said on a row whose value no place prints.
-Row Unprinted(Row r, const std::string& why) {
-  r.from = "not printed (" + why + "): read from the result record";
-  return r;
-}
 
 Check StripPressure() {
   Check c{"Strip footing: base pressure of the basic combination",
@@ -968,13 +973,28 @@ Check StripSeismicBearing() {
     b.Results();
     DesignAllTiaoji(RunContextOf(m, nullptr, g_CombKindLists, g_nQuasiComb, {g_pSoilModel, g_pSoilData}));
     const std::vector<TiaojiBearingRow> e = TiaojiSeismicBearingRows(m, g_CombKindLists, *t);
+    AddProjectMaterials(m, 20);
+    const Places p = WritePlaces(RunContextOf(m, nullptr, g_CombKindLists, g_nQuasiComb, {g_pSoilModel, g_pSoilData}),
+                                 "strip-seismic", [t](const RunContext& run, bool en) { StripBook(run, *t, en); });
+    // The seismic row "E(  1)" of the bearing table of the books and the summary, the database's seismic columns.
+    const auto placed = [&](manual::Row row, const std::string& col, const char* db) {
+      return Placed(row, {{"book zh", Cell(p.bookZh, "", "Pk,avg Pk,max", "E(1)", col)},
+                          {"book en", Cell(p.bookEn, "", "Pk,avg Pk,max", "E(1)", col)},
+                          {"summary zh", Cell(p.Summary(false), "", "Pk,avg Pk,max", "E(1)", col)},
+                          {"summary en", Cell(p.Summary(true), "", "Pk,avg Pk,max", "E(1)", col)},
+                          {"database tblTiaoji_CZL", DbCell(p.db, std::string("SELECT ") + db + " FROM tblTiaoji_CZL WHERE ID = 0")},
+                          {"result record", {row.program, -1}}});
+    };
     const std::string ed = EditionName(r.code);
     const std::string in = std::string(r.kind == 1 ? "basic" : "standard") + " row 1.0D + " + Num(r.live) +
                            "L + 1.0Ey, N + G = " + Num(r.n) + " kN/m, My 30 kN·m/m";
-    c.rows.push_back({"J22", ed, "seismic row, pk", in, Num(r.n) + "/2", r.n / 2, e.empty() ? 0.0 : e[0].avg, 1e-4});
-    c.rows.push_back({"J22", ed, "seismic row, pk,max", in, Num(r.n) + "/2 + 6·30/2²", r.n / 2 + 45,
-                      e.empty() ? 0.0 : e[0].max, 1e-3});
+    c.rows.push_back(placed(manual::Row{"J22", ed, "seismic row, pk", in, Num(r.n) + "/2", r.n / 2, e.empty() ? 0.0 : e[0].avg, 1e-4},
+                            "Pk,avg", "pkavgE"));
+    c.rows.push_back(placed(manual::Row{"J22", ed, "seismic row, pk,max", in, Num(r.n) + "/2 + 6·30/2²", r.n / 2 + 45,
+                             e.empty() ? 0.0 : e[0].max, 1e-3},
+                            "Pk,max", "pkmaxE"));
   }
+  c.source = kPlacesSource;
   return c;
 }
 
@@ -1443,7 +1463,7 @@ std::vector<Check> PileAndCapChecks() {
   checks.push_back(CapIntlChecks());
   checks.push_back(PileResistanceRows());
   checks.push_back(PileCapacityChecks());
-  checks.push_back(PileUpliftWeight());
+  checks.push_back(UnitCheck(PileUpliftWeight(), "CPile::GetUpliftSelfWeight (a one-pile model, no design)"));
   checks.push_back(StripPressure());
   checks.push_back(StripBendingShear());
   checks.push_back(StripSeismicBearing());
