@@ -475,6 +475,25 @@ Check Ec2ThreePileCorners() {
   return c;
 }
 
+// An EC2 or ACI cap's bottom bars along x per metre (the bar table "X(No.3)" of the books and the summary, the
+// database) or its column punching ratio (the books' table of the column, the database), beside its record.
+Row CapIntlPlaced(Row r, const Places& p, bool bars) {
+  const auto q = [&](const std::string& sql, int item = -1) { return DbCell(p.db, sql, item); };
+  std::vector<Spot> spots;
+  if (bars)
+    spots = {{"book zh", Cell(p.bookZh, "", "配筋方向 As", "X(No.3)", "As")},
+             {"book en", Cell(p.bookEn, "", "Direction As", "X(No.3)", "As")},
+             {"summary zh", Cell(p.Summary(false), "", "配筋方向 As Rs1(%)", "X向", "As")},
+             {"summary en", Cell(p.Summary(true), "", "Direction As Rs1(%)", "X", "As")},
+             {"database tblDais_Moment", q("SELECT A_s FROM tblDais_Moment WHERE ID = 0", 0)}};
+  else
+    spots = {{"book zh", Cell(p.bookZh, "", "Pcr R/S", "Column", "R/S")},
+             {"book en", Cell(p.bookEn, "", "Pcr R/S", "Column", "R/S")},
+             {"database tblDais_Punch", q("SELECT Column_RS FROM tblDais_Punch WHERE ID = 0")}};
+  spots.push_back({"result record", {r.program, -1}});
+  return Placed(r, spots);
+}
+
 Check CapIntlChecks() {
   Check c{"Pile cap: bending steel and ties under EC2 and ACI",
           "EN 1992-1-1 6.1, 6.5.4, 3.2.7; ACI 318M-14 13.2.7.1, 22.2",
@@ -490,14 +509,26 @@ Check CapIntlChecks() {
     const double as = (1 - std::sqrt(1 - 2 * mu)) * 3000 * 940 * fcd / fyd;
     c.rows.push_back({"CT1", "ec", "four piles, bending at the column face", in + ", αcc 1.0, fyk " + Num(t.Fyk()),
                       "M = 2·2000·0.7 = 2800; μ = " + Num(mu) + ", per metre of b0 3000", as / 3.0, r.Asx, 2e-3});
+    c.rows.back() = CapIntlPlaced(c.rows.back(), t.Write("cap-intl"), true);
   }
   {
     Cap t(2, kFourPiles);
     const CDaisResult& r = t.Run(0, 0, 8000);
     const double fy = t.Fyk(), k = 0.85 * 30 * 3000;
     const double as = (940 - std::sqrt(940.0 * 940 - 2 * 2800e6 / (0.9 * k))) * k / fy;
-    c.rows.push_back({"CT2", "aci", "four piles, bending at the column face", in + ", fy " + Num(fy),
-                      "M = 2800; Whitney block, φ 0.9, b 3000, per metre", as / 3.0, r.Asx, 2e-3});
+    c.rows.push_back(Unprinted({"CT2", "aci", "four piles, bending at the column face", in + ", fy " + Num(fy),
+                                "M = 2800; Whitney block, φ 0.9, b 3000, per metre", as / 3.0, r.Asx, 2e-3},
+                               "the books print the larger of it and the minimum, the next row"));
+    // The minimum the program takes (ACI 318M-14 9.6.1.2 as for a beam, above 7.6.1.1's 0.0020·b·h for fy < 420;
+    // the user's ratio 0 here), per metre of d 940.
+    const double beam = std::max(0.25 * std::sqrt(30.0) / fy, 1.4 / fy);
+    const double shrink = fy < 420 ? 0.0020 * 1000 / 940 : std::max(0.0014 * 1000 / 940, 0.756 * 1000 / (fy * 940));
+    const double asMin = std::max(beam, shrink) * 940e3;
+    const Places p = t.Write("cap-intl");
+    c.rows.push_back(CapIntlPlaced({"CT2", "aci", "four piles, the bars printed (the minimum governs)", in + ", fy " + Num(fy),
+                                    "max(" + Num(as / 3.0) + ", max(0.25·√30/fy, 1.4/fy)·1000·940 = " + Num(asMin) + ")",
+                                    std::max(as / 3.0, asMin), t.cap->m_pSectUS->GetAsx(), 2e-3},
+                                   p, true));
   }
   {
     // Equilateral, piles at 1600 round the column: (0, 923.76), (∓800, −461.88), Σy² = 1.28e6 mm², d 940.
@@ -545,7 +576,9 @@ Check CapIntlChecks() {
     c.rows.push_back({"CT5", "aci", "four piles, column punching", in,
                       "bo 6160, φVc = 0.75·0.33·√30·6160·940 = " + Num(phiVc) + "; Vu = 8000", phiVc / 8000,
                       r.RS_ColPunch, 2e-3});
+    c.rows.back() = CapIntlPlaced(c.rows.back(), t.Write("cap-intl"), false);
   }
+  c.source = kPlacesSource;
   return c;
 }
 
@@ -1322,11 +1355,12 @@ Check FoundationBeamChecks() {
                                "the books print the larger of it and the minimum, the next row"));
     // ACI 318M-14 9.6.1.2: the minimum max(0.25·√fc'/fy, 1.4/fy)·b·d governs the steel the books print.
     const double asMin = std::max(0.25 * std::sqrt(30.0) / 420, 1.4 / 420) * 500 * 950;
+    const Places p = f.Write("foundation-beam");
     c.rows.push_back(BeamBookPlaced({"FB6", "aci", "bending, the steel printed (the minimum governs)",
                                      in + ", Mu 500 kN·m, fy 420",
                                      "max(" + Num(as) + ", max(0.25·√30/420, 1.4/420)·500·950 = " + Num(asMin) + ")",
                                      std::max(as, asMin), s.GetAsd(), 5e-3},
-                                    f.Write("foundation-beam"), "Btm Asd", 4, "FB_As", 1));
+                                    p, "Btm Asd", 4, "FB_As", 1));
   }
   {
     FoundationBeam f(2);
