@@ -299,6 +299,17 @@ Check CapGbChecks() {
   return c;
 }
 
+// A three-pile cap's corner pile in its Chinese and English book: the base piles' table (its first, ZH-1) or the
+// apex pile's (ZH-3), the column `col` ("R/S", or "Pcr" the perimeter), and the database's corner pile where
+// this one governs, beside the record.
+Row TriPlaced(Row r, const Places& p, bool apex, const std::string& col, bool governs) {
+  const std::string head = std::string(apex ? "a12 " : "a11 ") + col, pile = apex ? "ZH-3" : "ZH-1";
+  std::vector<Spot> spots = {{"book zh", Cell(p.bookZh, "", head, pile, col)}, {"book en", Cell(p.bookEn, "", head, pile, col)}};
+  if (governs) spots.push_back({"database tblDais_Punch", DbCell(p.db, "SELECT Pile_RS FROM tblDais_Punch WHERE ID = 0")});
+  spots.push_back({"result record", {r.program, -1}});
+  return Placed(r, spots);
+}
+
 Check CapThreePilePunching() {
   Check c{"Three-pile cap: corner pile punching (ratio resistance / action)",
           "JGJ 94-2008 5.9.8-2, 5.9.8-3",
@@ -335,6 +346,7 @@ Check CapThreePilePunching() {
     t.cap->CalcuDaisPos(t.s.M());
     const CDaisResult& r = t.Run(0, 0, 3000);
     (void)r;
+    const Places p = t.Write("cap-three");
     const CDaisSect& s = *t.cap->m_pSect;
     // Reactions as row N3: 1000 each centric; with the offset 1000 ± 600·y/2.24.
     const double sy2 = 2 * std::pow(H / 3e3, 2) + std::pow(2 * H / 3e3, 2), m = 3 * k.e;  // kN·m
@@ -360,6 +372,9 @@ Check CapThreePilePunching() {
                         "c2 = " + Num(c2) + ", a12 = " + Num(a12) + ", β12 = " + Num(b12) +
                             ", tan(θ2/2) = 0.4364: R = " + Num(rApex) + "; Nl = " + Num(nApex),
                         rApex / nApex, s.m_SecTriTop[0].RS, 3e-3});
+    const double baseRs = s.m_SecTriBottom.IsEmpty() ? 1e30 : double(s.m_SecTriBottom[0].RS);
+    if (!s.m_SecTriTop.IsEmpty())
+      c.rows.back() = TriPlaced(c.rows.back(), p, true, "R/S", s.m_SecTriTop[0].RS <= baseRs);
     if (!s.m_SecTriBottom.IsEmpty()) {
       double rs = 1e30;
       for (const CDaisSect::SecTri& b : s.m_SecTriBottom) rs = std::min(rs, double(b.RS));
@@ -367,8 +382,10 @@ Check CapThreePilePunching() {
                         "c1 = " + Num(c1b) + ", a11 = 340, β11 = " + Num(b11) + ", tan(θ1/2) = " +
                             Num(std::tan(theta1 / 2)) + ": R = " + Num(rBase) + "; Nl = " + Num(nBase),
                         rBase / nBase, rs, 3e-3});
+      c.rows.back() = TriPlaced(c.rows.back(), p, false, "R/S", s.m_SecTriTop.IsEmpty() || rs <= s.m_SecTriTop[0].RS);
     }
   }
+  c.source = kPlacesSource;
   return c;
 }
 
@@ -404,6 +421,7 @@ Check Ec2ThreePileCorners() {
   t.def->m_aStep[0] = gePolygon2d(poly);
   t.cap->CalcuDaisPos(t.s.M());
   t.Run(0, 0, 3000);
+  const Places p = t.Write("cap-three-ec");
   const auto* eu = dynamic_cast<const CDaisSectEU*>(t.cap->m_pSectEU);
   const std::string in = "3000 kN centric; legs 2000, base 1600, round D400 piles, outline 400 outside the pile centres, "
                          "corners cut 200; d 940, C30";
@@ -415,11 +433,13 @@ Check Ec2ThreePileCorners() {
     c.rows.push_back({"TP1", "ec", "corner pile of three, base pile, u1", in,
                       "e = 400 to both edges, θ1 = " + Num(theta1) + " rad, r + a = 500: 2·400 + 500·θ1", uBase,
                       eu->m_SecTriBottom[0].Pcr, 1e-4});
+  if (eu != nullptr && !eu->m_SecTriBottom.IsEmpty()) c.rows.back() = TriPlaced(c.rows.back(), p, false, "Pcr", false);
   if (eu != nullptr && !eu->m_SecTriTop.IsEmpty())
     c.rows.push_back({"TP2", "ec", "corner pile of three, apex pile, u1", in,
                       "a = (1222.02 − 200 − 300)·cos(θ2/2) = " + Num(aApex) + ", e = 400 to both edges, θ2 = " + Num(theta2) +
                           " rad: 2·400 + (200 + a)·θ2",
                       uApex, eu->m_SecTriTop[0].Pcr, 1e-4});
+  if (eu != nullptr && !eu->m_SecTriTop.IsEmpty()) c.rows.back() = TriPlaced(c.rows.back(), p, true, "Pcr", false);
   // 6.4.4(1), (2): vRd,c = max(CRd,c·k·(100·ρl·fck)^(1/3), vmin)·2d/a, a not below 0.5d (6.2.2(6)),
   // CRd,c 0.18/1.5, k = 1 + √(200/d), vmin = 0.035·k^1.5·√fck; ρl = √(ρx·ρy) of the cap's adopted steel (its bending rows); VEd the pile's 1000 kN.
   double rx = 0, ry = 0;
@@ -443,6 +463,9 @@ Check Ec2ThreePileCorners() {
                             ", 2d/a = " + Num(2 * d / av) + ": vRd,c = " + Num(v) + ", VRd = vRd,c·u1·d = " + Num(R) +
                             " kN; /1000",
                         R / 1000, q.list[0].RS, 1e-3});
+      const bool apex = &q.list == &eu->m_SecTriTop;
+      const auto& other = apex ? eu->m_SecTriBottom : eu->m_SecTriTop;
+      c.rows.back() = TriPlaced(c.rows.back(), p, apex, "R/S", other.IsEmpty() || q.list[0].RS <= other[0].RS);
     }
   }
   {
@@ -452,6 +475,7 @@ Check Ec2ThreePileCorners() {
     u.def->m_aStep[0] = gePolygon2d(poly);
     u.cap->CalcuDaisPos(u.s.M());
     u.Run(0, 0, 3000);
+    const Places pu = u.Write("cap-three-aci");
     const auto* us = dynamic_cast<const CDaisSectUS*>(u.cap->m_pSectUS);
     const double bo = 800 + 670 * theta2, d = 940;
     const double vc = std::min({0.33, 0.17 * 3, 0.083 * (2 + 20 * d / bo)}) * std::sqrt(30.0), R = 0.75 * vc * bo * d / 1e3;
@@ -463,15 +487,19 @@ Check Ec2ThreePileCorners() {
       for (const CDaisSectUS::SecTri& b : us->m_SecTriBottom) checked += b.formula != 0 ? 1 : 0;
       c.rows.push_back({"TP6", "aci", "corner pile of three, base piles within d/2 of the column, checked", ain,
                         "a = 300 < d/2 = 470 at both: none checked, no ratio (formula 0)", 0.0, double(checked), 0.0});
+      c.rows.back().from = "result records of the design run (the books print no ratio, \"未验算\" / \"Not checked\", for each)";
     }
     if (us != nullptr && !us->m_SecTriTop.IsEmpty()) {
       c.rows.push_back({"TP3", "aci", "corner pile of three, apex pile, bo", ain, "2·400 + 670·θ2", bo,
                         us->m_SecTriTop[0].Pcr, 1e-4});
+      c.rows.back() = TriPlaced(c.rows.back(), pu, true, "Pcr", false);
       c.rows.push_back({"TP3", "aci", "corner pile of three, apex pile, ratio", ain,
                         "0.083·(2 + 20·940/" + Num(bo) + ") > 0.33: φVc = 0.75·0.33·√30·bo·940 = " + Num(R) + " kN; /1000",
                         R / 1000, us->m_SecTriTop[0].RS, 1e-3});
+      c.rows.back() = TriPlaced(c.rows.back(), pu, true, "R/S", true);
     }
   }
+  c.source = kPlacesSource;
   return c;
 }
 
