@@ -863,15 +863,28 @@ Check PlateFootingSeismicBearing() {
       }
     DesignAllDuji(RunContextOf(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
     const std::vector<DujiSeismicBearingRow> e = DujiSeismicBearingRows(md, g_CombKindLists, *t.f);
+    const Places p = FootingPlaces(md, *t.f, "plate-footing-seismic");
+    // The seismic row "E(  1)" of the bearing table of the books and the summary, the database's seismic columns.
+    const auto placed = [&](Row row, const std::string& col, const char* db) {
+      return Placed(row, {{"book zh", Cell(p.bookZh, "", "Pk,avg Pk,max", "E(1)", col)},
+                          {"book en", Cell(p.bookEn, "", "Pk,avg Pk,max", "E(1)", col)},
+                          {"summary zh", Cell(p.Summary(false), "", "Pk,avg Pk,max", "E(1)", col)},
+                          {"summary en", Cell(p.Summary(true), "", "Pk,avg Pk,max", "E(1)", col)},
+                          {"database tblDuji_CZL", DbCell(p.db, std::string("SELECT ") + db + " FROM tblDuji_CZL WHERE ID = 0")},
+                          {"result record", {row.program, -1}}});
+    };
     const std::string in = std::string("2000 × 2000 on four plates 1000 × 1000; ") +
                            (code == 0 ? "standard row 1.0D + 0.5L + 1.0E" : "basic row 1.0D + 0.3L + 1.0E") +
                            ": the plates 150 ∓ 30 kPa before and beyond x = 0";
-    c.rows.push_back({"SB1", EditionName(code), "seismic row, pk", in, "(2·120 + 2·180)·1/4", 150.0,
-                      e.empty() ? 0.0 : e[0].avg, 1e-4});
-    c.rows.push_back({"SB1", EditionName(code), "seismic row, pk,max", in,
-                      "Σp·A·x = 2·180·0.5 − 2·120·0.5 = 60 kN·m, W = 2·2²/6 = 1.333 m³: 150 + 60/1.333", 195.0,
-                      e.empty() ? 0.0 : e[0].max, 1e-4});
+    c.rows.push_back(placed({"SB1", EditionName(code), "seismic row, pk", in, "(2·120 + 2·180)·1/4", 150.0,
+                             e.empty() ? 0.0 : e[0].avg, 1e-4},
+                            "Pk,avg", "pkavgE"));
+    c.rows.push_back(placed({"SB1", EditionName(code), "seismic row, pk,max", in,
+                             "Σp·A·x = 2·180·0.5 − 2·120·0.5 = 60 kN·m, W = 2·2²/6 = 1.333 m³: 150 + 60/1.333", 195.0,
+                             e.empty() ? 0.0 : e[0].max, 1e-4},
+                            "Pk,max", "pkmaxE"));
   }
+  c.source = kPlacesSource;
   return c;
 }
 
