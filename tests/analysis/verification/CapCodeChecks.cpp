@@ -431,7 +431,8 @@ Check CapAciShear() {
                           "− 2.5·Mu/(Vu·d)) = " +
                           Num(x * d / a) + ", vc = " + Num(cc) + "·√fc': φVc = " + Num(R) + ", Vu 2000; the smaller",
                       std::min(R / V, AciPhiVc(2400, d) / (share * V)), r.RS_Shear, 1e-3});
-    c.rows.back() = CodePlaced(c.rows.back(), t.Write("cap-aci"), "shear");
+    const Places p = t.Write("cap-aci");
+    c.rows.back() = CodePlaced(c.rows.back(), p, "shear");
     // The record of the section at d itself (the east face's first section).
     double atD = 50;
     for (int i = 0; i < t.Us().m_SecQ.GetSize(); ++i)
@@ -440,6 +441,11 @@ Check CapAciShear() {
                       "φVc = " + Num(AciPhiVc(2400, d)) + "; V = " + Num(share) + "·2000 = " + Num(share * V) +
                           " (before: no section at d, ratio 50)",
                       AciPhiVc(2400, d) / (share * V), atD, 1e-3});
+    // Section No.1 of the books' table, the east face's section at d ("CL"); the database keeps the smaller
+    // ratio, of the deep section (AQ5).
+    c.rows.back() = Placed(c.rows.back(), {{"book zh", Cell(p.bookZh, "", "VEd1 R/S", "No.1", "R/S")},
+                                           {"book en", Cell(p.bookEn, "", "VEd1 R/S", "No.1", "R/S")},
+                                           {"result record", {atD, -1}}});
   }
   c.source = kPlacesSource;
   return c;

@@ -288,12 +288,18 @@ Check CapGbChecks() {
     k.Combine({{1, {1.0, 0.0}}});
     DesignAllDais(RunContextOf(k.s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
     const CDaisResult& q = *k.cap->GetCombResult(0);
+    AddProjectMaterials(k.s.M());
+    const Places p = CapPlaces(k.s.M(), *k.cap, "cap-two-pile");
     const double asv = 0.24 * 1.43 / 210 * 200 * 1000;
     const double R = (1.75 / 2.5 * 1.43 * 1000 * 940 + 210 * asv / 200 * 940) / 1e3;
     c.rows.push_back({"K9", "gb", "two-pile cap as an ordinary beam, shear",
                       "3000 × 1000 × 1000, h0 940, C30, round piles 400 at x = ±1000, 1000 kN, stirrups HPB235 at 200",
                       "λ 0.574 → 1.5: 0.7·1.43·1000·940 + 210·(0.24·1.43/210·1000)·940 = " + Num(R) + "; V = 500",
                       R / 500, q.RS_Shear, 2e-3});
+    // The books' shear table of the two-pile cap (the database keeps its stirrups, not the ratio).
+    c.rows.back() = Placed(c.rows.back(), {{"book zh", Cell(p.bookZh, "", "θn λ R/S", "No.1", "R/S")},
+                                           {"book en", Cell(p.bookEn, "", "θn λ R/S", "No.1", "R/S")},
+                                           {"result record", {q.RS_Shear, -1}}});
   }
   c.source = kPlacesSource;
   return c;
