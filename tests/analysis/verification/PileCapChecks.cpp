@@ -1451,6 +1451,27 @@ struct TeeBeam : FoundationBeam {
   }
 };
 
+// An inverted-T beam's bottom steel of section `at` in its Chinese and English book, the web's and the
+// flange's rows ("FB Btm Asd" + "YY Btm Asd") taken together, and the database's web and flange steel where the
+// section holds the beam's largest (mid-span), beside the record.
+Row TeePlaced(Row r, const Places& p, int at, bool largest) {
+  const auto both = [&](const std::string& book) {
+    const Printed web = Along(book, "", "FB Btm Asd", at), flange = Along(book, "", "YY Btm Asd", at);
+    return Printed{web.value + flange.value, std::max(web.decimals, flange.decimals)};
+  };
+  std::vector<Spot> spots = {{"book zh (web + flange rows)", both(p.bookZh)}};
+  if (r.edition != "ec") spots.push_back({"book en (web + flange rows)", both(p.bookEn)});
+  if (largest) {
+    const Printed web = DbCell(p.db, "SELECT FB_As FROM tblDiliang_Moment WHERE ID = 0", 1);
+    const Printed flange = DbCell(p.db, "SELECT YY_As FROM tblDiliang_Moment WHERE ID = 0");
+    spots.push_back({"database tblDiliang_Moment (FB_As + YY_As)", {web.value + flange.value, -1}});
+  }
+  spots.push_back({"result record", {r.program, -1}});
+  r = Placed(r, spots);
+  if (r.edition == "ec") r.from += " (the English book is an XML calculation book, not read)";
+  return r;
+}
+
 Check TeeBeamChecks() {
   Check c{"Inverted-T foundation beam: the bottom steel once, the flange's steel and its shear at d",
           "GB 50010-2010 6.2.10, 8.5.1; GB 50007-2011 8.2.12; EN 1992-1-1 6.1, 6.2.2, 9.2.1.1; ACI 318M-14 22.2, 9.6.1.2",
@@ -1466,8 +1487,11 @@ Check TeeBeamChecks() {
     const double as = M / (14.3 * b * d * d), need = (1 - std::sqrt(1 - 2 * as)) * 14.3 * b * d / 360;
     c.rows.push_back({"IT1", "gb", "flange in tension", in + ", fy 360", "αs = " + Num(as) + ", 14.3·500·ξ·950/360, once",
                       need, f.Bottom(4), 3e-3});
+    const Places p = f.Write("tee-beam");
+    c.rows.back() = TeePlaced(c.rows.back(), p, 4, true);
     c.rows.push_back({"IT2", "gb", "minimum, no moment", in, "0.2 %·987,500 (8.5.1: the tension flange counts)",
                       0.002 * 987500, f.Bottom(0), 3e-3});
+    c.rows.back() = TeePlaced(c.rows.back(), p, 0, false);
   }
   {
     TeeBeam f(1);
@@ -1475,9 +1499,12 @@ Check TeeBeamChecks() {
     const double fcd = 0.85 * 30 / 1.5, x = (d - std::sqrt(d * d - 4 * 0.4 * M / (0.8 * b * fcd))) / 0.8;
     c.rows.push_back({"IT3", "ec", "flange in tension", in + ", αcc 0.85, fyk 420",
                       "x = " + Num(x) + ", M/(fyd·(d − 0.4x)), once", M / (420 / 1.15 * (d - 0.4 * x)), f.Bottom(4), 3e-3});
+    const Places p = f.Write("tee-beam");
+    c.rows.back() = TeePlaced(c.rows.back(), p, 4, true);
     const double fctm = 0.30 * std::pow(30.0, 2.0 / 3.0);
     c.rows.push_back({"IT4", "ec", "minimum, no moment", in, "max(0.26·" + Num(fctm) + "/420, 0.0013)·500·950 on d",
                       std::max(0.26 * fctm / 420, 0.0013) * b * d, f.Bottom(0), 3e-3});
+    c.rows.back() = TeePlaced(c.rows.back(), p, 0, false);
   }
   {
     TeeBeam f(2);
@@ -1485,8 +1512,11 @@ Check TeeBeamChecks() {
     const double k = 0.85 * 30 * b;
     c.rows.push_back({"IT5", "aci", "flange in tension", in + ", fy 420", "Whitney block on the web, φ 0.9, once",
                       (d - std::sqrt(d * d - 2 * M / (0.9 * k))) * k / 420, f.Bottom(4), 3e-3});
+    const Places p = f.Write("tee-beam");
+    c.rows.back() = TeePlaced(c.rows.back(), p, 4, true);
     c.rows.push_back({"IT6", "aci", "minimum, no moment", in, "1.4/420·500·950 (bw the web's)", 1.4 / 420 * b * d,
                       f.Bottom(0), 3e-3});
+    c.rows.back() = TeePlaced(c.rows.back(), p, 0, false);
   }
   {
     TeeBeam f(0);
@@ -1495,6 +1525,7 @@ Check TeeBeamChecks() {
     c.rows.push_back({"IT7", "gb", "flange in compression", in + " turned, fy 360",
                       "x = " + Num(x) + " in the 2000 flange, 14.3·2000·x/360", 14.3 * 2000 * x / 360,
                       f.beam->m_pSect[4]->GetAsu(), 3e-3});
+    c.rows.back() = BeamBookPlaced(c.rows.back(), f.Write("tee-beam"), "Top Asu", 4, "Top_Asu");
   }
   // A uniform edge pressure of 100 kPa under the outstands (0.75 m, 400 at the root, 250 at the edge).
   const double relief = 0.75 * 1000.0 * 650.0 * 0.5e-6 * 25.0 * (0.75 * (2 * 250.0 + 400.0) / (3.0 * 650.0));
@@ -1505,6 +1536,7 @@ Check TeeBeamChecks() {
     c.rows.push_back({"IT8", "gb", "flange steel", "outstand 0.75 m, 100 kPa, h0 350, fy 360",
                       "M = 28.125 − " + Num(relief) + "; M/(0.9·360·350)", m * 1e6 / (0.9 * 360 * 350),
                       f.beam->m_pSect[4]->m_fFlg4, 3e-3});
+    c.rows.back() = Unprinted(c.rows.back(), "the books print no table of the flange's own steel or shear; the database's flange columns are left for a beam of a group (Notes 1)");
   }
   {
     TeeBeam f(1);
@@ -1514,7 +1546,9 @@ Check TeeBeamChecks() {
     c.rows.push_back({"IT9", "ec", "flange shear at d", "outstand 0.75 m, 100 kPa, section 350 from the web",
                       "330 thick there, d 280, k " + Num(kk) + ": vmin·280/(100·0.40)", v * dd / 40.0,
                       f.beam->m_pSect[4]->m_fFlg7, 3e-3});
+    c.rows.back() = Unprinted(c.rows.back(), "the books print no table of the flange's own steel or shear; the database's flange columns are left for a beam of a group (Notes 1)");
   }
+  c.source = kPlacesSource;
   return c;
 }
 
