@@ -133,12 +133,10 @@ DaisPunchRow DaisPunchRowOf(const CBaseModel& m, const CDaisSect* sect, int pile
   const bool stepOnly = nCol == 1 && sect->m_SecColPunch[0].nCol == 1 && sect->m_SecColPunch[0].colId[0] == kCapStepMarker;
   const INT_PTR members = m.m_aPunchMember.GetSize();
   // Column side.
-  if ((nCol == 0 && pileCount > 2) || (fea && stepOnly)) {
-    if (members == 0) {
-      r.columnNotes = 1;
-      r.pileNotes = 1;
-      return r;
-    }
+  if (((nCol == 0 && pileCount > 2) || (fea && stepOnly)) && members == 0) {
+    // No member to check the column side; the pile side still reads the cap's corner lists below.
+    r.columnNotes = 1;
+  } else if ((nCol == 0 && pileCount > 2) || (fea && stepOnly)) {
     double ratio = 51.0;
     bool others = false, found = false;
     for (INT_PTR i = 0; i < members; ++i) {

@@ -270,9 +270,7 @@ int JcSQLiteDB::SaveDujiShear() {
       const jcdb::DujiShearGeometry g = jcdb::DujiShearGeometryOf(run.model, d);
       CDujiSect scratch;
       const CDujiSect* s = jcdb::FootingSectOfRun(run.edition, d, scratch);
-      // The ACI book of a beam-type footing leaves the slab's shear to the footing beams: no check applies.
-      const bool beamsCarry = run.edition == 2 && (g.kind == DUJI_ONE_BEAM || g.kind == DUJI_TWO_BEAMS);
-      const int count = s != nullptr && !beamsCarry ? std::clamp(s->m_nShear, 0, kDujiMaxShearSects) : 0;
+      const int count = s != nullptr ? std::clamp(s->m_nShear, 0, kDujiMaxShearSects) : 0;
       jcdb::DujiShearRow r = jcdb::DujiShearRowOf(g, s != nullptr ? s->m_Shear : nullptr, count, para.nSquareCut,
                                                   ft, run.edition);
       // Nothing was checked on a footing that overturns under every basic combination: no verdict.

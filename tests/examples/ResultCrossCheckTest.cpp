@@ -565,14 +565,13 @@ TEST(ResultCrossCheck, EveryFigureOfTheResultDatabasesAndFootingReportsIsTheDesi
         if (d.IsFea(m) == 0) {
           ASSERT_TRUE(dujiPunch.count(id)) << tag;
           ExpectRatio(dujiPunch.at(id)[0], punch, tag + " punching");
-          // A beam-type footing's books check no local compression of the slab (nor, under ACI, its shear):
-          // the beams carry the columns, and the database marks the checks not applied by 50.
+          // A beam-type footing's books check no local compression of the slab: the beams carry the columns,
+          // and the database marks the check not applied by 50. Under ACI the books check the slab's one-way
+          // shear at d from the beams, and the database keeps its ratio.
           const CDujiDef* def = d.FindDef(m);
           if (def != nullptr && def->IsBeamKind()) {
             EXPECT_EQ(dujiComp.at(id)[0], 50.0) << tag << " local compression not applied";
-            if (e.type == 2) {
-              EXPECT_EQ(dujiShear.at(id)[0], 50.0) << tag << " shear not applied";
-            }
+            if (e.type == 2) ExpectRatio(dujiShear.at(id)[0], shear, tag + " shear");
             held += e.type == 2 ? 2 : 1;
           } else {
             // Under the Chinese codes GB 50007 8.2.9 leaves out the shear of wide footings (Notes 0 and 1).

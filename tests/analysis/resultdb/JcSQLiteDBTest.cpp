@@ -1628,6 +1628,16 @@ TEST_F(ResultDbTest, CapPunchingSidesByRecordsMembersAndCornerLists) {
   r = jcdb::DaisPunchRowOf(M(), &step, 4, false, false, 0, spot);
   EXPECT_EQ(r.pileNotes, 3);
 
+  // No column records (the piles of a three-pile cap within its cone) and no member, but the cap's own corner
+  // lists: the column side noted 1, the pile side read from the lists, as the books print them.
+  CDaisSect tri;
+  tri.m_SecTriBottom.Add(TriRec(3, 1.4f));
+  tri.m_SecTriTop.Add(TriRec(4, 1.1f));
+  r = jcdb::DaisPunchRowOf(M(), &tri, 3, false, false, 0, spot);
+  EXPECT_EQ(r.columnNotes, 1);
+  EXPECT_EQ(r.pileComb, 4);
+  EXPECT_FLOAT_EQ(static_cast<float>(r.pileRatio), 1.1f);
+  EXPECT_EQ(r.pileNotes, 5);
   // No records, four piles, no member in the model: both sides noted 1.
   CDaisSect none;
   r = jcdb::DaisPunchRowOf(M(), &none, 4, false, false, 0, spot);

@@ -9,11 +9,13 @@
 #include "analysis/members/dais/DaisCapFixture.h"
 #include "model/RunContext.h"
 #include "analysis/verification/ManualRows.h"
+#include "analysis/verification/MemberPlaces.h"
 #include "codes/MaterialStrength.h"
 #include "members/dais/CDais.h"
 #include "members/dais/CDaisSectEdition.h"
 #include "members/dais/DaisDesign.h"
 #include "members/dais/DaisSteps.h"
+#include "session/StagedRunEntries.h"
 #include "stages/SoilOfRun.h"
 #include "fea/CFsbModel.h"
 
@@ -48,11 +50,19 @@ struct CodeCap : OneCap {
     GetRebarFyk(s.M().m_pCalPara, s.M().m_pCalPara->nSteelLevel[CCalPara::kDAIS], &fyk, &second);
     return fyk;
   }
+  // The run's reinforcement stage, then the cap's books, the summaries and the database.
+  Places Write(const std::string& name) {
+    AddProjectMaterials(s.M());
+    const RunContext run = RunContextOf(s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
+    DesignAllDaisBars(run);
+    return WritePlaces(run, name, [this](const RunContext& r, bool en) { CapBook(r, *cap, en); });
+  }
   const CDaisSectEU& Eu() const { return *dynamic_cast<const CDaisSectEU*>(cap->m_pSectEU); }
   const CDaisSectUS& Us() const { return *dynamic_cast<const CDaisSectUS*>(cap->m_pSectUS); }
 };
 
 std::vector<std::pair<double, double>> Grid(double x, double y) { return {{x, y}, {-x, y}, {-x, -y}, {x, -y}}; }
+
 
 // EN 1992-1-1 9.2.1.1: ρmin = 0.26·fctm/fyk, fctm = 0.30·fck^(2/3), not below 0.0013.
 double Ec2RhoMin(double fck, double fyk) { return std::max(0.26 * 0.30 * std::pow(fck, 2.0 / 3.0) / fyk, 0.0013); }
@@ -72,6 +82,52 @@ double Ec2Vrdc(double d, double rho, double fck) {
   return std::max(0.18 / 1.5 * k * std::cbrt(100 * std::min(rho, 0.02) * fck), 0.035 * std::pow(k, 1.5) * std::sqrt(fck));
 }
 
+// Said on a row whose value no place prints.
+Row OnRecordOnly(Row r, const std::string& why) {
+  r.from = "not printed (" + why + "): read from the result record";
+  return r;
+}
+
+// A cap's ratio in its Chinese and English book and the database beside its record: "col" the column's
+// punching (EC2 at its control perimeter), "colface" EC2's column face, "pileface" EC2's pile face, "corner"
+// the corner piles, "shear" the one-way shear (the smallest section), "Lcol" and "Lpile" the local compression
+// of the column and of the pile head (the database keeps the smaller, `governs`), "adopt" the bars along x. A
+// `row` of "<min>" takes the smallest of the table.
+Row CodePlaced(Row r, const Places& p, const std::string& what, const std::string& row = "", bool governs = false) {
+  const auto q = [&](const std::string& sql, int item = -1) { return DbCell(p.db, sql, item); };
+  const auto books = [&](const std::string& head, const std::string& zh, const std::string& en, const std::string& col) {
+    return std::vector<Spot>{{"book zh", Cell(p.bookZh, "", head, zh, col)}, {"book en", Cell(p.bookEn, "", head, en, col)}};
+  };
+  std::vector<Spot> spots;
+  if (what == "col") {
+    spots = books("Pcr R/S", "Column", "Column", "R/S");
+    spots.push_back({"database tblDais_Punch", q("SELECT Column_RS FROM tblDais_Punch WHERE ID = 0")});
+  } else if (what == "colface") {
+    spots = books("u0 β R/S", "Column", "Column", "R/S");
+  } else if (what == "pileface") {
+    spots = {{"book zh", Cell(p.bookZh, "", "桩编号 u0 R/S", row, "R/S")}, {"book en", Cell(p.bookEn, "", "No. u0 R/S", row, "R/S")}};
+  } else if (what == "corner") {
+    spots = books("Pcr c1 R/S", row, row, "R/S");
+    spots.push_back({"database tblDais_Punch", q("SELECT Pile_RS FROM tblDais_Punch WHERE ID = 0")});
+  } else if (what == "shear") {
+    spots = books("VEd1 R/S", "<min>", "<min>", "R/S");
+    spots.push_back({"database tblDais_Shear", q("SELECT RS FROM tblDais_Shear WHERE ID = 0")});
+  } else if (what == "Lcol" || what == "Lpile") {
+    const std::string key = what == "Lcol" ? "Z-1" : "ZH-1";
+    spots = books("Member R/S", key, key, "R/S");
+    if (governs) spots.push_back({"database tblDais_Compress (the smaller)", q("SELECT RS FROM tblDais_Compress WHERE ID = 0")});
+  } else {
+    const bool gb = r.edition == "gb";
+    spots = {{"book zh", Cell(p.bookZh, "", "配筋方向 As", gb ? "x向" : "X(No.3)", "As")},
+             {"book en", Cell(p.bookEn, "", "Direction As", gb ? "x" : "X(No.3)", "As")}};
+    spots.insert(spots.end(), {{"summary zh", Cell(p.Summary(false), "", "配筋方向 As Rs1(%)", "X向", "As")},
+                               {"summary en", Cell(p.Summary(true), "", "Direction As Rs1(%)", "X", "As")},
+                               {"database tblDais_Moment", q("SELECT A_s FROM tblDais_Moment WHERE ID = 0", 0)}});
+  }
+  spots.push_back({"result record", {r.program, -1}});
+  return Placed(r, spots);
+}
+
 Check CapEc2Checks() {
   Check c{"Pile cap: EC2 punching and one-way shear (ratio resistance / action)",
           "EN 1992-1-1 6.4.2, 6.4.4, 6.4.5, 6.2.2",
@@ -86,6 +142,7 @@ Check CapEc2Checks() {
     // 2000 a pile; the piles' inner faces 500 from the column faces, within 2d = 1880.
     CodeCap t(1, 3000, 3000, 1000, 600, Grid(1000, 1000));
     t.Run(0, 0, 8000);
+    const Places p = t.Write("cap-ec");
     const CDaisSectEU& eu = t.Eu();
     const double d = 940, fyk = t.Fyk(), rho = Ec2Rho(2800, 3000, d, fck, fyk), v = Ec2Vrdc(d, rho, fck);
     const std::string in = "3000 × 3000 × 1000, d 940, fck 30, fyk " + Num(fyk) +
@@ -98,6 +155,7 @@ Check CapEc2Checks() {
                         "M = 2·2000·0.7 = 2800 over b 3000: ρl = " + Num(rho) + ", vRd,c = " + Num(v) +
                             "; a = 500, 2d/a = 3.76; u = 2400 + 2π·500 = " + Num(u) + ": VRd = " + Num(R) + "; VEd = 8000",
                         R / 8000, eu.m_SecColPunch.GetSize() > 0 ? eu.m_SecColPunch[0].RS : 0.0f, 2e-3});
+      c.rows.back() = CodePlaced(c.rows.back(), p, "col");
     }
     {
       // 6.4.5(3): at the column's face u0 = 4·600, VEd = N.
@@ -106,10 +164,12 @@ Check CapEc2Checks() {
                         "ν 0.528, vRd,max = 0.5·0.528·20 = 5.28; u0 2400: VRd,max = " + Num(R) +
                             " (A1:2014 recommends 0.4·ν·fcd: " + Num(0.8 * R) + "); VEd = 8000",
                         R / 8000, eu.m_SecColShear.GetSize() > 0 ? eu.m_SecColShear[0].RS : 0.0f, 1e-3});
+      c.rows.back() = CodePlaced(c.rows.back(), p, "colface");
       const double Rp = 0.5 * nu * fck / 1.5 * 1600 * d / 1e3;
       c.rows.push_back({"EP3", "ec", "pile face, vRd,max", in,
                         "u0 = 4·400 = 1600 round the pile: VRd,max = " + Num(Rp) + "; VEd = 2000", Rp / 2000,
                         eu.m_SecPileShear.GetSize() > 0 ? eu.m_SecPileShear[0].RS : 0.0f, 1e-3});
+      c.rows.back() = CodePlaced(c.rows.back(), p, "pileface", "ZH-1");
     }
     {
       // The corner pile: a1x = a1y = 500 (its inner faces to the column's), c1 = c2 = 1500 − 800 = 700. 6.4.2(1),
@@ -121,6 +181,7 @@ Check CapEc2Checks() {
                             " (before: the square corner c1 + c2 + a1x + a1y = 2400, ratio " +
                             Num(v * 2 * d / a * 2400 * d / 1e3 / 2000) + "): VRd = " + Num(R) + "; VEd = 2000",
                         R / 2000, eu.m_SecCornerPile.GetSize() > 0 ? eu.m_SecCornerPile[0].RS : 0.0f, 1e-3});
+      c.rows.back() = CodePlaced(c.rows.back(), p, "corner", "ZH-1");
     }
     {
       // One-way shear at the east piles. The section 0.2·φ inside the piles' inner face (1000 − 0.3·400 = 880,
@@ -133,6 +194,7 @@ Check CapEc2Checks() {
                             Num(beta) + " (av 500 to the pile's face: β 0.2660, ratio " + Num(VRd / (500 / (2 * d) * 4000)) +
                             "); VEd ≤ 0.5·b·d·ν·fcd = " + Num(limit) + " holds",
                         VRd / (beta * 4000), r.RS_Shear, 1e-3});
+      c.rows.back() = CodePlaced(c.rows.back(), p, "shear");
     }
   }
   {
@@ -146,12 +208,14 @@ Check CapEc2Checks() {
                           Num(fyk),
                       "ρl = " + Num(rho) + ", VRd,c = " + Num(VRd) + "; av 580 < 0.5d = 670: β = 0.25; VEd = 4000",
                       VRd / (0.25 * 4000), r.RS_Shear, 1e-3});
+    c.rows.back() = CodePlaced(c.rows.back(), t.Write("cap-ec-deep"), "shear");
   }
   {
     // Thin cap, piles far: 4400 × 4400 × 600 (d 540), piles at (±1800, ±1800), column 600, 4000 kN: the
     // piles' inner faces 1300 from the column faces, beyond 2d = 1080.
     CodeCap t(1, 4400, 4400, 600, 600, Grid(1800, 1800));
     t.Run(0, 0, 4000);
+    const Places p = t.Write("cap-ec-thin");
     const double d = 540, fyk = t.Fyk(), M = 2 * 1000 * 1.5, rho = Ec2Rho(M, 4400, d, fck, fyk);
     const double v = Ec2Vrdc(d, rho, fck), u = 2400 + 2 * kPi * 2 * d, R = v * u * d / 1e3;
     c.rows.push_back({"EP5", "ec", "column punching, piles beyond 2d",
@@ -159,6 +223,7 @@ Check CapEc2Checks() {
                       "M = 2·1000·1.5 = 3000 over b 4400: ρl = " + Num(rho) + ", vRd,c = " + Num(v) +
                           "; a = 2d, u1 = 2400 + 2π·1080 = " + Num(u) + ": VRd = " + Num(R) + "; VEd = 4000",
                       R / 4000, t.Eu().m_SecColPunch.GetSize() > 0 ? t.Eu().m_SecColPunch[0].RS : 0.0f, 2e-3});
+    c.rows.back() = CodePlaced(c.rows.back(), p, "col");
     // The corner pile 1300 from the column, beyond 2d: a = 2d, no enhancement; c1 = c2 = 2200 − 1600 = 600; the
     // perimeter at 2d from the pile's inner faces, rounded about its inner corner (radius 2d).
     const double uc = 600 + 600 + kPi * d, Rc = v * uc * d / 1e3;
@@ -167,6 +232,7 @@ Check CapEc2Checks() {
                           " (before: the square corner c1 + c2 + 2·2d = 3360, ratio " + Num(v * 3360 * d / 1e3 / 1000) +
                           "): VRd = " + Num(Rc) + "; VEd = 1000",
                       Rc / 1000, t.Eu().m_SecCornerPile.GetSize() > 0 ? t.Eu().m_SecCornerPile[0].RS : 0.0f, 1e-3});
+    c.rows.back() = CodePlaced(c.rows.back(), p, "corner", "ZH-1");
   }
   {
     // A moment of 1600 kN·m in the column on the EP1 cap, VEd = 8000. 6.4.3(3): β = 1 + k·MEd/VEd·u1/W1, k 0.6
@@ -184,6 +250,7 @@ Check CapEc2Checks() {
                       "ρl = " + Num(rho) + ", vRd = " + Num(v) + " (2d/a 3.76); u1 " + Num(u) + ", W1 = " + Num(W1) +
                           ", β = 1 + 0.6·(1600/8000)·u1/W1 = " + Num(beta) + ": VRd/(β·VEd)",
                       R / (beta * 8000), t.Eu().m_SecColPunch.GetSize() > 0 ? t.Eu().m_SecColPunch[0].RS : 0.0f, 3e-3});
+    c.rows.back() = CodePlaced(c.rows.back(), t.Write("cap-ec-moment"), "col");
   }
   {
     // A rectangular cap 3600 × 2800 × 600 (d 540), piles at (±1400, ±1000), 4000 kN: the piles' inner faces
@@ -209,6 +276,7 @@ Check CapEc2Checks() {
                           "u = " + Num(u) + ", Σ(2d/a)·Δu = " + Num(sum) + " (mean 2d/a " + Num(sum / u) +
                           "): VRd = " + Num(R) + "; VEd = 4000",
                       R / 4000, t.Eu().m_SecColPunch.GetSize() > 0 ? t.Eu().m_SecColPunch[0].RS : 0.0f, 2e-3});
+    c.rows.back() = CodePlaced(c.rows.back(), t.Write("cap-ec-rect"), "col");
   }
   {
     // Round piles D400 at (±1000, ±1000): the corner pile's perimeter at a = 500 from its face, straight to
@@ -222,6 +290,7 @@ Check CapEc2Checks() {
                       "ρl = " + Num(rho) + ", 2d/a = 3.76; u1 = 1000 + π/4·1400 = " + Num(u) + ": VRd = " + Num(R) +
                           "; VEd = 2000",
                       R / 2000, t.Eu().m_SecCornerPile.GetSize() > 0 ? t.Eu().m_SecCornerPile[0].RS : 0.0f, 1e-3});
+    c.rows.back() = CodePlaced(c.rows.back(), t.Write("cap-ec-round"), "corner", "ZH-1");
   }
   {
     // The corner pile with the column load 200 mm east of the piles' centroid: My = 8000·0.2 = 1600 kN·m,
@@ -237,6 +306,7 @@ Check CapEc2Checks() {
                       "east piles 2400; ρl = √(ρx·ρy) = " + Num(rho) + ", vRd,c = " + Num(v) + "; u1 " + Num(u) +
                           " (as EP4; before 2400): VRd = " + Num(R) + "; VEd = 2400",
                       R / 2400, t.cap->GetCombResult(0)->RS_PilePunch, 1e-3});
+    c.rows.back() = CodePlaced(c.rows.back(), t.Write("cap-ec-off"), "corner", "<min>");
   }
   {
     // One-way shear, av between d and 2d: 3600 × 3600 × 600 (d 540), piles at (±1400, ±1400), 4000 kN. The
@@ -252,6 +322,7 @@ Check CapEc2Checks() {
                           "; av = 980 (0.2·φ inside the pile face; to the face 900: β " + Num(900 / (2 * d)) +
                           "), β = 980/1080 = " + Num(beta) + "; VEd = 2000",
                       VRd / (beta * 2000), r.RS_Shear, 1e-3});
+    c.rows.back() = CodePlaced(c.rows.back(), t.Write("cap-ec-square"), "shear");
   }
   {
     // Rectangular 3600 × 2800 × 600, piles at (±1400, ±1000), the 4000 kN 150 mm east of the centroid:
@@ -270,7 +341,9 @@ Check CapEc2Checks() {
                       "east face: β 0.9074, VEd " + Num(2 * ne) + ", ratio " + Num(east) + "; north face: β " +
                           Num(580 / (2 * d)) + ", VEd 2000, ratio " + Num(north) + "; the smaller",
                       std::min(east, north), r.RS_Shear, 1e-3});
+    c.rows.back() = CodePlaced(c.rows.back(), t.Write("cap-ec-rect-off"), "shear");
   }
+  c.source = kPlacesSource;
   return c;
 }
 
@@ -295,6 +368,7 @@ Check CapAciShear() {
                       "section at 300 + 540 = 840, pile centres 560 outside: V = 2·1000; φVc = 0.1275·√30·3600·540 = " +
                           Num(R),
                       R / 2000, r.RS_Shear, 1e-3});
+    c.rows.back() = CodePlaced(c.rows.back(), t.Write("cap-aci"), "shear");
   }
   {
     // 3600 × 3000, piles at (±1400, ±1100): the east face V = 2·1107.14 over b 3000, the north face 2000 over
@@ -307,6 +381,7 @@ Check CapAciShear() {
                       "My 600, Σx² 7.84: east piles " + Num(ne) + "; east: φVc " + Num(AciPhiVc(3000, 540)) + "/" +
                           Num(2 * ne) + " = " + Num(east) + "; north: " + Num(north) + "; the smaller",
                       std::min(east, north), r.RS_Shear, 1e-3});
+    c.rows.back() = CodePlaced(c.rows.back(), t.Write("cap-aci"), "shear");
   }
   {
     // Piles at (±1000, ±1000): the section at 840, the pile centres 160 outside it, less than dpile/2.
@@ -319,6 +394,7 @@ Check CapAciShear() {
                           Num(share) + " of each, V = " + Num(share * 2000) + " (before: each pile whose centre lies "
                           "beyond the section whole, V = 2000, ratio " + Num(R / 2000) + ")",
                       R / (share * 2000), r.RS_Shear, 1e-3});
+    c.rows.back() = CodePlaced(c.rows.back(), t.Write("cap-aci"), "shear");
   }
   {
     // Piles at (±1000, ±1000) under h 1000 (d 940): the section at d lies at 1240, the pile centres 240 inside
@@ -336,6 +412,7 @@ Check CapAciShear() {
                       "2.5·Mu/(Vu·d)) = " +
                           Num(x * d / a) + ", vc = " + Num(cc) + "·√fc': φVc = " + Num(R) + "; Vu 4000",
                       R / V, r.RS_Shear, 1e-3});
+    c.rows.back() = CodePlaced(c.rows.back(), t.Write("cap-aci"), "shear");
   }
   {
     // Piles at (±800, ±800) under 2400 × 2400 × 600: the pile centres 40 inside the section at d (840), less than
@@ -354,6 +431,8 @@ Check CapAciShear() {
                           "− 2.5·Mu/(Vu·d)) = " +
                           Num(x * d / a) + ", vc = " + Num(cc) + "·√fc': φVc = " + Num(R) + ", Vu 2000; the smaller",
                       std::min(R / V, AciPhiVc(2400, d) / (share * V)), r.RS_Shear, 1e-3});
+    const Places p = t.Write("cap-aci");
+    c.rows.back() = CodePlaced(c.rows.back(), p, "shear");
     // The record of the section at d itself (the east face's first section).
     double atD = 50;
     for (int i = 0; i < t.Us().m_SecQ.GetSize(); ++i)
@@ -362,7 +441,13 @@ Check CapAciShear() {
                       "φVc = " + Num(AciPhiVc(2400, d)) + "; V = " + Num(share) + "·2000 = " + Num(share * V) +
                           " (before: no section at d, ratio 50)",
                       AciPhiVc(2400, d) / (share * V), atD, 1e-3});
+    // Section No.1 of the books' table, the east face's section at d ("CL"); the database keeps the smaller
+    // ratio, of the deep section (AQ5).
+    c.rows.back() = Placed(c.rows.back(), {{"book zh", Cell(p.bookZh, "", "VEd1 R/S", "No.1", "R/S")},
+                                           {"book en", Cell(p.bookEn, "", "VEd1 R/S", "No.1", "R/S")},
+                                           {"result record", {atD, -1}}});
   }
+  c.source = kPlacesSource;
   return c;
 }
 
@@ -394,7 +479,9 @@ Check CapAciPunching() {
                           " + 200)/400 = " + Num(share) + ": Vu = " + Num(4000 * share) +
                           " (before: each pile whose centre lies outside the section whole, Vu 4000)",
                       phiVc / (4000 * share), r.RS_ColPunch, 2e-3});
+    c.rows.back() = CodePlaced(c.rows.back(), t.Write("cap-aci-punch"), "col");
   }
+  c.source = kPlacesSource;
   return c;
 }
 
@@ -414,9 +501,11 @@ Check OnePileCaps() {
     t.s.M().m_aPileDef[0]->F1 = 2000;
     const CDaisResult& r = t.Run(0, 0, 1900);
     SettleAllDaisReinforcement(RunContextOf(t.s.M(), nullptr, g_CombKindLists, -1, {}));
+    const Places p = t.Write("cap-one-pile");
     const std::string ed = EditionName(code);
     const CDais::PileCapacityCheck k = t.cap->GetPileCapacityCheck(t.s.M(), 0);
-    c.rows.push_back({"OP1", ed, "the pile against its R", in, "1900/2000", 0.95, k.maxR > 0 ? k.max / k.maxR : 0, 1e-4});
+    c.rows.push_back(OnRecordOnly({"OP1", ed, "the pile against its R", in, "1900/2000", 0.95, k.maxR > 0 ? k.max / k.maxR : 0, 1e-4},
+                               "the books' pile table lists the standard combinations; this is the basic one's"));
     const double fyk = t.Fyk();
     const CDaisSectBase* set = code == 0 ? static_cast<const CDaisSectBase*>(t.cap->m_pSect)
                                : code == 1 ? t.cap->m_pSectEU
@@ -424,10 +513,12 @@ Check OnePileCaps() {
     const double as = set != nullptr ? set->GetAsx() : 0;
     if (code == 0) {
       c.rows.push_back({"OP2", ed, "steel, no moment", in, "ρp·b·h = 0.0015·1000·1000, mm²/m", 1500.0, as, 1e-3});
+      c.rows.back() = CodePlaced(c.rows.back(), p, "adopt");
     } else if (code == 1) {
       c.rows.push_back({"OP2", ed, "steel, no moment", in + ", fyk " + Num(fyk),
                         "max(0.0015, 0.26·fctm/fyk, 0.0013)·1000·940, mm²/m",
                         std::max(0.0015, Ec2RhoMin(30, fyk)) * 940e3, as, 1e-3});
+      c.rows.back() = CodePlaced(c.rows.back(), p, "adopt");
     } else {
       const double beam = std::max(0.25 * std::sqrt(30.0) / fyk, 1.4 / fyk);
       const double shrink = fyk < 420 ? 0.0020 * 1000 / 940 : std::max(0.0014 * 1000 / 940, 0.756 * 1000 / (fyk * 940));
@@ -435,6 +526,7 @@ Check OnePileCaps() {
                         "the program takes the beam minimum of 9.6.1.2, max(0.25·√30/fy, 1.4/fy)·b·d = " +
                             Num(beam * 940e3) + ", above the slab's 7.6.1.1 0.0020·b·h = 2000 mm²/m",
                         std::max({beam, shrink, 0.0015}) * 940e3, as, 1e-3});
+      c.rows.back() = CodePlaced(c.rows.back(), p, "adopt");
     }
     // The column's record of the local-compression list.
     double rs = 0;
@@ -483,8 +575,11 @@ Check OnePileCaps() {
                           (code == 0 ? "1.35·2·14.3·Al" : code == 1 ? "Ac0·20·2" : "0.65·0.85·30·A1·2") + " = " +
                           Num(Rp) + "; Fl = 1900",
                       Rp / 1900, rp, 1e-3});
+    c.rows[c.rows.size() - 2] = CodePlaced(c.rows[c.rows.size() - 2], p, "Lcol", "", rs <= rp);
+    c.rows.back() = CodePlaced(c.rows.back(), p, "Lpile", "", rp <= rs);
     (void)r;
   }
+  c.source = kPlacesSource;
   return c;
 }
 

@@ -12,6 +12,7 @@
 #include "analysis/members/duji/OneFooting.h"
 #include "analysis/model/ModelFixture.h"
 #include "analysis/verification/ManualRows.h"
+#include "analysis/verification/MemberPlaces.h"
 #include "codes/MaterialStrength.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
@@ -31,6 +32,7 @@
 #include "model/CPointLoad.h"
 #include "model/CLoad.h"
 #include "members/duji/DujiLoads.h"
+#include "session/StagedRunEntries.h"
 
 namespace manual {
 namespace {
@@ -81,6 +83,13 @@ struct BeamFooting {
   // The run the design above had: the footing's model with its lists.
   RunContext Run() { return RunContextOf(s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()); }
   const CDujiLiangSect& Sect(int i) const { return *f->m_pDujiLiang->m_pBeam1Sect[i]; }
+  // The run's reinforcement stage, then the footing's books, the summaries and the database.
+  Places Write(const std::string& name) {
+    AddProjectMaterials(s.M(), 25);
+    const RunContext run = Run();
+    DesignAllDujiBars(run);
+    return WritePlaces(run, name, [this](const RunContext& r, bool en) { BeamFootingBook(r, *f, en); });
+  }
   float Fyk(int grade) {
     float fyk = 0, fykc = 0;
     GetRebarFyk(s.M().m_pCalPara, grade, &fyk, &fykc);
@@ -128,6 +137,66 @@ double AciAs(double M, double fc, double fy, double b, double d) {
   return (d - std::sqrt(d * d - 2 * M * 1e6 / (0.9 * k))) * k / fy;
 }
 
+// A footing beam's value in the footing's Chinese and English book (the beam's table printed by rows: columns
+// I, M, J as `at` 0, 1, 2) and, where the section holds the beam's largest (`envelope`), the database's
+// envelope of the beam (`dbTable`.`dbColumn`, item beam − 1), beside the record.
+Row BeamPlaced(Row r, const Places& p, int beam, const std::string& label, int at, const std::string& dbTable = "",
+               const std::string& dbColumn = "", bool envelope = false) {
+  const std::string n = std::to_string(beam);
+  const std::string en = p.bookEn.find("No." + n + " Beam") != std::string::npos ? "No." + n + " Beam" : "No." + n + " beam";
+  std::vector<Spot> spots = {{"book zh", Along(p.bookZh, n + "号梁截面", label, at)}, {"book en", Along(p.bookEn, en, label, at)}};
+  if (envelope && !dbTable.empty())
+    spots.push_back({"database " + dbTable + " (the beam's largest)",
+                     DbCell(p.db, "SELECT " + dbColumn + " FROM " + dbTable + " WHERE ID = 0", beam - 1)});
+  spots.push_back({"result record", {r.program, -1}});
+  return Placed(r, spots);
+}
+
+// Whether v is the largest of the values (ties count).
+bool Largest(double v, std::initializer_list<double> all) {
+  return std::all_of(all.begin(), all.end(), [v](double a) { return a <= v + 1e-9; });
+}
+
+// A value printed nowhere but the database and the record (the books print only its verdict).
+Row BeamDbPlaced(Row r, const Places& p, int beam, const std::string& dbTable, const std::string& dbColumn,
+                 const std::string& why) {
+  r = Placed(r, {{"database " + dbTable + " (the beam's largest)",
+                  DbCell(p.db, "SELECT " + dbColumn + " FROM " + dbTable + " WHERE ID = 0", beam - 1)},
+                 {"result record", {r.program, -1}}});
+  r.from += "; " + why;
+  return r;
+}
+
+// The slab's value beside the beam in the footing's books, the summaries and the database beside its record:
+// "M", "As'" and "As,min" of section No.1 (y+), "adopt" the bars adopted across the beam, "V" and "RS" its
+// one-way shear.
+Row SlabPlaced(Row r, const Places& p, const std::string& what) {
+  const auto q = [&](const std::string& sql, int item = -1) { return DbCell(p.db, sql, item); };
+  std::vector<Spot> spots;
+  if (what == "M" || what == "As'" || what == "As,min") {
+    const std::string book = what == "M" ? "+M" : what == "As'" ? "As" : "As,min", sum = what == "M" ? "M" : what;
+    spots = {{"book zh", Cell(p.bookZh, "", "STEP Direct +M", "No.1", book)},
+             {"book en", Cell(p.bookEn, "", "STEP Direct +M", "No.1", book)},
+             {"summary zh", Cell(p.Summary(false), "", "STEP Direct As'", "No.1", sum)},
+             {"summary en", Cell(p.Summary(true), "", "STEP Direct As'", "No.1", sum)}};
+  } else if (what == "adopt") {
+    spots = {{"book zh", Cell(p.bookZh, "", "As Rs(%)", "y(受力)", "As")},
+             {"book en", Cell(p.bookEn, "", "As Rs(%)", "y(Force)", "As")}};
+    if (r.edition == "gb")
+      spots.insert(spots.end(), {{"summary zh", Cell(p.Summary(false), "", "配筋方向 As Rs1(%)", "y向", "As")},
+                                 {"summary en", Cell(p.Summary(true), "", "Direction As Rs1(%)", "y", "As")}});
+    spots.push_back({"database tblDuji_Moment", q("SELECT A_s FROM tblDuji_Moment WHERE ID = 0", 1)});
+  } else {
+    const std::string v = r.edition == "gb" ? "Vs" : "VEd1", col = what == "V" ? v : "R/S";
+    spots = {{"book zh", Cell(p.bookZh, "五、受剪验算", "STEP Direct R/S " + v, "No.1", col)},
+             {"book en", Cell(p.bookEn, "", "STEP Direct R/S " + v, "No.1", col)},
+             {"database tblDuji_Shear",
+              q(std::string("SELECT ") + (what == "V" ? "Vs" : "RS") + " FROM tblDuji_Shear WHERE ID = 0")}};
+  }
+  spots.push_back({"result record", {r.program, -1}});
+  return Placed(r, spots);
+}
+
 Check BeamFootingBending() {
   Check c{"Beam-type footing: the beam's bending steel and its minimum (mm²)",
           "GB 50010-2010 6.2.10, 8.5.1; EN 1992-1-1 6.1, 9.2.1.1; ACI 318M-14 22.2, 9.6.1.2",
@@ -150,17 +219,22 @@ Check BeamFootingBending() {
                   l.n2);
     for (int code = 0; code < 3; ++code) {
       BeamFooting t(code, l.n1, l.n2);
+      const Places p = t.Write("beam-footing");
       const std::string ed = EditionName(code);
       const CDujiLiangSect &sI = t.Sect(0), &sM = t.Sect(1), &sJ = t.Sect(2);
       if (code == 0) {
-        c.rows.push_back({l.name, ed, std::string(l.variant) + ", M midway, kN·m", in,
-                          "ΣN/6·4.5 − Mr/2 − 2.5·N1", h.mMid, sM.m_fMu, 1e-3});
+        c.rows.push_back(BeamPlaced({l.name, ed, std::string(l.variant) + ", M midway, kN·m", in,
+                                     "ΣN/6·4.5 − Mr/2 − 2.5·N1", h.mMid, sM.m_fMu, 1e-3},
+                                    p, 1, "-M(kN-m)", 1));
         c.rows.push_back({l.name, ed, std::string(l.variant) + ", M at I, kN·m", in,
                           "p at the edge " + Num(h.pL) + " kN/m: the 0.5 m overhang's trapezoid (the 60 mm stations "
                           "sum 0.06·p·2.08 = 0.1248·p for 0.125·p, −0.16 %)",
                           h.mI, sI.m_fMd, 2e-3});
-        c.rows.push_back({l.name, ed, std::string(l.variant) + ", M at J, kN·m", in,
-                          "p at the edge " + Num(h.pR) + " kN/m: the 0.5 m overhang's trapezoid", h.mJ, sJ.m_fMd, 2e-3});
+        c.rows.back() = BeamPlaced(c.rows.back(), p, 1, "+M(kN-m)", 0);
+        c.rows.push_back(BeamPlaced({l.name, ed, std::string(l.variant) + ", M at J, kN·m", in,
+                                     "p at the edge " + Num(h.pR) + " kN/m: the 0.5 m overhang's trapezoid", h.mJ,
+                                     sJ.m_fMd, 2e-3},
+                                    p, 1, "+M(kN-m)", 2));
       }
       const int steel = t.s.M().m_pCalPara->nSteelLevel[CCalPara::kFBEAM];
       const double M = -h.mMid;
@@ -188,25 +262,34 @@ Check BeamFootingBending() {
         asMin = std::max(0.25 * std::sqrt(20.0) / fy, 1.4 / fy) * 500 * 940;
         minSteps = "max(0.25·√20/" + Num(fy) + ", 1.4/" + Num(fy) + ")·500·940";
       }
-      c.rows.push_back({l.name, ed, std::string(l.variant) + ", top steel midway", in, steps, std::max(as, asMin),
-                        sM.GetAsu(), 5e-3});
-      c.rows.push_back({l.name, ed, std::string(l.variant) + ", bottom steel at I (minimum)", in + std::string(", M at I ") + Num(h.mI),
-                        minSteps, asMin, sI.GetAsd(), 5e-3});
+      const char* const kTop = "tblDujiLiang_Moment";
+      c.rows.push_back(BeamPlaced({l.name, ed, std::string(l.variant) + ", top steel midway", in, steps,
+                                   std::max(as, asMin), sM.GetAsu(), 5e-3},
+                                  p, 1, "Top Asu", 1, kTop, "Top_Asu", Largest(sM.GetAsu(), {sI.GetAsu(), sJ.GetAsu()})));
+      c.rows.push_back(BeamPlaced({l.name, ed, std::string(l.variant) + ", bottom steel at I (minimum)",
+                                   in + std::string(", M at I ") + Num(h.mI), minSteps, asMin, sI.GetAsd(), 5e-3},
+                                  p, 1, "Btm Asd", 0, kTop, "Bot_Asd", Largest(sI.GetAsd(), {sM.GetAsd(), sJ.GetAsd()})));
       const double noMoment = code == 1 ? std::max({0.26 * 0.30 * std::pow(20.0, 2.0 / 3.0) / t.Fyk(steel), 0.0013, 0.0015}) * 500 * 940
                                         : 0.0015 * 500 * 1000;
       c.rows.push_back({l.name, ed, std::string(l.variant) + ", top steel at I (no hogging)", in,
                         code == 1 ? "max(0.26·fctm/fyk, 0.0013, 0.0015)·500·940" : "0.0015·500·1000", noMoment,
                         sI.GetAsu(), 5e-3});
+      c.rows.back() = BeamPlaced(c.rows.back(), p, 1, "Top Asu", 0, kTop, "Top_Asu",
+                                 Largest(sI.GetAsu(), {sM.GetAsu(), sJ.GetAsu()}));
     }
   }
   {
     // GB 50010-2010 11.1.6: γRE 0.75 on the bending of a seismic combination.
     BeamFooting t(0, 1000, 1000, true);
+    const Places p = t.Write("beam-footing-seismic");
     const double fy = t.Fy(t.s.M().m_pCalPara->nSteelLevel[CCalPara::kFBEAM]);
     c.rows.push_back({"G3", "gb", "seismic combination, top steel midway", "as G1 under a seismic basic combination",
                       "γRE 0.75: αs = 0.75·1000e6/(9.6·500·940²), fc·500·ξ·940/" + Num(fy), GbAs(0.75 * 1000, 9.6, fy, 500, 940),
                       t.Sect(1).GetAsu(), 5e-3});
+    c.rows.back() = BeamPlaced(c.rows.back(), p, 1, "Top Asu", 1, "tblDujiLiang_Moment", "Top_Asu",
+                               Largest(t.Sect(1).GetAsu(), {t.Sect(0).GetAsu(), t.Sect(2).GetAsu()}));
   }
+  c.source = kPlacesSource;
   return c;
 }
 
@@ -237,15 +320,19 @@ Check BeamFootingShear() {
                   l.n2);
     for (int code = 0; code < 3; ++code) {
       BeamFooting t(code, l.n1, l.n2);
+      const Places at = t.Write("beam-footing-shear");
       const std::string ed = EditionName(code);
       const CCalPara& p = *t.s.M().m_pCalPara;
       const int stirrup = p.nGJLevel[CCalPara::kFBEAM];
       const CDujiLiangSect &sI = t.Sect(0), &sM = t.Sect(1), &sJ = t.Sect(2);
+      const char* const kV = "tblDujiLiang_Shear";
       if (code == 0) {
-        c.rows.push_back({l.name, ed, std::string(l.variant) + ", V at I, kN", in,
-                          "max(∫ p over the 0.25 m overhang, N1 − ∫ p over 0.75 m)", h.vI, sI.m_fV, 1e-3});
-        c.rows.push_back({l.name, ed, std::string(l.variant) + ", V at J, kN", in,
-                          "max(∫ p over the 0.25 m overhang, N2 − ∫ p over 0.75 m)", h.vJ, sJ.m_fV, 1e-3});
+        c.rows.push_back(BeamPlaced({l.name, ed, std::string(l.variant) + ", V at I, kN", in,
+                                     "max(∫ p over the 0.25 m overhang, N1 − ∫ p over 0.75 m)", h.vI, sI.m_fV, 1e-3},
+                                    at, 1, "V(kN)", 0, kV, "V", Largest(sI.m_fV, {sM.m_fV, sJ.m_fV})));
+        c.rows.push_back(BeamPlaced({l.name, ed, std::string(l.variant) + ", V at J, kN", in,
+                                     "max(∫ p over the 0.25 m overhang, N2 − ∫ p over 0.75 m)", h.vJ, sJ.m_fV, 1e-3},
+                                    at, 1, "V(kN)", 2, kV, "V", Largest(sJ.m_fV, {sM.m_fV, sI.m_fV})));
       }
       const double vEnd = l.n2 > l.n1 ? h.vJ : h.vI;
       const CDujiLiangSect& sEnd = l.n2 > l.n1 ? sJ : sI;
@@ -282,27 +369,38 @@ Check BeamFootingShear() {
         vmax = 0.75 * (0.17 + 0.66) * std::sqrt(20.0) * b * d / 1e3;
         vmaxSteps = "0.75·(0.17 + 0.66)·√20·500·940";
       }
-      c.rows.push_back({l.name, ed, std::string(l.variant) + ", stirrups at " + endName, in, steps, std::max(asv, asvMin),
-                        sEnd.GetAsv(), 5e-3});
-      c.rows.push_back({l.name, ed, std::string(l.variant) + ", midway, the concrete's share (minimum)", in, minSteps,
-                        asvMin, sM.GetAsv(), 5e-3});
-      c.rows.push_back({l.name, ed, std::string(l.variant) + ", the section's shear limit at " + std::string(endName), in,
-                        vmaxSteps, vmax, sEnd.m_fVmax, 5e-3});
+      const int end = l.n2 > l.n1 ? 2 : 0;
+      const double most = std::max({sI.GetAsv(), sM.GetAsv(), sJ.GetAsv()});
+      c.rows.push_back(BeamPlaced({l.name, ed, std::string(l.variant) + ", stirrups at " + endName, in, steps,
+                                   std::max(asv, asvMin), sEnd.GetAsv(), 5e-3},
+                                  at, 1, "Asv", end, "tblDujiLiang_Moment", "V_As", Largest(sEnd.GetAsv(), {most})));
+      c.rows.push_back(BeamPlaced({l.name, ed, std::string(l.variant) + ", midway, the concrete's share (minimum)", in,
+                                   minSteps, asvMin, sM.GetAsv(), 5e-3},
+                                  at, 1, "Asv", 1, "tblDujiLiang_Moment", "V_As", Largest(sM.GetAsv(), {most})));
+      const Row limit{l.name, ed, std::string(l.variant) + ", the section's shear limit at " + std::string(endName), in,
+                      vmaxSteps, vmax, sEnd.m_fVmax, 5e-3};
+      c.rows.push_back(code == 0 ? BeamPlaced(limit, at, 1, "Vmax(kN)", end, kV, "Vmax", true)
+                                 : BeamDbPlaced(limit, at, 1, kV, "Vmax", "the books print only its verdict V>Vmax"));
     }
   }
   {
     // GB 50010-2010 11.3.4, 11.3.3 with γRE 0.85: Asv = (γRE·V − 0.6·0.7·ft·b·h0)·s/(fyv·h0); the limit
     // 0.20·βc·fc·b·h0/γRE (l0/h0 above 2.5).
     BeamFooting t(0, 1000, 1000, true);
+    const Places at = t.Write("beam-footing-shear-seismic");
     const double fyv = t.Fy(t.s.M().m_pCalPara->nGJLevel[CCalPara::kFBEAM]);
     const std::string in = "as H1 under a seismic basic combination: V 750 kN at I";
     c.rows.push_back({"H3", "gb", "seismic combination, stirrups at I", in,
                       "(0.85·750e3 − 0.6·0.7·1.10·500·940)·200/(" + Num(fyv) + "·940)",
                       std::max((0.85 * 750e3 - 0.42 * 1.10 * b * d) * s / (fyv * d), 0.24 * 1.10 / fyv * b * s), t.Sect(0).GetAsv(),
                       5e-3});
-    c.rows.push_back({"H3", "gb", "seismic combination, the section's shear limit at I", in, "0.20·9.6·500·940/0.85",
-                      0.20 * 9.6 * b * d / 0.85 / 1e3, t.Sect(0).m_fVmax, 5e-3});
+    c.rows.back() = BeamPlaced(c.rows.back(), at, 1, "Asv", 0, "tblDujiLiang_Moment", "V_As",
+                               Largest(t.Sect(0).GetAsv(), {t.Sect(1).GetAsv(), t.Sect(2).GetAsv()}));
+    c.rows.push_back(BeamPlaced({"H3", "gb", "seismic combination, the section's shear limit at I", in, "0.20·9.6·500·940/0.85",
+                                 0.20 * 9.6 * b * d / 0.85 / 1e3, t.Sect(0).m_fVmax, 5e-3},
+                                at, 1, "Vmax(kN)", 0, "tblDujiLiang_Shear", "Vmax", true));
   }
+  c.source = kPlacesSource;
   return c;
 }
 
@@ -339,6 +437,13 @@ struct TwoBeamFooting {
   const CDujiLiangSect& Sect(int beam, int i) const {
     return *(beam == 1 ? f->m_pDujiLiang->m_pBeam1Sect : f->m_pDujiLiang->m_pBeam2Sect)[i];
   }
+  // The run's reinforcement stage, then the footing's books, the summaries and the database.
+  Places Write(const std::string& name) {
+    AddProjectMaterials(s.M(), 25);
+    const RunContext run = RunContextOf(s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
+    DesignAllDujiBars(run);
+    return WritePlaces(run, name, [this](const RunContext& r, bool en) { BeamFootingBook(r, *f, en); });
+  }
   float Fyk(int grade) {
     float fyk = 0, fykc = 0;
     GetRebarFyk(s.M().m_pCalPara, grade, &fyk, &fykc);
@@ -358,6 +463,7 @@ Check TwoBeamFootingBeams() {
                          "of 600 kN at x = ∓2500, C20";
   for (int code = 0; code < 3; ++code) {
     TwoBeamFooting t(code, n1, n2);
+    const Places p = t.Write("two-beam-footing");
     const std::string ed = EditionName(code);
     const CCalPara& cp = *t.s.M().m_pCalPara;
     const int steel = cp.nSteelLevel[CCalPara::kFBEAM], stirrup = cp.nGJLevel[CCalPara::kFBEAM];
@@ -383,12 +489,20 @@ Check TwoBeamFootingBeams() {
       asvSteps = "(450e3/0.75 − 0.17·√20·400·740)·200/(" + Num(fyt) + "·740)";
     }
     if (code == 0) {
-      c.rows.push_back({"G4", ed, "two beams, beam 2, M midway, kN·m", in, "−N2", -M, t.Sect(2, 1).m_fMu, 1e-3});
-      c.rows.push_back({"G4", ed, "two beams, beam 2, V at I, kN", in, "600 − 0.75·200", V, t.Sect(2, 0).m_fV, 1e-3});
+      c.rows.push_back(
+          BeamPlaced({"G4", ed, "two beams, beam 2, M midway, kN·m", in, "−N2", -M, t.Sect(2, 1).m_fMu, 1e-3}, p, 2, "-M(kN-m)", 1));
+      c.rows.push_back(BeamPlaced({"G4", ed, "two beams, beam 2, V at I, kN", in, "600 − 0.75·200", V, t.Sect(2, 0).m_fV, 1e-3},
+                                  p, 2, "V(kN)", 0, "tblDujiLiang_Shear", "V",
+                                  Largest(t.Sect(2, 0).m_fV, {t.Sect(2, 1).m_fV, t.Sect(2, 2).m_fV})));
     }
-    c.rows.push_back({"G4", ed, "two beams, beam 2, top steel midway", in, asSteps, as, t.Sect(2, 1).GetAsu(), 5e-3});
-    c.rows.push_back({"G4", ed, "two beams, beam 2, stirrups at I", in, asvSteps, asv, t.Sect(2, 0).GetAsv(), 5e-3});
+    c.rows.push_back(BeamPlaced({"G4", ed, "two beams, beam 2, top steel midway", in, asSteps, as, t.Sect(2, 1).GetAsu(), 5e-3},
+                                p, 2, "Top Asu", 1, "tblDujiLiang_Moment", "Top_Asu",
+                                Largest(t.Sect(2, 1).GetAsu(), {t.Sect(2, 0).GetAsu(), t.Sect(2, 2).GetAsu()})));
+    c.rows.push_back(BeamPlaced({"G4", ed, "two beams, beam 2, stirrups at I", in, asvSteps, asv, t.Sect(2, 0).GetAsv(), 5e-3},
+                                p, 2, "Asv", 0, "tblDujiLiang_Moment", "V_As",
+                                Largest(t.Sect(2, 0).GetAsv(), {t.Sect(2, 1).GetAsv(), t.Sect(2, 2).GetAsv()})));
   }
+  c.source = kPlacesSource;
   return c;
 }
 
@@ -420,6 +534,7 @@ Check BeamFootingSlab() {
                   ld.n, p);
     for (int code = 0; code < 3; ++code) {
       BeamFooting t(code, ld.n, ld.n);
+      const Places at = t.Write("beam-footing-slab");
       const std::string ed = EditionName(code);
       const CDuji& f = *t.f;
       const std::vector<DujiSectRow> rows = code == 0 ? DujiSectRows(t.Run(), f, false) : code == 1 ? DujiSectRowsEU(t.Run(), f) : DujiSectRowsUS(t.Run(), f);
@@ -457,15 +572,19 @@ Check BeamFootingSlab() {
         asMin = (fy < 420 ? 0.0020 : std::max(0.0018 * 420 / fy, 0.0014)) * l * 500;
         minSteps = "0.0020·6000·500 (fy < 420)";
       }
-      c.rows.push_back({ld.name, ed, std::string(ld.variant) + ", M, kN·m", in, mSteps, M, r != nullptr ? r->M : 0.0, 1e-3});
+      c.rows.push_back(SlabPlaced(
+          {ld.name, ed, std::string(ld.variant) + ", M, kN·m", in, mSteps, M, r != nullptr ? r->M : 0.0, 1e-3}, at, "M"));
       if (ld.n > 2000)
-        c.rows.push_back({ld.name, ed, std::string(ld.variant) + ", As', mm²", in, asSteps, as, r != nullptr ? r->As : 0.0, 5e-3});
-      c.rows.push_back({ld.name, ed, std::string(ld.variant) + ", As,min, mm²", in, minSteps, asMin,
-                        r != nullptr ? r->AsMin : 0.0, 1e-3});
+        c.rows.push_back(SlabPlaced(
+            {ld.name, ed, std::string(ld.variant) + ", As', mm²", in, asSteps, as, r != nullptr ? r->As : 0.0, 5e-3}, at, "As'"));
+      c.rows.push_back(SlabPlaced({ld.name, ed, std::string(ld.variant) + ", As,min, mm²", in, minSteps, asMin,
+                                   r != nullptr ? r->AsMin : 0.0, 1e-3},
+                                  at, "As,min"));
       CalcuAllDujiAs(t.s.M());
       const double adopted = code == 0 ? f.m_pSect->m_fAsy : code == 1 ? f.m_pSectEU->m_fAsy : f.m_pSectUS->m_fAsy;
       c.rows.push_back({ld.name, ed, std::string(ld.variant) + ", adopted bars across the beam, mm²/m", in,
                         "max(As', As,min)/6", std::max(as, asMin) / 6, adopted, 5e-3});
+      c.rows.back() = SlabPlaced(c.rows.back(), at, "adopt");
     }
   }
   {
@@ -474,27 +593,35 @@ Check BeamFootingSlab() {
     const std::string in = "as D1: p = 500 kPa, l 6000, d 450, C25";
     {
       BeamFooting t(0, 3000, 3000);
+      const Places at = t.Write("beam-footing-shear-gb");
       const std::vector<DujiShearRow> rows = DujiLiangShearRows(t.Run(), *t.f);
       const DujiShearRow* r = rows.empty() ? nullptr : &rows.front();
-      c.rows.push_back({"D3", "gb", "one-way shear, Vs, kN", in, "500·6·0.75", vs, r != nullptr ? r->Vs : 0.0, 1e-3});
-      c.rows.push_back({"D3", "gb", "one-way shear, R/S", in, "βhs 1.0 (h0 < 800), ft 1.27: 0.7·1.27·6000·450/Vs",
-                        0.7 * 1.27 * 6000 * 450e-3 / vs, r != nullptr ? r->rs : 0.0, 1e-3});
+      c.rows.push_back(SlabPlaced(
+          {"D3", "gb", "one-way shear, Vs, kN", in, "500·6·0.75", vs, r != nullptr ? r->Vs : 0.0, 1e-3}, at, "V"));
+      c.rows.push_back(SlabPlaced({"D3", "gb", "one-way shear, R/S", in, "βhs 1.0 (h0 < 800), ft 1.27: 0.7·1.27·6000·450/Vs",
+                                   0.7 * 1.27 * 6000 * 450e-3 / vs, r != nullptr ? r->rs : 0.0, 1e-3},
+                                  at, "RS"));
     }
     {
       BeamFooting t(2, 3000, 3000);
+      const Places at = t.Write("beam-footing-shear-aci");
       const CDujiSectUS& s = *t.f->m_pSectUS;
       const DujiShearRecEU* r = s.m_nShear > 0 ? &s.m_Shear[0] : nullptr;
-      c.rows.push_back({"D4", "aci", "one-way shear at d, Vu, kN", in, "500·6·(0.75 − 0.45)", vd, r != nullptr ? r->fVEd : 0.0,
-                        1e-3});
-      c.rows.push_back({"D4", "aci", "one-way shear at d, R/S", in, "0.75·0.17·√25·6000·450/Vu",
-                        0.75 * 0.17 * 5 * 6000 * 450e-3 / vd, r != nullptr ? r->fRatio : 0.0, 1e-3});
+      c.rows.push_back(SlabPlaced({"D4", "aci", "one-way shear at d, Vu, kN", in, "500·6·(0.75 − 0.45)", vd,
+                                   r != nullptr ? r->fVEd : 0.0, 1e-3},
+                                  at, "V"));
+      c.rows.push_back(SlabPlaced({"D4", "aci", "one-way shear at d, R/S", in, "0.75·0.17·√25·6000·450/Vu",
+                                   0.75 * 0.17 * 5 * 6000 * 450e-3 / vd, r != nullptr ? r->fRatio : 0.0, 1e-3},
+                                  at, "RS"));
     }
     {
       BeamFooting t(1, 3000, 3000);
+      const Places at = t.Write("beam-footing-shear-ec");
       const CDujiSectEU& s = *t.f->m_pSectEU;
       const DujiShearRecEU* r = s.m_nShear > 0 ? &s.m_Shear[0] : nullptr;
-      c.rows.push_back({"D5", "ec", "one-way shear at d, VEd, kN", in, "500·6·(0.75 − 0.45)", vd, r != nullptr ? r->fVEd : 0.0,
-                        1e-3});
+      c.rows.push_back(SlabPlaced({"D5", "ec", "one-way shear at d, VEd, kN", in, "500·6·(0.75 − 0.45)", vd,
+                                   r != nullptr ? r->fVEd : 0.0, 1e-3},
+                                  at, "V"));
       // ρ1 of the bars adopted across the beam (D1, ec), k = 1 + √(200/450).
       const double fyk = t.Fyk(t.s.M().m_pCalPara->nSteelLevel[CCalPara::kDJ]);
       const double M = p * 6 * 0.75 * 0.75 / 2;
@@ -505,6 +632,7 @@ Check BeamFootingSlab() {
       c.rows.push_back({"D5", "ec", "one-way shear at d, R/S", in + ", ρ1 " + Num(100 * rho) + " %",
                         "k 1.667: max(0.12·k·(100·ρ1·25)^⅓, 0.035·k^1.5·√25) = " + Num(v) + "; ·6000·450/VEd", v * 6000 * 450e-3 / vd,
                         r != nullptr ? r->fRatio : 0.0, 1e-3});
+      c.rows.back() = SlabPlaced(c.rows.back(), at, "RS");
     }
   }
   {
@@ -522,6 +650,7 @@ Check BeamFootingSlab() {
       const double a1 = wide ? 0.75 : 0.8, aOld = wide ? 0.7 : 0.8;
       for (int code = 0; code < 3; ++code) {
         BeamFooting t(code, 3000, 3000, false, w);
+        const Places at = t.Write("beam-footing-columns");
         const std::vector<DujiSectRow> rows =
             code == 0 ? DujiSectRows(t.Run(), *t.f, false) : code == 1 ? DujiSectRowsEU(t.Run(), *t.f) : DujiSectRowsUS(t.Run(), *t.f);
         double M = 0;
@@ -543,10 +672,11 @@ Check BeamFootingSlab() {
                        : "at the columns' face, a1 = 800: 500·6·0.8²/2; at the beam's face (a1 750) " +
                              Num(p * 6 * 0.5625 / 2) + ", the program keeps the longer cantilever";
         }
-        c.rows.push_back({name, EditionName(code), variant, in, steps, hand, M, 1e-3});
+        c.rows.push_back(SlabPlaced({name, EditionName(code), variant, in, steps, hand, M, 1e-3}, at, "M"));
       }
     }
   }
+  c.source = kPlacesSource;
   return c;
 }
 
@@ -601,6 +731,16 @@ struct PlateFooting : OneFooting {
   }
 };
 
+// The reinforcement stage of the run of a footing model, then the footing's books, the summaries and the
+// database.
+Places FootingPlaces(CBaseModel& m, CDuji& f, const std::string& name) {
+  AddProjectMaterials(m, 25);
+  const RunContext run = RunContextOf(m, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
+  DesignAllDujiBars(run);
+  return WritePlaces(run, name, [&f](const RunContext& r, bool en) { FootingBook(r, f, en); });
+}
+
+
 Check PlateFootingSteel() {
   Check c{"Isolated footing designed by plates: bending steel from the plates' moments and its minimum (mm²/m)",
           "EN 1992-1-1 6.1, 3.1.7, 9.3.1.1, 9.2.1.1; ACI 318M-14 22.2, 7.6.1.1, 8.6.1.1",
@@ -618,6 +758,7 @@ Check PlateFootingSteel() {
   for (const Load& l : loads)
     for (int code = 1; code < 3; ++code) {
       PlateFooting t(code, l.m);
+      const Places p = FootingPlaces(t.s.M(), *t.f, "plate-footing");
       const bool top = l.m < 0;
       const double m = std::fabs(l.m);
       const double fyk = t.Fyk();
@@ -646,15 +787,33 @@ Check PlateFootingSteel() {
         if (i >= 0) recM = s.m_BendX[i].fM, recAs = s.m_BendX[i].fAs, recMin = s.m_BendX[i].fAsMin;
         adopted = top ? s.m_fAsx_top : s.m_fAsx;
       }
-      c.rows.push_back({l.name, ed, std::string(l.variant) + ", M of the section, kN·m/m", in, "the plates' Mx", l.m, recM,
-                        1e-3});
-      c.rows.back().from = "unit check: the section's moment is the plates' Mx as typed on them (the row shows the design takes it whole)";
-      c.rows.push_back({l.name, ed, std::string(l.variant) + ", As'", in, steps, as, recAs, 5e-3});
-      c.rows.push_back({l.name, ed, std::string(l.variant) + ", As,min", in, minSteps, asMin, recMin, 1e-3});
-      c.rows.push_back({l.name, ed, std::string(l.variant) + (top ? ", adopted top bars along x" : ", adopted bottom bars along x"), in,
-                        "max(As', As,min)",
-                        std::max(as, asMin), adopted, 5e-3});
+      // Section No.1 the bottom bars along x, No.2 the top.
+      const std::string no = top ? "No.2" : "No.1";
+      const auto section = [&](Row r, const std::string& col) {
+        return Placed(r, {{"book zh", Cell(p.bookZh, "", "STEP Direct As'", no, col)},
+                          {"book en", Cell(p.bookEn, "", "STEP Direct As'", no, col)},
+                          {"summary zh", Cell(p.Summary(false), "", "STEP Direct As'", no, col)},
+                          {"summary en", Cell(p.Summary(true), "", "STEP Direct As'", no, col)},
+                          {"result record", {r.program, -1}}});
+      };
+      c.rows.push_back(section({l.name, ed, std::string(l.variant) + ", M of the section, kN·m/m", in, "the plates' Mx", l.m,
+                                recM, 1e-3},
+                               "M"));
+      c.rows.back().from += " (the plates' Mx as typed on them: the row shows the design and the books take it whole)";
+      c.rows.push_back(section({l.name, ed, std::string(l.variant) + ", As'", in, steps, as, recAs, 5e-3}, "As'"));
+      c.rows.push_back(section({l.name, ed, std::string(l.variant) + ", As,min", in, minSteps, asMin, recMin, 1e-3}, "As,min"));
+      std::vector<Spot> bars = {{"book zh", Cell(p.bookZh, "", "配筋方向 As Rs", top ? "x顶" : "x底", "As")},
+                                {"book en", Cell(p.bookEn, "", "As b Rs", top ? "x_top" : "x_bot", "As")}};
+      if (!top)
+        bars.insert(bars.end(), {{"summary zh", Cell(p.Summary(false), "", "配筋方向 As Rs1(%)", "x向", "As")},
+                                 {"summary en", Cell(p.Summary(true), "", "Direction As Rs1(%)", "x", "As")}});
+      bars.push_back({"database tblDuji_Moment", DbCell(p.db, "SELECT A_s FROM tblDuji_Moment WHERE ID = 0", top ? 2 : 0)});
+      bars.push_back({"result record", {adopted, -1}});
+      c.rows.push_back(Placed({l.name, ed, std::string(l.variant) + (top ? ", adopted top bars along x" : ", adopted bottom bars along x"),
+                               in, "max(As', As,min)", std::max(as, asMin), adopted, 5e-3},
+                              bars));
     }
+  c.source = kPlacesSource;
   return c;
 }
 
@@ -704,15 +863,28 @@ Check PlateFootingSeismicBearing() {
       }
     DesignAllDuji(RunContextOf(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
     const std::vector<DujiSeismicBearingRow> e = DujiSeismicBearingRows(md, g_CombKindLists, *t.f);
+    const Places p = FootingPlaces(md, *t.f, "plate-footing-seismic");
+    // The seismic row "E(  1)" of the bearing table of the books and the summary, the database's seismic columns.
+    const auto placed = [&](Row row, const std::string& col, const char* db) {
+      return Placed(row, {{"book zh", Cell(p.bookZh, "", "Pk,avg Pk,max", "E(1)", col)},
+                          {"book en", Cell(p.bookEn, "", "Pk,avg Pk,max", "E(1)", col)},
+                          {"summary zh", Cell(p.Summary(false), "", "Pk,avg Pk,max", "E(1)", col)},
+                          {"summary en", Cell(p.Summary(true), "", "Pk,avg Pk,max", "E(1)", col)},
+                          {"database tblDuji_CZL", DbCell(p.db, std::string("SELECT ") + db + " FROM tblDuji_CZL WHERE ID = 0")},
+                          {"result record", {row.program, -1}}});
+    };
     const std::string in = std::string("2000 × 2000 on four plates 1000 × 1000; ") +
                            (code == 0 ? "standard row 1.0D + 0.5L + 1.0E" : "basic row 1.0D + 0.3L + 1.0E") +
                            ": the plates 150 ∓ 30 kPa before and beyond x = 0";
-    c.rows.push_back({"SB1", EditionName(code), "seismic row, pk", in, "(2·120 + 2·180)·1/4", 150.0,
-                      e.empty() ? 0.0 : e[0].avg, 1e-4});
-    c.rows.push_back({"SB1", EditionName(code), "seismic row, pk,max", in,
-                      "Σp·A·x = 2·180·0.5 − 2·120·0.5 = 60 kN·m, W = 2·2²/6 = 1.333 m³: 150 + 60/1.333", 195.0,
-                      e.empty() ? 0.0 : e[0].max, 1e-4});
+    c.rows.push_back(placed({"SB1", EditionName(code), "seismic row, pk", in, "(2·120 + 2·180)·1/4", 150.0,
+                             e.empty() ? 0.0 : e[0].avg, 1e-4},
+                            "Pk,avg", "pkavgE"));
+    c.rows.push_back(placed({"SB1", EditionName(code), "seismic row, pk,max", in,
+                             "Σp·A·x = 2·180·0.5 − 2·120·0.5 = 60 kN·m, W = 2·2²/6 = 1.333 m³: 150 + 60/1.333", 195.0,
+                             e.empty() ? 0.0 : e[0].max, 1e-4},
+                            "Pk,max", "pkmaxE"));
   }
+  c.source = kPlacesSource;
   return c;
 }
 
@@ -771,7 +943,7 @@ Check TieBeamMomentShare() {
 
 std::vector<Check> FootingBeamChecks() {
   std::vector<Check> checks;
-  checks.push_back(TieBeamMomentShare());
+  checks.push_back(UnitCheck(TieBeamMomentShare(), "GetDujiCaseLoad (a one-footing model, no design)"));
   checks.push_back(BeamFootingBending());
   checks.push_back(BeamFootingShear());
   checks.push_back(TwoBeamFootingBeams());

@@ -13,6 +13,7 @@
 #include "analysis/members/tiaoji/StripModel.h"
 #include "analysis/model/DecoyGlobals.h"
 #include "analysis/verification/ManualRows.h"
+#include "analysis/verification/MemberPlaces.h"
 #include "codes/MaterialStrength.h"
 #include "members/dais/CDais.h"
 #include "members/dais/CDaisSectEdition.h"
@@ -23,12 +24,64 @@
 #include "members/tiaoji/TiaojiDesign.h"
 #include "members/tiaoji/TiaojiSteps.h"
 #include "model/CLoadComb.h"
+#include "session/StagedRunEntries.h"
 #include "stages/SoilOfRun.h"
 
 namespace manual {
 namespace {
 
 constexpr double kPiValue = std::numbers::pi;
+
+// The reinforcement stage a run takes after the caps' design, then what the commands write of the cap.
+Places CapPlaces(CBaseModel& m, CDais& cap, const std::string& name) {
+  const RunContext run = RunContextOf(m, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
+  DesignAllDaisBars(run);
+  return WritePlaces(run, name, [&cap](const RunContext& r, bool en) { CapBook(r, cap, en); });
+}
+
+// Said on a row whose value no place prints.
+Row Unprinted(Row r, const std::string& why) {
+  r.from = "not printed (" + why + "): read from the result record";
+  return r;
+}
+
+// A gb cap's punching, shear and bending values in its Chinese and English book, the summaries and the
+// database beside its result record: "col" column punching, "pile" corner piles, "shear", "M" the moment
+// of section 1, "As" the bottom steel along x per metre.
+Row CapGbPlaced(Row r, const Places& p, const std::string& what) {
+  const auto q = [&](const std::string& sql) { return DbCell(p.db, sql); };
+  const Spot record{"result record", {r.program, -1}};
+  if (what == "col")
+    return Placed(r, {{"book zh", Cell(p.bookZh, "四、冲切验算", "COLM R/S", "Z-1", "R/S")},
+                      {"book en", Cell(p.bookEn, "", "COLM R/S", "Z-1", "R/S")},
+                      {"database tblDais_Punch", q("SELECT Column_RS FROM tblDais_Punch WHERE ID = 0")}, record});
+  if (what == "col-db") {
+    // The books print no row where piles stand within the cone: the database and the record only.
+    r = Placed(r, {{"database tblDais_Punch", q("SELECT Column_RS FROM tblDais_Punch WHERE ID = 0")}, record});
+    const bool none = !std::isfinite(Cell(p.bookZh, "四、冲切验算", "COLM R/S", "Z-1", "R/S").value) &&
+                      !std::isfinite(Cell(p.bookEn, "", "COLM R/S", "Z-1", "R/S").value);
+    r.from += none ? "; the books print the table's head and no row" : "; the books print a row (not read)";
+    return r;
+  }
+  if (what == "pile")
+    return Placed(r, {{"book zh", Cell(p.bookZh, "角桩冲切验算结果", "Nl R/S", "ZH-1", "R/S")},
+                      {"book en", Cell(p.bookEn, "", "Nl a1x R/S", "ZH-1", "R/S")},
+                      {"database tblDais_Punch", q("SELECT Pile_RS FROM tblDais_Punch WHERE ID = 0")}, record});
+  if (what == "shear")
+    return Placed(r, {{"book zh", Cell(p.bookZh, "五、受剪验算", "V(Vs) R/S", "No.1", "R/S")},
+                      {"book en", Cell(p.bookEn, "", "V(Vs) R/S", "No.1", "R/S")},
+                      {"database tblDais_Shear", q("SELECT RS FROM tblDais_Shear WHERE ID = 0")}, record});
+  if (what == "M")
+    return Placed(r, {{"book zh", Cell(p.bookZh, "", "+M As'", "No.1", "+M")},
+                      {"book en", Cell(p.bookEn, "", "+M As'", "No.1", "+M")},
+                      {"summary zh", Cell(p.Summary(false), "", "+M As'", "No.1", "+M")},
+                      {"summary en", Cell(p.Summary(true), "", "+M As'", "No.1", "+M")}, record});
+  return Placed(r, {{"book zh", Cell(p.bookZh, "", "配筋方向 As", "x向", "As")},
+                    {"book en", Cell(p.bookEn, "", "Direction As", "x", "As")},
+                    {"summary zh", Cell(p.Summary(false), "", "配筋方向 As", "X向", "As")},
+                    {"summary en", Cell(p.Summary(true), "", "Direction As", "X", "As")},
+                    {"database tblDais_Moment", q("SELECT A_s FROM tblDais_Moment WHERE ID = 0")}, record});
+}
 
 // The characteristic strength of the main bars of a member kind, N/mm².
 double RebarFyk(CBaseModel& m, int kind) {
@@ -47,6 +100,7 @@ struct Cap : OneCap {
     s.M().m_nCodeType = code;
     s.M().m_pCalPara->Safety = 1.0f;
     s.M().m_pCalPara->MINGJ[CCalPara::kDAIS] = 0.0;
+    AddProjectMaterials(s.M());
   }
   const CDaisResult& Run(double x, double y, double n) {
     SetLoad(0, x, y, n);
@@ -56,12 +110,25 @@ struct Cap : OneCap {
   }
   double Fy() { return GetRebarDesignFy(s.M().m_pCalPara, s.M().m_pCalPara->nSteelLevel[CCalPara::kDAIS]); }
   double Fyk() { return RebarFyk(s.M(), CCalPara::kDAIS); }
+  // The run's reinforcement stage, then the cap's books, the summaries and the database.
+  Places Write(const std::string& name) { return CapPlaces(s.M(), *cap, name); }
 };
 
 const std::vector<std::pair<double, double>> kFourPiles = {{1000, 1000}, {-1000, 1000}, {-1000, -1000}, {1000, -1000}};
 
 // JGJ 94-2008 5.9.7: βhp 1.0 at h ≤ 800, 0.9 at h ≥ 2000, straight between.
 double BetaHp(double h) { return h <= 800 ? 1.0 : h >= 2000 ? 0.9 : 1.0 - 0.1 * (h - 800) / 1200; }
+
+// A pile's reaction of the basic combination in the cap's Chinese and English book (its row of the local
+// compression table, `pile` "ZH-1" …) and, for the largest of a cap of four or more piles, the database's
+// corner pile of the punching table, beside the record.
+Row PileReactionPlaced(Row r, const Places& p, const std::string& pile, bool corner) {
+  std::vector<Spot> spots = {{"book zh", Cell(p.bookZh, "", "Member R/S", pile, "Nl")},
+                             {"book en", Cell(p.bookEn, "", "Member R/S", pile, r.edition == "gb" ? "Fl" : "Nl")}};
+  if (corner) spots.push_back({"database tblDais_Punch", DbCell(p.db, "SELECT Pile_Nl FROM tblDais_Punch WHERE ID = 0")});
+  spots.push_back({"result record", {r.program, -1}});
+  return Placed(r, spots);
+}
 
 Check CapReactions() {
   Check c{"Pile cap: pile reactions of a rigid cap",
@@ -71,17 +138,22 @@ Check CapReactions() {
   for (int code = 0; code < 3; ++code) {
     Cap t(code, kFourPiles);
     const CDaisResult& r = t.Run(0, 0, 8000);
-    c.rows.push_back({"N1", EditionName(code), "four piles, centric", "8000 kN on four piles at (±1000, ±1000)",
-                      "8000/4", 2000.0, r.Nmax, 1e-4});
+    c.rows.push_back(PileReactionPlaced({"N1", EditionName(code), "four piles, centric", "8000 kN on four piles at (±1000, ±1000)",
+                                         "8000/4", 2000.0, r.Nmax, 1e-4},
+                                        t.Write("cap-reactions"), "ZH-1", true));
   }
   for (int code = 0; code < 3; ++code) {
     Cap t(code, kFourPiles);
     const CDaisResult& r = t.Run(500, 0, 1000);
+    const Places p = t.Write("cap-reactions");
     const std::string in = "1000 kN at (500, 0) on four piles at (±1000, ±1000): My = 500 kN·m, Σx² = 4 m²";
-    c.rows.push_back({"N2", EditionName(code), "column off the piles' centroid, east piles", in, "250 + 500·1/4", 375.0,
-                      r.Nmax, 1e-3});
-    c.rows.push_back({"N2", EditionName(code), "column off the piles' centroid, west piles", in, "250 − 500·1/4", 125.0,
-                      r.Nmin, 1e-3});
+    // ZH-1 at (1000, 1000), ZH-2 at (−1000, 1000).
+    c.rows.push_back(PileReactionPlaced({"N2", EditionName(code), "column off the piles' centroid, east piles", in,
+                                         "250 + 500·1/4", 375.0, r.Nmax, 1e-3},
+                                        p, "ZH-1", true));
+    c.rows.push_back(PileReactionPlaced({"N2", EditionName(code), "column off the piles' centroid, west piles", in,
+                                         "250 − 500·1/4", 125.0, r.Nmin, 1e-3},
+                                        p, "ZH-2", false));
   }
   {
     // Isosceles three-pile cap, legs 2000, base 1600: H = √(2000² − 800²) = 1833.03; the piles' centroid
@@ -92,13 +164,17 @@ Check CapReactions() {
     t.cap->m_dEy = e;
     t.cap->CalcuDaisPos(t.s.M());
     const CDaisResult& r = t.Run(0, 0, 3000);
+    const Places p = t.Write("cap-reactions-three");
     const double sy2 = 2 * std::pow(H / 3e3, 2) + std::pow(2 * H / 3e3, 2);
     const std::string in = "3000 kN; round D400 piles at A, B (∓800, −611.01 + 200), C (0, 1222.02 + 200); column at 0";
-    c.rows.push_back({"N3", "gb", "isosceles three piles, base piles", in, "1000 + 600·0.61101/2.24",
-                      1000 + 600 * H / 3e3 / sy2, r.Nmax, 1e-3});
-    c.rows.push_back({"N3", "gb", "isosceles three piles, apex pile", in, "1000 − 600·1.22202/2.24",
-                      1000 - 600 * 2 * H / 3e3 / sy2, r.Nmin, 1e-3});
+    c.rows.push_back(PileReactionPlaced({"N3", "gb", "isosceles three piles, base piles", in, "1000 + 600·0.61101/2.24",
+                                         1000 + 600 * H / 3e3 / sy2, r.Nmax, 1e-3},
+                                        p, "ZH-1", false));
+    c.rows.push_back(PileReactionPlaced({"N3", "gb", "isosceles three piles, apex pile", in, "1000 − 600·1.22202/2.24",
+                                         1000 - 600 * 2 * H / 3e3 / sy2, r.Nmin, 1e-3},
+                                        p, "ZH-3", false));
   }
+  c.source = kPlacesSource;
   return c;
 }
 
@@ -114,37 +190,42 @@ Check CapGbChecks() {
   {
     Cap t(0, kFourPiles);
     const CDaisResult& r = t.Run(0, 0, 8000);
+    const Places p = t.Write("cap-gb");
     const double a0 = 1000 - 300 - 200, lambda = a0 / h0;
     const std::string in = "3000 × 3000 × 1000, h0 940, C30, column 600, square piles 400 at (±1000, ±1000), 8000 kN";
     {
       const double b0 = 0.84 / (lambda + 0.2);
       const double R = 2 * (2 * b0 * (600 + a0)) * bhp * ft * h0 / 1e3;
-      c.rows.push_back({"K1", "gb", "column punching, centric", in,
-                        "a0 = 1000 − 300 − 200 = 500, λ 0.5319, β0 1.1477, βhp 0.9833; R = 4·β0·1100·βhp·ft·h0 = " +
-                            Num(R) + "; no pile inside the cone: Fl = 8000",
-                        R / 8000, r.RS_ColPunch, 1e-3});
+      c.rows.push_back(CapGbPlaced({"K1", "gb", "column punching, centric", in,
+                                    "a0 = 1000 − 300 − 200 = 500, λ 0.5319, β0 1.1477, βhp 0.9833; R = "
+                                    "4·β0·1100·βhp·ft·h0 = " + Num(R) + "; no pile inside the cone: Fl = 8000",
+                                    R / 8000, r.RS_ColPunch, 1e-3},
+                                   p, "col"));
     }
     {
       const double b1 = 0.56 / (lambda + 0.2), c1 = 1500 - 800;
       const double R = 2 * b1 * (c1 + a0 / 2) * bhp * ft * h0 / 1e3;
-      c.rows.push_back({"K2", "gb", "corner pile punching, four piles", in,
-                        "c1 = c2 = 1500 − 800 = 700, a1 = 500, β1 0.7652; R = 2·β1·(700 + 250)·βhp·ft·h0 = " + Num(R) +
-                            "; Nl = 2000",
-                        R / 2000, r.RS_PilePunch, 1e-3});
+      c.rows.push_back(CapGbPlaced({"K2", "gb", "corner pile punching, four piles", in,
+                                    "c1 = c2 = 1500 − 800 = 700, a1 = 500, β1 0.7652; R = 2·β1·(700 + 250)·βhp·ft·h0 = " +
+                                        Num(R) + "; Nl = 2000",
+                                    R / 2000, r.RS_PilePunch, 1e-3},
+                                   p, "pile"));
     }
     {
       const double alpha = 1.75 / (lambda + 1), bhs = std::pow(800 / h0, 0.25);
       const double R = bhs * alpha * ft * 3000 * h0 / 1e3;
-      c.rows.push_back({"K3", "gb", "shear at the column face", in,
-                        "λ 0.5319, α 1.1424, βhs 0.9605, b0 3000: R = " + Num(R) + "; V = 2·2000 = 4000", R / 4000,
-                        r.RS_Shear, 1e-3});
+      c.rows.push_back(CapGbPlaced({"K3", "gb", "shear at the column face", in,
+                                    "λ 0.5319, α 1.1424, βhs 0.9605, b0 3000: R = " + Num(R) + "; V = 2·2000 = 4000",
+                                    R / 4000, r.RS_Shear, 1e-3},
+                                   p, "shear"));
     }
     {
       const double M = 2 * 2000 * 0.7, fy = t.Fy();
-      c.rows.push_back(
-          {"K4", "gb", "bending at the column face", in, "yi = 1000 − 300 = 700: M = 2·2000·0.7", M, r.Mx, 1e-4});
-      c.rows.push_back({"K4", "gb", "bending steel per metre of b0", in + ", fy " + Num(fy),
-                        "2800e6/(0.9·fy·940)/3.0, mm²/m", M * 1e6 / (0.9 * fy * h0) / 3.0, r.Asx, 1e-3});
+      c.rows.push_back(CapGbPlaced(
+          {"K4", "gb", "bending at the column face", in, "yi = 1000 − 300 = 700: M = 2·2000·0.7", M, r.Mx, 1e-4}, p, "M"));
+      c.rows.push_back(CapGbPlaced({"K4", "gb", "bending steel per metre of b0", in + ", fy " + Num(fy),
+                                    "2800e6/(0.9·fy·940)/3.0, mm²/m", M * 1e6 / (0.9 * fy * h0) / 3.0, r.Asx, 1e-3},
+                                   p, "As"));
     }
   }
   {
@@ -161,6 +242,8 @@ Check CapGbChecks() {
       k.Combine({{1, {1.0, 0.0}}});
       DesignAllDais(RunContextOf(k.s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
       const CDaisResult& q = *k.cap->GetCombResult(0);
+      AddProjectMaterials(k.s.M());
+      const Places p = CapPlaces(k.s.M(), *k.cap, "cap-gb-near");
       const std::string kin =
           "2200 × 2200 × 1000, h0 940, C30, column 600, square piles 400 at (±600, ±600), 8000 kN, "
           "dCtrlLambda " +
@@ -172,20 +255,24 @@ Check CapGbChecks() {
                           "the ratio 50 (the clause alone: " +
                               Num(R0 / 8000) + ", row K8)",
                           50.0, q.RS_ColPunch, 1e-6});
+        c.rows.back() = CapGbPlaced(c.rows.back(), p, "col-db");
         continue;
       }
       c.rows.push_back(
           {"K8", "gb", "column punching, a0 below 0.25·h0", kin,
            "λ 0.1064 → 0.25, β0 1.8667, a0 100: R = 4·β0·(600 + 100)·βhp·ft·h0 = " + Num(R0) + "; Fl = 8000", R0 / 8000,
            q.RS_ColPunch, 1e-3});
+      c.rows.back() = CapGbPlaced(c.rows.back(), p, "col");
       const double b1 = 0.56 / (0.25 + 0.2), R1 = 2 * b1 * (700 + 100.0 / 2) * bhp * ft * h0 / 1e3;
       c.rows.push_back({"K8", "gb", "corner pile punching, a1 below 0.25·h0", kin,
                         "λ → 0.25, β1 1.2444, a1 100: R = 2·β1·(700 + 50)·βhp·ft·h0 = " + Num(R1) + "; Nl = 2000",
                         R1 / 2000, q.RS_PilePunch, 1e-3});
+      c.rows.back() = CapGbPlaced(c.rows.back(), p, "pile");
       const double R2 = std::pow(800 / h0, 0.25) * 1.75 / 1.25 * ft * 2200 * h0 / 1e3;
       c.rows.push_back({"K8", "gb", "shear, λ below 0.25", kin,
                         "λ → 0.25, α 1.4, βhs 0.9605, b0 2200: R = " + Num(R2) + "; V = 4000", R2 / 4000, q.RS_Shear,
                         1e-3});
+      c.rows.back() = CapGbPlaced(c.rows.back(), p, "shear");
     }
   }
   {
@@ -201,14 +288,32 @@ Check CapGbChecks() {
     k.Combine({{1, {1.0, 0.0}}});
     DesignAllDais(RunContextOf(k.s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
     const CDaisResult& q = *k.cap->GetCombResult(0);
+    AddProjectMaterials(k.s.M());
+    const Places p = CapPlaces(k.s.M(), *k.cap, "cap-two-pile");
     const double asv = 0.24 * 1.43 / 210 * 200 * 1000;
     const double R = (1.75 / 2.5 * 1.43 * 1000 * 940 + 210 * asv / 200 * 940) / 1e3;
     c.rows.push_back({"K9", "gb", "two-pile cap as an ordinary beam, shear",
                       "3000 × 1000 × 1000, h0 940, C30, round piles 400 at x = ±1000, 1000 kN, stirrups HPB235 at 200",
                       "λ 0.574 → 1.5: 0.7·1.43·1000·940 + 210·(0.24·1.43/210·1000)·940 = " + Num(R) + "; V = 500",
                       R / 500, q.RS_Shear, 2e-3});
+    // The books' shear table of the two-pile cap (the database keeps its stirrups, not the ratio).
+    c.rows.back() = Placed(c.rows.back(), {{"book zh", Cell(p.bookZh, "", "θn λ R/S", "No.1", "R/S")},
+                                           {"book en", Cell(p.bookEn, "", "θn λ R/S", "No.1", "R/S")},
+                                           {"result record", {q.RS_Shear, -1}}});
   }
+  c.source = kPlacesSource;
   return c;
+}
+
+// A three-pile cap's corner pile in its Chinese and English book: the base piles' table (its first, ZH-1) or the
+// apex pile's (ZH-3), the column `col` ("R/S", or "Pcr" the perimeter), and the database's corner pile where
+// this one governs, beside the record.
+Row TriPlaced(Row r, const Places& p, bool apex, const std::string& col, bool governs) {
+  const std::string head = std::string(apex ? "a12 " : "a11 ") + col, pile = apex ? "ZH-3" : "ZH-1";
+  std::vector<Spot> spots = {{"book zh", Cell(p.bookZh, "", head, pile, col)}, {"book en", Cell(p.bookEn, "", head, pile, col)}};
+  if (governs) spots.push_back({"database tblDais_Punch", DbCell(p.db, "SELECT Pile_RS FROM tblDais_Punch WHERE ID = 0")});
+  spots.push_back({"result record", {r.program, -1}});
+  return Placed(r, spots);
 }
 
 Check CapThreePilePunching() {
@@ -247,6 +352,7 @@ Check CapThreePilePunching() {
     t.cap->CalcuDaisPos(t.s.M());
     const CDaisResult& r = t.Run(0, 0, 3000);
     (void)r;
+    const Places p = t.Write("cap-three");
     const CDaisSect& s = *t.cap->m_pSect;
     // Reactions as row N3: 1000 each centric; with the offset 1000 ± 600·y/2.24.
     const double sy2 = 2 * std::pow(H / 3e3, 2) + std::pow(2 * H / 3e3, 2), m = 3 * k.e;  // kN·m
@@ -272,6 +378,9 @@ Check CapThreePilePunching() {
                         "c2 = " + Num(c2) + ", a12 = " + Num(a12) + ", β12 = " + Num(b12) +
                             ", tan(θ2/2) = 0.4364: R = " + Num(rApex) + "; Nl = " + Num(nApex),
                         rApex / nApex, s.m_SecTriTop[0].RS, 3e-3});
+    const double baseRs = s.m_SecTriBottom.IsEmpty() ? 1e30 : double(s.m_SecTriBottom[0].RS);
+    if (!s.m_SecTriTop.IsEmpty())
+      c.rows.back() = TriPlaced(c.rows.back(), p, true, "R/S", s.m_SecTriTop[0].RS <= baseRs);
     if (!s.m_SecTriBottom.IsEmpty()) {
       double rs = 1e30;
       for (const CDaisSect::SecTri& b : s.m_SecTriBottom) rs = std::min(rs, double(b.RS));
@@ -279,8 +388,10 @@ Check CapThreePilePunching() {
                         "c1 = " + Num(c1b) + ", a11 = 340, β11 = " + Num(b11) + ", tan(θ1/2) = " +
                             Num(std::tan(theta1 / 2)) + ": R = " + Num(rBase) + "; Nl = " + Num(nBase),
                         rBase / nBase, rs, 3e-3});
+      c.rows.back() = TriPlaced(c.rows.back(), p, false, "R/S", s.m_SecTriTop.IsEmpty() || rs <= s.m_SecTriTop[0].RS);
     }
   }
+  c.source = kPlacesSource;
   return c;
 }
 
@@ -316,6 +427,7 @@ Check Ec2ThreePileCorners() {
   t.def->m_aStep[0] = gePolygon2d(poly);
   t.cap->CalcuDaisPos(t.s.M());
   t.Run(0, 0, 3000);
+  const Places p = t.Write("cap-three-ec");
   const auto* eu = dynamic_cast<const CDaisSectEU*>(t.cap->m_pSectEU);
   const std::string in = "3000 kN centric; legs 2000, base 1600, round D400 piles, outline 400 outside the pile centres, "
                          "corners cut 200; d 940, C30";
@@ -327,11 +439,13 @@ Check Ec2ThreePileCorners() {
     c.rows.push_back({"TP1", "ec", "corner pile of three, base pile, u1", in,
                       "e = 400 to both edges, θ1 = " + Num(theta1) + " rad, r + a = 500: 2·400 + 500·θ1", uBase,
                       eu->m_SecTriBottom[0].Pcr, 1e-4});
+  if (eu != nullptr && !eu->m_SecTriBottom.IsEmpty()) c.rows.back() = TriPlaced(c.rows.back(), p, false, "Pcr", false);
   if (eu != nullptr && !eu->m_SecTriTop.IsEmpty())
     c.rows.push_back({"TP2", "ec", "corner pile of three, apex pile, u1", in,
                       "a = (1222.02 − 200 − 300)·cos(θ2/2) = " + Num(aApex) + ", e = 400 to both edges, θ2 = " + Num(theta2) +
                           " rad: 2·400 + (200 + a)·θ2",
                       uApex, eu->m_SecTriTop[0].Pcr, 1e-4});
+  if (eu != nullptr && !eu->m_SecTriTop.IsEmpty()) c.rows.back() = TriPlaced(c.rows.back(), p, true, "Pcr", false);
   // 6.4.4(1), (2): vRd,c = max(CRd,c·k·(100·ρl·fck)^(1/3), vmin)·2d/a, a not below 0.5d (6.2.2(6)),
   // CRd,c 0.18/1.5, k = 1 + √(200/d), vmin = 0.035·k^1.5·√fck; ρl = √(ρx·ρy) of the cap's adopted steel (its bending rows); VEd the pile's 1000 kN.
   double rx = 0, ry = 0;
@@ -355,6 +469,9 @@ Check Ec2ThreePileCorners() {
                             ", 2d/a = " + Num(2 * d / av) + ": vRd,c = " + Num(v) + ", VRd = vRd,c·u1·d = " + Num(R) +
                             " kN; /1000",
                         R / 1000, q.list[0].RS, 1e-3});
+      const bool apex = &q.list == &eu->m_SecTriTop;
+      const auto& other = apex ? eu->m_SecTriBottom : eu->m_SecTriTop;
+      c.rows.back() = TriPlaced(c.rows.back(), p, apex, "R/S", other.IsEmpty() || q.list[0].RS <= other[0].RS);
     }
   }
   {
@@ -364,6 +481,7 @@ Check Ec2ThreePileCorners() {
     u.def->m_aStep[0] = gePolygon2d(poly);
     u.cap->CalcuDaisPos(u.s.M());
     u.Run(0, 0, 3000);
+    const Places pu = u.Write("cap-three-aci");
     const auto* us = dynamic_cast<const CDaisSectUS*>(u.cap->m_pSectUS);
     const double bo = 800 + 670 * theta2, d = 940;
     const double vc = std::min({0.33, 0.17 * 3, 0.083 * (2 + 20 * d / bo)}) * std::sqrt(30.0), R = 0.75 * vc * bo * d / 1e3;
@@ -375,16 +493,39 @@ Check Ec2ThreePileCorners() {
       for (const CDaisSectUS::SecTri& b : us->m_SecTriBottom) checked += b.formula != 0 ? 1 : 0;
       c.rows.push_back({"TP6", "aci", "corner pile of three, base piles within d/2 of the column, checked", ain,
                         "a = 300 < d/2 = 470 at both: none checked, no ratio (formula 0)", 0.0, double(checked), 0.0});
+      c.rows.back().from = "result records of the design run (the books print no ratio, \"未验算\" / \"Not checked\", for each)";
     }
     if (us != nullptr && !us->m_SecTriTop.IsEmpty()) {
       c.rows.push_back({"TP3", "aci", "corner pile of three, apex pile, bo", ain, "2·400 + 670·θ2", bo,
                         us->m_SecTriTop[0].Pcr, 1e-4});
+      c.rows.back() = TriPlaced(c.rows.back(), pu, true, "Pcr", false);
       c.rows.push_back({"TP3", "aci", "corner pile of three, apex pile, ratio", ain,
                         "0.083·(2 + 20·940/" + Num(bo) + ") > 0.33: φVc = 0.75·0.33·√30·bo·940 = " + Num(R) + " kN; /1000",
                         R / 1000, us->m_SecTriTop[0].RS, 1e-3});
+      c.rows.back() = TriPlaced(c.rows.back(), pu, true, "R/S", true);
     }
   }
+  c.source = kPlacesSource;
   return c;
+}
+
+// An EC2 or ACI cap's bottom bars along x per metre (the bar table "X(No.3)" of the books and the summary, the
+// database) or its column punching ratio (the books' table of the column, the database), beside its record.
+Row CapIntlPlaced(Row r, const Places& p, bool bars) {
+  const auto q = [&](const std::string& sql, int item = -1) { return DbCell(p.db, sql, item); };
+  std::vector<Spot> spots;
+  if (bars)
+    spots = {{"book zh", Cell(p.bookZh, "", "配筋方向 As", "X(No.3)", "As")},
+             {"book en", Cell(p.bookEn, "", "Direction As", "X(No.3)", "As")},
+             {"summary zh", Cell(p.Summary(false), "", "配筋方向 As Rs1(%)", "X向", "As")},
+             {"summary en", Cell(p.Summary(true), "", "Direction As Rs1(%)", "X", "As")},
+             {"database tblDais_Moment", q("SELECT A_s FROM tblDais_Moment WHERE ID = 0", 0)}};
+  else
+    spots = {{"book zh", Cell(p.bookZh, "", "Pcr R/S", "Column", "R/S")},
+             {"book en", Cell(p.bookEn, "", "Pcr R/S", "Column", "R/S")},
+             {"database tblDais_Punch", q("SELECT Column_RS FROM tblDais_Punch WHERE ID = 0")}};
+  spots.push_back({"result record", {r.program, -1}});
+  return Placed(r, spots);
 }
 
 Check CapIntlChecks() {
@@ -402,14 +543,26 @@ Check CapIntlChecks() {
     const double as = (1 - std::sqrt(1 - 2 * mu)) * 3000 * 940 * fcd / fyd;
     c.rows.push_back({"CT1", "ec", "four piles, bending at the column face", in + ", αcc 1.0, fyk " + Num(t.Fyk()),
                       "M = 2·2000·0.7 = 2800; μ = " + Num(mu) + ", per metre of b0 3000", as / 3.0, r.Asx, 2e-3});
+    c.rows.back() = CapIntlPlaced(c.rows.back(), t.Write("cap-intl"), true);
   }
   {
     Cap t(2, kFourPiles);
     const CDaisResult& r = t.Run(0, 0, 8000);
     const double fy = t.Fyk(), k = 0.85 * 30 * 3000;
     const double as = (940 - std::sqrt(940.0 * 940 - 2 * 2800e6 / (0.9 * k))) * k / fy;
-    c.rows.push_back({"CT2", "aci", "four piles, bending at the column face", in + ", fy " + Num(fy),
-                      "M = 2800; Whitney block, φ 0.9, b 3000, per metre", as / 3.0, r.Asx, 2e-3});
+    c.rows.push_back(Unprinted({"CT2", "aci", "four piles, bending at the column face", in + ", fy " + Num(fy),
+                                "M = 2800; Whitney block, φ 0.9, b 3000, per metre", as / 3.0, r.Asx, 2e-3},
+                               "the books print the larger of it and the minimum, the next row"));
+    // The minimum the program takes (ACI 318M-14 9.6.1.2 as for a beam, above 7.6.1.1's 0.0020·b·h for fy < 420;
+    // the user's ratio 0 here), per metre of d 940.
+    const double beam = std::max(0.25 * std::sqrt(30.0) / fy, 1.4 / fy);
+    const double shrink = fy < 420 ? 0.0020 * 1000 / 940 : std::max(0.0014 * 1000 / 940, 0.756 * 1000 / (fy * 940));
+    const double asMin = std::max(beam, shrink) * 940e3;
+    const Places p = t.Write("cap-intl");
+    c.rows.push_back(CapIntlPlaced({"CT2", "aci", "four piles, the bars printed (the minimum governs)", in + ", fy " + Num(fy),
+                                    "max(" + Num(as / 3.0) + ", max(0.25·√30/fy, 1.4/fy)·1000·940 = " + Num(asMin) + ")",
+                                    std::max(as / 3.0, asMin), t.cap->m_pSectUS->GetAsx(), 2e-3},
+                                   p, true));
   }
   {
     // Equilateral, piles at 1600 round the column: (0, 923.76), (∓800, −461.88), Σy² = 1.28e6 mm², d 940.
@@ -457,7 +610,9 @@ Check CapIntlChecks() {
     c.rows.push_back({"CT5", "aci", "four piles, column punching", in,
                       "bo 6160, φVc = 0.75·0.33·√30·6160·940 = " + Num(phiVc) + "; Vu = 8000", phiVc / 8000,
                       r.RS_ColPunch, 2e-3});
+    c.rows.back() = CapIntlPlaced(c.rows.back(), t.Write("cap-intl"), false);
   }
+  c.source = kPlacesSource;
   return c;
 }
 
@@ -485,10 +640,14 @@ Check PileCapacityChecks() {
     const std::string in =
         "3600 kN at the centre of four piles at (±1000, ±1000): two D600 (R 1500) east, two D400 (R 800) west";
     // Equal stiffness assumed by the rigid cap: 900 kN each.
-    c.rows.push_back({"PV1", EditionName(code), "piles of two sizes, largest Nk/R", in, "900/800 on a D400 pile",
-                      900.0 / 800, k.max / k.maxR, 1e-3});
-    c.rows.push_back({"PV1", EditionName(code), "piles of two sizes, R of that pile", in, "R of the D400 piles", 800.0,
-                      k.maxR, 1e-6});
+    const std::string why = "the books and the pile summary list the standard combinations' pile checks, not the basic "
+                            "combination's";
+    c.rows.push_back(Unprinted({"PV1", EditionName(code), "piles of two sizes, largest Nk/R", in, "900/800 on a D400 pile",
+                                900.0 / 800, k.max / k.maxR, 1e-3},
+                               why));
+    c.rows.push_back(Unprinted({"PV1", EditionName(code), "piles of two sizes, R of that pile", in, "R of the D400 piles",
+                                800.0, k.maxR, 1e-6},
+                               why));
   }
   return c;
 }
@@ -580,7 +739,58 @@ struct Strip {
     AdoptAllTiaojiAs(m, g_CombKindLists);
   }
   double Fyk() { return RebarFyk(s.M(), CCalPara::kTJ); }
+  // The strip's books, the summaries and the database of its run.
+  Places Write(const std::string& name) {
+    AddProjectMaterials(s.M(), 20);
+    const RunContext run = RunContextOf(s.M(), nullptr, g_CombKindLists, g_nQuasiComb, {g_pSoilModel, g_pSoilData});
+    return WritePlaces(run, name, [this](const RunContext& r, bool en) { StripBook(r, *t, en); });
+  }
 };
+
+// A strip's value in its books, the summaries and the database beside its record. Of the wall face `side`
+// (section No.1 towards the wall side x+, No.2 the far face): "M" its moment, "As" its steel, "V" its shear
+// and "RS" its shear ratio (the database keeps the section of the smaller ratio, `governs`); "Mmax" the larger
+// face moment; "adopt" the steel adopted; "pk" and "pkmax" the row of combination `comb` of the bearing table.
+Row StripPlaced(Row r, const Places& p, const std::string& what, int side = 0, bool governs = false, int comb = 0) {
+  const auto q = [&](const std::string& sql) { return DbCell(p.db, sql); };
+  const Spot record{"result record", {r.program, -1}};
+  const std::string no = "No." + std::to_string(side + 1);
+  const auto both = [&](const std::string& text, const std::string& head, const std::string& key, const std::string& col) {
+    return Cell(text, "", head, key, col);
+  };
+  std::vector<Spot> spots;
+  if (what == "M" || what == "As") {
+    const std::string col = what == "M" ? "+M" : "As";
+    spots = {{"book zh", both(p.bookZh, "Direct +M", no, col)}, {"book en", both(p.bookEn, "Direct +M", no, col)},
+             {"summary zh", both(p.Summary(false), "Direct +M", no, col)},
+             {"summary en", both(p.Summary(true), "Direct +M", no, col)}};
+  } else if (what == "Mmax") {
+    spots = {{"book zh", both(p.bookZh, "组合号 M", "", "M")}, {"book en", both(p.bookEn, "Comb M", "", "M")},
+             {"summary zh", both(p.Summary(false), "组合号 M", "", "M")},
+             {"summary en", both(p.Summary(true), "Comb M", "", "M")}};
+  } else if (what == "V" || what == "RS") {
+    const std::string v = r.edition == "gb" ? "Vs" : r.edition == "ec" ? "VEd" : "Vu", col = what == "V" ? v : "R/S";
+    spots = {{"book zh", both(p.bookZh, "Direct R/S " + v, no, col)},
+             {"book en", both(p.bookEn, "Direct R/S " + v, no, col)}};
+    if (governs)
+      spots.push_back({"database tblTiaoji_Shear", q(std::string("SELECT ") + (what == "V" ? "Vs" : "RS") +
+                                                      " FROM tblTiaoji_Shear WHERE ID = 0")});
+  } else if (what == "adopt") {
+    spots = {{"book zh", both(p.bookZh, "配筋方向 As Area", "x", "As")},
+             {"book en", both(p.bookEn, "Direction As Area", "x", "As")},
+             {"database tblTiaoji_Moment", q("SELECT A_s FROM tblTiaoji_Moment WHERE ID = 0")}};
+  } else {
+    const std::string col = what == "pk" ? "Pk,avg" : "Pk,max", key = "(" + std::to_string(comb + 1) + ")";
+    spots = {{"book zh", both(p.bookZh, "Pk,avg Pk,max", key, col)}, {"book en", both(p.bookEn, "Pk,avg Pk,max", key, col)},
+             {"summary zh", both(p.Summary(false), "Pk,avg Pk,max", key, col)},
+             {"summary en", both(p.Summary(true), "Pk,avg Pk,max", key, col)},
+             {"database tblTiaoji_CZL", q(std::string("SELECT ") + (what == "pk" ? "pkavg" : "pkmax") +
+                                           " FROM tblTiaoji_CZL WHERE ID = 0")}};
+  }
+  spots.push_back(record);
+  return Placed(r, spots);
+}
+
 
 Check StripPressure() {
   Check c{"Strip footing: base pressure of the basic combination",
@@ -588,10 +798,12 @@ Check StripPressure() {
           "pj = N/b; set off its wall by e ≤ b/6: pj,max = N/b + 6·N·e/b²; beyond: pj,max = 2N/(3a), a = b/2 − e, "
           "pj,min = 0",
           {}};
+  const std::string kBasic = "the books and summaries print the standard rows of the bearing check, not the basic combination's";
   for (int code = 0; code < 3; ++code) {
     Strip t(code);
     const CTiaojiResult& r = *t.t->GetResult(0, 1);
-    c.rows.push_back({"J1", EditionName(code), "centric", "b 2000, 240 kN/m", "240/2", 120.0, r.m_fPkAvg, 1e-4});
+    c.rows.push_back(
+        Unprinted({"J1", EditionName(code), "centric", "b 2000, 240 kN/m", "240/2", 120.0, r.m_fPkAvg, 1e-4}, kBasic));
   }
   for (double e : {150.0, 300.0}) {
     // At the base's edge, 1 m from the centre: 120 + 6·240·0.15/4 = 174.00, 120 + 6·240·0.30/4 = 228.00.
@@ -602,6 +814,7 @@ Check StripPressure() {
       c.rows.push_back({e < 200 ? "J2" : "J3", EditionName(code),
                         "set " + std::to_string(static_cast<int>(e)) + " mm off its wall",
                         "b 2000, 240 kN/m, My = 240·" + Num(e / 1e3), "120 + 6·240·e/2²", pmax, r.m_fPkMax, 1e-3});
+      c.rows.back() = Unprinted(c.rows.back(), kBasic);
     }
   }
   for (int code = 0; code < 3; ++code) {
@@ -611,15 +824,18 @@ Check StripPressure() {
     const std::string in = "b 2000, 240 kN/m, My = 240·0.5000";
     c.rows.push_back({"J18", EditionName(code), "set 500 mm off its wall (beyond b/6), largest", in,
                       "2·240/(3·(1.0 − 0.5))", 320.0, r.m_fPkMax, 1e-3});
-    c.rows.push_back({"J18", EditionName(code), "set 500 mm off its wall (beyond b/6), lifted edge", in, "0", 0.0,
-                      r.m_fPkMin, 1e-3});
+    c.rows.back() = Unprinted(c.rows.back(), kBasic);
+    c.rows.push_back(Unprinted({"J18", EditionName(code), "set 500 mm off its wall (beyond b/6), lifted edge", in, "0",
+                                0.0, r.m_fPkMin, 1e-3},
+                               kBasic));
   }
   {
     Strip t(0, 0, true);
     const CTiaojiResult& r = *t.t->GetResult(2, 1);
-    c.rows.push_back({"J16", "gb", "standard combination (bearing)",
-                      "b 2000, 1.0·(150 + 30) kN/m, no self weight or cover set", "pk = 180/2", 90.0, r.m_fPkAvg,
-                      1e-4});
+    c.rows.push_back(StripPlaced({"J16", "gb", "standard combination (bearing)",
+                                  "b 2000, 1.0·(150 + 30) kN/m, no self weight or cover set", "pk = 180/2", 90.0,
+                                  r.m_fPkAvg, 1e-4},
+                                 t.Write("strip-j16"), "pk", 0, false, 2));
   }
   for (int code = 0; code < 3; ++code) {
     // The bearing check's standard combination with the strip set 300 mm off its wall: e 0.3 m < b/6,
@@ -627,11 +843,15 @@ Check StripPressure() {
     Strip t(code, 300, true);
     const CTiaojiResult& r = *t.t->GetResult(2, 1);
     const std::string in = "b 2000, 1.0·(150 + 30) kN/m, My = 180·0.3000, no self weight or cover set";
-    c.rows.push_back({"J19", EditionName(code), "standard combination, set 300 mm off its wall, pk", in, "180/2", 90.0,
-                      r.m_fPkAvg, 1e-4});
-    c.rows.push_back({"J19", EditionName(code), "standard combination, set 300 mm off its wall, pk,max", in,
-                      "90 + 6·180·0.3/2²", 171.0, r.m_fPkMax, 1e-3});
+    const Places p = t.Write("strip-j19");
+    c.rows.push_back(StripPlaced({"J19", EditionName(code), "standard combination, set 300 mm off its wall, pk", in,
+                                  "180/2", 90.0, r.m_fPkAvg, 1e-4},
+                                 p, "pk", 0, false, 2));
+    c.rows.push_back(StripPlaced({"J19", EditionName(code), "standard combination, set 300 mm off its wall, pk,max", in,
+                                  "90 + 6·180·0.3/2²", 171.0, r.m_fPkMax, 1e-3},
+                                 p, "pkmax", 0, false, 2));
   }
+  c.source = kPlacesSource;
   return c;
 }
 
@@ -669,6 +889,8 @@ Check StripBendingShear() {
     for (double eMm : {0.0, 150.0, 300.0}) {
       Strip t(code, eMm);
       const CTiaojiSect& s = *t.t->m_pSect;
+      const Places p = t.Write("strip");
+      const int gov = s.m_secV[1].m_fRatio < s.m_secV[0].m_fRatio ? 1 : 0;
       const double e = eMm / 1e3;
       const std::string ed = EditionName(code);
       const std::string variant =
@@ -684,11 +906,13 @@ Check StripBendingShear() {
         c.rows.push_back({name, ed, variant + ", moment" + sideName, in,
                           "face at s = " + Num(face) + " m, projection " + Num(side == 0 ? 1 - face : 1 + face), M,
                           s.m_secM[side].m_fM, 2e-3});
+        c.rows.back() = StripPlaced(c.rows.back(), p, "M", side);
         const double dShift = code == 0 ? 0.0 : 0.45;
         const double V = shear(e, side == 0 ? face + dShift : face - dShift, side);
         c.rows.push_back({name, ed, variant + ", shear" + sideName, in,
                           code == 0 ? "V beyond the face" : "V beyond d = 0.45 m from the face", V, s.m_secV[side].m_fV,
                           2e-3});
+        c.rows.back() = StripPlaced(c.rows.back(), p, "V", side, side == gov);
         if (eMm == 0 || (code == 0 && eMm == 300)) {
           double as = 0;
           if (code == 0) {
@@ -705,6 +929,7 @@ Check StripBendingShear() {
                             : code == 1 ? "ω·b·d·fcd/fyd, αcc 1.0, mm²/m"
                                         : "Whitney, φ 0.9, mm²/m",
                             as, s.m_secM[side].m_fAs, 5e-3});
+          c.rows.back() = StripPlaced(c.rows.back(), p, "As", side);
           double R = 0;
           if (code == 0) {
             R = 0.7 * 1.0 * 1.10 * 450;
@@ -720,6 +945,7 @@ Check StripBendingShear() {
                                          : "0.75·0.17·√20·450 = ") +
                                 Num(R) + "; R/V",
                             R / V, s.m_secV[side].m_fRatio, 5e-3});
+          c.rows.back() = StripPlaced(c.rows.back(), p, "RS", side, side == gov);
         }
       }
     }
@@ -729,21 +955,28 @@ Check StripBendingShear() {
     // (213.33 kPa/m), nothing beyond; the faces at t = 0.38 and 0.62.
     Strip t(code, 500);
     const CTiaojiSect& s = *t.t->m_pSect;
+    const Places p = t.Write("strip-j20");
+    const int gov = s.m_secV[1].m_fRatio < s.m_secV[0].m_fRatio ? 1 : 0;
     const double k = 320 / 1.5;
     const std::string ed = EditionName(code), in = "b 2000, h 500, wall 240, 240 kN/m, C20, d 450, e 500";
     c.rows.push_back({"J20", ed, "beyond b/6, moment (face towards the wall side)", in,
                       "213.33·(0.38³/3 + 1.12·0.38²/2)", k * (std::pow(0.38, 3) / 3 + 1.12 * 0.38 * 0.38 / 2),
                       s.m_secM[0].m_fM, 2e-3});
-    c.rows.push_back({"J20", ed, "beyond b/6, moment (far face)", in, "213.33·0.88³/6", k * std::pow(0.88, 3) / 6,
-                      s.m_secM[1].m_fM, 2e-3});
+    c.rows.back() = StripPlaced(c.rows.back(), p, "M", 0);
+    c.rows.push_back(StripPlaced({"J20", ed, "beyond b/6, moment (far face)", in, "213.33·0.88³/6",
+                                  k * std::pow(0.88, 3) / 6, s.m_secM[1].m_fM, 2e-3},
+                                 p, "M", 1));
     if (code == 0) {
       c.rows.push_back({"J20", ed, "beyond b/6, shear (face towards the wall side)", in,
                         "213.33·(1.12·0.38 + 0.38²/2)", k * (1.12 * 0.38 + 0.38 * 0.38 / 2), s.m_secV[0].m_fV, 2e-3});
-      c.rows.push_back({"J20", ed, "beyond b/6, shear (far face)", in, "213.33·0.88²/2", k * 0.88 * 0.88 / 2,
-                        s.m_secV[1].m_fV, 2e-3});
+      c.rows.back() = StripPlaced(c.rows.back(), p, "V", 0, gov == 0);
+      c.rows.push_back(StripPlaced({"J20", ed, "beyond b/6, shear (far face)", in, "213.33·0.88²/2", k * 0.88 * 0.88 / 2,
+                                    s.m_secV[1].m_fV, 2e-3},
+                                   p, "V", 1, gov == 1));
     } else {
       c.rows.push_back({"J20", ed, "beyond b/6, shear at d (far face)", in, "320·(0.88 − 0.45)²/(2·1.5)",
                         320 * 0.43 * 0.43 / 3, s.m_secV[1].m_fV, 2e-3});
+      c.rows.back() = StripPlaced(c.rows.back(), p, "V", 1, gov == 1);
     }
   }
   for (int code = 0; code < 3; ++code) {
@@ -753,10 +986,13 @@ Check StripBendingShear() {
     const CTiaojiResult& r = *t.t->GetResult(0, 1);
     const CTiaojiSect& s = *t.t->m_pSect;
     const std::string ed = EditionName(code), in = "as J4 with the dead line load's out-of-plane moment 20 kN·m/m";
-    c.rows.push_back({"J21", ed, "wall moment, pj,max", in, "120 + 6·1.3·20/2²", 159.0, r.m_fPkMax, 1e-3});
-    c.rows.push_back({"J21", ed, "wall moment, larger face moment", in, "124.68·0.88²/2 + 39·0.88³/3",
-                      124.68 * 0.88 * 0.88 / 2 + 39 * std::pow(0.88, 3) / 3,
-                      std::max(s.m_secM[0].m_fM, s.m_secM[1].m_fM), 2e-3});
+    c.rows.push_back(Unprinted({"J21", ed, "wall moment, pj,max", in, "120 + 6·1.3·20/2²", 159.0, r.m_fPkMax, 1e-3},
+                               "the books and summaries print the standard rows of the bearing check, not the basic "
+                               "combination's"));
+    c.rows.push_back(StripPlaced({"J21", ed, "wall moment, larger face moment", in, "124.68·0.88²/2 + 39·0.88³/3",
+                                  124.68 * 0.88 * 0.88 / 2 + 39 * std::pow(0.88, 3) / 3,
+                                  std::max(s.m_secM[0].m_fM, s.m_secM[1].m_fM), 2e-3},
+                                 t.Write("strip-j21"), "Mmax"));
   }
   {
     // GB 50011-2010 5.4.2: γRE 0.75 for bending, 0.85 for shear under a seismic combination.
@@ -767,7 +1003,10 @@ Check StripBendingShear() {
                       0.75 * 46.464e6 / (0.9 * 300 * 450), r.m_fAs, 5e-3});
     c.rows.push_back({"J17", "gb", "seismic combination, shear ratio", in, "γRE 0.85: 346.5/(0.85·105.6)",
                       346.5 / (0.85 * 105.6), r.m_fShearRatio, 5e-3});
+    for (std::size_t k = c.rows.size() - 2; k < c.rows.size(); ++k)
+      c.rows[k] = Unprinted(c.rows[k], "the books print the governing combination (1), not the seismic (2)");
   }
+  c.source = kPlacesSource;
   return c;
 }
 
@@ -801,13 +1040,28 @@ Check StripSeismicBearing() {
     b.Results();
     DesignAllTiaoji(RunContextOf(m, nullptr, g_CombKindLists, g_nQuasiComb, {g_pSoilModel, g_pSoilData}));
     const std::vector<TiaojiBearingRow> e = TiaojiSeismicBearingRows(m, g_CombKindLists, *t);
+    AddProjectMaterials(m, 20);
+    const Places p = WritePlaces(RunContextOf(m, nullptr, g_CombKindLists, g_nQuasiComb, {g_pSoilModel, g_pSoilData}),
+                                 "strip-seismic", [t](const RunContext& run, bool en) { StripBook(run, *t, en); });
+    // The seismic row "E(  1)" of the bearing table of the books and the summary, the database's seismic columns.
+    const auto placed = [&](manual::Row row, const std::string& col, const char* db) {
+      return Placed(row, {{"book zh", Cell(p.bookZh, "", "Pk,avg Pk,max", "E(1)", col)},
+                          {"book en", Cell(p.bookEn, "", "Pk,avg Pk,max", "E(1)", col)},
+                          {"summary zh", Cell(p.Summary(false), "", "Pk,avg Pk,max", "E(1)", col)},
+                          {"summary en", Cell(p.Summary(true), "", "Pk,avg Pk,max", "E(1)", col)},
+                          {"database tblTiaoji_CZL", DbCell(p.db, std::string("SELECT ") + db + " FROM tblTiaoji_CZL WHERE ID = 0")},
+                          {"result record", {row.program, -1}}});
+    };
     const std::string ed = EditionName(r.code);
     const std::string in = std::string(r.kind == 1 ? "basic" : "standard") + " row 1.0D + " + Num(r.live) +
                            "L + 1.0Ey, N + G = " + Num(r.n) + " kN/m, My 30 kN·m/m";
-    c.rows.push_back({"J22", ed, "seismic row, pk", in, Num(r.n) + "/2", r.n / 2, e.empty() ? 0.0 : e[0].avg, 1e-4});
-    c.rows.push_back({"J22", ed, "seismic row, pk,max", in, Num(r.n) + "/2 + 6·30/2²", r.n / 2 + 45,
-                      e.empty() ? 0.0 : e[0].max, 1e-3});
+    c.rows.push_back(placed(manual::Row{"J22", ed, "seismic row, pk", in, Num(r.n) + "/2", r.n / 2, e.empty() ? 0.0 : e[0].avg, 1e-4},
+                            "Pk,avg", "pkavgE"));
+    c.rows.push_back(placed(manual::Row{"J22", ed, "seismic row, pk,max", in, Num(r.n) + "/2 + 6·30/2²", r.n / 2 + 45,
+                             e.empty() ? 0.0 : e[0].max, 1e-3},
+                            "Pk,max", "pkmaxE"));
   }
+  c.source = kPlacesSource;
   return c;
 }
 
@@ -819,7 +1073,8 @@ Check StripMinSteel() {
   const std::string in = "b 2000, h 500, d 450, C20, per metre; demand below the minimum";
   {
     Strip t(0);
-    c.rows.push_back({"J13", "gb", "per metre", in, "0.0015·500·1000", 750.0, t.t->m_pSect->m_fAsAdopt, 1e-3});
+    c.rows.push_back(StripPlaced({"J13", "gb", "per metre", in, "0.0015·500·1000", 750.0, t.t->m_pSect->m_fAsAdopt, 1e-3},
+                                 t.Write("strip-min"), "adopt"));
   }
   {
     Strip t(1);
@@ -827,13 +1082,16 @@ Check StripMinSteel() {
     c.rows.push_back({"J14", "ec", "per metre", in + ", fyk " + Num(fyk),
                       "fctm = " + Num(fctm) + "; max(0.26·fctm/fyk, 0.0013)·1000·450",
                       std::max(0.26 * fctm / fyk, 0.0013) * 450e3, t.t->m_pSect->m_fAsAdopt, 1e-3});
+    c.rows.back() = StripPlaced(c.rows.back(), t.Write("strip-min"), "adopt");
   }
   {
     Strip t(2);
     const double fy = t.Fyk(), ratio = fy < 420 ? 0.0020 : std::max(0.0018 * 420 / fy, 0.0014);
     c.rows.push_back({"J15", "aci", "per metre", in + ", fy " + Num(fy), "0.0020·1000·500 (fy < 420)", ratio * 500e3,
                       t.t->m_pSect->m_fAsAdopt, 1e-3});
+    c.rows.back() = StripPlaced(c.rows.back(), t.Write("strip-min"), "adopt");
   }
+  c.source = kPlacesSource;
   return c;
 }
 
@@ -878,7 +1136,26 @@ struct TieBeam {
     DesignAllLaliang(m, decoy.Lists());
     return *t->m_pSect[section];
   }
+  // The tie beam's books, the summaries and the database of its run.
+  Places Write(const std::string& name) {
+    AddProjectMaterials(s.M());
+    BuildCombKindLists();
+    const RunContext run = RunContextOf(s.M(), nullptr, g_CombKindLists, g_nQuasiComb, {});
+    return WritePlaces(run, name, [this](const RunContext& r, bool en) { TieBeamBook(r, *t, en); });
+  }
 };
+
+// A tie beam's value of section `at` (0 I, 1 … 7, 8 J) in its Chinese and English book and the steel summary
+// (the table printed by rows, `label`) and the database's largest of the beam (its sections alike here), beside
+// the record.
+Row TiePlaced(Row r, const Places& p, const std::string& label, int at, const std::string& dbColumn) {
+  return Placed(r, {{"book zh", Along(p.bookZh, "", label, at)},
+                    {"book en", Along(p.bookEn, "", label, at)},
+                    {"summary zh", Along(p.Summary(false), "", label, at)},
+                    {"summary en", Along(p.Summary(true), "", label, at)},
+                    {"database tblLaliang_Moment", DbCell(p.db, "SELECT " + dbColumn + " FROM tblLaliang_Moment WHERE ID = 0")},
+                    {"result record", {r.program, -1}}});
+}
 
 Check TieBeamChecks() {
   Check c{"Tie beam: bending steel, stirrups and minimum steel",
@@ -895,19 +1172,23 @@ Check TieBeamChecks() {
     c.rows.push_back({"TB1", "gb", "bending", in + ", M 100 kN·m",
                       "αs = 0.0799, ξ = 1 − √(1 − 2αs), 14.3·300·ξ·540/360",
                       (1 - std::sqrt(1 - 2 * as)) * 14.3 * 300 * 540 / 360, t.Design(100, 0, 0, 4).m_fAsBtm, 5e-3});
+    c.rows.back() = TiePlaced(c.rows.back(), t.Write("tie-beam"), "Btm Asd", 4, "Bot_Asd");
   }
   {
     TieBeam t(0);
     c.rows.push_back({"TB2", "gb", "minimum steel", in + ", M 10 kN·m", "max(0.002, 0.45·1.43/360)·300·600",
                       std::max(0.002, 0.45 * 1.43 / 360) * 300 * 600, t.Design(10, 0, 0, 4).m_fAsBtm, 5e-3});
+    c.rows.back() = TiePlaced(c.rows.back(), t.Write("tie-beam"), "Btm Asd", 4, "Bot_Asd");
   }
   {
     TieBeam t(0);
     const CLaliangSect& s = t.Design(0, 300, 0, 2);
     c.rows.push_back({"TB3", "gb", "stirrups", in + ", V 300 kN", "(300e3 − 0.7·1.43·300·540)/(270·540)·200, mm²",
                       (300e3 - 0.7 * 1.43 * 300 * 540) / (270 * 540.0) * 200, s.m_fAsv1, 5e-3});
-    c.rows.push_back({"TB3", "gb", "minimum stirrups", in, "0.24·1.43/270·300·200, mm²", 0.24 * 1.43 / 270 * 300 * 200,
-                      s.m_fAsv2, 5e-3});
+    c.rows.back() = TiePlaced(c.rows.back(), t.Write("tie-beam"), "Asv", 2, "V_As");
+    c.rows.push_back(Unprinted({"TB3", "gb", "minimum stirrups", in, "0.24·1.43/270·300·200, mm²",
+                                0.24 * 1.43 / 270 * 300 * 200, s.m_fAsv2, 5e-3},
+                               "the books print the larger, the stirrups by calculation"));
   }
   {
     TieBeam t(1);
@@ -916,11 +1197,13 @@ Check TieBeamChecks() {
                       "fcd 17.0, μ = " + Num(mu) + ", (1 − √(1 − 2μ))·300·540·fcd/(400/1.15)",
                       (1 - std::sqrt(1 - 2 * mu)) * 300 * 540 * fcd / (400 / 1.15), t.Design(300, 0, 0, 4).m_fAsBtm,
                       5e-3});
+    c.rows.back() = TiePlaced(c.rows.back(), t.Write("tie-beam"), "Btm Asd", 4, "Bot_Asd");
   }
   {
     TieBeam t(1);
     c.rows.push_back({"TB5", "ec", "stirrups", in + ", V 300 kN, fywk 300", "300e3·200/(0.9·540·300/1.15), mm²",
                       300e3 * 200 / (0.9 * 540 * 300 / 1.15), t.Design(0, 300, 0, 6).m_fAsv1, 5e-3});
+    c.rows.back() = TiePlaced(c.rows.back(), t.Write("tie-beam"), "Asv", 6, "V_As");
   }
   {
     TieBeam t(2);
@@ -928,12 +1211,14 @@ Check TieBeamChecks() {
     c.rows.push_back({"TB6", "aci", "bending", in + ", Mu 300 kN·m, fy 400", "Whitney block, φ 0.9",
                       (540 - std::sqrt(540.0 * 540 - 2 * 300e6 / (0.9 * k))) * k / 400, t.Design(300, 0, 0, 4).m_fAsBtm,
                       5e-3});
+    c.rows.back() = TiePlaced(c.rows.back(), t.Write("tie-beam"), "Btm Asd", 4, "Bot_Asd");
   }
   {
     TieBeam t(2);
     c.rows.push_back({"TB7", "aci", "minimum steel", in + ", Mu 10 kN·m, fy 400", "max(0.25·√30/400, 1.4/400)·300·540",
                       std::max(0.25 * std::sqrt(30.0) / 400, 1.4 / 400) * 300 * 540, t.Design(10, 0, 0, 4).m_fAsBtm,
                       5e-3});
+    c.rows.back() = TiePlaced(c.rows.back(), t.Write("tie-beam"), "Btm Asd", 4, "Bot_Asd");
   }
   {
     TieBeam t(2);
@@ -941,6 +1226,7 @@ Check TieBeamChecks() {
                       "(300e3/0.75 − 0.17·√30·300·540)/(300·540)·200, mm²",
                       (300e3 / 0.75 - 0.17 * std::sqrt(30.0) * 300 * 540) / (300 * 540.0) * 200,
                       t.Design(0, 300, 0, 6).m_fAsv1, 5e-3});
+    c.rows.back() = TiePlaced(c.rows.back(), t.Write("tie-beam"), "Asv", 6, "V_As");
   }
   {
     // GB 50010-2010 6.2.23-3, large eccentricity: e0 = M/N = 833.3 > h/2 − a = 240; Ne' about the tension
@@ -952,6 +1238,7 @@ Check TieBeamChecks() {
                       in + ", M 100 kN·m, N 120 kN (tension)",
                       "N·e = 120·(0.8333 − 0.30 + 0.06) = 71.2 kN·m: ξ·fc·b·h0/fy + 120e3/360", hand,
                       t.Design(100, 0, 120, 4).m_fAsBtm, 5e-3});
+    c.rows.back() = TiePlaced(c.rows.back(), t.Write("tie-beam"), "Btm Asd", 4, "Bot_Asd");
   }
   {
     // The same under a seismic combination: GB 50011-2010 5.4.2, GB 50010-2010 11.1.6, γRE 0.85 of members in
@@ -963,6 +1250,7 @@ Check TieBeamChecks() {
                       in + ", M 100 kN·m, N 120 kN (tension), combination 1.0·dead + 1.0·earthquake (no load)",
                       "γRE 0.85: N·e = 0.85·71.2 = " + Num(me) + " kN·m: ξ·fc·b·h0/fy + 0.85·120e3/360", hand,
                       t.Design(100, 0, 120, 4).m_fAsBtm, 5e-3});
+    c.rows.back() = TiePlaced(c.rows.back(), t.Write("tie-beam"), "Btm Asd", 4, "Bot_Asd");
   }
   {
     // Bending alone under a seismic combination: γRE 0.75 of members in bending (GB 50010-2010 11.1.6).
@@ -973,6 +1261,7 @@ Check TieBeamChecks() {
                       "γRE 0.75: αs = 0.75·100e6/(14.3·300·540²) = " + Num(as) + ", 14.3·300·ξ·540/360 (above the "
                       "minimum 0.002·300·600 = 360)",
                       (1 - std::sqrt(1 - 2 * as)) * 14.3 * 300 * 540 / 360, t.Design(100, 0, 0, 4).m_fAsBtm, 5e-3});
+    c.rows.back() = TiePlaced(c.rows.back(), t.Write("tie-beam"), "Btm Asd", 4, "Bot_Asd");
   }
   {
     TieBeam t(1);
@@ -980,7 +1269,9 @@ Check TieBeamChecks() {
     c.rows.push_back({"TB10", "ec", "minimum steel", in + ", M 10 kN·m, fyk 400",
                       "EN 1992-1-1 9.2.1.1: fctm = " + Num(fctm) + "; max(0.26·fctm/400, 0.0013)·300·540",
                       std::max(0.26 * fctm / 400, 0.0013) * 300 * 540, t.Design(10, 0, 0, 4).m_fAsBtm, 5e-3});
+    c.rows.back() = TiePlaced(c.rows.back(), t.Write("tie-beam"), "Btm Asd", 4, "Bot_Asd");
   }
+  c.source = kPlacesSource;
   return c;
 }
 
@@ -1023,7 +1314,28 @@ struct FoundationBeam {
     beam->DesignSections(t.M(), g_CombKindLists);
     return *beam->m_pSect[section];
   }
+  // The beam's books, the summaries and the database of its run.
+  Places Write(const std::string& name) {
+    AddProjectMaterials(t.M());
+    const RunContext run = RunContextOf(t.M(), nullptr, g_CombKindLists, g_nQuasiComb, {});
+    DesignAllDiliangBars(run);
+    MakeAllDiliangCombResults(t.M());
+    return WritePlaces(run, name, [this](const RunContext& r, bool en) { FoundationBeamBook(r, *beam, en); });
+  }
 };
+
+// A foundation beam's value of section `at` (0 I, 1 … 7, 8 J) in its Chinese and English book (the table printed
+// by rows, `label`) and the database (`dbColumn`, item `item` of a list), beside the record.
+// The English book under EC2 is an XML calculation book, not read here.
+Row BeamBookPlaced(Row r, const Places& p, const std::string& label, int at, const std::string& dbColumn, int item = -1) {
+  std::vector<Spot> spots = {{"book zh", Along(p.bookZh, "", label, at)}};
+  if (r.edition != "ec") spots.push_back({"book en", Along(p.bookEn, "", label, at)});
+  spots.push_back({"database tblDiliang_Moment", DbCell(p.db, "SELECT " + dbColumn + " FROM tblDiliang_Moment WHERE ID = 0", item)});
+  spots.push_back({"result record", {r.program, -1}});
+  r = Placed(r, spots);
+  if (r.edition == "ec") r.from += " (the English book is an XML calculation book, not read)";
+  return r;
+}
 
 Check FoundationBeamChecks() {
   Check c{"Foundation beam: bending steel, stirrups and minimum steel",
@@ -1038,18 +1350,21 @@ Check FoundationBeamChecks() {
     const double as = 500e6 / (14.3 * 500 * 950.0 * 950);
     c.rows.push_back({"FB1", "gb", "bending", in + ", M 500 kN·m, fy 360", "αs = 0.0775, 14.3·500·ξ·950/360",
                       (1 - std::sqrt(1 - 2 * as)) * 14.3 * 500 * 950 / 360, f.Design(500, 0, 4).m_fAsBtmGov, 5e-3});
+    c.rows.back() = BeamBookPlaced(c.rows.back(), f.Write("foundation-beam"), "Btm Asd", 4, "FB_As", 1);
   }
   {
     FoundationBeam f(0);
     c.rows.push_back({"FB2", "gb", "stirrups", in + ", V 900 kN, fyv 360",
                       "(900e3 − 0.7·1.43·500·950)/(360·950)·200, mm²",
                       (900e3 - 0.7 * 1.43 * 500 * 950) / (360 * 950.0) * 200, f.Design(0, 900, 0).m_fAsv1, 5e-3});
+    c.rows.back() = BeamBookPlaced(c.rows.back(), f.Write("foundation-beam"), "Asv", 0, "V_As");
   }
   {
     FoundationBeam f(0);
     c.rows.push_back({"FB3", "gb", "minimum steel", in + ", no moment, the user's ratio 0.15 %",
                       "GB 50010-2010 8.5.1 above the user's 0.15 %: max(0.002, 0.45·1.43/360)·500·1000",
                       std::max({0.0015, 0.002, 0.45 * 1.43 / 360}) * 500 * 1000, f.Design(0, 0, 0).m_fAsTop, 5e-3});
+    c.rows.back() = Unprinted(c.rows.back(), "the books print a section's required steel, none without a moment; the minimum is the record's");
   }
   {
     FoundationBeam f(1);
@@ -1057,18 +1372,29 @@ Check FoundationBeamChecks() {
     c.rows.push_back(
         {"FB4", "ec", "bending", in + ", M 500 kN·m, αcc 0.85, fyk 420", "μ = " + Num(mu) + ", ω·b·d·fcd/fyd",
          (1 - std::sqrt(1 - 2 * mu)) * 500 * 950 * fcd / (420 / 1.15), f.Design(500, 0, 4).m_fAsBtmGov, 5e-3});
+    c.rows.back() = BeamBookPlaced(c.rows.back(), f.Write("foundation-beam"), "Btm Asd", 4, "FB_As", 1);
   }
   {
     FoundationBeam f(1);
     c.rows.push_back({"FB5", "ec", "stirrups", in + ", V 600 kN, fywk 420", "600e3·200/(0.9·950·420/1.15), mm²",
                       600e3 * 200 / (0.9 * 950 * 420 / 1.15), f.Design(0, 600, 0).m_fAsv1, 5e-3});
+    c.rows.back() = BeamBookPlaced(c.rows.back(), f.Write("foundation-beam"), "Asv", 0, "V_As");
   }
   {
     FoundationBeam f(2);
-    const double k = 0.85 * 30 * 500;
-    c.rows.push_back({"FB6", "aci", "bending", in + ", Mu 500 kN·m, fy 420", "Whitney block, φ 0.9",
-                      (950 - std::sqrt(950.0 * 950 - 2 * 500e6 / (0.9 * k))) * k / 420, f.Design(500, 0, 4).m_fAsBtmGov,
-                      5e-3});
+    const double k = 0.85 * 30 * 500, as = (950 - std::sqrt(950.0 * 950 - 2 * 500e6 / (0.9 * k))) * k / 420;
+    const CDiliangSect& s = f.Design(500, 0, 4);
+    c.rows.push_back(Unprinted({"FB6", "aci", "bending", in + ", Mu 500 kN·m, fy 420", "Whitney block, φ 0.9", as,
+                                s.m_fAsBtmGov, 5e-3},
+                               "the books print the larger of it and the minimum, the next row"));
+    // ACI 318M-14 9.6.1.2: the minimum max(0.25·√fc'/fy, 1.4/fy)·b·d governs the steel the books print.
+    const double asMin = std::max(0.25 * std::sqrt(30.0) / 420, 1.4 / 420) * 500 * 950;
+    const Places p = f.Write("foundation-beam");
+    c.rows.push_back(BeamBookPlaced({"FB6", "aci", "bending, the steel printed (the minimum governs)",
+                                     in + ", Mu 500 kN·m, fy 420",
+                                     "max(" + Num(as) + ", max(0.25·√30/420, 1.4/420)·500·950 = " + Num(asMin) + ")",
+                                     std::max(as, asMin), s.GetAsd(), 5e-3},
+                                    p, "Btm Asd", 4, "FB_As", 1));
   }
   {
     FoundationBeam f(2);
@@ -1076,6 +1402,7 @@ Check FoundationBeamChecks() {
     c.rows.push_back({"FB7", "aci", "stirrups", in + ", Vu 600 kN, fyt 420",
                       "Vc = 0.17·√30·500·950 = 442.3; (800 − 442.3)e3·200/(420·950)",
                       (600e3 / 0.75 - vc) * 200 / (420 * 950.0), f.Design(0, 600, 0).m_fAsv1, 5e-3});
+    c.rows.back() = BeamBookPlaced(c.rows.back(), f.Write("foundation-beam"), "Asv", 0, "V_As");
   }
   {
     FoundationBeam f(1);
@@ -1085,6 +1412,7 @@ Check FoundationBeamChecks() {
          "EN 1992-1-1 9.2.1.1: max(0.26·" + Num(fctm) + "/420, 0.0013)·500·950 above the user's 0.15 %·b·h",
          std::max({0.26 * fctm / 420 * 500 * 950, 0.0013 * 500 * 950, 0.0015 * 500 * 1000}), f.Design(0, 0, 0).m_fAsTop,
          5e-3});
+    c.rows.back() = Unprinted(c.rows.back(), "the books print a section's required steel, none without a moment; the minimum is the record's");
   }
   {
     FoundationBeam f(2);
@@ -1092,7 +1420,10 @@ Check FoundationBeamChecks() {
                       "ACI 318M-14 9.6.1.2: max(0.25·√30/420, 1.4/420)·500·950 above the user's 0.15 %·b·h",
                       std::max({0.25 * std::sqrt(30.0) / 420 * 500 * 950, 1.4 / 420 * 500 * 950, 0.0015 * 500 * 1000}),
                       f.Design(0, 0, 0).m_fAsTop, 5e-3});
+    c.rows.back() = Unprinted(c.rows.back(), "the books print a section's required steel, none without a moment; the minimum is the record's");
+    c.rows.back() = Unprinted(c.rows.back(), "the books print a section's required steel, none without a moment; the minimum is the record's");
   }
+  c.source = kPlacesSource;
   return c;
 }
 
@@ -1120,6 +1451,27 @@ struct TeeBeam : FoundationBeam {
   }
 };
 
+// An inverted-T beam's bottom steel of section `at` in its Chinese and English book, the web's and the
+// flange's rows ("FB Btm Asd" + "YY Btm Asd") taken together, and the database's web and flange steel where the
+// section holds the beam's largest (mid-span), beside the record.
+Row TeePlaced(Row r, const Places& p, int at, bool largest) {
+  const auto both = [&](const std::string& book) {
+    const Printed web = Along(book, "", "FB Btm Asd", at), flange = Along(book, "", "YY Btm Asd", at);
+    return Printed{web.value + flange.value, std::max(web.decimals, flange.decimals)};
+  };
+  std::vector<Spot> spots = {{"book zh (web + flange rows)", both(p.bookZh)}};
+  if (r.edition != "ec") spots.push_back({"book en (web + flange rows)", both(p.bookEn)});
+  if (largest) {
+    const Printed web = DbCell(p.db, "SELECT FB_As FROM tblDiliang_Moment WHERE ID = 0", 1);
+    const Printed flange = DbCell(p.db, "SELECT YY_As FROM tblDiliang_Moment WHERE ID = 0");
+    spots.push_back({"database tblDiliang_Moment (FB_As + YY_As)", {web.value + flange.value, -1}});
+  }
+  spots.push_back({"result record", {r.program, -1}});
+  r = Placed(r, spots);
+  if (r.edition == "ec") r.from += " (the English book is an XML calculation book, not read)";
+  return r;
+}
+
 Check TeeBeamChecks() {
   Check c{"Inverted-T foundation beam: the bottom steel once, the flange's steel and its shear at d",
           "GB 50010-2010 6.2.10, 8.5.1; GB 50007-2011 8.2.12; EN 1992-1-1 6.1, 6.2.2, 9.2.1.1; ACI 318M-14 22.2, 9.6.1.2",
@@ -1135,8 +1487,11 @@ Check TeeBeamChecks() {
     const double as = M / (14.3 * b * d * d), need = (1 - std::sqrt(1 - 2 * as)) * 14.3 * b * d / 360;
     c.rows.push_back({"IT1", "gb", "flange in tension", in + ", fy 360", "αs = " + Num(as) + ", 14.3·500·ξ·950/360, once",
                       need, f.Bottom(4), 3e-3});
+    const Places p = f.Write("tee-beam");
+    c.rows.back() = TeePlaced(c.rows.back(), p, 4, true);
     c.rows.push_back({"IT2", "gb", "minimum, no moment", in, "0.2 %·987,500 (8.5.1: the tension flange counts)",
                       0.002 * 987500, f.Bottom(0), 3e-3});
+    c.rows.back() = TeePlaced(c.rows.back(), p, 0, false);
   }
   {
     TeeBeam f(1);
@@ -1144,9 +1499,12 @@ Check TeeBeamChecks() {
     const double fcd = 0.85 * 30 / 1.5, x = (d - std::sqrt(d * d - 4 * 0.4 * M / (0.8 * b * fcd))) / 0.8;
     c.rows.push_back({"IT3", "ec", "flange in tension", in + ", αcc 0.85, fyk 420",
                       "x = " + Num(x) + ", M/(fyd·(d − 0.4x)), once", M / (420 / 1.15 * (d - 0.4 * x)), f.Bottom(4), 3e-3});
+    const Places p = f.Write("tee-beam");
+    c.rows.back() = TeePlaced(c.rows.back(), p, 4, true);
     const double fctm = 0.30 * std::pow(30.0, 2.0 / 3.0);
     c.rows.push_back({"IT4", "ec", "minimum, no moment", in, "max(0.26·" + Num(fctm) + "/420, 0.0013)·500·950 on d",
                       std::max(0.26 * fctm / 420, 0.0013) * b * d, f.Bottom(0), 3e-3});
+    c.rows.back() = TeePlaced(c.rows.back(), p, 0, false);
   }
   {
     TeeBeam f(2);
@@ -1154,8 +1512,11 @@ Check TeeBeamChecks() {
     const double k = 0.85 * 30 * b;
     c.rows.push_back({"IT5", "aci", "flange in tension", in + ", fy 420", "Whitney block on the web, φ 0.9, once",
                       (d - std::sqrt(d * d - 2 * M / (0.9 * k))) * k / 420, f.Bottom(4), 3e-3});
+    const Places p = f.Write("tee-beam");
+    c.rows.back() = TeePlaced(c.rows.back(), p, 4, true);
     c.rows.push_back({"IT6", "aci", "minimum, no moment", in, "1.4/420·500·950 (bw the web's)", 1.4 / 420 * b * d,
                       f.Bottom(0), 3e-3});
+    c.rows.back() = TeePlaced(c.rows.back(), p, 0, false);
   }
   {
     TeeBeam f(0);
@@ -1164,6 +1525,7 @@ Check TeeBeamChecks() {
     c.rows.push_back({"IT7", "gb", "flange in compression", in + " turned, fy 360",
                       "x = " + Num(x) + " in the 2000 flange, 14.3·2000·x/360", 14.3 * 2000 * x / 360,
                       f.beam->m_pSect[4]->GetAsu(), 3e-3});
+    c.rows.back() = BeamBookPlaced(c.rows.back(), f.Write("tee-beam"), "Top Asu", 4, "Top_Asu");
   }
   // A uniform edge pressure of 100 kPa under the outstands (0.75 m, 400 at the root, 250 at the edge).
   const double relief = 0.75 * 1000.0 * 650.0 * 0.5e-6 * 25.0 * (0.75 * (2 * 250.0 + 400.0) / (3.0 * 650.0));
@@ -1174,6 +1536,7 @@ Check TeeBeamChecks() {
     c.rows.push_back({"IT8", "gb", "flange steel", "outstand 0.75 m, 100 kPa, h0 350, fy 360",
                       "M = 28.125 − " + Num(relief) + "; M/(0.9·360·350)", m * 1e6 / (0.9 * 360 * 350),
                       f.beam->m_pSect[4]->m_fFlg4, 3e-3});
+    c.rows.back() = Unprinted(c.rows.back(), "the books print no table of the flange's own steel or shear; the database's flange columns are left for a beam of a group (Notes 1)");
   }
   {
     TeeBeam f(1);
@@ -1183,7 +1546,9 @@ Check TeeBeamChecks() {
     c.rows.push_back({"IT9", "ec", "flange shear at d", "outstand 0.75 m, 100 kPa, section 350 from the web",
                       "330 thick there, d 280, k " + Num(kk) + ": vmin·280/(100·0.40)", v * dd / 40.0,
                       f.beam->m_pSect[4]->m_fFlg7, 3e-3});
+    c.rows.back() = Unprinted(c.rows.back(), "the books print no table of the flange's own steel or shear; the database's flange columns are left for a beam of a group (Notes 1)");
   }
+  c.source = kPlacesSource;
   return c;
 }
 
@@ -1200,7 +1565,7 @@ std::vector<Check> PileAndCapChecks() {
   checks.push_back(CapIntlChecks());
   checks.push_back(PileResistanceRows());
   checks.push_back(PileCapacityChecks());
-  checks.push_back(PileUpliftWeight());
+  checks.push_back(UnitCheck(PileUpliftWeight(), "CPile::GetUpliftSelfWeight (a one-pile model, no design)"));
   checks.push_back(StripPressure());
   checks.push_back(StripBendingShear());
   checks.push_back(StripSeismicBearing());
