@@ -82,9 +82,6 @@ class CFeaBeam {
   /// Soil-support flags of an element of a region with (true) or without piles, under the main model's
   /// definitions and parameters (null: none).
   void SetSoilSupportFlags(const CBaseModel* model, bool hasPiles);
-  double GetSettleLayerThick() const;
-  double GetSettleWidth() const;
-  double GetSettleCoef() const;
   /// Layer-wise settlement (mm) of a soil-supported element on the point of cj under its model's loads
   /// (none without a point), on the run's models, parameters and geology.
   void CalcuLayerSettle(const RunContext& run, const CjCalc& cj);

@@ -121,8 +121,6 @@ SettlePara SettleParaOf(const CBaseModel* m, const CFsbModel* fsb, const CFeaBea
   return s;
 }
 
-SettlePara SettleParaOf(const CFeaBeam& e) { return SettleParaOf(g_pCurModel, g_pFsbModel, e); }
-
 // Layer-wise settlement at the element's centre on the point of cj under its model's loads, mm.
 bool FeaBeamSettlePoint(const RunContext& run, const CjCalc& cj, const CFeaBeam& e, double& settle) {
   cjDispPoint* pt = cj.point;
@@ -142,12 +140,6 @@ bool FeaBeamSettlePoint(const RunContext& run, const CjCalc& cj, const CFeaBeam&
   return true;
 }
 }  // namespace
-
-double CFeaBeam::GetSettleLayerThick() const { return SettleParaOf(*this).dz; }
-
-double CFeaBeam::GetSettleWidth() const { return SettleParaOf(*this).b; }
-
-double CFeaBeam::GetSettleCoef() const { return SettleParaOf(*this).coef; }
 
 void CFeaBeam::CalcuLayerSettle(const RunContext& run, const CjCalc& cj) {
   if (m_bSoil == 0) return;

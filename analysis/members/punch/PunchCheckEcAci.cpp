@@ -727,7 +727,6 @@ void CheckSlabPass(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, d
   }
   // Load polygon and combinations.
   const Poly& load = ownRegion ? hull : cone;
-  const double A = Area(load);
   std::vector<CFeaPlate*> loadPlates = PlatesIn(ctx.model, load);
   const std::vector<PlateRegionPart> loadParts = PlateRegionParts(ctx.model, PolygonOf(load), loadPlates);
   const double ca = std::fabs(w.dSectAngle) <= 1e-10 ? 1.0 : std::cos(w.dSectAngle);
