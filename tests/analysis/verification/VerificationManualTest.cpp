@@ -21,6 +21,7 @@
 #include "analysis/members/duji/OneFooting.h"
 #include "analysis/members/punch/PunchHandFixture.h"
 #include "analysis/members/punch/PunchTestInputs.h"
+#include "analysis/verification/FootingPrints.h"
 #include "analysis/verification/ManualRows.h"
 #include "codes/AntiFloatCheck.h"
 #include "codes/BearingCapacity.h"
@@ -38,6 +39,7 @@
 #include "model/CurCalPara.h"
 #include "model/CCalPara.h"
 #include "model/CLoadComb.h"
+#include "session/StagedRunEntries.h"
 #include "stages/SoilOfRun.h"
 
 namespace {
@@ -51,10 +53,33 @@ using namespace manual;
 
 struct Footing : OneFooting {
   Footing(int code, double side, double h) : OneFooting(2, {{side, side, h}}) { s.M().m_nCodeType = code; }
+  RunContext RunOf() { return RunContextOf(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()); }
+  // The design and the footings' reinforcement, as the staged run calls them.
   void Run(std::initializer_list<std::pair<int, std::initializer_list<double>>> combs) {
     Combine(combs);
-    DesignAllDuji(RunContextOf(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
+    DesignAllDuji(RunOf());
+    DesignAllDujiBars(RunOf());
   }
+  // The books, summaries and database the commands write of this run (written once).
+  const FootingPrints& Prints() {
+    if (!printed) prints = PrintFooting(RunOf(), *f);
+    printed = true;
+    return prints;
+  }
+  // A column of the bearing table, row (comb) as the books number it, in both books and both summaries, and
+  // the database's column of the governing combination when one is given.
+  std::vector<PrintPlace> Bearing(const std::string& column, int comb, const std::string& dbColumn = "") {
+    const FootingPrints& p = Prints();
+    const std::string row = "(" + std::to_string(comb) + ")";
+    std::vector<PrintPlace> out = BookPlaces(p, "、地基承载力验算", "Calculation of Foundation Bearing Capacity", column, row);
+    out.push_back({"summary zh", BookCell(p.summary, "DJ-1", column, row)});
+    out.push_back({"summary en", BookCell(p.summaryEn, "DJ-1", column, row)});
+    if (!dbColumn.empty())
+      out.push_back({"database tblDuji_CZL." + dbColumn, DatabaseCell(p.db, "SELECT " + dbColumn + " FROM tblDuji_CZL WHERE ID = 0")});
+    return out;
+  }
+  FootingPrints prints;
+  bool printed = false;
   const CDujiResult& R(int comb) { return *f->GetResult(comb, 1); }
   double Fy() { return GetRebarDesignFy(s.M().m_pCalPara, s.M().m_pCalPara->nSteelLevel[0]); }
   double Fyk() {
@@ -76,25 +101,26 @@ Check FootingPressure() {
     Footing t(0, 2400, 700);
     t.Run({{2, {1.0, 1.0}}});
     const std::string in = "2400 × 2400, Fk = 1200 + 400 = 1600 kN, Gk = 0 (no self weight or cover set)";
-    c.rows.push_back({"F1", "gb", "centric", in, "pk = 1600/5.76", 1600 / A, t.R(0).m_fPavg, 1e-4});
-    c.rows.push_back({"F1", "gb", "centric", in, "pk,max = pk (no moment)", 1600 / A, t.R(0).m_fPmax, 1e-4});
+    c.rows.push_back(ReadWherePrinted({"F1", "gb", "centric", in, "pk = 1600/5.76", 1600 / A, t.R(0).m_fPavg, 1e-4}, t.Bearing("Pk,avg", 1, "pkavg")));
+    c.rows.push_back(ReadWherePrinted({"F1", "gb", "centric", in, "pk,max = pk (no moment)", 1600 / A, t.R(0).m_fPmax, 1e-4}, t.Bearing("Pk,max", 1, "pkmax")));
   }
   {
     Footing t(0, 2400, 700);
     t.SetNodeLoad(0, 0, 1200, 0, 200);
     t.Run({{2, {1.0, 1.0}}});
     const std::string in = "2400 × 2400, Fk = 1600 kN, Mk = 200 kN·m about y, e = 0.125 m < b/6 = 0.4 m";
-    c.rows.push_back({"F2", "gb", "load moment", in, "pk = 1600/5.76", 1600 / A, t.R(0).m_fPavg, 1e-4});
-    c.rows.push_back({"F2", "gb", "load moment", in, "W = 2.4³/6 = 2.304 m³; 277.78 + 200/2.304", 1600 / A + 200 / W,
-                      t.R(0).m_fPmax, 1e-3});
+    c.rows.push_back(ReadWherePrinted({"F2", "gb", "load moment", in, "pk = 1600/5.76", 1600 / A, t.R(0).m_fPavg, 1e-4}, t.Bearing("Pk,avg", 1, "pkavg")));
+    c.rows.push_back(ReadWherePrinted({"F2", "gb", "load moment", in, "W = 2.4³/6 = 2.304 m³; 277.78 + 200/2.304",
+                                       1600 / A + 200 / W, t.R(0).m_fPmax, 1e-3},
+                                      t.Bearing("Pk,max", 1, "pkmax")));
   }
   {
     Footing t(0, 2400, 700);
     t.f->m_pt = gePoint2d(300, 0);
     t.Run({{2, {1.0, 1.0}}});
     const std::string in = "2400 × 2400 centred 300 mm beside the column in x, Fk = 1600 kN: Mk = 1600·0.3 = 480 kN·m";
-    c.rows.push_back({"F3", "gb", "member offset", in, "pk = 1600/5.76", 1600 / A, t.R(0).m_fPavg, 1e-4});
-    c.rows.push_back({"F3", "gb", "member offset", in, "277.78 + 480/2.304", 1600 / A + 480 / W, t.R(0).m_fPmax, 1e-3});
+    c.rows.push_back(ReadWherePrinted({"F3", "gb", "member offset", in, "pk = 1600/5.76", 1600 / A, t.R(0).m_fPavg, 1e-4}, t.Bearing("Pk,avg", 1, "pkavg")));
+    c.rows.push_back(ReadWherePrinted({"F3", "gb", "member offset", in, "277.78 + 480/2.304", 1600 / A + 480 / W, t.R(0).m_fPmax, 1e-3}, t.Bearing("Pk,max", 1, "pkmax")));
   }
   {
     Footing t(0, 2400, 700);
@@ -102,7 +128,7 @@ Check FootingPressure() {
     t.f->m_dSoilG = 10;
     t.Run({{2, {1.0, 1.0}}});
     const std::string in = "as F1 with the footing's weight 100 kN and a soil cover of 10 kPa: Gk = 100 + 10·5.76 = 157.6 kN";
-    c.rows.push_back({"F5", "gb", "with Gk", in, "(1600 + 157.6)/5.76", 1757.6 / A, t.R(0).m_fPavg, 1e-4});
+    c.rows.push_back(ReadWherePrinted({"F5", "gb", "with Gk", in, "(1600 + 157.6)/5.76", 1757.6 / A, t.R(0).m_fPavg, 1e-4}, t.Bearing("Pk,avg", 1, "pkavg")));
   }
   {
     Footing t(0, 2000, 600);
@@ -110,9 +136,10 @@ Check FootingPressure() {
     t.SetNodeLoad(1, 0, 0, 0, 0);
     t.Run({{2, {1.0, 0.0}}});
     const std::string in = "2000 × 2000, Fk = 1000 kN, Mk = 500 kN·m, e = 0.5 m > b/6 = 0.333 m";
-    c.rows.push_back({"F4", "gb", "lift-off", in, "pk = 1000/4", 250.0, t.R(0).m_fPavg, 1e-4});
-    c.rows.push_back({"F4", "gb", "lift-off", in, "a = 1.0 − 0.5 = 0.5; 2·1000/(3·2.0·0.5)", 2000.0 / 3, t.R(0).m_fPmax,
-                      1e-3});
+    c.rows.push_back(ReadWherePrinted({"F4", "gb", "lift-off", in, "pk = 1000/4", 250.0, t.R(0).m_fPavg, 1e-4}, t.Bearing("Pk,avg", 1, "pkavg")));
+    c.rows.push_back(ReadWherePrinted({"F4", "gb", "lift-off", in, "a = 1.0 − 0.5 = 0.5; 2·1000/(3·2.0·0.5)", 2000.0 / 3,
+                                       t.R(0).m_fPmax, 1e-3},
+                                      t.Bearing("Pk,max", 1, "pkmax")));
   }
   for (int code = 0; code < 3; ++code) {
     // e > b/2: a = b/2 − e < 0, no contact holds the load; the footing overturns (1 in the row) and its
@@ -122,10 +149,20 @@ Check FootingPressure() {
     t.SetNodeLoad(1, 0, 0, 0, 0);
     t.Run({{2, {1.0, 0.0}}});
     const std::string in = "2000 × 2000, Fk = 1000 kN, Mk = 1100 kN·m, e = 1.1 m > b/2 = 1.0 m";
-    c.rows.push_back({"F6", EditionName(code), "resultant outside the base, overturns (1)", in,
-                      "a = 1.0 − 1.1 < 0: no pressure holds the load", 1.0, t.R(0).Overturns() ? 1.0 : 0.0, 1e-9});
+    // The books and summaries print "e>b/2" in the row's A0/A cell of an overturned base and no pressures.
+    std::vector<PrintPlace> over = t.Bearing("A0/A(%)", 1);
+    const FootingPrints& p = t.Prints();
+    const std::string texts[] = {p.book, p.bookEn, p.summary, p.summaryEn};
+    for (std::size_t k = 0; k < over.size(); ++k)
+      over[k].at = {BookWord(texts[k], k % 2 == 0 ? (k < 2 ? "、地基承载力验算" : "DJ-1")
+                                                   : (k < 2 ? "Calculation of Foundation Bearing Capacity" : "DJ-1"),
+                             "A0/A(%)", "(1)") == "e>b/2" ? 1.0 : 0.0, -1};
+    c.rows.push_back(ReadWherePrinted({"F6", EditionName(code), "resultant outside the base, overturns (1)", in,
+                                       "a = 1.0 − 1.1 < 0: no pressure holds the load", 1.0, t.R(0).Overturns() ? 1.0 : 0.0, 1e-9},
+                                      over));
     c.rows.push_back({"F6", EditionName(code), "resultant outside the base, pk", in, "pk = 1000/4", 250.0,
                       t.R(0).m_fPavg, 1e-4});
+    c.rows.back().from = "not printed (the books print \"—\" for the pressures of an overturned base): the result record";
   }
   for (int code = 0; code < 2; ++code) {
     // The seismic rows: gb's standard seismic row; Eurocode's seismic design situation stands among the basic
@@ -1149,17 +1186,19 @@ Check FootingPressureEditions() {
       Footing t(code, 2400, 700);
       t.SetNodeLoad(0, 0, 1200, 0, 200);
       t.Run({{2, {1.0, 1.0}}});
-      c.rows.push_back({"FE1", EditionName(code), "load moment",
+      c.rows.push_back(ReadWherePrinted({"FE1", EditionName(code), "load moment",
                         "2400 × 2400, Fk = 1600 kN, Mk = 200 kN·m about y, e = 0.125 m < b/6",
-                        "277.78 + 200/2.304", 1600 / 5.76 + 200 / 2.304, t.R(0).m_fPmax, 1e-3});
+                        "277.78 + 200/2.304", 1600 / 5.76 + 200 / 2.304, t.R(0).m_fPmax, 1e-3}, t.Bearing("Pk,max", 1, "pkmax")));
     }
     {
       Footing t(code, 2000, 600);
       t.SetNodeLoad(0, 0, 1000, 0, 500);
       t.SetNodeLoad(1, 0, 0, 0, 0);
       t.Run({{2, {1.0, 0.0}}});
-      c.rows.push_back({"FE2", EditionName(code), "lift-off", "2000 × 2000, Fk = 1000 kN, Mk = 500 kN·m, e = 0.5 m > b/6",
-                        "a = 0.5; 2·1000/(3·2.0·0.5)", 2000.0 / 3, t.R(0).m_fPmax, 1e-3});
+      c.rows.push_back(ReadWherePrinted({"FE2", EditionName(code), "lift-off",
+                                         "2000 × 2000, Fk = 1000 kN, Mk = 500 kN·m, e = 0.5 m > b/6",
+                                         "a = 0.5; 2·1000/(3·2.0·0.5)", 2000.0 / 3, t.R(0).m_fPmax, 1e-3},
+                                        t.Bearing("Pk,max", 1, "pkmax")));
     }
   }
   return c;

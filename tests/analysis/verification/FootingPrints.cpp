@@ -1,0 +1,178 @@
+// The footing's book, the bearing summary and the result database of a design run, each written by the
+// writer its command calls.
+#include "analysis/verification/FootingPrints.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <sstream>
+
+#include "members/duji/CDuji.h"
+#include "model/CBaseModel.h"
+#include "model/RunContext.h"
+#include "platform/winapi/PathMap.h"
+#include "reports/ReportClass.h"
+#include "reports/duji/CDujiTxt.h"
+#include "reports/duji/DujiReportRows.h"
+#include "reports/summary/ProjectReports.h"
+#include "resultdb/JcSQLiteDB.h"
+#include "session/ProjectFiles.h"
+#include "tests/PrivateTemp.h"
+
+namespace manual {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string PrintedText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+const char* PrintsResultFolder(int edition) {
+  return edition == 1 ? "基础计算及结果输出EU" : edition == 2 ? "基础计算及结果输出US" : "基础计算及结果输出";
+}
+
+}  // namespace
+
+FootingPrints PrintFooting(const RunContext& design, const CDuji& footing) {
+  static int runs = 0;
+  const fs::path project = veza_test::PrivateTemp() / ("manual-footing-prints-" + std::to_string(++runs));
+  const fs::path result = project / PrintsResultFolder(design.edition);
+  fs::create_directories(result);
+  const CString folder(ToWindowsPath(project.string()).c_str());
+  const CString session = g_strProjectPath;
+  SetProjectPath(folder);
+  RunContext run(design);
+  run.projectPath = folder;
+  CDujiTxt().WriteReport(run, footing);
+  WithEditionClass<CDujiTxt_EN, CDujiTxtEU_EN, CDujiTxtUS_EN>(run.edition, [&](auto& txt) { txt.WriteReport(run, footing); });
+  ShowBearingReport(run, false, 0);
+  ShowBearingReport(run, true, 0);
+  const bool saved = SaveJcSQLiteDB(run) == 0;
+  SetProjectPath(session);
+  const int no = DujiRptNo(run.model, footing) + 1;
+  FootingPrints out;
+  out.book = PrintedText(result / ("QEL-F独立基础" + std::to_string(no) + ".out"));
+  out.bookEn = PrintedText(result / ("QEL-F Footing " + std::to_string(no) + ".out"));
+  out.summary = PrintedText(result / "QEL-F地基承载力验算.out");
+  out.summaryEn = PrintedText(result / "QEL-F calculation of foundation bearing capacity.out");
+  if (saved) out.db = result / "dravo_1.vdb";
+  return out;
+}
+
+namespace {
+
+// A line's words with "( 1)" as "(1)" and two-word heads and verdicts as one word.
+std::vector<std::string> PrintedWords(std::string line) {
+  line = std::regex_replace(line, std::regex(R"(\(\s+)"), "(");
+  for (const auto& [from, to] : {std::pair<std::string, std::string>{"Section No.", "No."}, {"Cone side", "Side"},
+                                 {"Bar direction", "Direction"}, {"Not OK", "NotOK"}, {"Not required", "Notrequired"}})
+    for (std::size_t at = line.find(from); at != std::string::npos; at = line.find(from, at + to.size()))
+      line.replace(at, from.size(), to);
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+Printed PrintedCell(const std::string& word) {
+  Printed out;
+  try {
+    std::size_t used = 0;
+    out.value = std::stod(word, &used);
+    if (used != word.size()) return Printed{};
+  } catch (...) {
+    return Printed{};
+  }
+  const std::size_t dot = word.find('.');
+  out.decimals = dot == std::string::npos ? 0 : static_cast<int>(word.size() - dot - 1);
+  return out;
+}
+
+}  // namespace
+
+Printed BookCell(const std::string& text, const std::string& anchor, const std::string& column, const std::string& label) {
+  const std::string w = BookWord(text, anchor, column, label);
+  return w.empty() ? Printed{} : PrintedCell(w);
+}
+
+std::string BookWord(const std::string& text, const std::string& anchor, const std::string& column, const std::string& label) {
+  const std::size_t from = text.find(anchor);
+  if (from == std::string::npos) return std::string();
+  std::istringstream in(text.substr(from));
+  std::vector<std::string> head;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::vector<std::string> words = PrintedWords(line);
+    if (head.empty()) {
+      if (!words.empty() && words[0] != "*" && std::find(words.begin(), words.end(), column) != words.end()) head = words;
+      continue;
+    }
+    if (words.empty()) {  // the table ends: look for the next head
+      head.clear();
+      continue;
+    }
+    if (words[0] != label) continue;
+    const std::size_t k = static_cast<std::size_t>(std::find(head.begin(), head.end(), column) - head.begin());
+    return k < words.size() ? words[k] : std::string();
+  }
+  return std::string();
+}
+
+Printed DatabaseCell(const fs::path& db, const std::string& query) {
+  Printed out;
+  if (db.empty()) return out;
+  sqlite3* h = nullptr;
+  if (sqlite3_open_v2(db.string().c_str(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(h, query.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW &&
+        sqlite3_column_type(st, 0) != SQLITE_NULL) {
+      out.value = sqlite3_column_double(st, 0);
+      out.decimals = -1;
+    }
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(h);
+  return out;
+}
+
+namespace {
+
+// The tolerance of a place: the row's, or half the last digit it prints where coarser.
+double PrintPlaceTol(const Row& r, const Printed& p) {
+  if (p.decimals < 0 || r.hand == 0) return r.tol;
+  return std::max(r.tol, 0.5 * std::pow(10.0, -p.decimals) / std::fabs(r.hand));
+}
+
+}  // namespace
+
+Row ReadWherePrinted(Row r, const std::vector<PrintPlace>& places) {
+  std::string all;
+  for (const PrintPlace& p : places) all += (all.empty() ? "" : "; ") + p.where;
+  r.from = all;
+  if (places.empty()) return r;
+  r.program = places[0].at.value;
+  r.tol = PrintPlaceTol(r, places[0].at);
+  for (const PrintPlace& p : places) {
+    Row at = r;
+    at.program = p.at.value;
+    at.tol = PrintPlaceTol(r, p.at);
+    if (p.at.decimals != -2 && Within(at)) continue;
+    at.program = p.at.decimals == -2 ? -1 : p.at.value;
+    at.from = all + " — disagrees: " + p.where + (p.at.decimals == -2 ? " (not printed)" : "");
+    return at;
+  }
+  return r;
+}
+
+std::vector<PrintPlace> BookPlaces(const FootingPrints& p, const std::string& anchor, const std::string& anchorEn,
+                              const std::string& column, const std::string& label) {
+  return {{"book zh", BookCell(p.book, anchor, column, label)}, {"book en", BookCell(p.bookEn, anchorEn, column, label)}};
+}
+
+}  // namespace manual

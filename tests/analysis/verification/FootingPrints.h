@@ -1,0 +1,57 @@
+#pragma once
+// What the commands print of a design run on a small model with one isolated footing: the footing's book in
+// Chinese and in English, the bearing summary in both and the result database, each written by the writer its
+// command calls into a private project folder of its own.
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "analysis/verification/ManualRows.h"
+
+class CDuji;
+struct RunContext;
+
+namespace manual {
+
+struct FootingPrints {
+  std::string book, bookEn, summary, summaryEn;
+  std::filesystem::path db;  // "dravo_1.vdb" of the result folder; empty when not written
+};
+
+// The books, summaries and database of the run's footing (the run's model must be the current one).
+FootingPrints PrintFooting(const RunContext& run, const CDuji& footing);
+
+// A value as a place prints it: the number and its decimals (−1 stored whole, as the database keeps it);
+// not found: no decimals (−2) and no number.
+struct Printed {
+  double value = 0;
+  int decimals = -2;
+};
+
+// The cell in column `column` of the row `label` (its first word) of the first table after `anchor` whose head
+// holds that column: a table's rows run from its head to the first empty line. Labels and heads are read with
+// "( 1)" as "(1)" and the English heads of two words as one ("Section No." as "No.").
+Printed BookCell(const std::string& text, const std::string& anchor, const std::string& column, const std::string& label);
+// The same cell as its word ("" when none).
+std::string BookWord(const std::string& text, const std::string& anchor, const std::string& column, const std::string& label);
+
+// The first column of the query's first row of the result database.
+Printed DatabaseCell(const std::filesystem::path& db, const std::string& query);
+
+struct PrintPlace {
+  std::string where;
+  Printed at;
+};
+
+// The row read where it is printed: its program value that of the first place; each place must hold the hand
+// within the row's tolerance or half its last printed digit, else the row takes the first place that does not
+// (its value, its tolerance) and names it, so it fails.
+Row ReadWherePrinted(Row r, const std::vector<PrintPlace>& places);
+
+// The places of a footing's value printed in the same table of both books and both summaries (the summaries
+// print the bearing table alone), and the database's column when one is given.
+std::vector<PrintPlace> BookPlaces(const FootingPrints& p, const std::string& anchor, const std::string& anchorEn,
+                              const std::string& column, const std::string& label);
+
+}  // namespace manual
