@@ -1,4 +1,4 @@
-// The footing's book, the bearing summary and the result database of a design run, each written by the
+// The footing's book, the summaries and the result database of a design run, each written by the
 // writer its command calls.
 #include "analysis/verification/FootingPrints.h"
 
@@ -53,6 +53,10 @@ FootingPrints PrintFooting(const RunContext& design, const CDuji& footing) {
   WithEditionClass<CDujiTxt_EN, CDujiTxtEU_EN, CDujiTxtUS_EN>(run.edition, [&](auto& txt) { txt.WriteReport(run, footing); });
   ShowBearingReport(run, false, 0);
   ShowBearingReport(run, true, 0);
+  ShowReinforceReport(run, false, 0);
+  ShowReinforceReport(run, true, 0);
+  ShowInnerForceReport(run, false, 0);
+  ShowInnerForceReport(run, true, 0);
   const bool saved = SaveJcSQLiteDB(run) == 0;
   SetProjectPath(session);
   const int no = DujiRptNo(run.model, footing) + 1;
@@ -61,6 +65,10 @@ FootingPrints PrintFooting(const RunContext& design, const CDuji& footing) {
   out.bookEn = PrintedText(result / ("QEL-F Footing " + std::to_string(no) + ".out"));
   out.summary = PrintedText(result / "QEL-F地基承载力验算.out");
   out.summaryEn = PrintedText(result / "QEL-F calculation of foundation bearing capacity.out");
+  out.steel = PrintedText(result / "QEL-F混凝土构件正截面配筋设计.out");
+  out.steelEn = PrintedText(result / "QEL-F Reinforcement Design for Normal Section of Concrete.out");
+  out.forces = PrintedText(result / "QEL-F构件内力.out");
+  out.forcesEn = PrintedText(result / "QEL-F Internal Force of Members.out");
   if (saved) out.db = result / "dravo_1.vdb";
   return out;
 }
@@ -152,8 +160,18 @@ double PrintPlaceTol(const Row& r, const Printed& p) {
 }  // namespace
 
 Row ReadWherePrinted(Row r, const std::vector<PrintPlace>& places) {
+  // "book zh; book en" said "book zh/en".
   std::string all;
-  for (const PrintPlace& p : places) all += (all.empty() ? "" : "; ") + p.where;
+  for (std::size_t k = 0; k < places.size(); ++k) {
+    std::string w = places[k].where;
+    const std::size_t zh = w.find(" zh");
+    if (zh != std::string::npos && k + 1 < places.size() &&
+        places[k + 1].where == w.substr(0, zh) + " en" + w.substr(zh + 3)) {
+      w.replace(zh, 3, " zh/en");
+      ++k;
+    }
+    all += (all.empty() ? "" : "; ") + w;
+  }
   r.from = all;
   if (places.empty()) return r;
   r.program = places[0].at.value;

@@ -1,7 +1,7 @@
 #pragma once
 // What the commands print of a design run on a small model with one isolated footing: the footing's book in
-// Chinese and in English, the bearing summary in both and the result database, each written by the writer its
-// command calls into a private project folder of its own.
+// Chinese and in English, the bearing, steel and force summaries in both and the result database, each written
+// by the writer its command calls into a private project folder of its own.
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -16,6 +16,7 @@ namespace manual {
 
 struct FootingPrints {
   std::string book, bookEn, summary, summaryEn;
+  std::string steel, steelEn, forces, forcesEn;  // the summaries of the sections' steel and of the members' forces
   std::filesystem::path db;  // "dravo_1.vdb" of the result folder; empty when not written
 };
 

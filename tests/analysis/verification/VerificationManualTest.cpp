@@ -66,17 +66,72 @@ struct Footing : OneFooting {
     printed = true;
     return prints;
   }
-  // A column of the bearing table, row (comb) as the books number it, in both books and both summaries, and
-  // the database's column of the governing combination when one is given.
-  std::vector<PrintPlace> Bearing(const std::string& column, int comb, const std::string& dbColumn = "") {
+  // The bearing tables as the books and summaries print them: where, the text and the table's anchor.
+  struct Table {
+    std::string where, text, anchor;
+  };
+  std::vector<Table> BearingTables() {
     const FootingPrints& p = Prints();
-    const std::string row = "(" + std::to_string(comb) + ")";
-    std::vector<PrintPlace> out = BookPlaces(p, "、地基承载力验算", "Calculation of Foundation Bearing Capacity", column, row);
-    out.push_back({"summary zh", BookCell(p.summary, "DJ-1", column, row)});
-    out.push_back({"summary en", BookCell(p.summaryEn, "DJ-1", column, row)});
+    return {{"book zh", p.book, "、地基承载力验算"}, {"book en", p.bookEn, "Calculation of Foundation Bearing Capacity"},
+            {"summary zh", p.summary, "DJ-1"}, {"summary en", p.summaryEn, "DJ-1"}};
+  }
+  // A column of the bearing table's row ("(1)", a seismic row "E(1)") in both books and both summaries, and
+  // the database's column of the governing combination when one is given.
+  std::vector<PrintPlace> Bearing(const std::string& column, const std::string& row, const std::string& dbColumn = "") {
+    std::vector<PrintPlace> out;
+    for (const Table& t : BearingTables()) out.push_back({t.where, BookCell(t.text, t.anchor, column, row)});
     if (!dbColumn.empty())
-      out.push_back({"database tblDuji_CZL." + dbColumn, DatabaseCell(p.db, "SELECT " + dbColumn + " FROM tblDuji_CZL WHERE ID = 0")});
+      out.push_back({"database tblDuji_CZL." + dbColumn,
+                     DatabaseCell(Prints().db, "SELECT " + dbColumn + " FROM tblDuji_CZL WHERE ID = 0")});
     return out;
+  }
+  // 1 where the row of the bearing table says the base overturns ("e>b/2" in its A0/A cell), else 0.
+  std::vector<PrintPlace> Overturned(const std::string& row) {
+    std::vector<PrintPlace> out;
+    for (const Table& t : BearingTables())
+      out.push_back({t.where, {BookWord(t.text, t.anchor, "A0/A(%)", row) == "e>b/2" ? 1.0 : 0.0, -1}});
+    return out;
+  }
+  // A cell of a table in the books' chapter (its Chinese and English headings) and, when given, in the steel or the
+  // force summary in both languages, times scale (a section's steel over its width in metres).
+  enum Summary { kNoSummary, kSteel, kForces };
+  std::vector<PrintPlace> Chapter(const std::string& zh, const std::string& en, const std::string& column,
+                                  const std::string& row, Summary summary = kNoSummary, double scale = 1.0,
+                                  const std::string& rowEn = "") {
+    const FootingPrints& p = Prints();
+    const std::string& en_ = rowEn.empty() ? row : rowEn;
+    std::vector<PrintPlace> out = {{"book zh", BookCell(p.book, zh, column, row)}, {"book en", BookCell(p.bookEn, en, column, en_)}};
+    if (summary == kSteel) {
+      out.push_back({"steel summary zh", BookCell(p.steel, "DJ-1", column, row)});
+      out.push_back({"steel summary en", BookCell(p.steelEn, "DJ-1", column, en_)});
+    }
+    if (summary == kForces) {
+      out.push_back({"force summary zh", BookCell(p.forces, "DJ-1", column, row)});
+      out.push_back({"force summary en", BookCell(p.forcesEn, "DJ-1", column, en_)});
+    }
+    for (PrintPlace& o : out) o.at.value *= scale;
+    return out;
+  }
+  // The bending section table (its row "No.k"), in both books and both steel summaries.
+  std::vector<PrintPlace> Section(const std::string& column, const std::string& row, double scale = 1.0) {
+    return Chapter("、正截面受弯计算", "Bending design", column, row, kSteel, scale);
+  }
+  // A face's moment: M of its section in the section table (both books, both steel summaries) and the moment
+  // table's column of combination (1) (both books, both force summaries).
+  std::vector<PrintPlace> Moment(const std::string& section, const std::string& column) {
+    std::vector<PrintPlace> forces = Chapter("、正截面受弯计算", "Bending design", column, "(1)", kForces);
+    for (PrintPlace& f : forces)
+      if (f.where.compare(0, 4, "book") == 0) f.where += " (moments)";
+    return Plus(Section("M", section), forces);
+  }
+  // The places of the first table and those of the second.
+  static std::vector<PrintPlace> Plus(std::vector<PrintPlace> a, const std::vector<PrintPlace>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  }
+  // The database's column of the footing's row in table.
+  std::vector<PrintPlace> Database(const std::string& table, const std::string& column) {
+    return {{"database " + table + "." + column, DatabaseCell(Prints().db, "SELECT " + column + " FROM " + table + " WHERE ID = 0")}};
   }
   FootingPrints prints;
   bool printed = false;
@@ -88,6 +143,13 @@ struct Footing : OneFooting {
     return fyk;
   }
 };
+
+// Where the footing's rows are read: what the commands print of the design run on the row's small model.
+const char* const kFootingPrinted =
+    "the footing's book in Chinese and in English, the summaries of bearing, steel and forces in both and the result "
+    "database (dravo_1.vdb), each written by the writer its command calls after the design and reinforcement stages ran on "
+    "the row's small model; the row's program value is the Chinese book's, and any of them that leaves the hand fails the "
+    "row (each row names where it was read; a value none prints says so)";
 
 // The base is worked in 25 mm cells; pk,max is the plane of their pressures at the base's corners (read at
 // the centres of the edge cells, 12.5 mm inside the edge, it came out low by 12.5/1200 of the moment part).
@@ -101,26 +163,26 @@ Check FootingPressure() {
     Footing t(0, 2400, 700);
     t.Run({{2, {1.0, 1.0}}});
     const std::string in = "2400 × 2400, Fk = 1200 + 400 = 1600 kN, Gk = 0 (no self weight or cover set)";
-    c.rows.push_back(ReadWherePrinted({"F1", "gb", "centric", in, "pk = 1600/5.76", 1600 / A, t.R(0).m_fPavg, 1e-4}, t.Bearing("Pk,avg", 1, "pkavg")));
-    c.rows.push_back(ReadWherePrinted({"F1", "gb", "centric", in, "pk,max = pk (no moment)", 1600 / A, t.R(0).m_fPmax, 1e-4}, t.Bearing("Pk,max", 1, "pkmax")));
+    c.rows.push_back(ReadWherePrinted({"F1", "gb", "centric", in, "pk = 1600/5.76", 1600 / A, t.R(0).m_fPavg, 1e-4}, t.Bearing("Pk,avg", "(1)", "pkavg")));
+    c.rows.push_back(ReadWherePrinted({"F1", "gb", "centric", in, "pk,max = pk (no moment)", 1600 / A, t.R(0).m_fPmax, 1e-4}, t.Bearing("Pk,max", "(1)", "pkmax")));
   }
   {
     Footing t(0, 2400, 700);
     t.SetNodeLoad(0, 0, 1200, 0, 200);
     t.Run({{2, {1.0, 1.0}}});
     const std::string in = "2400 × 2400, Fk = 1600 kN, Mk = 200 kN·m about y, e = 0.125 m < b/6 = 0.4 m";
-    c.rows.push_back(ReadWherePrinted({"F2", "gb", "load moment", in, "pk = 1600/5.76", 1600 / A, t.R(0).m_fPavg, 1e-4}, t.Bearing("Pk,avg", 1, "pkavg")));
+    c.rows.push_back(ReadWherePrinted({"F2", "gb", "load moment", in, "pk = 1600/5.76", 1600 / A, t.R(0).m_fPavg, 1e-4}, t.Bearing("Pk,avg", "(1)", "pkavg")));
     c.rows.push_back(ReadWherePrinted({"F2", "gb", "load moment", in, "W = 2.4³/6 = 2.304 m³; 277.78 + 200/2.304",
                                        1600 / A + 200 / W, t.R(0).m_fPmax, 1e-3},
-                                      t.Bearing("Pk,max", 1, "pkmax")));
+                                      t.Bearing("Pk,max", "(1)", "pkmax")));
   }
   {
     Footing t(0, 2400, 700);
     t.f->m_pt = gePoint2d(300, 0);
     t.Run({{2, {1.0, 1.0}}});
     const std::string in = "2400 × 2400 centred 300 mm beside the column in x, Fk = 1600 kN: Mk = 1600·0.3 = 480 kN·m";
-    c.rows.push_back(ReadWherePrinted({"F3", "gb", "member offset", in, "pk = 1600/5.76", 1600 / A, t.R(0).m_fPavg, 1e-4}, t.Bearing("Pk,avg", 1, "pkavg")));
-    c.rows.push_back(ReadWherePrinted({"F3", "gb", "member offset", in, "277.78 + 480/2.304", 1600 / A + 480 / W, t.R(0).m_fPmax, 1e-3}, t.Bearing("Pk,max", 1, "pkmax")));
+    c.rows.push_back(ReadWherePrinted({"F3", "gb", "member offset", in, "pk = 1600/5.76", 1600 / A, t.R(0).m_fPavg, 1e-4}, t.Bearing("Pk,avg", "(1)", "pkavg")));
+    c.rows.push_back(ReadWherePrinted({"F3", "gb", "member offset", in, "277.78 + 480/2.304", 1600 / A + 480 / W, t.R(0).m_fPmax, 1e-3}, t.Bearing("Pk,max", "(1)", "pkmax")));
   }
   {
     Footing t(0, 2400, 700);
@@ -128,7 +190,7 @@ Check FootingPressure() {
     t.f->m_dSoilG = 10;
     t.Run({{2, {1.0, 1.0}}});
     const std::string in = "as F1 with the footing's weight 100 kN and a soil cover of 10 kPa: Gk = 100 + 10·5.76 = 157.6 kN";
-    c.rows.push_back(ReadWherePrinted({"F5", "gb", "with Gk", in, "(1600 + 157.6)/5.76", 1757.6 / A, t.R(0).m_fPavg, 1e-4}, t.Bearing("Pk,avg", 1, "pkavg")));
+    c.rows.push_back(ReadWherePrinted({"F5", "gb", "with Gk", in, "(1600 + 157.6)/5.76", 1757.6 / A, t.R(0).m_fPavg, 1e-4}, t.Bearing("Pk,avg", "(1)", "pkavg")));
   }
   {
     Footing t(0, 2000, 600);
@@ -136,10 +198,10 @@ Check FootingPressure() {
     t.SetNodeLoad(1, 0, 0, 0, 0);
     t.Run({{2, {1.0, 0.0}}});
     const std::string in = "2000 × 2000, Fk = 1000 kN, Mk = 500 kN·m, e = 0.5 m > b/6 = 0.333 m";
-    c.rows.push_back(ReadWherePrinted({"F4", "gb", "lift-off", in, "pk = 1000/4", 250.0, t.R(0).m_fPavg, 1e-4}, t.Bearing("Pk,avg", 1, "pkavg")));
+    c.rows.push_back(ReadWherePrinted({"F4", "gb", "lift-off", in, "pk = 1000/4", 250.0, t.R(0).m_fPavg, 1e-4}, t.Bearing("Pk,avg", "(1)", "pkavg")));
     c.rows.push_back(ReadWherePrinted({"F4", "gb", "lift-off", in, "a = 1.0 − 0.5 = 0.5; 2·1000/(3·2.0·0.5)", 2000.0 / 3,
                                        t.R(0).m_fPmax, 1e-3},
-                                      t.Bearing("Pk,max", 1, "pkmax")));
+                                      t.Bearing("Pk,max", "(1)", "pkmax")));
   }
   for (int code = 0; code < 3; ++code) {
     // e > b/2: a = b/2 − e < 0, no contact holds the load; the footing overturns (1 in the row) and its
@@ -149,17 +211,9 @@ Check FootingPressure() {
     t.SetNodeLoad(1, 0, 0, 0, 0);
     t.Run({{2, {1.0, 0.0}}});
     const std::string in = "2000 × 2000, Fk = 1000 kN, Mk = 1100 kN·m, e = 1.1 m > b/2 = 1.0 m";
-    // The books and summaries print "e>b/2" in the row's A0/A cell of an overturned base and no pressures.
-    std::vector<PrintPlace> over = t.Bearing("A0/A(%)", 1);
-    const FootingPrints& p = t.Prints();
-    const std::string texts[] = {p.book, p.bookEn, p.summary, p.summaryEn};
-    for (std::size_t k = 0; k < over.size(); ++k)
-      over[k].at = {BookWord(texts[k], k % 2 == 0 ? (k < 2 ? "、地基承载力验算" : "DJ-1")
-                                                   : (k < 2 ? "Calculation of Foundation Bearing Capacity" : "DJ-1"),
-                             "A0/A(%)", "(1)") == "e>b/2" ? 1.0 : 0.0, -1};
     c.rows.push_back(ReadWherePrinted({"F6", EditionName(code), "resultant outside the base, overturns (1)", in,
                                        "a = 1.0 − 1.1 < 0: no pressure holds the load", 1.0, t.R(0).Overturns() ? 1.0 : 0.0, 1e-9},
-                                      over));
+                                      t.Overturned("(1)")));
     c.rows.push_back({"F6", EditionName(code), "resultant outside the base, pk", in, "pk = 1000/4", 250.0,
                       t.R(0).m_fPavg, 1e-4});
     c.rows.back().from = "not printed (the books print \"—\" for the pressures of an overturned base): the result record";
@@ -177,11 +231,14 @@ Check FootingPressure() {
     const std::string sum = code == 0 ? "1500" : "1420";
     const std::string in = code == 0 ? "standard row 1.0D + 0.5L + 1.0E, Fk + Gk = 1200 + 200 + 100 = 1500 kN, Mk = 300 kN·m"
                                      : "basic row 1.0D + 0.3L + 1.0E, Fk + Gk = 1200 + 120 + 100 = 1420 kN, Mk = 300 kN·m";
-    c.rows.push_back({"F7", EditionName(code), "seismic row, pk", in, sum + "/5.76", n / A, e.empty() ? 0.0 : e[0].avg,
-                      1e-4});
-    c.rows.push_back({"F7", EditionName(code), "seismic row, pk,max", in, sum + "/5.76 + 300/2.304", n / A + 300 / W,
-                      e.empty() ? 0.0 : e[0].max, 1e-3});
+    c.rows.push_back(ReadWherePrinted({"F7", EditionName(code), "seismic row, pk", in, sum + "/5.76", n / A,
+                                       e.empty() ? 0.0 : e[0].avg, 1e-4},
+                                      t.Bearing("Pk,avg", "E(1)", "pkavgE")));
+    c.rows.push_back(ReadWherePrinted({"F7", EditionName(code), "seismic row, pk,max", in, sum + "/5.76 + 300/2.304",
+                                       n / A + 300 / W, e.empty() ? 0.0 : e[0].max, 1e-3},
+                                      t.Bearing("Pk,max", "E(1)", "pkmaxE")));
   }
+  c.source = kFootingPrinted;
   return c;
 }
 
@@ -298,10 +355,13 @@ Check FootingSteel() {
     t.Run({{1, {1.3, 1.5}}});
     const double fy = t.Fy();
     const double M = 0.9 * 0.9 / 12 * (2 * 2.4 + 0.6) * 2 * 375;  // 273.375 kN·m
-    c.rows.push_back({"S1", "gb", "centric", in, "a1 0.9, a' 0.6: 0.81/12·5.4·750", M, t.R(0).m_fMxMax, 1e-3});
+    c.rows.push_back(ReadWherePrinted({"S1", "gb", "centric", in, "a1 0.9, a' 0.6: 0.81/12·5.4·750", M, t.R(0).m_fMxMax, 1e-3},
+                                      t.Moment("No.1", "Mx(+)")));
     const double as = M * 1e6 / (0.9 * fy * 650) / 2.4;
-    c.rows.push_back({"S1", "gb", "centric", in + ", fy " + Num(fy),
-                      "273.375e6/(0.9·fy·650) over 2.4 m, mm²/m", as, t.R(0).m_fAsx, 1e-3});
+    c.rows.push_back(ReadWherePrinted({"S1", "gb", "centric", in + ", fy " + Num(fy),
+                                       "273.375e6/(0.9·fy·650) over 2.4 m, mm²/m", as, t.R(0).m_fAsx, 1e-3},
+                                      t.Section("As'", "No.1", 1 / 2.4)));
+    c.rows.back().from += " (As' of section No.1 over its width b0 2.4 m)";
   }
   {
     Footing t(1, 2400, 700);
@@ -309,22 +369,28 @@ Check FootingSteel() {
     t.Run({{1, {1.3, 1.5}}});
     const double fyk = t.Fyk();
     const double M = 375 * 2.4 * 0.9 * 0.9 / 2;  // full-width strip beyond the face
-    c.rows.push_back({"S2", "ec", "centric", in, "375·2.4·0.9²/2", M, t.R(0).m_fMxMax, 1e-3});
+    c.rows.push_back(ReadWherePrinted({"S2", "ec", "centric", in, "375·2.4·0.9²/2", M, t.R(0).m_fMxMax, 1e-3},
+                                      t.Moment("No.1", "Mx(+)")));
     const double fcd = 0.85 * 25 / 1.5, mu = M * 1e6 / (2400 * 650.0 * 650 * fcd);
     const double as = (1 - std::sqrt(1 - 2 * mu)) * 2400 * 650 * fcd / (fyk / 1.15) / 2.4;
-    c.rows.push_back({"S2", "ec", "centric", in + ", αcc 0.85, fyk " + Num(fyk),
-                      "fcd 14.17, μ = 364.5e6/(2400·650²·fcd), ω = 1 − √(1 − 2μ), mm²/m", as, t.R(0).m_fAsx, 5e-3});
+    c.rows.push_back(ReadWherePrinted({"S2", "ec", "centric", in + ", αcc 0.85, fyk " + Num(fyk),
+                                       "fcd 14.17, μ = 364.5e6/(2400·650²·fcd), ω = 1 − √(1 − 2μ), mm²/m", as, t.R(0).m_fAsx, 5e-3},
+                                      t.Section("As'", "No.1", 1 / 2.4)));
+    c.rows.back().from += " (As' of section No.1 over its width b0 2.4 m)";
   }
   {
     Footing t(2, 2400, 700);
     t.Run({{1, {1.3, 1.5}}});
     const double fy = t.Fyk();
     const double M = 375 * 2.4 * 0.9 * 0.9 / 2;
-    c.rows.push_back({"S3", "aci", "centric", in, "375·2.4·0.9²/2", M, t.R(0).m_fMxMax, 1e-3});
+    c.rows.push_back(ReadWherePrinted({"S3", "aci", "centric", in, "375·2.4·0.9²/2", M, t.R(0).m_fMxMax, 1e-3},
+                                      t.Moment("No.1", "Mx(+)")));
     const double k = 0.85 * 25 * 2400;
     const double as = (650 - std::sqrt(650.0 * 650 - 2 * M * 1e6 / (0.9 * k))) * k / fy / 2.4;
-    c.rows.push_back({"S3", "aci", "centric", in + ", fc' 25, fy " + Num(fy),
-                      "Whitney block, φ 0.9, b 2400, mm²/m", as, t.R(0).m_fAsx, 5e-3});
+    c.rows.push_back(ReadWherePrinted({"S3", "aci", "centric", in + ", fc' 25, fy " + Num(fy),
+                                       "Whitney block, φ 0.9, b 2400, mm²/m", as, t.R(0).m_fAsx, 5e-3},
+                                      t.Section("As'", "No.1", 1 / 2.4)));
+    c.rows.back().from += " (As' of section No.1 over its width b0 2.4 m)";
   }
   {
     // 1.3·(1200 kN, My 200) + 1.5·400: N 2160, M 260 kN·m along x; p(x) = 375 + 260·x/I, I = 2.4⁴/12 = 2.7648 m⁴.
@@ -340,16 +406,23 @@ Check FootingSteel() {
       const CDujiResult& r = t.R(0);
       const double hi = std::max(r.m_fMxMax, r.m_fMyMax), lo = std::min(r.m_fMxMax, r.m_fMyMax);
       const std::string name = "S" + std::to_string(4 + code);
+      // The heavy face is section No.1 (x+, the moment Mx(+) of the x bars), the face along the moment No.3 (y+, My(+)).
+      const std::vector<PrintPlace> heavy = t.Moment("No.1", "Mx(+)"), along = t.Moment("No.3", "My(+)");
       if (code == 0) {
-        c.rows.push_back({name, "gb", "load moment, heavy face", ein,
-                          "pmax = " + Num(pmax) + ", p at face = " + Num(pf) + "; a1²/12·[(2l + a')(pmax + p) + (pmax − p)·l]",
-                          mGb, hi, 1e-3});
-        c.rows.push_back({name, "gb", "load moment, face along the moment", ein, "mean p 375: as S1", 273.375, lo, 1e-3});
+        c.rows.push_back(ReadWherePrinted({name, "gb", "load moment, heavy face", ein,
+                                           "pmax = " + Num(pmax) + ", p at face = " + Num(pf) +
+                                               "; a1²/12·[(2l + a')(pmax + p) + (pmax − p)·l]",
+                                           mGb, hi, 1e-3},
+                                          heavy));
+        c.rows.push_back(ReadWherePrinted({name, "gb", "load moment, face along the moment", ein, "mean p 375: as S1", 273.375, lo, 1e-3},
+                                          along));
       } else {
-        c.rows.push_back({name, EditionName(code), "load moment, heavy face", ein,
-                          "2.4·(375·0.405 + 94.04·0.3645)", mStrip, hi, 1e-3});
-        c.rows.push_back({name, EditionName(code), "load moment, face along the moment", ein, "mean p 375: as S2", 364.5,
-                          lo, 1e-3});
+        c.rows.push_back(ReadWherePrinted({name, EditionName(code), "load moment, heavy face", ein,
+                                           "2.4·(375·0.405 + 94.04·0.3645)", mStrip, hi, 1e-3},
+                                          heavy));
+        c.rows.push_back(ReadWherePrinted({name, EditionName(code), "load moment, face along the moment", ein,
+                                           "mean p 375: as S2", 364.5, lo, 1e-3},
+                                          along));
       }
     }
   }
@@ -361,10 +434,16 @@ Check FootingSteel() {
     const double fy = t.Fy(), M = 0.9 * 0.9 / 12 * (2 * 2.4 + 0.6) * 2 * (1400 / 5.76);
     const std::string in = "2400 × 2400 × 700, column 600, h0 650, C25, fy " + Num(fy) +
                            ", seismic basic combination 1.0D + 0.5L + 1.3E (E no load): N = 1200 + 200 = 1400 kN, p 243.06 kPa";
-    c.rows.push_back({"S7", "gb", "seismic combination, moment, kN·m", in, "0.81/12·5.4·2·243.06", M, t.R(0).m_fMxMax, 1e-3});
-    c.rows.push_back({"S7", "gb", "seismic combination, steel, mm²/m", in, "γRE 0.75: 0.75·M·1e6/(0.9·fy·650) over 2.4 m",
-                      0.75 * M * 1e6 / (0.9 * fy * 650) / 2.4, t.R(0).m_fAsx, 1e-3});
+    c.rows.push_back(ReadWherePrinted({"S7", "gb", "seismic combination, moment, kN·m", in, "0.81/12·5.4·2·243.06", M,
+                                       t.R(0).m_fMxMax, 1e-3},
+                                      t.Moment("No.1", "Mx(+)")));
+    c.rows.push_back(ReadWherePrinted({"S7", "gb", "seismic combination, steel, mm²/m", in,
+                                       "γRE 0.75: 0.75·M·1e6/(0.9·fy·650) over 2.4 m", 0.75 * M * 1e6 / (0.9 * fy * 650) / 2.4,
+                                       t.R(0).m_fAsx, 1e-3},
+                                      t.Section("As'", "No.1", 1 / 2.4)));
+    c.rows.back().from += " (As' of section No.1 over its width b0 2.4 m)";
   }
+  c.source = kFootingPrinted;
   return c;
 }
 
@@ -378,26 +457,33 @@ Check FootingMinSteel() {
     Footing t(0, 2400, 700);
     t.Run({{1, {1.3, 1.5}}});
     CalcuAllDujiAs(t.s.M());
-    c.rows.push_back({"M1", "gb", "one step, minimum governs", in + ", demand 721.2 mm²/m (S1)",
-                      "0.0015·700·1000, mm²/m", 1050.0, t.f->m_pSect->m_fAsx, 1e-3});
+    c.rows.push_back(ReadWherePrinted({"M1", "gb", "one step, minimum governs", in + ", demand 721.2 mm²/m (S1)",
+                                       "0.0015·700·1000, mm²/m", 1050.0, t.f->m_pSect->m_fAsx, 1e-3},
+                                      Footing::Plus(t.Chapter("、正截面受弯计算", "Bending design", "As", "x向", Footing::kSteel, 1.0, "x"),
+                                                    t.Database("tblDuji_Moment", "A_s"))));
   }
   {
     Footing t(1, 2400, 700);
     t.s.M().m_pCalPara->EuroConcreteCoef = 0.85;
     t.Run({{1, {1.3, 1.5}}});
     const double fyk = t.Fyk(), fctm = 0.30 * std::pow(25.0, 2.0 / 3.0);
-    c.rows.push_back({"M2", "ec", "per metre", in + ", fyk " + Num(fyk),
-                      "fctm = 2.565; max(0.26·2.565/fyk, 0.0013)·1000·650, mm²/m",
-                      std::max(0.26 * fctm / fyk, 0.0013) * 1000 * 650, t.f->m_pSectEU->m_BendX[0].fAsMin, 1e-3});
+    c.rows.push_back(ReadWherePrinted({"M2", "ec", "per metre", in + ", fyk " + Num(fyk),
+                                       "fctm = 2.565; max(0.26·2.565/fyk, 0.0013)·1000·650, mm²/m",
+                                       std::max(0.26 * fctm / fyk, 0.0013) * 1000 * 650, t.f->m_pSectEU->m_BendX[0].fAsMin, 1e-3},
+                                      t.Section("As,min", "No.1", 1 / 2.4)));
+    c.rows.back().from += " (As,min of section No.1 over its width b0 2.4 m)";
   }
   {
     Footing t(2, 2400, 700);
     t.Run({{1, {1.3, 1.5}}});
     const double fy = t.Fyk();
     const double ratio = fy < 420 ? 0.0020 : std::max(0.0018 * 420 / fy, 0.0014);
-    c.rows.push_back({"M3", "aci", "per metre", in + ", fy " + Num(fy), "0.0020·1000·700 (fy < 420), mm²/m",
-                      ratio * 1000 * 700, t.f->m_pSectUS->m_BendX[0].fAsMin, 1e-3});
+    c.rows.push_back(ReadWherePrinted({"M3", "aci", "per metre", in + ", fy " + Num(fy), "0.0020·1000·700 (fy < 420), mm²/m",
+                                       ratio * 1000 * 700, t.f->m_pSectUS->m_BendX[0].fAsMin, 1e-3},
+                                      t.Section("As,min", "No.1", 1 / 2.4)));
+    c.rows.back().from += " (As,min of section No.1 over its width b0 2.4 m)";
   }
+  c.source = kFootingPrinted;
   return c;
 }
 
@@ -415,6 +501,7 @@ Check FootingLocalCompression() {
     c.rows.push_back({"L1", "ec", "centric", in + ", αcc 0.85",
                       "Ac1 = (600 + 700)² within the base, root 2.167; FRdu = 360000·14.17·2.167 = 11050 kN", FRdu / 2160,
                       t.R(0).m_fCompressRatio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), Footing::Plus(t.Chapter("、局部受压验算", "Partially Bearing Design", "R/S", "(1)"), t.Database("tblDuji_Compress", "RS")));
   }
   {
     Footing t(2, 2400, 700);
@@ -423,7 +510,9 @@ Check FootingLocalCompression() {
     c.rows.push_back({"L2", "aci", "centric", in + ", fc' 25",
                       "frustum 1:2 reaches the base: A2 = 2400², √(A2/A1) = 4 → 2; φBn = 0.65·0.85·25·600²·2 = 9945 kN",
                       phiBn / 2160, t.R(0).m_fCompressRatio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), Footing::Plus(t.Chapter("、局部受压验算", "Partially Bearing Design", "R/S", "(1)"), t.Database("tblDuji_Compress", "RS")));
   }
+  c.source = kFootingPrinted;
   return c;
 }
 
@@ -488,6 +577,7 @@ Check FootingShear() {
     const double fl = 375 * 0.5375, R = 0.7 * 1.27 * 1250 * 650 * 1e-3;
     c.rows.push_back({"V1", "gb", "punching, centric", in, "Fl = 375·0.5375 = 201.6; R = 0.7·1.27·1250·650 = 722.3",
                       R / fl, t.R(0).m_fPunchRatio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), Footing::Plus(t.Chapter("、冲切验算", "Punching Design", "R/S", "No.1"), t.Database("tblDuji_Punch", "RS")));
   }
   {
     Footing t(1, 2400, 700);
@@ -496,9 +586,11 @@ Check FootingShear() {
     c.rows.push_back({"V2", "ec", "punching, centric", in + ", ρl below the vmin limit",
                       "vmin = 0.035·1.555^1.5·√25 = 0.3393; least over a of vmin·(2d/a)·u·d/(VEd − ΔVEd), 25 mm cells",
                       Ec2FootingPunchRatio(), t.R(0).m_fPunchRatio, 1e-2});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), Footing::Plus(t.Chapter("、冲切验算", "Punching Design", "R/S", "Column"), t.Database("tblDuji_Punch", "RS")));
     const double k = 1 + std::sqrt(200 / 650.0), vmin = 0.035 * std::pow(k, 1.5) * 5;
     c.rows.push_back({"V3", "ec", "one-way shear at d", in, "V = 375·(0.9 − 0.65)·2.4 = 225; vmin·2400·650 = 529.3",
                       vmin * 2400 * 650 / 1e3 / 225, t.R(0).m_fShearRatio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), Footing::Plus(t.Chapter("、受剪验算", "Shear Design", "R/S", "No.1"), t.Database("tblDuji_Shear", "RS")));
   }
   {
     Footing t(2, 2400, 700);
@@ -507,8 +599,10 @@ Check FootingShear() {
     c.rows.push_back({"V4", "aci", "punching, centric", in + ", fc' 25",
                       "bo = 4·1250, Vu = 2160 − 375·1.25² = 1574.1, φvc = 0.75·0.33·5 = 1.2375", 1.2375 / vu,
                       t.R(0).m_fPunchRatio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), Footing::Plus(t.Chapter("、冲切验算", "Punching Design", "R/S", "Column"), t.Database("tblDuji_Punch", "RS")));
     c.rows.push_back({"V5", "aci", "one-way shear at d", in + ", fc' 25",
                       "Vu = 225; φVc = 0.75·0.17·5·2400·650 = 994.5", 994.5 / 225, t.R(0).m_fShearRatio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), Footing::Plus(t.Chapter("、受剪验算", "Shear Design", "R/S", "No.1"), t.Database("tblDuji_Shear", "RS")));
   }
   {
     // GB 50010-2010 11.1.6: the punching resistance of a seismic combination over γRE 0.85.
@@ -520,7 +614,9 @@ Check FootingShear() {
                       "2400 × 2400 × 700, column 600, h0 650, C25 (ft 1.27), seismic basic combination 1.0D + 0.5L + 1.3E (E no "
                       "load): N 1400 kN, p 243.06 kPa",
                       "Fl = 243.06·0.5375 = 130.64; R = 0.7·1.27·1250·650/0.85 = 849.8", R / fl, t.R(0).m_fPunchRatio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), Footing::Plus(t.Chapter("、冲切验算", "Punching Design", "R/S", "No.1"), t.Database("tblDuji_Punch", "RS")));
   }
+  c.source = kFootingPrinted;
   return c;
 }
 
@@ -1188,7 +1284,7 @@ Check FootingPressureEditions() {
       t.Run({{2, {1.0, 1.0}}});
       c.rows.push_back(ReadWherePrinted({"FE1", EditionName(code), "load moment",
                         "2400 × 2400, Fk = 1600 kN, Mk = 200 kN·m about y, e = 0.125 m < b/6",
-                        "277.78 + 200/2.304", 1600 / 5.76 + 200 / 2.304, t.R(0).m_fPmax, 1e-3}, t.Bearing("Pk,max", 1, "pkmax")));
+                        "277.78 + 200/2.304", 1600 / 5.76 + 200 / 2.304, t.R(0).m_fPmax, 1e-3}, t.Bearing("Pk,max", "(1)", "pkmax")));
     }
     {
       Footing t(code, 2000, 600);
@@ -1198,9 +1294,10 @@ Check FootingPressureEditions() {
       c.rows.push_back(ReadWherePrinted({"FE2", EditionName(code), "lift-off",
                                          "2000 × 2000, Fk = 1000 kN, Mk = 500 kN·m, e = 0.5 m > b/6",
                                          "a = 0.5; 2·1000/(3·2.0·0.5)", 2000.0 / 3, t.R(0).m_fPmax, 1e-3},
-                                        t.Bearing("Pk,max", 1, "pkmax")));
+                                        t.Bearing("Pk,max", "(1)", "pkmax")));
     }
   }
+  c.source = kFootingPrinted;
   return c;
 }
 
