@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -53,6 +54,9 @@ using namespace manual;
 
 struct Footing : OneFooting {
   Footing(int code, double side, double h) : OneFooting(2, {{side, side, h}}) { s.M().m_nCodeType = code; }
+  Footing(int code, int kind, std::initializer_list<std::array<double, 3>> steps) : OneFooting(kind, steps) {
+    s.M().m_nCodeType = code;
+  }
   RunContext RunOf() { return RunContextOf(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()); }
   // The design and the footings' reinforcement, as the staged run calls them.
   void Run(std::initializer_list<std::pair<int, std::initializer_list<double>>> combs) {
@@ -123,6 +127,15 @@ struct Footing : OneFooting {
     for (PrintPlace& f : forces)
       if (f.where.compare(0, 4, "book") == 0) f.where += " (moments)";
     return Plus(Section("M", section), forces);
+  }
+  // The x bars adopted (mm²/m): the books' bar table (the ACI Chinese book labels its rows "x"), both steel
+  // summaries and the database's first value of A_s.
+  std::vector<PrintPlace> BottomBars() {
+    const std::string zh = s.M().m_nCodeType == 2 ? "x" : "x向";
+    std::vector<PrintPlace> out = Chapter("、正截面受弯计算", "Bending design", "As", zh, kNoSummary, 1.0, "x");
+    out.push_back({"steel summary zh", BookCell(Prints().steel, "DJ-1", "As", "x向")});
+    out.push_back({"steel summary en", BookCell(Prints().steelEn, "DJ-1", "As", "x")});
+    return Plus(out, Database("tblDuji_Moment", "A_s"));
   }
   // The places of the first table and those of the second.
   static std::vector<PrintPlace> Plus(std::vector<PrintPlace> a, const std::vector<PrintPlace>& b) {
@@ -818,12 +831,10 @@ Check PileEndShare() {
 // base's edge to 1400 for the sloped kind), column 600, cover 40 (h0 650 at the column, 350 at the step),
 // C25, 1.3·1200 + 1.5·400 = 2160 kN, p = 375 kPa.
 
-struct SteppedFooting : OneFooting {
-  explicit SteppedFooting(int code, int kind = 2) : OneFooting(kind, {{2400, 2400, 400}, {1400, 1400, 300}}) {
-    s.M().m_nCodeType = code;
+struct SteppedFooting : Footing {
+  explicit SteppedFooting(int code, int kind = 2) : Footing(code, kind, {{2400, 2400, 400}, {1400, 1400, 300}}) {
     s.M().m_pCalPara->EuroConcreteCoef = 0.85;
-    Combine({{1, {1.3, 1.5}}});
-    DesignAllDuji(RunContextOf(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
+    Run({{1, {1.3, 1.5}}});
   }
   double Fyk() {
     float fyk = 0, fykc = 0;
@@ -857,10 +868,14 @@ Check SteppedFootings() {
     const DujiBendRec* col = AtDepth(s.m_BendX, s.m_nSecX, 650, h0);
     // a1 = 1.2 − 0.7 = 0.5, a' = 1.4: 0.25/12·(4.8 + 1.4)·750.
     const double mStep = 0.25 / 12 * (2 * 2.4 + 1.4) * 2 * 375;
-    c.rows.push_back({"T1", "gb", "stepped, step face", in, "a1 0.5, a' 1.4: 0.25/12·6.2·750", mStep,
-                      step != nullptr ? step->fM : 0.0, 1e-3});
-    c.rows.push_back({"T1", "gb", "stepped, column face", in, "a1 0.9, a' 0.6: as S1", 273.375, col != nullptr ? col->fM : 0.0,
-                      1e-3});
+    // The books' sections: No.1 the column face (h0 650), No.3 the step's face (h0 350); the punching sides No.1
+    // at the column, No.5 at the step.
+    c.rows.push_back(ReadWherePrinted({"T1", "gb", "stepped, step face", in, "a1 0.5, a' 1.4: 0.25/12·6.2·750", mStep,
+                                       step != nullptr ? step->fM : 0.0, 1e-3},
+                                      t.Section("M", "No.3")));
+    c.rows.push_back(ReadWherePrinted({"T1", "gb", "stepped, column face", in, "a1 0.9, a' 0.6: as S1", 273.375,
+                                       col != nullptr ? col->fM : 0.0, 1e-3},
+                                      t.Moment("No.1", "Mx(+)")));
     const auto ph0 = [](const DujiPunchRec& r) { return r.fH0; };
     const DujiPunchRec* pStep = AtDepth(s.m_Punch, std::max(s.m_nPunch, 0), 350, ph0);
     const DujiPunchRec* pCol = AtDepth(s.m_Punch, std::max(s.m_nPunch, 0), 650, ph0);
@@ -868,9 +883,11 @@ Check SteppedFootings() {
     c.rows.push_back({"T2", "gb", "stepped, punching of the step", in,
                       "Fl = 375·0.3375 = 126.56; R = 0.7·1.27·1750·350 = 544.5", 0.7 * 1.27 * 1750 * 350e-3 / (375 * 0.3375),
                       pStep != nullptr ? pStep->fRatio : 0.0, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), t.Chapter("、冲切验算", "Punching Design", "R/S", "No.5"));
     c.rows.push_back({"T2", "gb", "stepped, punching at the column", in,
                       "cone within the step (600 + 2·300 < 1400): h0 650, as V1", 0.7 * 1.27 * 1250 * 650e-3 / (375 * 0.5375),
                       pCol != nullptr ? pCol->fRatio : 0.0, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), Footing::Plus(t.Chapter("、冲切验算", "Punching Design", "R/S", "No.1"), t.Database("tblDuji_Punch", "RS")));
   }
   {
     SteppedFooting t(0, 0);
@@ -879,8 +896,10 @@ Check SteppedFootings() {
     const DujiBendRec* col = AtDepth(s.m_BendX, s.m_nSecX, 650, h0);
     c.rows.push_back({"T3", "gb", "sloped, column face", in + ", the step sloping from 1400 to the base's edge",
                       "h0 650 at the column face; a1 0.9, a' 0.6: as S1", 273.375, col != nullptr ? col->fM : 0.0, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), t.Moment("No.1", "Mx(+)"));
     c.rows.push_back({"T3", "gb", "sloped, punching at the column", in + ", the step sloping from 1400 to the base's edge",
                       "as V1: Fl 201.6, R 722.3", 0.7 * 1.27 * 1250 * 650e-3 / (375 * 0.5375), t.R0().m_fPunchRatio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), Footing::Plus(t.Chapter("、冲切验算", "Punching Design", "R/S", "No.1"), t.Database("tblDuji_Punch", "RS")));
   }
   for (int code = 1; code < 3; ++code) {
     SteppedFooting t(code);
@@ -901,6 +920,7 @@ Check SteppedFootings() {
     const std::string name = code == 1 ? "T4" : "T5";
     c.rows.push_back({name, EditionName(code), "stepped, step face", in, "375·2.4·0.5²/2", M,
                       code == 1 ? (stepEc != nullptr ? stepEc->fM : 0.0) : (stepUs != nullptr ? stepUs->fM : 0.0), 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), t.Section("M", "No.3"));
     double as = 0;
     std::string steps;
     if (code == 1) {
@@ -915,9 +935,12 @@ Check SteppedFootings() {
     c.rows.push_back({name, EditionName(code), "stepped, step face steel", in + ", fy(k) " + Num(fyk), steps, as,
                       code == 1 ? (stepEc != nullptr ? stepEc->fAs : 0.0) : (stepUs != nullptr ? stepUs->fAs : 0.0),
                       5e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), t.Section("As'", "No.3", 1 / 2.4));
+    c.rows.back().from += " (As' of the step's section No.3 over its width b0 2.4 m)";
     // V at d from the step's face: 375·(1.2 − 0.7 − 0.35)·2.4 = 135 kN.
     c.rows.push_back({name, EditionName(code), "stepped, shear at d from the step", in, "375·0.15·2.4", 135.0,
                       shear != nullptr ? shear->fVEd : 0.0, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), t.Chapter("、受剪验算", "Shear Design", "VEd1", "No.1"));
     if (code == 1) {
       // ρl = Asl/(bw·d) of the bars adopted at the column face, which run through the step (6.2.2(1)).
       const CDujiSectEU& s = *t.f->m_pSectEU;
@@ -930,11 +953,13 @@ Check SteppedFootings() {
                         "V 135; k = 1.756, ρl = Asl/(2400·350), vRd,c = max(0.12·k·(100·ρl·25)^⅓, 0.035·k^1.5·5) = " +
                             Num(v) + "; vRd,c·2400·350/V",
                         v * 2400 * 350e-3 / 135, shear != nullptr ? shear->fRatio : 0.0, 1e-3});
+      c.rows.back() = ReadWherePrinted(c.rows.back(), Footing::Plus(t.Chapter("、受剪验算", "Shear Design", "R/S", "No.1"), t.Database("tblDuji_Shear", "RS")));
       // 9.2.1.1(1): bt the mean width of the tension zone, here the 2400 mm base under the step.
       const double rmin = std::max(0.26 * 0.30 * std::pow(25.0, 2.0 / 3.0) / fyk, 0.0013);
       c.rows.push_back({"T6", "ec", "stepped, minimum at the column face, mm²", in + ", fyk " + Num(fyk),
                         "max(0.26·2.565/fyk, 0.0013)·bt·d, bt 2400 (the tension zone lies in the base), d 650",
                         rmin * 2400 * 650, col != nullptr ? col->fB0 * col->fAsMin / 1000 : 0.0, 1e-3});
+      c.rows.back() = ReadWherePrinted(c.rows.back(), t.Section("As,min", "No.1"));
     } else {
       // 8.6.1.1 / 7.6.1.1: 0.0020·Ag (fy < 420) of the stepped section, Ag = 2400·400 + 1400·300.
       const CDujiSectUS& s = *t.f->m_pSectUS;
@@ -943,6 +968,7 @@ Check SteppedFootings() {
       c.rows.push_back({"T7", "aci", "stepped, minimum at the column face, mm²", in + ", fy " + Num(fyk),
                         "0.0020·(2400·400 + 1400·300)", ratio * 1.38e6, col != nullptr ? col->fB0 * col->fAsMin / 1000 : 0.0,
                         1e-3});
+      c.rows.back() = ReadWherePrinted(c.rows.back(), t.Section("As,min", "No.1"));
     }
     // The steel adopted for the bottom bars (each section at least its minimum; the bars run through both).
     CalcuAllDujiAs(t.s.M());
@@ -954,12 +980,15 @@ Check SteppedFootings() {
       c.rows.push_back({"T8", "ec", "stepped, adopted bottom steel, mm²/m", in + ", fyk " + Num(fyk),
                         "the column face's minimum max(0.26·2.565/fyk, 0.0013)·2400·650 governs; over 2.4 m", total / 2.4,
                         adopted, 1e-3});
+      c.rows.back() = ReadWherePrinted(c.rows.back(), t.BottomBars());
     } else {
       c.rows.push_back({"T9", "aci", "stepped, adopted bottom steel, mm²/m", in + ", fy " + Num(fyk),
                         "the column face's minimum 0.0020·1.38e6 governs; over 2.4 m", total / 2.4, adopted, 1e-3});
+      c.rows.back() = ReadWherePrinted(c.rows.back(), t.BottomBars());
       c.rows.push_back({name, "aci", "stepped, one-way shear at d from the step", in + ", fc' 25",
                         "Vu = 135; φVc = 0.75·0.17·5·2400·350 = 535.5", 535.5 / 135, shear != nullptr ? shear->fRatio : 0.0,
                         1e-3});
+      c.rows.back() = ReadWherePrinted(c.rows.back(), Footing::Plus(t.Chapter("、受剪验算", "Shear Design", "R/S", "No.1"), t.Database("tblDuji_Shear", "RS")));
     }
     // Sloped: the tension zone's width is the base's 2400 (9.2.1.1(1)); Ag = 2400·400 + (2400 + 1400)/2·300.
     SteppedFooting sl(code, 0);
@@ -978,7 +1007,9 @@ Check SteppedFootings() {
                       code == 1 ? "max(0.26·2.565/fyk, 0.0013)·bt·d, bt 2400, d 650"
                                 : "0.0020·(2400·400 + (2400 + 1400)/2·300)",
                       code == 1 ? rmin * 2400 * 650 : rmin * 1.53e6, slopedMin, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), sl.Section("As,min", "No.1"));
   }
+  c.source = kFootingPrinted;
   return c;
 }
 
