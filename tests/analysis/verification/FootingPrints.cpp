@@ -149,6 +149,28 @@ Printed DatabaseCell(const fs::path& db, const std::string& query) {
   return out;
 }
 
+std::string DatabaseWord(const fs::path& db, const std::string& query) {
+  std::string out;
+  if (db.empty()) return out;
+  sqlite3* h = nullptr;
+  if (sqlite3_open_v2(db.string().c_str(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(h, query.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+      const unsigned char* t = sqlite3_column_text(st, 0);
+      if (t != nullptr) out = reinterpret_cast<const char*>(t);
+    }
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(h);
+  return out;
+}
+
+Printed Verdict(const std::string& word) {
+  if (word == "满足" || word == "OK" || word == "YES" || word == "TRUE") return {1.0, -1};
+  if (word == "不满足" || word == "NotOK" || word == "NO" || word == "FALSE") return {0.0, -1};
+  return Printed{};
+}
+
 namespace {
 
 // The tolerance of a place: the row's, or half the last digit it prints where coarser.
@@ -180,7 +202,7 @@ Row ReadWherePrinted(Row r, const std::vector<PrintPlace>& places) {
     Row at = r;
     at.program = p.at.value;
     at.tol = PrintPlaceTol(r, p.at);
-    if (p.at.decimals != -2 && Within(at)) continue;
+    if (p.at.decimals != -2 && (Within(at) || Reads(at))) continue;
     at.program = p.at.decimals == -2 ? -1 : p.at.value;
     at.from = all + " — disagrees: " + p.where + (p.at.decimals == -2 ? " (not printed)" : "");
     return at;

@@ -40,14 +40,21 @@ std::string BookWord(const std::string& text, const std::string& anchor, const s
 // The first column of the query's first row of the result database.
 Printed DatabaseCell(const std::filesystem::path& db, const std::string& query);
 
+// The first column of the query's first row as its text ("" when none).
+std::string DatabaseWord(const std::filesystem::path& db, const std::string& query);
+
+// A verdict as a place prints it: 1 holds ("满足", "OK", "YES", "TRUE"), 0 fails ("不满足", "Not OK", "NO",
+// "FALSE"), compared exactly; not found when the word is none of these.
+Printed Verdict(const std::string& word);
+
 struct PrintPlace {
   std::string where;
   Printed at;
 };
 
 // The row read where it is printed: its program value that of the first place; each place must hold the hand
-// within the row's tolerance or half its last printed digit, else the row takes the first place that does not
-// (its value, its tolerance) and names it, so it fails.
+// (or the row's declared reading) within the row's tolerance or half its last printed digit, else the row takes
+// the first place that does not (its value, its tolerance) and names it, so it fails.
 Row ReadWherePrinted(Row r, const std::vector<PrintPlace>& places);
 
 // The places of a footing's value printed in the same table of both books and both summaries (the summaries

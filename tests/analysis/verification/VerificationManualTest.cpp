@@ -89,6 +89,16 @@ struct Footing : OneFooting {
                      DatabaseCell(Prints().db, "SELECT " + dbColumn + " FROM tblDuji_CZL WHERE ID = 0")});
     return out;
   }
+  // The verdict of a column ("AVG", "MAX") of the bearing table's row in both books and both summaries, and the
+  // database's verdict of the governing combination when one is given.
+  std::vector<PrintPlace> BearingVerdict(const std::string& column, const std::string& row, const std::string& dbColumn = "") {
+    std::vector<PrintPlace> out;
+    for (const Table& t : BearingTables()) out.push_back({t.where, Verdict(BookWord(t.text, t.anchor, column, row))});
+    if (!dbColumn.empty())
+      out.push_back({"database tblDuji_CZL." + dbColumn,
+                     Verdict(DatabaseWord(Prints().db, "SELECT " + dbColumn + " FROM tblDuji_CZL WHERE ID = 0"))});
+    return out;
+  }
   // 1 where the row of the bearing table says the base overturns ("e>b/2" in its A0/A cell), else 0.
   std::vector<PrintPlace> Overturned(const std::string& row) {
     std::vector<PrintPlace> out;
@@ -1024,9 +1034,8 @@ Check FootingSeismicBearing() {
           "seismic combinations)",
           {}};
   for (int code = 0; code < 3; ++code) {
-    OneFooting t(2, {{3600, 3600, 700}});
+    Footing t(code, 3600, 700);
     CBaseModel& m = t.s.M();
-    m.m_nCodeType = code;
     CCalPara& p = *m.m_pCalPara;
     p.istander = 0;
     p.gama = 18;
@@ -1036,22 +1045,36 @@ Check FootingSeismicBearing() {
     CDijiCap& cap = *t.f->m_pDijiCap;
     cap.fk = 180, cap.amb = 0.3, cap.amd = 1.6, cap.dd = 2.0;
     t.f->CalcuBearingCapacity(m);
+    // A standard row (1) and a seismic row (2), standard under gb, basic elsewhere, read in the bearing table.
+    AddCases(m, {106});
+    t.Run({{2, {1.0, 1.0, 0.0}}, {code == 0 ? 2 : 1, {1.0, 0.5, 1.0}}});
+    const std::string column = code == 0 ? "fa(fa*ξa)" : code == 1 ? "fak" : "fak(ξa*fak)";
     const std::string in = "3600 × 3600 base, fak 180, ηb 0.3, ηd 1.6, γ 18, γm 17, d 2.0 m, ζa not typed";
     const std::string name = "FA" + std::to_string(code + 1);
     if (code == 0) {
-      c.rows.push_back({name, "gb", "b and d corrected", in, "180 + 0.3·18·0.6 + 1.6·17·1.5", 224.04, cap.fa, 1e-6});
-      c.rows.push_back({name, "gb", "seismic, 150 ≤ fak < 300", in, "ζa 1.3: 1.3·224.04", 1.3 * 224.04, cap.faE, 1e-6});
+      c.rows.push_back(ReadWherePrinted({name, "gb", "b and d corrected", in, "180 + 0.3·18·0.6 + 1.6·17·1.5", 224.04, cap.fa, 1e-6},
+                                        t.Bearing(column, "(1)", "fa")));
+      c.rows.push_back(ReadWherePrinted({name, "gb", "seismic, 150 ≤ fak < 300", in, "ζa 1.3: 1.3·224.04", 1.3 * 224.04,
+                                         cap.faE, 1e-6},
+                                        t.Bearing(column, "E(2)", "faE")));
     } else {
-      c.rows.push_back({name, EditionName(code), "no correction", in, "fa = fak", 180.0, cap.fa, 1e-6});
-      if (code == 1)
-        c.rows.push_back({name, "ec", "seismic", in, "faE = fak", 180.0, cap.faE, 1e-6});
-      else
-        c.rows.push_back(Reading({name, "aci", "seismic", in,
-                                  "one third more: 180·4/3 (the program reads 1.33·180 = 239.40, low: safe)",
-                                  180.0 * 4 / 3, cap.faE, 1e-6},
-                                 1.33 * 180, "safe"));
+      c.rows.push_back(ReadWherePrinted({name, EditionName(code), "no correction", in, "fa = fak", 180.0, cap.fa, 1e-6},
+                                        t.Bearing(column, "(1)", "fa")));
+      if (code == 1) {
+        c.rows.push_back(ReadWherePrinted({name, "ec", "seismic", in, "faE = fak", 180.0, cap.faE, 1e-6},
+                                          t.Bearing(column, "E(2)", "faE")));
+      } else {
+        // The ACI books print the standard rows alone: the seismic basic row's faE is the database's.
+        c.rows.push_back(ReadWherePrinted(Reading({name, "aci", "seismic", in,
+                                                   "one third more: 180·4/3 (the program reads 1.33·180 = 239.40, low: safe)",
+                                                   180.0 * 4 / 3, cap.faE, 1e-6},
+                                                  1.33 * 180, "safe"),
+                                          t.Database("tblDuji_CZL", "faE")));
+        c.rows.back().from += " (the books print no seismic row under this edition)";
+      }
     }
   }
+  c.source = kFootingPrinted;
   return c;
 }
 
@@ -1316,6 +1339,20 @@ Check FootingPressureEditions() {
       c.rows.push_back(ReadWherePrinted({"FE1", EditionName(code), "load moment",
                         "2400 × 2400, Fk = 1600 kN, Mk = 200 kN·m about y, e = 0.125 m < b/6",
                         "277.78 + 200/2.304", 1600 / 5.76 + 200 / 2.304, t.R(0).m_fPmax, 1e-3}, t.Bearing("Pk,max", "(1)", "pkmax")));
+    }
+    {
+      // The verdict of EN 1992-1-1's and ACI 318M-14's editions: pk,max ≤ fak alone (no 1.2): fak 350 against
+      // pk,max 364.58 (4.2 % over) fails, where pk,max ≤ 1.2·fak = 420 would hold.
+      Footing t(code, 2400, 700);
+      t.SetNodeLoad(0, 0, 1200, 0, 200);
+      t.f->m_pDijiCap->fk = 350;
+      t.f->CalcuBearingCapacity(t.s.M());
+      t.Run({{2, {1.0, 1.0}}});
+      c.rows.push_back(ReadWherePrinted({"FE3", EditionName(code), "verdict MAX, pk,max against fak alone (1 holds, 0 fails)",
+                                         "2400 × 2400, Fk = 1600 kN, Mk = 200 kN·m about y, fak 350 kPa",
+                                         "pk,max = 364.58 > fak = 350: fails (≤ 1.2·fak = 420 would hold)", 0.0,
+                                         t.R(0).m_fPmax <= 350 ? 1.0 : 0.0, 0},
+                                        t.BearingVerdict("MAX", "(1)", "MAX")));
     }
     {
       Footing t(code, 2000, 600);
@@ -2017,6 +2054,30 @@ TEST(VerificationManual, EveryRowWithinItsToleranceAndTheManualCurrent) {
   ADD_FAILURE() << "docs/VERIFICATION.md is not this build's (rerun with VEZA_UPDATE_VERIFICATION=1); first differing line:\n"
                 << text.substr(from, text.find('\n', from) - from) << "\ncommitted:\n"
                 << committed.substr(from, committed.find('\n', from) - from);
+}
+
+// A row read where it is printed takes the Chinese book's value within the row's tolerance or half the book's
+// last digit, and fails on any place that leaves the hand or prints nothing, naming it.
+TEST(VerificationManual, ARowReadWherePrintedFailsWhereOnePlaceLeavesTheHand) {
+  const Row row{"X", "gb", "v", "in", "steps", 1600 / 5.76, 0, 1e-4};  // 277.78
+  const struct {
+    std::vector<PrintPlace> places;
+    bool holds;
+    double program;
+    const char* named;
+  } cases[] = {
+      {{{"book zh", {277.8, 1}}, {"book en", {277.8, 1}}, {"database", {277.7778, -1}}}, true, 277.8, ""},
+      {{{"book zh", {277.8, 1}}, {"summary zh", {278.1, 1}}}, false, 278.1, "summary zh"},
+      {{{"book zh", {277.8, 1}}, {"database", {277.9, -1}}}, false, 277.9, "database"},
+      {{{"book zh", {277.8, 1}}, {"book en", {}}}, false, -1, "book en (not printed)"},
+      {{{"book zh", {278.1, 1}}, {"book en", {277.8, 1}}}, false, 278.1, "book zh"},
+  };
+  for (const auto& c : cases) {
+    const Row r = ReadWherePrinted(row, c.places);
+    EXPECT_EQ(Within(r), c.holds) << c.named;
+    EXPECT_DOUBLE_EQ(r.program, c.program) << c.named;
+    EXPECT_EQ(r.from.find(std::string("disagrees: ") + c.named) != std::string::npos, !c.holds) << r.from;
+  }
 }
 
 }  // namespace
