@@ -886,6 +886,23 @@ Check SteppedFootings() {
     c.rows.push_back(ReadWherePrinted({"T1", "gb", "stepped, column face", in, "a1 0.9, a' 0.6: as S1", 273.375,
                                        col != nullptr ? col->fM : 0.0, 1e-3},
                                       t.Moment("No.1", "Mx(+)")));
+    // GB 50007-2011 8.2.9, each step apart: the column's sections (h0 650) lie 900 from the edge, Dist/h0 1.38,
+    // the step's (h0 350) 500, 1.43; b 2400 > bc + 2·h0 at both (1900, 2100): no section is checked.
+    int skipped = 0, skippedEn = 0;
+    for (int k = 1; k <= 8; ++k) {
+      const std::string no = "No." + std::to_string(k);
+      skipped += BookWord(t.Prints().book, "、受剪验算", "验算结果", no) == "不需验算" ? 1 : 0;
+      skippedEn += BookWord(t.Prints().bookEn, "Shear Design", "Result", no) == "Notrequired" ? 1 : 0;
+    }
+    const std::string why = "Dist/h0 = 900/650 = 1.38 at the column, 500/350 = 1.43 at the step: b > bc + 2h0 at each";
+    c.rows.push_back(ReadWherePrinted({"T12", "gb", "stepped, one-way shear: sections not checked (count)", in, why + ": all 8",
+                                       8.0, 0.0, 0},
+                                      {{"book zh", {static_cast<double>(skipped), -1}},
+                                       {"book en", {static_cast<double>(skippedEn), -1}}}));
+    c.rows.push_back(ReadWherePrinted(
+        {"T12", "gb", "stepped, one-way shear not required (1: no check)", in, why, 1.0, 0.0, 0},
+        {{"database tblDuji_Shear.Notes (1: not required)",
+          {DatabaseCell(t.Prints().db, "SELECT Notes FROM tblDuji_Shear WHERE ID = 0").value == 1 ? 1.0 : 0.0, -1}}}));
     const auto ph0 = [](const DujiPunchRec& r) { return r.fH0; };
     const DujiPunchRec* pStep = AtDepth(s.m_Punch, std::max(s.m_nPunch, 0), 350, ph0);
     const DujiPunchRec* pCol = AtDepth(s.m_Punch, std::max(s.m_nPunch, 0), 650, ph0);
