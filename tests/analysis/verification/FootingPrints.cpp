@@ -57,6 +57,8 @@ FootingPrints PrintFooting(const RunContext& design, const CDuji& footing) {
   ShowReinforceReport(run, true, 0);
   ShowInnerForceReport(run, false, 0);
   ShowInnerForceReport(run, true, 0);
+  ShowSettleReport(run, false, 0);
+  ShowSettleReport(run, true, 0);
   const bool saved = SaveJcSQLiteDB(run) == 0;
   SetProjectPath(session);
   const int no = DujiRptNo(run.model, footing) + 1;
@@ -69,6 +71,8 @@ FootingPrints PrintFooting(const RunContext& design, const CDuji& footing) {
   out.steelEn = PrintedText(result / "QEL-F Reinforcement Design for Normal Section of Concrete.out");
   out.forces = PrintedText(result / "QEL-F构件内力.out");
   out.forcesEn = PrintedText(result / "QEL-F Internal Force of Members.out");
+  out.settle = PrintedText(result / "QEL-F沉降.out");
+  out.settleEn = PrintedText(result / "QEL-F settlement.out");
   if (saved) out.db = result / "dravo_1.vdb";
   return out;
 }
@@ -103,6 +107,16 @@ Printed PrintedCell(const std::string& word) {
 }
 
 }  // namespace
+
+Printed ValueAfter(const std::string& text, const std::string& anchor, const std::string& key) {
+  const std::size_t from = text.find(anchor);
+  const std::size_t at = from == std::string::npos ? from : text.find(key, from);
+  if (at == std::string::npos) return Printed{};
+  std::smatch m;
+  const std::string rest = text.substr(at + key.size(), 32);
+  if (!std::regex_search(rest, m, std::regex(R"(^\s*(-?\d+(\.\d*)?))"))) return Printed{};
+  return PrintedCell(m[1].str());
+}
 
 Printed BookCell(const std::string& text, const std::string& anchor, const std::string& column, const std::string& label) {
   const std::string w = BookWord(text, anchor, column, label);

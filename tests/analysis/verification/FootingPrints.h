@@ -17,6 +17,7 @@ namespace manual {
 struct FootingPrints {
   std::string book, bookEn, summary, summaryEn;
   std::string steel, steelEn, forces, forcesEn;  // the summaries of the sections' steel and of the members' forces
+  std::string settle, settleEn;                  // the settlement summary
   std::filesystem::path db;  // "dravo_1.vdb" of the result folder; empty when not written
 };
 
@@ -34,6 +35,9 @@ struct Printed {
 // holds that column: a table's rows run from its head to the first empty line. Labels and heads are read with
 // "( 1)" as "(1)" and the English heads of two words as one ("Section No." as "No.").
 Printed BookCell(const std::string& text, const std::string& anchor, const std::string& column, const std::string& label);
+// The number printed after `key` ("P0=", "∑s=") past the first `anchor`.
+Printed ValueAfter(const std::string& text, const std::string& anchor, const std::string& key);
+
 // The same cell as its word ("" when none).
 std::string BookWord(const std::string& text, const std::string& anchor, const std::string& column, const std::string& label);
 

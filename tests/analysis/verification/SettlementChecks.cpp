@@ -17,6 +17,7 @@
 #include "model/RunContext.h"
 #include "analysis/members/duji/OneFooting.h"
 #include "analysis/verification/ManualRows.h"
+#include "analysis/verification/FootingPrints.h"
 #include "RaftExampleRun.h"
 #include "members/raft/CRaft.h"
 #include "model/CLineLoad.h"
@@ -102,8 +103,20 @@ struct SettleFooting : OneFooting {
     DesignAllDuji(RunContextOf(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
     CSettleDetail d;
     DujiSettleDetail(RunContextOf(this->s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()), *f, d);
+    prints = PrintFooting(RunContextOf(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()), *f);
     return d;
   }
+  // A value of the settlement after `key` ("P0=", "∑s=", "Zn=") in both books and both settlement summaries, and
+  // the database's column of tblDuji_Settle.
+  std::vector<PrintPlace> Printed(const std::string& key, const std::string& dbColumn) const {
+    return {{"book zh", ValueAfter(prints.book, "、沉降计算", key)},
+            {"book en", ValueAfter(prints.bookEn, "Settlement Calculation", key)},
+            {"settlement summary zh", ValueAfter(prints.settle, "DJ-1", key)},
+            {"settlement summary en", ValueAfter(prints.settleEn, "DJ-1", key)},
+            {"database tblDuji_Settle." + dbColumn,
+             DatabaseCell(prints.db, "SELECT " + dbColumn + " FROM tblDuji_Settle WHERE ID = 0")}};
+  }
+  FootingPrints prints;
 };
 
 Check SettlementLayerSum() {
@@ -124,10 +137,10 @@ Check SettlementLayerSum() {
     const double p0 = 1400 / 4.0 - pc;
     const std::string in = "2000 × 2000 at −1.5 m, quasi-permanent 1200 + 0.5·400 = 1400 kN; Es 5 MPa for 3.0 m, "
                            "rigid below; γ 18";
-    c.rows.push_back({"SL1", "gb", "one layer, square", in, "pk = 1400/4 = 350, p0 = 350 − 18·1.5", p0, t.f->m_dP0, 1e-4});
-    c.rows.push_back({"SL1", "gb", "one layer, square", in,
+    c.rows.push_back(ReadWherePrinted({"SL1", "gb", "one layer, square", in, "pk = 1400/4 = 350, p0 = 350 − 18·1.5", p0, t.f->m_dP0, 1e-4}, t.Printed("P0=", "P0")));
+    c.rows.push_back(ReadWherePrinted({"SL1", "gb", "one layer, square", in,
                       "corner 1 × 1 m, l/b 1, z/b 3.0: ᾱ 0.1369; 4·323/5·3.0·0.1369", 4 * p0 / 5 * 3.0 * 0.1369, d.dSumS,
-                      3e-3});
+                      3e-3}, t.Printed("∑s=", "totals")));
   }
   for (int code = 1; code < 3; ++code) {
     // The EC2 and ACI books print the same settlement (the Chinese-code items).
@@ -135,10 +148,10 @@ Check SettlementLayerSum() {
     SettleFooting t(2000, 2000, code);
     const CSettleDetail d = t.Run(1200, 400);
     const double p0 = 1400 / 4.0 - pc;
-    c.rows.push_back({"SL1", EditionName(code), "one layer, square", "as SL1 under the edition", "350 − 18·1.5", p0,
-                      t.f->m_dP0, 1e-4});
-    c.rows.push_back({"SL1", EditionName(code), "one layer, square", "as SL1 under the edition", "4·323/5·3.0·0.1369",
-                      4 * p0 / 5 * 3.0 * 0.1369, d.dSumS, 3e-3});
+    c.rows.push_back(ReadWherePrinted({"SL1", EditionName(code), "one layer, square", "as SL1 under the edition", "350 − 18·1.5", p0,
+                      t.f->m_dP0, 1e-4}, t.Printed("P0=", "P0")));
+    c.rows.push_back(ReadWherePrinted({"SL1", EditionName(code), "one layer, square", "as SL1 under the edition", "4·323/5·3.0·0.1369",
+                      4 * p0 / 5 * 3.0 * 0.1369, d.dSumS, 3e-3}, t.Printed("∑s=", "totals")));
   }
   {
     // Two layers: Es 4 MPa for 1.2 m below the base, Es 8 MPa for the next 1.8 m, rigid below.
@@ -146,10 +159,10 @@ Check SettlementLayerSum() {
     SettleFooting t(2000, 2000);
     const CSettleDetail d = t.Run(1200, 400);
     const double p0 = 1400 / 4.0 - pc, z1 = 1.2 * 0.2149, z2 = 3.0 * 0.1369;
-    c.rows.push_back({"SL2", "gb", "two layers, square",
+    c.rows.push_back(ReadWherePrinted({"SL2", "gb", "two layers, square",
                       "as SL1; Es 4 MPa for 1.2 m below the base, 8 MPa for the next 1.8 m, rigid below",
                       "z/b 1.2: ᾱ 0.2149, z/b 3.0: ᾱ 0.1369; 4·323·[1.2·0.2149/4 + (3.0·0.1369 − 1.2·0.2149)/8]",
-                      4 * p0 * (z1 / 4 + (z2 - z1) / 8), d.dSumS, 3e-3});
+                      4 * p0 * (z1 / 4 + (z2 - z1) / 8), d.dSumS, 3e-3}, t.Printed("∑s=", "totals")));
     // Es' = ΣAi/Σ(Ai/Esi), Ai = p0·(zi·ᾱi − zi−1·ᾱi−1) (5.3.5): the rigid sub-layer's area adds to ΣA only.
   }
   {
@@ -158,9 +171,9 @@ Check SettlementLayerSum() {
     SettleFooting t(2800, 2000);
     const CSettleDetail d = t.Run(1200, 400);
     const double p0 = 1400 / 5.6 - pc;
-    c.rows.push_back({"SL3", "gb", "one layer, rectangle", "2800 × 2000, 1400 kN quasi-permanent: pk 250, p0 223 kPa; as SL1",
+    c.rows.push_back(ReadWherePrinted({"SL3", "gb", "one layer, rectangle", "2800 × 2000, 1400 kN quasi-permanent: pk 250, p0 223 kPa; as SL1",
                       "corner 1.4 × 1.0 m, l/b 1.4, z/b 3.0: ᾱ 0.1510; 4·223/5·3.0·0.1510", 4 * p0 / 5 * 3.0 * 0.1510,
-                      d.dSumS, 3e-3});
+                      d.dSumS, 3e-3}, t.Printed("∑s=", "totals")));
   }
   // zn by 5.3.7 on one deep layer of Es 5 MPa: b 3 m, Δz 0.6 m, the quarter's b 1.5 m (z/b = z/1.5). 3 × 3 m:
   // ᾱ at z/b 4.0 (z 6.0 m) 0.1114, 4.4 (z 6.6 m) 0.1035: Δs' of 6.0 … 6.6 m = 4·(6.6·0.1035 − 6.0·0.1114)/5 =
@@ -192,8 +205,8 @@ Check SettlementLayerSum() {
     SettleFooting t(k.s, 3000);
     const CSettleDetail d = t.Run(1200, 400);
     const double p0 = 1400 / k.area - pc;
-    c.rows.push_back({k.name, "gb", k.variant, k.in, k.stepsZn, k.zn, d.dDepth, 1e-6});
-    c.rows.push_back({k.name, "gb", "layer sum to zn", k.in, k.stepsSum, 4 * p0 / 5 * k.zn * k.abar, d.dSumS, 3e-3});
+    c.rows.push_back(ReadWherePrinted({k.name, "gb", k.variant, k.in, k.stepsZn, k.zn, d.dDepth, 1e-6}, t.Printed("Zn=", "Zn")));
+    c.rows.push_back(ReadWherePrinted({k.name, "gb", "layer sum to zn", k.in, k.stepsSum, 4 * p0 / 5 * k.zn * k.abar, d.dSumS, 3e-3}, t.Printed("∑s=", "totals")));
   }
   {
     // zn by 5.3.8 for b 3 m: 3·(2.5 − 0.4·ln 3) = 6.18 m below the base.
@@ -202,12 +215,13 @@ Check SettlementLayerSum() {
     t.s.M().m_pCalPara->iMultiLayerMethod = 1;
     const CSettleDetail d = t.Run(1200, 400);
     const double zn = 3 * (2.5 - 0.4 * std::log(3.0));
-    c.rows.push_back({"SL5", "gb", "depth zn by b(2.5 − 0.4·ln b)", "as SL4, zn by 5.3.8",
+    c.rows.push_back(ReadWherePrinted({"SL5", "gb", "depth zn by b(2.5 − 0.4·ln b)", "as SL4, zn by 5.3.8",
                       "zn = 3·(2.5 − 0.4·ln 3) = 6.18 m; the sub-layers of 0.6 m go on while their bottom lies above it: "
                       "the sum ends at 11·0.6 = 6.6 m (to 6.18 m by the clause: 4·p0/5·6.18·ᾱ(z/b 4.12) ≈ 0.5386·p0, "
                       "1.5 % below the program's 6.6 m)",
-                      std::ceil(zn / 0.6) * 0.6, d.dDepth, 1e-6});
+                      std::ceil(zn / 0.6) * 0.6, d.dDepth, 1e-6}, t.Printed("Zn=", "Zn")));
   }
+  c.source = "the footing's book in Chinese and in English, the settlement summary in both and the result database (dravo_1.vdb), each written by the writer its command calls after the design run on the row's small model; the row's program value is the Chinese book's, and any of them that leaves the hand fails the row";
   return c;
 }
 
