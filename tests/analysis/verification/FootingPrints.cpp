@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <regex>
 #include <sstream>
@@ -16,6 +17,8 @@
 #include "model/RunContext.h"
 #include "platform/winapi/PathMap.h"
 #include "reports/ReportClass.h"
+#include "members/dais/CDais.h"
+#include "reports/dais/CDaisTxt.h"
 #include "reports/duji/CDujiTxt.h"
 #include "reports/duji/DujiReportRows.h"
 #include "reports/summary/ProjectReports.h"
@@ -39,9 +42,14 @@ const char* PrintsResultFolder(int edition) {
 
 }  // namespace
 
-FootingPrints PrintFooting(const RunContext& design, const CDuji& footing) {
+namespace {
+
+// The summaries and the database of the run, after the member's books `books` wrote; bookName and bookEnName
+// the books' files in the result folder.
+FootingPrints PrintRun(const RunContext& design, const std::function<void(const RunContext&)>& books,
+                       const std::string& bookName, const std::string& bookEnName) {
   static int runs = 0;
-  const fs::path project = veza_test::PrivateTemp() / ("manual-footing-prints-" + std::to_string(++runs));
+  const fs::path project = veza_test::PrivateTemp() / ("manual-member-prints-" + std::to_string(++runs));
   const fs::path result = project / PrintsResultFolder(design.edition);
   fs::create_directories(result);
   const CString folder(ToWindowsPath(project.string()).c_str());
@@ -49,8 +57,7 @@ FootingPrints PrintFooting(const RunContext& design, const CDuji& footing) {
   SetProjectPath(folder);
   RunContext run(design);
   run.projectPath = folder;
-  CDujiTxt().WriteReport(run, footing);
-  WithEditionClass<CDujiTxt_EN, CDujiTxtEU_EN, CDujiTxtUS_EN>(run.edition, [&](auto& txt) { txt.WriteReport(run, footing); });
+  books(run);
   ShowBearingReport(run, false, 0);
   ShowBearingReport(run, true, 0);
   ShowReinforceReport(run, false, 0);
@@ -61,10 +68,9 @@ FootingPrints PrintFooting(const RunContext& design, const CDuji& footing) {
   ShowSettleReport(run, true, 0);
   const bool saved = SaveJcSQLiteDB(run) == 0;
   SetProjectPath(session);
-  const int no = DujiRptNo(run.model, footing) + 1;
   FootingPrints out;
-  out.book = PrintedText(result / ("QEL-F独立基础" + std::to_string(no) + ".out"));
-  out.bookEn = PrintedText(result / ("QEL-F Footing " + std::to_string(no) + ".out"));
+  out.book = PrintedText(result / bookName);
+  out.bookEn = PrintedText(result / bookEnName);
   out.summary = PrintedText(result / "QEL-F地基承载力验算.out");
   out.summaryEn = PrintedText(result / "QEL-F calculation of foundation bearing capacity.out");
   out.steel = PrintedText(result / "QEL-F混凝土构件正截面配筋设计.out");
@@ -75,6 +81,31 @@ FootingPrints PrintFooting(const RunContext& design, const CDuji& footing) {
   out.settleEn = PrintedText(result / "QEL-F settlement.out");
   if (saved) out.db = result / "dravo_1.vdb";
   return out;
+}
+
+}  // namespace
+
+FootingPrints PrintFooting(const RunContext& design, const CDuji& footing) {
+  const std::string no = std::to_string(DujiRptNo(design.model, footing) + 1);
+  return PrintRun(
+      design,
+      [&](const RunContext& run) {
+        CDujiTxt().WriteReport(run, footing);
+        WithEditionClass<CDujiTxt_EN, CDujiTxtEU_EN, CDujiTxtUS_EN>(run.edition,
+                                                                   [&](auto& txt) { txt.WriteReport(run, footing); });
+      },
+      "QEL-F独立基础" + no + ".out", "QEL-F Footing " + no + ".out");
+}
+
+FootingPrints PrintCap(const RunContext& design, CDais& cap) {
+  const std::string no = std::to_string(ReportListIndex(design.model.m_aDais, &cap, cap.m_nIndex) + 1);
+  return PrintRun(
+      design,
+      [&](const RunContext& run) {
+        CDaisTxt().WriteReport(run, cap);
+        WithEditionClass<CDaisTxt_EN, CDaisTxtEU_EN, CDaisTxtUS_EN>(run.edition, [&](auto& txt) { txt.WriteReport(run, cap); });
+      },
+      "QEL-F承台" + no + ".out", "QEL-F Platform" + no + ".out");
 }
 
 namespace {

@@ -9,6 +9,7 @@
 
 #include "analysis/verification/ManualRows.h"
 
+class CDais;
 class CDuji;
 struct RunContext;
 
@@ -23,6 +24,8 @@ struct FootingPrints {
 
 // The books, summaries and database of the run's footing (the run's model must be the current one).
 FootingPrints PrintFooting(const RunContext& run, const CDuji& footing);
+// The same of a pile cap: its book in both languages in place of the footing's.
+FootingPrints PrintCap(const RunContext& run, CDais& cap);
 
 // A value as a place prints it: the number and its decimals (−1 stored whole, as the database keeps it);
 // not found: no decimals (−2) and no number.
@@ -60,6 +63,12 @@ struct PrintPlace {
 // (or the row's declared reading) within the row's tolerance or half its last printed digit, else the row takes
 // the first place that does not (its value, its tolerance) and names it, so it fails.
 Row ReadWherePrinted(Row r, const std::vector<PrintPlace>& places);
+
+// The places of a and those of b.
+inline std::vector<PrintPlace> Joined(std::vector<PrintPlace> a, const std::vector<PrintPlace>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
 
 // The places of a footing's value printed in the same table of both books and both summaries (the summaries
 // print the bearing table alone), and the database's column when one is given.

@@ -251,8 +251,18 @@ struct SettleCap : OneCap {
     DesignAllDais(RunContextOf(s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
     DaisSettleRec rec;
     cap->CalcuSettle(RunContextOf(s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()), rec, nullptr);
+    prints = PrintCap(RunContextOf(s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()), *cap);
     return rec;
   }
+  // A value of the cap's settlement after `key` ("P0=", "∑s=", "Zn=") in both books and both settlement
+  // summaries (the database is not written for this cap: its table of the piles' settlement fails on them).
+  std::vector<PrintPlace> Printed(const std::string& key) const {
+    return {{"book zh", ValueAfter(prints.book, "、沉降计算", key)},
+            {"book en", ValueAfter(prints.bookEn, "Settlement Calculation", key)},
+            {"settlement summary zh", ValueAfter(prints.settle, "CT-1", key)},
+            {"settlement summary en", ValueAfter(prints.settleEn, "CT-1", key)}};
+  }
+  FootingPrints prints;
 };
 
 Check PileGroupSettlement() {
@@ -275,22 +285,22 @@ Check PileGroupSettlement() {
     SettleCap t(code);
     const DaisSettleRec r = t.Run();
     const char* e = EditionName(code);
-    c.rows.push_back({"PG1", e, "four piles, square", in, "3105/9 − 18·1.5", p0, t.cap->m_dNetPress, 1e-4});
+    c.rows.push_back(ReadWherePrinted({"PG1", e, "four piles, square", in, "3105/9 − 18·1.5", p0, t.cap->m_dNetPress, 1e-4}, t.Printed("P0=")));
     if (code == 0) {
       // Tips at −16.5 m, Δz 0.6 (b 3 m), corner 1.5 × 1.5: σz = 4·α·p0 at the middle, σc = 18·(16.5 + z).
-      c.rows.push_back({"PG1", e, "four piles, square", in,
+      c.rows.push_back(ReadWherePrinted({"PG1", e, "four piles, square", in,
                         "z 3.3 (z/b 2.2, α 0.073): σz 92.9 > 0.2·356.4 = 71.3; z 3.9 (z/b 2.6, α 0.057): σz 72.5 ≤ "
                         "0.2·367.2 = 73.4: zn 4.2 m (at 4.2 itself, α 0.050: 63.6 ≤ 74.5, at 3.6, α 0.064: 81.4 > 72.4)",
-                        4.2, r.zn, 1e-6});
-      c.rows.push_back({"PG1", e, "four piles, square", in, "z/b 2.8: ᾱ 0.1433; 4·318/15·4.2·0.1433",
-                        4 * p0 / 15 * 4.2 * 0.1433, r.sumS, 3e-3});
-      c.rows.push_back({"PG1", e, "four piles, square", in, "Ēs 15 (one layer): ψ 0.9", 0.9, r.psi, 1e-6});
+                        4.2, r.zn, 1e-6}, t.Printed("Zn=")));
+      c.rows.push_back(ReadWherePrinted({"PG1", e, "four piles, square", in, "z/b 2.8: ᾱ 0.1433; 4·318/15·4.2·0.1433",
+                        4 * p0 / 15 * 4.2 * 0.1433, r.sumS, 3e-3}, t.Printed("∑s=")));
+      c.rows.push_back(ReadWherePrinted({"PG1", e, "four piles, square", in, "Ēs 15 (one layer): ψ 0.9", 0.9, r.psi, 1e-6}, t.Printed("ψ=")));
     }
-    c.rows.push_back({"PG1", e, "four piles, square", in,
+    c.rows.push_back(ReadWherePrinted({"PG1", e, "four piles, square", in,
                       "sa/d 3, l/d 25, Lc/Bc 1: C0 0.063, C1 1.500, C2 7.822; nb = √(4·3/3) = 2: 0.063 + 1/(1.5 + 7.822)",
-                      psiE, r.psiE, 1e-4});
-    c.rows.push_back({"PG1", e, "four piles, square", in, "0.9·0.17027·51.04", 0.9 * psiE * 4 * p0 / 15 * 4.2 * 0.1433,
-                      r.s, 3e-3});
+                      psiE, r.psiE, 1e-4}, Joined({{"result record (the books print ψe to two decimals)", {r.psiE, -1}}}, t.Printed("ψe="))));
+    c.rows.push_back(ReadWherePrinted({"PG1", e, "four piles, square", in, "0.9·0.17027·51.04", 0.9 * psiE * 4 * p0 / 15 * 4.2 * 0.1433,
+                      r.s, 3e-3}, t.Printed("  s=")));
   }
   {
     // Water at −3 m: σc = 18·3 + (18 − 9.806)·(13.5 + z) below the tips; the stress ratio goes deeper.
@@ -298,14 +308,14 @@ Check PileGroupSettlement() {
     SettleCap t(0);
     const DaisSettleRec r = t.Run();
     const std::string inw = "as PG1, water at −3.0 m (γ' 8.194)";
-    c.rows.push_back({"PG2", "gb", "below water", inw,
+    c.rows.push_back(ReadWherePrinted({"PG2", "gb", "below water", inw,
                       "z 5.1 (z/b 3.4, α 0.036): σz 45.8 > 0.2·206.4 = 41.3; z 5.7 (z/b 3.8, α 0.030): σz 38.2 ≤ "
                       "0.2·211.3 = 42.3: zn 6.0 m",
-                      6.0, r.zn, 1e-6});
-    c.rows.push_back({"PG2", "gb", "below water", inw, "z/b 4.0: ᾱ 0.1114; 4·318/15·6.0·0.1114",
-                      4 * p0 / 15 * 6.0 * 0.1114, r.sumS, 3e-3});
-    c.rows.push_back({"PG2", "gb", "below water", inw, "0.9·0.17027·56.68", 0.9 * psiE * 4 * p0 / 15 * 6.0 * 0.1114, r.s,
-                      3e-3});
+                      6.0, r.zn, 1e-6}, t.Printed("Zn=")));
+    c.rows.push_back(ReadWherePrinted({"PG2", "gb", "below water", inw, "z/b 4.0: ᾱ 0.1114; 4·318/15·6.0·0.1114",
+                      4 * p0 / 15 * 6.0 * 0.1114, r.sumS, 3e-3}, t.Printed("∑s=")));
+    c.rows.push_back(ReadWherePrinted({"PG2", "gb", "below water", inw, "0.9·0.17027·56.68", 0.9 * psiE * 4 * p0 / 15 * 6.0 * 0.1114, r.s,
+                      3e-3}, t.Printed("  s=")));
   }
   {
     // Six piles in two rows of three under a 4800 × 3000 cap: Lc/Bc 1.6, sa 1800 both ways.
@@ -319,10 +329,11 @@ Check PileGroupSettlement() {
                   "Lc/Bc 1.6 between Appendix E's 1 and 2: C0 %.4f, C1 %.4f, C2 %.4f; nb = √(6·3.0/4.8) = 1.9365: "
                   "C0 + 0.9365/(C1·0.9365 + C2) (by the short side's count of piles nb = 2: %.4f)",
                   c0, c1, c2, c0 + 1 / (c1 + c2));
-    c.rows.push_back({"PG3", "gb", "six piles, rectangular cap",
+    c.rows.push_back(ReadWherePrinted({"PG3", "gb", "six piles, rectangular cap",
                       "4800 × 3000 cap, six round D600 piles of 15 m at (0, ±1800) × (±900), 3105 kN", steps,
-                      c0 + u / (c1 * u + c2), r.psiE, 1e-4});
+                      c0 + u / (c1 * u + c2), r.psiE, 1e-4}, Joined({{"result record (the books print ψe to two decimals)", {r.psiE, -1}}}, t.Printed("ψe="))));
   }
+  c.source = "the cap's book in Chinese and in English and the settlement summary in both, each written by the writer its command calls after the design run on the row's small model (the result database is not written for it: its table of the piles' settlement fails on the fixture's piles); the row's program value is the Chinese book's, and any of them that leaves the hand fails the row";
   return c;
 }
 
