@@ -66,6 +66,8 @@ FootingPrints PrintRun(const RunContext& design, const std::function<void(const 
   ShowInnerForceReport(run, true, 0);
   ShowSettleReport(run, false, 0);
   ShowSettleReport(run, true, 0);
+  ShowPileBearingReport(run, false, 0);
+  ShowPileBearingReport(run, true, 0);
   const bool saved = SaveJcSQLiteDB(run) == 0;
   SetProjectPath(session);
   FootingPrints out;
@@ -79,6 +81,8 @@ FootingPrints PrintRun(const RunContext& design, const std::function<void(const 
   out.forcesEn = PrintedText(result / "QEL-F Internal Force of Members.out");
   out.settle = PrintedText(result / "QEL-F沉降.out");
   out.settleEn = PrintedText(result / "QEL-F settlement.out");
+  out.piles = PrintedText(result / "QEL-F桩承载力验算.out");
+  out.pilesEn = PrintedText(result / "QEL-F calculation of pile bearing capacity.out");
   if (saved) out.db = result / "dravo_1.vdb";
   return out;
 }

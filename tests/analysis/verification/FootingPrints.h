@@ -19,6 +19,7 @@ struct FootingPrints {
   std::string book, bookEn, summary, summaryEn;
   std::string steel, steelEn, forces, forcesEn;  // the summaries of the sections' steel and of the members' forces
   std::string settle, settleEn;                  // the settlement summary
+  std::string piles, pilesEn;                    // the summary of the piles' bearing
   std::filesystem::path db;  // "dravo_1.vdb" of the result folder; empty when not written
 };
 

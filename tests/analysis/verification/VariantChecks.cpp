@@ -14,6 +14,7 @@
 #include "analysis/reports/MemFile.h"
 #include "analysis/reports/ReportRun.h"
 #include "analysis/verification/ManualRows.h"
+#include "analysis/verification/FootingPrints.h"
 #include "members/dais/CDaisSectEdition.h"
 #include "members/dais/DaisDesign.h"
 #include "members/pile/CPile.h"
@@ -124,6 +125,18 @@ Check CapPilesSeismic() {
     const RunContext run = RunContextOf(t.s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
     DesignAllDais(run);
     const std::vector<DaisPileCapRow> rows = DaisPileCapRows(run, *t.cap, false);
+    // The pile check as the cap's books and the pile summaries print it (the database is not written for this
+    // cap: its table of the piles' settlement fails on the fixture's piles).
+    const FootingPrints p = PrintCap(run, *t.cap);
+    const std::string row = k.seismic ? "E(1)" : "(1)", column = k.max ? "Nk,max" : "Nk,avg", word = k.max ? "MAX" : "AVG";
+    const std::pair<const char*, const std::string*> tables[] = {{"book zh", &p.book}, {"book en", &p.bookEn},
+                                                                 {"pile summary zh", &p.piles}, {"pile summary en", &p.pilesEn}};
+    std::vector<PrintPlace> valuePlaces, verdictPlaces;
+    for (const auto& [where, text] : tables) {
+      const std::string anchor = where[0] == 'b' ? (where[5] == 'z' ? "、桩承载力验算" : "Pile Bearing Capacity Checking") : "CT-1";
+      valuePlaces.push_back({where, BookCell(*text, anchor, column, row)});
+      verdictPlaces.push_back({where, Verdict(BookWord(*text, anchor, word, row))});
+    }
     const DaisPileCapRow* e = nullptr;
     for (const DaisPileCapRow& r : rows)
       if (r.comb == 0) e = &r;
@@ -132,13 +145,18 @@ Check CapPilesSeismic() {
                   k.seismic ? "seismic" : "non-seismic standard", k.dead, k.live);
     const double value = e == nullptr ? -1 : k.max ? e->max : e->avg;
     const double ok = e == nullptr ? -1 : (k.max ? e->okMax : e->okAvg) ? 1 : 0;
-    c.rows.push_back({k.name, "gb", k.variant, in, k.steps, k.value, value, 1e-3});
-    c.rows.push_back({k.name, "gb", k.variant, in,
-                      !k.seismic ? "Nk,max against 1.2·2000 = 2400"
-                      : k.max    ? "NEk,max against 1.5·2000 = 3000"
-                                 : "NEk against 1.25·2000 = 2500",
-                      k.verdict, ok, 0});
+    c.rows.push_back(ReadWherePrinted({k.name, "gb", k.variant, in, k.steps, k.value, value, 1e-3}, valuePlaces));
+    c.rows.push_back(ReadWherePrinted({k.name, "gb", k.variant, in,
+                                       !k.seismic ? "Nk,max against 1.2·2000 = 2400"
+                                       : k.max    ? "NEk,max against 1.5·2000 = 3000"
+                                                  : "NEk against 1.25·2000 = 2500",
+                                       k.verdict, ok, 0},
+                                      verdictPlaces));
   }
+  c.source = "the cap's book in Chinese and in English and the pile summary in both, each written by the writer its "
+             "command calls after the design run on the row's small model (the result database is not written for it: "
+             "its table of the piles' settlement fails on the fixture's piles); the row's program value is the Chinese "
+             "book's, and any of them that leaves the hand fails the row";
   return c;
 }
 
