@@ -160,6 +160,21 @@ Check CapPilesSeismic() {
   return c;
 }
 
+// A column of a cap's table in both books (their chapter's headings) and in the summary given (the cap's rows
+// after "CT-1"), in both languages.
+std::vector<PrintPlace> CapPlaces(const FootingPrints& p, const std::string& zh, const std::string& en,
+                                  const std::string& summary, const std::string& summaryEn, const std::string& whereSummary,
+                                  const std::string& column, const std::string& row, bool verdict) {
+  const std::pair<std::string, std::pair<const std::string*, std::string>> tables[] = {
+      {"book zh", {&p.book, zh}}, {"book en", {&p.bookEn, en}}, {whereSummary + " zh", {&summary, "CT-1"}},
+      {whereSummary + " en", {&summaryEn, "CT-1"}}};
+  std::vector<PrintPlace> out;
+  for (const auto& [where, table] : tables)
+    out.push_back({where, verdict ? Verdict(BookWord(*table.first, table.second, column, row))
+                                  : BookCell(*table.first, table.second, column, row)});
+  return out;
+}
+
 // The same cap under Eurocode's table, whose seismic design situation stands among the basic rows only: the cap's
 // weight 400 kN, case 1 8000 kN at the column and the X earthquake 1000 kN at (1000, 0); the basic row 1.0·case 1 +
 // 1.0·earthquake is the cap's seismic row, with the weight (the basic rows' design record leaves it out).
@@ -187,8 +202,18 @@ Check CapPilesBasicSeismic() {
   for (const DaisPileCapRow& r : rows)
     if (r.comb == 0) e = &r;
   const std::string in = "R 2000 kN; weight 400 kN; basic seismic row 1.0·8000 at the column + 1.0·1000 at (1000, 0)";
-  c.rows.push_back({"SB2", "ec", "mean", in, "(8000 + 400 + 1000)/4", 2350.0, e == nullptr ? -1 : e->avg, 1e-4});
-  c.rows.push_back({"SB2", "ec", "largest", in, "(8000 + 400)/4 + 1000/2", 2600.0, e == nullptr ? -1 : e->max, 1e-4});
+  {
+    const FootingPrints p = PrintCap(run, *t.cap);
+    const auto piles = [&](const char* column) {
+      return CapPlaces(p, "、桩承载力验算", "Pile Bearing Capacity Checking", p.piles, p.pilesEn, "pile summary", column, "E(1)",
+                       false);
+    };
+    c.rows.push_back(ReadWherePrinted({"SB2", "ec", "mean", in, "(8000 + 400 + 1000)/4", 2350.0, e == nullptr ? -1 : e->avg, 1e-4},
+                                      piles("Nk,avg")));
+    c.rows.push_back(ReadWherePrinted({"SB2", "ec", "largest", in, "(8000 + 400)/4 + 1000/2", 2600.0,
+                                       e == nullptr ? -1 : e->max, 1e-4},
+                                      piles("Nk,max")));
+  }
   // The same cap as a composite one (the soil's share 0.2): its soil on the seismic row takes 0.2/0.8 of the piles'
   // load with the weight over the base 3 × 3 m, against faE = fak under the edition.
   m.m_pCalPara->nDIJITYPE = 1;
@@ -196,8 +221,17 @@ Check CapPilesBasicSeismic() {
   double soil = -1;
   for (const DaisIntlSoilRow& r : DaisEuSoilRows(run, *t.cap))
     if (r.seismic) soil = r.avg;
-  c.rows.push_back({"SB3", "ec", "soil under a composite cap", in + "; soil share 0.2, base 9 m²",
-                    "(8000 + 400 + 1000)·0.2/0.8/9", 9400 * 0.25 / 9, soil, 1e-4});
+  {
+    const FootingPrints p = PrintCap(run, *t.cap);
+    c.rows.push_back(ReadWherePrinted({"SB3", "ec", "soil under a composite cap", in + "; soil share 0.2, base 9 m²",
+                                       "(8000 + 400 + 1000)·0.2/0.8/9", 9400 * 0.25 / 9, soil, 1e-4},
+                                      CapPlaces(p, "、地基承载力验算", "Foundation Bearing Capacity Checking", p.summary,
+                                                p.summaryEn, "bearing summary", "Pk,avg", "E(1)", false)));
+  }
+  c.source = "the cap's book in Chinese and in English and the pile and bearing summaries in both, each written by the "
+             "writer its command calls after the design run on the row's small model (the result database is not written "
+             "for it: its table of the piles' settlement fails on the fixture's piles); the row's program value is the "
+             "Chinese book's, and any of them that leaves the hand fails the row";
   return c;
 }
 
