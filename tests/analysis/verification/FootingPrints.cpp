@@ -143,6 +143,18 @@ Printed PrintedCell(const std::string& word) {
 
 }  // namespace
 
+std::string SheetText(const std::function<void(FILE*)>& write) {
+  static int sheets = 0;
+  const fs::path path = veza_test::PrivateTemp() / ("manual-sheet-" + std::to_string(++sheets) + ".out");
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (f == nullptr) return std::string();
+  write(f);
+  std::fclose(f);
+  std::string text = PrintedText(path);
+  fs::remove(path);
+  return text;
+}
+
 Printed ValueAfter(const std::string& text, const std::string& anchor, const std::string& key) {
   const std::size_t from = text.find(anchor);
   const std::size_t at = from == std::string::npos ? from : text.find(key, from);
@@ -179,6 +191,27 @@ std::string BookWord(const std::string& text, const std::string& anchor, const s
     return k < words.size() ? words[k] : std::string();
   }
   return std::string();
+}
+
+Printed LeastCell(const std::string& text, const std::string& anchor, const std::string& column) {
+  const std::size_t from = text.find(anchor);
+  if (from == std::string::npos) return Printed{};
+  std::istringstream in(text.substr(from));
+  std::vector<std::string> head;
+  Printed least;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::vector<std::string> words = PrintedWords(line);
+    if (head.empty()) {
+      if (!words.empty() && words[0] != "*" && std::find(words.begin(), words.end(), column) != words.end()) head = words;
+      continue;
+    }
+    if (words.empty()) break;
+    const std::size_t k = static_cast<std::size_t>(std::find(head.begin(), head.end(), column) - head.begin());
+    const Printed v = k < words.size() ? PrintedCell(words[k]) : Printed{};
+    if (v.decimals != -2 && (least.decimals == -2 || v.value < least.value)) least = v;
+  }
+  return least;
 }
 
 Printed DatabaseCell(const fs::path& db, const std::string& query) {

@@ -2,7 +2,9 @@
 // What the commands print of a design run on a small model with one isolated footing: the footing's book in
 // Chinese and in English, the bearing, steel and force summaries in both and the result database, each written
 // by the writer its command calls into a private project folder of its own.
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,11 +41,17 @@ struct Printed {
 // holds that column: a table's rows run from its head to the first empty line. Labels and heads are read with
 // "( 1)" as "(1)" and the English heads of two words as one ("Section No." as "No.").
 Printed BookCell(const std::string& text, const std::string& anchor, const std::string& column, const std::string& label);
+// The text a sheet's writer puts into a scratch file of its own.
+std::string SheetText(const std::function<void(FILE*)>& write);
+
 // The number printed after `key` ("P0=", "∑s=") past the first `anchor`.
 Printed ValueAfter(const std::string& text, const std::string& anchor, const std::string& key);
 
 // The same cell as its word ("" when none).
 std::string BookWord(const std::string& text, const std::string& anchor, const std::string& column, const std::string& label);
+
+// The least value of `column` over the rows of the first table after `anchor` whose head holds it.
+Printed LeastCell(const std::string& text, const std::string& anchor, const std::string& column);
 
 // The first column of the query's first row of the result database.
 Printed DatabaseCell(const std::filesystem::path& db, const std::string& query);

@@ -34,6 +34,9 @@
 #include "members/duji/DujiDesign.h"
 #include "members/duji/DujiSteps.h"
 #include "members/raft/CRaft.h"
+#include "reports/raft/CRaftTxt.h"
+#include "reports/raft/RaftSheetRows.h"
+#include "hostapi/VezaHost.h"
 #include "model/CDijiCap.h"
 #include "members/pile/CPile.h"
 #include "members/pile/CSoilModel.h"
@@ -669,8 +672,32 @@ struct Raft : punchtest::PunchHandFixture {
     if (soil) Plates();
     ResetPunchWorkspace();
     if (body.CalcuPunch(TestPunchInput()) != 1) return 0.0;
-    return Governing().dRatio;
+    const double ratio = Governing().dRatio;
+    const RunContext run = RunContextOf(s.M(), nullptr, g_CombKindLists, g_nQuasiComb, {});
+    zh = SheetText([&](FILE* f) {
+      if (code == 1) CRaftTxtEU().WritePunchSheet_EC2(run, SheetPen{}, f, body, -1.0);
+      else if (code == 2) CRaftTxtUS().WritePunchSheet_ACI(run, SheetPen{}, f, body);
+      else CRaftTxt().WritePunchSheet_GB(run, SheetPen{}, f, body);
+    });
+    // The English sheets: gb's and EC2's classes of their own, ACI's own writer in an English session.
+    en = SheetText([&](FILE* f) {
+      if (code == 1) {
+        CRaftTxtEU_EN().WritePunchSheet_EC2_EN(run, SheetPen{}, f, body, -1.0);
+      } else if (code == 2) {
+        VezaSetLanguageCode(1);
+        CRaftTxtUS().WritePunchSheet_ACI(run, SheetPen{}, f, body);
+        VezaSetLanguageCode(0);
+      } else {
+        CRaftTxt_EN().WritePunchSheet_EN(run, SheetPen{}, f, body);
+      }
+    });
+    return ratio;
   }
+  // The least R/S of the sheet's result table in both languages.
+  std::vector<PrintPlace> Sheets() const {
+    return {{"punching sheet zh", LeastCell(zh, "、验算结果", "R/S")}, {"punching sheet en", LeastCell(en, "4. Result", "R/S")}};
+  }
+  std::string zh, en;  // the punching sheet the command writes for the column, by language
 };
 
 Check RaftPunching() {
@@ -689,6 +716,7 @@ Check RaftPunching() {
     c.rows.push_back({"P1", "gb", "centric", "N 2000 kN, soil 100 kPa over 4 m × 4 m",
                       "Fl = 2000 − 100·1.7² = 1711; um = 4600; τ = 1711e3/(4600·550) = 0.6763; 1.001/τ", hand,
                       r.Ratio(0, 2000, 0, true), 1e-4});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.Sheets());
   }
   {
     Raft r;
@@ -699,6 +727,7 @@ Check RaftPunching() {
     c.rows.push_back({"P2", "gb", "column moment", "N 2000 kN, My 200 kN·m, soil 100 kPa over 4 m × 4 m",
                       "c1 = c2 = 1150, αs = 0.4, cAB = 575, Is = c1·h0³/6 + c1³·h0/6 + c2·h0·c1²/2; 1.001/τ",
                       0.7 * 1.43 / tau, r.Ratio(0, 2000, 200, true), 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.Sheets());
   }
   {
     Raft r;
@@ -707,6 +736,7 @@ Check RaftPunching() {
     c.rows.push_back({"P9", "gb", "seismic combination", "as P1 under dead + earthquake only",
                       "γRE 0.85 (GB 50011-2010 5.4.2): R = 1.001/0.85 = 1.1776; 1.1776/0.6763", hand,
                       r.Ratio(0, 2000, 0, true, 10000, 10000, true), 1e-4});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.Sheets());
   }
   const double k = 1 + std::sqrt(200 / h0), vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(30.0);
   const double u1 = 2400 + 4 * kPi * h0;
@@ -716,6 +746,7 @@ Check RaftPunching() {
     c.rows.push_back({"P3", "ec", "centric", "VEd 1000 kN, fck 30, fyk 500, ρl small: vmin governs",
                       "k = 1.603, vmin = 0.3892, u1 = 2400 + 4π·550 = 9311.5, vmin·u1·d/VEd",
                       vmin * u1 * h0 / 1000e3, r.Ratio(1, 1000, 0, false), 3e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.Sheets());
   }
   {
     Raft r;
@@ -723,27 +754,33 @@ Check RaftPunching() {
     c.rows.push_back({"P4", "ec", "column moment", "VEd 1000 kN, MEd 100 kN·m, fck 30",
                       "k 0.6 (c1/c2 = 1), W1 (6.41) = " + Num(w1 / 1e6) + "e6 mm², β = 1 + 0.6·0.1·u1/W1 (m→mm)",
                       vmin * u1 * h0 / (beta * 1000e3), r.Ratio(1, 1000, 100, false), 5e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.Sheets());
   }
   {
     // The raft's edges 700 mm beyond the column faces (x = 1000, and y = 1000 for the corner) cut the
     // perimeter at 2d: straight parts 1300 mm from the far face to the edge, quarter arcs of 1100 mm.
     const double arc = kPi / 2 * 1100;
     double edge = 0, corner = 0;
+    std::vector<PrintPlace> edgeSheets, cornerSheets;
     {
       Raft e;  // one model scope at a time: the check runs on the main model
       edge = e.Ratio(1, 1000, 0, false, 1000, 10000);
+      edgeSheets = e.Sheets();
     }
     {
       Raft k;
       corner = k.Ratio(1, 1000, 0, false, 1000, 1000);
+      cornerSheets = k.Sheets();
     }
     c.rows.push_back({"P7", "ec", "edge column", "VEd 1000 kN, fck 30, raft edge 700 mm beyond the +x face",
                       "u1 = 600 + 2·1300 + 2·1727.9 = 6655.8, β 1.4 (6.4.3(6)); vmin·u1·d/(β·VEd)",
                       vmin * (600 + 2 * 1300 + 2 * arc) * h0 / (1.4 * 1000e3), edge,
                       3e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), edgeSheets);
     c.rows.push_back({"P8", "ec", "corner column", "VEd 1000 kN, fck 30, raft edges 700 mm beyond the +x and +y faces",
                       "u1 = 2·1300 + 1727.9 = 4327.9, β 1.5 (6.4.3(6)); vmin·u1·d/(β·VEd)",
                       vmin * (2 * 1300 + arc) * h0 / (1.5 * 1000e3), corner, 3e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), cornerSheets);
   }
   const double phiVc = 0.75 * 0.33 * std::sqrt(30.0);
   {
@@ -751,6 +788,7 @@ Check RaftPunching() {
     c.rows.push_back({"P5", "aci", "centric", "Vu 1000 kN, fc' 30",
                       "bo = 4600, φvc = 0.75·min(0.33, 0.17·3, 0.083·(2 + 40·550/4600))·√30 = 1.356; vu = 0.3953",
                       phiVc / (1000e3 / (um * h0)), r.Ratio(2, 1000, 0, false), 1e-4});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.Sheets());
   }
   {
     Raft r;
@@ -759,7 +797,9 @@ Check RaftPunching() {
     c.rows.push_back({"P6", "aci", "column moment", "Vu 1500 kN, Msc 200 kN·m, fc' 30",
                       "b1 = b2 = 1150, γv = 1 − 1/(1 + 2/3) = 0.4, c 575, Jc = d·b1³/6 + b1·d³/6 + d·b2·b1²/2",
                       phiVc / vu, r.Ratio(2, 1500, 200, false), 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.Sheets());
   }
+  c.source = "the punching sheet its command writes for the column, in Chinese and in English, after the check ran on the row's small model: the least R/S of its result table as printed";
   return c;
 }
 
