@@ -18,7 +18,10 @@
 #include "platform/winapi/PathMap.h"
 #include "reports/ReportClass.h"
 #include "members/dais/CDais.h"
+#include "hostapi/VezaHost.h"
 #include "reports/dais/CDaisTxt.h"
+#include "reports/raft/CRaftTxt.h"
+#include "reports/raft/RaftSheetRows.h"
 #include "reports/duji/CDujiTxt.h"
 #include "reports/duji/DujiReportRows.h"
 #include "reports/summary/ProjectReports.h"
@@ -153,6 +156,30 @@ std::string SheetText(const std::function<void(FILE*)>& write) {
   std::string text = PrintedText(path);
   fs::remove(path);
   return text;
+}
+
+std::vector<PrintPlace> PunchSheetPlaces(const RunContext& run, CPunchMember& body) {
+  const int code = run.edition;
+  const std::string zh = SheetText([&](FILE* f) {
+    if (code == 1)
+      CRaftTxtEU().WritePunchSheet_EC2(run, SheetPen{}, f, body, -1.0);
+    else if (code == 2)
+      CRaftTxtUS().WritePunchSheet_ACI(run, SheetPen{}, f, body);
+    else
+      CRaftTxt().WritePunchSheet_GB(run, SheetPen{}, f, body);
+  });
+  const std::string en = SheetText([&](FILE* f) {
+    if (code == 1) {
+      CRaftTxtEU_EN().WritePunchSheet_EC2_EN(run, SheetPen{}, f, body, -1.0);
+    } else if (code == 2) {
+      VezaSetLanguageCode(1);
+      CRaftTxtUS().WritePunchSheet_ACI(run, SheetPen{}, f, body);
+      VezaSetLanguageCode(0);
+    } else {
+      CRaftTxt_EN().WritePunchSheet_EN(run, SheetPen{}, f, body);
+    }
+  });
+  return {{"punching sheet zh", LeastCell(zh, "、验算结果", "R/S")}, {"punching sheet en", LeastCell(en, "4. Result", "R/S")}};
 }
 
 Printed ValueAfter(const std::string& text, const std::string& anchor, const std::string& key) {

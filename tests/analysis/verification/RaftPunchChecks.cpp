@@ -9,6 +9,7 @@
 
 #include "analysis/members/punch/PunchHandFixture.h"
 #include "analysis/members/punch/PunchTestInputs.h"
+#include "analysis/verification/FootingPrints.h"
 #include "analysis/verification/ManualRows.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFsbModel.h"
@@ -75,8 +76,11 @@ struct PunchRaft : punchtest::PunchHandFixture {
     ResetPunchWorkspace();
     if (body.CalcuPunch(TestPunchInput()) != 1) return 0.0;
     um = g_PunchWorkspace.dUm;
-    return Governing().dRatio;
+    const double ratio = Governing().dRatio;
+    sheets = PunchSheetPlaces(RunContextOf(s.M(), nullptr, g_CombKindLists, g_nQuasiComb, {}), body);
+    return ratio;
   }
+  std::vector<PrintPlace> sheets;  // R/S as the punching sheet prints it, in both languages
   // Round piles of the size at (x, 0) under the raft, each pushing up by its reaction in the dead case; the
   // combinations made and the body checked: the governing punching force.
   double AmongPiles(const std::vector<double>& xs, int size, double reaction) {
@@ -206,6 +210,7 @@ Check EdgeCornerRatios() {
     c.rows.push_back({"Q1", "gb", "edge column", edge + ", N 1150 kN",
                       edgeSteps + "; τ = 1.1·1150e3/(3300·550) + αs·1150·eN·cAB/Is; 1.001/τ", gbEdge(1150, 0), ratio,
                       1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
   {
     PunchRaft r(0, 500);
@@ -213,6 +218,7 @@ Check EdgeCornerRatios() {
     c.rows.push_back({"Q2", "gb", "edge column, moment toward the edge", edge + ", N 1150 kN, My 120 kN·m",
                       "as Q1 with Munb = N·eN + 120 = " + Num(1150 * eN / 1e3 + 120) + " kN·m; 1.001/τ", gbEdge(1150, 120),
                       ratio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
   {
     PunchRaft r(0, 500);
@@ -222,6 +228,7 @@ Check EdgeCornerRatios() {
                       "Munb = N·eN − 800 = " + Num(munb) + " kN·m: the inner side governs, lever x̄; τ = 1.1·N/(um·h0) + "
                       "αs·|Munb|·x̄/Is; 1.001/τ",
                       gbEdge(1150, -800), ratio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
   {
     // Soil 100 kPa under the section's area (1075 × 1150, its centroid at x = −37.5: eP = 187.31).
@@ -238,6 +245,7 @@ Check EdgeCornerRatios() {
                           " kN·m; the clause's N·eN − P·eP (eP = " + Num(eP) + ") = " + Num((1300 * eN - p * eP) / 1e3) +
                           " kN·m gives R/S " + Num(clause) + "; 1.001/τ",
                       book, ratio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
   {
     // The edge 600 beyond the face, within h0 + bc/2 = 850 (GB 50007-2011 8.4.7 note): still carried to it.
@@ -250,6 +258,7 @@ Check EdgeCornerRatios() {
                       "c1 = 1475, um = 4100, x̄ = " + Num(w.xbar) + ", eN = " + Num(575 - w.xbar) + ", Is = " +
                           Num(w.is / 1e11) + "e11, αs = " + Num(AlphaS(d1, c2)) + "; 1.001/τ",
                       kRgb / (direct + AlphaS(d1, c2) * munb * w.cab / w.is), ratio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
   // Corner: N lies eN from the centroid in x and in y. The book sums the stresses of both axes at each point:
   // at the free end of a side (cAB along it, x̄ on the inner side across it) the second axis relieves.
@@ -269,6 +278,7 @@ Check EdgeCornerRatios() {
                           Num(direct + m * k.cab) + " (R/S " + Num(kRgb / (direct + m * k.cab)) +
                           "); the program takes the book's; 1.001/τ",
                       kRgb / (direct + m * (k.cab - k.xbar)), ratio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
   {
     const double is = InteriorIs(1150, 1150, kH0);
@@ -279,6 +289,7 @@ Check EdgeCornerRatios() {
                       "c1 = c2 = 1150, αs 0.4, Is = " + Num(is / 1e11) +
                           "e11; the corner point of both: τ = 2150e3/(4600·550) + 0.4·(150 + 200)e6·575/Is; 1.001/τ",
                       kRgb / tau, ratio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
   // ACI: φvc = 0.75·0.33·√30 = 1.3556 (αs 30 and 20 give larger values); no slab moment: Msc = Vu·eN.
   const double phiVc = 0.75 * 0.33 * std::sqrt(30.0);
@@ -292,6 +303,7 @@ Check EdgeCornerRatios() {
                       "along the edge takes γf 1.0, γv 0 (Table 8.4.2.3.4): vu = vuv; with γv " + Num(aEdge) +
                       " it would be R/S " + Num(part) + "; 1.3556/vuv",
                       phiVc / vuv, ratio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
   {
     const double vuv = 1900e3 / (umEdge * kH0);
@@ -300,6 +312,7 @@ Check EdgeCornerRatios() {
     c.rows.push_back({"Q8", "aci", "edge column, vuv > 0.75·φvc", edge + ", Vu 1900 kN",
                       edgeSteps + "; vuv = " + Num(vuv) + " > 1.0167: γv = αs above; vu = vuv + γv·1900·eN·cAB/Jc; 1.3556/vu",
                       phiVc / (vuv + aEdge * 1900 * eN * 1e3 * e.cab / e.is), ratio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
   {
     const double vuv = 780e3 / (umCorner * kH0);
@@ -308,6 +321,7 @@ Check EdgeCornerRatios() {
     c.rows.push_back({"Q9", "aci", "corner column, vuv ≤ 0.5·φvc", "as Q5, Vu 780 kN",
                       "vuv = 780e3/(2150·550) = " + Num(vuv) + " ≤ 0.5·1.3556 = 0.6778: γf 1.0 both ways, vu = vuv; 1.3556/vuv",
                       phiVc / vuv, ratio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
   {
     const double vuv = 820e3 / (umCorner * kH0), vu = vuv + 0.4 * 820 * eC * 1e3 * (k.cab - k.xbar) / k.is;
@@ -317,6 +331,7 @@ Check EdgeCornerRatios() {
                       cornerSteps + "; vuv = " + Num(vuv) + " > 0.6778: γv 0.4 about both axes, at the free end of a "
                       "side vu = vuv + 0.4·Vu·eN·(cAB − x̄)/Jc = " + Num(vu) + "; 1.3556/vu",
                       phiVc / vu, ratio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
   {
     // The moment about x spans along the edge: γf 1.25·γf (the program's 0.8) only below 0.4·φvc.
@@ -329,6 +344,7 @@ Check EdgeCornerRatios() {
                       "takes γv = 1 − 1/(1 + 2/3·√(1150/1075)) = " + Num(gv) + ", Jc = c2·d³/12 + c2³·d/12 + "
                       "2·c1·d·575² = " + Num(jx / 1e11) + "e11; vu = vuv + γv·150e6·575/Jc; 1.3556/vu",
                       phiVc / (vuv + gv * 150e6 * 575 / jx), ratio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
   {
     // Below 0.4·φvc the moment spanning along the edge takes 1.25·γf (≤ 1.0) of 8.4.2.3.2.
@@ -342,6 +358,7 @@ Check EdgeCornerRatios() {
                           Num(1 - AlphaS(c2, c1)) + " = " + Num(gf) + " (Table 8.4.4.2.3; γv " + Num(1 - gf) +
                           ", where 0.8 was taken before); vu = vuv + γv·150e6·575/Jc; 1.3556/vu",
                       phiVc / (vuv + (1 - gf) * 150e6 * 575 / jx), ratio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
   {
     // An interior column below 0.4·φvc: γf = 1.25·0.6 = 0.75 (γv 0.25) about both axes.
@@ -353,6 +370,7 @@ Check EdgeCornerRatios() {
                       "vuv = " + Num(vuv) + " ≤ 0.5422: γf = 1.25·1/(1 + 2/3) = 0.75 (Table 8.4.4.2.3), γv 0.25 (0.20 "
                       "before); vu = vuv + 0.25·(150 + 200)e6·575/Jc; 1.3556/vu",
                       phiVc / (vuv + 0.25 * 350e6 * 575 / jc), ratio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
   {
     const double jc = InteriorIs(1150, 1150, kH0), vuv = 3000e3 / (4600 * kH0);
@@ -361,6 +379,7 @@ Check EdgeCornerRatios() {
     c.rows.push_back({"Q11", "aci", "interior column, moments about both axes", "Vu 3000 kN, Mx 150, My 200 kN·m",
                       "vuv = " + Num(vuv) + " > 0.4·φvc = 0.5422: γv 0.4; vu = vuv + 0.4·(150 + 200)e6·575/Jc; 1.3556/vu",
                       phiVc / (vuv + 0.4 * 350e6 * 575 / jc), ratio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
   return c;
 }
@@ -427,6 +446,7 @@ Check PierPunching() {
         c.rows.push_back({"PR3", "gb", "lower pier on the raft, ratio", in,
                           "Fl = 6000 − 100·2.0² = 5600; τ = 5600e3/(10200·550) = 0.9982; 1.001/τ",
                           kRgb / (5600e3 / (10200 * kH0)), ratio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
       } else if (code == 1) {
         c.rows.push_back({"PR3", "ec", "lower pier on the raft, u1 (EN 1992-1-1 6.4.2(1))", in,
                           "4·2000 + 2π·2d = 8000 + 2π·1100 = 14,911.5 (the arcs at their length; 14,902.7 in 10° "
@@ -452,10 +472,12 @@ Check ThickZonePunching() {
           "them, vRd,c ≥ vmin = 0.035·k^1.5·√fck; aci: bo at d/2, φvc = 0.75·min(0.33, 0.17(1 + 2/β), "
           "0.083(2 + αs·d/bo))·√fc'",
           {}};
-  auto zone = [](int code, double n, bool soil, double& um) {
+  std::vector<PrintPlace> zoneSheets;  // the last zone's punching sheet, R/S in both languages
+  auto zone = [&zoneSheets](int code, double n, bool soil, double& um) {
     PunchRaft r(code);
     const double ratio = r.Zone(n, soil);
     um = r.um;
+    zoneSheets = r.sheets;
     return ratio;
   };
   const std::string in = "zone 2400 × 2400, 400 below the 600 raft, column at its centre";
@@ -465,6 +487,7 @@ Check ThickZonePunching() {
     c.rows.push_back({"TZ1", "gb", "um", in + ", N 6400 kN, no soil", "4·(2400 + 550)", 11800.0, um, 1e-4});
     c.rows.push_back({"TZ1", "gb", "ratio", in + ", N 6400 kN, no soil", "τ = 6400e3/(11800·550) = 0.9861; 1.001/τ",
                       kRgb / (6400e3 / (11800 * kH0)), ratio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), zoneSheets);
   }
   {
     double um = 0;
@@ -472,6 +495,7 @@ Check ThickZonePunching() {
     c.rows.push_back({"TZ2", "gb", "ratio, soil", in + ", N 7600 kN, soil 100 kPa over 4 m × 4 m",
                       "the reaction within the cone: Fl = 7600 − 100·3.5² = 6375; τ = 6375e3/(11800·550) = 0.9823; 1.001/τ",
                       kRgb / (6375e3 / (11800 * kH0)), ratio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), zoneSheets);
   }
   {
     const double k = 1 + std::sqrt(200 / kH0), vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(30.0);
@@ -483,6 +507,7 @@ Check ThickZonePunching() {
                       1e-6});
     c.rows.push_back({"TZ3", "ec", "ratio", in + ", VEd 3450 kN, fck 30, ρl small",
                       "k = 1.603, vmin = " + Num(vmin) + "; vmin·u1·d/VEd", vmin * u * kH0 / 3450e3, ratio, 2e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), zoneSheets);
   }
   {
     const double phiVc = 0.75 * 0.083 * (2 + 40 * kH0 / 11800) * std::sqrt(30.0);
@@ -493,6 +518,7 @@ Check ThickZonePunching() {
                       "αs 40: 0.083·(2 + 40·550/11800) = 0.3207 < 0.33 governs: φvc = " + Num(phiVc) +
                           "; vu = 8400e3/(11800·550) = 1.2943; φvc/vu",
                       phiVc / (8400e3 / (11800 * kH0)), ratio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), zoneSheets);
   }
   {
     const double phiVc = 0.75 * 0.083 * (2 + 40 * kH0 / 11800) * std::sqrt(30.0);
@@ -502,6 +528,7 @@ Check ThickZonePunching() {
                       "the reaction within the section: Vu = 9200 − 100·2.95² = 8329.75; vu = 8329.75e3/(11800·550) "
                       "= 1.2835; φvc/vu",
                       phiVc / (8329.75e3 / (11800 * kH0)), ratio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), zoneSheets);
   }
   {
     // The zone's weight at its own thickness (1000 mm, 25 kPa) and the raft's beyond it (600 mm, 15 kPa), on

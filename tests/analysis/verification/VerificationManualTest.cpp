@@ -673,31 +673,12 @@ struct Raft : punchtest::PunchHandFixture {
     ResetPunchWorkspace();
     if (body.CalcuPunch(TestPunchInput()) != 1) return 0.0;
     const double ratio = Governing().dRatio;
-    const RunContext run = RunContextOf(s.M(), nullptr, g_CombKindLists, g_nQuasiComb, {});
-    zh = SheetText([&](FILE* f) {
-      if (code == 1) CRaftTxtEU().WritePunchSheet_EC2(run, SheetPen{}, f, body, -1.0);
-      else if (code == 2) CRaftTxtUS().WritePunchSheet_ACI(run, SheetPen{}, f, body);
-      else CRaftTxt().WritePunchSheet_GB(run, SheetPen{}, f, body);
-    });
-    // The English sheets: gb's and EC2's classes of their own, ACI's own writer in an English session.
-    en = SheetText([&](FILE* f) {
-      if (code == 1) {
-        CRaftTxtEU_EN().WritePunchSheet_EC2_EN(run, SheetPen{}, f, body, -1.0);
-      } else if (code == 2) {
-        VezaSetLanguageCode(1);
-        CRaftTxtUS().WritePunchSheet_ACI(run, SheetPen{}, f, body);
-        VezaSetLanguageCode(0);
-      } else {
-        CRaftTxt_EN().WritePunchSheet_EN(run, SheetPen{}, f, body);
-      }
-    });
+    sheets = PunchSheetPlaces(RunContextOf(s.M(), nullptr, g_CombKindLists, g_nQuasiComb, {}), body);
     return ratio;
   }
-  // The least R/S of the sheet's result table in both languages.
-  std::vector<PrintPlace> Sheets() const {
-    return {{"punching sheet zh", LeastCell(zh, "、验算结果", "R/S")}, {"punching sheet en", LeastCell(en, "4. Result", "R/S")}};
-  }
-  std::string zh, en;  // the punching sheet the command writes for the column, by language
+  // The least R/S of the punching sheet in both languages.
+  std::vector<PrintPlace> Sheets() const { return sheets; }
+  std::vector<PrintPlace> sheets;
 };
 
 Check RaftPunching() {
