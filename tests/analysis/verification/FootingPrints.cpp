@@ -158,7 +158,7 @@ std::string SheetText(const std::function<void(FILE*)>& write) {
   return text;
 }
 
-std::vector<PrintPlace> PunchSheetPlaces(const RunContext& run, CPunchMember& body) {
+std::vector<PrintPlace> PunchSheetPlaces(const RunContext& run, CPunchMember& body, const std::string& column) {
   const int code = run.edition;
   const std::string zh = SheetText([&](FILE* f) {
     if (code == 1)
@@ -179,7 +179,7 @@ std::vector<PrintPlace> PunchSheetPlaces(const RunContext& run, CPunchMember& bo
       CRaftTxt_EN().WritePunchSheet_EN(run, SheetPen{}, f, body);
     }
   });
-  return {{"punching sheet zh", LeastCell(zh, "、验算结果", "R/S")}, {"punching sheet en", LeastCell(en, "4. Result", "R/S")}};
+  return {{"punching sheet zh", LeastCell(zh, "、验算结果", column)}, {"punching sheet en", LeastCell(en, "4. Result", column)}};
 }
 
 Printed ValueAfter(const std::string& text, const std::string& anchor, const std::string& key) {

@@ -71,7 +71,8 @@ struct PrintPlace {
 
 // The least R/S of the result table of the punching sheet the command writes for the checked body, in Chinese
 // and in English (gb and EC2 by their English classes, ACI by its writer in an English session).
-std::vector<PrintPlace> PunchSheetPlaces(const RunContext& run, CPunchMember& body);
+// With a column: its least value ("um", "Pcr" the perimeter).
+std::vector<PrintPlace> PunchSheetPlaces(const RunContext& run, CPunchMember& body, const std::string& column = "R/S");
 
 // The row read where it is printed: its program value that of the first place; each place must hold the hand
 // (or the row's declared reading) within the row's tolerance or half its last printed digit, else the row takes

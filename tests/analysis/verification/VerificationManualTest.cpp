@@ -1287,7 +1287,11 @@ struct RaftBesideOpening : Raft {
     if (body.CalcuPunch(TestPunchInput()) != 1) return;
     um = g_PunchWorkspace.dUm;
     ratio = Governing().dRatio;
+    const RunContext run = RunContextOf(s.M(), nullptr, g_CombKindLists, g_nQuasiComb, {});
+    sheets = PunchSheetPlaces(run, body);
+    perimeter = PunchSheetPlaces(run, body, code == 0 ? "um" : "Pcr");
   }
+  std::vector<PrintPlace> perimeter;  // the sheet's perimeter (um, or Pcr under EC2 and ACI), both languages
 };
 
 Check RaftPunchingOpening() {
@@ -1301,26 +1305,32 @@ Check RaftPunchingOpening() {
     RaftBesideOpening r(0);
     c.rows.push_back({"O1", "gb", "um at h0/2", in, "tangents to (900, ±500) cut 2·575·500/900 = 638.89 off 4600",
                       4600 - 2 * 575 * 500.0 / 900, r.um, 1e-4});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.perimeter);
     c.rows.push_back({"O1", "gb", "ratio", in,
                       "centroid of the counting sides −92.74, Munb = 1000·0.09274, Is 4.5463e11; "
                       "τ = 1000e3/(3961.11·550) + 0.4·92.74e6·667.74/Is = 0.5135; 1.001/τ",
                       1.001 / (1000e3 / (3961.11 * 550) + 0.4 * 92.74e6 * 667.74 / 4.5463e11), r.ratio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
   {
     RaftBesideOpening r(1);
     c.rows.push_back({"O2", "ec", "u1 at 2d", in,
                       "the tangent meets the corner arc of radius 1100 22.97° up: 600 + 2·441.0 off 9311.5", 7829.5, r.um,
                       2e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.perimeter);
   }
   {
     RaftBesideOpening r(2);
     c.rows.push_back({"O3", "aci", "bo at d/2", in, "as O1: 4600 − 638.89", 4600 - 2 * 575 * 500.0 / 900, r.um, 1e-4});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.perimeter);
     // φvc = 0.75·0.33·√30 = 1.3556; vuv = 0.4590 ≤ 0.4·φvc: γf 1.25·0.6 = 0.75 (Table 8.4.4.2.3), γv 0.25;
     // the moment term 0.25·0.13621.
     c.rows.push_back({"O3", "aci", "ratio", in,
                       "vuv ≤ 0.4·φvc: γf = 1.25·0.6 = 0.75, γv 0.25; vu = 0.4590 + 0.25·0.13621 = 0.4931; 1.3556/vu",
                       0.75 * 0.33 * std::sqrt(30.0) / (1000e3 / (3961.11 * 550) + 0.25 * 0.13621), r.ratio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
+  c.source = "the punching sheet its command writes for the column, in Chinese and in English, after the check ran on the row's small model: the least perimeter and R/S of its result table as printed";
   return c;
 }
 
@@ -1335,8 +1345,12 @@ struct RaftEdgeColumn : Raft {
     ColumnBody(Column(0, 0, 1000));
     Combine();
     ResetPunchWorkspace();
-    if (body.CalcuPunch(TestPunchInput()) == 1) um = g_PunchWorkspace.dUm;
+    if (body.CalcuPunch(TestPunchInput()) != 1) return;
+    um = g_PunchWorkspace.dUm;
+    perimeter = PunchSheetPlaces(RunContextOf(s.M(), nullptr, g_CombKindLists, g_nQuasiComb, {}), body,
+                                 code == 0 ? "um" : "Pcr");
   }
+  std::vector<PrintPlace> perimeter;  // the sheet's perimeter (um, or Pcr under ACI), both languages
 };
 
 Check RaftPunchingEdges() {
@@ -1353,13 +1367,16 @@ Check RaftPunchingEdges() {
       c.rows.push_back({name, EditionName(code), "edge column", edge,
                         "far side 600 + 550 = 1150; two sides from x = −575 to the edge: 2·1075; 1150 + 2150", 3300.0, r.um,
                         1e-4});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.perimeter);
     }
     {
       RaftEdgeColumn r(code, 500, 500);
       c.rows.push_back({name, EditionName(code), "corner column", corner, "two sides of 1075 from the far corner", 2150.0,
                         r.um, 1e-4});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.perimeter);
     }
   }
+  c.source = "the punching sheet its command writes for the column, in Chinese and in English, after the check ran on the row's small model: the least perimeter and R/S of its result table as printed";
   return c;
 }
 
