@@ -26,7 +26,7 @@ constexpr double kH0 = 550, kRgb = 0.7 * 1.43;  // GB: 0.7·(0.4 + 1.2/βs)·βh
 
 struct PunchRaft : punchtest::PunchHandFixture {
   void TestBody() override {}
-  explicit PunchRaft(int code, double right = 10000, double top = 10000) {
+  explicit PunchRaft(int code, double right = 10000, double top = 10000) : code(code) {
     Build(right, top, code);
     if (code != 0) {
       for (float& f : s.M().m_pCalPara->dKL_k) f = 500.0f;
@@ -77,10 +77,14 @@ struct PunchRaft : punchtest::PunchHandFixture {
     if (body.CalcuPunch(TestPunchInput()) != 1) return 0.0;
     um = g_PunchWorkspace.dUm;
     const double ratio = Governing().dRatio;
-    sheets = PunchSheetPlaces(RunContextOf(s.M(), nullptr, g_CombKindLists, g_nQuasiComb, {}), body);
+    const RunContext run = RunContextOf(s.M(), nullptr, g_CombKindLists, g_nQuasiComb, {});
+    sheets = PunchSheetPlaces(run, body);
+    perimeter = PunchSheetPlaces(run, body, code == 0 ? "um" : "Pcr");
     return ratio;
   }
-  std::vector<PrintPlace> sheets;  // R/S as the punching sheet prints it, in both languages
+  int code = 0;
+  std::vector<PrintPlace> sheets;     // R/S as the punching sheet prints it, in both languages
+  std::vector<PrintPlace> perimeter;  // its perimeter (um, or Pcr under EC2 and ACI)
   // Round piles of the size at (x, 0) under the raft, each pushing up by its reaction in the dead case; the
   // combinations made and the body checked: the governing punching force.
   double AmongPiles(const std::vector<double>& xs, int size, double reaction) {
@@ -443,6 +447,7 @@ Check PierPunching() {
       const double ratio = r.Run(true);
       if (code == 0) {
         c.rows.push_back({"PR3", "gb", "lower pier on the raft, um", in, "4·(2000 + 550)", 10200.0, r.um, 1e-4});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.perimeter);
         c.rows.push_back({"PR3", "gb", "lower pier on the raft, ratio", in,
                           "Fl = 6000 − 100·2.0² = 5600; τ = 5600e3/(10200·550) = 0.9982; 1.001/τ",
                           kRgb / (5600e3 / (10200 * kH0)), ratio, 1e-3});
@@ -452,9 +457,11 @@ Check PierPunching() {
                           "4·2000 + 2π·2d = 8000 + 2π·1100 = 14,911.5 (the arcs at their length; 14,902.7 in 10° "
                           "chords before)",
                           8000 + 2 * std::numbers::pi * 1100, r.um, 1e-6});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.perimeter);
       } else {
         c.rows.push_back({"PR3", "aci", "lower pier on the raft, bo (ACI 318M-14 22.6.4.1)", in, "4·(2000 + 550)",
                           10200.0, r.um, 1e-4});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.perimeter);
       }
     }
   }
@@ -472,12 +479,13 @@ Check ThickZonePunching() {
           "them, vRd,c ≥ vmin = 0.035·k^1.5·√fck; aci: bo at d/2, φvc = 0.75·min(0.33, 0.17(1 + 2/β), "
           "0.083(2 + αs·d/bo))·√fc'",
           {}};
-  std::vector<PrintPlace> zoneSheets;  // the last zone's punching sheet, R/S in both languages
-  auto zone = [&zoneSheets](int code, double n, bool soil, double& um) {
+  std::vector<PrintPlace> zoneSheets, zonePerimeter;  // the last zone's punching sheet: R/S and perimeter
+  auto zone = [&zoneSheets, &zonePerimeter](int code, double n, bool soil, double& um) {
     PunchRaft r(code);
     const double ratio = r.Zone(n, soil);
     um = r.um;
     zoneSheets = r.sheets;
+    zonePerimeter = r.perimeter;
     return ratio;
   };
   const std::string in = "zone 2400 × 2400, 400 below the 600 raft, column at its centre";
@@ -485,6 +493,7 @@ Check ThickZonePunching() {
     double um = 0;
     const double ratio = zone(0, 6400, false, um);
     c.rows.push_back({"TZ1", "gb", "um", in + ", N 6400 kN, no soil", "4·(2400 + 550)", 11800.0, um, 1e-4});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), zonePerimeter);
     c.rows.push_back({"TZ1", "gb", "ratio", in + ", N 6400 kN, no soil", "τ = 6400e3/(11800·550) = 0.9861; 1.001/τ",
                       kRgb / (6400e3 / (11800 * kH0)), ratio, 1e-3});
     c.rows.back() = ReadWherePrinted(c.rows.back(), zoneSheets);
@@ -505,6 +514,7 @@ Check ThickZonePunching() {
     c.rows.push_back({"TZ3", "ec", "u1", in + ", VEd 3450 kN",
                       "4·2400 + 2π·1100 = 16,511.5 (the arcs at their length; 16,502.7 in 10° chords before)", u, um,
                       1e-6});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), zonePerimeter);
     c.rows.push_back({"TZ3", "ec", "ratio", in + ", VEd 3450 kN, fck 30, ρl small",
                       "k = 1.603, vmin = " + Num(vmin) + "; vmin·u1·d/VEd", vmin * u * kH0 / 3450e3, ratio, 2e-3});
     c.rows.back() = ReadWherePrinted(c.rows.back(), zoneSheets);
@@ -514,6 +524,7 @@ Check ThickZonePunching() {
     double um = 0;
     const double ratio = zone(2, 8400, false, um);
     c.rows.push_back({"TZ4", "aci", "bo", in + ", Vu 8400 kN", "4·(2400 + 550)", 11800.0, um, 1e-4});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), zonePerimeter);
     c.rows.push_back({"TZ4", "aci", "ratio", in + ", Vu 8400 kN, fc' 30",
                       "αs 40: 0.083·(2 + 40·550/11800) = 0.3207 < 0.33 governs: φvc = " + Num(phiVc) +
                           "; vu = 8400e3/(11800·550) = 1.2943; φvc/vu",
