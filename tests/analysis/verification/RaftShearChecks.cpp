@@ -65,8 +65,11 @@ struct ShearRaft : punchtest::PunchHandFixture {
     if (soil) Plates();
     ResetPunchWorkspace();
     if (body.CalcuPunch(TestPunchInput()) != 1) return 0.0;
-    return Governing().dRatio;
+    const double ratio = Governing().dRatio;
+    sheets = PunchSheetPlaces(Run(), body);
+    return ratio;
   }
+  std::vector<PrintPlace> sheets;  // the wall's punching sheet, its least R/S in both languages
   // 200 mm plates over the outline x0..x1, y0..y1 with a soil reaction p (kPa) in the dead case.
   void PlatesOver(double x0, double y0, double x1, double y1, double p) {
     CBaseModel& m = s.M();
@@ -307,6 +310,7 @@ Check WallPunching() {
                       "um = 2·3550 + 2·750 = 8600; βs 15 → 4, R = 0.7·0.7·1.43 = 0.7007; Fl = 3900 − 100·4.1·1.3 = 3367; "
                       "τ = 3367e3/(8600·550) = 0.7118; R/τ",
                       R / (fl * 1e3 / (um * h0)), r.WallRatio(1300, true), 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
   {
     // u1 = 2·3000 + 2·200 + 2π·1100 = 13311.5 (the arcs at their own length).
@@ -317,6 +321,7 @@ Check WallPunching() {
     c.rows.push_back({"RW2", "ec", "single wall, centric", in + ", fck 30, fyk 500, ρl small, 950 kN/m (VEd 2850 kN)",
                       "k = 1.603, vmin = 0.3892; u1 = 6400 + 2π·1100 = 13311.5; vmin·u1·d/VEd",
                       vmin * u1 * h0 / 2850e3, r.WallRatio(950, false), 3e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
   {
     ShearRaft r;
@@ -325,6 +330,7 @@ Check WallPunching() {
     c.rows.push_back({"RW3", "aci", "single wall, centric", in + ", fc' 30, 1250 kN/m (Vu 3750 kN)",
                       "bo = 8600, β = 15: vc = min(0.33, 0.1927, 0.3783)·√30 = 1.0553; φvc = 0.7915; vu = 3750e3/(8600·550)",
                       0.75 * vc / (3750e3 / (um * h0)), r.WallRatio(1250, false), 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
   {
     // The raft's edge at x = 300, 200 mm beyond the face of a wall along y (within h0/2 = 275): the section's
@@ -346,6 +352,7 @@ Check WallPunching() {
                       "2·c1·h0³/12 = " + Num(is / 1e11) + "e11, αs = 1 − 1/(1 + ⅔·√(675/3550)) = " + Num(alpha) +
                           "; τ = 1.1·930e3/(4900·550) + αs·Munb·cAB/Is = " + Num(tau) + "; 0.7007/τ",
                       R / tau, r.WallRatio(n / 3, false, true), 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
   return c;
 }

@@ -293,6 +293,7 @@ struct WallRaft : punchtest::PunchHandFixture {
   void TestBody() override {}
   // right: the raft's edge x (mm); alongY: the wall along y through the origin.
   double Ratio(int code, double perMetre, bool seismic, bool soil, double right = 10000, bool alongY = false) {
+    this->code = code;
     Build(right, 10000, code);
     CCalPara& p = *s.M().m_pCalPara;
     p.Safety = 1.0f;
@@ -310,8 +311,14 @@ struct WallRaft : punchtest::PunchHandFixture {
     if (soil) Plates();
     ResetPunchWorkspace();
     if (body.CalcuPunch(TestPunchInput()) != 1) return 0.0;
-    return Governing().dRatio;
+    const double ratio = Governing().dRatio;
+    const RunContext run = RunContextOf(s.M(), nullptr, g_CombKindLists, g_nQuasiComb, {});
+    sheets = PunchSheetPlaces(run, body);
+    perimeter = PunchSheetPlaces(run, body, code == 0 ? "um" : "Pcr");
+    return ratio;
   }
+  int code = 0;
+  std::vector<PrintPlace> sheets, perimeter;  // the punching sheet's least R/S and perimeter, both languages
 };
 
 // A wall's punching under a seismic combination: GB 50011-2010 5.4.2 with γRE 0.85 for punching (GB
@@ -333,6 +340,7 @@ Check SeismicWallPunching() {
                       "um = 8600; βs 15 → 4, R = 0.7·0.7·1.43/0.85 = 0.8244 N/mm²; Fl = 3900 − 100·4.1·1.3 = 3367 kN; "
                       "τ = 3367e3/(8600·550) = 0.7118 N/mm²; R/τ",
                       R / (fl * 1e3 / (um * h0)), r.Ratio(0, 1300, true, true), 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
   {
     WallRaft r;
@@ -341,6 +349,7 @@ Check SeismicWallPunching() {
     c.rows.push_back({"RWS2", "ec", "seismic", in + ", fck 30, fyk 500, ρl small, 950 kN/m (VEd 2850 kN), no soil",
                       "k = 1.603, vmin = 0.3892 N/mm²; u1 = 6400 + 2π·1100 = 13311.5 mm; no γRE: vmin·u1·d/VEd",
                       vmin * u1 * h0 / 2850e3, r.Ratio(1, 950, true, false), 3e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
   {
     WallRaft r;
@@ -349,6 +358,7 @@ Check SeismicWallPunching() {
                       "bo = 8600 mm, β = 15: vc = min(0.33, 0.1927, 0.3783)·√30 = 1.0553 N/mm²; φvc = 0.7915; no γRE: "
                       "φvc/vu, vu = 3750e3/(8600·550)",
                       0.75 * vc / (3750e3 / (um * h0)), r.Ratio(2, 1250, true, false), 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
   return c;
 }
@@ -380,8 +390,11 @@ struct ZoneRaft : punchtest::PunchHandFixture {
       }
     ResetPunchWorkspace();
     if (body.CalcuPunch(TestPunchInput()) != 1) return 0.0;
-    return Governing().dRatio;
+    const double ratio = Governing().dRatio;
+    sheets = PunchSheetPlaces(RunContextOf(s.M(), nullptr, g_CombKindLists, g_nQuasiComb, {}), body);
+    return ratio;
   }
+  std::vector<PrintPlace> sheets;  // the punching sheet's least R/S, both languages
 };
 
 Check Ec2ZoneOnSoil() {
@@ -400,6 +413,7 @@ Check Ec2ZoneOnSoil() {
                         " mm; within u1 2.4² + 4·2.4·1.1 + π·1.1² = " + Num(area) + " m², ΔVEd = " + Num(dv) +
                         " kN; vmin·u1·d/(VEd − ΔVEd)",
                     vmin * u1 * d / (5500e3 - dv * 1e3), r.Ratio(5500), 2e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   return c;
 }
 
@@ -495,6 +509,7 @@ Check AciEdgeWall() {
                       common + "; vuv = 1050e3/(4900·550) = " + Num(vuv) + " ≤ 0.75·φvc = " + Num(0.75 * phiVc) +
                           ": γv 0; φvc/vuv",
                       phiVc / vuv, r.Ratio(2, n / 3, false, false, 300, true), 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
   {
     const double n = 2100, vuv = n * 1e3 / (bo * d), vu = vuv + gv * n * -xc * 1e3 * b / jc;
@@ -503,6 +518,7 @@ Check AciEdgeWall() {
                       common + "; vuv = 2100e3/(4900·550) = " + Num(vuv) + " > 0.75·φvc: γv = " + Num(gv) +
                           ", Munb = 2100·0.28202 = 592.24 kN·m; vu = vuv + γv·Munb·c/Jc = " + Num(vu) + "; φvc/vu",
                       phiVc / vu, r.Ratio(2, n / 3, false, false, 300, true), 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
   return c;
 }
@@ -526,10 +542,12 @@ Check Ec2EdgeWall() {
   c.rows.push_back({"RWE3", "ec", "wall at the raft's edge, u1", in,
                     "the far side 3000, the two inner corners π·1100, the ends 2·(200 + 200) to the edge: 3000 + 3455.75 + 800",
                     u1, g_PunchWorkspace.dUm, 1e-4});
+  c.rows.back() = ReadWherePrinted(c.rows.back(), r.perimeter);
   c.rows.push_back({"RWE3", "ec", "wall at the raft's edge, ratio", in,
                     "k = 1.603, vmin = " + Num(vmin) + "; vmin·u1·d = " + Num(vmin * u1 * d / 1e3) +
                         " kN; β 1.4: /(1.4·900)",
                     vmin * u1 * d / 1e3 / (1.4 * 900), ratio, 2e-3});
+  c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   return c;
 }
 
