@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -270,20 +271,31 @@ Check SinglePileBasicSeismic() {
   AddComb(m, 1, {1.0, 1.0});
   AddComb(m, 1, {1.0, -1.0});
   m.AddCombResults();
-  MemFile f;
-  WritePileReport(ReportRunWithLists(m), f.fp(), *p, 0, false);
-  const std::string text = f.text();
-  // The book's row "  E(  2)    2700.0    2000.0            ---           满足": Nk and its verdict.
-  double nk = -1, ok = -1;
-  const std::size_t at = text.find("  E(  2)");
-  if (at != std::string::npos) {
-    const std::string row = text.substr(at, text.find('\n', at) - at);
-    nk = std::atof(row.substr(8, 10).c_str());
-    ok = row.find("不满足") != std::string::npos ? 0 : row.find("满足") != std::string::npos ? 1 : -1;
+  // The book's row "  E(  2)    2700.0    2000.0            ---           满足" in Chinese and in English: Nk and its
+  // verdict.
+  std::vector<PrintPlace> force, verdict;
+  for (const bool english : {false, true}) {
+    MemFile f;
+    WritePileReport(ReportRunWithLists(m), f.fp(), *p, 0, english);
+    const std::string text = f.text();
+    PrintPlace nk{english ? "book en" : "book zh", {}}, ok{nk.where, {}};
+    const std::size_t at = text.find("  E(  2)");
+    if (at != std::string::npos) {
+      const std::string row = text.substr(at, text.find('\n', at) - at);
+      nk.at = {std::atof(row.substr(8, 10).c_str()), 1};
+      std::istringstream words(row);
+      std::string w, last;
+      while (words >> w) last = w;
+      ok.at = Verdict(last);
+    }
+    force.push_back(nk);
+    verdict.push_back(ok);
   }
   const std::string in = "Ra 2000 kN; case 1 N 1800 kN, X earthquake N 900 kN; basic seismic row 1.0·case 1 + 1.0·earthquake";
-  c.rows.push_back({"SB4", "ec", "largest", in, "1800 + 900", 2700.0, nk, 1e-6});
-  c.rows.push_back({"SB4", "ec", "verdict", in, "2700 ≤ 1.5·2000 = 3000", 1.0, ok, 0});
+  c.rows.push_back(ReadWherePrinted({"SB4", "ec", "largest", in, "1800 + 900", 2700.0, 0, 1e-6}, force));
+  c.rows.push_back(ReadWherePrinted({"SB4", "ec", "verdict", in, "2700 ≤ 1.5·2000 = 3000", 1.0, 0, 0}, verdict));
+  c.source = "the pile's book in Chinese and in English, written by the writer its command calls after the row's small "
+             "model took its combinations";
   return c;
 }
 
