@@ -707,10 +707,10 @@ Check RaftLayerSum() {
 std::vector<Check> SettlementAndLateralChecks() {
   std::vector<Check> checks;
   checks.push_back(SettlementLayerSum());
-  checks.push_back(RaftLayerSum());
-  checks.push_back(NeighbourStress());
+  checks.push_back(UnitCheck(RaftLayerSum(), "CRaft::CalcuSettle on a raft record whose region's p0 is typed"));
+  checks.push_back(UnitCheck(NeighbourStress(), "cjLoadField::Stress on a settlement model of two typed loads"));
   checks.push_back(PileGroupSettlement());
-  checks.push_back(PileLateral());
+  checks.push_back(UnitCheck(PileLateral(), "ClsCal_Pile_CZL::CalcHorizontalCapacity (the modeller's pile capacity)"));
   checks.push_back(RaftBearing());
   return checks;
 }

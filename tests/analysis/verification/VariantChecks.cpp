@@ -567,7 +567,7 @@ Check Ec2EdgeWall() {
 
 std::vector<Check> VariantChecks() {
   std::vector<Check> out;
-  out.push_back(PileHorizontalSeismic());
+  out.push_back(UnitCheck(PileHorizontalSeismic(), "CPile::GetWorstHorizontal on a pile whose case results are typed"));
   out.push_back(CapPilesSeismic());
   out.push_back(CapPilesBasicSeismic());
   out.push_back(SinglePileBasicSeismic());

@@ -2050,7 +2050,7 @@ TEST(VerificationManual, EveryRowWithinItsToleranceAndTheManualCurrent) {
   checks.push_back(PileEndShare());
   checks.push_back(SteppedFootings());
   checks.push_back(FootingSeismicBearing());
-  checks.push_back(SlabSteel());
+  checks.push_back(UnitCheck(SlabSteel(), "CFeaPlate::CalcuReinforce on plates whose node moments are typed"));
   checks.push_back(UnitCheck(SettlePsiS(), "CalcuPsiS_GB50007"));
   checks.push_back(UnitCheck(AntiFloating(), "AntiFloatVerdictOf"));
   checks.push_back(FootingPressureEditions());
