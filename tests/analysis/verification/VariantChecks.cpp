@@ -449,6 +449,16 @@ Check AciCornerPile() {
   DesignAllDais(RunContextOf(t.s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
   const auto* us = dynamic_cast<const CDaisSectUS*>(t.cap->m_pSectUS);
   const bool has = us != nullptr && us->m_SecCornerPile.GetSize() > 0;
+  // The corner pile ZH-1's row of the cap's books: Pcr ("2340(3)", the formula's number after it) and R/S.
+  const FootingPrints pp = PrintCap(RunContextOf(t.s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()), *t.cap);
+  const std::pair<const char*, std::pair<const std::string*, const char*>> books[] = {
+      {"book zh", {&pp.book, "角桩冲切验算结果:"}}, {"book en", {&pp.bookEn, "the corner pile punching check results:"}}};
+  std::vector<PrintPlace> perimeter, ratio;
+  for (const auto& [where, book] : books) {
+    const std::string pcr = BookWord(*book.first, book.second, "Pcr", "ZH-1");
+    perimeter.push_back({where, pcr.empty() ? Printed{} : Printed{std::atof(pcr.c_str()), 0}});
+    ratio.push_back({where, BookCell(*book.first, book.second, "R/S", "ZH-1")});
+  }
   const double d = 940, bo = 2 * (1500 - (800 - d / 2));  // 2·1170
   const double v = std::min({0.33, 0.17 * 3, 0.083 * (2 + 20 * d / bo)}), R = 0.75 * v * std::sqrt(30.0) * bo * d / 1e3;
   const std::string in = "3000 × 3000 × 1000, d 940, fc' 30, column 600, square piles 400 at (±1000, ±1000), 8000 kN "
@@ -456,10 +466,12 @@ Check AciCornerPile() {
   c.rows.push_back({"AC1", "aci", "bo, corner pile of four", in,
                     "the inner faces at 800, the section at 800 − 470 = 330, to the edges at 1500: 2·1170", bo,
                     has ? us->m_SecCornerPile[0].Pcr : 0.0, 1e-4});
+  c.rows.back() = ReadWherePrinted(c.rows.back(), perimeter);
   c.rows.push_back({"AC1", "aci", "ratio, corner pile of four", in,
                     "0.083·(2 + 20·940/2340) = " + Num(0.083 * (2 + 20 * d / bo)) + " > 0.33: φVc = 0.75·0.33·√30·2340·940 = " +
                         Num(R) + " kN; φVc/Vu",
                     R / 2000, has ? us->m_SecCornerPile[0].RS : 0.0, 1e-3});
+  c.rows.back() = ReadWherePrinted(c.rows.back(), ratio);
   {
     // The piles drawn in to (±700, ±700): their inner faces a1 = 500 − 300 = 200 from the column's, below
     // d/2 = 470, where the section at d/2 from the pile would pass the column's face and 22.6.4.1 gives no
@@ -483,11 +495,27 @@ Check AciCornerPile() {
                       "a1x = a1y = 500 − 300 = 200 < d/2 = 470 at all four: each listed with Vu 2000, none checked "
                       "(formula 0)",
                       4.0, double(skipped), 0.0});
+    // The corner table's rows of the cap's books that say so ("未验算", "Not checked"; the notes below them are
+    // indented further).
+    const FootingPrints np = PrintCap(RunContextOf(n.s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()), *n.cap);
+    const auto notChecked = [](const std::string& book, const std::string& anchor, const std::string& word) {
+      const std::size_t from = book.find(anchor);
+      int count = 0;
+      std::istringstream in(from == std::string::npos ? std::string() : book.substr(from));
+      for (std::string line; std::getline(in, line);)
+        count += line.compare(0, 5, "  ZH-") == 0 && line.find(word) != std::string::npos ? 1 : 0;
+      return Printed{static_cast<double>(count), -1};
+    };
+    c.rows.back() = ReadWherePrinted(
+        c.rows.back(), {{"book zh", notChecked(np.book, "角桩冲切验算结果:", "未验算")},
+                        {"book en", notChecked(np.bookEn, "the corner pile punching check results:", "Not checked")}});
     const CDaisResult* res = n.cap->GetCombResult(0);
     c.rows.push_back({"AC2", "aci", "corner pile of four within d/2 of the column, no ratio", nin,
                       "no corner checked: the cap's corner-pile ratio stays at 50 (none)", 50.0,
                       res != nullptr ? res->RS_PilePunch : 0.0, 0.0});
+    c.rows.back().from = "not printed (the books print \"-\" for the ratio of a corner not checked): the result record";
   }
+  c.source = "the cap's book in Chinese and in English, written by the writer its command calls after the design run on the row's small model (its corner-pile table)";
   return c;
 }
 
