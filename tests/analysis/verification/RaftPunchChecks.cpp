@@ -80,9 +80,11 @@ struct PunchRaft : punchtest::PunchHandFixture {
     const RunContext run = RunContextOf(s.M(), nullptr, g_CombKindLists, g_nQuasiComb, {});
     sheets = PunchSheetPlaces(run, body);
     perimeter = PunchSheetPlaces(run, body, code == 0 ? "um" : "Pcr");
+    force = PunchSheetPlaces(run, body, code == 0 ? "FL" : "VEd2");
     return ratio;
   }
   int code = 0;
+  std::vector<PrintPlace> force;      // its punching force (FL, or VEd2 under EC2 and ACI)
   std::vector<PrintPlace> sheets;     // R/S as the punching sheet prints it, in both languages
   std::vector<PrintPlace> perimeter;  // its perimeter (um, or Pcr under EC2 and ACI)
   // Round piles of the size at (x, 0) under the raft, each pushing up by its reaction in the dead case; the
@@ -401,28 +403,38 @@ Check PierPunching() {
           "raft: um at h0/2 from the pier's faces; Fl = N − p·(cone base at h0), τ = Fl/(um·h0) ≤ 0.7·βhp·ft",
           {}};
   // The column on a square pier of the given side, checked as the column's body or the pier's.
-  auto onPier = [](int side, double n, bool pierBody, double& um) {
+  // The punching sheet of the last run: its least R/S and perimeter in both languages.
+  std::vector<PrintPlace> sheetRs, sheetUm;
+  auto onPier = [&sheetRs, &sheetUm](int side, double n, bool pierBody, double& um) {
     PunchRaft r(0);
     r.Pier(side, side, 500);
     r.OneColumn(n);
     r.StandOnPier(pierBody);
     const double ratio = r.Run(true);
     um = r.um;
+    sheetRs = r.sheets;
+    sheetUm = r.perimeter;
     return ratio;
   };
   {
     double columnUm = 0, pierUm = 0;
-    const double column = onPier(2200, 7000, false, columnUm), pier = onPier(2200, 7000, true, pierUm);
+    const double column = onPier(2200, 7000, false, columnUm);
+    const std::vector<PrintPlace> columnRs = sheetRs, columnUmAt = sheetUm;
+    const double pier = onPier(2200, 7000, true, pierUm);
     const std::string in = "pier 2200 × 2200 × 500 (stands out 800 > 500), N 7000 kN";
     c.rows.push_back({"PR1", "gb", "column through pier and raft, um", in, "h0 1050: 4·(600 + 1050)", 6600.0, columnUm,
                       1e-4});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), columnUmAt);
     c.rows.push_back({"PR1", "gb", "column through pier and raft, ratio", in,
                       "Fl = 7000 − 100·2.7² = 6271; τ = 6271e3/(6600·1050) = 0.9049; R = 0.7·0.975·1.43 = 0.97598; R/τ",
                       0.7 * 0.975 * 1.43 / (6271e3 / (6600 * 1050.0)), column, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), columnRs);
     c.rows.push_back({"PR1", "gb", "pier on the raft, um", in, "h0 550: 4·(2200 + 550)", 11000.0, pierUm, 1e-4});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), sheetUm);
     c.rows.push_back({"PR1", "gb", "pier on the raft, ratio", in,
                       "Fl = 7000 − 100·3.3² = 5911; τ = 5911e3/(11000·550) = 0.9770; 1.001/τ",
                       kRgb / (5911e3 / (11000 * kH0)), pier, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), sheetRs);
   }
   {
     double columnUm = 0, pierUm = 0;
@@ -430,10 +442,13 @@ Check PierPunching() {
     const std::string in = "pier 1600 × 1600 × 500 (stands out 500 = its height), N 5400 kN";
     c.rows.push_back({"PR2", "gb", "column on a rigid pier", in, "no cone through the pier: R/S = 50 (not checked)", 50.0,
                       column, 0});
+    c.rows.back().from = "the result record (the check makes no section through a rigid pier: R/S 50)";
     c.rows.push_back({"PR2", "gb", "pier on the raft, um", in, "4·(1600 + 550)", 8600.0, pierUm, 1e-4});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), sheetUm);
     c.rows.push_back({"PR2", "gb", "pier on the raft, ratio", in,
                       "Fl = 5400 − 100·2.7² = 4671; τ = 4671e3/(8600·550) = 0.9875; 1.001/τ",
                       kRgb / (4671e3 / (8600 * kH0)), pier, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), sheetRs);
   }
   {
     // A lower pier 2000 × 2000, total height 1100, vertical sides: the pier and its column press the raft down at
@@ -558,6 +573,7 @@ Check ThickZonePunching() {
                           "section 2950², only the zone's plates centred in it: 3000 + 25·2.4² + 15·(2.95² − 2.4²) = "
                           "3000 + 144 + 44.14 (their mean 25 kPa over 8.7025 m² gave 217.56)",
                           3000 + 144 + 15 * (2.95 * 2.95 - 2.4 * 2.4), fl, 1e-6});
+      c.rows.back() = ReadWherePrinted(c.rows.back(), r.force);
     }
   }
   {
@@ -625,6 +641,7 @@ Check PileRaftColumnPunching() {
                     "outside the section at x = 575), each 600 kN up",
                     "shares (175 + 200)/400 = 0.9375, (−125 + 200)/400 = 0.1875, 0; 2000 − 600·(0.9375 + 0.1875)",
                     1325.0, fl, 1e-6});
+      c.rows.back() = ReadWherePrinted(c.rows.back(), r.force);
   return c;
 }
 
