@@ -381,6 +381,14 @@ std::vector<double> BookVerdicts(void (*write)(const RunContext&, FILE*, const C
   return out;
 }
 
+// A column of the raft book's bearing table (gb), Chinese and English, in the row of combination comb.
+std::vector<PrintPlace> RaftBearingCells(const CRaft& raft, const std::string& column, int comb) {
+  const RunContext run = RunContextOf(*g_pMainModel, nullptr, g_CombKindLists, g_nQuasiComb, {});
+  const std::string row = "(" + std::to_string(comb + 1) + ")";
+  return {{"raft book zh", BookCell(SheetText([&](FILE* f) { WriteRaftBearingTable(run, f, raft); }), "", column, row)},
+          {"raft book en", BookCell(SheetText([&](FILE* f) { WriteRaftBearingTable_EN(run, f, raft); }), "", column, row)}};
+}
+
 // The raft book's bearing table as its writer prints it: the verdict words of each row.
 constexpr const char* kRaftBearingTable = "the raft book's bearing table (地基承载力验算), its verdict words";
 
@@ -399,6 +407,7 @@ Check RaftBearing() {
     c.rows.push_back({"RB1", "gb", "columns and walls, one side heavier",
                       "raft example: six columns 1200 + 400 kN, walls 12 m × (150 + 30) kN/m, plates 15 kPa",
                       "F + G = 6·1600 + 12·180 + 15·196 = 14700 kN; 14700/196", 14700 / A, avg, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), RaftBearingCells(raft, "Pk,avg", g_CombKindLists.StandCombs[0]));
     ReleaseRaftExample();
   }
   if (RunRaft(true)) {
@@ -408,7 +417,9 @@ Check RaftBearing() {
     raft.GetBasePressure(m, avg, max, min, g_CombKindLists.StandCombs[0]);
     const std::string in = "raft example's plates alone: 15 kPa own weight + 10 kPa live on every plate";
     c.rows.push_back({"RB2", "gb", "uniform load", in, "(15 + 10)·196/196", 25.0, avg, 1e-4});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), RaftBearingCells(raft, "Pk,avg", g_CombKindLists.StandCombs[0]));
     c.rows.push_back({"RB2", "gb", "uniform load", in, "the raft moves down whole: every plate 25 kPa", 25.0, max, 1e-4});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), RaftBearingCells(raft, "Pk,max", g_CombKindLists.StandCombs[0]));
     // fak for fa just above, just below pk,avg and for 1.2·fa just below pk,max; ηb 0.3, γ 10, ηd 0, b 14 → 6 m.
     CCalPara& p = *m.m_pCalPara;
     p.istander = 0;
@@ -453,6 +464,7 @@ Check RaftBearing() {
     m.m_nCodeType = 0;
     ReleaseRaftExample();
   }
+  c.source = "the raft book's bearing table as its writer prints it (pk,avg and pk,max in Chinese and English, the verdict words by edition) after the engine ran the raft example";
   return c;
 }
 
