@@ -334,8 +334,21 @@ int JcSQLiteDB::SaveDujiCZL() {
         zero.Visit(c, r->m_fZeroArea);
         return true;
       };
+      // The EC2 book's rule for its standard rows (DujiBearingRowsEU): pk,max <= fak in each, fa = fak.
+      const double fd = Fa(d.m_pDijiCap, true);
+      const auto ec2Group = [&](const std::vector<int>& combs) {
+        return ScanRowSoilGroup(combs, pressure, [fd](int) { return fd; });
+      };
       if (run.edition == 2) {
         WriteAciSoilGroups(run, w, static_cast<int>(i), d.m_pDijiCap, nonSeismic, seismic, pressure);
+      } else if (run.edition == 1 && !seismic.empty()) {
+        // The standard seismic rows stand in the book's one table, by the same rule.
+        const AciSoilGroup g = ec2Group(nonSeismic), e = ec2Group(seismic);
+        const bool met = g.met || e.met;
+        w.Int(static_cast<int>(i)).Real(Fa(d.m_pDijiCap, met));
+        WriteAciSoilGroup(w, g);
+        w.Real(FaE(d.m_pDijiCap, met));
+        WriteAciSoilGroup(w, e);
       } else if (!seismic.empty()) {
         WriteSoilGroups(w, static_cast<int>(i), d.m_pDijiCap, nonSeismic, seismic, pressure);
       } else {
@@ -356,7 +369,10 @@ int JcSQLiteDB::SaveDujiCZL() {
         const SoilGroupResult e = ScanSoilGroup(ownCombs, ownPressure);
         const double fa = Fa(d.m_pDijiCap, g.met || e.met), faE = FaE(d.m_pDijiCap, g.met || e.met);
         w.Int(static_cast<int>(i)).Real(fa);
-        WriteSoilGroup(w, g, fa, 1.0, false);
+        if (run.edition == 1)
+          WriteAciSoilGroup(w, ec2Group(nonSeismic));
+        else
+          WriteSoilGroup(w, g, fa, 1.0, false);
         w.Real(faE);
         WriteSoilGroup(w, e, faE, 1.0, false);
       }

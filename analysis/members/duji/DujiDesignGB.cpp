@@ -645,9 +645,11 @@ double CDuji::CheckShear_GB(const DujiCombPass& pass, const DujiShearSect* sects
     double ratio = std::fabs(vd) <= 1e-6 ? 50.0 : bhs * para.fJQXS * ft * c * s.dArea * 0.001 / vd;
     ratio = std::min(ratio, 50.0);
     if (!beam) {
+      // Each step is judged apart (the column's and each step's sections): none checked where every section of
+      // its step lies farther than h0 from the base's edge.
       bool wide = true;
       for (int j = 0; j < nSect && wide; ++j)
-        wide = sects[j].nStep == s.nStep && sects[j].dArm >= 1.000001 * sects[j].dH0;
+        wide = sects[j].nStep != s.nStep || sects[j].dArm >= 1.000001 * sects[j].dH0;
       if (wide) ratio = 50.0;
     }
     if (res->m_fShearRatio > ratio - 1e-6) {

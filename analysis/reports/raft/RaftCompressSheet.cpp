@@ -1,5 +1,6 @@
 // Local-compression sheet of one picked column, wall or pile: the per-member operations of the report
 // classes, the result drawing and the sheets of the Chinese codes (Chinese, CsEnglish), EC2 and ACI 318M-14.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -301,13 +302,14 @@ void CsResults(const RunContext& run, const CCompressWorkspace& w, FILE* f, cons
             "             R/S>=1.6表示按素混凝土验算就可以满足规范要求"});
   // fc and βc of the bearing concrete (GB 50010-2010 4.1.4, 6.3.1), as the Chinese-code check takes them.
   const int grade = c.GetConcreteGrade(run.model);
+  const std::string verdict = none ? (en ? "Not required" : "不需验算") : CompressVerdictText(w.dRatio, en);
   CsLine(f, PadRight("Comb", 6) + PadLeft("Fl", 8) + PadLeft("fc", 8) + PadLeft("βc", 8) + PadLeft("βl", 8) + PadLeft("Al", 12) +
               PadLeft("Ab", 12) + PadLeft("R/S", 8) + PadLeft(en ? "Result" : "验算结果", 12));
   CsLine(f, PadRight(comb, 6) + PadLeft(CsNum("%.1f", w.dGovFl), 8) + PadLeft(CsNum("%.1f", GetConcreteFc(grade)), 8) +
                 PadLeft(CsNum("%.2f", CalcuBetaC_GB50010(grade)), 8) + PadLeft(CsNum("%.2f", w.dBetaL), 8) +
                 PadLeft(CsNum("%.0f", w.dAl), 12) + PadLeft(CsNum("%.0f", w.dAb), 12) + PadLeft(rs, 8) +
-                PadLeft(none ? (en ? "Not required" : "不需验算") : CompressVerdictText(w.dRatio, en),
-                        en && none ? 14 : 12));
+                // An English verdict longer than its column keeps two spaces before it, apart from R/S.
+                PadLeft(verdict, en ? std::max(en && none ? 14 : 12, static_cast<int>(verdict.size()) + 2) : 12));
   why();
   std::fputs("\n", f);
 }

@@ -303,13 +303,14 @@ void WriteBearingReport(const RunContext& run, bool english, int show) {
   MemberSection(
       file, t("五、独立基础", "5 Footing"),
       [&] {
-        // The ACI rows are the book's: ξa·fak for the combinations with one lateral action.
-        if (run.edition == 2) return DujiBookPartsOf(2, english).bearingLegend(run, file);
+        // The EC2 and ACI rows are the book's: pk,max <= fak (EC2), ξa·fak for the combinations with one lateral
+        // action (ACI).
+        if (run.edition == 1 || run.edition == 2) return DujiBookPartsOf(run.edition, english).bearingLegend(run, file);
         english ? WriteDujiBearingLegend_EN(run, file) : WriteDujiBearingLegend(run, file);
       },
       m->m_aDuji, "DJ-%d", 66, kEvery,
       [&](const CDuji& d) {
-        if (run.edition == 2) return DujiBookPartsOf(2, english).bearing(run, file, d);
+        if (run.edition == 1 || run.edition == 2) return DujiBookPartsOf(run.edition, english).bearing(run, file, d);
         english ? WriteDujiBearingSection_EN(run, file, d) : WriteDujiBearingSection(run, file, d);
       });
   StandardAppendix(run, file, english);

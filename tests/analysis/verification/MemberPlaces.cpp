@@ -165,8 +165,8 @@ std::vector<std::string> PlacesCells(const std::string& line) {
   return out;
 }
 
-Printed PlacesNumber(const std::string& cell) {
-  Printed p;
+PlaceValue PlacesNumber(const std::string& cell) {
+  PlaceValue p;
   char* end = nullptr;
   const double v = std::strtod(cell.c_str(), &end);
   if (end == cell.c_str()) return p;
@@ -178,7 +178,7 @@ Printed PlacesNumber(const std::string& cell) {
 
 }  // namespace
 
-Printed Cell(const std::string& text, const std::string& anchor, const std::string& head, const std::string& rowKey,
+PlaceValue Cell(const std::string& text, const std::string& anchor, const std::string& head, const std::string& rowKey,
              const std::string& column) {
   std::size_t at = anchor.empty() ? 0 : text.find(anchor);
   if (at == std::string::npos) return {};
@@ -199,16 +199,16 @@ Printed Cell(const std::string& text, const std::string& anchor, const std::stri
   const auto col = std::find(names.begin(), names.end(), column);
   if (col == names.end()) return {};
   const std::size_t k = static_cast<std::size_t>(col - names.begin());
-  Printed least;
+  PlaceValue least;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const std::vector<std::string> cells = PlacesCells(line);
     if (cells.empty()) return least;
     if (rowKey == "<min>" || rowKey == "<max>") {
       const std::size_t right = names.size() - k;
-      const Printed v = cells.size() >= names.size() ? PlacesNumber(cells[k])
+      const PlaceValue v = cells.size() >= names.size() ? PlacesNumber(cells[k])
                         : right <= cells.size()       ? PlacesNumber(cells[cells.size() - right])
-                                                      : Printed{};
+                                                      : PlaceValue{};
       const bool beyond = rowKey == "<min>" ? !(v.value >= least.value) : !(v.value <= least.value);
       if (std::isfinite(v.value) && beyond) least = v;
       continue;
@@ -217,12 +217,12 @@ Printed Cell(const std::string& text, const std::string& anchor, const std::stri
     // A head of more words than its row's cells ("Pile No.") counts its columns from the right.
     if (cells.size() >= names.size()) return PlacesNumber(cells[k]);
     const std::size_t right = names.size() - k;
-    return right <= cells.size() ? PlacesNumber(cells[cells.size() - right]) : Printed{};
+    return right <= cells.size() ? PlacesNumber(cells[cells.size() - right]) : PlaceValue{};
   }
   return least;
 }
 
-Printed Along(const std::string& text, const std::string& anchor, const std::string& label, int index) {
+PlaceValue Along(const std::string& text, const std::string& anchor, const std::string& label, int index) {
   const std::size_t at = anchor.empty() ? 0 : text.find(anchor);
   if (at == std::string::npos) return {};
   std::istringstream in(text.substr(at));
@@ -233,14 +233,14 @@ Printed Along(const std::string& text, const std::string& anchor, const std::str
     if (rest < line.size() && line[rest] != ' ') continue;
     const std::vector<std::string> cells = PlacesCells(line.substr(rest));
     return index >= 0 && static_cast<std::size_t>(index) < cells.size() ? PlacesNumber(cells[static_cast<std::size_t>(index)])
-                                                                          : Printed{};
+                                                                          : PlaceValue{};
   }
   return {};
 }
 
-Printed DbCell(const fs::path& db, const std::string& query, int item) {
+PlaceValue DbCell(const fs::path& db, const std::string& query, int item) {
   if (item < 0) return {DbValue(db, query), -1};
-  Printed out;
+  PlaceValue out;
   sqlite3* h = nullptr;
   if (sqlite3_open_v2(db.string().c_str(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
     sqlite3_stmt* st = nullptr;

@@ -57,26 +57,26 @@ void BeamFootingBook(const RunContext& run, const CDuji& footing, bool english);
 void AddProjectMaterials(CBaseModel& m, int grade = 30);
 
 // A value as one place prints it: the number and its decimals (−1 where stored at full precision).
-struct Printed {
+struct PlaceValue {
   double value = std::nan("");
   int decimals = -1;
 };
 // One place's value of a row.
 struct Spot {
   std::string where;
-  Printed at;
+  PlaceValue at;
 };
 
 // The cell of `column` in the row of a table whose first cell is `rowKey` (the first row when empty): the
 // table the first line holding every word of `head` begins, after `anchor` ("<min>", "<max>": the smallest,
 // the largest of the column). "( 1)" counts as one cell.
-Printed Cell(const std::string& text, const std::string& anchor, const std::string& head, const std::string& rowKey,
+PlaceValue Cell(const std::string& text, const std::string& anchor, const std::string& head, const std::string& rowKey,
              const std::string& column);
 // The `index`-th number of the first line after `anchor` that begins with `label` (a table printed by rows:
 // "Top Asu   750   4563   750").
-Printed Along(const std::string& text, const std::string& anchor, const std::string& label, int index);
+PlaceValue Along(const std::string& text, const std::string& anchor, const std::string& label, int index);
 // The column of the query's first row in the database, at full precision; of a list "a,b," its item `item`.
-Printed DbCell(const std::filesystem::path& db, const std::string& query, int item = -1);
+PlaceValue DbCell(const std::filesystem::path& db, const std::string& query, int item = -1);
 
 // The row read in every place: each must give the hand within the row's tolerance and half its last printed
 // digit (the result record, stored whole, within the row's own tolerance). The program value is the first

@@ -1456,14 +1456,14 @@ struct TeeBeam : FoundationBeam {
 // section holds the beam's largest (mid-span), beside the record.
 Row TeePlaced(Row r, const Places& p, int at, bool largest) {
   const auto both = [&](const std::string& book) {
-    const Printed web = Along(book, "", "FB Btm Asd", at), flange = Along(book, "", "YY Btm Asd", at);
-    return Printed{web.value + flange.value, std::max(web.decimals, flange.decimals)};
+    const PlaceValue web = Along(book, "", "FB Btm Asd", at), flange = Along(book, "", "YY Btm Asd", at);
+    return PlaceValue{web.value + flange.value, std::max(web.decimals, flange.decimals)};
   };
   std::vector<Spot> spots = {{"book zh (web + flange rows)", both(p.bookZh)}};
   if (r.edition != "ec") spots.push_back({"book en (web + flange rows)", both(p.bookEn)});
   if (largest) {
-    const Printed web = DbCell(p.db, "SELECT FB_As FROM tblDiliang_Moment WHERE ID = 0", 1);
-    const Printed flange = DbCell(p.db, "SELECT YY_As FROM tblDiliang_Moment WHERE ID = 0");
+    const PlaceValue web = DbCell(p.db, "SELECT FB_As FROM tblDiliang_Moment WHERE ID = 0", 1);
+    const PlaceValue flange = DbCell(p.db, "SELECT YY_As FROM tblDiliang_Moment WHERE ID = 0");
     spots.push_back({"database tblDiliang_Moment (FB_As + YY_As)", {web.value + flange.value, -1}});
   }
   spots.push_back({"result record", {r.program, -1}});

@@ -9,6 +9,7 @@
 
 #include "analysis/members/punch/PunchHandFixture.h"
 #include "analysis/members/punch/PunchTestInputs.h"
+#include "analysis/verification/FootingPrints.h"
 #include "analysis/verification/ManualRows.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFsbModel.h"
@@ -25,7 +26,7 @@ constexpr double kH0 = 550, kRgb = 0.7 * 1.43;  // GB: 0.7·(0.4 + 1.2/βs)·βh
 
 struct PunchRaft : punchtest::PunchHandFixture {
   void TestBody() override {}
-  explicit PunchRaft(int code, double right = 10000, double top = 10000) {
+  explicit PunchRaft(int code, double right = 10000, double top = 10000) : code(code) {
     Build(right, top, code);
     if (code != 0) {
       for (float& f : s.M().m_pCalPara->dKL_k) f = 500.0f;
@@ -75,8 +76,17 @@ struct PunchRaft : punchtest::PunchHandFixture {
     ResetPunchWorkspace();
     if (body.CalcuPunch(TestPunchInput()) != 1) return 0.0;
     um = g_PunchWorkspace.dUm;
-    return Governing().dRatio;
+    const double ratio = Governing().dRatio;
+    const RunContext run = RunContextOf(s.M(), nullptr, g_CombKindLists, g_nQuasiComb, {});
+    sheets = PunchSheetPlaces(run, body);
+    perimeter = PunchSheetPlaces(run, body, code == 0 ? "um" : "Pcr");
+    force = PunchSheetPlaces(run, body, code == 0 ? "FL" : "VEd2");
+    return ratio;
   }
+  int code = 0;
+  std::vector<PrintPlace> force;      // its punching force (FL, or VEd2 under EC2 and ACI)
+  std::vector<PrintPlace> sheets;     // R/S as the punching sheet prints it, in both languages
+  std::vector<PrintPlace> perimeter;  // its perimeter (um, or Pcr under EC2 and ACI)
   // Round piles of the size at (x, 0) under the raft, each pushing up by its reaction in the dead case; the
   // combinations made and the body checked: the governing punching force.
   double AmongPiles(const std::vector<double>& xs, int size, double reaction) {
@@ -206,6 +216,7 @@ Check EdgeCornerRatios() {
     c.rows.push_back({"Q1", "gb", "edge column", edge + ", N 1150 kN",
                       edgeSteps + "; τ = 1.1·1150e3/(3300·550) + αs·1150·eN·cAB/Is; 1.001/τ", gbEdge(1150, 0), ratio,
                       1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
   {
     PunchRaft r(0, 500);
@@ -213,6 +224,7 @@ Check EdgeCornerRatios() {
     c.rows.push_back({"Q2", "gb", "edge column, moment toward the edge", edge + ", N 1150 kN, My 120 kN·m",
                       "as Q1 with Munb = N·eN + 120 = " + Num(1150 * eN / 1e3 + 120) + " kN·m; 1.001/τ", gbEdge(1150, 120),
                       ratio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
   {
     PunchRaft r(0, 500);
@@ -222,6 +234,7 @@ Check EdgeCornerRatios() {
                       "Munb = N·eN − 800 = " + Num(munb) + " kN·m: the inner side governs, lever x̄; τ = 1.1·N/(um·h0) + "
                       "αs·|Munb|·x̄/Is; 1.001/τ",
                       gbEdge(1150, -800), ratio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
   {
     // Soil 100 kPa under the section's area (1075 × 1150, its centroid at x = −37.5: eP = 187.31).
@@ -238,6 +251,7 @@ Check EdgeCornerRatios() {
                           " kN·m; the clause's N·eN − P·eP (eP = " + Num(eP) + ") = " + Num((1300 * eN - p * eP) / 1e3) +
                           " kN·m gives R/S " + Num(clause) + "; 1.001/τ",
                       book, ratio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
   {
     // The edge 600 beyond the face, within h0 + bc/2 = 850 (GB 50007-2011 8.4.7 note): still carried to it.
@@ -250,6 +264,7 @@ Check EdgeCornerRatios() {
                       "c1 = 1475, um = 4100, x̄ = " + Num(w.xbar) + ", eN = " + Num(575 - w.xbar) + ", Is = " +
                           Num(w.is / 1e11) + "e11, αs = " + Num(AlphaS(d1, c2)) + "; 1.001/τ",
                       kRgb / (direct + AlphaS(d1, c2) * munb * w.cab / w.is), ratio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
   // Corner: N lies eN from the centroid in x and in y. The book sums the stresses of both axes at each point:
   // at the free end of a side (cAB along it, x̄ on the inner side across it) the second axis relieves.
@@ -269,6 +284,7 @@ Check EdgeCornerRatios() {
                           Num(direct + m * k.cab) + " (R/S " + Num(kRgb / (direct + m * k.cab)) +
                           "); the program takes the book's; 1.001/τ",
                       kRgb / (direct + m * (k.cab - k.xbar)), ratio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
   {
     const double is = InteriorIs(1150, 1150, kH0);
@@ -279,6 +295,7 @@ Check EdgeCornerRatios() {
                       "c1 = c2 = 1150, αs 0.4, Is = " + Num(is / 1e11) +
                           "e11; the corner point of both: τ = 2150e3/(4600·550) + 0.4·(150 + 200)e6·575/Is; 1.001/τ",
                       kRgb / tau, ratio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
   // ACI: φvc = 0.75·0.33·√30 = 1.3556 (αs 30 and 20 give larger values); no slab moment: Msc = Vu·eN.
   const double phiVc = 0.75 * 0.33 * std::sqrt(30.0);
@@ -292,6 +309,7 @@ Check EdgeCornerRatios() {
                       "along the edge takes γf 1.0, γv 0 (Table 8.4.2.3.4): vu = vuv; with γv " + Num(aEdge) +
                       " it would be R/S " + Num(part) + "; 1.3556/vuv",
                       phiVc / vuv, ratio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
   {
     const double vuv = 1900e3 / (umEdge * kH0);
@@ -300,6 +318,7 @@ Check EdgeCornerRatios() {
     c.rows.push_back({"Q8", "aci", "edge column, vuv > 0.75·φvc", edge + ", Vu 1900 kN",
                       edgeSteps + "; vuv = " + Num(vuv) + " > 1.0167: γv = αs above; vu = vuv + γv·1900·eN·cAB/Jc; 1.3556/vu",
                       phiVc / (vuv + aEdge * 1900 * eN * 1e3 * e.cab / e.is), ratio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
   {
     const double vuv = 780e3 / (umCorner * kH0);
@@ -308,6 +327,7 @@ Check EdgeCornerRatios() {
     c.rows.push_back({"Q9", "aci", "corner column, vuv ≤ 0.5·φvc", "as Q5, Vu 780 kN",
                       "vuv = 780e3/(2150·550) = " + Num(vuv) + " ≤ 0.5·1.3556 = 0.6778: γf 1.0 both ways, vu = vuv; 1.3556/vuv",
                       phiVc / vuv, ratio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
   {
     const double vuv = 820e3 / (umCorner * kH0), vu = vuv + 0.4 * 820 * eC * 1e3 * (k.cab - k.xbar) / k.is;
@@ -317,6 +337,7 @@ Check EdgeCornerRatios() {
                       cornerSteps + "; vuv = " + Num(vuv) + " > 0.6778: γv 0.4 about both axes, at the free end of a "
                       "side vu = vuv + 0.4·Vu·eN·(cAB − x̄)/Jc = " + Num(vu) + "; 1.3556/vu",
                       phiVc / vu, ratio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
   {
     // The moment about x spans along the edge: γf 1.25·γf (the program's 0.8) only below 0.4·φvc.
@@ -329,6 +350,7 @@ Check EdgeCornerRatios() {
                       "takes γv = 1 − 1/(1 + 2/3·√(1150/1075)) = " + Num(gv) + ", Jc = c2·d³/12 + c2³·d/12 + "
                       "2·c1·d·575² = " + Num(jx / 1e11) + "e11; vu = vuv + γv·150e6·575/Jc; 1.3556/vu",
                       phiVc / (vuv + gv * 150e6 * 575 / jx), ratio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
   {
     // Below 0.4·φvc the moment spanning along the edge takes 1.25·γf (≤ 1.0) of 8.4.2.3.2.
@@ -342,6 +364,7 @@ Check EdgeCornerRatios() {
                           Num(1 - AlphaS(c2, c1)) + " = " + Num(gf) + " (Table 8.4.4.2.3; γv " + Num(1 - gf) +
                           ", where 0.8 was taken before); vu = vuv + γv·150e6·575/Jc; 1.3556/vu",
                       phiVc / (vuv + (1 - gf) * 150e6 * 575 / jx), ratio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
   {
     // An interior column below 0.4·φvc: γf = 1.25·0.6 = 0.75 (γv 0.25) about both axes.
@@ -353,6 +376,7 @@ Check EdgeCornerRatios() {
                       "vuv = " + Num(vuv) + " ≤ 0.5422: γf = 1.25·1/(1 + 2/3) = 0.75 (Table 8.4.4.2.3), γv 0.25 (0.20 "
                       "before); vu = vuv + 0.25·(150 + 200)e6·575/Jc; 1.3556/vu",
                       phiVc / (vuv + 0.25 * 350e6 * 575 / jc), ratio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
   {
     const double jc = InteriorIs(1150, 1150, kH0), vuv = 3000e3 / (4600 * kH0);
@@ -361,6 +385,7 @@ Check EdgeCornerRatios() {
     c.rows.push_back({"Q11", "aci", "interior column, moments about both axes", "Vu 3000 kN, Mx 150, My 200 kN·m",
                       "vuv = " + Num(vuv) + " > 0.4·φvc = 0.5422: γv 0.4; vu = vuv + 0.4·(150 + 200)e6·575/Jc; 1.3556/vu",
                       phiVc / (vuv + 0.4 * 350e6 * 575 / jc), ratio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
   return c;
 }
@@ -378,28 +403,38 @@ Check PierPunching() {
           "raft: um at h0/2 from the pier's faces; Fl = N − p·(cone base at h0), τ = Fl/(um·h0) ≤ 0.7·βhp·ft",
           {}};
   // The column on a square pier of the given side, checked as the column's body or the pier's.
-  auto onPier = [](int side, double n, bool pierBody, double& um) {
+  // The punching sheet of the last run: its least R/S and perimeter in both languages.
+  std::vector<PrintPlace> sheetRs, sheetUm;
+  auto onPier = [&sheetRs, &sheetUm](int side, double n, bool pierBody, double& um) {
     PunchRaft r(0);
     r.Pier(side, side, 500);
     r.OneColumn(n);
     r.StandOnPier(pierBody);
     const double ratio = r.Run(true);
     um = r.um;
+    sheetRs = r.sheets;
+    sheetUm = r.perimeter;
     return ratio;
   };
   {
     double columnUm = 0, pierUm = 0;
-    const double column = onPier(2200, 7000, false, columnUm), pier = onPier(2200, 7000, true, pierUm);
+    const double column = onPier(2200, 7000, false, columnUm);
+    const std::vector<PrintPlace> columnRs = sheetRs, columnUmAt = sheetUm;
+    const double pier = onPier(2200, 7000, true, pierUm);
     const std::string in = "pier 2200 × 2200 × 500 (stands out 800 > 500), N 7000 kN";
     c.rows.push_back({"PR1", "gb", "column through pier and raft, um", in, "h0 1050: 4·(600 + 1050)", 6600.0, columnUm,
                       1e-4});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), columnUmAt);
     c.rows.push_back({"PR1", "gb", "column through pier and raft, ratio", in,
                       "Fl = 7000 − 100·2.7² = 6271; τ = 6271e3/(6600·1050) = 0.9049; R = 0.7·0.975·1.43 = 0.97598; R/τ",
                       0.7 * 0.975 * 1.43 / (6271e3 / (6600 * 1050.0)), column, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), columnRs);
     c.rows.push_back({"PR1", "gb", "pier on the raft, um", in, "h0 550: 4·(2200 + 550)", 11000.0, pierUm, 1e-4});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), sheetUm);
     c.rows.push_back({"PR1", "gb", "pier on the raft, ratio", in,
                       "Fl = 7000 − 100·3.3² = 5911; τ = 5911e3/(11000·550) = 0.9770; 1.001/τ",
                       kRgb / (5911e3 / (11000 * kH0)), pier, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), sheetRs);
   }
   {
     double columnUm = 0, pierUm = 0;
@@ -407,10 +442,13 @@ Check PierPunching() {
     const std::string in = "pier 1600 × 1600 × 500 (stands out 500 = its height), N 5400 kN";
     c.rows.push_back({"PR2", "gb", "column on a rigid pier", in, "no cone through the pier: R/S = 50 (not checked)", 50.0,
                       column, 0});
+    c.rows.back().from = "the result record (the check makes no section through a rigid pier: R/S 50)";
     c.rows.push_back({"PR2", "gb", "pier on the raft, um", in, "4·(1600 + 550)", 8600.0, pierUm, 1e-4});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), sheetUm);
     c.rows.push_back({"PR2", "gb", "pier on the raft, ratio", in,
                       "Fl = 5400 − 100·2.7² = 4671; τ = 4671e3/(8600·550) = 0.9875; 1.001/τ",
                       kRgb / (4671e3 / (8600 * kH0)), pier, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), sheetRs);
   }
   {
     // A lower pier 2000 × 2000, total height 1100, vertical sides: the pier and its column press the raft down at
@@ -424,17 +462,21 @@ Check PierPunching() {
       const double ratio = r.Run(true);
       if (code == 0) {
         c.rows.push_back({"PR3", "gb", "lower pier on the raft, um", in, "4·(2000 + 550)", 10200.0, r.um, 1e-4});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.perimeter);
         c.rows.push_back({"PR3", "gb", "lower pier on the raft, ratio", in,
                           "Fl = 6000 − 100·2.0² = 5600; τ = 5600e3/(10200·550) = 0.9982; 1.001/τ",
                           kRgb / (5600e3 / (10200 * kH0)), ratio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
       } else if (code == 1) {
         c.rows.push_back({"PR3", "ec", "lower pier on the raft, u1 (EN 1992-1-1 6.4.2(1))", in,
                           "4·2000 + 2π·2d = 8000 + 2π·1100 = 14,911.5 (the arcs at their length; 14,902.7 in 10° "
                           "chords before)",
                           8000 + 2 * std::numbers::pi * 1100, r.um, 1e-6});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.perimeter);
       } else {
         c.rows.push_back({"PR3", "aci", "lower pier on the raft, bo (ACI 318M-14 22.6.4.1)", in, "4·(2000 + 550)",
                           10200.0, r.um, 1e-4});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.perimeter);
       }
     }
   }
@@ -452,10 +494,13 @@ Check ThickZonePunching() {
           "them, vRd,c ≥ vmin = 0.035·k^1.5·√fck; aci: bo at d/2, φvc = 0.75·min(0.33, 0.17(1 + 2/β), "
           "0.083(2 + αs·d/bo))·√fc'",
           {}};
-  auto zone = [](int code, double n, bool soil, double& um) {
+  std::vector<PrintPlace> zoneSheets, zonePerimeter;  // the last zone's punching sheet: R/S and perimeter
+  auto zone = [&zoneSheets, &zonePerimeter](int code, double n, bool soil, double& um) {
     PunchRaft r(code);
     const double ratio = r.Zone(n, soil);
     um = r.um;
+    zoneSheets = r.sheets;
+    zonePerimeter = r.perimeter;
     return ratio;
   };
   const std::string in = "zone 2400 × 2400, 400 below the 600 raft, column at its centre";
@@ -463,8 +508,10 @@ Check ThickZonePunching() {
     double um = 0;
     const double ratio = zone(0, 6400, false, um);
     c.rows.push_back({"TZ1", "gb", "um", in + ", N 6400 kN, no soil", "4·(2400 + 550)", 11800.0, um, 1e-4});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), zonePerimeter);
     c.rows.push_back({"TZ1", "gb", "ratio", in + ", N 6400 kN, no soil", "τ = 6400e3/(11800·550) = 0.9861; 1.001/τ",
                       kRgb / (6400e3 / (11800 * kH0)), ratio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), zoneSheets);
   }
   {
     double um = 0;
@@ -472,6 +519,7 @@ Check ThickZonePunching() {
     c.rows.push_back({"TZ2", "gb", "ratio, soil", in + ", N 7600 kN, soil 100 kPa over 4 m × 4 m",
                       "the reaction within the cone: Fl = 7600 − 100·3.5² = 6375; τ = 6375e3/(11800·550) = 0.9823; 1.001/τ",
                       kRgb / (6375e3 / (11800 * kH0)), ratio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), zoneSheets);
   }
   {
     const double k = 1 + std::sqrt(200 / kH0), vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(30.0);
@@ -481,18 +529,22 @@ Check ThickZonePunching() {
     c.rows.push_back({"TZ3", "ec", "u1", in + ", VEd 3450 kN",
                       "4·2400 + 2π·1100 = 16,511.5 (the arcs at their length; 16,502.7 in 10° chords before)", u, um,
                       1e-6});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), zonePerimeter);
     c.rows.push_back({"TZ3", "ec", "ratio", in + ", VEd 3450 kN, fck 30, ρl small",
                       "k = 1.603, vmin = " + Num(vmin) + "; vmin·u1·d/VEd", vmin * u * kH0 / 3450e3, ratio, 2e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), zoneSheets);
   }
   {
     const double phiVc = 0.75 * 0.083 * (2 + 40 * kH0 / 11800) * std::sqrt(30.0);
     double um = 0;
     const double ratio = zone(2, 8400, false, um);
     c.rows.push_back({"TZ4", "aci", "bo", in + ", Vu 8400 kN", "4·(2400 + 550)", 11800.0, um, 1e-4});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), zonePerimeter);
     c.rows.push_back({"TZ4", "aci", "ratio", in + ", Vu 8400 kN, fc' 30",
                       "αs 40: 0.083·(2 + 40·550/11800) = 0.3207 < 0.33 governs: φvc = " + Num(phiVc) +
                           "; vu = 8400e3/(11800·550) = 1.2943; φvc/vu",
                       phiVc / (8400e3 / (11800 * kH0)), ratio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), zoneSheets);
   }
   {
     const double phiVc = 0.75 * 0.083 * (2 + 40 * kH0 / 11800) * std::sqrt(30.0);
@@ -502,6 +554,7 @@ Check ThickZonePunching() {
                       "the reaction within the section: Vu = 9200 − 100·2.95² = 8329.75; vu = 8329.75e3/(11800·550) "
                       "= 1.2835; φvc/vu",
                       phiVc / (8329.75e3 / (11800 * kH0)), ratio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), zoneSheets);
   }
   {
     // The zone's weight at its own thickness (1000 mm, 25 kPa) and the raft's beyond it (600 mm, 15 kPa), on
@@ -520,6 +573,7 @@ Check ThickZonePunching() {
                           "section 2950², only the zone's plates centred in it: 3000 + 25·2.4² + 15·(2.95² − 2.4²) = "
                           "3000 + 144 + 44.14 (their mean 25 kPa over 8.7025 m² gave 217.56)",
                           3000 + 144 + 15 * (2.95 * 2.95 - 2.4 * 2.4), fl, 1e-6});
+      c.rows.back() = ReadWherePrinted(c.rows.back(), r.force);
     }
   }
   {
@@ -587,6 +641,7 @@ Check PileRaftColumnPunching() {
                     "outside the section at x = 575), each 600 kN up",
                     "shares (175 + 200)/400 = 0.9375, (−125 + 200)/400 = 0.1875, 0; 2000 − 600·(0.9375 + 0.1875)",
                     1325.0, fl, 1e-6});
+      c.rows.back() = ReadWherePrinted(c.rows.back(), r.force);
   return c;
 }
 

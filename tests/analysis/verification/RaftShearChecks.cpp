@@ -19,6 +19,7 @@
 #include "model/RunContext.h"
 #include "analysis/members/punch/PunchHandFixture.h"
 #include "analysis/members/punch/PunchTestInputs.h"
+#include "analysis/verification/FootingPrints.h"
 #include "analysis/verification/ManualRows.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
@@ -64,8 +65,11 @@ struct ShearRaft : punchtest::PunchHandFixture {
     if (soil) Plates();
     ResetPunchWorkspace();
     if (body.CalcuPunch(TestPunchInput()) != 1) return 0.0;
-    return Governing().dRatio;
+    const double ratio = Governing().dRatio;
+    sheets = PunchSheetPlaces(Run(), body);
+    return ratio;
   }
+  std::vector<PrintPlace> sheets;  // the wall's punching sheet, its least R/S in both languages
   // 200 mm plates over the outline x0..x1, y0..y1 with a soil reaction p (kPa) in the dead case.
   void PlatesOver(double x0, double y0, double x1, double y1, double p) {
     CBaseModel& m = s.M();
@@ -267,8 +271,21 @@ struct ShearRaft : punchtest::PunchHandFixture {
     member.m_nBearId = 0;
     OneComb(false);
     ResetCompressWorkspace();
-    return member.CalcuCompress(TestCompressInput());
+    const double ratio = member.CalcuCompress(TestCompressInput());
+    const int code = s.M().m_nCodeType;
+    compressZh = SheetLines([&](FILE* f) {
+      if (code == 1)
+        CRaftTxtEU().WriteRaftCompressSheet_EC2(Run(), SheetPen{}, f, member);
+      else if (code == 2)
+        CRaftTxtUS().WriteRaftCompressSheet_ACI(Run(), SheetPen{}, f, member);
+      else
+        CRaftTxt().WriteRaftCompressSheet_GB(Run(), SheetPen{}, f, member);
+    });
+    compressEn = code != 0 ? std::vector<std::string>{}
+                           : SheetLines([&](FILE* f) { CRaftTxt_EN().WriteRaftCompressSheet_EN(Run(), SheetPen{}, f, member); });
+    return ratio;
   }
+  std::vector<std::string> compressZh, compressEn;  // the local compression sheet the command writes, by language
   CCompressMember member;
 };
 
@@ -293,6 +310,7 @@ Check WallPunching() {
                       "um = 2·3550 + 2·750 = 8600; βs 15 → 4, R = 0.7·0.7·1.43 = 0.7007; Fl = 3900 − 100·4.1·1.3 = 3367; "
                       "τ = 3367e3/(8600·550) = 0.7118; R/τ",
                       R / (fl * 1e3 / (um * h0)), r.WallRatio(1300, true), 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
   {
     // u1 = 2·3000 + 2·200 + 2π·1100 = 13311.5 (the arcs at their own length).
@@ -303,6 +321,7 @@ Check WallPunching() {
     c.rows.push_back({"RW2", "ec", "single wall, centric", in + ", fck 30, fyk 500, ρl small, 950 kN/m (VEd 2850 kN)",
                       "k = 1.603, vmin = 0.3892; u1 = 6400 + 2π·1100 = 13311.5; vmin·u1·d/VEd",
                       vmin * u1 * h0 / 2850e3, r.WallRatio(950, false), 3e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
   {
     ShearRaft r;
@@ -311,6 +330,7 @@ Check WallPunching() {
     c.rows.push_back({"RW3", "aci", "single wall, centric", in + ", fc' 30, 1250 kN/m (Vu 3750 kN)",
                       "bo = 8600, β = 15: vc = min(0.33, 0.1927, 0.3783)·√30 = 1.0553; φvc = 0.7915; vu = 3750e3/(8600·550)",
                       0.75 * vc / (3750e3 / (um * h0)), r.WallRatio(1250, false), 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
   {
     // The raft's edge at x = 300, 200 mm beyond the face of a wall along y (within h0/2 = 275): the section's
@@ -332,6 +352,7 @@ Check WallPunching() {
                       "2·c1·h0³/12 = " + Num(is / 1e11) + "e11, αs = 1 − 1/(1 + ⅔·√(675/3550)) = " + Num(alpha) +
                           "; τ = 1.1·930e3/(4900·550) + αs·Munb·cAB/Is = " + Num(tau) + "; 0.7007/τ",
                       R / tau, r.WallRatio(n / 3, false, true), 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
   return c;
 }
@@ -601,11 +622,28 @@ Check RaftLocalCompression() {
           "aci: φBn = φ·0.85·fc'·A1·√(A2/A1), √ at most 2, φ 0.65, A2 similar and concentric, frustum 1:2, "
           "limited by the edge",
           {}};
+  // R/S as the command's local compression sheet prints it (the Chinese sheet of the edition and, under gb, the
+  // English one), kept for the row pushed after the run.
+  std::vector<PrintPlace> last;
+  const auto sheets = [&](const ShearRaft& r, int code) {
+    last.clear();
+    const auto cell = [](const std::vector<std::string>& lines) {
+      std::string text;
+      for (const std::string& l : lines) text += l + "\n";
+      return BookCell(text, "", "R/S", "(1)");
+    };
+    last.push_back({"sheet zh", cell(r.compressZh)});
+
+    if (code == 0) last.push_back({"sheet en", cell(r.compressEn)});
+  };
   const auto run = [&](int code, double right, double n, double top = 10000, double b = 0, double h = 0) {
     ShearRaft r;
     r.Setup(code, right, top);
-    return r.CompressRatio(n, b, h);
+    const double ratio = r.CompressRatio(n, b, h);
+    sheets(r, code);
+    return ratio;
   };
+  const auto printed = [&](Check& k) { k.rows.back() = ReadWherePrinted(k.rows.back(), last); };
   const double al = 360000;
   const std::string mid = "column 600 × 600 in the middle of the 600 mm raft, C30, γ0 1";
   const std::string edge = "column 600 × 600, the raft's edge 100 mm beyond its +x face, 600 mm raft, C30";
@@ -613,30 +651,36 @@ Check RaftLocalCompression() {
     const double R = 1.35 * 1.0 * 3 * 14.3 * al / 1e3;  // 20849.4
     c.rows.push_back({"RL1", "gb", "column in the middle", mid + ", N 21000 kN",
                       "Ab = 1800², βl = 3, βc 1.0: R = 1.35·3·14.3·600² = 20849.4", R / 21000, run(0, 10000, 21000), 1e-3});
+    printed(c);
     const double Re = 1.35 * 1.0 * std::sqrt(1800.0 * 800 / al) * 14.3 * al / 1e3;  // 13899.6
     c.rows.push_back({"RL2", "gb", "column at the raft's edge", edge + ", N 14000 kN",
                       "same centre: 100 a side along x, 600 along y: Ab = 800 × 1800, βl = 2; R = 1.35·2·14.3·600² = 13899.6",
                       Re / 14000, run(0, 400, 14000), 1e-3});
+    printed(c);
     const double Rc = 1.35 * 1.0 * (800.0 / 600) * 14.3 * al / 1e3;  // 9266.4
     c.rows.push_back({"RL8", "gb", "column at the raft's corner", "as RL2 with a second edge 100 mm beyond the +y face, N 9300 kN",
                       "100 a side both ways: Ab = 800², βl = 1.333; R = 1.35·1.333·14.3·600² = 9266.4", Rc / 9300,
                       run(0, 400, 9300, 400), 1e-3});
+    printed(c);
     // 400 × 600: the shorter side 400 a side, Ab = 1200 × 1400, βl = √7.
     const double Rr = 1.35 * std::sqrt(1200.0 * 1400 / 240000) * 14.3 * 240000 / 1e3;  // 12258.3
     c.rows.push_back({"RL9", "gb", "rectangular column", "column 400 × 600 in the middle of the 600 mm raft, C30, N 12300 kN",
                       "400 a side: Ab = 1200 × 1400, βl = √7 = 2.6458; R = 1.35·2.6458·14.3·400·600 = " + Num(Rr), Rr / 12300,
                       run(0, 10000, 12300, 10000, 400, 600), 1e-3});
+    printed(c);
   }
   {
     const double fcd = 30 / 1.5, R = al * fcd * 2 / 1e3;  // 14400
     c.rows.push_back({"RL3", "ec", "column in the middle", mid + ", fck 30, αcc 1.0, N 14500 kN",
                       "h/2 = 300 a side: Ac1 = 1200², √ = 2; FRdu = 600²·20·2 = 14400", R / 14500, run(1, 10000, 14500),
                       1e-3});
+    printed(c);
     const double Rp = al * fcd * std::sqrt(800.0 * 1200 / al) / 1e3, Rc = al * fcd * 800 / 600 / 1e3;
     c.rows.push_back({"RL4", "ec", "column at the raft's edge", edge + ", fck 30, αcc 1.0, N 9700 kN",
                       "similar and concentric, 100 a side (the edge): Ac1 = 800 × 800, √ = 1.333, FRdu = 600²·20·1.333 = " +
                           Num(Rc) + "; before: 100 a side along x, 300 along y, Ac1 = 800 × 1200, √ = 1.633, " + Num(Rp),
                       Rc / 9700, run(1, 400, 9700), 1e-3});
+    printed(c);
     const double R3 = al * fcd * 3 / 1e3;  // 21600
     c.rows.push_back({"RL5", "ec", "thick raft, the limit 3.0", "column 600 × 600 in the middle of a 1500 mm raft, fck 30, N 21700 kN",
                       "h/2 = 750 > 600: 600 a side, Ac1 = 1800², √ = 3 = the limit; FRdu = 600²·20·3 = 21600", R3 / 21700,
@@ -644,9 +688,12 @@ Check RaftLocalCompression() {
                         ShearRaft r;
                         r.Setup(1);
                         r.Thick(1500);
-                        return r.CompressRatio(21700);
+                        const double ratio = r.CompressRatio(21700);
+                        sheets(r, 1);
+                        return ratio;
                       }(),
                       1e-3});
+    printed(c);
     // 400 × 600 on 600 mm: h/2 = 300 a side would give 1000 × 1200; the similar area is held by d2 − d1 ≤ h
     // on the 600 side: 800 × 1200, √ = 2.
     const double Rp2 = 240000 * fcd * std::sqrt(1000.0 * 1200 / 240000) / 1e3, Rc2 = 240000 * fcd * 2 / 1e3;
@@ -654,19 +701,23 @@ Check RaftLocalCompression() {
                       "similar and concentric, d2 − d1 ≤ h on the 600 side: Ac1 = 800 × 1200, √ = 2, FRdu = 400·600·20·2 = " +
                           Num(Rc2) + "; before: 300 a side, Ac1 = 1000 × 1200, √5 = 2.236, " + Num(Rp2),
                       Rc2 / 9700, run(1, 10000, 9700, 10000, 400, 600), 1e-3});
+    printed(c);
   }
   {
     const double R = 0.65 * 0.85 * 30 * al * 2 / 1e3;  // 11934
     c.rows.push_back({"RL6", "aci", "column in the middle", mid + ", fc' 30, N 12000 kN",
                       "frustum 2·600 a side: A2 = 3000², √ = 5 → 2; φBn = 0.65·0.85·30·600²·2 = 11934", R / 12000,
                       run(2, 10000, 12000), 1e-3});
+    printed(c);
     const double Rc = 0.65 * 0.85 * 30 * al * 800 / 600 / 1e3;
     c.rows.push_back({"RL7", "aci", "column at the raft's edge", edge + ", fc' 30, N 8000 kN",
                       "the concentric similar frustum, 100 a side (the edge): A2 = 800 × 800, √ = 1.333, φBn = "
                       "0.65·0.85·30·600²·1.333 = " + Num(Rc) + "; before: 100 a side along x, 1200 along y, A2 = 800 × 3000, "
                       "√ = 2.58 → 2, " + Num(R),
                       Rc / 8000, run(2, 400, 8000), 1e-3});
+    printed(c);
   }
+  c.source = "the local compression sheet its command writes for the column (in Chinese, and under gb also in English) after the check ran on the row's small model: R/S as printed";
   return c;
 }
 

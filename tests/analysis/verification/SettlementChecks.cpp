@@ -17,6 +17,7 @@
 #include "model/RunContext.h"
 #include "analysis/members/duji/OneFooting.h"
 #include "analysis/verification/ManualRows.h"
+#include "analysis/verification/FootingPrints.h"
 #include "RaftExampleRun.h"
 #include "members/raft/CRaft.h"
 #include "model/CLineLoad.h"
@@ -102,8 +103,20 @@ struct SettleFooting : OneFooting {
     DesignAllDuji(RunContextOf(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
     CSettleDetail d;
     DujiSettleDetail(RunContextOf(this->s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()), *f, d);
+    prints = PrintFooting(RunContextOf(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()), *f);
     return d;
   }
+  // A value of the settlement after `key` ("P0=", "∑s=", "Zn=") in both books and both settlement summaries, and
+  // the database's column of tblDuji_Settle.
+  std::vector<PrintPlace> Printed(const std::string& key, const std::string& dbColumn) const {
+    return {{"book zh", ValueAfter(prints.book, "、沉降计算", key)},
+            {"book en", ValueAfter(prints.bookEn, "Settlement Calculation", key)},
+            {"settlement summary zh", ValueAfter(prints.settle, "DJ-1", key)},
+            {"settlement summary en", ValueAfter(prints.settleEn, "DJ-1", key)},
+            {"database tblDuji_Settle." + dbColumn,
+             DatabaseCell(prints.db, "SELECT " + dbColumn + " FROM tblDuji_Settle WHERE ID = 0")}};
+  }
+  FootingPrints prints;
 };
 
 Check SettlementLayerSum() {
@@ -124,10 +137,10 @@ Check SettlementLayerSum() {
     const double p0 = 1400 / 4.0 - pc;
     const std::string in = "2000 × 2000 at −1.5 m, quasi-permanent 1200 + 0.5·400 = 1400 kN; Es 5 MPa for 3.0 m, "
                            "rigid below; γ 18";
-    c.rows.push_back({"SL1", "gb", "one layer, square", in, "pk = 1400/4 = 350, p0 = 350 − 18·1.5", p0, t.f->m_dP0, 1e-4});
-    c.rows.push_back({"SL1", "gb", "one layer, square", in,
+    c.rows.push_back(ReadWherePrinted({"SL1", "gb", "one layer, square", in, "pk = 1400/4 = 350, p0 = 350 − 18·1.5", p0, t.f->m_dP0, 1e-4}, t.Printed("P0=", "P0")));
+    c.rows.push_back(ReadWherePrinted({"SL1", "gb", "one layer, square", in,
                       "corner 1 × 1 m, l/b 1, z/b 3.0: ᾱ 0.1369; 4·323/5·3.0·0.1369", 4 * p0 / 5 * 3.0 * 0.1369, d.dSumS,
-                      3e-3});
+                      3e-3}, t.Printed("∑s=", "totals")));
   }
   for (int code = 1; code < 3; ++code) {
     // The EC2 and ACI books print the same settlement (the Chinese-code items).
@@ -135,10 +148,10 @@ Check SettlementLayerSum() {
     SettleFooting t(2000, 2000, code);
     const CSettleDetail d = t.Run(1200, 400);
     const double p0 = 1400 / 4.0 - pc;
-    c.rows.push_back({"SL1", EditionName(code), "one layer, square", "as SL1 under the edition", "350 − 18·1.5", p0,
-                      t.f->m_dP0, 1e-4});
-    c.rows.push_back({"SL1", EditionName(code), "one layer, square", "as SL1 under the edition", "4·323/5·3.0·0.1369",
-                      4 * p0 / 5 * 3.0 * 0.1369, d.dSumS, 3e-3});
+    c.rows.push_back(ReadWherePrinted({"SL1", EditionName(code), "one layer, square", "as SL1 under the edition", "350 − 18·1.5", p0,
+                      t.f->m_dP0, 1e-4}, t.Printed("P0=", "P0")));
+    c.rows.push_back(ReadWherePrinted({"SL1", EditionName(code), "one layer, square", "as SL1 under the edition", "4·323/5·3.0·0.1369",
+                      4 * p0 / 5 * 3.0 * 0.1369, d.dSumS, 3e-3}, t.Printed("∑s=", "totals")));
   }
   {
     // Two layers: Es 4 MPa for 1.2 m below the base, Es 8 MPa for the next 1.8 m, rigid below.
@@ -146,10 +159,10 @@ Check SettlementLayerSum() {
     SettleFooting t(2000, 2000);
     const CSettleDetail d = t.Run(1200, 400);
     const double p0 = 1400 / 4.0 - pc, z1 = 1.2 * 0.2149, z2 = 3.0 * 0.1369;
-    c.rows.push_back({"SL2", "gb", "two layers, square",
+    c.rows.push_back(ReadWherePrinted({"SL2", "gb", "two layers, square",
                       "as SL1; Es 4 MPa for 1.2 m below the base, 8 MPa for the next 1.8 m, rigid below",
                       "z/b 1.2: ᾱ 0.2149, z/b 3.0: ᾱ 0.1369; 4·323·[1.2·0.2149/4 + (3.0·0.1369 − 1.2·0.2149)/8]",
-                      4 * p0 * (z1 / 4 + (z2 - z1) / 8), d.dSumS, 3e-3});
+                      4 * p0 * (z1 / 4 + (z2 - z1) / 8), d.dSumS, 3e-3}, t.Printed("∑s=", "totals")));
     // Es' = ΣAi/Σ(Ai/Esi), Ai = p0·(zi·ᾱi − zi−1·ᾱi−1) (5.3.5): the rigid sub-layer's area adds to ΣA only.
   }
   {
@@ -158,9 +171,9 @@ Check SettlementLayerSum() {
     SettleFooting t(2800, 2000);
     const CSettleDetail d = t.Run(1200, 400);
     const double p0 = 1400 / 5.6 - pc;
-    c.rows.push_back({"SL3", "gb", "one layer, rectangle", "2800 × 2000, 1400 kN quasi-permanent: pk 250, p0 223 kPa; as SL1",
+    c.rows.push_back(ReadWherePrinted({"SL3", "gb", "one layer, rectangle", "2800 × 2000, 1400 kN quasi-permanent: pk 250, p0 223 kPa; as SL1",
                       "corner 1.4 × 1.0 m, l/b 1.4, z/b 3.0: ᾱ 0.1510; 4·223/5·3.0·0.1510", 4 * p0 / 5 * 3.0 * 0.1510,
-                      d.dSumS, 3e-3});
+                      d.dSumS, 3e-3}, t.Printed("∑s=", "totals")));
   }
   // zn by 5.3.7 on one deep layer of Es 5 MPa: b 3 m, Δz 0.6 m, the quarter's b 1.5 m (z/b = z/1.5). 3 × 3 m:
   // ᾱ at z/b 4.0 (z 6.0 m) 0.1114, 4.4 (z 6.6 m) 0.1035: Δs' of 6.0 … 6.6 m = 4·(6.6·0.1035 − 6.0·0.1114)/5 =
@@ -192,8 +205,8 @@ Check SettlementLayerSum() {
     SettleFooting t(k.s, 3000);
     const CSettleDetail d = t.Run(1200, 400);
     const double p0 = 1400 / k.area - pc;
-    c.rows.push_back({k.name, "gb", k.variant, k.in, k.stepsZn, k.zn, d.dDepth, 1e-6});
-    c.rows.push_back({k.name, "gb", "layer sum to zn", k.in, k.stepsSum, 4 * p0 / 5 * k.zn * k.abar, d.dSumS, 3e-3});
+    c.rows.push_back(ReadWherePrinted({k.name, "gb", k.variant, k.in, k.stepsZn, k.zn, d.dDepth, 1e-6}, t.Printed("Zn=", "Zn")));
+    c.rows.push_back(ReadWherePrinted({k.name, "gb", "layer sum to zn", k.in, k.stepsSum, 4 * p0 / 5 * k.zn * k.abar, d.dSumS, 3e-3}, t.Printed("∑s=", "totals")));
   }
   {
     // zn by 5.3.8 for b 3 m: 3·(2.5 − 0.4·ln 3) = 6.18 m below the base.
@@ -202,12 +215,13 @@ Check SettlementLayerSum() {
     t.s.M().m_pCalPara->iMultiLayerMethod = 1;
     const CSettleDetail d = t.Run(1200, 400);
     const double zn = 3 * (2.5 - 0.4 * std::log(3.0));
-    c.rows.push_back({"SL5", "gb", "depth zn by b(2.5 − 0.4·ln b)", "as SL4, zn by 5.3.8",
+    c.rows.push_back(ReadWherePrinted({"SL5", "gb", "depth zn by b(2.5 − 0.4·ln b)", "as SL4, zn by 5.3.8",
                       "zn = 3·(2.5 − 0.4·ln 3) = 6.18 m; the sub-layers of 0.6 m go on while their bottom lies above it: "
                       "the sum ends at 11·0.6 = 6.6 m (to 6.18 m by the clause: 4·p0/5·6.18·ᾱ(z/b 4.12) ≈ 0.5386·p0, "
                       "1.5 % below the program's 6.6 m)",
-                      std::ceil(zn / 0.6) * 0.6, d.dDepth, 1e-6});
+                      std::ceil(zn / 0.6) * 0.6, d.dDepth, 1e-6}, t.Printed("Zn=", "Zn")));
   }
+  c.source = "the footing's book in Chinese and in English, the settlement summary in both and the result database (dravo_1.vdb), each written by the writer its command calls after the design run on the row's small model; the row's program value is the Chinese book's, and any of them that leaves the hand fails the row";
   return c;
 }
 
@@ -237,8 +251,18 @@ struct SettleCap : OneCap {
     DesignAllDais(RunContextOf(s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
     DaisSettleRec rec;
     cap->CalcuSettle(RunContextOf(s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()), rec, nullptr);
+    prints = PrintCap(RunContextOf(s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()), *cap);
     return rec;
   }
+  // A value of the cap's settlement after `key` ("P0=", "∑s=", "Zn=") in both books and both settlement
+  // summaries (the database is not written for this cap: its table of the piles' settlement fails on them).
+  std::vector<PrintPlace> Printed(const std::string& key) const {
+    return {{"book zh", ValueAfter(prints.book, "、沉降计算", key)},
+            {"book en", ValueAfter(prints.bookEn, "Settlement Calculation", key)},
+            {"settlement summary zh", ValueAfter(prints.settle, "CT-1", key)},
+            {"settlement summary en", ValueAfter(prints.settleEn, "CT-1", key)}};
+  }
+  FootingPrints prints;
 };
 
 Check PileGroupSettlement() {
@@ -261,22 +285,22 @@ Check PileGroupSettlement() {
     SettleCap t(code);
     const DaisSettleRec r = t.Run();
     const char* e = EditionName(code);
-    c.rows.push_back({"PG1", e, "four piles, square", in, "3105/9 − 18·1.5", p0, t.cap->m_dNetPress, 1e-4});
+    c.rows.push_back(ReadWherePrinted({"PG1", e, "four piles, square", in, "3105/9 − 18·1.5", p0, t.cap->m_dNetPress, 1e-4}, t.Printed("P0=")));
     if (code == 0) {
       // Tips at −16.5 m, Δz 0.6 (b 3 m), corner 1.5 × 1.5: σz = 4·α·p0 at the middle, σc = 18·(16.5 + z).
-      c.rows.push_back({"PG1", e, "four piles, square", in,
+      c.rows.push_back(ReadWherePrinted({"PG1", e, "four piles, square", in,
                         "z 3.3 (z/b 2.2, α 0.073): σz 92.9 > 0.2·356.4 = 71.3; z 3.9 (z/b 2.6, α 0.057): σz 72.5 ≤ "
                         "0.2·367.2 = 73.4: zn 4.2 m (at 4.2 itself, α 0.050: 63.6 ≤ 74.5, at 3.6, α 0.064: 81.4 > 72.4)",
-                        4.2, r.zn, 1e-6});
-      c.rows.push_back({"PG1", e, "four piles, square", in, "z/b 2.8: ᾱ 0.1433; 4·318/15·4.2·0.1433",
-                        4 * p0 / 15 * 4.2 * 0.1433, r.sumS, 3e-3});
-      c.rows.push_back({"PG1", e, "four piles, square", in, "Ēs 15 (one layer): ψ 0.9", 0.9, r.psi, 1e-6});
+                        4.2, r.zn, 1e-6}, t.Printed("Zn=")));
+      c.rows.push_back(ReadWherePrinted({"PG1", e, "four piles, square", in, "z/b 2.8: ᾱ 0.1433; 4·318/15·4.2·0.1433",
+                        4 * p0 / 15 * 4.2 * 0.1433, r.sumS, 3e-3}, t.Printed("∑s=")));
+      c.rows.push_back(ReadWherePrinted({"PG1", e, "four piles, square", in, "Ēs 15 (one layer): ψ 0.9", 0.9, r.psi, 1e-6}, t.Printed("ψ=")));
     }
-    c.rows.push_back({"PG1", e, "four piles, square", in,
+    c.rows.push_back(ReadWherePrinted({"PG1", e, "four piles, square", in,
                       "sa/d 3, l/d 25, Lc/Bc 1: C0 0.063, C1 1.500, C2 7.822; nb = √(4·3/3) = 2: 0.063 + 1/(1.5 + 7.822)",
-                      psiE, r.psiE, 1e-4});
-    c.rows.push_back({"PG1", e, "four piles, square", in, "0.9·0.17027·51.04", 0.9 * psiE * 4 * p0 / 15 * 4.2 * 0.1433,
-                      r.s, 3e-3});
+                      psiE, r.psiE, 1e-4}, Joined({{"result record (the books print ψe to two decimals)", {r.psiE, -1}}}, t.Printed("ψe="))));
+    c.rows.push_back(ReadWherePrinted({"PG1", e, "four piles, square", in, "0.9·0.17027·51.04", 0.9 * psiE * 4 * p0 / 15 * 4.2 * 0.1433,
+                      r.s, 3e-3}, t.Printed("  s=")));
   }
   {
     // Water at −3 m: σc = 18·3 + (18 − 9.806)·(13.5 + z) below the tips; the stress ratio goes deeper.
@@ -284,14 +308,14 @@ Check PileGroupSettlement() {
     SettleCap t(0);
     const DaisSettleRec r = t.Run();
     const std::string inw = "as PG1, water at −3.0 m (γ' 8.194)";
-    c.rows.push_back({"PG2", "gb", "below water", inw,
+    c.rows.push_back(ReadWherePrinted({"PG2", "gb", "below water", inw,
                       "z 5.1 (z/b 3.4, α 0.036): σz 45.8 > 0.2·206.4 = 41.3; z 5.7 (z/b 3.8, α 0.030): σz 38.2 ≤ "
                       "0.2·211.3 = 42.3: zn 6.0 m",
-                      6.0, r.zn, 1e-6});
-    c.rows.push_back({"PG2", "gb", "below water", inw, "z/b 4.0: ᾱ 0.1114; 4·318/15·6.0·0.1114",
-                      4 * p0 / 15 * 6.0 * 0.1114, r.sumS, 3e-3});
-    c.rows.push_back({"PG2", "gb", "below water", inw, "0.9·0.17027·56.68", 0.9 * psiE * 4 * p0 / 15 * 6.0 * 0.1114, r.s,
-                      3e-3});
+                      6.0, r.zn, 1e-6}, t.Printed("Zn=")));
+    c.rows.push_back(ReadWherePrinted({"PG2", "gb", "below water", inw, "z/b 4.0: ᾱ 0.1114; 4·318/15·6.0·0.1114",
+                      4 * p0 / 15 * 6.0 * 0.1114, r.sumS, 3e-3}, t.Printed("∑s=")));
+    c.rows.push_back(ReadWherePrinted({"PG2", "gb", "below water", inw, "0.9·0.17027·56.68", 0.9 * psiE * 4 * p0 / 15 * 6.0 * 0.1114, r.s,
+                      3e-3}, t.Printed("  s=")));
   }
   {
     // Six piles in two rows of three under a 4800 × 3000 cap: Lc/Bc 1.6, sa 1800 both ways.
@@ -305,10 +329,11 @@ Check PileGroupSettlement() {
                   "Lc/Bc 1.6 between Appendix E's 1 and 2: C0 %.4f, C1 %.4f, C2 %.4f; nb = √(6·3.0/4.8) = 1.9365: "
                   "C0 + 0.9365/(C1·0.9365 + C2) (by the short side's count of piles nb = 2: %.4f)",
                   c0, c1, c2, c0 + 1 / (c1 + c2));
-    c.rows.push_back({"PG3", "gb", "six piles, rectangular cap",
+    c.rows.push_back(ReadWherePrinted({"PG3", "gb", "six piles, rectangular cap",
                       "4800 × 3000 cap, six round D600 piles of 15 m at (0, ±1800) × (±900), 3105 kN", steps,
-                      c0 + u / (c1 * u + c2), r.psiE, 1e-4});
+                      c0 + u / (c1 * u + c2), r.psiE, 1e-4}, Joined({{"result record (the books print ψe to two decimals)", {r.psiE, -1}}}, t.Printed("ψe="))));
   }
+  c.source = "the cap's book in Chinese and in English and the settlement summary in both, each written by the writer its command calls after the design run on the row's small model (the result database is not written for it: its table of the piles' settlement fails on the fixture's piles); the row's program value is the Chinese book's, and any of them that leaves the hand fails the row";
   return c;
 }
 
@@ -356,6 +381,14 @@ std::vector<double> BookVerdicts(void (*write)(const RunContext&, FILE*, const C
   return out;
 }
 
+// A column of the raft book's bearing table (gb), Chinese and English, in the row of combination comb.
+std::vector<PrintPlace> RaftBearingCells(const CRaft& raft, const std::string& column, int comb) {
+  const RunContext run = RunContextOf(*g_pMainModel, nullptr, g_CombKindLists, g_nQuasiComb, {});
+  const std::string row = "(" + std::to_string(comb + 1) + ")";
+  return {{"raft book zh", BookCell(SheetText([&](FILE* f) { WriteRaftBearingTable(run, f, raft); }), "", column, row)},
+          {"raft book en", BookCell(SheetText([&](FILE* f) { WriteRaftBearingTable_EN(run, f, raft); }), "", column, row)}};
+}
+
 // The raft book's bearing table as its writer prints it: the verdict words of each row.
 constexpr const char* kRaftBearingTable = "the raft book's bearing table (地基承载力验算), its verdict words";
 
@@ -374,6 +407,7 @@ Check RaftBearing() {
     c.rows.push_back({"RB1", "gb", "columns and walls, one side heavier",
                       "raft example: six columns 1200 + 400 kN, walls 12 m × (150 + 30) kN/m, plates 15 kPa",
                       "F + G = 6·1600 + 12·180 + 15·196 = 14700 kN; 14700/196", 14700 / A, avg, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), RaftBearingCells(raft, "Pk,avg", g_CombKindLists.StandCombs[0]));
     ReleaseRaftExample();
   }
   if (RunRaft(true)) {
@@ -383,7 +417,9 @@ Check RaftBearing() {
     raft.GetBasePressure(m, avg, max, min, g_CombKindLists.StandCombs[0]);
     const std::string in = "raft example's plates alone: 15 kPa own weight + 10 kPa live on every plate";
     c.rows.push_back({"RB2", "gb", "uniform load", in, "(15 + 10)·196/196", 25.0, avg, 1e-4});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), RaftBearingCells(raft, "Pk,avg", g_CombKindLists.StandCombs[0]));
     c.rows.push_back({"RB2", "gb", "uniform load", in, "the raft moves down whole: every plate 25 kPa", 25.0, max, 1e-4});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), RaftBearingCells(raft, "Pk,max", g_CombKindLists.StandCombs[0]));
     // fak for fa just above, just below pk,avg and for 1.2·fa just below pk,max; ηb 0.3, γ 10, ηd 0, b 14 → 6 m.
     CCalPara& p = *m.m_pCalPara;
     p.istander = 0;
@@ -428,6 +464,7 @@ Check RaftBearing() {
     m.m_nCodeType = 0;
     ReleaseRaftExample();
   }
+  c.source = "the raft book's bearing table as its writer prints it (pk,avg and pk,max in Chinese and English, the verdict words by edition) after the engine ran the raft example";
   return c;
 }
 
@@ -682,10 +719,10 @@ Check RaftLayerSum() {
 std::vector<Check> SettlementAndLateralChecks() {
   std::vector<Check> checks;
   checks.push_back(SettlementLayerSum());
-  checks.push_back(RaftLayerSum());
-  checks.push_back(NeighbourStress());
+  checks.push_back(UnitCheck(RaftLayerSum(), "CRaft::CalcuSettle on a raft record whose region's p0 is typed"));
+  checks.push_back(UnitCheck(NeighbourStress(), "cjLoadField::Stress on a settlement model of two typed loads"));
   checks.push_back(PileGroupSettlement());
-  checks.push_back(PileLateral());
+  checks.push_back(UnitCheck(PileLateral(), "ClsCal_Pile_CZL::CalcHorizontalCapacity (the modeller's pile capacity)"));
   checks.push_back(RaftBearing());
   return checks;
 }

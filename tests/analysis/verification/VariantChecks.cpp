@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "analysis/reports/MemFile.h"
 #include "analysis/reports/ReportRun.h"
 #include "analysis/verification/ManualRows.h"
+#include "analysis/verification/FootingPrints.h"
 #include "members/dais/CDaisSectEdition.h"
 #include "members/dais/DaisDesign.h"
 #include "members/pile/CPile.h"
@@ -124,6 +126,18 @@ Check CapPilesSeismic() {
     const RunContext run = RunContextOf(t.s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
     DesignAllDais(run);
     const std::vector<DaisPileCapRow> rows = DaisPileCapRows(run, *t.cap, false);
+    // The pile check as the cap's books and the pile summaries print it (the database is not written for this
+    // cap: its table of the piles' settlement fails on the fixture's piles).
+    const FootingPrints p = PrintCap(run, *t.cap);
+    const std::string row = k.seismic ? "E(1)" : "(1)", column = k.max ? "Nk,max" : "Nk,avg", word = k.max ? "MAX" : "AVG";
+    const std::pair<const char*, const std::string*> tables[] = {{"book zh", &p.book}, {"book en", &p.bookEn},
+                                                                 {"pile summary zh", &p.piles}, {"pile summary en", &p.pilesEn}};
+    std::vector<PrintPlace> valuePlaces, verdictPlaces;
+    for (const auto& [where, text] : tables) {
+      const std::string anchor = where[0] == 'b' ? (where[5] == 'z' ? "、桩承载力验算" : "Pile Bearing Capacity Checking") : "CT-1";
+      valuePlaces.push_back({where, BookCell(*text, anchor, column, row)});
+      verdictPlaces.push_back({where, PrintedVerdict(BookWord(*text, anchor, word, row))});
+    }
     const DaisPileCapRow* e = nullptr;
     for (const DaisPileCapRow& r : rows)
       if (r.comb == 0) e = &r;
@@ -132,14 +146,34 @@ Check CapPilesSeismic() {
                   k.seismic ? "seismic" : "non-seismic standard", k.dead, k.live);
     const double value = e == nullptr ? -1 : k.max ? e->max : e->avg;
     const double ok = e == nullptr ? -1 : (k.max ? e->okMax : e->okAvg) ? 1 : 0;
-    c.rows.push_back({k.name, "gb", k.variant, in, k.steps, k.value, value, 1e-3});
-    c.rows.push_back({k.name, "gb", k.variant, in,
-                      !k.seismic ? "Nk,max against 1.2·2000 = 2400"
-                      : k.max    ? "NEk,max against 1.5·2000 = 3000"
-                                 : "NEk against 1.25·2000 = 2500",
-                      k.verdict, ok, 0});
+    c.rows.push_back(ReadWherePrinted({k.name, "gb", k.variant, in, k.steps, k.value, value, 1e-3}, valuePlaces));
+    c.rows.push_back(ReadWherePrinted({k.name, "gb", k.variant, in,
+                                       !k.seismic ? "Nk,max against 1.2·2000 = 2400"
+                                       : k.max    ? "NEk,max against 1.5·2000 = 3000"
+                                                  : "NEk against 1.25·2000 = 2500",
+                                       k.verdict, ok, 0},
+                                      verdictPlaces));
   }
+  c.source = "the cap's book in Chinese and in English and the pile summary in both, each written by the writer its "
+             "command calls after the design run on the row's small model (the result database is not written for it: "
+             "its table of the piles' settlement fails on the fixture's piles); the row's program value is the Chinese "
+             "book's, and any of them that leaves the hand fails the row";
   return c;
+}
+
+// A column of a cap's table in both books (their chapter's headings) and in the summary given (the cap's rows
+// after "CT-1"), in both languages.
+std::vector<PrintPlace> CapPlaces(const FootingPrints& p, const std::string& zh, const std::string& en,
+                                  const std::string& summary, const std::string& summaryEn, const std::string& whereSummary,
+                                  const std::string& column, const std::string& row, bool verdict) {
+  const std::pair<std::string, std::pair<const std::string*, std::string>> tables[] = {
+      {"book zh", {&p.book, zh}}, {"book en", {&p.bookEn, en}}, {whereSummary + " zh", {&summary, "CT-1"}},
+      {whereSummary + " en", {&summaryEn, "CT-1"}}};
+  std::vector<PrintPlace> out;
+  for (const auto& [where, table] : tables)
+    out.push_back({where, verdict ? PrintedVerdict(BookWord(*table.first, table.second, column, row))
+                                  : BookCell(*table.first, table.second, column, row)});
+  return out;
 }
 
 // The same cap under Eurocode's table, whose seismic design situation stands among the basic rows only: the cap's
@@ -169,8 +203,18 @@ Check CapPilesBasicSeismic() {
   for (const DaisPileCapRow& r : rows)
     if (r.comb == 0) e = &r;
   const std::string in = "R 2000 kN; weight 400 kN; basic seismic row 1.0·8000 at the column + 1.0·1000 at (1000, 0)";
-  c.rows.push_back({"SB2", "ec", "mean", in, "(8000 + 400 + 1000)/4", 2350.0, e == nullptr ? -1 : e->avg, 1e-4});
-  c.rows.push_back({"SB2", "ec", "largest", in, "(8000 + 400)/4 + 1000/2", 2600.0, e == nullptr ? -1 : e->max, 1e-4});
+  {
+    const FootingPrints p = PrintCap(run, *t.cap);
+    const auto piles = [&](const char* column) {
+      return CapPlaces(p, "、桩承载力验算", "Pile Bearing Capacity Checking", p.piles, p.pilesEn, "pile summary", column, "E(1)",
+                       false);
+    };
+    c.rows.push_back(ReadWherePrinted({"SB2", "ec", "mean", in, "(8000 + 400 + 1000)/4", 2350.0, e == nullptr ? -1 : e->avg, 1e-4},
+                                      piles("Nk,avg")));
+    c.rows.push_back(ReadWherePrinted({"SB2", "ec", "largest", in, "(8000 + 400)/4 + 1000/2", 2600.0,
+                                       e == nullptr ? -1 : e->max, 1e-4},
+                                      piles("Nk,max")));
+  }
   // The same cap as a composite one (the soil's share 0.2): its soil on the seismic row takes 0.2/0.8 of the piles'
   // load with the weight over the base 3 × 3 m, against faE = fak under the edition.
   m.m_pCalPara->nDIJITYPE = 1;
@@ -178,8 +222,17 @@ Check CapPilesBasicSeismic() {
   double soil = -1;
   for (const DaisIntlSoilRow& r : DaisEuSoilRows(run, *t.cap))
     if (r.seismic) soil = r.avg;
-  c.rows.push_back({"SB3", "ec", "soil under a composite cap", in + "; soil share 0.2, base 9 m²",
-                    "(8000 + 400 + 1000)·0.2/0.8/9", 9400 * 0.25 / 9, soil, 1e-4});
+  {
+    const FootingPrints p = PrintCap(run, *t.cap);
+    c.rows.push_back(ReadWherePrinted({"SB3", "ec", "soil under a composite cap", in + "; soil share 0.2, base 9 m²",
+                                       "(8000 + 400 + 1000)·0.2/0.8/9", 9400 * 0.25 / 9, soil, 1e-4},
+                                      CapPlaces(p, "、地基承载力验算", "Foundation Bearing Capacity Checking", p.summary,
+                                                p.summaryEn, "bearing summary", "Pk,avg", "E(1)", false)));
+  }
+  c.source = "the cap's book in Chinese and in English and the pile and bearing summaries in both, each written by the "
+             "writer its command calls after the design run on the row's small model (the result database is not written "
+             "for it: its table of the piles' settlement fails on the fixture's piles); the row's program value is the "
+             "Chinese book's, and any of them that leaves the hand fails the row";
   return c;
 }
 
@@ -218,20 +271,31 @@ Check SinglePileBasicSeismic() {
   AddComb(m, 1, {1.0, 1.0});
   AddComb(m, 1, {1.0, -1.0});
   m.AddCombResults();
-  MemFile f;
-  WritePileReport(ReportRunWithLists(m), f.fp(), *p, 0, false);
-  const std::string text = f.text();
-  // The book's row "  E(  2)    2700.0    2000.0            ---           满足": Nk and its verdict.
-  double nk = -1, ok = -1;
-  const std::size_t at = text.find("  E(  2)");
-  if (at != std::string::npos) {
-    const std::string row = text.substr(at, text.find('\n', at) - at);
-    nk = std::atof(row.substr(8, 10).c_str());
-    ok = row.find("不满足") != std::string::npos ? 0 : row.find("满足") != std::string::npos ? 1 : -1;
+  // The book's row "  E(  2)    2700.0    2000.0            ---           满足" in Chinese and in English: Nk and its
+  // verdict.
+  std::vector<PrintPlace> force, verdict;
+  for (const bool english : {false, true}) {
+    MemFile f;
+    WritePileReport(ReportRunWithLists(m), f.fp(), *p, 0, english);
+    const std::string text = f.text();
+    PrintPlace nk{english ? "book en" : "book zh", {}}, ok{nk.where, {}};
+    const std::size_t at = text.find("  E(  2)");
+    if (at != std::string::npos) {
+      const std::string row = text.substr(at, text.find('\n', at) - at);
+      nk.at = {std::atof(row.substr(8, 10).c_str()), 1};
+      std::istringstream words(row);
+      std::string w, last;
+      while (words >> w) last = w;
+      ok.at = PrintedVerdict(last);
+    }
+    force.push_back(nk);
+    verdict.push_back(ok);
   }
   const std::string in = "Ra 2000 kN; case 1 N 1800 kN, X earthquake N 900 kN; basic seismic row 1.0·case 1 + 1.0·earthquake";
-  c.rows.push_back({"SB4", "ec", "largest", in, "1800 + 900", 2700.0, nk, 1e-6});
-  c.rows.push_back({"SB4", "ec", "verdict", in, "2700 ≤ 1.5·2000 = 3000", 1.0, ok, 0});
+  c.rows.push_back(ReadWherePrinted({"SB4", "ec", "largest", in, "1800 + 900", 2700.0, 0, 1e-6}, force));
+  c.rows.push_back(ReadWherePrinted({"SB4", "ec", "verdict", in, "2700 ≤ 1.5·2000 = 3000", 1.0, 0, 0}, verdict));
+  c.source = "the pile's book in Chinese and in English, written by the writer its command calls after the row's small "
+             "model took its combinations";
   return c;
 }
 
@@ -241,6 +305,7 @@ struct WallRaft : punchtest::PunchHandFixture {
   void TestBody() override {}
   // right: the raft's edge x (mm); alongY: the wall along y through the origin.
   double Ratio(int code, double perMetre, bool seismic, bool soil, double right = 10000, bool alongY = false) {
+    this->code = code;
     Build(right, 10000, code);
     CCalPara& p = *s.M().m_pCalPara;
     p.Safety = 1.0f;
@@ -258,8 +323,14 @@ struct WallRaft : punchtest::PunchHandFixture {
     if (soil) Plates();
     ResetPunchWorkspace();
     if (body.CalcuPunch(TestPunchInput()) != 1) return 0.0;
-    return Governing().dRatio;
+    const double ratio = Governing().dRatio;
+    const RunContext run = RunContextOf(s.M(), nullptr, g_CombKindLists, g_nQuasiComb, {});
+    sheets = PunchSheetPlaces(run, body);
+    perimeter = PunchSheetPlaces(run, body, code == 0 ? "um" : "Pcr");
+    return ratio;
   }
+  int code = 0;
+  std::vector<PrintPlace> sheets, perimeter;  // the punching sheet's least R/S and perimeter, both languages
 };
 
 // A wall's punching under a seismic combination: GB 50011-2010 5.4.2 with γRE 0.85 for punching (GB
@@ -281,6 +352,7 @@ Check SeismicWallPunching() {
                       "um = 8600; βs 15 → 4, R = 0.7·0.7·1.43/0.85 = 0.8244 N/mm²; Fl = 3900 − 100·4.1·1.3 = 3367 kN; "
                       "τ = 3367e3/(8600·550) = 0.7118 N/mm²; R/τ",
                       R / (fl * 1e3 / (um * h0)), r.Ratio(0, 1300, true, true), 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
   {
     WallRaft r;
@@ -289,6 +361,7 @@ Check SeismicWallPunching() {
     c.rows.push_back({"RWS2", "ec", "seismic", in + ", fck 30, fyk 500, ρl small, 950 kN/m (VEd 2850 kN), no soil",
                       "k = 1.603, vmin = 0.3892 N/mm²; u1 = 6400 + 2π·1100 = 13311.5 mm; no γRE: vmin·u1·d/VEd",
                       vmin * u1 * h0 / 2850e3, r.Ratio(1, 950, true, false), 3e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
   {
     WallRaft r;
@@ -297,6 +370,7 @@ Check SeismicWallPunching() {
                       "bo = 8600 mm, β = 15: vc = min(0.33, 0.1927, 0.3783)·√30 = 1.0553 N/mm²; φvc = 0.7915; no γRE: "
                       "φvc/vu, vu = 3750e3/(8600·550)",
                       0.75 * vc / (3750e3 / (um * h0)), r.Ratio(2, 1250, true, false), 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
   return c;
 }
@@ -328,8 +402,11 @@ struct ZoneRaft : punchtest::PunchHandFixture {
       }
     ResetPunchWorkspace();
     if (body.CalcuPunch(TestPunchInput()) != 1) return 0.0;
-    return Governing().dRatio;
+    const double ratio = Governing().dRatio;
+    sheets = PunchSheetPlaces(RunContextOf(s.M(), nullptr, g_CombKindLists, g_nQuasiComb, {}), body);
+    return ratio;
   }
+  std::vector<PrintPlace> sheets;  // the punching sheet's least R/S, both languages
 };
 
 Check Ec2ZoneOnSoil() {
@@ -348,6 +425,7 @@ Check Ec2ZoneOnSoil() {
                         " mm; within u1 2.4² + 4·2.4·1.1 + π·1.1² = " + Num(area) + " m², ΔVEd = " + Num(dv) +
                         " kN; vmin·u1·d/(VEd − ΔVEd)",
                     vmin * u1 * d / (5500e3 - dv * 1e3), r.Ratio(5500), 2e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   return c;
 }
 
@@ -371,6 +449,16 @@ Check AciCornerPile() {
   DesignAllDais(RunContextOf(t.s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
   const auto* us = dynamic_cast<const CDaisSectUS*>(t.cap->m_pSectUS);
   const bool has = us != nullptr && us->m_SecCornerPile.GetSize() > 0;
+  // The corner pile ZH-1's row of the cap's books: Pcr ("2340(3)", the formula's number after it) and R/S.
+  const FootingPrints pp = PrintCap(RunContextOf(t.s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()), *t.cap);
+  const std::pair<const char*, std::pair<const std::string*, const char*>> books[] = {
+      {"book zh", {&pp.book, "角桩冲切验算结果:"}}, {"book en", {&pp.bookEn, "the corner pile punching check results:"}}};
+  std::vector<PrintPlace> perimeter, ratio;
+  for (const auto& [where, book] : books) {
+    const std::string pcr = BookWord(*book.first, book.second, "Pcr", "ZH-1");
+    perimeter.push_back({where, pcr.empty() ? Printed{} : Printed{std::atof(pcr.c_str()), 0}});
+    ratio.push_back({where, BookCell(*book.first, book.second, "R/S", "ZH-1")});
+  }
   const double d = 940, bo = 2 * (1500 - (800 - d / 2));  // 2·1170
   const double v = std::min({0.33, 0.17 * 3, 0.083 * (2 + 20 * d / bo)}), R = 0.75 * v * std::sqrt(30.0) * bo * d / 1e3;
   const std::string in = "3000 × 3000 × 1000, d 940, fc' 30, column 600, square piles 400 at (±1000, ±1000), 8000 kN "
@@ -378,10 +466,12 @@ Check AciCornerPile() {
   c.rows.push_back({"AC1", "aci", "bo, corner pile of four", in,
                     "the inner faces at 800, the section at 800 − 470 = 330, to the edges at 1500: 2·1170", bo,
                     has ? us->m_SecCornerPile[0].Pcr : 0.0, 1e-4});
+  c.rows.back() = ReadWherePrinted(c.rows.back(), perimeter);
   c.rows.push_back({"AC1", "aci", "ratio, corner pile of four", in,
                     "0.083·(2 + 20·940/2340) = " + Num(0.083 * (2 + 20 * d / bo)) + " > 0.33: φVc = 0.75·0.33·√30·2340·940 = " +
                         Num(R) + " kN; φVc/Vu",
                     R / 2000, has ? us->m_SecCornerPile[0].RS : 0.0, 1e-3});
+  c.rows.back() = ReadWherePrinted(c.rows.back(), ratio);
   {
     // The piles drawn in to (±700, ±700): their inner faces a1 = 500 − 300 = 200 from the column's, below
     // d/2 = 470, where the section at d/2 from the pile would pass the column's face and 22.6.4.1 gives no
@@ -405,11 +495,27 @@ Check AciCornerPile() {
                       "a1x = a1y = 500 − 300 = 200 < d/2 = 470 at all four: each listed with Vu 2000, none checked "
                       "(formula 0)",
                       4.0, double(skipped), 0.0});
+    // The corner table's rows of the cap's books that say so ("未验算", "Not checked"; the notes below them are
+    // indented further).
+    const FootingPrints np = PrintCap(RunContextOf(n.s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()), *n.cap);
+    const auto notChecked = [](const std::string& book, const std::string& anchor, const std::string& word) {
+      const std::size_t from = book.find(anchor);
+      int count = 0;
+      std::istringstream in(from == std::string::npos ? std::string() : book.substr(from));
+      for (std::string line; std::getline(in, line);)
+        count += line.compare(0, 5, "  ZH-") == 0 && line.find(word) != std::string::npos ? 1 : 0;
+      return Printed{static_cast<double>(count), -1};
+    };
+    c.rows.back() = ReadWherePrinted(
+        c.rows.back(), {{"book zh", notChecked(np.book, "角桩冲切验算结果:", "未验算")},
+                        {"book en", notChecked(np.bookEn, "the corner pile punching check results:", "Not checked")}});
     const CDaisResult* res = n.cap->GetCombResult(0);
     c.rows.push_back({"AC2", "aci", "corner pile of four within d/2 of the column, no ratio", nin,
                       "no corner checked: the cap's corner-pile ratio stays at 50 (none)", 50.0,
                       res != nullptr ? res->RS_PilePunch : 0.0, 0.0});
+    c.rows.back().from = "not printed (the books print \"-\" for the ratio of a corner not checked): the result record";
   }
+  c.source = "the cap's book in Chinese and in English, written by the writer its command calls after the design run on the row's small model (its corner-pile table)";
   return c;
 }
 
@@ -443,6 +549,7 @@ Check AciEdgeWall() {
                       common + "; vuv = 1050e3/(4900·550) = " + Num(vuv) + " ≤ 0.75·φvc = " + Num(0.75 * phiVc) +
                           ": γv 0; φvc/vuv",
                       phiVc / vuv, r.Ratio(2, n / 3, false, false, 300, true), 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
   {
     const double n = 2100, vuv = n * 1e3 / (bo * d), vu = vuv + gv * n * -xc * 1e3 * b / jc;
@@ -451,6 +558,7 @@ Check AciEdgeWall() {
                       common + "; vuv = 2100e3/(4900·550) = " + Num(vuv) + " > 0.75·φvc: γv = " + Num(gv) +
                           ", Munb = 2100·0.28202 = 592.24 kN·m; vu = vuv + γv·Munb·c/Jc = " + Num(vu) + "; φvc/vu",
                       phiVc / vu, r.Ratio(2, n / 3, false, false, 300, true), 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
   return c;
 }
@@ -474,10 +582,12 @@ Check Ec2EdgeWall() {
   c.rows.push_back({"RWE3", "ec", "wall at the raft's edge, u1", in,
                     "the far side 3000, the two inner corners π·1100, the ends 2·(200 + 200) to the edge: 3000 + 3455.75 + 800",
                     u1, g_PunchWorkspace.dUm, 1e-4});
+  c.rows.back() = ReadWherePrinted(c.rows.back(), r.perimeter);
   c.rows.push_back({"RWE3", "ec", "wall at the raft's edge, ratio", in,
                     "k = 1.603, vmin = " + Num(vmin) + "; vmin·u1·d = " + Num(vmin * u1 * d / 1e3) +
                         " kN; β 1.4: /(1.4·900)",
                     vmin * u1 * d / 1e3 / (1.4 * 900), ratio, 2e-3});
+  c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   return c;
 }
 
@@ -485,7 +595,7 @@ Check Ec2EdgeWall() {
 
 std::vector<Check> VariantChecks() {
   std::vector<Check> out;
-  out.push_back(PileHorizontalSeismic());
+  out.push_back(UnitCheck(PileHorizontalSeismic(), "CPile::GetWorstHorizontal on a pile whose case results are typed"));
   out.push_back(CapPilesSeismic());
   out.push_back(CapPilesBasicSeismic());
   out.push_back(SinglePileBasicSeismic());

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -21,6 +22,7 @@
 #include "analysis/members/duji/OneFooting.h"
 #include "analysis/members/punch/PunchHandFixture.h"
 #include "analysis/members/punch/PunchTestInputs.h"
+#include "analysis/verification/FootingPrints.h"
 #include "analysis/verification/ManualRows.h"
 #include "codes/AntiFloatCheck.h"
 #include "codes/BearingCapacity.h"
@@ -32,12 +34,16 @@
 #include "members/duji/DujiDesign.h"
 #include "members/duji/DujiSteps.h"
 #include "members/raft/CRaft.h"
+#include "reports/raft/CRaftTxt.h"
+#include "reports/raft/RaftSheetRows.h"
+#include "hostapi/VezaHost.h"
 #include "model/CDijiCap.h"
 #include "members/pile/CPile.h"
 #include "members/pile/CSoilModel.h"
 #include "model/CurCalPara.h"
 #include "model/CCalPara.h"
 #include "model/CLoadComb.h"
+#include "session/StagedRunEntries.h"
 #include "stages/SoilOfRun.h"
 
 namespace {
@@ -51,10 +57,110 @@ using namespace manual;
 
 struct Footing : OneFooting {
   Footing(int code, double side, double h) : OneFooting(2, {{side, side, h}}) { s.M().m_nCodeType = code; }
+  Footing(int code, int kind, std::initializer_list<std::array<double, 3>> steps) : OneFooting(kind, steps) {
+    s.M().m_nCodeType = code;
+  }
+  RunContext RunOf() { return RunContextOf(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()); }
+  // The design and the footings' reinforcement, as the staged run calls them.
   void Run(std::initializer_list<std::pair<int, std::initializer_list<double>>> combs) {
     Combine(combs);
-    DesignAllDuji(RunContextOf(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
+    DesignAllDuji(RunOf());
+    DesignAllDujiBars(RunOf());
   }
+  // The books, summaries and database the commands write of this run (written once).
+  const FootingPrints& Prints() {
+    if (!printed) prints = PrintFooting(RunOf(), *f);
+    printed = true;
+    return prints;
+  }
+  // The bearing tables as the books and summaries print them: where, the text and the table's anchor.
+  struct Table {
+    std::string where, text, anchor;
+  };
+  std::vector<Table> BearingTables() {
+    const FootingPrints& p = Prints();
+    return {{"book zh", p.book, "、地基承载力验算"}, {"book en", p.bookEn, "Calculation of Foundation Bearing Capacity"},
+            {"summary zh", p.summary, "DJ-1"}, {"summary en", p.summaryEn, "DJ-1"}};
+  }
+  // A column of the bearing table's row ("(1)", a seismic row "E(1)") in both books and both summaries, and
+  // the database's column of the governing combination when one is given.
+  std::vector<PrintPlace> Bearing(const std::string& column, const std::string& row, const std::string& dbColumn = "") {
+    std::vector<PrintPlace> out;
+    for (const Table& t : BearingTables()) out.push_back({t.where, BookCell(t.text, t.anchor, column, row)});
+    if (!dbColumn.empty())
+      out.push_back({"database tblDuji_CZL." + dbColumn,
+                     DatabaseCell(Prints().db, "SELECT " + dbColumn + " FROM tblDuji_CZL WHERE ID = 0")});
+    return out;
+  }
+  // The verdict of a column ("AVG", "MAX") of the bearing table's row in both books and both summaries, and the
+  // database's verdict of the governing combination when one is given.
+  std::vector<PrintPlace> BearingVerdict(const std::string& column, const std::string& row, const std::string& dbColumn = "") {
+    std::vector<PrintPlace> out;
+    for (const Table& t : BearingTables()) out.push_back({t.where, PrintedVerdict(BookWord(t.text, t.anchor, column, row))});
+    if (!dbColumn.empty())
+      out.push_back({"database tblDuji_CZL." + dbColumn,
+                     PrintedVerdict(DatabaseWord(Prints().db, "SELECT " + dbColumn + " FROM tblDuji_CZL WHERE ID = 0"))});
+    return out;
+  }
+  // 1 where the row of the bearing table says the base overturns ("e>b/2" in its A0/A cell), else 0.
+  std::vector<PrintPlace> Overturned(const std::string& row) {
+    std::vector<PrintPlace> out;
+    for (const Table& t : BearingTables())
+      out.push_back({t.where, {BookWord(t.text, t.anchor, "A0/A(%)", row) == "e>b/2" ? 1.0 : 0.0, -1}});
+    return out;
+  }
+  // A cell of a table in the books' chapter (its Chinese and English headings) and, when given, in the steel or the
+  // force summary in both languages, times scale (a section's steel over its width in metres).
+  enum Summary { kNoSummary, kSteel, kForces };
+  std::vector<PrintPlace> Chapter(const std::string& zh, const std::string& en, const std::string& column,
+                                  const std::string& row, Summary summary = kNoSummary, double scale = 1.0,
+                                  const std::string& rowEn = "") {
+    const FootingPrints& p = Prints();
+    const std::string& en_ = rowEn.empty() ? row : rowEn;
+    std::vector<PrintPlace> out = {{"book zh", BookCell(p.book, zh, column, row)}, {"book en", BookCell(p.bookEn, en, column, en_)}};
+    if (summary == kSteel) {
+      out.push_back({"steel summary zh", BookCell(p.steel, "DJ-1", column, row)});
+      out.push_back({"steel summary en", BookCell(p.steelEn, "DJ-1", column, en_)});
+    }
+    if (summary == kForces) {
+      out.push_back({"force summary zh", BookCell(p.forces, "DJ-1", column, row)});
+      out.push_back({"force summary en", BookCell(p.forcesEn, "DJ-1", column, en_)});
+    }
+    for (PrintPlace& o : out) o.at.value *= scale;
+    return out;
+  }
+  // The bending section table (its row "No.k"), in both books and both steel summaries.
+  std::vector<PrintPlace> Section(const std::string& column, const std::string& row, double scale = 1.0) {
+    return Chapter("、正截面受弯计算", "Bending design", column, row, kSteel, scale);
+  }
+  // A face's moment: M of its section in the section table (both books, both steel summaries) and the moment
+  // table's column of combination (1) (both books, both force summaries).
+  std::vector<PrintPlace> Moment(const std::string& section, const std::string& column) {
+    std::vector<PrintPlace> forces = Chapter("、正截面受弯计算", "Bending design", column, "(1)", kForces);
+    for (PrintPlace& f : forces)
+      if (f.where.compare(0, 4, "book") == 0) f.where += " (moments)";
+    return Plus(Section("M", section), forces);
+  }
+  // The x bars adopted (mm²/m): the books' bar table (the ACI Chinese book labels its rows "x"), both steel
+  // summaries and the database's first value of A_s.
+  std::vector<PrintPlace> BottomBars() {
+    const std::string zh = s.M().m_nCodeType == 2 ? "x" : "x向";
+    std::vector<PrintPlace> out = Chapter("、正截面受弯计算", "Bending design", "As", zh, kNoSummary, 1.0, "x");
+    out.push_back({"steel summary zh", BookCell(Prints().steel, "DJ-1", "As", "x向")});
+    out.push_back({"steel summary en", BookCell(Prints().steelEn, "DJ-1", "As", "x")});
+    return Plus(out, Database("tblDuji_Moment", "A_s"));
+  }
+  // The places of the first table and those of the second.
+  static std::vector<PrintPlace> Plus(std::vector<PrintPlace> a, const std::vector<PrintPlace>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  }
+  // The database's column of the footing's row in table.
+  std::vector<PrintPlace> Database(const std::string& table, const std::string& column) {
+    return {{"database " + table + "." + column, DatabaseCell(Prints().db, "SELECT " + column + " FROM " + table + " WHERE ID = 0")}};
+  }
+  FootingPrints prints;
+  bool printed = false;
   const CDujiResult& R(int comb) { return *f->GetResult(comb, 1); }
   double Fy() { return GetRebarDesignFy(s.M().m_pCalPara, s.M().m_pCalPara->nSteelLevel[0]); }
   double Fyk() {
@@ -63,6 +169,13 @@ struct Footing : OneFooting {
     return fyk;
   }
 };
+
+// Where the footing's rows are read: what the commands print of the design run on the row's small model.
+const char* const kFootingPrinted =
+    "the footing's book in Chinese and in English, the summaries of bearing, steel and forces in both and the result "
+    "database (dravo_1.vdb), each written by the writer its command calls after the design and reinforcement stages ran on "
+    "the row's small model; the row's program value is the Chinese book's, and any of them that leaves the hand fails the "
+    "row (each row names where it was read; a value none prints says so)";
 
 // The base is worked in 25 mm cells; pk,max is the plane of their pressures at the base's corners (read at
 // the centres of the edge cells, 12.5 mm inside the edge, it came out low by 12.5/1200 of the moment part).
@@ -76,25 +189,26 @@ Check FootingPressure() {
     Footing t(0, 2400, 700);
     t.Run({{2, {1.0, 1.0}}});
     const std::string in = "2400 × 2400, Fk = 1200 + 400 = 1600 kN, Gk = 0 (no self weight or cover set)";
-    c.rows.push_back({"F1", "gb", "centric", in, "pk = 1600/5.76", 1600 / A, t.R(0).m_fPavg, 1e-4});
-    c.rows.push_back({"F1", "gb", "centric", in, "pk,max = pk (no moment)", 1600 / A, t.R(0).m_fPmax, 1e-4});
+    c.rows.push_back(ReadWherePrinted({"F1", "gb", "centric", in, "pk = 1600/5.76", 1600 / A, t.R(0).m_fPavg, 1e-4}, t.Bearing("Pk,avg", "(1)", "pkavg")));
+    c.rows.push_back(ReadWherePrinted({"F1", "gb", "centric", in, "pk,max = pk (no moment)", 1600 / A, t.R(0).m_fPmax, 1e-4}, t.Bearing("Pk,max", "(1)", "pkmax")));
   }
   {
     Footing t(0, 2400, 700);
     t.SetNodeLoad(0, 0, 1200, 0, 200);
     t.Run({{2, {1.0, 1.0}}});
     const std::string in = "2400 × 2400, Fk = 1600 kN, Mk = 200 kN·m about y, e = 0.125 m < b/6 = 0.4 m";
-    c.rows.push_back({"F2", "gb", "load moment", in, "pk = 1600/5.76", 1600 / A, t.R(0).m_fPavg, 1e-4});
-    c.rows.push_back({"F2", "gb", "load moment", in, "W = 2.4³/6 = 2.304 m³; 277.78 + 200/2.304", 1600 / A + 200 / W,
-                      t.R(0).m_fPmax, 1e-3});
+    c.rows.push_back(ReadWherePrinted({"F2", "gb", "load moment", in, "pk = 1600/5.76", 1600 / A, t.R(0).m_fPavg, 1e-4}, t.Bearing("Pk,avg", "(1)", "pkavg")));
+    c.rows.push_back(ReadWherePrinted({"F2", "gb", "load moment", in, "W = 2.4³/6 = 2.304 m³; 277.78 + 200/2.304",
+                                       1600 / A + 200 / W, t.R(0).m_fPmax, 1e-3},
+                                      t.Bearing("Pk,max", "(1)", "pkmax")));
   }
   {
     Footing t(0, 2400, 700);
     t.f->m_pt = gePoint2d(300, 0);
     t.Run({{2, {1.0, 1.0}}});
     const std::string in = "2400 × 2400 centred 300 mm beside the column in x, Fk = 1600 kN: Mk = 1600·0.3 = 480 kN·m";
-    c.rows.push_back({"F3", "gb", "member offset", in, "pk = 1600/5.76", 1600 / A, t.R(0).m_fPavg, 1e-4});
-    c.rows.push_back({"F3", "gb", "member offset", in, "277.78 + 480/2.304", 1600 / A + 480 / W, t.R(0).m_fPmax, 1e-3});
+    c.rows.push_back(ReadWherePrinted({"F3", "gb", "member offset", in, "pk = 1600/5.76", 1600 / A, t.R(0).m_fPavg, 1e-4}, t.Bearing("Pk,avg", "(1)", "pkavg")));
+    c.rows.push_back(ReadWherePrinted({"F3", "gb", "member offset", in, "277.78 + 480/2.304", 1600 / A + 480 / W, t.R(0).m_fPmax, 1e-3}, t.Bearing("Pk,max", "(1)", "pkmax")));
   }
   {
     Footing t(0, 2400, 700);
@@ -102,7 +216,7 @@ Check FootingPressure() {
     t.f->m_dSoilG = 10;
     t.Run({{2, {1.0, 1.0}}});
     const std::string in = "as F1 with the footing's weight 100 kN and a soil cover of 10 kPa: Gk = 100 + 10·5.76 = 157.6 kN";
-    c.rows.push_back({"F5", "gb", "with Gk", in, "(1600 + 157.6)/5.76", 1757.6 / A, t.R(0).m_fPavg, 1e-4});
+    c.rows.push_back(ReadWherePrinted({"F5", "gb", "with Gk", in, "(1600 + 157.6)/5.76", 1757.6 / A, t.R(0).m_fPavg, 1e-4}, t.Bearing("Pk,avg", "(1)", "pkavg")));
   }
   {
     Footing t(0, 2000, 600);
@@ -110,9 +224,10 @@ Check FootingPressure() {
     t.SetNodeLoad(1, 0, 0, 0, 0);
     t.Run({{2, {1.0, 0.0}}});
     const std::string in = "2000 × 2000, Fk = 1000 kN, Mk = 500 kN·m, e = 0.5 m > b/6 = 0.333 m";
-    c.rows.push_back({"F4", "gb", "lift-off", in, "pk = 1000/4", 250.0, t.R(0).m_fPavg, 1e-4});
-    c.rows.push_back({"F4", "gb", "lift-off", in, "a = 1.0 − 0.5 = 0.5; 2·1000/(3·2.0·0.5)", 2000.0 / 3, t.R(0).m_fPmax,
-                      1e-3});
+    c.rows.push_back(ReadWherePrinted({"F4", "gb", "lift-off", in, "pk = 1000/4", 250.0, t.R(0).m_fPavg, 1e-4}, t.Bearing("Pk,avg", "(1)", "pkavg")));
+    c.rows.push_back(ReadWherePrinted({"F4", "gb", "lift-off", in, "a = 1.0 − 0.5 = 0.5; 2·1000/(3·2.0·0.5)", 2000.0 / 3,
+                                       t.R(0).m_fPmax, 1e-3},
+                                      t.Bearing("Pk,max", "(1)", "pkmax")));
   }
   for (int code = 0; code < 3; ++code) {
     // e > b/2: a = b/2 − e < 0, no contact holds the load; the footing overturns (1 in the row) and its
@@ -122,10 +237,12 @@ Check FootingPressure() {
     t.SetNodeLoad(1, 0, 0, 0, 0);
     t.Run({{2, {1.0, 0.0}}});
     const std::string in = "2000 × 2000, Fk = 1000 kN, Mk = 1100 kN·m, e = 1.1 m > b/2 = 1.0 m";
-    c.rows.push_back({"F6", EditionName(code), "resultant outside the base, overturns (1)", in,
-                      "a = 1.0 − 1.1 < 0: no pressure holds the load", 1.0, t.R(0).Overturns() ? 1.0 : 0.0, 1e-9});
+    c.rows.push_back(ReadWherePrinted({"F6", EditionName(code), "resultant outside the base, overturns (1)", in,
+                                       "a = 1.0 − 1.1 < 0: no pressure holds the load", 1.0, t.R(0).Overturns() ? 1.0 : 0.0, 1e-9},
+                                      t.Overturned("(1)")));
     c.rows.push_back({"F6", EditionName(code), "resultant outside the base, pk", in, "pk = 1000/4", 250.0,
                       t.R(0).m_fPavg, 1e-4});
+    c.rows.back().from = "not printed (the books print \"—\" for the pressures of an overturned base): the result record";
   }
   for (int code = 0; code < 2; ++code) {
     // The seismic rows: gb's standard seismic row; Eurocode's seismic design situation stands among the basic
@@ -140,11 +257,14 @@ Check FootingPressure() {
     const std::string sum = code == 0 ? "1500" : "1420";
     const std::string in = code == 0 ? "standard row 1.0D + 0.5L + 1.0E, Fk + Gk = 1200 + 200 + 100 = 1500 kN, Mk = 300 kN·m"
                                      : "basic row 1.0D + 0.3L + 1.0E, Fk + Gk = 1200 + 120 + 100 = 1420 kN, Mk = 300 kN·m";
-    c.rows.push_back({"F7", EditionName(code), "seismic row, pk", in, sum + "/5.76", n / A, e.empty() ? 0.0 : e[0].avg,
-                      1e-4});
-    c.rows.push_back({"F7", EditionName(code), "seismic row, pk,max", in, sum + "/5.76 + 300/2.304", n / A + 300 / W,
-                      e.empty() ? 0.0 : e[0].max, 1e-3});
+    c.rows.push_back(ReadWherePrinted({"F7", EditionName(code), "seismic row, pk", in, sum + "/5.76", n / A,
+                                       e.empty() ? 0.0 : e[0].avg, 1e-4},
+                                      t.Bearing("Pk,avg", "E(1)", "pkavgE")));
+    c.rows.push_back(ReadWherePrinted({"F7", EditionName(code), "seismic row, pk,max", in, sum + "/5.76 + 300/2.304",
+                                       n / A + 300 / W, e.empty() ? 0.0 : e[0].max, 1e-3},
+                                      t.Bearing("Pk,max", "E(1)", "pkmaxE")));
   }
+  c.source = kFootingPrinted;
   return c;
 }
 
@@ -261,10 +381,13 @@ Check FootingSteel() {
     t.Run({{1, {1.3, 1.5}}});
     const double fy = t.Fy();
     const double M = 0.9 * 0.9 / 12 * (2 * 2.4 + 0.6) * 2 * 375;  // 273.375 kN·m
-    c.rows.push_back({"S1", "gb", "centric", in, "a1 0.9, a' 0.6: 0.81/12·5.4·750", M, t.R(0).m_fMxMax, 1e-3});
+    c.rows.push_back(ReadWherePrinted({"S1", "gb", "centric", in, "a1 0.9, a' 0.6: 0.81/12·5.4·750", M, t.R(0).m_fMxMax, 1e-3},
+                                      t.Moment("No.1", "Mx(+)")));
     const double as = M * 1e6 / (0.9 * fy * 650) / 2.4;
-    c.rows.push_back({"S1", "gb", "centric", in + ", fy " + Num(fy),
-                      "273.375e6/(0.9·fy·650) over 2.4 m, mm²/m", as, t.R(0).m_fAsx, 1e-3});
+    c.rows.push_back(ReadWherePrinted({"S1", "gb", "centric", in + ", fy " + Num(fy),
+                                       "273.375e6/(0.9·fy·650) over 2.4 m, mm²/m", as, t.R(0).m_fAsx, 1e-3},
+                                      t.Section("As'", "No.1", 1 / 2.4)));
+    c.rows.back().from += " (As' of section No.1 over its width b0 2.4 m)";
   }
   {
     Footing t(1, 2400, 700);
@@ -272,22 +395,28 @@ Check FootingSteel() {
     t.Run({{1, {1.3, 1.5}}});
     const double fyk = t.Fyk();
     const double M = 375 * 2.4 * 0.9 * 0.9 / 2;  // full-width strip beyond the face
-    c.rows.push_back({"S2", "ec", "centric", in, "375·2.4·0.9²/2", M, t.R(0).m_fMxMax, 1e-3});
+    c.rows.push_back(ReadWherePrinted({"S2", "ec", "centric", in, "375·2.4·0.9²/2", M, t.R(0).m_fMxMax, 1e-3},
+                                      t.Moment("No.1", "Mx(+)")));
     const double fcd = 0.85 * 25 / 1.5, mu = M * 1e6 / (2400 * 650.0 * 650 * fcd);
     const double as = (1 - std::sqrt(1 - 2 * mu)) * 2400 * 650 * fcd / (fyk / 1.15) / 2.4;
-    c.rows.push_back({"S2", "ec", "centric", in + ", αcc 0.85, fyk " + Num(fyk),
-                      "fcd 14.17, μ = 364.5e6/(2400·650²·fcd), ω = 1 − √(1 − 2μ), mm²/m", as, t.R(0).m_fAsx, 5e-3});
+    c.rows.push_back(ReadWherePrinted({"S2", "ec", "centric", in + ", αcc 0.85, fyk " + Num(fyk),
+                                       "fcd 14.17, μ = 364.5e6/(2400·650²·fcd), ω = 1 − √(1 − 2μ), mm²/m", as, t.R(0).m_fAsx, 5e-3},
+                                      t.Section("As'", "No.1", 1 / 2.4)));
+    c.rows.back().from += " (As' of section No.1 over its width b0 2.4 m)";
   }
   {
     Footing t(2, 2400, 700);
     t.Run({{1, {1.3, 1.5}}});
     const double fy = t.Fyk();
     const double M = 375 * 2.4 * 0.9 * 0.9 / 2;
-    c.rows.push_back({"S3", "aci", "centric", in, "375·2.4·0.9²/2", M, t.R(0).m_fMxMax, 1e-3});
+    c.rows.push_back(ReadWherePrinted({"S3", "aci", "centric", in, "375·2.4·0.9²/2", M, t.R(0).m_fMxMax, 1e-3},
+                                      t.Moment("No.1", "Mx(+)")));
     const double k = 0.85 * 25 * 2400;
     const double as = (650 - std::sqrt(650.0 * 650 - 2 * M * 1e6 / (0.9 * k))) * k / fy / 2.4;
-    c.rows.push_back({"S3", "aci", "centric", in + ", fc' 25, fy " + Num(fy),
-                      "Whitney block, φ 0.9, b 2400, mm²/m", as, t.R(0).m_fAsx, 5e-3});
+    c.rows.push_back(ReadWherePrinted({"S3", "aci", "centric", in + ", fc' 25, fy " + Num(fy),
+                                       "Whitney block, φ 0.9, b 2400, mm²/m", as, t.R(0).m_fAsx, 5e-3},
+                                      t.Section("As'", "No.1", 1 / 2.4)));
+    c.rows.back().from += " (As' of section No.1 over its width b0 2.4 m)";
   }
   {
     // 1.3·(1200 kN, My 200) + 1.5·400: N 2160, M 260 kN·m along x; p(x) = 375 + 260·x/I, I = 2.4⁴/12 = 2.7648 m⁴.
@@ -303,16 +432,23 @@ Check FootingSteel() {
       const CDujiResult& r = t.R(0);
       const double hi = std::max(r.m_fMxMax, r.m_fMyMax), lo = std::min(r.m_fMxMax, r.m_fMyMax);
       const std::string name = "S" + std::to_string(4 + code);
+      // The heavy face is section No.1 (x+, the moment Mx(+) of the x bars), the face along the moment No.3 (y+, My(+)).
+      const std::vector<PrintPlace> heavy = t.Moment("No.1", "Mx(+)"), along = t.Moment("No.3", "My(+)");
       if (code == 0) {
-        c.rows.push_back({name, "gb", "load moment, heavy face", ein,
-                          "pmax = " + Num(pmax) + ", p at face = " + Num(pf) + "; a1²/12·[(2l + a')(pmax + p) + (pmax − p)·l]",
-                          mGb, hi, 1e-3});
-        c.rows.push_back({name, "gb", "load moment, face along the moment", ein, "mean p 375: as S1", 273.375, lo, 1e-3});
+        c.rows.push_back(ReadWherePrinted({name, "gb", "load moment, heavy face", ein,
+                                           "pmax = " + Num(pmax) + ", p at face = " + Num(pf) +
+                                               "; a1²/12·[(2l + a')(pmax + p) + (pmax − p)·l]",
+                                           mGb, hi, 1e-3},
+                                          heavy));
+        c.rows.push_back(ReadWherePrinted({name, "gb", "load moment, face along the moment", ein, "mean p 375: as S1", 273.375, lo, 1e-3},
+                                          along));
       } else {
-        c.rows.push_back({name, EditionName(code), "load moment, heavy face", ein,
-                          "2.4·(375·0.405 + 94.04·0.3645)", mStrip, hi, 1e-3});
-        c.rows.push_back({name, EditionName(code), "load moment, face along the moment", ein, "mean p 375: as S2", 364.5,
-                          lo, 1e-3});
+        c.rows.push_back(ReadWherePrinted({name, EditionName(code), "load moment, heavy face", ein,
+                                           "2.4·(375·0.405 + 94.04·0.3645)", mStrip, hi, 1e-3},
+                                          heavy));
+        c.rows.push_back(ReadWherePrinted({name, EditionName(code), "load moment, face along the moment", ein,
+                                           "mean p 375: as S2", 364.5, lo, 1e-3},
+                                          along));
       }
     }
   }
@@ -324,10 +460,16 @@ Check FootingSteel() {
     const double fy = t.Fy(), M = 0.9 * 0.9 / 12 * (2 * 2.4 + 0.6) * 2 * (1400 / 5.76);
     const std::string in = "2400 × 2400 × 700, column 600, h0 650, C25, fy " + Num(fy) +
                            ", seismic basic combination 1.0D + 0.5L + 1.3E (E no load): N = 1200 + 200 = 1400 kN, p 243.06 kPa";
-    c.rows.push_back({"S7", "gb", "seismic combination, moment, kN·m", in, "0.81/12·5.4·2·243.06", M, t.R(0).m_fMxMax, 1e-3});
-    c.rows.push_back({"S7", "gb", "seismic combination, steel, mm²/m", in, "γRE 0.75: 0.75·M·1e6/(0.9·fy·650) over 2.4 m",
-                      0.75 * M * 1e6 / (0.9 * fy * 650) / 2.4, t.R(0).m_fAsx, 1e-3});
+    c.rows.push_back(ReadWherePrinted({"S7", "gb", "seismic combination, moment, kN·m", in, "0.81/12·5.4·2·243.06", M,
+                                       t.R(0).m_fMxMax, 1e-3},
+                                      t.Moment("No.1", "Mx(+)")));
+    c.rows.push_back(ReadWherePrinted({"S7", "gb", "seismic combination, steel, mm²/m", in,
+                                       "γRE 0.75: 0.75·M·1e6/(0.9·fy·650) over 2.4 m", 0.75 * M * 1e6 / (0.9 * fy * 650) / 2.4,
+                                       t.R(0).m_fAsx, 1e-3},
+                                      t.Section("As'", "No.1", 1 / 2.4)));
+    c.rows.back().from += " (As' of section No.1 over its width b0 2.4 m)";
   }
+  c.source = kFootingPrinted;
   return c;
 }
 
@@ -341,26 +483,33 @@ Check FootingMinSteel() {
     Footing t(0, 2400, 700);
     t.Run({{1, {1.3, 1.5}}});
     CalcuAllDujiAs(t.s.M());
-    c.rows.push_back({"M1", "gb", "one step, minimum governs", in + ", demand 721.2 mm²/m (S1)",
-                      "0.0015·700·1000, mm²/m", 1050.0, t.f->m_pSect->m_fAsx, 1e-3});
+    c.rows.push_back(ReadWherePrinted({"M1", "gb", "one step, minimum governs", in + ", demand 721.2 mm²/m (S1)",
+                                       "0.0015·700·1000, mm²/m", 1050.0, t.f->m_pSect->m_fAsx, 1e-3},
+                                      Footing::Plus(t.Chapter("、正截面受弯计算", "Bending design", "As", "x向", Footing::kSteel, 1.0, "x"),
+                                                    t.Database("tblDuji_Moment", "A_s"))));
   }
   {
     Footing t(1, 2400, 700);
     t.s.M().m_pCalPara->EuroConcreteCoef = 0.85;
     t.Run({{1, {1.3, 1.5}}});
     const double fyk = t.Fyk(), fctm = 0.30 * std::pow(25.0, 2.0 / 3.0);
-    c.rows.push_back({"M2", "ec", "per metre", in + ", fyk " + Num(fyk),
-                      "fctm = 2.565; max(0.26·2.565/fyk, 0.0013)·1000·650, mm²/m",
-                      std::max(0.26 * fctm / fyk, 0.0013) * 1000 * 650, t.f->m_pSectEU->m_BendX[0].fAsMin, 1e-3});
+    c.rows.push_back(ReadWherePrinted({"M2", "ec", "per metre", in + ", fyk " + Num(fyk),
+                                       "fctm = 2.565; max(0.26·2.565/fyk, 0.0013)·1000·650, mm²/m",
+                                       std::max(0.26 * fctm / fyk, 0.0013) * 1000 * 650, t.f->m_pSectEU->m_BendX[0].fAsMin, 1e-3},
+                                      t.Section("As,min", "No.1", 1 / 2.4)));
+    c.rows.back().from += " (As,min of section No.1 over its width b0 2.4 m)";
   }
   {
     Footing t(2, 2400, 700);
     t.Run({{1, {1.3, 1.5}}});
     const double fy = t.Fyk();
     const double ratio = fy < 420 ? 0.0020 : std::max(0.0018 * 420 / fy, 0.0014);
-    c.rows.push_back({"M3", "aci", "per metre", in + ", fy " + Num(fy), "0.0020·1000·700 (fy < 420), mm²/m",
-                      ratio * 1000 * 700, t.f->m_pSectUS->m_BendX[0].fAsMin, 1e-3});
+    c.rows.push_back(ReadWherePrinted({"M3", "aci", "per metre", in + ", fy " + Num(fy), "0.0020·1000·700 (fy < 420), mm²/m",
+                                       ratio * 1000 * 700, t.f->m_pSectUS->m_BendX[0].fAsMin, 1e-3},
+                                      t.Section("As,min", "No.1", 1 / 2.4)));
+    c.rows.back().from += " (As,min of section No.1 over its width b0 2.4 m)";
   }
+  c.source = kFootingPrinted;
   return c;
 }
 
@@ -378,6 +527,7 @@ Check FootingLocalCompression() {
     c.rows.push_back({"L1", "ec", "centric", in + ", αcc 0.85",
                       "Ac1 = (600 + 700)² within the base, root 2.167; FRdu = 360000·14.17·2.167 = 11050 kN", FRdu / 2160,
                       t.R(0).m_fCompressRatio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), Footing::Plus(t.Chapter("、局部受压验算", "Partially Bearing Design", "R/S", "(1)"), t.Database("tblDuji_Compress", "RS")));
   }
   {
     Footing t(2, 2400, 700);
@@ -386,7 +536,9 @@ Check FootingLocalCompression() {
     c.rows.push_back({"L2", "aci", "centric", in + ", fc' 25",
                       "frustum 1:2 reaches the base: A2 = 2400², √(A2/A1) = 4 → 2; φBn = 0.65·0.85·25·600²·2 = 9945 kN",
                       phiBn / 2160, t.R(0).m_fCompressRatio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), Footing::Plus(t.Chapter("、局部受压验算", "Partially Bearing Design", "R/S", "(1)"), t.Database("tblDuji_Compress", "RS")));
   }
+  c.source = kFootingPrinted;
   return c;
 }
 
@@ -451,6 +603,7 @@ Check FootingShear() {
     const double fl = 375 * 0.5375, R = 0.7 * 1.27 * 1250 * 650 * 1e-3;
     c.rows.push_back({"V1", "gb", "punching, centric", in, "Fl = 375·0.5375 = 201.6; R = 0.7·1.27·1250·650 = 722.3",
                       R / fl, t.R(0).m_fPunchRatio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), Footing::Plus(t.Chapter("、冲切验算", "Punching Design", "R/S", "No.1"), t.Database("tblDuji_Punch", "RS")));
   }
   {
     Footing t(1, 2400, 700);
@@ -459,9 +612,11 @@ Check FootingShear() {
     c.rows.push_back({"V2", "ec", "punching, centric", in + ", ρl below the vmin limit",
                       "vmin = 0.035·1.555^1.5·√25 = 0.3393; least over a of vmin·(2d/a)·u·d/(VEd − ΔVEd), 25 mm cells",
                       Ec2FootingPunchRatio(), t.R(0).m_fPunchRatio, 1e-2});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), Footing::Plus(t.Chapter("、冲切验算", "Punching Design", "R/S", "Column"), t.Database("tblDuji_Punch", "RS")));
     const double k = 1 + std::sqrt(200 / 650.0), vmin = 0.035 * std::pow(k, 1.5) * 5;
     c.rows.push_back({"V3", "ec", "one-way shear at d", in, "V = 375·(0.9 − 0.65)·2.4 = 225; vmin·2400·650 = 529.3",
                       vmin * 2400 * 650 / 1e3 / 225, t.R(0).m_fShearRatio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), Footing::Plus(t.Chapter("、受剪验算", "Shear Design", "R/S", "No.1"), t.Database("tblDuji_Shear", "RS")));
   }
   {
     Footing t(2, 2400, 700);
@@ -470,8 +625,10 @@ Check FootingShear() {
     c.rows.push_back({"V4", "aci", "punching, centric", in + ", fc' 25",
                       "bo = 4·1250, Vu = 2160 − 375·1.25² = 1574.1, φvc = 0.75·0.33·5 = 1.2375", 1.2375 / vu,
                       t.R(0).m_fPunchRatio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), Footing::Plus(t.Chapter("、冲切验算", "Punching Design", "R/S", "Column"), t.Database("tblDuji_Punch", "RS")));
     c.rows.push_back({"V5", "aci", "one-way shear at d", in + ", fc' 25",
                       "Vu = 225; φVc = 0.75·0.17·5·2400·650 = 994.5", 994.5 / 225, t.R(0).m_fShearRatio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), Footing::Plus(t.Chapter("、受剪验算", "Shear Design", "R/S", "No.1"), t.Database("tblDuji_Shear", "RS")));
   }
   {
     // GB 50010-2010 11.1.6: the punching resistance of a seismic combination over γRE 0.85.
@@ -483,7 +640,9 @@ Check FootingShear() {
                       "2400 × 2400 × 700, column 600, h0 650, C25 (ft 1.27), seismic basic combination 1.0D + 0.5L + 1.3E (E no "
                       "load): N 1400 kN, p 243.06 kPa",
                       "Fl = 243.06·0.5375 = 130.64; R = 0.7·1.27·1250·650/0.85 = 849.8", R / fl, t.R(0).m_fPunchRatio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), Footing::Plus(t.Chapter("、冲切验算", "Punching Design", "R/S", "No.1"), t.Database("tblDuji_Punch", "RS")));
   }
+  c.source = kFootingPrinted;
   return c;
 }
 
@@ -513,8 +672,13 @@ struct Raft : punchtest::PunchHandFixture {
     if (soil) Plates();
     ResetPunchWorkspace();
     if (body.CalcuPunch(TestPunchInput()) != 1) return 0.0;
-    return Governing().dRatio;
+    const double ratio = Governing().dRatio;
+    sheets = PunchSheetPlaces(RunContextOf(s.M(), nullptr, g_CombKindLists, g_nQuasiComb, {}), body);
+    return ratio;
   }
+  // The least R/S of the punching sheet in both languages.
+  std::vector<PrintPlace> Sheets() const { return sheets; }
+  std::vector<PrintPlace> sheets;
 };
 
 Check RaftPunching() {
@@ -533,6 +697,7 @@ Check RaftPunching() {
     c.rows.push_back({"P1", "gb", "centric", "N 2000 kN, soil 100 kPa over 4 m × 4 m",
                       "Fl = 2000 − 100·1.7² = 1711; um = 4600; τ = 1711e3/(4600·550) = 0.6763; 1.001/τ", hand,
                       r.Ratio(0, 2000, 0, true), 1e-4});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.Sheets());
   }
   {
     Raft r;
@@ -543,6 +708,7 @@ Check RaftPunching() {
     c.rows.push_back({"P2", "gb", "column moment", "N 2000 kN, My 200 kN·m, soil 100 kPa over 4 m × 4 m",
                       "c1 = c2 = 1150, αs = 0.4, cAB = 575, Is = c1·h0³/6 + c1³·h0/6 + c2·h0·c1²/2; 1.001/τ",
                       0.7 * 1.43 / tau, r.Ratio(0, 2000, 200, true), 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.Sheets());
   }
   {
     Raft r;
@@ -551,6 +717,7 @@ Check RaftPunching() {
     c.rows.push_back({"P9", "gb", "seismic combination", "as P1 under dead + earthquake only",
                       "γRE 0.85 (GB 50011-2010 5.4.2): R = 1.001/0.85 = 1.1776; 1.1776/0.6763", hand,
                       r.Ratio(0, 2000, 0, true, 10000, 10000, true), 1e-4});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.Sheets());
   }
   const double k = 1 + std::sqrt(200 / h0), vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(30.0);
   const double u1 = 2400 + 4 * kPi * h0;
@@ -560,6 +727,7 @@ Check RaftPunching() {
     c.rows.push_back({"P3", "ec", "centric", "VEd 1000 kN, fck 30, fyk 500, ρl small: vmin governs",
                       "k = 1.603, vmin = 0.3892, u1 = 2400 + 4π·550 = 9311.5, vmin·u1·d/VEd",
                       vmin * u1 * h0 / 1000e3, r.Ratio(1, 1000, 0, false), 3e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.Sheets());
   }
   {
     Raft r;
@@ -567,27 +735,33 @@ Check RaftPunching() {
     c.rows.push_back({"P4", "ec", "column moment", "VEd 1000 kN, MEd 100 kN·m, fck 30",
                       "k 0.6 (c1/c2 = 1), W1 (6.41) = " + Num(w1 / 1e6) + "e6 mm², β = 1 + 0.6·0.1·u1/W1 (m→mm)",
                       vmin * u1 * h0 / (beta * 1000e3), r.Ratio(1, 1000, 100, false), 5e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.Sheets());
   }
   {
     // The raft's edges 700 mm beyond the column faces (x = 1000, and y = 1000 for the corner) cut the
     // perimeter at 2d: straight parts 1300 mm from the far face to the edge, quarter arcs of 1100 mm.
     const double arc = kPi / 2 * 1100;
     double edge = 0, corner = 0;
+    std::vector<PrintPlace> edgeSheets, cornerSheets;
     {
       Raft e;  // one model scope at a time: the check runs on the main model
       edge = e.Ratio(1, 1000, 0, false, 1000, 10000);
+      edgeSheets = e.Sheets();
     }
     {
       Raft k;
       corner = k.Ratio(1, 1000, 0, false, 1000, 1000);
+      cornerSheets = k.Sheets();
     }
     c.rows.push_back({"P7", "ec", "edge column", "VEd 1000 kN, fck 30, raft edge 700 mm beyond the +x face",
                       "u1 = 600 + 2·1300 + 2·1727.9 = 6655.8, β 1.4 (6.4.3(6)); vmin·u1·d/(β·VEd)",
                       vmin * (600 + 2 * 1300 + 2 * arc) * h0 / (1.4 * 1000e3), edge,
                       3e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), edgeSheets);
     c.rows.push_back({"P8", "ec", "corner column", "VEd 1000 kN, fck 30, raft edges 700 mm beyond the +x and +y faces",
                       "u1 = 2·1300 + 1727.9 = 4327.9, β 1.5 (6.4.3(6)); vmin·u1·d/(β·VEd)",
                       vmin * (2 * 1300 + arc) * h0 / (1.5 * 1000e3), corner, 3e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), cornerSheets);
   }
   const double phiVc = 0.75 * 0.33 * std::sqrt(30.0);
   {
@@ -595,6 +769,7 @@ Check RaftPunching() {
     c.rows.push_back({"P5", "aci", "centric", "Vu 1000 kN, fc' 30",
                       "bo = 4600, φvc = 0.75·min(0.33, 0.17·3, 0.083·(2 + 40·550/4600))·√30 = 1.356; vu = 0.3953",
                       phiVc / (1000e3 / (um * h0)), r.Ratio(2, 1000, 0, false), 1e-4});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.Sheets());
   }
   {
     Raft r;
@@ -603,7 +778,9 @@ Check RaftPunching() {
     c.rows.push_back({"P6", "aci", "column moment", "Vu 1500 kN, Msc 200 kN·m, fc' 30",
                       "b1 = b2 = 1150, γv = 1 − 1/(1 + 2/3) = 0.4, c 575, Jc = d·b1³/6 + b1·d³/6 + d·b2·b1²/2",
                       phiVc / vu, r.Ratio(2, 1500, 200, false), 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.Sheets());
   }
+  c.source = "the punching sheet its command writes for the column, in Chinese and in English, after the check ran on the row's small model: the least R/S of its result table as printed";
   return c;
 }
 
@@ -685,12 +862,10 @@ Check PileEndShare() {
 // base's edge to 1400 for the sloped kind), column 600, cover 40 (h0 650 at the column, 350 at the step),
 // C25, 1.3·1200 + 1.5·400 = 2160 kN, p = 375 kPa.
 
-struct SteppedFooting : OneFooting {
-  explicit SteppedFooting(int code, int kind = 2) : OneFooting(kind, {{2400, 2400, 400}, {1400, 1400, 300}}) {
-    s.M().m_nCodeType = code;
+struct SteppedFooting : Footing {
+  explicit SteppedFooting(int code, int kind = 2) : Footing(code, kind, {{2400, 2400, 400}, {1400, 1400, 300}}) {
     s.M().m_pCalPara->EuroConcreteCoef = 0.85;
-    Combine({{1, {1.3, 1.5}}});
-    DesignAllDuji(RunContextOf(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
+    Run({{1, {1.3, 1.5}}});
   }
   double Fyk() {
     float fyk = 0, fykc = 0;
@@ -724,10 +899,31 @@ Check SteppedFootings() {
     const DujiBendRec* col = AtDepth(s.m_BendX, s.m_nSecX, 650, h0);
     // a1 = 1.2 − 0.7 = 0.5, a' = 1.4: 0.25/12·(4.8 + 1.4)·750.
     const double mStep = 0.25 / 12 * (2 * 2.4 + 1.4) * 2 * 375;
-    c.rows.push_back({"T1", "gb", "stepped, step face", in, "a1 0.5, a' 1.4: 0.25/12·6.2·750", mStep,
-                      step != nullptr ? step->fM : 0.0, 1e-3});
-    c.rows.push_back({"T1", "gb", "stepped, column face", in, "a1 0.9, a' 0.6: as S1", 273.375, col != nullptr ? col->fM : 0.0,
-                      1e-3});
+    // The books' sections: No.1 the column face (h0 650), No.3 the step's face (h0 350); the punching sides No.1
+    // at the column, No.5 at the step.
+    c.rows.push_back(ReadWherePrinted({"T1", "gb", "stepped, step face", in, "a1 0.5, a' 1.4: 0.25/12·6.2·750", mStep,
+                                       step != nullptr ? step->fM : 0.0, 1e-3},
+                                      t.Section("M", "No.3")));
+    c.rows.push_back(ReadWherePrinted({"T1", "gb", "stepped, column face", in, "a1 0.9, a' 0.6: as S1", 273.375,
+                                       col != nullptr ? col->fM : 0.0, 1e-3},
+                                      t.Moment("No.1", "Mx(+)")));
+    // GB 50007-2011 8.2.9, each step apart: the column's sections (h0 650) lie 900 from the edge, Dist/h0 1.38,
+    // the step's (h0 350) 500, 1.43; b 2400 > bc + 2·h0 at both (1900, 2100): no section is checked.
+    int skipped = 0, skippedEn = 0;
+    for (int k = 1; k <= 8; ++k) {
+      const std::string no = "No." + std::to_string(k);
+      skipped += BookWord(t.Prints().book, "、受剪验算", "验算结果", no) == "不需验算" ? 1 : 0;
+      skippedEn += BookWord(t.Prints().bookEn, "Shear Design", "Result", no) == "Notrequired" ? 1 : 0;
+    }
+    const std::string why = "Dist/h0 = 900/650 = 1.38 at the column, 500/350 = 1.43 at the step: b > bc + 2h0 at each";
+    c.rows.push_back(ReadWherePrinted({"T12", "gb", "stepped, one-way shear: sections not checked (count)", in, why + ": all 8",
+                                       8.0, 0.0, 0},
+                                      {{"book zh", {static_cast<double>(skipped), -1}},
+                                       {"book en", {static_cast<double>(skippedEn), -1}}}));
+    c.rows.push_back(ReadWherePrinted(
+        {"T12", "gb", "stepped, one-way shear not required (1: no check)", in, why, 1.0, 0.0, 0},
+        {{"database tblDuji_Shear.Notes (1: not required)",
+          {DatabaseCell(t.Prints().db, "SELECT Notes FROM tblDuji_Shear WHERE ID = 0").value == 1 ? 1.0 : 0.0, -1}}}));
     const auto ph0 = [](const DujiPunchRec& r) { return r.fH0; };
     const DujiPunchRec* pStep = AtDepth(s.m_Punch, std::max(s.m_nPunch, 0), 350, ph0);
     const DujiPunchRec* pCol = AtDepth(s.m_Punch, std::max(s.m_nPunch, 0), 650, ph0);
@@ -735,9 +931,11 @@ Check SteppedFootings() {
     c.rows.push_back({"T2", "gb", "stepped, punching of the step", in,
                       "Fl = 375·0.3375 = 126.56; R = 0.7·1.27·1750·350 = 544.5", 0.7 * 1.27 * 1750 * 350e-3 / (375 * 0.3375),
                       pStep != nullptr ? pStep->fRatio : 0.0, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), t.Chapter("、冲切验算", "Punching Design", "R/S", "No.5"));
     c.rows.push_back({"T2", "gb", "stepped, punching at the column", in,
                       "cone within the step (600 + 2·300 < 1400): h0 650, as V1", 0.7 * 1.27 * 1250 * 650e-3 / (375 * 0.5375),
                       pCol != nullptr ? pCol->fRatio : 0.0, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), Footing::Plus(t.Chapter("、冲切验算", "Punching Design", "R/S", "No.1"), t.Database("tblDuji_Punch", "RS")));
   }
   {
     SteppedFooting t(0, 0);
@@ -746,8 +944,10 @@ Check SteppedFootings() {
     const DujiBendRec* col = AtDepth(s.m_BendX, s.m_nSecX, 650, h0);
     c.rows.push_back({"T3", "gb", "sloped, column face", in + ", the step sloping from 1400 to the base's edge",
                       "h0 650 at the column face; a1 0.9, a' 0.6: as S1", 273.375, col != nullptr ? col->fM : 0.0, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), t.Moment("No.1", "Mx(+)"));
     c.rows.push_back({"T3", "gb", "sloped, punching at the column", in + ", the step sloping from 1400 to the base's edge",
                       "as V1: Fl 201.6, R 722.3", 0.7 * 1.27 * 1250 * 650e-3 / (375 * 0.5375), t.R0().m_fPunchRatio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), Footing::Plus(t.Chapter("、冲切验算", "Punching Design", "R/S", "No.1"), t.Database("tblDuji_Punch", "RS")));
   }
   for (int code = 1; code < 3; ++code) {
     SteppedFooting t(code);
@@ -768,6 +968,7 @@ Check SteppedFootings() {
     const std::string name = code == 1 ? "T4" : "T5";
     c.rows.push_back({name, EditionName(code), "stepped, step face", in, "375·2.4·0.5²/2", M,
                       code == 1 ? (stepEc != nullptr ? stepEc->fM : 0.0) : (stepUs != nullptr ? stepUs->fM : 0.0), 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), t.Section("M", "No.3"));
     double as = 0;
     std::string steps;
     if (code == 1) {
@@ -782,9 +983,12 @@ Check SteppedFootings() {
     c.rows.push_back({name, EditionName(code), "stepped, step face steel", in + ", fy(k) " + Num(fyk), steps, as,
                       code == 1 ? (stepEc != nullptr ? stepEc->fAs : 0.0) : (stepUs != nullptr ? stepUs->fAs : 0.0),
                       5e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), t.Section("As'", "No.3", 1 / 2.4));
+    c.rows.back().from += " (As' of the step's section No.3 over its width b0 2.4 m)";
     // V at d from the step's face: 375·(1.2 − 0.7 − 0.35)·2.4 = 135 kN.
     c.rows.push_back({name, EditionName(code), "stepped, shear at d from the step", in, "375·0.15·2.4", 135.0,
                       shear != nullptr ? shear->fVEd : 0.0, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), t.Chapter("、受剪验算", "Shear Design", "VEd1", "No.1"));
     if (code == 1) {
       // ρl = Asl/(bw·d) of the bars adopted at the column face, which run through the step (6.2.2(1)).
       const CDujiSectEU& s = *t.f->m_pSectEU;
@@ -797,11 +1001,13 @@ Check SteppedFootings() {
                         "V 135; k = 1.756, ρl = Asl/(2400·350), vRd,c = max(0.12·k·(100·ρl·25)^⅓, 0.035·k^1.5·5) = " +
                             Num(v) + "; vRd,c·2400·350/V",
                         v * 2400 * 350e-3 / 135, shear != nullptr ? shear->fRatio : 0.0, 1e-3});
+      c.rows.back() = ReadWherePrinted(c.rows.back(), Footing::Plus(t.Chapter("、受剪验算", "Shear Design", "R/S", "No.1"), t.Database("tblDuji_Shear", "RS")));
       // 9.2.1.1(1): bt the mean width of the tension zone, here the 2400 mm base under the step.
       const double rmin = std::max(0.26 * 0.30 * std::pow(25.0, 2.0 / 3.0) / fyk, 0.0013);
       c.rows.push_back({"T6", "ec", "stepped, minimum at the column face, mm²", in + ", fyk " + Num(fyk),
                         "max(0.26·2.565/fyk, 0.0013)·bt·d, bt 2400 (the tension zone lies in the base), d 650",
                         rmin * 2400 * 650, col != nullptr ? col->fB0 * col->fAsMin / 1000 : 0.0, 1e-3});
+      c.rows.back() = ReadWherePrinted(c.rows.back(), t.Section("As,min", "No.1"));
     } else {
       // 8.6.1.1 / 7.6.1.1: 0.0020·Ag (fy < 420) of the stepped section, Ag = 2400·400 + 1400·300.
       const CDujiSectUS& s = *t.f->m_pSectUS;
@@ -810,6 +1016,7 @@ Check SteppedFootings() {
       c.rows.push_back({"T7", "aci", "stepped, minimum at the column face, mm²", in + ", fy " + Num(fyk),
                         "0.0020·(2400·400 + 1400·300)", ratio * 1.38e6, col != nullptr ? col->fB0 * col->fAsMin / 1000 : 0.0,
                         1e-3});
+      c.rows.back() = ReadWherePrinted(c.rows.back(), t.Section("As,min", "No.1"));
     }
     // The steel adopted for the bottom bars (each section at least its minimum; the bars run through both).
     CalcuAllDujiAs(t.s.M());
@@ -821,12 +1028,15 @@ Check SteppedFootings() {
       c.rows.push_back({"T8", "ec", "stepped, adopted bottom steel, mm²/m", in + ", fyk " + Num(fyk),
                         "the column face's minimum max(0.26·2.565/fyk, 0.0013)·2400·650 governs; over 2.4 m", total / 2.4,
                         adopted, 1e-3});
+      c.rows.back() = ReadWherePrinted(c.rows.back(), t.BottomBars());
     } else {
       c.rows.push_back({"T9", "aci", "stepped, adopted bottom steel, mm²/m", in + ", fy " + Num(fyk),
                         "the column face's minimum 0.0020·1.38e6 governs; over 2.4 m", total / 2.4, adopted, 1e-3});
+      c.rows.back() = ReadWherePrinted(c.rows.back(), t.BottomBars());
       c.rows.push_back({name, "aci", "stepped, one-way shear at d from the step", in + ", fc' 25",
                         "Vu = 135; φVc = 0.75·0.17·5·2400·350 = 535.5", 535.5 / 135, shear != nullptr ? shear->fRatio : 0.0,
                         1e-3});
+      c.rows.back() = ReadWherePrinted(c.rows.back(), Footing::Plus(t.Chapter("、受剪验算", "Shear Design", "R/S", "No.1"), t.Database("tblDuji_Shear", "RS")));
     }
     // Sloped: the tension zone's width is the base's 2400 (9.2.1.1(1)); Ag = 2400·400 + (2400 + 1400)/2·300.
     SteppedFooting sl(code, 0);
@@ -845,7 +1055,9 @@ Check SteppedFootings() {
                       code == 1 ? "max(0.26·2.565/fyk, 0.0013)·bt·d, bt 2400, d 650"
                                 : "0.0020·(2400·400 + (2400 + 1400)/2·300)",
                       code == 1 ? rmin * 2400 * 650 : rmin * 1.53e6, slopedMin, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), sl.Section("As,min", "No.1"));
   }
+  c.source = kFootingPrinted;
   return c;
 }
 
@@ -860,9 +1072,8 @@ Check FootingSeismicBearing() {
           "seismic combinations)",
           {}};
   for (int code = 0; code < 3; ++code) {
-    OneFooting t(2, {{3600, 3600, 700}});
+    Footing t(code, 3600, 700);
     CBaseModel& m = t.s.M();
-    m.m_nCodeType = code;
     CCalPara& p = *m.m_pCalPara;
     p.istander = 0;
     p.gama = 18;
@@ -872,22 +1083,36 @@ Check FootingSeismicBearing() {
     CDijiCap& cap = *t.f->m_pDijiCap;
     cap.fk = 180, cap.amb = 0.3, cap.amd = 1.6, cap.dd = 2.0;
     t.f->CalcuBearingCapacity(m);
+    // A standard row (1) and a seismic row (2), standard under gb, basic elsewhere, read in the bearing table.
+    AddCases(m, {106});
+    t.Run({{2, {1.0, 1.0, 0.0}}, {code == 0 ? 2 : 1, {1.0, 0.5, 1.0}}});
+    const std::string column = code == 0 ? "fa(fa*ξa)" : code == 1 ? "fak" : "fak(ξa*fak)";
     const std::string in = "3600 × 3600 base, fak 180, ηb 0.3, ηd 1.6, γ 18, γm 17, d 2.0 m, ζa not typed";
     const std::string name = "FA" + std::to_string(code + 1);
     if (code == 0) {
-      c.rows.push_back({name, "gb", "b and d corrected", in, "180 + 0.3·18·0.6 + 1.6·17·1.5", 224.04, cap.fa, 1e-6});
-      c.rows.push_back({name, "gb", "seismic, 150 ≤ fak < 300", in, "ζa 1.3: 1.3·224.04", 1.3 * 224.04, cap.faE, 1e-6});
+      c.rows.push_back(ReadWherePrinted({name, "gb", "b and d corrected", in, "180 + 0.3·18·0.6 + 1.6·17·1.5", 224.04, cap.fa, 1e-6},
+                                        t.Bearing(column, "(1)", "fa")));
+      c.rows.push_back(ReadWherePrinted({name, "gb", "seismic, 150 ≤ fak < 300", in, "ζa 1.3: 1.3·224.04", 1.3 * 224.04,
+                                         cap.faE, 1e-6},
+                                        t.Bearing(column, "E(2)", "faE")));
     } else {
-      c.rows.push_back({name, EditionName(code), "no correction", in, "fa = fak", 180.0, cap.fa, 1e-6});
-      if (code == 1)
-        c.rows.push_back({name, "ec", "seismic", in, "faE = fak", 180.0, cap.faE, 1e-6});
-      else
-        c.rows.push_back(Reading({name, "aci", "seismic", in,
-                                  "one third more: 180·4/3 (the program reads 1.33·180 = 239.40, low: safe)",
-                                  180.0 * 4 / 3, cap.faE, 1e-6},
-                                 1.33 * 180, "safe"));
+      c.rows.push_back(ReadWherePrinted({name, EditionName(code), "no correction", in, "fa = fak", 180.0, cap.fa, 1e-6},
+                                        t.Bearing(column, "(1)", "fa")));
+      if (code == 1) {
+        c.rows.push_back(ReadWherePrinted({name, "ec", "seismic", in, "faE = fak", 180.0, cap.faE, 1e-6},
+                                          t.Bearing(column, "E(2)", "faE")));
+      } else {
+        // The ACI books print the standard rows alone: the seismic basic row's faE is the database's.
+        c.rows.push_back(ReadWherePrinted(Reading({name, "aci", "seismic", in,
+                                                   "one third more: 180·4/3 (the program reads 1.33·180 = 239.40, low: safe)",
+                                                   180.0 * 4 / 3, cap.faE, 1e-6},
+                                                  1.33 * 180, "safe"),
+                                          t.Database("tblDuji_CZL", "faE")));
+        c.rows.back().from += " (the books print no seismic row under this edition)";
+      }
     }
   }
+  c.source = kFootingPrinted;
   return c;
 }
 
@@ -1062,7 +1287,11 @@ struct RaftBesideOpening : Raft {
     if (body.CalcuPunch(TestPunchInput()) != 1) return;
     um = g_PunchWorkspace.dUm;
     ratio = Governing().dRatio;
+    const RunContext run = RunContextOf(s.M(), nullptr, g_CombKindLists, g_nQuasiComb, {});
+    sheets = PunchSheetPlaces(run, body);
+    perimeter = PunchSheetPlaces(run, body, code == 0 ? "um" : "Pcr");
   }
+  std::vector<PrintPlace> perimeter;  // the sheet's perimeter (um, or Pcr under EC2 and ACI), both languages
 };
 
 Check RaftPunchingOpening() {
@@ -1076,26 +1305,32 @@ Check RaftPunchingOpening() {
     RaftBesideOpening r(0);
     c.rows.push_back({"O1", "gb", "um at h0/2", in, "tangents to (900, ±500) cut 2·575·500/900 = 638.89 off 4600",
                       4600 - 2 * 575 * 500.0 / 900, r.um, 1e-4});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.perimeter);
     c.rows.push_back({"O1", "gb", "ratio", in,
                       "centroid of the counting sides −92.74, Munb = 1000·0.09274, Is 4.5463e11; "
                       "τ = 1000e3/(3961.11·550) + 0.4·92.74e6·667.74/Is = 0.5135; 1.001/τ",
                       1.001 / (1000e3 / (3961.11 * 550) + 0.4 * 92.74e6 * 667.74 / 4.5463e11), r.ratio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
   {
     RaftBesideOpening r(1);
     c.rows.push_back({"O2", "ec", "u1 at 2d", in,
                       "the tangent meets the corner arc of radius 1100 22.97° up: 600 + 2·441.0 off 9311.5", 7829.5, r.um,
                       2e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.perimeter);
   }
   {
     RaftBesideOpening r(2);
     c.rows.push_back({"O3", "aci", "bo at d/2", in, "as O1: 4600 − 638.89", 4600 - 2 * 575 * 500.0 / 900, r.um, 1e-4});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.perimeter);
     // φvc = 0.75·0.33·√30 = 1.3556; vuv = 0.4590 ≤ 0.4·φvc: γf 1.25·0.6 = 0.75 (Table 8.4.4.2.3), γv 0.25;
     // the moment term 0.25·0.13621.
     c.rows.push_back({"O3", "aci", "ratio", in,
                       "vuv ≤ 0.4·φvc: γf = 1.25·0.6 = 0.75, γv 0.25; vu = 0.4590 + 0.25·0.13621 = 0.4931; 1.3556/vu",
                       0.75 * 0.33 * std::sqrt(30.0) / (1000e3 / (3961.11 * 550) + 0.25 * 0.13621), r.ratio, 1e-3});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
+  c.source = "the punching sheet its command writes for the column, in Chinese and in English, after the check ran on the row's small model: the least perimeter and R/S of its result table as printed";
   return c;
 }
 
@@ -1110,8 +1345,12 @@ struct RaftEdgeColumn : Raft {
     ColumnBody(Column(0, 0, 1000));
     Combine();
     ResetPunchWorkspace();
-    if (body.CalcuPunch(TestPunchInput()) == 1) um = g_PunchWorkspace.dUm;
+    if (body.CalcuPunch(TestPunchInput()) != 1) return;
+    um = g_PunchWorkspace.dUm;
+    perimeter = PunchSheetPlaces(RunContextOf(s.M(), nullptr, g_CombKindLists, g_nQuasiComb, {}), body,
+                                 code == 0 ? "um" : "Pcr");
   }
+  std::vector<PrintPlace> perimeter;  // the sheet's perimeter (um, or Pcr under ACI), both languages
 };
 
 Check RaftPunchingEdges() {
@@ -1128,13 +1367,16 @@ Check RaftPunchingEdges() {
       c.rows.push_back({name, EditionName(code), "edge column", edge,
                         "far side 600 + 550 = 1150; two sides from x = −575 to the edge: 2·1075; 1150 + 2150", 3300.0, r.um,
                         1e-4});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.perimeter);
     }
     {
       RaftEdgeColumn r(code, 500, 500);
       c.rows.push_back({name, EditionName(code), "corner column", corner, "two sides of 1075 from the far corner", 2150.0,
                         r.um, 1e-4});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), r.perimeter);
     }
   }
+  c.source = "the punching sheet its command writes for the column, in Chinese and in English, after the check ran on the row's small model: the least perimeter and R/S of its result table as printed";
   return c;
 }
 
@@ -1149,19 +1391,36 @@ Check FootingPressureEditions() {
       Footing t(code, 2400, 700);
       t.SetNodeLoad(0, 0, 1200, 0, 200);
       t.Run({{2, {1.0, 1.0}}});
-      c.rows.push_back({"FE1", EditionName(code), "load moment",
+      c.rows.push_back(ReadWherePrinted({"FE1", EditionName(code), "load moment",
                         "2400 × 2400, Fk = 1600 kN, Mk = 200 kN·m about y, e = 0.125 m < b/6",
-                        "277.78 + 200/2.304", 1600 / 5.76 + 200 / 2.304, t.R(0).m_fPmax, 1e-3});
+                        "277.78 + 200/2.304", 1600 / 5.76 + 200 / 2.304, t.R(0).m_fPmax, 1e-3}, t.Bearing("Pk,max", "(1)", "pkmax")));
+    }
+    {
+      // The verdict of EN 1992-1-1's and ACI 318M-14's editions: pk,max ≤ fak alone (no 1.2): fak 350 against
+      // pk,max 364.58 (4.2 % over) fails, where pk,max ≤ 1.2·fak = 420 would hold.
+      Footing t(code, 2400, 700);
+      t.SetNodeLoad(0, 0, 1200, 0, 200);
+      t.f->m_pDijiCap->fk = 350;
+      t.f->CalcuBearingCapacity(t.s.M());
+      t.Run({{2, {1.0, 1.0}}});
+      c.rows.push_back(ReadWherePrinted({"FE3", EditionName(code), "verdict MAX, pk,max against fak alone (1 holds, 0 fails)",
+                                         "2400 × 2400, Fk = 1600 kN, Mk = 200 kN·m about y, fak 350 kPa",
+                                         "pk,max = 364.58 > fak = 350: fails (≤ 1.2·fak = 420 would hold)", 0.0,
+                                         t.R(0).m_fPmax <= 350 ? 1.0 : 0.0, 0},
+                                        t.BearingVerdict("MAX", "(1)", "MAX")));
     }
     {
       Footing t(code, 2000, 600);
       t.SetNodeLoad(0, 0, 1000, 0, 500);
       t.SetNodeLoad(1, 0, 0, 0, 0);
       t.Run({{2, {1.0, 0.0}}});
-      c.rows.push_back({"FE2", EditionName(code), "lift-off", "2000 × 2000, Fk = 1000 kN, Mk = 500 kN·m, e = 0.5 m > b/6",
-                        "a = 0.5; 2·1000/(3·2.0·0.5)", 2000.0 / 3, t.R(0).m_fPmax, 1e-3});
+      c.rows.push_back(ReadWherePrinted({"FE2", EditionName(code), "lift-off",
+                                         "2000 × 2000, Fk = 1000 kN, Mk = 500 kN·m, e = 0.5 m > b/6",
+                                         "a = 0.5; 2·1000/(3·2.0·0.5)", 2000.0 / 3, t.R(0).m_fPmax, 1e-3},
+                                        t.Bearing("Pk,max", "(1)", "pkmax")));
     }
   }
+  c.source = kFootingPrinted;
   return c;
 }
 
@@ -1797,7 +2056,7 @@ TEST(VerificationManual, EveryRowWithinItsToleranceAndTheManualCurrent) {
   checks.push_back(PileEndShare());
   checks.push_back(SteppedFootings());
   checks.push_back(FootingSeismicBearing());
-  checks.push_back(SlabSteel());
+  checks.push_back(UnitCheck(SlabSteel(), "CFeaPlate::CalcuReinforce on plates whose node moments are typed"));
   checks.push_back(UnitCheck(SettlePsiS(), "CalcuPsiS_GB50007"));
   checks.push_back(UnitCheck(AntiFloating(), "AntiFloatVerdictOf"));
   checks.push_back(FootingPressureEditions());
@@ -1856,6 +2115,30 @@ TEST(VerificationManual, EveryRowWithinItsToleranceAndTheManualCurrent) {
   ADD_FAILURE() << "docs/VERIFICATION.md is not this build's (rerun with VEZA_UPDATE_VERIFICATION=1); first differing line:\n"
                 << text.substr(from, text.find('\n', from) - from) << "\ncommitted:\n"
                 << committed.substr(from, committed.find('\n', from) - from);
+}
+
+// A row read where it is printed takes the Chinese book's value within the row's tolerance or half the book's
+// last digit, and fails on any place that leaves the hand or prints nothing, naming it.
+TEST(VerificationManual, ARowReadWherePrintedFailsWhereOnePlaceLeavesTheHand) {
+  const Row row{"X", "gb", "v", "in", "steps", 1600 / 5.76, 0, 1e-4};  // 277.78
+  const struct {
+    std::vector<PrintPlace> places;
+    bool holds;
+    double program;
+    const char* named;
+  } cases[] = {
+      {{{"book zh", {277.8, 1}}, {"book en", {277.8, 1}}, {"database", {277.7778, -1}}}, true, 277.8, ""},
+      {{{"book zh", {277.8, 1}}, {"summary zh", {278.1, 1}}}, false, 278.1, "summary zh"},
+      {{{"book zh", {277.8, 1}}, {"database", {277.9, -1}}}, false, 277.9, "database"},
+      {{{"book zh", {277.8, 1}}, {"book en", {}}}, false, -1, "book en (not printed)"},
+      {{{"book zh", {278.1, 1}}, {"book en", {277.8, 1}}}, false, 278.1, "book zh"},
+  };
+  for (const auto& c : cases) {
+    const Row r = ReadWherePrinted(row, c.places);
+    EXPECT_EQ(Within(r), c.holds) << c.named;
+    EXPECT_DOUBLE_EQ(r.program, c.program) << c.named;
+    EXPECT_EQ(r.from.find(std::string("disagrees: ") + c.named) != std::string::npos, !c.holds) << r.from;
+  }
 }
 
 }  // namespace

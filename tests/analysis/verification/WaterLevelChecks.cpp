@@ -232,7 +232,9 @@ Check StripBodyWater() {
 }
 
 std::vector<Check> WaterLevelChecks() {
-  return {EurocodeAntiFloatingRows(), PileWeightWater(), SettlementWater(), StripBodyWater()};
+  return {UnitCheck(EurocodeAntiFloatingRows(), "LoadZhuHeTableEU::Generate (the modeller's combination table)"),
+          UnitCheck(PileWeightWater(), "CPile::GetUpliftSelfWeight and the modeller's CapPileUpliftWeight"),
+          UnitCheck(SettlementWater(), "SettleWaterOf, SettleOverburden and SettleBuoyancyNotInComb"), StripBodyWater()};
 }
 
 }  // namespace manual

@@ -121,10 +121,13 @@ TEST(DujiSeismicBearing, SeismicRowsUnderEveryEdition) {
       EXPECT_NE(en.find(row), std::string::npos) << en;
       EXPECT_NE(en.find("faE = ζa·fa"), std::string::npos) << en;
     }
-    // The summary of the bearing checks prints the same seismic rows (GB 50011-2010 4.2.4's form under every edition).
+    // The summary of the bearing checks prints the same seismic rows: under EC2 the book's own line, under the
+    // Chinese codes its table of GB 50011-2010 4.2.4's form.
     const std::string summary = FileText(project / folder / "QEL-F地基承载力验算.out");
+    const std::size_t at = zh.find(row);
+    const std::string bookLine = at == std::string::npos ? row : zh.substr(at, zh.find('\n', at) - at);
     std::snprintf(row, sizeof row, "E(%3d)%10.1f%10.1f%10.1f%13.1f", c.first + 1, c.avg, c.max, c.min, c.faE);
-    EXPECT_NE(summary.find(row), std::string::npos) << summary;
+    EXPECT_NE(summary.find(c.edition == 1 ? bookLine : std::string(row)), std::string::npos) << summary;
     // The result database's seismic group as the book takes it.
     const fs::path vdb = project / folder / "dravo_1.vdb";
     EXPECT_EQ(DbCell(vdb, "SELECT iCombMaxE FROM tblDuji_CZL"), std::to_string(c.first));

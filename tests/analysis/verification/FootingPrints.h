@@ -1,0 +1,93 @@
+#pragma once
+// What the commands print of a design run on a small model with one isolated footing: the footing's book in
+// Chinese and in English, the bearing, steel and force summaries in both and the result database, each written
+// by the writer its command calls into a private project folder of its own.
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "analysis/verification/ManualRows.h"
+
+class CDais;
+class CPunchMember;
+class CDuji;
+struct RunContext;
+
+namespace manual {
+
+struct FootingPrints {
+  std::string book, bookEn, summary, summaryEn;
+  std::string steel, steelEn, forces, forcesEn;  // the summaries of the sections' steel and of the members' forces
+  std::string settle, settleEn;                  // the settlement summary
+  std::string piles, pilesEn;                    // the summary of the piles' bearing
+  std::filesystem::path db;  // "dravo_1.vdb" of the result folder; empty when not written
+};
+
+// The books, summaries and database of the run's footing (the run's model must be the current one).
+FootingPrints PrintFooting(const RunContext& run, const CDuji& footing);
+// The same of a pile cap: its book in both languages in place of the footing's.
+FootingPrints PrintCap(const RunContext& run, CDais& cap);
+
+// A value as a place prints it: the number and its decimals (−1 stored whole, as the database keeps it);
+// not found: no decimals (−2) and no number.
+struct Printed {
+  double value = 0;
+  int decimals = -2;
+};
+
+// The cell in column `column` of the row `label` (its first word) of the first table after `anchor` whose head
+// holds that column: a table's rows run from its head to the first empty line. Labels and heads are read with
+// "( 1)" as "(1)" and the English heads of two words as one ("Section No." as "No.").
+Printed BookCell(const std::string& text, const std::string& anchor, const std::string& column, const std::string& label);
+// The text a sheet's writer puts into a scratch file of its own.
+std::string SheetText(const std::function<void(FILE*)>& write);
+
+// The number printed after `key` ("P0=", "∑s=") past the first `anchor`.
+Printed ValueAfter(const std::string& text, const std::string& anchor, const std::string& key);
+
+// The same cell as its word ("" when none).
+std::string BookWord(const std::string& text, const std::string& anchor, const std::string& column, const std::string& label);
+
+// The least value of `column` over the rows of the first table after `anchor` whose head holds it.
+Printed LeastCell(const std::string& text, const std::string& anchor, const std::string& column);
+
+// The first column of the query's first row of the result database.
+Printed DatabaseCell(const std::filesystem::path& db, const std::string& query);
+
+// The first column of the query's first row as its text ("" when none).
+std::string DatabaseWord(const std::filesystem::path& db, const std::string& query);
+
+// A verdict as a place prints it: 1 holds ("满足", "OK", "YES", "TRUE"), 0 fails ("不满足", "Not OK", "NO",
+// "FALSE"), compared exactly; not found when the word is none of these.
+Printed PrintedVerdict(const std::string& word);
+
+struct PrintPlace {
+  std::string where;
+  Printed at;
+};
+
+// The least R/S of the result table of the punching sheet the command writes for the checked body, in Chinese
+// and in English (gb and EC2 by their English classes, ACI by its writer in an English session).
+// With a column: its least value ("um", "Pcr" the perimeter).
+std::vector<PrintPlace> PunchSheetPlaces(const RunContext& run, CPunchMember& body, const std::string& column = "R/S");
+
+// The row read where it is printed: its program value that of the first place; each place must hold the hand
+// (or the row's declared reading) within the row's tolerance or half its last printed digit, else the row takes
+// the first place that does not (its value, its tolerance) and names it, so it fails.
+Row ReadWherePrinted(Row r, const std::vector<PrintPlace>& places);
+
+// The places of a and those of b.
+inline std::vector<PrintPlace> Joined(std::vector<PrintPlace> a, const std::vector<PrintPlace>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// The places of a footing's value printed in the same table of both books and both summaries (the summaries
+// print the bearing table alone), and the database's column when one is given.
+std::vector<PrintPlace> BookPlaces(const FootingPrints& p, const std::string& anchor, const std::string& anchorEn,
+                              const std::string& column, const std::string& label);
+
+}  // namespace manual
