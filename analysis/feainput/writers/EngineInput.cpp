@@ -9,10 +9,12 @@
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaPoint3D.h"
+#include "fea/CFsbModel.h"
 #include "feainput/writers/CBaseWriter.h"
 #include "feainput/writers/ChunkedLines.h"
 #include "feainput/writers/EngineInputFile.h"
 #include "feainput/writers/EngineNumber.h"
+#include "feainput/writers/VarSections.h"
 #include "geometry/geShape.h"
 #include "model/CCalPara.h"
 #include "members/diliang/CDiliang.h"
@@ -218,10 +220,11 @@ void CBaseWriter::WriteMaterialBlock(FILE* fp, int secondList) {
       if (Cal() != nullptr) Cal()->m_mapWallDefSection[w->m_nID] = s;
     }
   }
-  // Variable sections: filled by the beam service when foundation beams vary along their length.
+  // Variable sections of the haunched foundation beams' elements (the slab model's when it is written).
   ClearVarSections();
-  const int beams = static_cast<int>(m.m_aFeaBeam.GetSize());
-  if (beams > 0) m_pBeamVarSection.assign(beams, 0);
+  const bool slab = secondList == 0 && m_bHasFsb != 0 && Fsb() != nullptr;
+  const int beams = static_cast<int>(slab ? Fsb()->m_aFeaBeam.GetSize() : m.m_aFeaBeam.GetSize());
+  if (beams > 0) BuildDiliangVarSections(m, Fsb(), m_arrVarSection, m_pBeamVarSection, beams, slab);
   for (const CVarSection* vs : m_arrVarSection) {
     double v[6];
     RectVarValues(vs->dRefWidth, vs->dRefHeight, v);

@@ -427,9 +427,12 @@ bool CBaseWriterDLGWater::Write(const CString& path) {
   WriteEigenControl(fp);
   CBaseWriter::WriteNodes(fp, 0);
   CBaseWriter::WriteMembers(fp);
-  // The supports and frames are numbered into the same calculation model, whose wall sections they read.
+  // The supports and frames are numbered into the same calculation model, whose wall sections they read;
+  // the frames take the variable sections this file's materials numbered.
   CBaseWriterDLG supports(Model(), Fsb(), QuasiComb());
   supports.RecordNumbersIn(Cal());
+  supports.m_pBeamVarSection = m_pBeamVarSection;
+  supports.m_pVarSectionNo = m_pVarSectionNo;
   if (!supports.WriteConstraints(fp, true)) {
     m_strInputFailure = supports.m_strInputFailure;
     return false;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -438,6 +439,40 @@ TEST_F(EngineInput, WallsAsDeepBeamsReplaceTheRigidLinks) {
 }  // namespace
 
 namespace {
+
+// A haunched element's section follows the definitions' and the walls' (1 the 500 × 1000 beam, 2 the wall):
+// 3 T=VAR of the 500 × 1000 reference rectangle, its stations at 0 (500 × 1400) and at 1 (500 × 1000). A
+// rectangle b × h: A = bh, I = bh³/12, I2 = hb³/12, J = β·h·b³ with β = 1/3 − 0.21·(b/h)·(1 − (b/h)⁴/12),
+// both shear areas 5A/6. 500 × 1000: 0.5, 0.041666667, 0.010416667, β 0.22888021 → J 0.028610026, 0.41666667;
+// 500 × 1400: 0.7, 0.11433333, 0.014583333, β 0.25843502 → J 0.045226128, 0.58333333. The constant second
+// element keeps its definition's section 1.
+TEST_F(EngineInput, HaunchedBeamElementTakesItsVariableSectionAfterTheWalls) {
+  tiny::Build(M());
+  tiny::HaunchBeamStart(M());
+  M().m_pCalPara->nWALL_MODEL = 1;
+  M().m_pCalPara->fDEEP_BEAMH = 2.0f;
+  CBaseWriter w(*g_pCurModel, nullptr, g_nQuasiComb);
+  w.RecordNumbersIn(&m_cal);
+  const std::string text = Block([&](FILE* fp) {
+    w.WriteMaterials(fp);
+    w.WriteFrames(fp, 0, 0);
+  });
+  const double ref[6] = {0.5, 0.041666667, 0.010416667, 0.028610026, 0.41666667, 0.41666667};
+  const double deep[6] = {0.7, 0.11433333, 0.014583333, 0.045226128, 0.58333333, 0.58333333};
+  const struct {
+    const char* head;
+    const double* v;
+  } rows[] = {{"\n3  T=VAR P=", ref}, {"\n*VARSECTION\n3 X=0.00 P=", deep}, {"\n3 X=1.00 P=", ref}};
+  for (const auto& r : rows) {
+    const size_t at = text.find(r.head);
+    ASSERT_NE(at, std::string::npos) << r.head << "\n" << text;
+    const char* c = text.c_str() + at + std::strlen(r.head);
+    for (int k = 0; k < 6; ++k, ++c) EXPECT_NEAR(std::strtod(c, const_cast<char**>(&c)), r.v[k], 1e-7 * r.v[k]) << r.head << k;
+  }
+  EXPECT_EQ(text.find("\n4  "), std::string::npos) << text;
+  EXPECT_NE(text.find("\n1 T=BASEBM K=5000.0 B=1 CS=7 N=1,2 M=2 SEC=3 D"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n2 T=BASEBM K=5000.0 B=1 CS=7 N=2,3 M=2 SEC=1 D"), std::string::npos) << text;
+}
 
 TEST_F(EngineInput, LineLoadSharesAndItsInPlaneMoment) {
   // Grid line y = 0 over nodes 1-2-3 (two 1 m rim lines), q = 10 kN/m over 2 m: 5 kN to each end of each rim

@@ -315,6 +315,35 @@ TEST_F(SpecialInput, HighWaterInvertedFloorNumbersItsSupportsAndFramesForTheRead
       << text;
 }
 
+// A haunched foundation beam's first element takes its variable section in both inverted floors: section 3,
+// after the beam definition's 1 and the wall's 2; the constant second element keeps 1.
+TEST_F(SpecialInput, HighWaterInvertedFloorFramesTakeTheVariableSectionsOfThePlainOne) {
+  tiny::Build(M());
+  tiny::HaunchBeamStart(M());
+  M().m_pCalPara->nWALL_MODEL = 1;
+  M().m_pCalPara->fDEEP_BEAMH = 2.0f;
+  auto* c = new CColumn();
+  c->m_nZivNode = 1;
+  M().m_aColumn.Add(c);
+  auto frames = [](const std::string& text) {
+    const size_t at = text.find("*FRAME\n");
+    return at == std::string::npos ? std::string() : text.substr(at, text.find("\n\n", at) - at);
+  };
+  const std::string plain = frames(File([this](const CString& path) {
+    CBaseWriterDLG w(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
+    EXPECT_TRUE(w.Write(path)) << w.m_strInputFailure.GetString();
+  }));
+  const std::string water = frames(File([this](const CString& path) {
+    CBaseWriterDLGWater w(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
+    EXPECT_TRUE(w.Write(path)) << w.m_strInputFailure.GetString();
+  }));
+  EXPECT_EQ(water, plain);
+  EXPECT_EQ(water.rfind("*FRAME\n1 T=BEAM B=1 CS=7 N=1,2 M=2 SEC=3 DIR=0.000,0.000,1.000 L=1 TWR=1\n"
+                        "2 T=BEAM B=1 CS=7 N=2,3 M=2 SEC=1 DIR=0.000,0.000,1.000 L=1 TWR=1\n", 0),
+            0u)
+      << water;
+}
+
 // ---- nonlinear springs -------------------------------------------------------------------------------
 
 void SetSpring(CFeaPoint* p, double t, double c, double h, double cap, double pre) {

@@ -143,6 +143,15 @@ inline void Build(CBaseModel& m) {
   m.m_pCalPara->nColumnWallLoadMode = 1;
 }
 
+/// Haunches the foundation beam at its start (x = 0): 400 mm deeper there, tapering to its 1000 mm depth
+/// 1 m along, so its first element (0 to 1 m) varies from 1400 to 1000 mm and the second is constant.
+inline void HaunchBeamStart(CBaseModel& m) {
+  CDiliang* beam = m.m_aDiliang[0];
+  beam->m_nBg = 0, beam->m_nEd = 1;
+  beam->m_line.Set(gePoint2d(0.0, 0.0), gePoint2d(2000.0, 0.0));
+  for (double v : {1.0, 0.0, 1000.0, 400.0, 0.0, 0.0, 0.0, 0.0}) beam->m_aRecord.Add(v);
+}
+
 inline std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream s;
