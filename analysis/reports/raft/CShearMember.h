@@ -56,3 +56,7 @@ void CollectShearMembers(const RunContext& run, const geLine2d& line,
 double ShearCombFactor(const RunContext& run, int comb);
 /// βhs of GB 50007-2011 8.2.9: (800/h0)^0.25 with h0 within 800 and 2000 mm.
 double ShearBetaHs(double h0);
+/// One-way shear resistance per metre of face without shear steel (EN 1992-1-1 6.2.2(1)), kN/m:
+/// max(CRd,c·k·(100·ρl·fck)^(1/3), vmin)·d, CRd,c = 0.18/1.5, k = 1 + √(200/d) ≤ 2,
+/// vmin = 0.035·k^1.5·√fck, ρl (a fraction) taken at most 0.02; d in mm, fck in MPa.
+double ShearVRdc_EC2(double d, double fck, double rhoL);

@@ -1,5 +1,6 @@
 // One-way shear of the raft, pile caps and isolated footings along a dragged section line: the shear
-// members of the line and the sheet "QEL-F筏板受剪验算.out" (GB 50007-2011 8.4.10, ACI 318M-14 22.5.5.1).
+// members of the line and the sheet "QEL-F筏板受剪验算.out" (GB 50007-2011 8.4.10, EN 1992-1-1 6.2.2(1),
+// ACI 318M-14 22.5.5.1).
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -7,6 +8,7 @@
 #include <limits>
 #include <string>
 
+#include "codes/Ec2AciFormulas.h"
 #include "codes/MaterialStrength.h"
 #include "memberdesign/SeismicResistanceFactors.h"
 #include "framework/CommandFunc.h"
@@ -108,6 +110,12 @@ double ShearBetaHs(double h0) {
   if (h0 < 800.0) return 1.0;
   if (h0 > 2000.0) return std::pow(800.0 / 2000.0, 0.25);
   return std::pow(800.0 / h0, 0.25);
+}
+
+double ShearVRdc_EC2(double d, double fck, double rhoL) {
+  double v = 0.0, vmin = 0.0;
+  CalcuVRdc_EC2(d, 2.0 * d, fck, std::min(rhoL, 0.02), &v, &vmin);  // av = 2d: no enhancement
+  return std::max(v, vmin) * std::max(d, 0.0);
 }
 
 void CollectShearMembers(const RunContext& run, const geLine2d& line,
@@ -273,17 +281,26 @@ double CShearMember::GetSectionShear(const RunContext& run, int comb, double& lo
 
 namespace {
 
-enum class ShearVariant { kGB, kEN, kACI };
+// kEN is the GB rule in English; kEC and kECEN the Eurocode 2 rule in Chinese and in English.
+enum class ShearVariant { kGB, kEN, kACI, kEC, kECEN };
+
+bool IsEnglish(ShearVariant v) { return v == ShearVariant::kEN || v == ShearVariant::kECEN; }
+bool IsEc2(ShearVariant v) { return v == ShearVariant::kEC || v == ShearVariant::kECEN; }
 
 void WriteShearBanner(FILE* f, ShearVariant v) {
   const char* const rule = "*--------------------------------------------------------------------------------*";
   WriteReportLine(f, rule);
-  WriteReportLine(f, v == ShearVariant::kEN
+  WriteReportLine(f, IsEnglish(v)
                          ? "*                           qel-F Result of Shear Force Checking on Raft         *"
                          : "*                           qel-F 筏板受剪计算书                                 *");
   WriteReportLine(f, rule);
   std::fputs("\n", f);
-  v == ShearVariant::kACI ? WriteReportTimeUS(f) : WriteReportTimeCN(f);
+  if (v == ShearVariant::kACI)
+    WriteReportTimeUS(f);
+  else if (IsEc2(v))
+    WriteReportTimeEU(f);
+  else
+    WriteReportTimeCN(f);
 }
 
 void WriteShearNotes(FILE* f, ShearVariant v) {
@@ -307,6 +324,34 @@ void WriteShearNotes(FILE* f, ShearVariant v) {
                          "bw      Length is equal to 1.0m",
                          "h0      Effective height (mm)",
                          "GB50010-2010 11.1.6: seismic shear capacity divided by 0.85"});
+      break;
+    case ShearVariant::kEC:
+      WriteLegendBox(f, {"依据规范: EN1992-1-1第6.2.2(1)条",
+                         "受剪验算公式: Vs <= VRd,c",
+                         "VRd,c = max(CRd,c*k*power(100*ρl*fck,1/3), vmin)*bw*d",
+                         "Vs      剪力设计值(kN/m)，取受剪面每米的平均剪力",
+                         "VRd,c   受剪承载力设计值(kN/m)",
+                         "CRd,c   计算系数，=0.18/γc，γc取1.5",
+                         "k       计算系数，=1+sqrt(200/d)<=2.0",
+                         "ρl     纵向受拉钢筋配筋率(<=0.02)，本验算不计钢筋，取0",
+                         "vmin    =0.035*k^1.5*fck^0.5(MPa)",
+                         "fck     混凝土圆柱体抗压强度标准值(MPa)",
+                         "bw      受剪面的单位长度(m)，取1.0m",
+                         "d       筏板的截面有效高度(mm)"});
+      break;
+    case ShearVariant::kECEN:
+      WriteLegendBox(f, {"Code: EN1992-1-1, 6.2.2(1).",
+                         "Formula: Vs <= VRd,c",
+                         "VRd,c = max(CRd,c*k*power(100*ρl*fck,1/3), vmin)*bw*d",
+                         "Vs      Shear force per metre (kN/m), the mean over the shear plane",
+                         "VRd,c   Shear resistance per metre (kN/m)",
+                         "CRd,c   = 0.18/γc, γc = 1.5",
+                         "k       = 1+sqrt(200/d) <= 2.0",
+                         "ρl     Tension steel ratio (<= 0.02), taken as 0: steel not counted",
+                         "vmin    = 0.035*k^1.5*fck^0.5 (MPa)",
+                         "fck     Characteristic cylinder strength of concrete(MPa)",
+                         "bw      Length is equal to 1.0m",
+                         "d       Effective depth (mm)"});
       break;
     case ShearVariant::kACI: {
       const char* const lines[] = {"以下输出筏板受剪验算结果", "依据规范: ACI318M-14第22.5.5.1条",
@@ -338,10 +383,12 @@ void WriteShearMemberSheet(const RunContext& run, const SheetPen& pen, FILE* f, 
   if (basic.GetSize() == 0) return;
   // A body the line does not cross from side to side has no face: no shear per metre to show.
   if (!s.HasFace()) return;
-  const bool en = v == ShearVariant::kEN, aci = v == ShearVariant::kACI;
+  const bool en = IsEnglish(v), aci = v == ShearVariant::kACI, ec2 = IsEc2(v);
   const double h0 = s.GetSectionHeight(run) - s.GetSectionCover(run);
   const double len = s.m_face.Length();
   const double ft = s.GetFt(run), betaHs = ShearBetaHs(h0), fc = s.GetConcreteGrade(run);
+  // EN 1992-1-1 6.2.2(1) per metre of face; no steel is taken across the face (ρl = 0).
+  const double vRdc = ec2 ? ShearVRdc_EC2(h0, fc, 0.0) : 0.0;
   int number = -1;
   const char* label = nullptr;
   switch (s.GetBodyKind()) {
@@ -374,7 +421,8 @@ void WriteShearMemberSheet(const RunContext& run, const SheetPen& pen, FILE* f, 
     double rs = 50.0;
     if (std::fabs(vs) > 1e-6)
       rs = aci ? len * h0 * 0.1275 * std::sqrt(fc) * 0.001 / vs  // φ 0.75 × 0.17, ACI 318M-14 22.5.5.1
-               : 0.7 * betaHs * ShearCombFactor(run, j) * ft * len * h0 * 0.001 / vs;  // GB 50007-2011 8.4.10
+           : ec2 ? vRdc * len * 0.001 / vs
+                 : 0.7 * betaHs * ShearCombFactor(run, j) * ft * len * h0 * 0.001 / vs;  // GB 50007-2011 8.4.10
     rs = std::min(rs, 50.0);
     if (rs < govRs + 1e-6) govRs = rs, govComb = j, govV = vs;
     const std::string c = ReportFormat("(%d)", j + 1);
@@ -394,6 +442,17 @@ void WriteShearMemberSheet(const RunContext& run, const SheetPen& pen, FILE* f, 
     row("B(m)", ReportFormat("%.3f", len / 1000.0));
     row("d(mm)", ReportFormat("%.0f", h0));
     row("fc'(MPa)", ReportFormat("%.1f", fc));
+  } else if (ec2) {
+    double vr = 0.0, vmin = 0.0;
+    CalcuVRdc_EC2(h0, 2.0 * h0, fc, 0.0, &vr, &vmin);
+    row("Vs(kN/m)", ReportFormat("%.1f", len > 0.0 ? govV / (len / 1000.0) : 0.0));
+    row("k", ReportFormat("%.3f", h0 > 0.0 ? std::min(1.0 + std::sqrt(200.0 / h0), 2.0) : 0.0));
+    row("fck(MPa)", ReportFormat("%.1f", fc));
+    row("ρl", ReportFormat("%.4f", 0.0));
+    row("vmin(MPa)", ReportFormat("%.4f", vmin));
+    row("bw(m)", ReportFormat("%.1f", 1.0));
+    row("d(mm)", ReportFormat("%.0f", h0));
+    row("VRd,c", ReportFormat("%.1f", vRdc));
   } else {
     row("Vs(kN/m)", ReportFormat("%.1f", len > 0.0 ? govV / (len / 1000.0) : 0.0));
     row("βhs", ReportFormat("%.2f", betaHs));
@@ -459,7 +518,7 @@ bool DragShearLine(const SheetPen& pen, bool en, geLine2d& line) {
 // Drags the line, then writes banner, notes and members of the variant, and the combinations.
 void RaftShearCheck(const RunContext& run, const SheetPen& pen, ShearVariant v,
                     const std::function<void(FILE*, const geLine2d&)>& write) {
-  const bool en = v == ShearVariant::kEN;
+  const bool en = IsEnglish(v);
   CommandFunc::RefPrint(en ? L"Pull a check cross-section, pop-up rake board cut calculation book"
                            : L"拉一条验算截面，弹出筏板受剪计算书",
                         1);
@@ -512,6 +571,14 @@ void CRaftTxtUS::WriteShearMemberSheet_ACI(const RunContext& run, const SheetPen
 }
 
 void CRaftTxt::CheckRaftShear_GB(const RunContext& run, const SheetPen& pen) {
+  if (run.edition == 1) {
+    RaftShearCheck(run, pen, ShearVariant::kEC, [&run, &pen](FILE* f, const geLine2d& line) {
+      WriteShearBanner(f, ShearVariant::kEC);
+      WriteShearNotes(f, ShearVariant::kEC);
+      WriteShearMembers(run, pen, f, line, ShearVariant::kEC);
+    });
+    return;
+  }
   RaftShearCheck(run, pen, ShearVariant::kGB, [this, &run, &pen](FILE* f, const geLine2d& line) {
     WriteShearBanner_GB(f);
     WriteShearNotes_GB(f);
@@ -519,6 +586,14 @@ void CRaftTxt::CheckRaftShear_GB(const RunContext& run, const SheetPen& pen) {
   });
 }
 void CRaftTxt_EN::CheckRaftShear_EN(const RunContext& run, const SheetPen& pen) {
+  if (run.edition == 1) {
+    RaftShearCheck(run, pen, ShearVariant::kECEN, [&run, &pen](FILE* f, const geLine2d& line) {
+      WriteShearBanner(f, ShearVariant::kECEN);
+      WriteShearNotes(f, ShearVariant::kECEN);
+      WriteShearMembers(run, pen, f, line, ShearVariant::kECEN);
+    });
+    return;
+  }
   RaftShearCheck(run, pen, ShearVariant::kEN, [this, &run, &pen](FILE* f, const geLine2d& line) {
     WriteShearBanner_EN(f);
     WriteShearNotes_EN(f);

@@ -1564,9 +1564,10 @@ TEST(RaftCheckSheets, CoreTubeSheetUnderTheChineseCodes) {
   }
 }
 
-// A section line across "raft" at y = 3000 under EC2 in Chinese: the Chinese-code sheet (GB 50007-2011
-// 8.4.10). The face runs over the whole 14 m raft; the sides are 14 × 4 = 56 m² and 14 × 10 = 140 m²;
-// h0 = 600 − 50 = 550 < 800 gives βhs 1.00; R/S = 0.7 × 1.00 × 1.43 × 1.0 × 550 / (Vs per metre).
+// A section line across "raft" at y = 3000 under EC2 in Chinese: EN 1992-1-1 6.2.2(1) without steel across
+// the face (ρl = 0). The face runs over the whole 14 m raft; the sides are 14 × 4 = 56 m² and 14 × 10 = 140 m²;
+// d = 600 − 50 = 550, k = 1 + √(200/550) = 1.603, vmin = 0.035 × 1.603^1.5 × √30 = 0.3891 MPa governs:
+// VRd,c = 0.3891 × 550 = 213.99 kN/m, R/S = 213.99 / (Vs per metre).
 TEST(RaftCheckSheets, RaftShearSheetUnderEc2InChinese) {
   AnalysedExample ex("raft");
   ASSERT_TRUE(ex.loaded) << ex.output;
@@ -1601,10 +1602,20 @@ TEST(RaftCheckSheets, RaftShearSheetUnderEc2InChinese) {
     return std::atof(row.substr(row.find_last_of(' ') + 1).c_str());
   };
   const double vs = value("Vs(kN/m)");
-  EXPECT_EQ(value("βhs"), 1.00);
-  EXPECT_EQ(value("ft(MPa)"), 1.43);
-  EXPECT_EQ(value("h0(mm)"), 550);
-  EXPECT_NEAR(value("R/S"), std::min(50.0, 0.7 * 1.43 * 550 / vs), 0.006);
+  const auto has = [&](const char* text) {
+    return std::any_of(sheet.begin(), sheet.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+  };
+  EXPECT_TRUE(has("依据规范: EN1992-1-1第6.2.2(1)条"));
+  EXPECT_TRUE(has("VRd,c = max(CRd,c*k*power(100*ρl*fck,1/3), vmin)*bw*d"));
+  EXPECT_FALSE(has("GB50007"));
+  EXPECT_EQ(SheetRow(sheet, "βhs"), "<none>");
+  EXPECT_EQ(value("d(mm)"), 550);
+  EXPECT_EQ(value("fck(MPa)"), 30.0);
+  EXPECT_EQ(value("k         "), 1.603);
+  EXPECT_EQ(value("ρl"), 0.0);
+  EXPECT_EQ(value("vmin(MPa)"), 0.3891);
+  EXPECT_EQ(value("VRd,c"), 214.0);
+  EXPECT_NEAR(value("R/S"), std::min(50.0, 213.99 / vs), 0.006);
   // The ratio at the middle of the face (6000, 3000), half the drawer's text height.
   int labels = 0;
   ASSERT_NE(g_pDrawer, nullptr);
@@ -1699,9 +1710,10 @@ TEST(RaftCheckSheets, ShearFacesOfAConcaveOutlineAndCombinationFactors) {
   BuildCombKindLists();
 }
 
-// The same section line under ACI 318M-14 (Chinese), in English and in Chinese under the Chinese codes.
-// ACI 22.5.5.1: R/S = φ 0.17 √fc' B d / Vs = 0.1275 × √30 × 14.0 m × 550 / Vs; GB 50007-2011 8.4.10, either
-// language: 0.7 × 1.00 × 1.43 × 550 / (Vs per metre).
+// The same section line under ACI 318M-14 (Chinese), in English and in Chinese under the Chinese codes, and
+// in English under EC2. ACI 22.5.5.1: R/S = φ 0.17 √fc' B d / Vs = 0.1275 × √30 × 14.0 m × 550 / Vs; GB
+// 50007-2011 8.4.10, either language: 0.7 × 1.00 × 1.43 × 550 / (Vs per metre); EN 1992-1-1 6.2.2(1), ρl = 0:
+// vmin 0.3891 MPa × 550 = 213.99 kN/m over Vs per metre.
 TEST(RaftCheckSheets, RaftShearSheetsUnderAciAndInEnglish) {
   AnalysedExample ex("raft");
   ASSERT_TRUE(ex.loaded) << ex.output;
@@ -1712,7 +1724,8 @@ TEST(RaftCheckSheets, RaftShearSheetsUnderAciAndInEnglish) {
     const char* golden;
   } cases[] = {{0, 2, "基础计算及结果输出US/QEL-F筏板受剪验算.out", "raft-shear-aci.out"},
                {1, 0, "基础计算及结果输出/QEL-F Result of Shear Force Checking on Raft.out", "raft-shear-en.out"},
-               {0, 0, "基础计算及结果输出/QEL-F筏板受剪验算.out", "raft-shear-gb.out"}};
+               {0, 0, "基础计算及结果输出/QEL-F筏板受剪验算.out", "raft-shear-gb.out"},
+               {1, 1, "基础计算及结果输出EU/QEL-F Result of Shear Force Checking on Raft.out", nullptr}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
     g_pCurModel->m_nCodeType = c.edition;
@@ -1731,13 +1744,20 @@ TEST(RaftCheckSheets, RaftShearSheetsUnderAciAndInEnglish) {
       EXPECT_EQ(value("d(mm)"), 550);
       EXPECT_EQ(value("fc'(MPa)"), 30.0);
       EXPECT_NEAR(value("R/S"), std::min(50.0, 0.1275 * std::sqrt(30.0) * 14.0 * 550 / value("Vs(kN)")), 0.006);
+    } else if (c.edition == 1) {
+      EXPECT_NE(std::find_if(sheet.begin(), sheet.end(),
+                             [](const std::string& l) { return l.find("Code: EN1992-1-1, 6.2.2(1).") != std::string::npos; }),
+                sheet.end());
+      EXPECT_EQ(value("d(mm)"), 550);
+      EXPECT_EQ(value("vmin(MPa)"), 0.3891);
+      EXPECT_NEAR(value("R/S"), std::min(50.0, 213.99 / value("Vs(kN/m)")), 0.006);
     } else {
       const char* head = c.language == 1 ? "  The following is FB-1 shear capacity result" : "  以下输出筏板 FB-1 的受剪验算结果";
       EXPECT_NE(std::find(sheet.begin(), sheet.end(), head), sheet.end());
       EXPECT_EQ(value("h0(mm)"), 550);
       EXPECT_NEAR(value("R/S"), std::min(50.0, 0.7 * 1.43 * 550 / value("Vs(kN/m)")), 0.006);
     }
-    ExpectGolden(c.golden, WithFixedReportDate(ex.copy.read(c.file)));
+    if (c.golden != nullptr) ExpectGolden(c.golden, WithFixedReportDate(ex.copy.read(c.file)));
   }
   VezaSetLanguageCode(0);
   g_pCurModel->m_nCodeType = 0;
@@ -1753,6 +1773,28 @@ TEST(RaftCheckSheets, ShearSamplingAndHeightFactor) {
   EXPECT_EQ(ReportFormat("%.2f", ShearBetaHs(700)), "1.00");
   EXPECT_EQ(ReportFormat("%.2f", ShearBetaHs(1600)), "0.84");
   EXPECT_EQ(ReportFormat("%.2f", ShearBetaHs(2500)), "0.80");
+}
+
+// EN 1992-1-1 6.2.2(1) per metre of face: max(0.12·k·(100·ρl·fck)^(1/3), 0.035·k^1.5·√fck)·d.
+TEST(RaftCheckSheets, Ec2OneWayShearResistancePerMetre) {
+  const struct {
+    const char* what;
+    double d, fck, rhoL, vRdc;
+  } cases[] = {
+      // k = 1 + √(200/150) = 2.155 capped at 2: vmin = 0.035 × 2^1.5 × √30 = 0.5422, × 150.
+      {"k capped, vmin", 150, 30, 0.0, 81.333},
+      // k 2: 0.12 × 2 × (100 × 0.005 × 30)^(1/3) = 0.5919 over vmin 0.5422, × 150.
+      {"k capped, steel term", 150, 30, 0.005, 88.784},
+      // k 1.603: vmin 0.3891 over 0.12 × 1.603 × 0.6^(1/3) = 0.3495, × 550.
+      {"vmin governs", 550, 30, 0.002, 213.994},
+      // 0.12 × 1.603 × 3^(1/3) = 0.5977 over vmin, × 550.
+      {"steel term governs", 550, 30, 0.01, 328.744},
+      // ρl 0.03 taken at 0.02: 0.12 × 1.603 × 60^(1/3) = 0.7531, × 550.
+      {"ratio capped at 0.02", 550, 30, 0.03, 414.191},
+      // C40, d 300: k 1.8165, 0.12 × 1.8165 × 60^(1/3) = 0.8534 over vmin 0.5419, × 300.
+      {"C40", 300, 40, 0.015, 256.008},
+  };
+  for (const auto& c : cases) EXPECT_NEAR(ShearVRdc_EC2(c.d, c.fck, c.rhoL), c.vRdc, 1e-3) << c.what;
 }
 
 // The design-review document is Chinese only: in English the command does nothing.
