@@ -1896,8 +1896,7 @@ fs::path RunRaftStripShear(const std::string& code) {
 // as the sheet prints it. gb GB 50007-2011 8.4.10: 0.7·βhs·ft·bw·h0, βhs 1.0 (h0 < 800). aci ACI 318M-14
 // 22.5.5.1: φ·0.17·√fc'·B·d, φ 0.75. ec EN 1992-1-1 6.2.2(1): VRd,c = max(CRd,c·k·(100·ρl·fck)^⅓, vmin)·bw·d,
 // CRd,c = 0.18/1.5, k = 1 + √(200/550) = 1.603, vmin = 0.035·k^1.5·√30 = 0.3891 MPa; the sheet knows no steel:
-// for ρl ≤ 0.276 % vmin governs, 213.99 kN/m. The program takes GB 50007's rule under EC2 as well (its Chinese
-// sheet, 0.7·ft = 1.001 MPa against vRd,c ≤ 0.753 MPa even at ρl's cap 0.02): a reading, unsafe.
+// for ρl ≤ 0.276 % vmin governs, 213.99 kN/m (GB 50007's 0.7·ft = 1.001 MPa would pass what the clause fails).
 void RaftStripShearRows(Check& c, const std::string& code, const fs::path& folder) {
   const bool gb = code == "gb", ec = code == "ec";
   const std::string sheet = folder.empty() ? std::string() : Text(folder / "QEL-F筏板受剪验算.out");
@@ -1927,15 +1926,9 @@ void RaftStripShearRows(Check& c, const std::string& code, const fs::path& folde
     add("one-way shear, verdict", "R/S ≥ 1 holds", phiVc / vs >= 1 ? 1 : 0, Verdict(w), 0);
   } else {
     const double k = 1 + std::sqrt(200 / 550.0), vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(30.0), R = vmin * 550;
-    const double gbRule = 550.55 / vs;
-    const std::string steps = "k = 1.603, vmin = " + Num(vmin) + " MPa (ρl ≤ 0.276 %): VRd,c = " + Num(R) +
-                              " kN/m; / Vs (the GB rule's 550.55/Vs = " + Num(gbRule) + " beside it)";
-    c.rows.push_back(Reading({"HX1", code, "one-way shear, ratio (two decimals)", in, steps, R / vs, rs, 5e-3}, gbRule, "unsafe"));
-    c.rows.back().from = from;
-    c.rows.push_back(Reading({"HX1", code, "one-way shear, verdict", in, "EN 6.2.2: R/S ≥ 1 holds; the GB rule's verdict beside it",
-                              R / vs >= 1 ? 1.0 : 0.0, Verdict(w), 0},
-                             gbRule >= 1 ? 1.0 : 0.0, "unsafe"));
-    c.rows.back().from = from;
+    add("one-way shear, ratio (two decimals)",
+        "k = 1.603, vmin = " + Num(vmin) + " MPa (ρl ≤ 0.276 %): VRd,c = " + Num(R) + " kN/m; / Vs", R / vs, rs, 5e-3);
+    add("one-way shear, verdict", "EN 6.2.2: R/S ≥ 1 holds", R / vs >= 1 ? 1 : 0, Verdict(w), 0);
   }
 }
 

@@ -1777,7 +1777,7 @@ std::string CoverageSection(const std::vector<Check>& checks, std::vector<std::s
       {"Settlement: the stress a footing beside it adds, by", "gb", "the Chinese edition's rows run through the host: HN1"},
       {"Isolated footing: local compression under the column (ratio", "gb", "the Chinese edition's row runs through the host: HL2"},
       {"Raft: one-way shear along a section (ratio", "ec",
-       "the EC2 rows run through the host: HX1 (its sheet takes GB 50007's rule under EC2: a reading, unsafe)"},
+       "the EC2 rows run through the host: HX1"},
       {"Raft: punching ratio of edge and corner columns", "ec", "the EC2 edge and corner columns are P7 and P8"},
       {"Raft: punching perimeter of edge and corner columns", "ec", "the EC2 edge and corner columns are P7 and P8"},
       {"Pile cap: pile reactions (kN) and the soil under a composite cap (kPa) on Eurocode's seismic design situation",
