@@ -281,10 +281,14 @@ double CShearMember::GetSectionShear(const RunContext& run, int comb, double& lo
 
 namespace {
 
-// kEN is the GB rule in English; kEC and kECEN the Eurocode 2 rule in Chinese and in English.
-enum class ShearVariant { kGB, kEN, kACI, kEC, kECEN };
+// kEN is the GB rule in English; kEC and kECEN the Eurocode 2 rule, kACI and kACIEN the ACI rule, in Chinese and
+// in English.
+enum class ShearVariant { kGB, kEN, kACI, kEC, kECEN, kACIEN };
 
-bool IsEnglish(ShearVariant v) { return v == ShearVariant::kEN || v == ShearVariant::kECEN; }
+bool IsEnglish(ShearVariant v) {
+  return v == ShearVariant::kEN || v == ShearVariant::kECEN || v == ShearVariant::kACIEN;
+}
+bool IsAci(ShearVariant v) { return v == ShearVariant::kACI || v == ShearVariant::kACIEN; }
 bool IsEc2(ShearVariant v) { return v == ShearVariant::kEC || v == ShearVariant::kECEN; }
 
 void WriteShearBanner(FILE* f, ShearVariant v) {
@@ -295,7 +299,7 @@ void WriteShearBanner(FILE* f, ShearVariant v) {
                          : "*                           qel-F 筏板受剪计算书                                 *");
   WriteReportLine(f, rule);
   std::fputs("\n", f);
-  if (v == ShearVariant::kACI)
+  if (IsAci(v))
     WriteReportTimeUS(f);
   else if (IsEc2(v))
     WriteReportTimeEU(f);
@@ -367,6 +371,16 @@ void WriteShearNotes(FILE* f, ShearVariant v) {
       std::fputs("\n", f);
       break;
     }
+    case ShearVariant::kACIEN:
+      WriteLegendBox(f, {"Code: ACI318M-14, 22.5.5.1.",
+                         "Formula: VEd1/(B*d) <= φ*0.17*sqrt(fc')",
+                         "φ       Strength reduction factor for shear, 0.75",
+                         "Comb    Combination of the largest shear force",
+                         "VEd1    Design shear force at d from the column or step face (kN)",
+                         "B       Length of the shear plane (m)",
+                         "d       Effective depth of the section (mm)",
+                         "fc'     Specified compressive strength of concrete (MPa)"});
+      break;
   }
 }
 
@@ -383,7 +397,7 @@ void WriteShearMemberSheet(const RunContext& run, const SheetPen& pen, FILE* f, 
   if (basic.GetSize() == 0) return;
   // A body the line does not cross from side to side has no face: no shear per metre to show.
   if (!s.HasFace()) return;
-  const bool en = IsEnglish(v), aci = v == ShearVariant::kACI, ec2 = IsEc2(v);
+  const bool en = IsEnglish(v), aci = IsAci(v), ec2 = IsEc2(v);
   const double h0 = s.GetSectionHeight(run) - s.GetSectionCover(run);
   const double len = s.m_face.Length();
   const double ft = s.GetFt(run), betaHs = ShearBetaHs(h0), fc = s.GetConcreteGrade(run);
@@ -586,6 +600,14 @@ void CRaftTxt::CheckRaftShear_GB(const RunContext& run, const SheetPen& pen) {
   });
 }
 void CRaftTxt_EN::CheckRaftShear_EN(const RunContext& run, const SheetPen& pen) {
+  if (run.edition == 2) {
+    RaftShearCheck(run, pen, ShearVariant::kACIEN, [&run, &pen](FILE* f, const geLine2d& line) {
+      WriteShearBanner(f, ShearVariant::kACIEN);
+      WriteShearNotes(f, ShearVariant::kACIEN);
+      WriteShearMembers(run, pen, f, line, ShearVariant::kACIEN);
+    });
+    return;
+  }
   if (run.edition == 1) {
     RaftShearCheck(run, pen, ShearVariant::kECEN, [&run, &pen](FILE* f, const geLine2d& line) {
       WriteShearBanner(f, ShearVariant::kECEN);

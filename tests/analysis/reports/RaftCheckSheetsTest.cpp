@@ -1725,7 +1725,8 @@ TEST(RaftCheckSheets, RaftShearSheetsUnderAciAndInEnglish) {
   } cases[] = {{0, 2, "基础计算及结果输出US/QEL-F筏板受剪验算.out", "raft-shear-aci.out"},
                {1, 0, "基础计算及结果输出/QEL-F Result of Shear Force Checking on Raft.out", "raft-shear-en.out"},
                {0, 0, "基础计算及结果输出/QEL-F筏板受剪验算.out", "raft-shear-gb.out"},
-               {1, 1, "基础计算及结果输出EU/QEL-F Result of Shear Force Checking on Raft.out", nullptr}};
+               {1, 1, "基础计算及结果输出EU/QEL-F Result of Shear Force Checking on Raft.out", nullptr},
+               {1, 2, "基础计算及结果输出US/QEL-F Result of Shear Force Checking on Raft.out", nullptr}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
     g_pCurModel->m_nCodeType = c.edition;
@@ -1739,7 +1740,14 @@ TEST(RaftCheckSheets, RaftShearSheetsUnderAciAndInEnglish) {
       const std::string row = SheetRow(sheet, label);
       return std::atof(row.substr(row.find_last_of(' ') + 1).c_str());
     };
+    const auto hasLine = [&](const char* text) {
+      return std::find_if(sheet.begin(), sheet.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }) !=
+             sheet.end();
+    };
     if (c.edition == 2) {
+      // The ACI rule in either language, never GB 50007's.
+      EXPECT_TRUE(hasLine(c.language == 1 ? "Code: ACI318M-14, 22.5.5.1." : "ACI318M-14第22.5.5.1条"));
+      EXPECT_FALSE(hasLine("GB50007"));
       EXPECT_EQ(value("B(m)"), 14.0);
       EXPECT_EQ(value("d(mm)"), 550);
       EXPECT_EQ(value("fc'(MPa)"), 30.0);
