@@ -319,10 +319,26 @@ Printed PrintedVerdict(const std::string& word) {
   return Printed{};
 }
 
+double PlaceTol(const Row& r, const Printed& p) {
+  if (p.decimals < 0) return r.tol;
+  const double scale = std::fabs(r.hand) > 0 ? std::fabs(r.hand) : 1.0;
+  return r.tol + 0.5 * std::pow(10.0, -p.decimals) / scale * (1 + 1e-9);
+}
+
+std::vector<PrintPlace>::const_iterator FirstAstray(const Row& r, const std::vector<PrintPlace>& places) {
+  return std::find_if(places.begin(), places.end(), [&](const PrintPlace& p) {
+    Row at = r;
+    at.program = p.at.value;
+    at.tol = PlaceTol(r, p.at);
+    return !(p.at.Found() && (Within(at) || Reads(at)));
+  });
+}
+
 namespace {
 
-// The tolerance of a place: the row's, or half the last digit it prints where coarser.
-double PrintPlaceTol(const Row& r, const Printed& p) {
+// The tolerance a row read where it is printed states: the row's, or half the last digit its place prints
+// where coarser.
+double StatedTol(const Row& r, const Printed& p) {
   if (p.decimals < 0 || r.hand == 0) return r.tol;
   return std::max(r.tol, 0.5 * std::pow(10.0, -p.decimals) / std::fabs(r.hand));
 }
@@ -344,17 +360,14 @@ Row ReadWherePrinted(Row r, const std::vector<PrintPlace>& places) {
   }
   r.from = all;
   if (places.empty()) return r;
+  const auto astray = FirstAstray(r, places);
   r.program = places[0].at.value;
-  r.tol = PrintPlaceTol(r, places[0].at);
-  for (const PrintPlace& p : places) {
-    Row at = r;
-    at.program = p.at.value;
-    at.tol = PrintPlaceTol(r, p.at);
-    if (p.at.decimals != -2 && (Within(at) || Reads(at))) continue;
-    at.program = p.at.decimals == -2 ? -1 : p.at.value;
-    at.from = all + " — disagrees: " + p.where + (p.at.decimals == -2 ? " (not printed)" : "");
-    return at;
-  }
+  r.tol = StatedTol(r, places[0].at);
+  if (astray == places.end()) return r;
+  const bool found = astray->at.Found();
+  r.program = found ? astray->at.value : -1;
+  r.tol = StatedTol(r, astray->at);
+  r.from = all + " — disagrees: " + astray->where + (found ? "" : " (not printed)");
   return r;
 }
 

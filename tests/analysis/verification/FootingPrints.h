@@ -83,9 +83,16 @@ struct PrintPlace {
 // With a column: its least value ("um", "Pcr" the perimeter).
 std::vector<PrintPlace> PunchSheetPlaces(const RunContext& run, CPunchMember& body, const std::string& column = "R/S");
 
-// The row read where it is printed: its program value that of the first place; each place must hold the hand
-// (or the row's declared reading) within the row's tolerance or half its last printed digit, else the row takes
-// the first place that does not (its value, its tolerance) and names it, so it fails.
+// The tolerance a place holds the hand to: the row's and half the last digit it prints (none where stored
+// whole).
+double PlaceTol(const Row& r, const Printed& p);
+// The first place that prints nothing, or leaves the hand by more than its PlaceTol and is not the row's
+// declared reading; the end when every place holds.
+std::vector<PrintPlace>::const_iterator FirstAstray(const Row& r, const std::vector<PrintPlace>& places);
+
+// The row read where it is printed: its program value that of the first place, its tolerance the row's or
+// half the first place's last digit where coarser; where a place is astray the row takes it (its value, its
+// tolerance) and names it, so it fails.
 Row ReadWherePrinted(Row r, const std::vector<PrintPlace>& places);
 
 // The places of a and those of b.

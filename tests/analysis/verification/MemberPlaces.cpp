@@ -1,11 +1,6 @@
 // The books, summaries and result database of a run written as the commands write them (MemberPlaces.h).
 #include "analysis/verification/MemberPlaces.h"
 
-#include <algorithm>
-#include <cmath>
-#include <regex>
-#include <sstream>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -153,22 +148,17 @@ void AddProjectMaterials(CBaseModel& m, int grade) {
 }
 
 Row Placed(Row r, const std::vector<PrintPlace>& spots) {
-  const double scale = std::fabs(r.hand) > 0 ? std::fabs(r.hand) : 1.0;
-  std::string where;
-  for (const PrintPlace& s : spots) {
-    const double half = s.at.decimals < 0 ? 0.0 : 0.5 * std::pow(10.0, -s.at.decimals) / scale;
-    const double tol = r.tol + half * (1 + 1e-9);
-    const bool holds = std::isfinite(s.at.value) && std::fabs(s.at.value - r.hand) <= tol * scale + 1e-12;
-    if (!holds) {
-      r.program = std::isfinite(s.at.value) ? s.at.value : -1.0;
-      r.from = s.where + (std::isfinite(s.at.value) ? " (leaves the hand)" : " (not found)");
-      return r;
-    }
-    where += (where.empty() ? "" : ", ") + s.where;
+  const auto astray = FirstAstray(r, spots);
+  if (astray != spots.end()) {
+    const bool found = astray->at.Found();
+    r.program = found ? astray->at.value : -1.0;
+    r.from = astray->where + (found ? " (leaves the hand)" : " (not found)");
+    return r;
   }
+  std::string where;
+  for (const PrintPlace& s : spots) where += (where.empty() ? "" : ", ") + s.where;
   r.program = spots.front().at.value;
-  const int d = spots.front().at.decimals;
-  if (d >= 0) r.tol += 0.5 * std::pow(10.0, -d) / scale * (1 + 1e-9);
+  r.tol = PlaceTol(r, spots.front().at);
   r.from = where;
   return r;
 }
