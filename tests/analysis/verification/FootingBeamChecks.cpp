@@ -865,13 +865,8 @@ Check PlateFootingSeismicBearing() {
     const std::vector<DujiSeismicBearingRow> e = DujiSeismicBearingRows(md, g_CombKindLists, *t.f);
     const Places p = FootingPlaces(md, *t.f, "plate-footing-seismic");
     // The seismic row "E(  1)" of the bearing table of the books and the summary, the database's seismic columns.
-    const auto placed = [&](Row row, const std::string& col, const char* db) {
-      return Placed(row, {{"book zh", Cell(p.bookZh, "", "Pk,avg Pk,max", "E(1)", col)},
-                          {"book en", Cell(p.bookEn, "", "Pk,avg Pk,max", "E(1)", col)},
-                          {"summary zh", Cell(p.Summary(false), "", "Pk,avg Pk,max", "E(1)", col)},
-                          {"summary en", Cell(p.Summary(true), "", "Pk,avg Pk,max", "E(1)", col)},
-                          {"database tblDuji_CZL", DatabaseCell(p.db, std::string("SELECT ") + db + " FROM tblDuji_CZL WHERE ID = 0")},
-                          {"result record", {row.program, -1}}});
+    const auto placed = [&](const Row& row, const std::string& col, const char* db) {
+      return SeismicBearingPlaced(row, p, col, "tblDuji_CZL", db);
     };
     const std::string in = std::string("2000 × 2000 on four plates 1000 × 1000; ") +
                            (code == 0 ? "standard row 1.0D + 0.5L + 1.0E" : "basic row 1.0D + 0.3L + 1.0E") +

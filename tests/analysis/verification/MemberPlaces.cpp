@@ -163,4 +163,14 @@ Row Placed(Row r, const std::vector<PrintPlace>& spots) {
   return r;
 }
 
+Row SeismicBearingPlaced(const Row& r, const Places& p, const std::string& column, const std::string& table,
+                         const std::string& dbColumn) {
+  return Placed(r, {{"book zh", Cell(p.bookZh, "", "Pk,avg Pk,max", "E(1)", column)},
+                    {"book en", Cell(p.bookEn, "", "Pk,avg Pk,max", "E(1)", column)},
+                    {"summary zh", Cell(p.Summary(false), "", "Pk,avg Pk,max", "E(1)", column)},
+                    {"summary en", Cell(p.Summary(true), "", "Pk,avg Pk,max", "E(1)", column)},
+                    {"database " + table, DatabaseCell(p.db, "SELECT " + dbColumn + " FROM " + table + " WHERE ID = 0")},
+                    {"result record", {r.program, -1}}});
+}
+
 }  // namespace manual

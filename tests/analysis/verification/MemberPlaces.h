@@ -60,5 +60,9 @@ void AddProjectMaterials(CBaseModel& m, int grade = 30);
 // digit (the result record, stored whole, within the row's own tolerance). The program value is the first
 // place's (the Chinese book's); where a place does not hold, its value, so the row fails and names it.
 Row Placed(Row r, const std::vector<PrintPlace>& spots);
+// The row read from the seismic row "E(  1)" of the bearing table in both books and both summaries, in the
+// column `dbColumn` of the database's `table` and in the result record.
+Row SeismicBearingPlaced(const Row& r, const Places& p, const std::string& column, const std::string& table,
+                         const std::string& dbColumn);
 
 }  // namespace manual

@@ -1044,13 +1044,8 @@ Check StripSeismicBearing() {
     const Places p = WritePlaces(RunContextOf(m, nullptr, g_CombKindLists, g_nQuasiComb, {g_pSoilModel, g_pSoilData}),
                                  "strip-seismic", [t](const RunContext& run, bool en) { StripBook(run, *t, en); });
     // The seismic row "E(  1)" of the bearing table of the books and the summary, the database's seismic columns.
-    const auto placed = [&](manual::Row row, const std::string& col, const char* db) {
-      return Placed(row, {{"book zh", Cell(p.bookZh, "", "Pk,avg Pk,max", "E(1)", col)},
-                          {"book en", Cell(p.bookEn, "", "Pk,avg Pk,max", "E(1)", col)},
-                          {"summary zh", Cell(p.Summary(false), "", "Pk,avg Pk,max", "E(1)", col)},
-                          {"summary en", Cell(p.Summary(true), "", "Pk,avg Pk,max", "E(1)", col)},
-                          {"database tblTiaoji_CZL", DatabaseCell(p.db, std::string("SELECT ") + db + " FROM tblTiaoji_CZL WHERE ID = 0")},
-                          {"result record", {row.program, -1}}});
+    const auto placed = [&](const manual::Row& row, const std::string& col, const char* db) {
+      return SeismicBearingPlaced(row, p, col, "tblTiaoji_CZL", db);
     };
     const std::string ed = EditionName(r.code);
     const std::string in = std::string(r.kind == 1 ? "basic" : "standard") + " row 1.0D + " + Num(r.live) +
