@@ -94,11 +94,11 @@ Row OnRecordOnly(Row r, const std::string& why) {
 // of the column and of the pile head (the database keeps the smaller, `governs`), "adopt" the bars along x. A
 // `row` of "<min>" takes the smallest of the table.
 Row CodePlaced(Row r, const Places& p, const std::string& what, const std::string& row = "", bool governs = false) {
-  const auto q = [&](const std::string& sql, int item = -1) { return DbCell(p.db, sql, item); };
+  const auto q = [&](const std::string& sql, int item = -1) { return DatabaseCell(p.db, sql, item); };
   const auto books = [&](const std::string& head, const std::string& zh, const std::string& en, const std::string& col) {
-    return std::vector<Spot>{{"book zh", Cell(p.bookZh, "", head, zh, col)}, {"book en", Cell(p.bookEn, "", head, en, col)}};
+    return std::vector<PrintPlace>{{"book zh", Cell(p.bookZh, "", head, zh, col)}, {"book en", Cell(p.bookEn, "", head, en, col)}};
   };
-  std::vector<Spot> spots;
+  std::vector<PrintPlace> spots;
   if (what == "col") {
     spots = books("Pcr R/S", "Column", "Column", "R/S");
     spots.push_back({"database tblDais_Punch", q("SELECT Column_RS FROM tblDais_Punch WHERE ID = 0")});

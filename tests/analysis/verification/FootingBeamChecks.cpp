@@ -144,10 +144,10 @@ Row BeamPlaced(Row r, const Places& p, int beam, const std::string& label, int a
                const std::string& dbColumn = "", bool envelope = false) {
   const std::string n = std::to_string(beam);
   const std::string en = p.bookEn.find("No." + n + " Beam") != std::string::npos ? "No." + n + " Beam" : "No." + n + " beam";
-  std::vector<Spot> spots = {{"book zh", Along(p.bookZh, n + "号梁截面", label, at)}, {"book en", Along(p.bookEn, en, label, at)}};
+  std::vector<PrintPlace> spots = {{"book zh", Along(p.bookZh, n + "号梁截面", label, at)}, {"book en", Along(p.bookEn, en, label, at)}};
   if (envelope && !dbTable.empty())
     spots.push_back({"database " + dbTable + " (the beam's largest)",
-                     DbCell(p.db, "SELECT " + dbColumn + " FROM " + dbTable + " WHERE ID = 0", beam - 1)});
+                     DatabaseCell(p.db, "SELECT " + dbColumn + " FROM " + dbTable + " WHERE ID = 0", beam - 1)});
   spots.push_back({"result record", {r.program, -1}});
   return Placed(r, spots);
 }
@@ -161,7 +161,7 @@ bool Largest(double v, std::initializer_list<double> all) {
 Row BeamDbPlaced(Row r, const Places& p, int beam, const std::string& dbTable, const std::string& dbColumn,
                  const std::string& why) {
   r = Placed(r, {{"database " + dbTable + " (the beam's largest)",
-                  DbCell(p.db, "SELECT " + dbColumn + " FROM " + dbTable + " WHERE ID = 0", beam - 1)},
+                  DatabaseCell(p.db, "SELECT " + dbColumn + " FROM " + dbTable + " WHERE ID = 0", beam - 1)},
                  {"result record", {r.program, -1}}});
   r.from += "; " + why;
   return r;
@@ -171,8 +171,8 @@ Row BeamDbPlaced(Row r, const Places& p, int beam, const std::string& dbTable, c
 // "M", "As'" and "As,min" of section No.1 (y+), "adopt" the bars adopted across the beam, "V" and "RS" its
 // one-way shear.
 Row SlabPlaced(Row r, const Places& p, const std::string& what) {
-  const auto q = [&](const std::string& sql, int item = -1) { return DbCell(p.db, sql, item); };
-  std::vector<Spot> spots;
+  const auto q = [&](const std::string& sql, int item = -1) { return DatabaseCell(p.db, sql, item); };
+  std::vector<PrintPlace> spots;
   if (what == "M" || what == "As'" || what == "As,min") {
     const std::string book = what == "M" ? "+M" : what == "As'" ? "As" : "As,min", sum = what == "M" ? "M" : what;
     spots = {{"book zh", Cell(p.bookZh, "", "STEP Direct +M", "No.1", book)},
@@ -802,12 +802,12 @@ Check PlateFootingSteel() {
       c.rows.back().from += " (the plates' Mx as typed on them: the row shows the design and the books take it whole)";
       c.rows.push_back(section({l.name, ed, std::string(l.variant) + ", As'", in, steps, as, recAs, 5e-3}, "As'"));
       c.rows.push_back(section({l.name, ed, std::string(l.variant) + ", As,min", in, minSteps, asMin, recMin, 1e-3}, "As,min"));
-      std::vector<Spot> bars = {{"book zh", Cell(p.bookZh, "", "配筋方向 As Rs", top ? "x顶" : "x底", "As")},
+      std::vector<PrintPlace> bars = {{"book zh", Cell(p.bookZh, "", "配筋方向 As Rs", top ? "x顶" : "x底", "As")},
                                 {"book en", Cell(p.bookEn, "", "As b Rs", top ? "x_top" : "x_bot", "As")}};
       if (!top)
         bars.insert(bars.end(), {{"summary zh", Cell(p.Summary(false), "", "配筋方向 As Rs1(%)", "x向", "As")},
                                  {"summary en", Cell(p.Summary(true), "", "Direction As Rs1(%)", "x", "As")}});
-      bars.push_back({"database tblDuji_Moment", DbCell(p.db, "SELECT A_s FROM tblDuji_Moment WHERE ID = 0", top ? 2 : 0)});
+      bars.push_back({"database tblDuji_Moment", DatabaseCell(p.db, "SELECT A_s FROM tblDuji_Moment WHERE ID = 0", top ? 2 : 0)});
       bars.push_back({"result record", {adopted, -1}});
       c.rows.push_back(Placed({l.name, ed, std::string(l.variant) + (top ? ", adopted top bars along x" : ", adopted bottom bars along x"),
                                in, "max(As', As,min)", std::max(as, asMin), adopted, 5e-3},
@@ -865,13 +865,8 @@ Check PlateFootingSeismicBearing() {
     const std::vector<DujiSeismicBearingRow> e = DujiSeismicBearingRows(md, g_CombKindLists, *t.f);
     const Places p = FootingPlaces(md, *t.f, "plate-footing-seismic");
     // The seismic row "E(  1)" of the bearing table of the books and the summary, the database's seismic columns.
-    const auto placed = [&](Row row, const std::string& col, const char* db) {
-      return Placed(row, {{"book zh", Cell(p.bookZh, "", "Pk,avg Pk,max", "E(1)", col)},
-                          {"book en", Cell(p.bookEn, "", "Pk,avg Pk,max", "E(1)", col)},
-                          {"summary zh", Cell(p.Summary(false), "", "Pk,avg Pk,max", "E(1)", col)},
-                          {"summary en", Cell(p.Summary(true), "", "Pk,avg Pk,max", "E(1)", col)},
-                          {"database tblDuji_CZL", DbCell(p.db, std::string("SELECT ") + db + " FROM tblDuji_CZL WHERE ID = 0")},
-                          {"result record", {row.program, -1}}});
+    const auto placed = [&](const Row& row, const std::string& col, const char* db) {
+      return SeismicBearingPlaced(row, p, col, "tblDuji_CZL", db);
     };
     const std::string in = std::string("2000 × 2000 on four plates 1000 × 1000; ") +
                            (code == 0 ? "standard row 1.0D + 0.5L + 1.0E" : "basic row 1.0D + 0.3L + 1.0E") +

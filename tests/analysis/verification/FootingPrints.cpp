@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <regex>
 #include <sstream>
 
@@ -130,18 +132,65 @@ std::vector<std::string> PrintedWords(std::string line) {
   return words;
 }
 
-Printed PrintedCell(const std::string& word) {
-  Printed out;
-  try {
-    std::size_t used = 0;
-    out.value = std::stod(word, &used);
-    if (used != word.size()) return Printed{};
-  } catch (...) {
-    return Printed{};
+// A cell's number: its leading number and the decimals it prints; not found when it begins with none.
+Printed PrintedCell(const std::string& cell) {
+  char* end = nullptr;
+  const double v = std::strtod(cell.c_str(), &end);
+  if (end == cell.c_str()) return Printed{};
+  const std::size_t dot = cell.find('.');
+  const auto used = static_cast<std::size_t>(end - cell.c_str());
+  return {v, dot == std::string::npos || dot >= used ? 0 : static_cast<int>(used - dot - 1)};
+}
+
+// The cell under the head's column `k` of a row: from the left, or from the right where the row has fewer cells.
+std::string CellUnder(const std::vector<std::string>& head, std::size_t k, const std::vector<std::string>& cells) {
+  if (cells.size() >= head.size()) return cells[k];
+  const std::size_t right = head.size() - k;
+  return right <= cells.size() ? cells[cells.size() - right] : std::string();
+}
+
+bool HoldsAll(const std::vector<std::string>& line, const std::vector<std::string>& words) {
+  return std::all_of(words.begin(), words.end(),
+                     [&](const std::string& w) { return std::find(line.begin(), line.end(), w) != line.end(); });
+}
+
+// The word of `column` in row `label` ("<min>", "<max>": the row whose number there is the least, the largest).
+std::string TableWord(const std::string& text, const std::string& anchor, const std::string& head,
+                      const std::string& label, const std::string& column) {
+  const std::size_t from = text.find(anchor);
+  if (from == std::string::npos) return std::string();
+  const std::vector<std::string> words = PrintedWords(head);
+  const bool extreme = label == "<min>" || label == "<max>";
+  std::istringstream in(text.substr(from));
+  std::vector<std::string> names;
+  std::string best;
+  Printed bestValue;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::vector<std::string> cells = PrintedWords(line);
+    if (names.empty()) {
+      if (!cells.empty() && cells[0] != "*" && HoldsAll(cells, words) &&
+          std::find(cells.begin(), cells.end(), column) != cells.end())
+        names = cells;
+      continue;
+    }
+    if (cells.empty()) {  // the table ends: an extreme is its own, a label is looked for in the next table
+      if (extreme) return best;
+      names.clear();
+      continue;
+    }
+    const std::size_t k = static_cast<std::size_t>(std::find(names.begin(), names.end(), column) - names.begin());
+    if (extreme) {
+      const std::string w = CellUnder(names, k, cells);
+      const Printed v = PrintedCell(w);
+      if (v.Found() && (!bestValue.Found() || (label == "<min>" ? v.value < bestValue.value : v.value > bestValue.value)))
+        best = w, bestValue = v;
+      continue;
+    }
+    if (!label.empty() && cells[0] != label) continue;
+    return CellUnder(names, k, cells);
   }
-  const std::size_t dot = word.find('.');
-  out.decimals = dot == std::string::npos ? 0 : static_cast<int>(word.size() - dot - 1);
-  return out;
+  return best;
 }
 
 }  // namespace
@@ -192,87 +241,77 @@ Printed ValueAfter(const std::string& text, const std::string& anchor, const std
   return PrintedCell(m[1].str());
 }
 
-Printed BookCell(const std::string& text, const std::string& anchor, const std::string& column, const std::string& label) {
-  const std::string w = BookWord(text, anchor, column, label);
+Printed Cell(const std::string& text, const std::string& anchor, const std::string& head, const std::string& label,
+             const std::string& column) {
+  const std::string w = TableWord(text, anchor, head, label, column);
   return w.empty() ? Printed{} : PrintedCell(w);
 }
 
+Printed BookCell(const std::string& text, const std::string& anchor, const std::string& column, const std::string& label) {
+  return Cell(text, anchor, column, label, column);
+}
+
 std::string BookWord(const std::string& text, const std::string& anchor, const std::string& column, const std::string& label) {
-  const std::size_t from = text.find(anchor);
-  if (from == std::string::npos) return std::string();
-  std::istringstream in(text.substr(from));
-  std::vector<std::string> head;
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const std::vector<std::string> words = PrintedWords(line);
-    if (head.empty()) {
-      if (!words.empty() && words[0] != "*" && std::find(words.begin(), words.end(), column) != words.end()) head = words;
-      continue;
-    }
-    if (words.empty()) {  // the table ends: look for the next head
-      head.clear();
-      continue;
-    }
-    if (words[0] != label) continue;
-    const std::size_t k = static_cast<std::size_t>(std::find(head.begin(), head.end(), column) - head.begin());
-    return k < words.size() ? words[k] : std::string();
-  }
-  return std::string();
+  return TableWord(text, anchor, column, label, column);
 }
 
 Printed LeastCell(const std::string& text, const std::string& anchor, const std::string& column) {
+  return Cell(text, anchor, column, "<min>", column);
+}
+
+Printed Along(const std::string& text, const std::string& anchor, const std::string& label, int index) {
   const std::size_t from = text.find(anchor);
   if (from == std::string::npos) return Printed{};
   std::istringstream in(text.substr(from));
-  std::vector<std::string> head;
-  Printed least;
   for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const std::vector<std::string> words = PrintedWords(line);
-    if (head.empty()) {
-      if (!words.empty() && words[0] != "*" && std::find(words.begin(), words.end(), column) != words.end()) head = words;
-      continue;
-    }
-    if (words.empty()) break;
-    const std::size_t k = static_cast<std::size_t>(std::find(head.begin(), head.end(), column) - head.begin());
-    const Printed v = k < words.size() ? PrintedCell(words[k]) : Printed{};
-    if (v.decimals != -2 && (least.decimals == -2 || v.value < least.value)) least = v;
+    const std::size_t start = line.find_first_not_of(' ');
+    if (start == std::string::npos || line.compare(start, label.size(), label) != 0) continue;
+    const std::size_t rest = start + label.size();
+    if (rest < line.size() && line[rest] != ' ') continue;
+    const std::vector<std::string> cells = PrintedWords(line.substr(rest));
+    return index >= 0 && static_cast<std::size_t>(index) < cells.size() ? PrintedCell(cells[static_cast<std::size_t>(index)])
+                                                                          : Printed{};
   }
-  return least;
+  return Printed{};
 }
 
-Printed DatabaseCell(const fs::path& db, const std::string& query) {
-  Printed out;
-  if (db.empty()) return out;
-  sqlite3* h = nullptr;
-  if (sqlite3_open_v2(db.string().c_str(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(h, query.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW &&
-        sqlite3_column_type(st, 0) != SQLITE_NULL) {
-      out.value = sqlite3_column_double(st, 0);
-      out.decimals = -1;
-    }
-    sqlite3_finalize(st);
-  }
-  sqlite3_close(h);
-  return out;
-}
+namespace {
 
-std::string DatabaseWord(const fs::path& db, const std::string& query) {
-  std::string out;
+// The first column of the query's first row as its text (none without a row, "" when NULL); its number into
+// `number` (NaN when NULL).
+std::optional<std::string> DatabaseFirst(const fs::path& db, const std::string& query, double* number = nullptr) {
+  std::optional<std::string> out;
   if (db.empty()) return out;
   sqlite3* h = nullptr;
   if (sqlite3_open_v2(db.string().c_str(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(h, query.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+      if (number != nullptr)
+        *number = sqlite3_column_type(st, 0) == SQLITE_NULL ? std::nan("") : sqlite3_column_double(st, 0);
       const unsigned char* t = sqlite3_column_text(st, 0);
-      if (t != nullptr) out = reinterpret_cast<const char*>(t);
+      out = t != nullptr ? reinterpret_cast<const char*>(t) : "";
     }
     sqlite3_finalize(st);
   }
   sqlite3_close(h);
   return out;
 }
+
+}  // namespace
+
+Printed DatabaseCell(const fs::path& db, const std::string& query, int item) {
+  double number = std::nan("");
+  const std::optional<std::string> text = DatabaseFirst(db, query, &number);
+  if (!text) return Printed{};
+  if (item < 0) return std::isnan(number) ? Printed{} : Printed{number, -1};
+  std::stringstream list(*text);
+  std::string cell;
+  for (int k = 0; std::getline(list, cell, ','); ++k)
+    if (k == item) return {std::strtod(cell.c_str(), nullptr), -1};
+  return Printed{};
+}
+
+std::string DatabaseWord(const fs::path& db, const std::string& query) { return DatabaseFirst(db, query).value_or(""); }
 
 Printed PrintedVerdict(const std::string& word) {
   if (word == "满足" || word == "OK" || word == "YES" || word == "TRUE") return {1.0, -1};
@@ -280,10 +319,26 @@ Printed PrintedVerdict(const std::string& word) {
   return Printed{};
 }
 
+double PlaceTol(const Row& r, const Printed& p) {
+  if (p.decimals < 0) return r.tol;
+  const double scale = std::fabs(r.hand) > 0 ? std::fabs(r.hand) : 1.0;
+  return r.tol + 0.5 * std::pow(10.0, -p.decimals) / scale * (1 + 1e-9);
+}
+
+std::vector<PrintPlace>::const_iterator FirstAstray(const Row& r, const std::vector<PrintPlace>& places) {
+  return std::find_if(places.begin(), places.end(), [&](const PrintPlace& p) {
+    Row at = r;
+    at.program = p.at.value;
+    at.tol = PlaceTol(r, p.at);
+    return !(p.at.Found() && (Within(at) || Reads(at)));
+  });
+}
+
 namespace {
 
-// The tolerance of a place: the row's, or half the last digit it prints where coarser.
-double PrintPlaceTol(const Row& r, const Printed& p) {
+// The tolerance a row read where it is printed states: the row's, or half the last digit its place prints
+// where coarser.
+double StatedTol(const Row& r, const Printed& p) {
   if (p.decimals < 0 || r.hand == 0) return r.tol;
   return std::max(r.tol, 0.5 * std::pow(10.0, -p.decimals) / std::fabs(r.hand));
 }
@@ -305,17 +360,14 @@ Row ReadWherePrinted(Row r, const std::vector<PrintPlace>& places) {
   }
   r.from = all;
   if (places.empty()) return r;
+  const auto astray = FirstAstray(r, places);
   r.program = places[0].at.value;
-  r.tol = PrintPlaceTol(r, places[0].at);
-  for (const PrintPlace& p : places) {
-    Row at = r;
-    at.program = p.at.value;
-    at.tol = PrintPlaceTol(r, p.at);
-    if (p.at.decimals != -2 && (Within(at) || Reads(at))) continue;
-    at.program = p.at.decimals == -2 ? -1 : p.at.value;
-    at.from = all + " — disagrees: " + p.where + (p.at.decimals == -2 ? " (not printed)" : "");
-    return at;
-  }
+  r.tol = StatedTol(r, places[0].at);
+  if (astray == places.end()) return r;
+  const bool found = astray->at.Found();
+  r.program = found ? astray->at.value : -1;
+  r.tol = StatedTol(r, astray->at);
+  r.from = all + " — disagrees: " + astray->where + (found ? "" : " (not printed)");
   return r;
 }
 

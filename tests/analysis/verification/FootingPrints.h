@@ -2,6 +2,7 @@
 // What the commands print of a design run on a small model with one isolated footing: the footing's book in
 // Chinese and in English, the bearing, steel and force summaries in both and the result database, each written
 // by the writer its command calls into a private project folder of its own.
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -34,29 +35,37 @@ FootingPrints PrintCap(const RunContext& run, CDais& cap);
 // A value as a place prints it: the number and its decimals (−1 stored whole, as the database keeps it);
 // not found: no decimals (−2) and no number.
 struct Printed {
-  double value = 0;
+  double value = std::nan("");
   int decimals = -2;
+  bool Found() const { return decimals != -2 && std::isfinite(value); }
 };
 
-// The cell in column `column` of the row `label` (its first word) of the first table after `anchor` whose head
-// holds that column: a table's rows run from its head to the first empty line. Labels and heads are read with
+// The cell of `column` in the row whose first cell is `label` (the first row when empty; "<min>", "<max>": the
+// smallest, the largest of the column) of the first table after `anchor` whose head line holds every word of
+// `head`: a table's rows run from its head to the first empty line, and a label not in one is looked for in the
+// next. A row of fewer cells than its head counts its columns from the right ("Pile No."). Lines are read with
 // "( 1)" as "(1)" and the English heads of two words as one ("Section No." as "No.").
+Printed Cell(const std::string& text, const std::string& anchor, const std::string& head, const std::string& label,
+             const std::string& column);
+// The same with the column's name as the head.
 Printed BookCell(const std::string& text, const std::string& anchor, const std::string& column, const std::string& label);
+// The same cell as its word ("" when none).
+std::string BookWord(const std::string& text, const std::string& anchor, const std::string& column, const std::string& label);
+// The least value of `column` over the rows of the first table after `anchor` whose head holds it.
+Printed LeastCell(const std::string& text, const std::string& anchor, const std::string& column);
+// The `index`-th number of the first line after `anchor` that begins with `label` (a table printed by rows:
+// "Top Asu   750   4563   750").
+Printed Along(const std::string& text, const std::string& anchor, const std::string& label, int index);
+
 // The text a sheet's writer puts into a scratch file of its own.
 std::string SheetText(const std::function<void(FILE*)>& write);
 
 // The number printed after `key` ("P0=", "∑s=") past the first `anchor`.
 Printed ValueAfter(const std::string& text, const std::string& anchor, const std::string& key);
 
-// The same cell as its word ("" when none).
-std::string BookWord(const std::string& text, const std::string& anchor, const std::string& column, const std::string& label);
-
-// The least value of `column` over the rows of the first table after `anchor` whose head holds it.
-Printed LeastCell(const std::string& text, const std::string& anchor, const std::string& column);
-
-// The first column of the query's first row of the result database.
-Printed DatabaseCell(const std::filesystem::path& db, const std::string& query);
-
+// The first column of the query's first row of the result database, stored whole; of a list "a,b," its item
+// `item`.
+Printed DatabaseCell(const std::filesystem::path& db, const std::string& query, int item = -1);
 // The first column of the query's first row as its text ("" when none).
 std::string DatabaseWord(const std::filesystem::path& db, const std::string& query);
 
@@ -74,9 +83,16 @@ struct PrintPlace {
 // With a column: its least value ("um", "Pcr" the perimeter).
 std::vector<PrintPlace> PunchSheetPlaces(const RunContext& run, CPunchMember& body, const std::string& column = "R/S");
 
-// The row read where it is printed: its program value that of the first place; each place must hold the hand
-// (or the row's declared reading) within the row's tolerance or half its last printed digit, else the row takes
-// the first place that does not (its value, its tolerance) and names it, so it fails.
+// The tolerance a place holds the hand to: the row's and half the last digit it prints (none where stored
+// whole).
+double PlaceTol(const Row& r, const Printed& p);
+// The first place that prints nothing, or leaves the hand by more than its PlaceTol and is not the row's
+// declared reading; the end when every place holds.
+std::vector<PrintPlace>::const_iterator FirstAstray(const Row& r, const std::vector<PrintPlace>& places);
+
+// The row read where it is printed: its program value that of the first place, its tolerance the row's or
+// half the first place's last digit where coarser; where a place is astray the row takes it (its value, its
+// tolerance) and names it, so it fails.
 Row ReadWherePrinted(Row r, const std::vector<PrintPlace>& places);
 
 // The places of a and those of b.

@@ -160,6 +160,25 @@ bool Host(const fs::path& project, const std::string& code, const fs::path& scri
   return status == 0;
 }
 
+// The edition's result folder of the project.
+fs::path ResultFolder(const fs::path& project, const std::string& code) {
+  return project / (code == "gb" ? "基础计算及结果输出" : code == "ec" ? "基础计算及结果输出EU" : "基础计算及结果输出US");
+}
+
+// The project's combinations under ec and aci (a gb project brings its own), then the road that designs it and
+// writes the summaries and the database, run through the host in the language.
+bool HostRoad(const fs::path& project, const std::string& code, const fs::path& run, const std::string& lang = "zh") {
+  const bool combs = code == "gb" || Host(project, code, run / "combinations.vzs",
+                                          {"label DRAVO_BUILDING", "dravo_read", "dravo_setloadzhuhe"}, lang);
+  return combs && Host(project, code, run / "road.vzs", {"BaseGenData", "BaseAnalysis", "OutputResult_script", "dravo1"}, lang);
+}
+
+// The book of the member `pick` ("qz_Raft=0") run through the host in the language.
+bool HostBook(const fs::path& project, const std::string& code, const fs::path& run, const std::string& pick,
+              const std::string& lang = "zh") {
+  return Host(project, code, run / "book.vzs", {"BaseReadData", "OutputMemberInfoTxt", "pick xdata:" + pick, "pick cancel"}, lang);
+}
+
 // The check row of combination comb "(  c)  avg  max  min  capacity  AVG  MAX …" (a pile check or a bearing
 // check) after `from` in the text: its mean value and 1 where AVG holds ("满足"), 0 where it fails; {-1, -1}
 // when there is none.
@@ -208,16 +227,13 @@ fs::path RunFootingsExample(const std::string& code) {
   const fs::path run = veza_test::PrivateTemp() / ("manual-host-footings-" + code);
   const fs::path project = run / "project";
   CopyExample("footings", project);
-  const bool combs = code == "gb" || Host(project, code, run / "combinations.vzs",
-                                          {"label DRAVO_BUILDING", "dravo_read", "dravo_setloadzhuhe"});
-  const bool road = combs && Host(project, code, run / "road.vzs", {"BaseGenData", "BaseAnalysis", "OutputResult_script", "dravo1"});
+  const bool road = HostRoad(project, code, run);
   const bool books = road && Host(project, code, run / "books.vzs",
                                   {"BaseReadData", "OutputMemberInfoTxt", "pick xdata:qz_Dais=0", "pick cancel",
                                    "OutputMemberInfoTxt", "pick xdata:qz_Duji=0", "pick cancel"});
   const bool drawings = books && Host(project, code, run / "drawings.vzs", {"BaseReadData", "DrawPileCapV", "DrawSoilCap"},
                                       "zh", " --dxf '" + (run / "dxf").string() + "'");
-  return drawings ? project / (code == "gb" ? "基础计算及结果输出" : code == "ec" ? "基础计算及结果输出EU" : "基础计算及结果输出US")
-               : fs::path();
+  return drawings ? ResultFolder(project, code) : fs::path();
 }
 
 // The local compression of DJ-1 of "footings" under the Chinese codes (GB 50010-2010 6.6.1, 6.6.2), read from
@@ -354,19 +370,15 @@ fs::path RunPileRaftLowered(const std::string& code) {
                                                                   {{4800, 4800}, {7200, 4800}, {7200, 7200}, {4800, 7200}});
                                                 }) &&
                      fixtures::WriteExampleSuperstructure(ToWindowsPath(project.string()), L"pileraft");
-  const bool combs = built && (code == "gb" || Host(project, code, run / "combinations.vzs",
-                                                    {"label DRAVO_BUILDING", "dravo_read", "dravo_setloadzhuhe"}));
-  const bool road = combs && Host(project, code, run / "road.vzs", {"BaseGenData", "BaseAnalysis", "OutputResult_script", "dravo1"});
-  const std::string result = code == "gb" ? "基础计算及结果输出" : code == "ec" ? "基础计算及结果输出EU" : "基础计算及结果输出US";
-  const int pile = road ? LargestPile(project / result / "dravo_1.vdb") : -1;
+  const bool road = built && HostRoad(project, code, run);
+  const int pile = road ? LargestPile(ResultFolder(project, code) / "dravo_1.vdb") : -1;
   const bool book = road && pile >= 0 &&
                     Host(project, code, run / "book.vzs",
                          {"BaseReadData", "OutputMemberInfoTxt", "pick xdata:qz_Raft=0", "pick cancel", "OutputMemberInfoTxt",
                           "pick xdata:qz_Pile=" + std::to_string(pile), "pick cancel"});
   const bool drawing = book && Host(project, code, run / "drawings.vzs", {"BaseReadData", "DrawPileCapV"}, "zh",
                                     " --dxf '" + (run / "dxf").string() + "'");
-  return drawing ? project / (code == "gb" ? "基础计算及结果输出" : code == "ec" ? "基础计算及结果输出EU" : "基础计算及结果输出US")
-              : fs::path();
+  return drawing ? ResultFolder(project, code) : fs::path();
 }
 
 // The verdict word as 1 (holds), 0 (fails) or −1 (another word).
@@ -565,8 +577,7 @@ fs::path RunCapsPiles(const std::string& code) {
   const bool books = road && Host(project, code, run / "books.vzs",
                                   {"BaseReadData", "OutputMemberInfoTxt", "pick xdata:qz_Pile=0", "pick xdata:qz_Pile=1",
                                    "pick cancel"});
-  return books ? project / (code == "gb" ? "基础计算及结果输出" : code == "ec" ? "基础计算及结果输出EU" : "基础计算及结果输出US")
-               : fs::path();
+  return books ? ResultFolder(project, code) : fs::path();
 }
 
 // CT-1's piles of "caps" in their own books and the database: two 400 mm piles (Ra 800) under a centred
@@ -604,14 +615,9 @@ fs::path RunRaftExample(const std::string& code, const std::string& lang) {
   const fs::path run = veza_test::PrivateTemp() / ("manual-host-raft-" + code + "-" + lang);
   const fs::path project = run / "project";
   CopyExample("raft", project);
-  const bool combs = code == "gb" || Host(project, code, run / "combinations.vzs",
-                                          {"label DRAVO_BUILDING", "dravo_read", "dravo_setloadzhuhe"}, lang);
-  const bool road =
-      combs && Host(project, code, run / "road.vzs", {"BaseGenData", "BaseAnalysis", "OutputResult_script", "dravo1"}, lang);
-  const bool book = road && Host(project, code, run / "book.vzs",
-                                 {"BaseReadData", "OutputMemberInfoTxt", "pick xdata:qz_Raft=0", "pick cancel"}, lang);
-  return book ? project / (code == "gb" ? "基础计算及结果输出" : code == "ec" ? "基础计算及结果输出EU" : "基础计算及结果输出US")
-              : fs::path();
+  const bool road = HostRoad(project, code, run, lang);
+  const bool book = road && HostBook(project, code, run, "qz_Raft=0", lang);
+  return book ? ResultFolder(project, code) : fs::path();
 }
 
 // A member's row of the raft book's local compression "Z-2  (c)  Nl  A  A  f  R/S  word" after `from`: {Nl,
@@ -910,13 +916,9 @@ fs::path RunTieBeamsExample(const std::string& code) {
   const fs::path run = veza_test::PrivateTemp() / ("manual-host-tiebeams-" + code);
   const fs::path project = run / "project";
   CopyExample("tiebeams", project);
-  const bool combs = code == "gb" || Host(project, code, run / "combinations.vzs",
-                                          {"label DRAVO_BUILDING", "dravo_read", "dravo_setloadzhuhe"});
-  const bool road = combs && Host(project, code, run / "road.vzs", {"BaseGenData", "BaseAnalysis", "OutputResult_script", "dravo1"});
-  const bool book = road && Host(project, code, run / "book.vzs",
-                                 {"BaseReadData", "OutputMemberInfoTxt", "pick xdata:qz_Laliang=0", "pick cancel"});
-  return book ? project / (code == "gb" ? "基础计算及结果输出" : code == "ec" ? "基础计算及结果输出EU" : "基础计算及结果输出US")
-              : fs::path();
+  const bool road = HostRoad(project, code, run);
+  const bool book = road && HostBook(project, code, run, "qz_Laliang=0");
+  return book ? ResultFolder(project, code) : fs::path();
 }
 
 // The numbers after a row's label ("Top Asu", "V(kN)" …) on its line, the first such line after `from`.
@@ -1031,13 +1033,9 @@ fs::path RunBeamFootingExample(const std::string& code) {
   const fs::path run = veza_test::PrivateTemp() / ("manual-host-beam-footing-" + code);
   const fs::path project = run / "project";
   CopyExample("beam-footing", project);
-  const bool combs = code == "gb" || Host(project, code, run / "combinations.vzs",
-                                          {"label DRAVO_BUILDING", "dravo_read", "dravo_setloadzhuhe"});
-  const bool road = combs && Host(project, code, run / "road.vzs", {"BaseGenData", "BaseAnalysis", "OutputResult_script", "dravo1"});
-  const bool book = road && Host(project, code, run / "book.vzs",
-                                 {"BaseReadData", "OutputMemberInfoTxt", "pick xdata:qz_DujiLiang=1", "pick cancel"});
-  return book ? project / (code == "gb" ? "基础计算及结果输出" : code == "ec" ? "基础计算及结果输出EU" : "基础计算及结果输出US")
-              : fs::path();
+  const bool road = HostRoad(project, code, run);
+  const bool book = road && HostBook(project, code, run, "qz_DujiLiang=1");
+  return book ? ResultFolder(project, code) : fs::path();
 }
 
 // DJ-2 of "beam-footing": a 5000 × 2000 × 500 slab (h0 450) on one 600 × 1000 beam along its length (cover
@@ -1473,13 +1471,9 @@ fs::path RunSteppedStrips(const std::string& code) {
                                                     return b.AddSteppedStripFootingDef(2000, 500, 240, 60, 60, 1057600);
                                                   }) &&
                      fixtures::WriteExampleSuperstructure(ToWindowsPath(project.string()), L"strips");
-  const bool combs = built && (code == "gb" || Host(project, code, run / "combinations.vzs",
-                                                    {"label DRAVO_BUILDING", "dravo_read", "dravo_setloadzhuhe"}));
-  const bool road = combs && Host(project, code, run / "road.vzs", {"BaseGenData", "BaseAnalysis", "OutputResult_script", "dravo1"});
-  const bool book = road && Host(project, code, run / "book.vzs",
-                                 {"BaseReadData", "OutputMemberInfoTxt", "pick xdata:qz_Tiaoji=0", "pick cancel"});
-  return book ? project / (code == "gb" ? "基础计算及结果输出" : code == "ec" ? "基础计算及结果输出EU" : "基础计算及结果输出US")
-              : fs::path();
+  const bool road = built && HostRoad(project, code, run);
+  const bool book = road && HostBook(project, code, run, "qz_Tiaoji=0");
+  return book ? ResultFolder(project, code) : fs::path();
 }
 
 // The value printed after the label on its line of the text, -1 when there is none.
@@ -1737,7 +1731,7 @@ fs::path RunSpringBeam(const std::string& code) {
   if (!Host(project, code, project / "road.vzs",
             {"label DRAVO_RESULT", "BaseGenData", "BaseAnalysis", "OutputResult_script", "dravo1"}))
     return {};
-  const fs::path folder = project / (code == "gb" ? "基础计算及结果输出" : code == "ec" ? "基础计算及结果输出EU" : "基础计算及结果输出US");
+  const fs::path folder = ResultFolder(project, code);
   std::error_code ec;
   for (const char* lang : {"zh", "en"}) {
     if (!Host(project, code, project / "book.vzs", {"BaseReadData", "OutputMemberInfoTxt", "pick xdata:qz_Diliang=0", "pick cancel"},
@@ -1887,7 +1881,7 @@ fs::path RunRaftStripShear(const std::string& code) {
   if (!Host(project, code, project / "road.vzs",
             {"label DRAVO_RESULT", "BaseGenData", "BaseAnalysis", "RaftShearTxt", "pick 5000,-500;5000,2500"}))
     return {};
-  return project / (code == "gb" ? "基础计算及结果输出" : code == "ec" ? "基础计算及结果输出EU" : "基础计算及结果输出US");
+  return ResultFolder(project, code);
 }
 
 // The one-way shear of RunRaftStripShear's strip along x = 5 m, read from its sheet QEL-F筏板受剪验算.out: the
@@ -2005,13 +1999,9 @@ fs::path RunRaftDiagonalOpening(const std::string& code) {
                                                                   {{7200, 7200}, {7800, 7200}, {7800, 7800}, {7200, 7800}});
                                                 }) &&
                      fixtures::WriteExampleSuperstructure(ToWindowsPath(project.string()), L"raft");
-  const bool combs = built && (code == "gb" || Host(project, code, run / "combinations.vzs",
-                                                    {"label DRAVO_BUILDING", "dravo_read", "dravo_setloadzhuhe"}));
-  const bool road = combs && Host(project, code, run / "road.vzs", {"BaseGenData", "BaseAnalysis", "OutputResult_script", "dravo1"});
-  const bool book = road && Host(project, code, run / "book.vzs",
-                                 {"BaseReadData", "OutputMemberInfoTxt", "pick xdata:qz_Raft=0", "pick cancel"});
-  return book ? project / (code == "gb" ? "基础计算及结果输出" : code == "ec" ? "基础计算及结果输出EU" : "基础计算及结果输出US")
-              : fs::path();
+  const bool road = built && HostRoad(project, code, run);
+  const bool book = road && HostBook(project, code, run, "qz_Raft=0");
+  return book ? ResultFolder(project, code) : fs::path();
 }
 
 // Z-2's punching perimeter beside the opening on its diagonal (RunRaftDiagonalOpening), read from the raft's

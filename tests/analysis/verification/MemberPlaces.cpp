@@ -1,13 +1,6 @@
 // The books, summaries and result database of a run written as the commands write them (MemberPlaces.h).
 #include "analysis/verification/MemberPlaces.h"
 
-#include <sqlite3.h>
-
-#include <algorithm>
-#include <cmath>
-#include <regex>
-#include <sstream>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -154,156 +147,30 @@ void AddProjectMaterials(CBaseModel& m, int grade) {
   }
 }
 
-namespace {
-
-std::vector<std::string> PlacesCells(const std::string& line) {
-  // "( 1)" and "E(  3)" as one cell.
-  const std::string joined = std::regex_replace(line, std::regex(R"(\(\s+)"), "(");
-  std::istringstream in(joined);
-  std::vector<std::string> out;
-  for (std::string w; in >> w;) out.push_back(w);
-  return out;
-}
-
-PlaceValue PlacesNumber(const std::string& cell) {
-  PlaceValue p;
-  char* end = nullptr;
-  const double v = std::strtod(cell.c_str(), &end);
-  if (end == cell.c_str()) return p;
-  p.value = v;
-  const std::size_t dot = cell.find('.');
-  p.decimals = dot == std::string::npos ? 0 : static_cast<int>(end - cell.c_str() - static_cast<std::ptrdiff_t>(dot) - 1);
-  return p;
-}
-
-}  // namespace
-
-PlaceValue Cell(const std::string& text, const std::string& anchor, const std::string& head, const std::string& rowKey,
-             const std::string& column) {
-  std::size_t at = anchor.empty() ? 0 : text.find(anchor);
-  if (at == std::string::npos) return {};
-  const std::vector<std::string> words = PlacesCells(head);
-  std::istringstream in(text.substr(at));
-  std::string line;
-  std::vector<std::string> names;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const std::vector<std::string> cells = PlacesCells(line);
-    if (cells.empty() || cells[0] == "*") continue;  // a legend's line
-    if (std::all_of(words.begin(), words.end(),
-                    [&](const std::string& w) { return std::find(cells.begin(), cells.end(), w) != cells.end(); })) {
-      names = cells;
-      break;
-    }
+Row Placed(Row r, const std::vector<PrintPlace>& spots) {
+  const auto astray = FirstAstray(r, spots);
+  if (astray != spots.end()) {
+    const bool found = astray->at.Found();
+    r.program = found ? astray->at.value : -1.0;
+    r.from = astray->where + (found ? " (leaves the hand)" : " (not found)");
+    return r;
   }
-  const auto col = std::find(names.begin(), names.end(), column);
-  if (col == names.end()) return {};
-  const std::size_t k = static_cast<std::size_t>(col - names.begin());
-  PlaceValue least;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const std::vector<std::string> cells = PlacesCells(line);
-    if (cells.empty()) return least;
-    if (rowKey == "<min>" || rowKey == "<max>") {
-      const std::size_t right = names.size() - k;
-      const PlaceValue v = cells.size() >= names.size() ? PlacesNumber(cells[k])
-                        : right <= cells.size()       ? PlacesNumber(cells[cells.size() - right])
-                                                      : PlaceValue{};
-      const bool beyond = rowKey == "<min>" ? !(v.value >= least.value) : !(v.value <= least.value);
-      if (std::isfinite(v.value) && beyond) least = v;
-      continue;
-    }
-    if (!rowKey.empty() && cells[0] != rowKey) continue;
-    // A head of more words than its row's cells ("Pile No.") counts its columns from the right.
-    if (cells.size() >= names.size()) return PlacesNumber(cells[k]);
-    const std::size_t right = names.size() - k;
-    return right <= cells.size() ? PlacesNumber(cells[cells.size() - right]) : PlaceValue{};
-  }
-  return least;
-}
-
-PlaceValue Along(const std::string& text, const std::string& anchor, const std::string& label, int index) {
-  const std::size_t at = anchor.empty() ? 0 : text.find(anchor);
-  if (at == std::string::npos) return {};
-  std::istringstream in(text.substr(at));
-  for (std::string line; std::getline(in, line);) {
-    const std::size_t start = line.find_first_not_of(' ');
-    if (start == std::string::npos || line.compare(start, label.size(), label) != 0) continue;
-    const std::size_t rest = start + label.size();
-    if (rest < line.size() && line[rest] != ' ') continue;
-    const std::vector<std::string> cells = PlacesCells(line.substr(rest));
-    return index >= 0 && static_cast<std::size_t>(index) < cells.size() ? PlacesNumber(cells[static_cast<std::size_t>(index)])
-                                                                          : PlaceValue{};
-  }
-  return {};
-}
-
-PlaceValue DbCell(const fs::path& db, const std::string& query, int item) {
-  if (item < 0) return {DbValue(db, query), -1};
-  PlaceValue out;
-  sqlite3* h = nullptr;
-  if (sqlite3_open_v2(db.string().c_str(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(h, query.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
-      const unsigned char* t = sqlite3_column_text(st, 0);
-      std::stringstream list(t != nullptr ? reinterpret_cast<const char*>(t) : "");
-      std::string cell;
-      for (int k = 0; std::getline(list, cell, ','); ++k)
-        if (k == item) out = {std::strtod(cell.c_str(), nullptr), -1};
-    }
-    sqlite3_finalize(st);
-  }
-  sqlite3_close(h);
-  return out;
-}
-
-Row Placed(Row r, const std::vector<Spot>& spots) {
-  const double scale = std::fabs(r.hand) > 0 ? std::fabs(r.hand) : 1.0;
   std::string where;
-  for (const Spot& s : spots) {
-    const double half = s.at.decimals < 0 ? 0.0 : 0.5 * std::pow(10.0, -s.at.decimals) / scale;
-    const double tol = r.tol + half * (1 + 1e-9);
-    const bool holds = std::isfinite(s.at.value) && std::fabs(s.at.value - r.hand) <= tol * scale + 1e-12;
-    if (!holds) {
-      r.program = std::isfinite(s.at.value) ? s.at.value : -1.0;
-      r.from = s.where + (std::isfinite(s.at.value) ? " (leaves the hand)" : " (not found)");
-      return r;
-    }
-    where += (where.empty() ? "" : ", ") + s.where;
-  }
+  for (const PrintPlace& s : spots) where += (where.empty() ? "" : ", ") + s.where;
   r.program = spots.front().at.value;
-  const int d = spots.front().at.decimals;
-  if (d >= 0) r.tol += 0.5 * std::pow(10.0, -d) / scale * (1 + 1e-9);
+  r.tol = PlaceTol(r, spots.front().at);
   r.from = where;
   return r;
 }
 
-double After(const std::string& text, const std::string& key, const std::string& anchor, int nth) {
-  std::size_t at = anchor.empty() ? 0 : text.find(anchor);
-  if (at == std::string::npos) return std::nan("");
-  for (int k = 0; k <= nth; ++k) {
-    at = text.find(key, k == 0 ? at : at + key.size());
-    if (at == std::string::npos) return std::nan("");
-  }
-  const char* p = text.c_str() + at + key.size();
-  while (*p == ' ' || *p == '=' || *p == ':') ++p;
-  char* end = nullptr;
-  const double v = std::strtod(p, &end);
-  return end == p ? std::nan("") : v;
-}
-
-double DbValue(const fs::path& db, const std::string& query) {
-  double out = std::nan("");
-  sqlite3* h = nullptr;
-  if (sqlite3_open_v2(db.string().c_str(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(h, query.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW &&
-        sqlite3_column_type(st, 0) != SQLITE_NULL)
-      out = sqlite3_column_double(st, 0);
-    sqlite3_finalize(st);
-  }
-  sqlite3_close(h);
-  return out;
+Row SeismicBearingPlaced(const Row& r, const Places& p, const std::string& column, const std::string& table,
+                         const std::string& dbColumn) {
+  return Placed(r, {{"book zh", Cell(p.bookZh, "", "Pk,avg Pk,max", "E(1)", column)},
+                    {"book en", Cell(p.bookEn, "", "Pk,avg Pk,max", "E(1)", column)},
+                    {"summary zh", Cell(p.Summary(false), "", "Pk,avg Pk,max", "E(1)", column)},
+                    {"summary en", Cell(p.Summary(true), "", "Pk,avg Pk,max", "E(1)", column)},
+                    {"database " + table, DatabaseCell(p.db, "SELECT " + dbColumn + " FROM " + table + " WHERE ID = 0")},
+                    {"result record", {r.program, -1}}});
 }
 
 }  // namespace manual

@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <cmath>
 #include <string>
 
 #include <vector>
 
+#include "analysis/verification/FootingPrints.h"
 #include "analysis/verification/ManualRows.h"
 #include "model/RunContext.h"
 
@@ -56,37 +56,13 @@ void BeamFootingBook(const RunContext& run, const CDuji& footing, bool english);
 // grade (a pile's Ec is read from the seventh and eighth).
 void AddProjectMaterials(CBaseModel& m, int grade = 30);
 
-// A value as one place prints it: the number and its decimals (−1 where stored at full precision).
-struct PlaceValue {
-  double value = std::nan("");
-  int decimals = -1;
-};
-// One place's value of a row.
-struct Spot {
-  std::string where;
-  PlaceValue at;
-};
-
-// The cell of `column` in the row of a table whose first cell is `rowKey` (the first row when empty): the
-// table the first line holding every word of `head` begins, after `anchor` ("<min>", "<max>": the smallest,
-// the largest of the column). "( 1)" counts as one cell.
-PlaceValue Cell(const std::string& text, const std::string& anchor, const std::string& head, const std::string& rowKey,
-             const std::string& column);
-// The `index`-th number of the first line after `anchor` that begins with `label` (a table printed by rows:
-// "Top Asu   750   4563   750").
-PlaceValue Along(const std::string& text, const std::string& anchor, const std::string& label, int index);
-// The column of the query's first row in the database, at full precision; of a list "a,b," its item `item`.
-PlaceValue DbCell(const std::filesystem::path& db, const std::string& query, int item = -1);
-
 // The row read in every place: each must give the hand within the row's tolerance and half its last printed
 // digit (the result record, stored whole, within the row's own tolerance). The program value is the first
 // place's (the Chinese book's); where a place does not hold, its value, so the row fails and names it.
-Row Placed(Row r, const std::vector<Spot>& spots);
-
-// The number printed right after `key` in text after the first `anchor` (anywhere when empty), the
-// key's n-th appearance (from 0); NaN when absent.
-double After(const std::string& text, const std::string& key, const std::string& anchor = "", int nth = 0);
-// The first column of the query's first row in the database; NaN when there is none.
-double DbValue(const std::filesystem::path& db, const std::string& query);
+Row Placed(Row r, const std::vector<PrintPlace>& spots);
+// The row read from the seismic row "E(  1)" of the bearing table in both books and both summaries, in the
+// column `dbColumn` of the database's `table` and in the result record.
+Row SeismicBearingPlaced(const Row& r, const Places& p, const std::string& column, const std::string& table,
+                         const std::string& dbColumn);
 
 }  // namespace manual

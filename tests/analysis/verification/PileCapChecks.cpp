@@ -49,8 +49,8 @@ Row Unprinted(Row r, const std::string& why) {
 // database beside its result record: "col" column punching, "pile" corner piles, "shear", "M" the moment
 // of section 1, "As" the bottom steel along x per metre.
 Row CapGbPlaced(Row r, const Places& p, const std::string& what) {
-  const auto q = [&](const std::string& sql) { return DbCell(p.db, sql); };
-  const Spot record{"result record", {r.program, -1}};
+  const auto q = [&](const std::string& sql) { return DatabaseCell(p.db, sql); };
+  const PrintPlace record{"result record", {r.program, -1}};
   if (what == "col")
     return Placed(r, {{"book zh", Cell(p.bookZh, "四、冲切验算", "COLM R/S", "Z-1", "R/S")},
                       {"book en", Cell(p.bookEn, "", "COLM R/S", "Z-1", "R/S")},
@@ -123,9 +123,9 @@ double BetaHp(double h) { return h <= 800 ? 1.0 : h >= 2000 ? 0.9 : 1.0 - 0.1 * 
 // compression table, `pile` "ZH-1" …) and, for the largest of a cap of four or more piles, the database's
 // corner pile of the punching table, beside the record.
 Row PileReactionPlaced(Row r, const Places& p, const std::string& pile, bool corner) {
-  std::vector<Spot> spots = {{"book zh", Cell(p.bookZh, "", "Member R/S", pile, "Nl")},
+  std::vector<PrintPlace> spots = {{"book zh", Cell(p.bookZh, "", "Member R/S", pile, "Nl")},
                              {"book en", Cell(p.bookEn, "", "Member R/S", pile, r.edition == "gb" ? "Fl" : "Nl")}};
-  if (corner) spots.push_back({"database tblDais_Punch", DbCell(p.db, "SELECT Pile_Nl FROM tblDais_Punch WHERE ID = 0")});
+  if (corner) spots.push_back({"database tblDais_Punch", DatabaseCell(p.db, "SELECT Pile_Nl FROM tblDais_Punch WHERE ID = 0")});
   spots.push_back({"result record", {r.program, -1}});
   return Placed(r, spots);
 }
@@ -310,8 +310,8 @@ Check CapGbChecks() {
 // this one governs, beside the record.
 Row TriPlaced(Row r, const Places& p, bool apex, const std::string& col, bool governs) {
   const std::string head = std::string(apex ? "a12 " : "a11 ") + col, pile = apex ? "ZH-3" : "ZH-1";
-  std::vector<Spot> spots = {{"book zh", Cell(p.bookZh, "", head, pile, col)}, {"book en", Cell(p.bookEn, "", head, pile, col)}};
-  if (governs) spots.push_back({"database tblDais_Punch", DbCell(p.db, "SELECT Pile_RS FROM tblDais_Punch WHERE ID = 0")});
+  std::vector<PrintPlace> spots = {{"book zh", Cell(p.bookZh, "", head, pile, col)}, {"book en", Cell(p.bookEn, "", head, pile, col)}};
+  if (governs) spots.push_back({"database tblDais_Punch", DatabaseCell(p.db, "SELECT Pile_RS FROM tblDais_Punch WHERE ID = 0")});
   spots.push_back({"result record", {r.program, -1}});
   return Placed(r, spots);
 }
@@ -512,8 +512,8 @@ Check Ec2ThreePileCorners() {
 // An EC2 or ACI cap's bottom bars along x per metre (the bar table "X(No.3)" of the books and the summary, the
 // database) or its column punching ratio (the books' table of the column, the database), beside its record.
 Row CapIntlPlaced(Row r, const Places& p, bool bars) {
-  const auto q = [&](const std::string& sql, int item = -1) { return DbCell(p.db, sql, item); };
-  std::vector<Spot> spots;
+  const auto q = [&](const std::string& sql, int item = -1) { return DatabaseCell(p.db, sql, item); };
+  std::vector<PrintPlace> spots;
   if (bars)
     spots = {{"book zh", Cell(p.bookZh, "", "配筋方向 As", "X(No.3)", "As")},
              {"book en", Cell(p.bookEn, "", "Direction As", "X(No.3)", "As")},
@@ -752,13 +752,13 @@ struct Strip {
 // and "RS" its shear ratio (the database keeps the section of the smaller ratio, `governs`); "Mmax" the larger
 // face moment; "adopt" the steel adopted; "pk" and "pkmax" the row of combination `comb` of the bearing table.
 Row StripPlaced(Row r, const Places& p, const std::string& what, int side = 0, bool governs = false, int comb = 0) {
-  const auto q = [&](const std::string& sql) { return DbCell(p.db, sql); };
-  const Spot record{"result record", {r.program, -1}};
+  const auto q = [&](const std::string& sql) { return DatabaseCell(p.db, sql); };
+  const PrintPlace record{"result record", {r.program, -1}};
   const std::string no = "No." + std::to_string(side + 1);
   const auto both = [&](const std::string& text, const std::string& head, const std::string& key, const std::string& col) {
     return Cell(text, "", head, key, col);
   };
-  std::vector<Spot> spots;
+  std::vector<PrintPlace> spots;
   if (what == "M" || what == "As") {
     const std::string col = what == "M" ? "+M" : "As";
     spots = {{"book zh", both(p.bookZh, "Direct +M", no, col)}, {"book en", both(p.bookEn, "Direct +M", no, col)},
@@ -1044,13 +1044,8 @@ Check StripSeismicBearing() {
     const Places p = WritePlaces(RunContextOf(m, nullptr, g_CombKindLists, g_nQuasiComb, {g_pSoilModel, g_pSoilData}),
                                  "strip-seismic", [t](const RunContext& run, bool en) { StripBook(run, *t, en); });
     // The seismic row "E(  1)" of the bearing table of the books and the summary, the database's seismic columns.
-    const auto placed = [&](manual::Row row, const std::string& col, const char* db) {
-      return Placed(row, {{"book zh", Cell(p.bookZh, "", "Pk,avg Pk,max", "E(1)", col)},
-                          {"book en", Cell(p.bookEn, "", "Pk,avg Pk,max", "E(1)", col)},
-                          {"summary zh", Cell(p.Summary(false), "", "Pk,avg Pk,max", "E(1)", col)},
-                          {"summary en", Cell(p.Summary(true), "", "Pk,avg Pk,max", "E(1)", col)},
-                          {"database tblTiaoji_CZL", DbCell(p.db, std::string("SELECT ") + db + " FROM tblTiaoji_CZL WHERE ID = 0")},
-                          {"result record", {row.program, -1}}});
+    const auto placed = [&](const manual::Row& row, const std::string& col, const char* db) {
+      return SeismicBearingPlaced(row, p, col, "tblTiaoji_CZL", db);
     };
     const std::string ed = EditionName(r.code);
     const std::string in = std::string(r.kind == 1 ? "basic" : "standard") + " row 1.0D + " + Num(r.live) +
@@ -1153,7 +1148,7 @@ Row TiePlaced(Row r, const Places& p, const std::string& label, int at, const st
                     {"book en", Along(p.bookEn, "", label, at)},
                     {"summary zh", Along(p.Summary(false), "", label, at)},
                     {"summary en", Along(p.Summary(true), "", label, at)},
-                    {"database tblLaliang_Moment", DbCell(p.db, "SELECT " + dbColumn + " FROM tblLaliang_Moment WHERE ID = 0")},
+                    {"database tblLaliang_Moment", DatabaseCell(p.db, "SELECT " + dbColumn + " FROM tblLaliang_Moment WHERE ID = 0")},
                     {"result record", {r.program, -1}}});
 }
 
@@ -1328,9 +1323,9 @@ struct FoundationBeam {
 // by rows, `label`) and the database (`dbColumn`, item `item` of a list), beside the record.
 // The English book under EC2 is an XML calculation book, not read here.
 Row BeamBookPlaced(Row r, const Places& p, const std::string& label, int at, const std::string& dbColumn, int item = -1) {
-  std::vector<Spot> spots = {{"book zh", Along(p.bookZh, "", label, at)}};
+  std::vector<PrintPlace> spots = {{"book zh", Along(p.bookZh, "", label, at)}};
   if (r.edition != "ec") spots.push_back({"book en", Along(p.bookEn, "", label, at)});
-  spots.push_back({"database tblDiliang_Moment", DbCell(p.db, "SELECT " + dbColumn + " FROM tblDiliang_Moment WHERE ID = 0", item)});
+  spots.push_back({"database tblDiliang_Moment", DatabaseCell(p.db, "SELECT " + dbColumn + " FROM tblDiliang_Moment WHERE ID = 0", item)});
   spots.push_back({"result record", {r.program, -1}});
   r = Placed(r, spots);
   if (r.edition == "ec") r.from += " (the English book is an XML calculation book, not read)";
@@ -1456,14 +1451,14 @@ struct TeeBeam : FoundationBeam {
 // section holds the beam's largest (mid-span), beside the record.
 Row TeePlaced(Row r, const Places& p, int at, bool largest) {
   const auto both = [&](const std::string& book) {
-    const PlaceValue web = Along(book, "", "FB Btm Asd", at), flange = Along(book, "", "YY Btm Asd", at);
-    return PlaceValue{web.value + flange.value, std::max(web.decimals, flange.decimals)};
+    const Printed web = Along(book, "", "FB Btm Asd", at), flange = Along(book, "", "YY Btm Asd", at);
+    return Printed{web.value + flange.value, std::max(web.decimals, flange.decimals)};
   };
-  std::vector<Spot> spots = {{"book zh (web + flange rows)", both(p.bookZh)}};
+  std::vector<PrintPlace> spots = {{"book zh (web + flange rows)", both(p.bookZh)}};
   if (r.edition != "ec") spots.push_back({"book en (web + flange rows)", both(p.bookEn)});
   if (largest) {
-    const PlaceValue web = DbCell(p.db, "SELECT FB_As FROM tblDiliang_Moment WHERE ID = 0", 1);
-    const PlaceValue flange = DbCell(p.db, "SELECT YY_As FROM tblDiliang_Moment WHERE ID = 0");
+    const Printed web = DatabaseCell(p.db, "SELECT FB_As FROM tblDiliang_Moment WHERE ID = 0", 1);
+    const Printed flange = DatabaseCell(p.db, "SELECT YY_As FROM tblDiliang_Moment WHERE ID = 0");
     spots.push_back({"database tblDiliang_Moment (FB_As + YY_As)", {web.value + flange.value, -1}});
   }
   spots.push_back({"result record", {r.program, -1}});

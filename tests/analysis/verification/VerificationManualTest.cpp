@@ -24,6 +24,7 @@
 #include "analysis/members/punch/PunchTestInputs.h"
 #include "analysis/verification/FootingPrints.h"
 #include "analysis/verification/ManualRows.h"
+#include "analysis/verification/MemberPlaces.h"
 #include "codes/AntiFloatCheck.h"
 #include "codes/BearingCapacity.h"
 #include "codes/MaterialStrength.h"
@@ -2139,6 +2140,33 @@ TEST(VerificationManual, ARowReadWherePrintedFailsWhereOnePlaceLeavesTheHand) {
     EXPECT_DOUBLE_EQ(r.program, c.program) << c.named;
     EXPECT_EQ(r.from.find(std::string("disagrees: ") + c.named) != std::string::npos, !c.holds) << r.from;
   }
+}
+
+// A place holds the hand to the row's tolerance plus half the last digit it prints: 100 with 0.1 % and one
+// decimal holds 99.85 to 100.15; stored whole, 99.9 to 100.1; a place printing nothing never holds, the row's
+// declared reading always does. A member row read in these places takes the first one astray and names it.
+TEST(VerificationManual, APlaceHoldsTheHandToItsToleranceAndHalfItsLastDigit) {
+  const Row row{"X", "gb", "v", "in", "steps", 100.0, 0, 1e-3};
+  const struct {
+    Printed at;
+    bool holds;
+  } cases[] = {{{100.14, 1}, true},    {{99.86, 1}, true},   {{100.16, 1}, false}, {{100.09, -1}, true},
+               {{100.14, -1}, false}, {{100.0, -2}, false}, {{}, false}};
+  for (const auto& c : cases) {
+    const std::vector<PrintPlace> places = {{"book zh", c.at}};
+    EXPECT_EQ(FirstAstray(row, places) == places.end(), c.holds) << c.at.value << " (" << c.at.decimals << ")";
+  }
+  EXPECT_DOUBLE_EQ(PlaceTol(row, {100.1, 1}), 1e-3 + 0.05 / 100 * (1 + 1e-9));
+  const std::vector<PrintPlace> read = {{"book zh", {104.0, 1}}};
+  EXPECT_EQ(FirstAstray(Reading(row, 104.0, "safe"), read), read.end());
+
+  const Row placed = Placed(row, {{"book zh", {100.1, 1}}, {"book en", {100.2, 1}}, {"database", {100.0, -1}}});
+  EXPECT_FALSE(Within(placed));
+  EXPECT_DOUBLE_EQ(placed.program, 100.2);
+  EXPECT_EQ(placed.from, "book en (leaves the hand)");
+  const Row held = Placed(row, {{"book zh", {100.1, 1}}, {"database", {100.04, -1}}});
+  EXPECT_TRUE(Within(held));
+  EXPECT_EQ(held.from, "book zh, database");
 }
 
 }  // namespace
