@@ -424,6 +424,7 @@ int JcSQLiteDB::SaveDaisCZL() {
     }
     const std::vector<int> nonSeismic = StandCombs(run.model, StandGroup::NonSeismic);
     std::vector<int> seismic = StandCombs(run.model, StandGroup::Seismic);
+    const bool standSeismic = !seismic.empty();
     // Without standard seismic rows a cap's book takes the basic seismic ones (SeismicBearingCombs).
     if (seismic.empty())
       for (int c : run.combs.BasicSeismicCombs) seismic.push_back(c);
@@ -436,8 +437,35 @@ int JcSQLiteDB::SaveDaisCZL() {
         d.GetCompositeSoilPressure(run.model, share, c, &p.avg, &p.max, &p.min);
         return true;
       };
-      if (run.edition == 2) WriteAciSoilGroups(run, w, static_cast<int>(i), d.m_pDijiCap, nonSeismic, seismic, pressure);
-      else WriteSoilGroups(w, static_cast<int>(i), d.m_pDijiCap, nonSeismic, seismic, pressure);
+      if (run.edition == 2) {
+        WriteAciSoilGroups(run, w, static_cast<int>(i), d.m_pDijiCap, nonSeismic, seismic, pressure);
+      } else if (run.edition == 1) {
+        // The EC2 book's rule (DaisEuSoilRows): pk,max <= fak in each standard row, fa = fak; the basic seismic
+        // rows against faE (pk,avg <= faE, pk,max <= 1.2 faE).
+        const double fd = Fa(d.m_pDijiCap, true);
+        const auto ec2Group = [&](const std::vector<int>& combs) {
+          return ScanRowSoilGroup(combs, pressure, [fd](int) { return fd; });
+        };
+        const AciSoilGroup g = ec2Group(nonSeismic);
+        if (standSeismic) {
+          const AciSoilGroup e = ec2Group(seismic);
+          const bool met = g.met || e.met;
+          w.Int(static_cast<int>(i)).Real(Fa(d.m_pDijiCap, met));
+          WriteAciSoilGroup(w, g);
+          w.Real(FaE(d.m_pDijiCap, met));
+          WriteAciSoilGroup(w, e);
+        } else {
+          const SoilGroupResult e = ScanSoilGroup(seismic, pressure);
+          const bool met = g.met || e.met;
+          const double faE = FaE(d.m_pDijiCap, met);
+          w.Int(static_cast<int>(i)).Real(Fa(d.m_pDijiCap, met));
+          WriteAciSoilGroup(w, g);
+          w.Real(faE);
+          WriteSoilGroup(w, e, faE, 1.0, false);
+        }
+      } else {
+        WriteSoilGroups(w, static_cast<int>(i), d.m_pDijiCap, nonSeismic, seismic, pressure);
+      }
       w.Exec();
     }
   });

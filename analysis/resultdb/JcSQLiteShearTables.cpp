@@ -188,6 +188,11 @@ DujiShearRow DujiShearRowOf(const DujiShearGeometry& g, const DujiShearRec* recs
     r.rsResult = ShearCheckText(ok);
     r.notes = ok ? 3 : 4;
   }
+  // No shear across the governing section (Vs, VEd1 0, the ratio left at 50): the books' "not required", no verdict.
+  if (r.iSec > 0 && r.ratio >= 49.995 && r.vs <= 1e-6) {
+    r.rsResult.clear();
+    r.notes = 1;
+  }
   return r;
 }
 

@@ -12,6 +12,7 @@
 #include "model/RunContext.h"
 #include "model/CCalPara.h"
 #include "members/dais/CDais.h"
+#include "members/dais/DaisDesign.h"
 #include "members/dais/DaisLoads.h"
 #include "members/dais/DaisSteps.h"
 #include "members/pile/CPile.h"
@@ -174,6 +175,15 @@ DaisColumnPunch DaisColumnPunchRows(const RunContext& run, const CDais& cap) {
   if (list.GetSize() == 0) {
     out.state = cap.m_aPile.GetSize() >= 2 ? kDaisPunchRecalc : kDaisPunchNoMode;
     if (out.state == kDaisPunchRecalc) out.recalc = DaisRecalcPunchRows(run, cap, false);
+    // The design makes the column body of a rectangular cap itself; it forms none where every pile stands within
+    // the cone.
+    const CDaisDef* def = cap.m_pDef;
+    const int t = cap.m_nCalcuType;
+    if (out.state == kDaisPunchRecalc && out.recalc.empty() && (t == 16 || t == 17) && cap.IsFeaDesign(run.model) == 0 &&
+        def != nullptr && (def->nstep < 1 || def->IsRect() != 0)) {
+      out.state = kDaisPunchInCone;
+      out.h0 = def->m_nHeight1 + (def->nstep >= 2 ? def->m_nHeight2 : 0) - DaisBarCentroid(run.model);
+    }
     return out;
   }
   const double ft = GetConcreteFt(DaisRptGrade(run.para));
@@ -220,6 +230,16 @@ std::string DaisPunchNotRequiredNote(const CCalPara& para, const std::string& na
             : ReportFormat("%s: 冲切破坏锥体内的桩(含距冲切边缘不大于λ*h0=%.0fmm的桩，临界冲跨比[λ]=%.2f)承担F=%.1fkN，"
                            "Fl=0，不需验算",
                            name.c_str(), lambda * r.h0, lambda, r.F);
+}
+
+std::string DaisPunchInConeNote(const CCalPara& para, double h0, bool en) {
+  const double lambda = para.dCtrlLambda;
+  return en ? ReportFormat("The piles of the cap all lie within the column (wall) punching cone (with those within λ*h0 = "
+                           "%.0f mm of its loaded edge, critical punching span ratio[λ] = %.2f), Fl = 0: not required",
+                           lambda * h0, lambda)
+            : ReportFormat("承台的桩均在柱(墙)冲切破坏锥体内(含距冲切边缘不大于λ*h0=%.0fmm的桩，临界冲跨比[λ]=%.2f)，"
+                           "Fl=0，不需验算",
+                           lambda * h0, lambda);
 }
 
 std::vector<DaisRecalcRow> DaisRecalcPunchRows(const RunContext& run, const CDais& cap, bool piles, bool* anyBody) {

@@ -60,7 +60,9 @@ struct DaisMomentRow {
 std::vector<DaisMomentRow> DaisMomentRows(const RunContext& run, const CDais& cap);
 
 // ---- punching and shear ----
-enum DaisColumnPunchState { kDaisPunchRows, kDaisPunchNoMode, kDaisPunchRecalc };
+/// kDaisPunchInCone: a rectangular cap whose design formed no column body, every pile standing within the cone
+/// (with those within λ·h0 of its loaded edge), and no punching body of the model on it: nothing to check.
+enum DaisColumnPunchState { kDaisPunchRows, kDaisPunchNoMode, kDaisPunchRecalc, kDaisPunchInCone };
 struct DaisColPunchRow {
   int kind = 0;  ///< 0 step, 1 column, 2 wall, 3 group
   int index = 0;
@@ -86,11 +88,14 @@ inline bool DaisBodyNotRequired(double Fl, double rs) { return Fl <= 1e-6 && rs 
 std::string DaisBodyNotRequiredNote(const std::string& name, bool pile, const char* force, bool en);
 struct DaisColumnPunch {
   int state = kDaisPunchRows;
+  double h0 = 0;  ///< kDaisPunchInCone: the column body's effective depth (mm)
   std::vector<DaisColPunchRow> rows;
   bool recalcAfter = false;  ///< FEA cap with the step record only
   std::vector<DaisRecalcRow> recalc;
 };
 DaisColumnPunch DaisColumnPunchRows(const RunContext& run, const CDais& cap);
+/// The line that says why a cap in kDaisPunchInCone has no column punching row.
+std::string DaisPunchInConeNote(const CCalPara& para, double h0, bool en);
 /// Punching bodies of the model on the cap run on the spot (piles when piles is set).
 std::vector<DaisRecalcRow> DaisRecalcPunchRows(const RunContext& run, const CDais& cap, bool piles, bool* anyBody = nullptr);
 

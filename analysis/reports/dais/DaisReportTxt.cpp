@@ -169,33 +169,9 @@ void DaisSectRows(const RunContext& run, FILE* f, const CDais& cap, bool en) {
   std::fputc('\n', f);
 }
 
-// Depth of a bending section for the governing bar ratio: h0 + as under the Chinese codes, d under EC2 and
-// ACI.
-double DaisTxtDepth(const CCalPara& p, const CDaisSect::SecM& r) { return r.h0 + p.nBHC[CCalPara::kDAIS] + 10.0; }
-double DaisTxtDepth(const CCalPara&, const DaisSecMd& r) { return r.d; }
-
 const CDaisSectBase* DaisTxtSet(const RunContext& run, const CDais& cap) {
   const int edition = run.edition;
   return edition == 1 ? cap.m_pSectEU : edition == 2 ? cap.m_pSectUS : cap.m_pSect;
-}
-
-// Calculated ratio of a governing section (steel over b0 · depth), as DaisBars settles it.
-double DaisTxtSectRatio(const RunContext& run, const CDais& cap, int index) {
-  const int edition = run.edition;
-  const auto ratio = [&run, index](const auto& list) {
-    if (index < 0 || index >= list.GetSize()) return 0.0;
-    const double area = 1000.0 * DaisTxtDepth(run.para, list[index]);
-    return area > 0 ? list[index].AsCalc / area : 0.0;
-  };
-  if (edition == 1) {
-    const auto* s = dynamic_cast<const CDaisSectEU*>(cap.m_pSectEU);
-    return s != nullptr ? ratio(s->m_SecM) : 0.0;
-  }
-  if (edition == 2) {
-    const auto* s = dynamic_cast<const CDaisSectUS*>(cap.m_pSectUS);
-    return s != nullptr ? ratio(s->m_SecM) : 0.0;
-  }
-  return cap.m_pSect != nullptr ? ratio(cap.m_pSect->m_SecM) : 0.0;
 }
 
 void DaisBarRows(const RunContext& run, FILE* f, const CDais& cap, bool en) {
@@ -224,10 +200,11 @@ void DaisBarRows(const RunContext& run, FILE* f, const CDais& cap, bool en) {
   }
   for (const Bar& b : bars) {
     const int sect = GetDaisGoverningSecM(run.model, cap, b.alongX);
-    const double rs1 = DaisTxtSectRatio(run, cap, sect);
+    // Rs1 as the book takes it: the bars over the gross area of the smallest section, the stored ratio without one.
+    const double rs1 = b.alongX ? s->GetRsxAtMinAreaSec(run.model.m_pCalPara) : s->GetRsyAtMinAreaSec(run.model.m_pCalPara);
     WriteReportLine(f, PadRight(b.name, 10) + PadLeft(sect >= 0 ? ReportFormat("No.%d", sect + 1) : std::string("--"), 10) +
                            DaisTxtNum(b.as, 10) + PadLeft(ReportFormat("%.4f", b.rs * 100.0), 10) +
-                           PadLeft(ReportFormat("%.4f", rs1 * 100.0), 10) + PadLeft(rs1 > 0.04 ? "YES" : "NO", 15));
+                           PadLeft(ReportFormat("%.4f", rs1 * 100.0), 10) + PadLeft((b.alongX ? cap.IsOverReinforcedX(run.model) : cap.IsOverReinforcedY(run.model)) != 0 ? "YES" : "NO", 15));
   }
   std::fputc('\n', f);
 }
@@ -439,11 +416,11 @@ void WriteDaisSectTable_EN(const RunContext& run, FILE* f, const CDais& cap) {
 
 void WriteDaisBarLegend(FILE* f) {
   WriteLegendBox(f, {"以下输出承台底板的控制配筋", "As:       每延米配筋量(mm*mm)", "Rs:       配筋率",
-                     "Rs1:      控制截面的计算配筋率", "Rs,max:   最大配筋率，取4%"});
+                     "Rs1:      按最小截面计算的配筋率", "Rs,max:   最大配筋率，取4%"});
 }
 void WriteDaisBarLegend_EN(FILE* f) {
   WriteLegendBox(f, {"Governing bottom reinforcement of the cap", "As:       Reinforcement per metre (mm*mm)",
-                     "Rs:       Reinforcement ratio", "Rs1:      Calculated ratio of the governing section",
+                     "Rs:       Reinforcement ratio", "Rs1:      Reinforcement ratio of the smallest section",
                      "Rs,max:   Maximum reinforcement ratio is 4%"});
 }
 void WriteDaisBarTable(const RunContext& run, FILE* f, const CDais& cap) {

@@ -666,12 +666,8 @@ void DaisEuLocalCompression(const RunContext& run, FILE* f, const CDais& cap, bo
   std::fputc('\n', f);
 }
 
-void DaisEuSoilBearing(const RunContext& run, FILE* f, const CDais& cap, bool en) {
-  // The soil under a conventional pile cap carries no load: no check, as in the Chinese-code book.
-  if (run.para.nDIJITYPE == 0) {
-    WriteDaisSoilNotChecked(f, en);
-    return;
-  }
+void DaisEuSoilLegend(const RunContext& run, FILE* f, bool en) {
+  if (run.para.nDIJITYPE == 0) return;
   DaisTxtFrameOf(f, en, 76,
                  {"  以下输出地基承载力验算结果", "  验算公式: pk,max <= fak", "-", "  各符号含义如下:", "  pk,avg:   基底压力平均值(kPa)",
                   "  pk,max:   基底压力最大值(kPa)", "  pk,min:   基底压力最小值(kPa)", "  fak:      地基承载力特征值(kPa)",
@@ -682,6 +678,14 @@ void DaisEuSoilBearing(const RunContext& run, FILE* f, const CDais& cap, bool en
                   "  fak:     Characteristic value of subsoil bearing capacity(kPa)",
                   "  MAX:     Check whether the maximum base pressure is satisfied", "  E:       Seismic combination mark",
                   "  W:       Wind load combination mark"});
+}
+
+void DaisEuSoilTable(const RunContext& run, FILE* f, const CDais& cap, bool en) {
+  // The soil under a conventional pile cap carries no load: no check, as in the Chinese-code book.
+  if (run.para.nDIJITYPE == 0) {
+    WriteDaisSoilNotChecked(f, en);
+    return;
+  }
   WriteReportLine(f, en ? "Comb      Pk,avg    Pk,max    Pk,min     fak       MAX" : "组合号    Pk,avg    Pk,max    Pk,min     fak       MAX");
   bool seismic = false;
   for (const DaisIntlSoilRow& r : DaisEuSoilRows(run, cap)) {
@@ -695,6 +699,11 @@ void DaisEuSoilBearing(const RunContext& run, FILE* f, const CDais& cap, bool en
                           : "注: E行为地震组合(计入基础自重及覆土)，按faE = ζa·fa验算: pk,avg <= faE, pk,max <= 1.2faE "
                             "(GB 50011-2010 4.2.3、4.2.4)。");
   std::fputc('\n', f);
+}
+
+void DaisEuSoilBearing(const RunContext& run, FILE* f, const CDais& cap, bool en) {
+  DaisEuSoilLegend(run, f, en);
+  DaisEuSoilTable(run, f, cap, en);
 }
 
 // The pile check of JGJ 94-2008 5.2.1 under every edition, as the pile summary and the result database

@@ -312,6 +312,11 @@ void CDaisTxt::WriteColumnPunchLegend(FILE* f) {
 void CDaisTxt::WriteColumnPunchTable(const RunContext& run, FILE* f, const CDais& cap) {
   const DaisColumnPunch p = DaisColumnPunchRows(run, cap);
   if (p.state == kDaisPunchRecalc) return DaisGbRecalcRows(f, p.recalc);
+  if (p.state == kDaisPunchInCone) {
+    WriteReportLine(f, DaisPunchInConeNote(run.para, p.h0, false));
+    std::fputc('\n', f);
+    return;
+  }
   if (p.state == kDaisPunchNoMode) {
     WriteReportLine(f, "按冲切角介于45~76度判断，该承台不会形成柱(墙)冲切破坏模式");
     std::fputc('\n', f);

@@ -295,6 +295,11 @@ void CDaisTxt_EN::WriteColumnPunchLegend(FILE* f) {
 void CDaisTxt_EN::WriteColumnPunchTable(const RunContext& run, FILE* f, const CDais& cap) {
   const DaisColumnPunch p = DaisColumnPunchRows(run, cap);
   if (p.state == kDaisPunchRecalc) return DaisEnRecalcRows(f, p.recalc);
+  if (p.state == kDaisPunchInCone) {
+    WriteReportLine(f, DaisPunchInConeNote(run.para, p.h0, true));
+    std::fputc('\n', f);
+    return;
+  }
   if (p.state == kDaisPunchNoMode) {
     WriteReportLine(f, "According to punching angle between 45 ~ 76 degrees to determine, the pile will not form a pillar (wall) punching failure mode");
     std::fputc('\n', f);

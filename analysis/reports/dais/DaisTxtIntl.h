@@ -50,6 +50,9 @@ void DaisUsSoilLegend(const RunContext& run, FILE* f, bool en);
 void DaisUsSoilTable(const RunContext& run, FILE* f, const CDais& cap, bool en);
 /// The soil under a composite cap (DaisEuSoilRows), or the line that a conventional cap's is not checked.
 void DaisEuSoilBearing(const RunContext& run, FILE* f, const CDais& cap, bool en);
+/// Its legend (nothing for a conventional cap) and its rows, apart for the project's bearing summary.
+void DaisEuSoilLegend(const RunContext& run, FILE* f, bool en);
+void DaisEuSoilTable(const RunContext& run, FILE* f, const CDais& cap, bool en);
 /// Chapters 一 to 九 (1 to 9) of one cap.
 void DaisUsBook(const RunContext& run, FILE* f, CDais& cap, bool en);
 

@@ -69,6 +69,7 @@ void DujiSectRows(const RunContext& run, FILE* f, const CDuji& footing, bool en)
 struct DujiBar {
   int sect = -1;
   float as = 0, rs = 0, rs1 = 0;
+  int over = -1;  ///< the book's verdict (0/1); -1: Rs1 > Rs,max
 };
 
 // Rs referred to the gross area (cover + 10 + d)·b0 of the smallest section, as the over-reinforcement
@@ -100,8 +101,18 @@ bool DujiBarsOf(const RunContext& run, const CDuji& footing, DujiBar bars[2]) {
   const int e = DujiTxtEdition(run);
   const bool fea = footing.IsFea(run.model) != 0;
   if (e == 2) return footing.m_pSectUS != nullptr && (DujiBarsOf(run, *footing.m_pSectUS, bars, fea), true);
+  if (fea && e == 1) {
+    // The book's plate rows x bottom, x top, y bottom, y top: Rs1 on b0·d of the smallest section.
+    const std::vector<DujiRebarRow> rows = DujiRebarRowsEU(run, footing, true);
+    if (rows.size() < 4) return false;
+    for (int k = 0; k < 2; ++k) {
+      const DujiRebarRow& r = rows[2 * k];
+      bars[k] = {2 * k, static_cast<float>(r.As), static_cast<float>(r.Rs / 100.0), static_cast<float>(r.Rs1 / 100.0),
+                 r.over ? 1 : 0};
+    }
+    return true;
+  }
   if (fea) {
-    if (e == 1) return footing.m_pSectEU != nullptr && (DujiBarsOf(run, *footing.m_pSectEU, bars, true), true);
     const CDujiSect* s = footing.m_pSect;
     if (s == nullptr) return false;
     bars[0] = {0, s->m_fAsx, s->m_fRsx, s->GetRsxAtWorstSec(run.model)};
@@ -112,7 +123,7 @@ bool DujiBarsOf(const RunContext& run, const CDuji& footing, DujiBar bars[2]) {
   if (rows.size() < 2) return false;
   for (int k = 0; k < 2; ++k)
     bars[k] = {rows[k].section - 1, static_cast<float>(rows[k].As), static_cast<float>(rows[k].Rs / 100.0),
-               static_cast<float>(rows[k].Rs1 / 100.0)};
+               static_cast<float>(rows[k].Rs1 / 100.0), rows[k].over ? 1 : 0};
   return true;
 }
 
@@ -130,7 +141,7 @@ void DujiBarRows(const RunContext& run, FILE* f, const CDuji& footing, bool en) 
     WriteReportLine(f, PadRight(names[k], 10) + PadLeft(b.sect >= 0 ? ReportFormat("No.%d", b.sect + 1) : std::string("--"), 10) +
                            DujiTxtNum(b.as, 10) + PadLeft(ReportFormat("%.4f", b.rs * 100.0), 10) +
                            PadLeft(ReportFormat("%.4f", b.rs1 * 100.0), 10) +
-                           PadLeft(static_cast<double>(b.rs1) > kDujiTxtMaxRatio ? "YES" : "NO", 15));
+                           PadLeft((b.over >= 0 ? b.over != 0 : static_cast<double>(b.rs1) > kDujiTxtMaxRatio) ? "YES" : "NO", 15));
   }
   std::fputc('\n', f);
 }

@@ -265,13 +265,16 @@ void WriteBearingReport(const RunContext& run, bool english, int show) {
   MemberSection(
       file, t("二、承台", "2 Pile cap"),
       [&] {
-        // The ACI rows are the book's: ξa·fak for the combinations with one lateral action.
+        // The EC2 and ACI rows are the book's: pk,max <= fak (EC2), ξa·fak for the combinations with one lateral
+        // action (ACI).
         if (run.edition == 2) return DaisUsSoilLegend(run, file, english);
+        if (run.edition == 1) return DaisEuSoilLegend(run, file, english);
         english ? WriteDaisBearingLegend_EN(run, file) : WriteDaisBearingLegend(run, file);
       },
       m->m_aDais, "CT-%d", 56, kEvery,
       [&](const CDais& c) {
         if (run.edition == 2) return DaisUsSoilTable(run, file, c, english);
+        if (run.edition == 1) return DaisEuSoilTable(run, file, c, english);
         english ? WriteDaisBearingSection_EN(run, file, c) : WriteDaisBearingSection(run, file, c);
       });
   CDiliangTxt dl;

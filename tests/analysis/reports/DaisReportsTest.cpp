@@ -335,6 +335,11 @@ struct BarCap {
   RunContext Run() { return RunOf(s.M()); }
 };
 
+// Rs1 is the book's: the bars b·As/1000 over the gross area (h0 + 60)·b0 of the smallest section of the layer,
+// the stored ratio where the layer has none. x: No.1 (1000 × 2000 against No.2's 1000 × 2400), 2.4 × 1250 /
+// 2e6 = 0.15 %; y: No.3 (1000 × 2400 against 1000 × 3000), 2.4 × 2500 / 2.4e6 = 0.25 %. Bars 40000 mm²/m give
+// 2.4 × 40000 / 2e6 = 4.8 % > 4 %, as the over-reinforcement test takes it (Rsx·Areax = 0.04 × 2.4e6 = 96000 mm²
+// on 2e6). A cap without sections (one pile, the minimum ratio governs) prints its stored ratios.
 TEST(DaisReports, BarTableNamesTheGoverningSections) {
   BarCap t;
   EXPECT_EQ(GetDaisGoverningSecM(*g_pMainModel, t.cap, true), 0);
@@ -344,12 +349,20 @@ TEST(DaisReports, BarTableNamesTheGoverningSections) {
   EXPECT_EQ(f.text(),
             "  配筋方向    控制截面        As     Rs(%)    Rs1(%)     Rs1>Rs,max\n"
             "  X向             No.1    1250.0    0.1500    0.1500             NO\n"
-            "  Y向             No.4    2500.0    0.2000    0.0100             NO\n\n");
-  // 45000 mm²/m over a depth of 1000 mm is 4.5 % > 4 %.
-  t.cap.m_pSect->m_SecM[0].AsCalc = 45000;
+            "  Y向             No.4    2500.0    0.2000    0.2500             NO\n\n");
+  CDaisSect& set = *t.cap.m_pSect;
+  set.Asx = 40000.0f, set.Rsx = 0.04f, set.Areax = 2.4e6f;
   MemFile g;
   WriteDaisBarTable_EN(t.Run(), g.fp(), t.cap);
-  EXPECT_NE(g.text().find("  X               No.1    1250.0    0.1500    4.5000            YES\n"), std::string::npos) << g.text();
+  EXPECT_NE(g.text().find("   40000.0    4.0000    4.8000            YES\n  Y "), std::string::npos) << g.text();
+  set.m_SecM.RemoveAll();
+  set.Asx = 1500.0f, set.Rsx = 0.0015f;
+  MemFile one;
+  WriteDaisBarTable(t.Run(), one.fp(), t.cap);
+  EXPECT_NE(one.text().find("  X向               --    1500.0    0.1500    0.1500             NO\n"
+                            "  Y向               --    2500.0    0.2000    0.2000             NO\n"),
+            std::string::npos)
+      << one.text();
 }
 
 TEST(DaisReports, SectionTableRowsBottomFacesFirst) {
@@ -416,8 +429,9 @@ TEST(DaisReports, SoilUnderTheCapOnlyWhenPilesAndSoilShareTheLoad) {
 namespace {
 
 // The reinforcement and bearing summaries list every cap with its tables: one cap, one bottom section of
-// b0 1000, h0 940 carrying 1880 mm²/m (cover 50: Rs' = 1880 / (1000 × (940 + 60)) = 0.188 %); the soil
-// under it is not checked (piles alone carry the load).
+// b0 1000, h0 940 carrying 1880 mm²/m (Rs' = 1880 / (1000 × 940) = 0.2000 %), the bars settled at 1880 mm²/m
+// (cover 50: Rs1 = 1880 / (1000 × (940 + 60)) = 0.1880 %); the soil under it is not checked (piles alone
+// carry the load).
 TEST(DaisReports, SummariesListEveryCapWithItsTables) {
   MainModelScope scope;
   scope.M().m_pCalPara->nBHC[CCalPara::kDAIS] = 50;
@@ -428,6 +442,7 @@ TEST(DaisReports, SummariesListEveryCapWithItsTables) {
   r.h0 = 940;
   r.AsCalc = 1880;
   cap->m_pSect->m_SecM.Add(r);
+  cap->m_pSect->Asx = 1880.0f;
   scope.M().m_aDais.Add(cap);
   TempDir dir;
   SetProjectPath(CString(ToWindowsPath(dir.native()).c_str()));
@@ -441,7 +456,8 @@ TEST(DaisReports, SummariesListEveryCapWithItsTables) {
   const std::string label = "\r\n  CT-1" + std::string(16, ' ') + "\r\n  ";
   const std::size_t at = reinf.find(label + BoxBorder(76) + "\r\n  截面号");
   ASSERT_NE(at, std::string::npos) << reinf;
-  EXPECT_NE(reinf.find("    0.188", at), std::string::npos) << reinf;
+  EXPECT_NE(reinf.find("    1880.0    0.2000", at), std::string::npos) << reinf;
+  EXPECT_NE(reinf.find("    1880.0    0.0000    0.1880", at), std::string::npos) << reinf;
   EXPECT_NE(reinf.find("  配筋方向    控制截面", at), std::string::npos) << reinf;  // the bar table follows
   EXPECT_LT(reinf.find("以下输出承台底板的控制配筋"), at);                     // its legend once before
   const std::string bearing = dir.read(folder + "QEL-F地基承载力验算.out");

@@ -1101,6 +1101,35 @@ TEST(DujiReports, AciBearingRaisesFakForWindAlone) {
   }
 }
 
+// A plate-designed EC2 footing: the summary's bar table prints the book's Rs1 = Rs·Aref/(b0·d) of the smallest
+// section. Rs 0.26262 % on the metre strip Aref = 1000 × 500 over a section b0 1000, d 450: 1313.1 / 450000 =
+// 0.2918 % (over (cover 40 + 10 + d)·b0 it would be 0.2626 %). x bottom and y bottom are the book's rows No.1
+// and No.3.
+TEST(DujiReports, Ec2PlateFootingSummaryPrintsTheBooksFirstStepRatio) {
+  ReportFooting t;
+  CBaseModel& m = t.s.M();
+  m.m_nCodeType = 1;
+  m.m_pCalPara->nBHC[CCalPara::kDJ] = 40;
+  CDuji& d = *t.footing;
+  d.m_bFeaPlate = 1;
+  ASSERT_NE(d.IsFea(m), 0);
+  d.m_pSectEU = new CDujiSectEU;
+  CDujiSectEU& s = *d.m_pSectEU;
+  s.Initialize();
+  s.m_nSecX = s.m_nSecY = 1;
+  s.m_BendX[0] = {300.0f, 0, 0, -1, 0, 1000.0f, 1000.0f, 450.0f, 1313.1f, 900.0f};
+  s.m_BendY[0] = {300.0f, 0, 0, -1, 0, 1000.0f, 1000.0f, 450.0f, 1313.1f, 900.0f};
+  s.m_fAsx = s.m_fAsy = 1313.1f;
+  s.m_fRsx = s.m_fRsy = 0.0026262f;
+  s.m_fAreaX = s.m_fAreaY = 5.0e5f;
+  MemFile f;
+  WriteDujiBarTable(t.Run(), f.fp(), d);
+  EXPECT_NE(f.text().find("  x向             No.1    1313.1    0.2626    0.2918             NO\n"
+                          "  y向             No.3    1313.1    0.2626    0.2918             NO\n"),
+            std::string::npos)
+      << f.text();
+}
+
 // Rs1 = Rs·Aref/(b0·d) of the bottom-bar section of the smallest b0·d: Rs 0.2 % over Aref = 2000 × 600 on a
 // 1000 × 400 section gives 0.2 × 1.2e6 / 4e5 = 0.6 %; a direction without sections keeps Rs. The section rows
 // give As' = b0 · As'/m = 2.0 × 1500 = 3000 and Rs' = 1500 / (600 × 1000) = 0.25 %.

@@ -92,6 +92,28 @@ TEST(ResultDbShearRows, FootingScanCountsTakeoversAndTheFirstEqualRatioGoverns) 
   EXPECT_EQ(r.notes, 4);
 }
 
+// A section without shear across it (VEd1 0, the ratio left at 50) is the books' "not required": governing, it
+// writes no verdict and Notes 1 under every edition; a checked section beside it governs by its ratio.
+TEST(ResultDbShearRows, FootingSectionWithoutShearIsNotRequired) {
+  jcdb::DujiShearGeometry beamKind = Footing(3000, 2600, 100);
+  beamKind.kind = 9;
+  const DujiShearRec none = {1, 2, 0, 0.0f, 1.5e6f, 690.0f, 100.0f, 50.0f};
+  const DujiShearRec zero[] = {none, none};
+  const DujiShearRec mixed[] = {none, Rec(1, 0, 2, 1.3f, 100.0f)};
+  const struct Case {
+    const DujiShearRec* recs;
+    int edition, notes;
+    double ratio;
+    const wchar_t* verdict;
+  } cases[] = {{zero, 2, 1, 50.0, L""}, {zero, 1, 1, 50.0, L""}, {zero, 0, 1, 50.0, L""}, {mixed, 2, 3, 1.3, L"TRUE"}};
+  for (const Case& c : cases) {
+    const jcdb::DujiShearRow r = jcdb::DujiShearRowOf(beamKind, c.recs, 2, 1, 1.43, c.edition);
+    EXPECT_EQ(r.notes, c.notes) << &c - cases;
+    EXPECT_NEAR(r.ratio, c.ratio, 1e-6) << &c - cases;
+    EXPECT_EQ(r.rsResult, c.verdict) << &c - cases;
+  }
+}
+
 CDaisSect::SecQ Q(int comb, float v, float b0, float rs) {
   CDaisSect::SecQ q;
   q.comb = comb;

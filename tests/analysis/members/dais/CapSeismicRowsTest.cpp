@@ -21,7 +21,8 @@ using namespace fixtures;
 // 12 m): dead 1200, live 400 kN and the X earthquake's moment My 200 kN·m. The own rows: (0) basic 1.3D + 1.5L,
 // (1) standard D + L, (2) standard seismic D + 0.5L + 1.0Ex, (3) quasi-permanent D + 0.5L. Eurocode's: (0)
 // quasi-permanent D + 0.3L, (1) standard D + L, (2) basic 1.35D + 1.5L, (3), (4) basic seismic D + 0.3L ± 1.0Ex.
-void BuildProject(const fs::path& project, int edition, SeismicRows table, bool composite = false) {
+void BuildProject(const fs::path& project, int edition, SeismicRows table, bool composite = false,
+                  const wchar_t* fak = nullptr) {
   ModelDbBuilder b;
   ASSERT_TRUE(BeginProject(project, b));
   const int n = b.AddNode(0.0, 0.0);
@@ -35,6 +36,7 @@ void BuildProject(const fs::path& project, int edition, SeismicRows table, bool 
   b.SetLoadPoint(n, 1, 1.0);
   AddSeismicRows(b, table, QuakeX);
   if (composite) b.SetParameter(L"RaftCalPara", L"nDIJITYPE", L"1");
+  if (fak != nullptr) b.SetParameter(L"JcPara", L"fk", fak);
   ASSERT_TRUE(FinishProject(project, b, edition, false));
   MeshDbBuilder m;
   ASSERT_TRUE(m.Create(TemplateFolder() + L"\\ZIZAZEDU02.mdb", ToWindowsPath((project / "Dravo_1.MDB").string())));
@@ -132,6 +134,36 @@ TEST(CapSeismicRows, TheSoilUnderACompositeCapIsCheckedUnderEveryEdition) {
     if (c.edition != 2)
       EXPECT_NEAR(std::atof(DbCell(vdb, "SELECT pkavgE FROM tblDais_CZL").c_str()), c.edition == 1 ? 63.54 : 67.01, 0.005);
   }
+}
+
+// The composite cap under EC2 on a soil of fak 70: D + L presses 1744 × 0.25 / 5.76 = 75.69 kPa, above fak and below
+// 1.2 fak = 84. The book fails its row (pk,max <= fak); the bearing summary prints the book's row and the database's
+// MAX fails with it, where the Chinese codes' pk,max <= 1.2 fa would pass. The E rows 63.54 stay within faE = 70.
+TEST(CapSeismicRows, AnEc2CompositeCapAboveFakFailsInTheBookTheSummaryAndTheDatabase) {
+  TempDir dir;
+  const fs::path project = fs::path(dir.native()) / "cap-fak";
+  BuildProject(project, 1, EuRows, true, L"70.000000");
+  int status = -1;
+  for (const auto& [name, script] : kCapScripts) {
+    const std::string out = RunProjectScript(project, "ec", name, script, status);
+    ASSERT_EQ(status, 0) << out;
+  }
+  const fs::path folder = project / "基础计算及结果输出EU";
+  const std::string row = "\r\n   (  2)      75.7      75.7      75.7    70.0    不满足\r\n";
+  const std::string seismicRow = "\r\n  E(  4)      63.5      63.5      63.5    70.0      满足\r\n";
+  for (const char* name : {"QEL-F承台1.out", "QEL-F地基承载力验算.out"}) {
+    SCOPED_TRACE(name);
+    const std::string text = FileText(folder / name);
+    EXPECT_NE(text.find(row), std::string::npos) << text;
+    EXPECT_NE(text.find(seismicRow), std::string::npos) << text;
+    EXPECT_NE(text.find("pk,max <= fak"), std::string::npos) << text;
+  }
+  const fs::path vdb = folder / "dravo_1.vdb";
+  EXPECT_NEAR(std::atof(DbCell(vdb, "SELECT fa FROM tblDais_CZL").c_str()), 70.0, 1e-6);
+  EXPECT_NEAR(std::atof(DbCell(vdb, "SELECT Nkmax FROM tblDais_CZL").c_str()), 75.69, 0.005);
+  EXPECT_EQ(DbCell(vdb, "SELECT MAX FROM tblDais_CZL"), "FALSE");
+  EXPECT_NEAR(std::atof(DbCell(vdb, "SELECT pkmaxE FROM tblDais_CZL").c_str()), 63.54, 0.005);
+  EXPECT_EQ(DbCell(vdb, "SELECT MAXE FROM tblDais_CZL"), "TRUE");
 }
 
 }  // namespace

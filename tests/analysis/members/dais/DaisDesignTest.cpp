@@ -1757,3 +1757,43 @@ TEST(DaisTwoPileSections, FacesSpansAndTheDeepMemberRule) {
 }
 
 }  // namespace
+
+#include "reports/dais/CDaisTxt.h"
+#include "tests/analysis/reports/MemFile.h"
+
+// Square piles of 400 at (±600, ±600) under a 2200 × 2200 × 1000 cap (cover 50: h0 = 1000 − 60 = 940) round a
+// 600 column, 8000 kN: the clear distance 600 − 200 − 300 = 100 lies below dCtrlLambda·h0 = 0.25 × 940 = 235,
+// so all four piles count inside the cone and no column punching body forms. Both books say why instead of an
+// empty table; with dCtrlLambda 0 the clause's check prints its row for Z-1.
+TEST(DaisDesign, ColumnPunchingWithEveryPileInTheConeSaysItIsNotRequired) {
+  const struct Case {
+    double ctrl;
+    const char* zh;
+    const char* en;
+  } cases[] = {{0.25, "  承台的桩均在柱(墙)冲切破坏锥体内(含距冲切边缘不大于λ*h0=235mm的桩，临界冲跨比[λ]=0.25)，Fl=0，不需验算\n",
+                "  The piles of the cap all lie within the column (wall) punching cone (with those within λ*h0 = 235 mm of "
+                "its loaded edge, critical punching span ratio[λ] = 0.25), Fl = 0: not required\n"},
+               {0.0, nullptr, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ctrl);
+    OneCap k(2200, 2200, 1000, 600, {{600, 600}, {-600, 600}, {-600, -600}, {600, -600}}, 400, false);
+    k.s.M().m_pCalPara->Safety = 1.0f;
+    k.s.M().m_pCalPara->dCtrlLambda = c.ctrl;
+    k.SetLoad(0, 0, 0, 8000);
+    k.Combine({{1, {1.0, 0.0}}});
+    const RunContext run = RunContextOf(k.s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
+    DesignAllDais(run);
+    MemFile zh, en;
+    CDaisTxt().WriteColumnPunchTable(run, zh.fp(), *k.cap);
+    CDaisTxt_EN().WriteColumnPunchTable(run, en.fp(), *k.cap);
+    if (c.zh != nullptr) {
+      EXPECT_EQ(zh.text(), std::string(c.zh) + "\n");
+      EXPECT_EQ(en.text(), std::string(c.en) + "\n");
+    } else {
+      for (MemFile* f : {&zh, &en}) {
+        EXPECT_NE(f->text().find("\n  Z-1 "), std::string::npos) << f->text();
+        EXPECT_EQ(f->text().find("λ*h0"), std::string::npos) << f->text();
+      }
+    }
+  }
+}
