@@ -60,7 +60,12 @@ Row CapGbPlaced(Row r, const Places& p, const std::string& what) {
     r = Placed(r, {{"database tblDais_Punch", q("SELECT Column_RS FROM tblDais_Punch WHERE ID = 0")}, record});
     const bool none = !std::isfinite(Cell(p.bookZh, "四、冲切验算", "COLM R/S", "Z-1", "R/S").value) &&
                       !std::isfinite(Cell(p.bookEn, "", "COLM R/S", "Z-1", "R/S").value);
-    r.from += none ? "; the books print the table's head and no row" : "; the books print a row (not read)";
+    const bool said = p.bookZh.find("，Fl=0，不需验算") != std::string::npos &&
+                      p.bookEn.find("Fl = 0: not required") != std::string::npos;
+    r.from += none ? (said ? "; the books print no row and say the check is not required (Fl = 0)"
+                           : "; the books print no row and no word why")
+                   : "; the books print a row (not read)";
+    if (none && !said) r.program = std::nan("");  // an empty table standing for a check fails the row
     return r;
   }
   if (what == "pile")
