@@ -261,3 +261,13 @@ void ShowMemberReports_EN(const RunContext& run) { PickLoop(run, true); }
 void ShowMemberSettleReports(const RunContext& run) { SettlePickLoop(run, false); }
 
 void ShowMemberSettleReports_EN(const RunContext& run) { SettlePickLoop(run, true); }
+
+void WriteCapBook(const RunContext& run, CDais& cap, bool english) { ReportDais(run, cap, english); }
+void WriteFootingBook(const RunContext& run, const CDuji& footing, bool english) { ReportDuji(run, footing, english); }
+void WriteBeamFootingBook(const RunContext& run, const CDuji& footing, bool english) {
+  ReportDujiLiang(run, footing, english);
+}
+void WriteStripBook(const RunContext& run, const CTiaoji& strip, bool english) { ReportTiaoji(run, strip, english); }
+void WriteTieBeamBook(const RunContext& run, const CLaliang& beam, bool english) {
+  ReportByLanguage<CLaliangTxt, CLaliangTxt_EN, const CLaliang>(run, beam, english);
+}

@@ -18,6 +18,7 @@
 #include "reports/diliang/CDiliangTxt.h"
 #include "reports/duji/CDujiTxt.h"
 #include "reports/members/CLaliangTxt.h"
+#include "reports/summary/MemberReports.h"
 #include "reports/summary/ProjectReports.h"
 #include "reports/tiaoji/CTiaojiTxt.h"
 #include "resultdb/JcSQLiteDB.h"
@@ -90,51 +91,18 @@ Places WritePlaces(const RunContext& run, const std::string& name,
   return p;
 }
 
-void CapBook(const RunContext& run, CDais& cap, bool english) {
-  if (!english) {
-    if (cap.m_nCalcuType == 3 || cap.m_nCalcuType == 4)
-      CDaisTxtTowPile().WriteReport(run, cap);
-    else
-      CDaisTxt().WriteReport(run, cap);
-    return;
-  }
-  const auto write = [&](auto& txt) { txt.WriteReport(run, cap); };
-  if (cap.m_aPile.GetSize() == 2)
-    WithEditionClass<CDaisTxtTowPile_EN, CDaisTxtTowPileEU_EN, CDaisTxtTowPileUS_EN>(run.edition, write);
-  else
-    WithEditionClass<CDaisTxt_EN, CDaisTxtEU_EN, CDaisTxtUS_EN>(run.edition, write);
-}
+void CapBook(const RunContext& run, CDais& cap, bool english) { WriteCapBook(run, cap, english); }
 
-void StripBook(const RunContext& run, const CTiaoji& strip, bool english) {
-  if (english)
-    CTiaojiTxt_EN().WriteTiaojiReport_EN(run, strip);
-  else
-    CTiaojiTxt().WriteTiaojiReport(run, strip);
-}
+void StripBook(const RunContext& run, const CTiaoji& strip, bool english) { WriteStripBook(run, strip, english); }
 
-void TieBeamBook(const RunContext& run, const CLaliang& beam, bool english) {
-  if (english)
-    CLaliangTxt_EN().WriteReport(run, beam);
-  else
-    CLaliangTxt().WriteReport(run, beam);
-}
+void TieBeamBook(const RunContext& run, const CLaliang& beam, bool english) { WriteTieBeamBook(run, beam, english); }
 
 void FoundationBeamBook(const RunContext& run, CDiliang& beam, bool english) { ShowDiliangReport(run, beam, english); }
 
-void FootingBook(const RunContext& run, const CDuji& footing, bool english) {
-  if (english)
-    WithEditionClass<CDujiTxt_EN, CDujiTxtEU_EN, CDujiTxtUS_EN>(run.edition, [&](auto& txt) { txt.WriteReport(run, footing); });
-  else
-    CDujiTxt().WriteReport(run, footing);
-}
+void FootingBook(const RunContext& run, const CDuji& footing, bool english) { WriteFootingBook(run, footing, english); }
 
 void BeamFootingBook(const RunContext& run, const CDuji& footing, bool english) {
-  if (!english)
-    CDujiLiangTxt().WriteReport(run, footing);
-  else if (run.edition == 2)
-    CDujiLiangTxtUS_EN().WriteReport(run, footing);
-  else
-    CDujiLiangTxt_EN().WriteReport(run, footing);
+  WriteBeamFootingBook(run, footing, english);
 }
 
 void AddProjectMaterials(CBaseModel& m, int grade) {
