@@ -603,6 +603,10 @@ Check CapIntlChecks() {
                std::string(k.mx > 0 ? " and 900 kN at (0, 1000)" : "") + ", fyk " + Num(t.Fyk()),
            "R = " + Num(R) + " (the largest reaction); T = R·1600/(3·940) = " + Num(T) + "; As = T/fyd, mm²",
            T * 1e3 / fyd, r.Asx * b0 / 1000, 2e-3});
+      // The books print the ties' whole As' in the section table beside As per metre of the final bars.
+      const Places p = t.Write("cap-tri-ec");
+      c.rows.back() = ReadWherePrinted(c.rows.back(), {{"book zh", Cell(p.bookZh, "", "Type b0 d As'", "No.1", "As'")},
+                                                       {"book en", Cell(p.bookEn, "", "Type b0 d As'", "No.1", "As'")}});
     }
   }
   {

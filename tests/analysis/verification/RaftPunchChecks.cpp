@@ -657,6 +657,7 @@ Check ThickZonePileCone() {
                     "pile 400, N 1500 kN, cone 1500 × 1500, the zone over x > 250: 25 kPa, the raft 15 kPa",
                     "1500 − (25·0.5·1.5 + 15·1.0·1.5) = 1500 − 41.25 (the plates' mean 20 kPa over 2.25 m² took 45)",
                     1458.75, r.PileUnderZone(), 1e-6});
+  c.rows.back() = ReadWherePrinted(c.rows.back(), r.force);
   return c;
 }
 

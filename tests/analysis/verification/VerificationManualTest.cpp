@@ -10,11 +10,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <numbers>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/RunContext.h"
@@ -41,6 +44,10 @@
 #include "model/CDijiCap.h"
 #include "members/pile/CPile.h"
 #include "members/pile/CSoilModel.h"
+#include "platform/winapi/PathMap.h"
+#include "reports/members/CPileTxt.h"
+#include "session/ProjectFiles.h"
+#include "tests/PrivateTemp.h"
 #include "model/CurCalPara.h"
 #include "model/CCalPara.h"
 #include "model/CLoadComb.h"
@@ -788,6 +795,36 @@ Check RaftPunching() {
 // ---------------------------------------------------------------------------------------------------
 // Single pile: side and end resistance from the soil column at the pile.
 
+// The first pile's end-resistance ratio as the pile parameter list ("各桩计算参数.out", "Parameter.out") prints
+// it, each written by the list's command into a result folder of a private project.
+std::vector<PrintPlace> PileParaPlaces(const RunContext& run) {
+  static int runs = 0;
+  const std::filesystem::path project = veza_test::PrivateTemp() / ("manual-pile-paras-" + std::to_string(++runs));
+  const std::filesystem::path result = project / "基础计算及结果输出";
+  std::filesystem::create_directories(result);
+  const CString session = g_strProjectPath;
+  SetProjectPath(CString(ToWindowsPath(project.string()).c_str()));
+  CPileTxt().WritePileParaList(run);
+  CPileTxt_EN().WritePileParaList(run);
+  SetProjectPath(session);
+  std::vector<PrintPlace> out;
+  for (const auto& [where, name] : {std::pair{"pile parameter list zh", "各桩计算参数.out"}, {"pile parameter list en", "Parameter.out"}}) {
+    std::ifstream in(result / name);
+    std::string line, no, alpha;
+    Printed at;
+    while (std::getline(in, line)) {
+      std::istringstream cells(line);
+      if (cells >> no >> alpha && no == "1") {
+        const std::size_t dot = alpha.find('.');
+        at = {std::atof(alpha.c_str()), dot == std::string::npos ? 0 : static_cast<int>(alpha.size() - dot - 1)};
+        break;
+      }
+    }
+    out.push_back({where, at});
+  }
+  return out;
+}
+
 Check PileEndShare() {
   Check c{"Single pile: share of the end resistance in the vertical capacity", "JGJ 94-2008 5.3.5",
           "Quk = Qsk + Qpk = u·Σ qsik·li + qpk·Ap; α = Qpk/Quk", {}};
@@ -844,6 +881,10 @@ Check PileEndShare() {
     g_pSoilModel->m_nMode = kSoilBoreholes;
     CalcuPileEndRatio(*g_pCurModel, g_pMainModel, CurCalPara(), {g_pSoilModel, g_pSoilData});
     const double alpha = pile->m_dALFQ;
+    // The list prints the pile's own ratio where the run computes it.
+    if (m.m_pCalPara != nullptr) m.m_pCalPara->JS_ALF = 1;
+    const std::vector<PrintPlace> printed =
+        PileParaPlaces(RunContextOf(m, nullptr, g_CombKindLists, g_nQuasiComb, {g_pSoilModel, g_pSoilData}));
     delete g_pSoilModel;
     g_pSoilModel = nullptr;
     delete g_pSoilData;
@@ -854,6 +895,7 @@ Check PileEndShare() {
                                "at its bottom, so a layer boundary inside a slice moves that slice's length to the "
                                "lower layer"
                              : ""});
+    c.rows.back() = ReadWherePrinted(c.rows.back(), printed);
   }
   return c;
 }
