@@ -14,6 +14,7 @@
 #include <regex>
 #include <sstream>
 
+#include "analysis/verification/MemberPlaces.h"
 #include "members/duji/CDuji.h"
 #include "model/CBaseModel.h"
 #include "model/RunContext.h"
@@ -107,6 +108,9 @@ FootingPrints PrintFooting(const RunContext& design, const CDuji& footing) {
 }
 
 FootingPrints PrintCap(const RunContext& design, CDais& cap) {
+  // A model built in memory lacks the materials a project's read makes; the piles' settlement table reads
+  // their Ec from them.
+  if (design.model.m_aMaterial.GetSize() == 0) AddProjectMaterials(design.model);
   const std::string no = std::to_string(ReportListIndex(design.model.m_aDais, &cap, cap.m_nIndex) + 1);
   return PrintRun(
       design,

@@ -255,12 +255,18 @@ struct SettleCap : OneCap {
     return rec;
   }
   // A value of the cap's settlement after `key` ("P0=", "∑s=", "Zn=") in both books and both settlement
-  // summaries (the database is not written for this cap: its table of the piles' settlement fails on them).
+  // summaries, and the database's column of tblDais_Settle.
   std::vector<PrintPlace> Printed(const std::string& key) const {
+    const std::pair<const char*, const char*> columns[] = {{"P0=", "P0"},     {"∑s=", "totals"}, {"Zn=", "Zn"},
+                                                           {"ψ=", "CJXS"},    {"ψe=", "DXCJXS"}, {"  s=", "s"}};
+    std::string column;
+    for (const auto& [k, name] : columns)
+      if (key == k) column = name;
     return {{"book zh", ValueAfter(prints.book, "、沉降计算", key)},
             {"book en", ValueAfter(prints.bookEn, "Settlement Calculation", key)},
             {"settlement summary zh", ValueAfter(prints.settle, "CT-1", key)},
-            {"settlement summary en", ValueAfter(prints.settleEn, "CT-1", key)}};
+            {"settlement summary en", ValueAfter(prints.settleEn, "CT-1", key)},
+            {"database tblDais_Settle." + column, DatabaseCell(prints.db, "SELECT " + column + " FROM tblDais_Settle WHERE ID = 0")}};
   }
   FootingPrints prints;
 };
@@ -333,7 +339,7 @@ Check PileGroupSettlement() {
                       "4800 × 3000 cap, six round D600 piles of 15 m at (0, ±1800) × (±900), 3105 kN", steps,
                       c0 + u / (c1 * u + c2), r.psiE, 1e-4}, Joined({{"result record (the books print ψe to two decimals)", {r.psiE, -1}}}, t.Printed("ψe="))));
   }
-  c.source = "the cap's book in Chinese and in English and the settlement summary in both, each written by the writer its command calls after the design run on the row's small model (the result database is not written for it: its table of the piles' settlement fails on the fixture's piles); the row's program value is the Chinese book's, and any of them that leaves the hand fails the row";
+  c.source = "the cap's book in Chinese and in English, the settlement summary in both and the result database (dravo_1.vdb), each written by the writer its command calls after the design run on the row's small model; the row's program value is the Chinese book's, and any of them that leaves the hand fails the row";
   return c;
 }
 

@@ -126,8 +126,7 @@ Check CapPilesSeismic() {
     const RunContext run = RunContextOf(t.s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
     DesignAllDais(run);
     const std::vector<DaisPileCapRow> rows = DaisPileCapRows(run, *t.cap, false);
-    // The pile check as the cap's books and the pile summaries print it (the database is not written for this
-    // cap: its table of the piles' settlement fails on the fixture's piles).
+    // The pile check as the cap's books and the pile summaries print it, and the database's tblDais_PileCZL.
     const FootingPrints p = PrintCap(run, *t.cap);
     const std::string row = k.seismic ? "E(1)" : "(1)", column = k.max ? "Nk,max" : "Nk,avg", word = k.max ? "MAX" : "AVG";
     const std::pair<const char*, const std::string*> tables[] = {{"book zh", &p.book}, {"book en", &p.bookEn},
@@ -137,6 +136,15 @@ Check CapPilesSeismic() {
       const std::string anchor = where[0] == 'b' ? (where[5] == 'z' ? "、桩承载力验算" : "Pile Bearing Capacity Checking") : "CT-1";
       valuePlaces.push_back({where, BookCell(*text, anchor, column, row)});
       verdictPlaces.push_back({where, PrintedVerdict(BookWord(*text, anchor, word, row))});
+    }
+    // The database groups the rows by the combinations' own kinds, and this combination is a standard one: a
+    // seismic row here is one only by the kind lists the books take.
+    if (!k.seismic) {
+      const std::string dbValue = k.max ? "Nkmax" : "Nkavg";
+      valuePlaces.push_back({"database tblDais_PileCZL." + dbValue,
+                             DatabaseCell(p.db, "SELECT " + dbValue + " FROM tblDais_PileCZL WHERE ID = 0")});
+      verdictPlaces.push_back({"database tblDais_PileCZL." + word,
+                               PrintedVerdict(DatabaseWord(p.db, "SELECT " + word + " FROM tblDais_PileCZL WHERE ID = 0"))});
     }
     const DaisPileCapRow* e = nullptr;
     for (const DaisPileCapRow& r : rows)
@@ -154,10 +162,11 @@ Check CapPilesSeismic() {
                                        k.verdict, ok, 0},
                                       verdictPlaces));
   }
-  c.source = "the cap's book in Chinese and in English and the pile summary in both, each written by the writer its "
-             "command calls after the design run on the row's small model (the result database is not written for it: "
-             "its table of the piles' settlement fails on the fixture's piles); the row's program value is the Chinese "
-             "book's, and any of them that leaves the hand fails the row";
+  c.source = "the cap's book in Chinese and in English, the pile summary in both and, for the non-seismic rows, the "
+             "result database (dravo_1.vdb), each written by the writer its command calls after the design run on the "
+             "row's small model (its combination is a standard one, made seismic for the books by the kind lists only, "
+             "which the database does not take); the row's program value is the Chinese book's, and any of them that "
+             "leaves the hand fails the row";
   return c;
 }
 
@@ -205,15 +214,18 @@ Check CapPilesBasicSeismic() {
   const std::string in = "R 2000 kN; weight 400 kN; basic seismic row 1.0·8000 at the column + 1.0·1000 at (1000, 0)";
   {
     const FootingPrints p = PrintCap(run, *t.cap);
-    const auto piles = [&](const char* column) {
-      return CapPlaces(p, "、桩承载力验算", "Pile Bearing Capacity Checking", p.piles, p.pilesEn, "pile summary", column, "E(1)",
-                       false);
+    const auto piles = [&](const char* column, const std::string& dbColumn) {
+      std::vector<PrintPlace> at = CapPlaces(p, "、桩承载力验算", "Pile Bearing Capacity Checking", p.piles, p.pilesEn,
+                                             "pile summary", column, "E(1)", false);
+      at.push_back({"database tblDais_PileCZL." + dbColumn,
+                    DatabaseCell(p.db, "SELECT " + dbColumn + " FROM tblDais_PileCZL WHERE ID = 0")});
+      return at;
     };
     c.rows.push_back(ReadWherePrinted({"SB2", "ec", "mean", in, "(8000 + 400 + 1000)/4", 2350.0, e == nullptr ? -1 : e->avg, 1e-4},
-                                      piles("Nk,avg")));
+                                      piles("Nk,avg", "NkavgE")));
     c.rows.push_back(ReadWherePrinted({"SB2", "ec", "largest", in, "(8000 + 400)/4 + 1000/2", 2600.0,
                                        e == nullptr ? -1 : e->max, 1e-4},
-                                      piles("Nk,max")));
+                                      piles("Nk,max", "NkmaxE")));
   }
   // The same cap as a composite one (the soil's share 0.2): its soil on the seismic row takes 0.2/0.8 of the piles'
   // load with the weight over the base 3 × 3 m, against faE = fak under the edition.
@@ -224,15 +236,15 @@ Check CapPilesBasicSeismic() {
     if (r.seismic) soil = r.avg;
   {
     const FootingPrints p = PrintCap(run, *t.cap);
+    std::vector<PrintPlace> at = CapPlaces(p, "、地基承载力验算", "Foundation Bearing Capacity Checking", p.summary,
+                                           p.summaryEn, "bearing summary", "Pk,avg", "E(1)", false);
+    at.push_back({"database tblDais_CZL.pkavgE", DatabaseCell(p.db, "SELECT pkavgE FROM tblDais_CZL WHERE ID = 0")});
     c.rows.push_back(ReadWherePrinted({"SB3", "ec", "soil under a composite cap", in + "; soil share 0.2, base 9 m²",
-                                       "(8000 + 400 + 1000)·0.2/0.8/9", 9400 * 0.25 / 9, soil, 1e-4},
-                                      CapPlaces(p, "、地基承载力验算", "Foundation Bearing Capacity Checking", p.summary,
-                                                p.summaryEn, "bearing summary", "Pk,avg", "E(1)", false)));
+                                       "(8000 + 400 + 1000)·0.2/0.8/9", 9400 * 0.25 / 9, soil, 1e-4}, at));
   }
-  c.source = "the cap's book in Chinese and in English and the pile and bearing summaries in both, each written by the "
-             "writer its command calls after the design run on the row's small model (the result database is not written "
-             "for it: its table of the piles' settlement fails on the fixture's piles); the row's program value is the "
-             "Chinese book's, and any of them that leaves the hand fails the row";
+  c.source = "the cap's book in Chinese and in English, the pile and bearing summaries in both and the result database "
+             "(dravo_1.vdb), each written by the writer its command calls after the design run on the row's small model; "
+             "the row's program value is the Chinese book's, and any of them that leaves the hand fails the row";
   return c;
 }
 
