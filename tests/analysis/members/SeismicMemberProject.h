@@ -6,6 +6,11 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <cstdlib>
+#include <initializer_list>
+#include <sstream>
+#include <utility>
+#include <vector>
 
 #include <sqlite3.h>
 
@@ -72,6 +77,45 @@ inline std::string RunProjectScript(const std::filesystem::path& project, const 
 
 /// Analysis of the project: data generation and the analysis.
 constexpr const char* kAnalyse = "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\n";
+
+/// A 6 × 6 m raft 1500 thick at −1.5 m under four 500 × 500 columns at the quarter points, each carrying dead and
+/// live and the lateral cases given (kN).
+inline void AddQuarterPointRaft(ModelDbBuilder& b, double dead, double live,
+                                std::initializer_list<std::pair<LoadCase, double>> lateral) {
+  b.AddRaft(1500, -1.5, {{0, 0}, {6000, 0}, {6000, 6000}, {0, 6000}});
+  const int def = b.AddColumnDef(500, 500);
+  for (const auto& [x, y] : {std::pair{1500.0, 1500.0}, {4500.0, 1500.0}, {1500.0, 4500.0}, {4500.0, 4500.0}}) {
+    const int n = b.AddNode(x, y);
+    b.AddColumn(n, def);
+    b.SetNodeLoad(n, Dead, N, dead);
+    b.SetNodeLoad(n, Live, N, live);
+    for (const auto& [lc, v] : lateral) b.SetNodeLoad(n, lc, N, v);
+    b.SetLoadPoint(n, 1, 1.0);
+  }
+}
+
+/// A soil row of a book: pk,max (the number at maxAt after the combination's label), the capacity (the last
+/// number before the verdict) and the verdict.
+struct SoilBookRow {
+  double max = 0, cap = 0;
+  std::string verdict;
+};
+inline SoilBookRow ParseSoilBookRow(const std::string& line, int maxAt) {
+  std::istringstream in(line.substr(line.find(')') + 1));
+  std::vector<double> numbers;
+  SoilBookRow r;
+  for (std::string w; in >> w && r.verdict.empty();) {
+    char* end = nullptr;
+    const double v = std::strtod(w.c_str(), &end);
+    if (end != w.c_str() && *end == '\0')
+      numbers.push_back(v);
+    else
+      r.verdict = w;
+  }
+  if (static_cast<int>(numbers.size()) > maxAt) r.max = numbers[maxAt];
+  if (!numbers.empty()) r.cap = numbers.back();
+  return r;
+}
 
 /// Text of one column of a table's first row ("" when none).
 inline std::string DbCell(const std::filesystem::path& file, const std::string& sql) {

@@ -16,6 +16,7 @@
 #include "examples/ModelDbBuilder.h"
 #include "session/ProjectFiles.h"
 #include "platform/winapi/TempDir.h"
+#include "tests/analysis/members/SeismicMemberProject.h"
 #include "tests/analysis/reports/BookTables.h"
 #include "tests/analysis/reports/VezaRun.h"
 #include "winapi/FileApi.h"
@@ -56,59 +57,17 @@ void Strip(ModelDbBuilder& b) {
 }
 // A 6 × 6 m raft 1500 thick under four 500 × 500 columns at the quarter points, each dead 720, live 126 and the
 // X earthquake's 792 kN.
-void Raft(ModelDbBuilder& b) {
-  b.AddRaft(1500, -1.5, {{0, 0}, {6000, 0}, {6000, 6000}, {0, 6000}});
-  const int def = b.AddColumnDef(500, 500);
-  for (const auto& [x, y] : {std::pair{1500.0, 1500.0}, {4500.0, 1500.0}, {1500.0, 4500.0}, {4500.0, 4500.0}}) {
-    const int n = b.AddNode(x, y);
-    b.AddColumn(n, def);
-    b.SetNodeLoad(n, Dead, N, 720.0);
-    b.SetNodeLoad(n, Live, N, 126.0);
-    b.SetNodeLoad(n, QuakeX, N, 792.0);
-    b.SetLoadPoint(n, 1, 1.0);
-  }
-}
+void Raft(ModelDbBuilder& b) { AddQuarterPointRaft(b, 720.0, 126.0, {{QuakeX, 792.0}}); }
 
 // The rows of the first ACI bearing table after the line holding anchor.
 std::vector<std::string> BearingRows(const std::vector<std::string>& lines, const std::string& anchor) {
   return TableRowsAfter(lines, anchor, "fak(ξa*fak)");
 }
 
-std::string Cell(const fs::path& file, const std::string& sql) {
-  std::string v;
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW &&
-        sqlite3_column_text(st, 0) != nullptr)
-      v = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-    sqlite3_finalize(st);
-  }
-  sqlite3_close_v2(db);
-  return v;
-}
-double Real(const fs::path& file, const std::string& sql) { return std::atof(Cell(file, sql).c_str()); }
+double Real(const fs::path& file, const std::string& sql) { return std::atof(DbCell(file, sql).c_str()); }
 
-// pk,max, the allowable pressure and the verdict of a book row: the numbers after the label, the pressure
-// column `maxAt` (0-based), the capacity the last number.
-struct BookRow {
-  double max = 0, cap = 0;
-  std::string verdict;
-};
-BookRow Parse(const std::string& line, int maxAt) {
-  std::istringstream in(line.substr(line.find(')') + 1));
-  std::vector<double> numbers;
-  BookRow r;
-  for (std::string w; in >> w;) {
-    char* end = nullptr;
-    const double v = std::strtod(w.c_str(), &end);
-    if (end != w.c_str() && *end == '\0' && r.verdict.empty()) numbers.push_back(v);
-    else if (r.verdict.empty()) r.verdict = w;
-  }
-  if (static_cast<int>(numbers.size()) > maxAt) r.max = numbers[maxAt];
-  if (!numbers.empty()) r.cap = numbers.back();
-  return r;
-}
+// pk,max of a book row (the pressure column maxAt, 0-based), the capacity (the last number), the verdict.
+SoilBookRow Parse(const std::string& line, int maxAt) { return ParseSoilBookRow(line, maxAt); }
 
 struct Case {
   const char* name;
@@ -167,7 +126,7 @@ TEST(AciMemberSoilRows, EachRowAgainstItsOwnAllowablePressure) {
     } hand[] = {{c.plain, 180.0, "满足"}, {c.e3, 239.4, "满足"}, {c.e4, 180.0, "不满足"}};
     for (std::size_t k = 0; k < 3; ++k) {
       SCOPED_TRACE(book[k]);
-      const BookRow r = Parse(book[k], c.maxAt);
+      const SoilBookRow r = Parse(book[k], c.maxAt);
       EXPECT_NEAR(r.max, hand[k].max, c.tolerance);
       if (c.tolerance > 1.0) EXPECT_GE(r.max, hand[k].max - 0.05);
       EXPECT_NEAR(r.cap, hand[k].cap, 0.051);
@@ -177,11 +136,11 @@ TEST(AciMemberSoilRows, EachRowAgainstItsOwnAllowablePressure) {
     const std::string from = std::string(" FROM ") + c.table + " WHERE ID = 0";
     const bool raft = std::string(c.name) == "raft";
     EXPECT_NEAR(Real(vdb, std::string("SELECT ") + (raft ? "fd" : "fa") + from), 180.0, 0.005);
-    EXPECT_EQ(Cell(vdb, "SELECT MAX" + from), "TRUE");
+    EXPECT_EQ(DbCell(vdb, "SELECT MAX" + from), "TRUE");
     EXPECT_NEAR(Real(vdb, std::string("SELECT ") + (raft ? "fdE" : "faE") + from), 180.0, 0.005);
-    EXPECT_EQ(Cell(vdb, "SELECT iCombMaxE" + from), "3");
+    EXPECT_EQ(DbCell(vdb, "SELECT iCombMaxE" + from), "3");
     EXPECT_NEAR(Real(vdb, "SELECT pkmaxE" + from), c.e4, c.tolerance);
-    EXPECT_EQ(Cell(vdb, "SELECT MAXE" + from), "FALSE");
+    EXPECT_EQ(DbCell(vdb, "SELECT MAXE" + from), "FALSE");
   }
 }
 

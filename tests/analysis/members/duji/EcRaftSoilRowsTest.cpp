@@ -28,19 +28,7 @@ using namespace fixtures;
 
 // A 6 × 6 m raft 1500 thick under four 500 × 500 columns at the quarter points, each dead 720, live 126 and the
 // X earthquake's 660 kN and the X wind's 600 kN.
-void Raft(ModelDbBuilder& b) {
-  b.AddRaft(1500, -1.5, {{0, 0}, {6000, 0}, {6000, 6000}, {0, 6000}});
-  const int def = b.AddColumnDef(500, 500);
-  for (const auto& [x, y] : {std::pair{1500.0, 1500.0}, {4500.0, 1500.0}, {1500.0, 4500.0}, {4500.0, 4500.0}}) {
-    const int n = b.AddNode(x, y);
-    b.AddColumn(n, def);
-    b.SetNodeLoad(n, Dead, N, 720.0);
-    b.SetNodeLoad(n, Live, N, 126.0);
-    b.SetNodeLoad(n, QuakeX, N, 660.0);
-    b.SetNodeLoad(n, WindX, N, 600.0);
-    b.SetLoadPoint(n, 1, 1.0);
-  }
-}
+void Raft(ModelDbBuilder& b) { AddQuarterPointRaft(b, 720.0, 126.0, {{QuakeX, 660.0}, {WindX, 600.0}}); }
 
 // The rows of the first soil table after the line holding anchor, headed "... Pk,min <capacity> ...".
 std::vector<std::string> BearingRows(const std::vector<std::string>& lines, const std::string& anchor) {
@@ -48,24 +36,7 @@ std::vector<std::string> BearingRows(const std::vector<std::string>& lines, cons
 }
 
 // pk,max (the second number after the label), the capacity (the last number before the verdict), the verdict.
-struct BookRow {
-  double max = 0, cap = 0;
-  std::string verdict;
-};
-BookRow Parse(const std::string& line) {
-  std::istringstream in(line.substr(line.find(')') + 1));
-  std::vector<double> numbers;
-  BookRow r;
-  for (std::string w; in >> w && r.verdict.empty();) {
-    char* end = nullptr;
-    const double v = std::strtod(w.c_str(), &end);
-    if (end != w.c_str() && *end == '\0') numbers.push_back(v);
-    else r.verdict = w;
-  }
-  if (numbers.size() > 1) r.max = numbers[1];
-  if (!numbers.empty()) r.cap = numbers.back();
-  return r;
-}
+SoilBookRow Parse(const std::string& line) { return ParseSoilBookRow(line, 1); }
 
 double Real(const fs::path& db, const std::string& sql) { return std::atof(DbCell(db, sql).c_str()); }
 
@@ -136,7 +107,7 @@ TEST(EcRaftSoilRows, EveryRowAgainstFak) {
     } hand[] = {{131.5, l.ok}, {184.17, l.no}, {195.03, l.no}, {48.37, l.ok}};
     for (std::size_t k = 0; k < 4; ++k) {
       SCOPED_TRACE(book[k + 1]);
-      const BookRow r = Parse(book[k + 1]);
+      const SoilBookRow r = Parse(book[k + 1]);
       EXPECT_GE(r.max, hand[k].max - 0.05);
       EXPECT_LE(r.max, hand[k].max + 8.0);
       EXPECT_NEAR(r.cap, 180.0, 0.051);
