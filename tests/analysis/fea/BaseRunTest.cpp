@@ -317,14 +317,7 @@ TEST_F(BaseRun, FoundationBeamOnWinklerSoilHasPOver4LambdaUnderTheLoad) {
 TEST_F(BaseRun, InitialModelSettlesUnderTheQuasiPermanentCombination) {
   // Dead 15 kPa + 0.5 × live 10 kPa = 20 kPa on k = 20000 kN/m³: 1 mm everywhere, into the source list.
   BuildRaft(3, 20000.0);
-  auto* comb = new CLoadComb();
-  comb->nIndex = 0;
-  comb->nType = 3;
-  comb->arrCoff.Add(1.0);
-  comb->arrCoff.Add(0.5);
-  comb->arrLoadType.Add(101);
-  comb->arrLoadType.Add(102);
-  M().m_aLoadComb.Add(comb);
+  tiny::AddQuasiPermanentComb(M());
   g_nQuasiComb = 0;
   const int ok = RunInitModel(CurrentRunContext());
   g_nQuasiComb = -1;

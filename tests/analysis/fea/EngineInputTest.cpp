@@ -170,14 +170,7 @@ TEST_F(EngineInput, TinyBaseModelIsTheHandWrittenFile) {
 TEST_F(EngineInput, InputsAreThoseOfTheModelHandedNotOfTheSession) {
   tiny::Build(M());
   for (CFeaPlate* p : M().m_aFeaPlate) p->m_dLive = 2.5;
-  auto* comb = new CLoadComb();
-  comb->nIndex = 0;
-  comb->nType = 3;
-  comb->arrCoff.Add(1.0);
-  comb->arrCoff.Add(0.5);
-  comb->arrLoadType.Add(101);
-  comb->arrLoadType.Add(102);
-  M().m_aLoadComb.Add(comb);
+  tiny::AddQuasiPermanentComb(M());
   g_nQuasiComb = 0;
   const fs::path dir = veza_test::PrivateTemp();
   auto write = [&](const char* name, bool (CBaseWriter::*entry)(const CString&), CBaseModel& m, CFsbModel* fsb,
@@ -514,14 +507,7 @@ TEST_F(EngineInput, LineLoadSharesAndItsInPlaneMoment) {
 
 TEST_F(EngineInput, InitialModelCarriesTheQuasiPermanentCombination) {
   tiny::Build(M());
-  auto* comb = new CLoadComb();
-  comb->nIndex = 0;
-  comb->nType = 3;
-  comb->arrCoff.Add(1.0);
-  comb->arrCoff.Add(0.5);
-  comb->arrLoadType.Add(101);
-  comb->arrLoadType.Add(102);
-  M().m_aLoadComb.Add(comb);
+  CLoadComb* comb = tiny::AddQuasiPermanentComb(M());
   g_nQuasiComb = 0;
   CBaseWriter w(*g_pCurModel, nullptr, g_nQuasiComb);
   w.RecordNumbersIn(&m_cal);

@@ -16,6 +16,7 @@
 #include "members/diliang/CDiliang.h"
 #include "model/CBaseMap.h"
 #include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
 #include "model/CLoad.h"
 #include "model/CMaterial.h"
 #include "model/CPointLoad.h"
@@ -141,6 +142,19 @@ inline void Build(CBaseModel& m) {
   p->dN = 100.0;
   m.m_aLoad[0]->m_aPointLoad2.Add(p);
   m.m_pCalPara->nColumnWallLoadMode = 1;
+}
+
+/// The quasi-permanent combination dead + 0.5 live as the model's combination 0.
+inline CLoadComb* AddQuasiPermanentComb(CBaseModel& m) {
+  auto* comb = new CLoadComb();
+  comb->nIndex = 0;
+  comb->nType = 3;
+  comb->arrCoff.Add(1.0);
+  comb->arrCoff.Add(0.5);
+  comb->arrLoadType.Add(101);
+  comb->arrLoadType.Add(102);
+  m.m_aLoadComb.Add(comb);
+  return comb;
 }
 
 /// Haunches the foundation beam at its start (x = 0): 400 mm deeper there, tapering to its 1000 mm depth
