@@ -1206,6 +1206,50 @@ TEST_F(ResultDbTest, StripBearingChecksDivideByTheEffectiveAreaRatio) {
   }
 }
 
+// No standard seismic combination: the seismic columns are the basic seismic rows of the strip's book. D 150,
+// L 30 kN/m on 2 m; (2) 1.0D + 0.5L + 1.0E gives pk = 165/2 = 82.5 kPa against faE 150. A combination the lists
+// call seismic without an earthquake term has no seismic load: nothing checked, no verdict (never 0.0 "TRUE").
+TEST_F(ResultDbTest, StripSeismicBearingColumnsNeedAnEarthquakeTerm) {
+  const struct Case {
+    bool quake;
+    std::vector<std::string> seismic;  // iCombAvgE, pkavgE, AVGE, iCombMaxE, pkmaxE, MAXE
+  } cases[] = {{true, {"1", "82.5", "TRUE", "1", "82.5", "TRUE"}}, {false, {"-1", "-1.0", "", "-1", "-1.0", ""}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.quake);
+    DeleteMainModel();
+    CreateMainModel();
+    g_pCurModel = g_pMainModel;
+    EmptyProject();
+    StripModel s{M()};
+    s.Node(0, 0);
+    s.Node(6000, 0);
+    const int wall = s.Line(0, 1, 240);
+    CTiaoji* t = s.Strip(wall, s.Def(2000, 500));
+    s.Cases({101, 102, 105});
+    s.LineLoad(0, wall, 0, 1, 150.0);
+    s.LineLoad(1, wall, 0, 1, 30.0);
+    s.Comb({1.3, 1.5});
+    s.Comb({1.0, 0.5, c.quake ? 1.0 : 0.0});
+    s.Comb({1.0, 1.0}, 2);
+    s.Results();
+    if (!c.quake) g_CombKindLists.BasicSeismicCombs.Add(1);
+    CalcuAllTiaojiLoads(M(), nullptr);
+    t->m_pDijiCap->fa = t->m_pDijiCap->faE = 150.0;
+    t->GetResult(2, 1)->m_fPkAvg = t->GetResult(2, 1)->m_fPkMax = 90.0f;
+    RunContext run = RunContextOf(M(), nullptr, g_CombKindLists, -1, {}, g_strProjectPath);
+    run.stripPlates = FeaStripPlateServices();
+    ASSERT_EQ(SaveJcSQLiteDB(run), 0);
+    FreeCombKindLists();
+    Db db(File());
+    const auto rows = db.Rows("SELECT iCombAvgE, printf('%.1f', pkavgE), AVGE, iCombMaxE, printf('%.1f', pkmaxE), MAXE, "
+                              "AVG, MAX FROM tblTiaoji_CZL");
+    ASSERT_EQ(rows.size(), 1u);
+    std::vector<std::string> expected = c.seismic;
+    expected.insert(expected.end(), {"TRUE", "TRUE"});
+    EXPECT_EQ(rows[0], expected);
+  }
+}
+
 // Foundation beam: case 0 presses 90 kPa with a 30 kPa edge pressure, case 1 presses 100 kPa without;
 // combination 0 takes case 0, combination 1 case 1. The largest pressure compares pkmax + RM on both
 // sides, so 100 (combination 1) does not take over from 90 + 30 (combination 0).
