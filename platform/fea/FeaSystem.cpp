@@ -370,17 +370,20 @@ std::vector<double> FeaSystem::NodeCoordinates() const
     return xyz;
 }
 
-void FeaSystem::TakeOrderingInput(std::vector<int64_t>& equationNodes, std::vector<double>& nodeXyz)
+void FeaSystem::TakeOrderingInput(std::vector<int64_t>& equationNodes, std::vector<double>& nodeXyz, NodeAdjacency& graph)
 {
+    graph = NodeAdjacency{};
     if (!m_eqDof.empty() && m_orderingNodes.size() == m_eqDof.size() && m_orderingXyz.size() == 3 * m_model->nodes.size()) {
         equationNodes = std::move(m_orderingNodes);
         nodeXyz = std::move(m_orderingXyz);
+        graph = std::move(m_orderingGraph);
     } else {
         equationNodes = EquationNodes();
         nodeXyz = NodeCoordinates();
     }
     std::vector<int64_t>().swap(m_orderingNodes);
     std::vector<double>().swap(m_orderingXyz);
+    m_orderingGraph = NodeAdjacency{};
 }
 
 size_t FeaSystem::Bytes() const
@@ -388,6 +391,7 @@ size_t FeaSystem::Bytes() const
     auto of = [](const auto& v) { return v.capacity() * sizeof(v[0]); };
     return of(m_termStart) + of(m_terms) + of(m_connected) + of(m_plateActive) + of(m_frameActive) +
            of(m_solidActive) + of(m_springActive) + of(m_eqDof) + of(m_orderingNodes) + of(m_orderingXyz) +
+           of(m_orderingGraph.xadj) + of(m_orderingGraph.adjncy) +
            of(m_masterStart) + of(m_masters) + of(m_pattern.colStart) + of(m_pattern.rowIndex) + of(m_values) +
            of(m_springBaseK) + of(m_freeEqs) + of(m_frameLoadOrder) + of(m_frameLoadStart);
 }
@@ -581,6 +585,7 @@ void FeaSystem::Build(const FeaModel& model, int maxLevel, bool planar, ElementC
     beside.Join();
     std::vector<int64_t>().swap(m_orderingNodes);   // left when no analysis took them
     std::vector<double>().swap(m_orderingXyz);
+    m_orderingGraph = NodeAdjacency{};
 }
 
 void FeaSystem::FrameLoadsFor(int frame, int caseIndex, std::vector<FrameLoad>& out) const
@@ -703,6 +708,7 @@ void FeaSystem::NumberEquations(FeaLog& log, bool orderingInput)
     AssignFresh(m_eqDof, static_cast<size_t>(m_neq));
     std::vector<int64_t>().swap(m_orderingNodes);
     std::vector<double>().swap(m_orderingXyz);
+    m_orderingGraph = NodeAdjacency{};
     if (orderingInput) {
         AssignFresh(m_orderingNodes, static_cast<size_t>(m_neq));
         AssignFresh(m_orderingXyz, 3 * nn);
@@ -905,6 +911,7 @@ void FeaSystem::BuildPattern()
         lower[t] = std::move(rows);
         lowerStart[t] = std::move(start);
     });
+    if (!m_orderingNodes.empty()) OrderingGraph(nodeCut, lower, lowerStart, firstEq);
     for (int64_t c = 0; c < m_neq; ++c) m_pattern.colStart[c + 1] += m_pattern.colStart[c];
     AssignFresh(m_pattern.rowIndex, static_cast<size_t>(m_pattern.colStart[m_neq]), parts);
     RunParallel(parts, 1, [&](int t) {
@@ -923,6 +930,57 @@ void FeaSystem::BuildPattern()
                 for (int64_t r = firstEq[n]; r <= col; ++r) m_pattern.rowIndex[p++] = r;
             }
         }
+    });
+}
+
+void FeaSystem::OrderingGraph(const std::vector<int>& nodeCut, const std::vector<std::vector<int>>& lower,
+                              const std::vector<std::vector<size_t>>& lowerStart, const std::vector<int64_t>& firstEq)
+{
+    const size_t nn = m_model->nodes.size();
+    const int parts = static_cast<int>(nodeCut.size()) - 1;
+    // The nodes with equations, in their order (that of their equations), are the graph's.
+    std::vector<int32_t> vertex(nn, -1);
+    int32_t g = 0;
+    for (size_t n = 0; n < nn; ++n)
+        if (firstEq[n] >= 0) vertex[n] = g++;
+    // A node's row: the nodes below it that it meets (its lower list, ascending), then those above it
+    // that meet it, put in by their own lists and sorted.
+    std::vector<int32_t> below(static_cast<size_t>(g), 0), above(static_cast<size_t>(g), 0);
+    auto eachBelow = [&](int t, auto&& edge) {
+        const int lo = nodeCut[t], hi = nodeCut[t + 1];
+        const std::vector<int>& rows = lower[t];
+        const std::vector<size_t>& start = lowerStart[t];
+        for (int n = lo; n < hi; ++n) {
+            const int32_t v = vertex[n];
+            if (v < 0) continue;
+            for (size_t e = start[n - lo]; e < start[n - lo + 1]; ++e)
+                if (rows[e] != n && vertex[rows[e]] >= 0) edge(v, vertex[rows[e]]);
+        }
+    };
+    RunParallel(parts, 1, [&](int t) {
+        eachBelow(t, [&](int32_t v, int32_t u) {
+            ++below[v];
+            std::atomic_ref<int32_t>(above[u]).fetch_add(1, std::memory_order_relaxed);
+        });
+    });
+    NodeAdjacency& graph = m_orderingGraph;
+    graph.xadj.assign(static_cast<size_t>(g) + 1, 0);
+    for (int32_t v = 0; v < g; ++v) graph.xadj[v + 1] = graph.xadj[v] + below[v] + above[v];
+    graph.adjncy.resize(static_cast<size_t>(graph.xadj[g]));
+    std::fill(above.begin(), above.end(), 0);
+    RunParallel(parts, 1, [&](int t) {
+        int32_t at = -1, v0 = -1;
+        eachBelow(t, [&](int32_t v, int32_t u) {
+            if (v != v0) at = graph.xadj[v], v0 = v;
+            graph.adjncy[at++] = u;
+            graph.adjncy[graph.xadj[u] + below[u] + std::atomic_ref<int32_t>(above[u]).fetch_add(1, std::memory_order_relaxed)] = v;
+        });
+    });
+    RunParallel(parts, 1, [&](int t) {
+        const int32_t v0 = static_cast<int32_t>(int64_t{g} * t / parts);
+        const int32_t v1 = static_cast<int32_t>(int64_t{g} * (t + 1) / parts);
+        for (int32_t v = v0; v < v1; ++v)
+            std::sort(graph.adjncy.begin() + graph.xadj[v] + below[v], graph.adjncy.begin() + graph.xadj[v + 1]);
     });
 }
 
