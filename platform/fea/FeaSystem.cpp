@@ -1002,6 +1002,11 @@ void FeaSystem::Scatter(const int* nodes, int nodeCount, const double* k, int or
             const int64_t b = m_terms[tj].eq;
             if (b < c0 || b >= c1) continue;
             const double cj = m_terms[tj].coef;
+            // Column b's rows are sorted: a row after the last one found lies after its place (a
+            // node's next dof most often at the next place).
+            const int64_t* rows = m_pattern.rowIndex.data();
+            const int64_t end = m_pattern.colStart[b + 1];
+            int64_t last = -1, lastPos = -1;
             for (int ai = 0; ai < count; ++ai) {
                 int i = idx[ai];
                 double kij = k[static_cast<size_t>(i) * order + j];
@@ -1010,8 +1015,22 @@ void FeaSystem::Scatter(const int* nodes, int nodeCount, const double* k, int or
                 for (int64_t ti = m_termStart[gi]; ti < m_termStart[gi + 1]; ++ti) {
                     const int64_t a = m_terms[ti].eq;
                     if (a > b) continue;
-                    int64_t pos = m_pattern.Find(a, b);
-                    if (pos >= 0) values[pos] += kij * m_terms[ti].coef * cj;
+                    int64_t pos;
+                    if (lastPos >= 0 && a > last) {
+                        if (lastPos + 1 < end && rows[lastPos + 1] == a) {
+                            pos = lastPos + 1;
+                        } else {
+                            const int64_t* p = std::lower_bound(rows + lastPos + 1, rows + end, a);
+                            pos = p != rows + end && *p == a ? p - rows : -1;
+                        }
+                    } else {
+                        pos = m_pattern.Find(a, b);
+                    }
+                    if (pos >= 0) {
+                        values[pos] += kij * m_terms[ti].coef * cj;
+                        last = a;
+                        lastPos = pos;
+                    }
                 }
             }
         }
