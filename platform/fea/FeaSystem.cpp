@@ -580,6 +580,11 @@ void FeaSystem::Build(const FeaModel& model, int maxLevel, bool planar, ElementC
     BuildPattern();
     // What reads the pattern alone (the factor's analysis) beside the assembly, which fills the values.
     const bool aside = withPattern && ProcessThreadCount() > 1 && m_pattern.rowIndex.size() >= (size_t{1} << 17);
+    // The values' pages are made present first: while they come in the process's memory map is
+    // held, and the analysis's first blocks beside them would wait for it.
+    m_values.clear();
+    m_values.reserve(m_pattern.rowIndex.size());
+    PopulateSideBySide(m_values.data(), m_values.capacity() * sizeof(double), AssemblyParts());
     SideJob beside(withPattern, aside);
     AssembleAll(cache);
     beside.Join();
@@ -1091,7 +1096,7 @@ void FeaSystem::AssembleAll(ElementCache& cache)
 {
     const FeaModel& model = *m_model;
     const int parts = AssemblyParts();
-    AssignFresh(m_values, m_pattern.rowIndex.size(), parts);
+    m_values.assign(m_pattern.rowIndex.size(), 0.0);   // its pages made present by Build
     // Each part owns a range of columns and adds the elements' terms there in element order: every
     // entry sums its terms in the same order on any number of threads.
     const int64_t nnz = m_pattern.colStart[m_neq];

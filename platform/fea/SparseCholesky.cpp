@@ -514,6 +514,9 @@ bool BuildNodeGraph(const SymmetricPattern& a, const std::vector<int64_t>& group
                     NodeAdjacency&& given)
 {
     const int64_t n = a.n;
+    // With the graph given, what is left are light passes over the equations: on this thread, where
+    // passes on the pool would wait for threads that the assembly beside the analysis keeps busy.
+    if (!given.empty()) parts = 1;
     auto range = [&](int64_t size, int t) {
         return std::pair<int64_t, int64_t>{size * t / parts, size * (t + 1) / parts};
     };
