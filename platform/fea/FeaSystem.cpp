@@ -992,33 +992,38 @@ void FeaSystem::OrderingGraph(const std::vector<int>& nodeCut, const std::vector
 void FeaSystem::Scatter(const int* nodes, int nodeCount, const double* k, int order, int64_t c0, int64_t c1,
                         std::vector<double>& values) const
 {
-    // Active element dofs with their terms.
+    // Active element dofs with their terms, gathered once: dof idx[d]'s terms are terms[from[d] ..
+    // from[d + 1]).
     int idx[48];
+    int from[49];
+    thread_local std::vector<DofTerm> terms;
+    terms.clear();
     int count = 0;
     const int ndofs = 6 * nodeCount;
     for (int i = 0; i < ndofs; ++i) {
         int64_t g = static_cast<int64_t>(nodes[i / 6]) * 6 + i % 6;
-        if (m_termStart[g + 1] > m_termStart[g]) idx[count++] = i;
+        if (m_termStart[g + 1] == m_termStart[g]) continue;
+        idx[count] = i;
+        from[count++] = static_cast<int>(terms.size());
+        terms.insert(terms.end(), m_terms.begin() + m_termStart[g], m_terms.begin() + m_termStart[g + 1]);
     }
+    from[count] = static_cast<int>(terms.size());
+    const int64_t* rows = m_pattern.rowIndex.data();
     for (int bi = 0; bi < count; ++bi) {
         int j = idx[bi];
-        int64_t gj = static_cast<int64_t>(nodes[j / 6]) * 6 + j % 6;
-        for (int64_t tj = m_termStart[gj]; tj < m_termStart[gj + 1]; ++tj) {
-            const int64_t b = m_terms[tj].eq;
+        for (int tj = from[bi]; tj < from[bi + 1]; ++tj) {
+            const int64_t b = terms[tj].eq;
             if (b < c0 || b >= c1) continue;
-            const double cj = m_terms[tj].coef;
+            const double cj = terms[tj].coef;
             // Column b's rows are sorted: a row after the last one found lies after its place (a
             // node's next dof most often at the next place).
-            const int64_t* rows = m_pattern.rowIndex.data();
             const int64_t end = m_pattern.colStart[b + 1];
             int64_t last = -1, lastPos = -1;
             for (int ai = 0; ai < count; ++ai) {
-                int i = idx[ai];
-                double kij = k[static_cast<size_t>(i) * order + j];
+                double kij = k[static_cast<size_t>(idx[ai]) * order + j];
                 if (kij == 0.0) continue;
-                int64_t gi = static_cast<int64_t>(nodes[i / 6]) * 6 + i % 6;
-                for (int64_t ti = m_termStart[gi]; ti < m_termStart[gi + 1]; ++ti) {
-                    const int64_t a = m_terms[ti].eq;
+                for (int ti = from[ai]; ti < from[ai + 1]; ++ti) {
+                    const int64_t a = terms[ti].eq;
                     if (a > b) continue;
                     int64_t pos;
                     if (lastPos >= 0 && a > last) {
@@ -1032,7 +1037,7 @@ void FeaSystem::Scatter(const int* nodes, int nodeCount, const double* k, int or
                         pos = m_pattern.Find(a, b);
                     }
                     if (pos >= 0) {
-                        values[pos] += kij * m_terms[ti].coef * cj;
+                        values[pos] += kij * terms[ti].coef * cj;
                         last = a;
                         lastPos = pos;
                     }
