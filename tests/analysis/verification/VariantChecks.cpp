@@ -86,7 +86,8 @@ Check PileHorizontalSeismic() {
 
 // JGJ 94-2008 5.2.1 under seismic standard combinations, as the cap's book table lists it: a 3000 × 3000
 // × 1000 cap on four square piles of 400 at (±1000, ±1000), R 2000 kN; case 1 8000 kN at the column (0, 0),
-// case 2 1000 kN at (1000, 0): each east pile takes 500 of it, each west pile 0.
+// case 2 1000 kN at (1000, 0): each east pile takes 500 of it, each west pile 0; case 3 an X earthquake with
+// no load, which a seismic combination names as a project's does.
 Check CapPilesSeismic() {
   Check c{"Pile cap: pile reactions near their limits, seismic and not (1 holds, 0 fails)",
           "JGJ 94-2008 5.2.1 (5.2.1-2, 5.2.1-3, 5.2.1-4)",
@@ -117,12 +118,10 @@ Check CapPilesSeismic() {
     t.s.M().m_pCalPara->Safety = 1.0f;
     t.s.M().m_pCalPara->dPileImportant = 1.0;
     t.s.M().m_aPileDef[0]->F1 = 2000;
+    AddCases(t.s.M(), {105});
     t.SetLoad(0, 0, 0, 8000);
     t.SetLoad(1, 1000, 0, 1000);
-    t.Combine({{2, {k.dead, k.live}}});
-    g_CombKindLists.StandNonSeismicCombs.RemoveAll();
-    g_CombKindLists.StandSeismicCombs.RemoveAll();
-    (k.seismic ? g_CombKindLists.StandSeismicCombs : g_CombKindLists.StandNonSeismicCombs).Add(0);
+    t.Combine({{2, {k.dead, k.live, k.seismic ? 1.0 : 0.0}}});
     const RunContext run = RunContextOf(t.s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
     DesignAllDais(run);
     const std::vector<DaisPileCapRow> rows = DaisPileCapRows(run, *t.cap, false);
@@ -137,15 +136,23 @@ Check CapPilesSeismic() {
       valuePlaces.push_back({where, BookCell(*text, anchor, column, row)});
       verdictPlaces.push_back({where, PrintedVerdict(BookWord(*text, anchor, word, row))});
     }
-    // The database groups the rows by the combinations' own kinds, and this combination is a standard one: a
-    // seismic row here is one only by the kind lists the books take.
-    if (!k.seismic) {
-      const std::string dbValue = k.max ? "Nkmax" : "Nkavg";
-      valuePlaces.push_back({"database tblDais_PileCZL." + dbValue,
-                             DatabaseCell(p.db, "SELECT " + dbValue + " FROM tblDais_PileCZL WHERE ID = 0")});
-      verdictPlaces.push_back({"database tblDais_PileCZL." + word,
-                               PrintedVerdict(DatabaseWord(p.db, "SELECT " + word + " FROM tblDais_PileCZL WHERE ID = 0"))});
-    }
+    // The cap's row of tblDais_PileCZL, its seismic columns ending in "E"; the piles' rows of
+    // tblPile_VerticalCZL: the largest reaction against 1.2·R (1.5·R seismic), and under the one combination the
+    // mean of the piles' own.
+    const std::string q = k.seismic ? "E" : "";
+    const std::string capValue = (k.max ? "Nkmax" : "Nkavg") + q, capWord = word + q;
+    valuePlaces.push_back({"database tblDais_PileCZL." + capValue,
+                           DatabaseCell(p.db, "SELECT " + capValue + " FROM tblDais_PileCZL WHERE ID = 0")});
+    verdictPlaces.push_back({"database tblDais_PileCZL." + capWord,
+                             PrintedVerdict(DatabaseWord(p.db, "SELECT " + capWord + " FROM tblDais_PileCZL WHERE ID = 0"))});
+    const std::string nk = "Nk" + q;
+    valuePlaces.push_back({"database tblPile_VerticalCZL." + nk + (k.max ? " (largest)" : " (mean)"),
+                           DatabaseCell(p.db, "SELECT " + std::string(k.max ? "MAX(" : "AVG(") + nk +
+                                                  ") FROM tblPile_VerticalCZL")});
+    if (k.max)
+      verdictPlaces.push_back({"database tblPile_VerticalCZL.Result" + q + " (largest)",
+                               PrintedVerdict(DatabaseWord(p.db, "SELECT Result" + q + " FROM tblPile_VerticalCZL ORDER BY " +
+                                                                     nk + " DESC LIMIT 1"))});
     const DaisPileCapRow* e = nullptr;
     for (const DaisPileCapRow& r : rows)
       if (r.comb == 0) e = &r;
@@ -162,11 +169,10 @@ Check CapPilesSeismic() {
                                        k.verdict, ok, 0},
                                       verdictPlaces));
   }
-  c.source = "the cap's book in Chinese and in English, the pile summary in both and, for the non-seismic rows, the "
-             "result database (dravo_1.vdb), each written by the writer its command calls after the design run on the "
-             "row's small model (its combination is a standard one, made seismic for the books by the kind lists only, "
-             "which the database does not take); the row's program value is the Chinese book's, and any of them that "
-             "leaves the hand fails the row";
+  c.source = "the cap's book in Chinese and in English, the pile summary in both and the result database (dravo_1.vdb: "
+             "the cap's tblDais_PileCZL, the piles' tblPile_VerticalCZL), each written by the writer its command calls "
+             "after the design run on the row's small model; the row's program value is the Chinese book's, and any of "
+             "them that leaves the hand fails the row";
   return c;
 }
 
