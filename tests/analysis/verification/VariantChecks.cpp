@@ -489,6 +489,8 @@ Check AciCornerPile() {
                     "0.083·(2 + 20·940/2340) = " + Num(0.083 * (2 + 20 * d / bo)) + " > 0.33: φVc = 0.75·0.33·√30·2340·940 = " +
                         Num(R) + " kN; φVc/Vu",
                     R / 2000, has ? us->m_SecCornerPile[0].RS : 0.0, 1e-3});
+  // The database keeps the cap's least corner-pile ratio; no summary prints a cap's punching.
+  ratio.push_back({"database tblDais_Punch.Pile_RS", DatabaseCell(pp.db, "SELECT Pile_RS FROM tblDais_Punch WHERE ID = 0")});
   c.rows.back() = ReadWherePrinted(c.rows.back(), ratio);
   {
     // The piles drawn in to (±700, ±700): their inner faces a1 = 500 − 300 = 200 from the column's, below
@@ -531,9 +533,14 @@ Check AciCornerPile() {
     c.rows.push_back({"AC2", "aci", "corner pile of four within d/2 of the column, no ratio", nin,
                       "no corner checked: the cap's corner-pile ratio stays at 50 (none)", 50.0,
                       res != nullptr ? res->RS_PilePunch : 0.0, 0.0});
-    c.rows.back().from = "not printed (the books print \"-\" for the ratio of a corner not checked): the result record";
+    // The books print "-" for the ratio of a corner not checked; the database its 50 (Pile_Notes 6).
+    c.rows.back() = ReadWherePrinted(
+        c.rows.back(), {{"database tblDais_Punch.Pile_RS", DatabaseCell(np.db, "SELECT Pile_RS FROM tblDais_Punch WHERE ID = 0")},
+                        {"result record", {c.rows.back().program, -1}}});
   }
-  c.source = "the cap's book in Chinese and in English, written by the writer its command calls after the design run on the row's small model (its corner-pile table)";
+  c.source = "the cap's book in Chinese and in English (its corner-pile table) and the result database (dravo_1.vdb, "
+             "tblDais_Punch), each written by the writer its command calls after the design run on the row's small "
+             "model; no summary prints a cap's punching";
   return c;
 }
 
