@@ -16,6 +16,7 @@
 #include "analysis/reports/ReportRun.h"
 #include "analysis/verification/ManualRows.h"
 #include "analysis/verification/FootingPrints.h"
+#include "analysis/verification/MemberPlaces.h"
 #include "members/dais/CDaisSectEdition.h"
 #include "members/dais/DaisDesign.h"
 #include "members/pile/CPile.h"
@@ -274,6 +275,7 @@ Check SinglePileBasicSeismic() {
   m.m_aPileDef.Add(def);
   auto* p = new CPile;
   p->m_nDef = 0;
+  p->m_bFea = 1;  // a single pile of the model's analysis, as the summary lists them
   m.m_aPile.Add(p);
   for (int i = 0; i < 8; ++i) {
     auto* mat = new CMaterial;
@@ -309,11 +311,25 @@ Check SinglePileBasicSeismic() {
     force.push_back(nk);
     verdict.push_back(ok);
   }
+  // The pile summary's row of the pile "ZH-1" in both languages, and the database's seismic columns of
+  // tblPile_VerticalCZL (the basic seismic rows where no standard one stands).
+  BuildCombKindLists();
+  const Places pl = WritePlaces(RunContextOf(m, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()), "single-pile-seismic",
+                                [](const RunContext&, bool) {});
+  for (const bool english : {false, true}) {
+    const std::string where = english ? "pile summary en" : "pile summary zh";
+    force.push_back({where, Cell(pl.Summary(english), "ZH-1", "Nk Ra", "E(2)", "Nk")});
+    verdict.push_back({where, PrintedVerdict(BookWord(pl.Summary(english), "ZH-1", "Nk<1.5*Ra", "E(2)"))});
+  }
+  force.push_back({"database tblPile_VerticalCZL.NkE", DatabaseCell(pl.db, "SELECT NkE FROM tblPile_VerticalCZL WHERE ID = 0")});
+  verdict.push_back({"database tblPile_VerticalCZL.ResultE",
+                     PrintedVerdict(DatabaseWord(pl.db, "SELECT ResultE FROM tblPile_VerticalCZL WHERE ID = 0"))});
   const std::string in = "Ra 2000 kN; case 1 N 1800 kN, X earthquake N 900 kN; basic seismic row 1.0·case 1 + 1.0·earthquake";
   c.rows.push_back(ReadWherePrinted({"SB4", "ec", "largest", in, "1800 + 900", 2700.0, 0, 1e-6}, force));
   c.rows.push_back(ReadWherePrinted({"SB4", "ec", "verdict", in, "2700 ≤ 1.5·2000 = 3000", 1.0, 0, 0}, verdict));
-  c.source = "the pile's book in Chinese and in English, written by the writer its command calls after the row's small "
-             "model took its combinations";
+  c.source = "the pile's book in Chinese and in English, the pile summary in both and the result database (dravo_1.vdb, "
+             "tblPile_VerticalCZL), each written by the writer its command calls after the row's small model took its "
+             "combinations";
   return c;
 }
 
