@@ -692,7 +692,9 @@ Check CapIntlChecks() {
       // The books print the ties' whole As' in the section table beside As per metre of the final bars.
       const Places p = t.Write("cap-tri-ec");
       c.rows.back() = ReadWherePrinted(c.rows.back(), {{"book zh", Cell(p.bookZh, "", "Type b0 d As'", "No.1", "As'")},
-                                                       {"book en", Cell(p.bookEn, "", "Type b0 d As'", "No.1", "As'")}});
+                                                       {"book en", Cell(p.bookEn, "", "Type b0 d As'", "No.1", "As'")},
+                                                       {"steel summary zh", Cell(p.Summary(false), "CT-1", "Type b0 As'", "No.1", "As'")},
+                                                       {"steel summary en", Cell(p.Summary(true), "CT-1", "Type b0 As'", "No.1", "As'")}});
     }
   }
   {
