@@ -35,14 +35,15 @@ namespace {
 
 // JGJ 94-2008 5.7.2 item 7: the capacity against which a pile's largest horizontal force is checked, Rh
 // under non-seismic and 1.25·Rh under seismic standard combinations. One pile, Rh 200 kN, one load case
-// with Hx 150 kN; combination 1 (non-seismic) 1.0·case, combination 2 (seismic) 1.6·case.
+// with Hx 150 kN and an X earthquake with no load; combination 1 (non-seismic) 1.0·case, combination 2
+// (seismic) 1.6·case + 1.0·earthquake.
 Check PileHorizontalSeismic() {
   Check c{"Single pile: horizontal check under seismic combinations", "JGJ 94-2008 5.7.1, 5.7.2 item 7",
           "Hk ≤ Rh (non-seismic standard combination); Hk ≤ 1.25·Rh (seismic); the governing combination has "
           "the largest Hk/limit",
           {}};
   const std::string in = "Rh 200 kN; case Hx 150 kN, Hy 0; combination 1 non-seismic 1.0·case (Hk 150 kN), "
-                         "combination 2 seismic 1.6·case (Hk 240 kN)";
+                         "combination 2 seismic 1.6·case + 1.0·earthquake (no load; Hk 240 kN)";
   struct Run {
     const char* name;
     const char* variant;
@@ -65,23 +66,50 @@ Check PileHorizontalSeismic() {
     def->B = 400;
     def->F0 = 200;
     m.m_aPileDef.Add(def);
-    AddCases(m, {101});
+    AddCases(m, {101, 105});
+    AddProjectMaterials(m);
     auto* p = new CPile;
     p->m_nIndex = 0;
     p->m_nDef = 0;
+    p->m_bFea = 1;
     m.m_aPile.Add(p);
-    auto* r = new CPileResult;
-    r->dValue[0] = 1000;
-    r->dValue[1] = 150;
-    r->dValue[2] = 0;
-    p->m_aCaseResult.Add(r);
-    AddComb(m, 1, {1.0});
-    AddComb(m, 1, {1.6});
-    g_CombKindLists.StandNonSeismicCombs.Add(0);
-    g_CombKindLists.StandSeismicCombs.Add(1);
+    for (const double hx : {150.0, 0.0}) {
+      auto* r = new CPileResult;
+      r->dValue[0] = hx > 0 ? 1000 : 0;
+      r->dValue[1] = hx;
+      r->dValue[2] = 0;
+      p->m_aCaseResult.Add(r);
+    }
+    AddComb(m, 2, {1.0, 0.0});
+    AddComb(m, 2, {1.6, 1.0});
+    m.AddCombResults();
+    BuildCombKindLists();
     const PileWorstHorizontal h = p->GetWorstHorizontal(m, nullptr, g_CombKindLists, k.combs);
-    c.rows.push_back({k.name, "gb", k.variant, in + ", kN", k.steps, k.hand, k.force ? h.force : h.capacity, 1e-6});
+    Row row{k.name, "gb", k.variant, in + ", kN", k.steps, k.hand, k.force ? h.force : h.capacity, 1e-6};
+    if (!k.force && k.combs.size() > 1) {
+      row.from = "not printed (the book prints Rh and its verdict against 1.25·Rh): read from the result record";
+      c.rows.push_back(row);
+      continue;
+    }
+    // The pile's book in both languages (its horizontal table: Hk and Rh by combination) and the database's
+    // tblPile_LevelCZL (Rh; Hk3 the largest of the seismic combinations).
+    const RunContext run = RunContextOf(m, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
+    const Places pl = WritePlaces(run, "pile-horizontal", [](const RunContext&, bool) {});
+    const std::string label = k.force ? "E(2)" : "(1)", column = k.force ? "Hk" : "Rh";
+    std::vector<PrintPlace> at;
+    for (const bool english : {false, true}) {
+      MemFile f;
+      WritePileReport(ReportRunWithLists(m), f.fp(), *p, 0, english);
+      at.push_back({english ? "book en" : "book zh", Cell(f.text(), "", "Hk Rh Hk<Rh", label, column)});
+    }
+    const std::string db = k.force ? "Hk3" : "Rh";
+    at.push_back({"database tblPile_LevelCZL." + db, DatabaseCell(pl.db, "SELECT " + db + " FROM tblPile_LevelCZL WHERE ID = 0")});
+    at.push_back({"result record", {row.program, -1}});
+    c.rows.push_back(Placed(row, at));
   }
+  c.source = "the pile's book in Chinese and in English and the result database (dravo_1.vdb, tblPile_LevelCZL), each "
+             "written by the writer its command calls after the row's small model took its combinations, beside "
+             "CPile::GetWorstHorizontal; each row names its places, or why none prints its value";
   return c;
 }
 
@@ -636,7 +664,7 @@ Check Ec2EdgeWall() {
 
 std::vector<Check> VariantChecks() {
   std::vector<Check> out;
-  out.push_back(UnitCheck(PileHorizontalSeismic(), "CPile::GetWorstHorizontal on a pile whose case results are typed"));
+  out.push_back(PileHorizontalSeismic());
   out.push_back(CapPilesSeismic());
   out.push_back(CapPilesBasicSeismic());
   out.push_back(SinglePileBasicSeismic());
