@@ -185,9 +185,10 @@ Check CapPilesSeismic() {
     const DaisPileCapRow* e = nullptr;
     for (const DaisPileCapRow& r : rows)
       if (r.comb == 0) e = &r;
-    char in[200];
-    std::snprintf(in, sizeof in, "R 2000 kN; %s combination %.2f·case 1 + %.2f·case 2, kN",
-                  k.seismic ? "seismic" : "non-seismic standard", k.dead, k.live);
+    char in[240];
+    std::snprintf(in, sizeof in, "R 2000 kN; %s combination %.2f·case 1 + %.2f·case 2%s, kN",
+                  k.seismic ? "seismic" : "non-seismic standard", k.dead, k.live,
+                  k.seismic ? " + 1.00·earthquake (no load)" : "");
     const double value = e == nullptr ? -1 : k.max ? e->max : e->avg;
     const double ok = e == nullptr ? -1 : (k.max ? e->okMax : e->okAvg) ? 1 : 0;
     c.rows.push_back(ReadWherePrinted({k.name, "gb", k.variant, in, k.steps, k.value, value, 1e-3}, valuePlaces));
