@@ -2008,6 +2008,7 @@ TEST_F(ResultDbTest, CapSoilBearingFromItsPlatesWhenTheSoilIsChecked) {
   M().m_pCalPara->nDIJITYPE = 1;
   const double area[2] = {1e6, 3e6}, dead[2] = {100, 200}, quake[2] = {60, 110};
   auto* cap = new CDais();
+  cap->m_bFea = 1;  // as a project's read marks a cap it gives plates
   cap->m_pDijiCap->fa = 200.0;
   cap->m_pDijiCap->faE = 260.0;
   for (int k = 0; k < 2; ++k) {
@@ -2031,6 +2032,37 @@ TEST_F(ResultDbTest, CapSoilBearingFromItsPlatesWhenTheSoilIsChecked) {
                                                "272.5", "FALSE", "2", "310.0", "TRUE"}));
   EXPECT_EQ(rows[1], (std::vector<std::string>{"1", "0.0", "-1", "-1.0", "", "-1", "-1.0", "", "0.0", "-1", "-1.0", "",
                                                "-1", "-1.0", ""}));
+}
+
+// GB 50007-2011 5.2.2-1 over the cap's whole base, as its book takes it: a plate on no soil spring bears nothing
+// and still counts in the area. Plates of 1 m² at 120 kPa and of 2 m² at 90 kPa on springs and one of 1 m² on
+// none: (120 + 180 + 0)/4 = 75 ≤ fa 80, largest 120 > 1.2·80 = 96 (not 300/3 = 100 > 80 over the sprung plates
+// alone).
+TEST_F(ResultDbTest, CapSoilPressureOfItsPlatesIsTakenOverTheWholeBaseAsItsBookTakesIt) {
+  EmptyProject();
+  AddStandardCombinations(M());
+  M().m_pCalPara->nDIJITYPE = 1;
+  const double area[3] = {1e6, 2e6, 1e6}, dead[3] = {120, 90, 0}, soilK[3] = {20000, 20000, 0};
+  auto* cap = new CDais();
+  cap->m_bFea = 1;
+  cap->m_pDijiCap->fa = 80.0;
+  for (int k = 0; k < 3; ++k) {
+    auto* p = new CFeaPlate();
+    p->m_dArea = area[k];
+    p->m_dSoilK = soilK[k];
+    p->m_aCaseResult.Add(PlateValue(dead[k]));
+    p->m_aCaseResult.Add(PlateValue(0.0));
+    M().m_aFeaPlate.Add(p);
+    cap->m_aPlate.Add(k);
+  }
+  M().m_aDais.Add(cap);
+  double avg = 0, max = 0, min = 0;
+  cap->GetFeaPlateReact(M(), 0, &avg, &max, &min);
+  EXPECT_NEAR(avg, 75.0, 1e-9);
+  ASSERT_EQ(SaveDesignDb(), 0);
+  Db db(File());
+  EXPECT_EQ(db.Rows("SELECT Nkavg, AVG, Nkmax, MAX FROM tblDais_CZL"),
+            (std::vector<std::vector<std::string>>{{"75.0", "TRUE", "120.0", "FALSE"}}));
 }
 
 }  // namespace
