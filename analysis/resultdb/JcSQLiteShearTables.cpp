@@ -159,12 +159,15 @@ DujiShearRow DujiShearRowOf(const DujiShearGeometry& g, const DujiShearRec* recs
     r.rsResult.clear();
     return r;
   }
+  // A square footing exempt by nSquareCut, or one without sections, is not checked either: no verdict.
   if (gb && squareCut == 0 && std::fabs(g.bx - g.by) < 1.0) {
     r.notes = 0;
+    r.rsResult.clear();
     return r;
   }
   if (count <= 0) {
     r.notes = 2;
+    r.rsResult.clear();
     return r;
   }
   r.ratio = 51.0;
