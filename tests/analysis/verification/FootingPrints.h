@@ -83,6 +83,21 @@ struct PrintPlace {
 // With a column: its least value ("um", "Pcr" the perimeter).
 std::vector<PrintPlace> PunchSheetPlaces(const RunContext& run, CPunchMember& body, const std::string& column = "R/S");
 
+// A raft value's places and the places that print it not, with why ("in the database: …").
+struct RaftSpots {
+  std::vector<PrintPlace> at;
+  std::string unprinted;
+};
+// The checked body's punching where an engineer reads it: the body's row of the punching table of the raft book
+// "QEL-F筏板1.out" in Chinese and in English (written whole by the writer the member report command calls, with
+// the body on the model's list), the punching sheet of the check command in both languages and the result
+// database's tblRaft_Punch (tblFsb_Punch on a waterproof slab), which keeps the ratio only. No summary prints a
+// raft's punching. The ratio, the perimeter (um, Pcr) and the punching force (Fl, VEd2).
+struct RaftPunchSpots {
+  RaftSpots ratio, perimeter, force;
+};
+RaftPunchSpots RaftPunchPlaces(const RunContext& run, CPunchMember& body);
+
 // The tolerance a place holds the hand to: the row's and half the last digit it prints (none where stored
 // whole).
 double PlaceTol(const Row& r, const Printed& p);
@@ -94,6 +109,8 @@ std::vector<PrintPlace>::const_iterator FirstAstray(const Row& r, const std::vec
 // half the first place's last digit where coarser; where a place is astray the row takes it (its value, its
 // tolerance) and names it, so it fails.
 Row ReadWherePrinted(Row r, const std::vector<PrintPlace>& places);
+// The same of a raft value; the places that print it not are named after them.
+Row ReadWherePrinted(Row r, const RaftSpots& spots);
 
 // The places of a and those of b.
 inline std::vector<PrintPlace> Joined(std::vector<PrintPlace> a, const std::vector<PrintPlace>& b) {

@@ -78,15 +78,14 @@ struct PunchRaft : punchtest::PunchHandFixture {
     um = g_PunchWorkspace.dUm;
     const double ratio = Governing().dRatio;
     const RunContext run = RunContextOf(s.M(), nullptr, g_CombKindLists, g_nQuasiComb, {});
-    sheets = PunchSheetPlaces(run, body);
-    perimeter = PunchSheetPlaces(run, body, code == 0 ? "um" : "Pcr");
-    force = PunchSheetPlaces(run, body, code == 0 ? "FL" : "VEd2");
+    const RaftPunchSpots at = RaftPunchPlaces(run, body);
+    sheets = at.ratio, perimeter = at.perimeter, force = at.force;
     return ratio;
   }
   int code = 0;
-  std::vector<PrintPlace> force;      // its punching force (FL, or VEd2 under EC2 and ACI)
-  std::vector<PrintPlace> sheets;     // R/S as the punching sheet prints it, in both languages
-  std::vector<PrintPlace> perimeter;  // its perimeter (um, or Pcr under EC2 and ACI)
+  RaftSpots force;      // its punching force (Fl, or VEd2 under EC2 and ACI)
+  RaftSpots sheets;     // its R/S in the raft book, the punching sheet and the database
+  RaftSpots perimeter;  // its perimeter (um, or Pcr under EC2 and ACI)
   // Round piles of the size at (x, 0) under the raft, each pushing up by its reaction in the dead case; the
   // combinations made and the body checked: the governing punching force.
   double AmongPiles(const std::vector<double>& xs, int size, double reaction) {
@@ -403,8 +402,8 @@ Check PierPunching() {
           "raft: um at h0/2 from the pier's faces; Fl = N − p·(cone base at h0), τ = Fl/(um·h0) ≤ 0.7·βhp·ft",
           {}};
   // The column on a square pier of the given side, checked as the column's body or the pier's.
-  // The punching sheet of the last run: its least R/S and perimeter in both languages.
-  std::vector<PrintPlace> sheetRs, sheetUm;
+  // The places of the last run: its R/S and perimeter.
+  RaftSpots sheetRs, sheetUm;
   auto onPier = [&sheetRs, &sheetUm](int side, double n, bool pierBody, double& um) {
     PunchRaft r(0);
     r.Pier(side, side, 500);
@@ -419,7 +418,7 @@ Check PierPunching() {
   {
     double columnUm = 0, pierUm = 0;
     const double column = onPier(2200, 7000, false, columnUm);
-    const std::vector<PrintPlace> columnRs = sheetRs, columnUmAt = sheetUm;
+    const RaftSpots columnRs = sheetRs, columnUmAt = sheetUm;
     const double pier = onPier(2200, 7000, true, pierUm);
     const std::string in = "pier 2200 × 2200 × 500 (stands out 800 > 500), N 7000 kN";
     c.rows.push_back({"PR1", "gb", "column through pier and raft, um", in, "h0 1050: 4·(600 + 1050)", 6600.0, columnUm,
@@ -494,7 +493,7 @@ Check ThickZonePunching() {
           "them, vRd,c ≥ vmin = 0.035·k^1.5·√fck; aci: bo at d/2, φvc = 0.75·min(0.33, 0.17(1 + 2/β), "
           "0.083(2 + αs·d/bo))·√fc'",
           {}};
-  std::vector<PrintPlace> zoneSheets, zonePerimeter;  // the last zone's punching sheet: R/S and perimeter
+  RaftSpots zoneSheets, zonePerimeter;  // the last zone's punching sheet: R/S and perimeter
   auto zone = [&zoneSheets, &zonePerimeter](int code, double n, bool soil, double& um) {
     PunchRaft r(code);
     const double ratio = r.Zone(n, soil);
