@@ -93,6 +93,12 @@ struct RaftSpots {
 // the body on the model's list), the punching sheet of the check command in both languages and the result
 // database's tblRaft_Punch (tblFsb_Punch on a waterproof slab), which keeps the ratio only. No summary prints a
 // raft's punching. The ratio, the perimeter (um, Pcr) and the punching force (Fl, VEd2).
+// The "Read from" of a check whose rows read a raft body's punching so.
+inline const char* const kRaftPunchSource =
+    "the raft book \"QEL-F筏板1.out\" in Chinese and in English (its punching table, the body's row), the punching "
+    "sheet its command writes in both languages and the result database (tblRaft_Punch), each written by the writer "
+    "its command calls after the check ran on the row's small model; each row names its places, and why a place "
+    "prints its value not";
 struct RaftPunchSpots {
   RaftSpots ratio, perimeter, force;
 };

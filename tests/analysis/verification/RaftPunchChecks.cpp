@@ -386,6 +386,7 @@ Check EdgeCornerRatios() {
                       phiVc / (vuv + 0.4 * 350e6 * 575 / jc), ratio, 1e-3});
     c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
+  c.source = kRaftPunchSource;
   return c;
 }
 
@@ -479,6 +480,7 @@ Check PierPunching() {
       }
     }
   }
+  c.source = kRaftPunchSource;
   return c;
 }
 
@@ -616,7 +618,10 @@ Check ThickZonePunching() {
                       "plates centred in it, 1.0·dead",
                       "25·2.0² + 10·(2.4² − 2.0²) = 100 + 17.6 (the zone's mean 25 kPa over 5.76 m² gave 144.0)", 117.6, n,
                       1e-6});
+    c.rows.back().from = "the load sum of the routine on the row's plates (no slab body is checked, so no sheet, book or "
+                         "database prints it)";
   }
+  c.source = kRaftPunchSource;
   return c;
 }
 
@@ -641,6 +646,7 @@ Check PileRaftColumnPunching() {
                     "shares (175 + 200)/400 = 0.9375, (−125 + 200)/400 = 0.1875, 0; 2000 − 600·(0.9375 + 0.1875)",
                     1325.0, fl, 1e-6});
       c.rows.back() = ReadWherePrinted(c.rows.back(), r.force);
+  c.source = kRaftPunchSource;
   return c;
 }
 
@@ -657,6 +663,7 @@ Check ThickZonePileCone() {
                     "1500 − (25·0.5·1.5 + 15·1.0·1.5) = 1500 − 41.25 (the plates' mean 20 kPa over 2.25 m² took 45)",
                     1458.75, r.PileUnderZone(), 1e-6});
   c.rows.back() = ReadWherePrinted(c.rows.back(), r.force);
+  c.source = kRaftPunchSource;
   return c;
 }
 

@@ -66,10 +66,10 @@ struct ShearRaft : punchtest::PunchHandFixture {
     ResetPunchWorkspace();
     if (body.CalcuPunch(TestPunchInput()) != 1) return 0.0;
     const double ratio = Governing().dRatio;
-    sheets = PunchSheetPlaces(Run(), body);
+    sheets = RaftPunchPlaces(Run(), body).ratio;
     return ratio;
   }
-  std::vector<PrintPlace> sheets;  // the wall's punching sheet, its least R/S in both languages
+  RaftSpots sheets;  // the wall's R/S where printed
   // 200 mm plates over the outline x0..x1, y0..y1 with a soil reaction p (kPa) in the dead case.
   void PlatesOver(double x0, double y0, double x1, double y1, double p) {
     CBaseModel& m = s.M();
@@ -354,6 +354,7 @@ Check WallPunching() {
                       R / tau, r.WallRatio(n / 3, false, true), 1e-3});
     c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
+  c.source = kRaftPunchSource;
   return c;
 }
 
