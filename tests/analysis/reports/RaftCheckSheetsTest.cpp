@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -1315,6 +1316,25 @@ TEST(RaftCheckSheets, CoreTubeSheetsUnderEc2AndAci) {
     }
   EXPECT_EQ(shearRows, 4);
   ExpectGolden("raft-tube-aci.out", WithFixedReportDate(ex.copy.read("基础计算及结果输出US/QEL-F内筒冲剪验算.out")));
+
+  // In English the sheet checks by GB 50007-2011 8.4.8: under EC2 it passed this tube at R/S 2.04 (0.7 × 1.43/1.25
+  // on the EC2 perimeter 18.9 m) where 6.4.4 fails it (0.99 here), under ACI it failed at 0.66 what 22.6.5.2
+  // passes. The command says why, writes nothing and fails.
+  VezaSetLanguageCode(1);
+  for (const auto& [edition, folder, code] : {std::tuple{1, "基础计算及结果输出EU/", "EN 1992-1-1"},
+                                               std::tuple{2, "基础计算及结果输出US/", "ACI 318M-14"}}) {
+    g_pCurModel->m_nCodeType = edition;
+    headless::ClearAnswers();
+    headless::PushAnswer(headless::Kind::Pick, L"4500,4500;7500,4500;7500,7500;4500,7500");
+    LogCapture log;
+    const unsigned failures = headless::FailureCount();
+    Cmd_NeitongPunchTxt();
+    EXPECT_EQ(headless::FailureCount(), failures + 1) << code;
+    EXPECT_TRUE(log.Has(std::string("The core tube sheet under ") + code + " is written in Chinese only"))
+        << testing::PrintToString(log.lines);
+    EXPECT_TRUE(ex.copy.read(std::string(folder) + "QEL-F Tube punching.out").empty()) << code;
+  }
+  VezaSetLanguageCode(0);
   g_pCurModel->m_nCodeType = 0;
 }
 
