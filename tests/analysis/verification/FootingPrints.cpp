@@ -314,6 +314,61 @@ RaftPunchSpots RaftPunchPlaces(const RunContext& run, CPunchMember& body) {
   return out;
 }
 
+RaftCompressSpots RaftCompressPlaces(const RunContext& run, CCompressMember& member) {
+  CBaseModel& m = run.model;
+  const int code = run.edition;
+  std::string label;
+  if (member.m_nKind == kCompressColumn && member.m_aColumn.GetSize() > 0)
+    label = "Z-" + std::to_string(member.m_aColumn[0] + 1);
+  else if (member.m_nKind == kCompressWall && member.m_aWall.GetSize() > 0)
+    label = "W-" + std::to_string(member.m_aWall[0] + 1);
+  else if (member.m_nKind == kCompressPile && member.m_aPile.GetSize() > 0)
+    label = "ZH-" + std::to_string(member.m_aPile[0] + 1);
+  const bool onRaft = member.m_nBearId >= 0 && member.m_nBearId < m.m_aRaft.GetSize();
+  const CRaft* raft = onRaft ? m.m_aRaft[member.m_nBearId] : nullptr;
+  m.m_aCompressMember.Add(&member);
+  Places p;
+  try {
+    p = WritePlaces(run, "raft-compress", [&](const RunContext& r, bool english) {
+      if (raft != nullptr) WriteRaftBook(r, *raft, english);
+    });
+  } catch (...) {
+    m.m_aCompressMember.RemoveAt(m.m_aCompressMember.GetSize() - 1);
+    throw;
+  }
+  m.m_aCompressMember.RemoveAt(m.m_aCompressMember.GetSize() - 1);
+  const std::string zh = SheetText([&](FILE* f) {
+    if (code == 1)
+      CRaftTxtEU().WriteRaftCompressSheet_EC2(run, SheetPen{}, f, member);
+    else if (code == 2)
+      CRaftTxtUS().WriteRaftCompressSheet_ACI(run, SheetPen{}, f, member);
+    else
+      CRaftTxt().WriteRaftCompressSheet_GB(run, SheetPen{}, f, member);
+  });
+  const std::string en = SheetText([&](FILE* f) { CRaftTxt_EN().WriteRaftCompressSheet_EN(run, SheetPen{}, f, member); });
+  const bool book = raft != nullptr && !label.empty();
+  const auto spots = [&](const std::vector<std::string>& columns, bool inDb) {
+    RaftSpots s;
+    if (book) {
+      s.at.push_back({"raft book zh", FirstCell(p.bookZh, "四、局部受压验算", columns, label)});
+      s.at.push_back({"raft book en", FirstCell(p.bookEn, "4 Local Compression", columns, label)});
+    }
+    s.at.push_back({"compression sheet zh", FirstCell(zh, "", columns, "(1)")});
+    s.at.push_back({"compression sheet en", FirstCell(en, "", columns, "(1)")});
+    if (inDb)
+      s.at.push_back({"database tblRaft_Compress",
+                      DatabaseCell(p.db, "SELECT " + std::string(columns.front() == "R/S" ? "RS" : "Fl") +
+                                             " FROM tblRaft_Compress WHERE Type = " + std::to_string(member.m_nKind))});
+    s.unprinted = "in the summaries (none carries a raft's local compression)";
+    if (!book) s.unprinted = "in the raft book (its table lists columns, walls and piles), " + s.unprinted;
+    return s;
+  };
+  RaftCompressSpots out;
+  out.ratio = spots({"R/S"}, true);
+  out.force = spots({"Fl", "Nl"}, true);
+  return out;
+}
+
 Row ReadWherePrinted(Row r, const RaftSpots& spots) {
   r = ReadWherePrinted(std::move(r), spots.at);
   if (!spots.unprinted.empty()) r.from += "; not printed " + spots.unprinted;

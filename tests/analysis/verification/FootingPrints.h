@@ -14,6 +14,7 @@
 
 class CDais;
 class CPunchMember;
+class CCompressMember;
 class CDuji;
 struct RunContext;
 
@@ -103,6 +104,19 @@ struct RaftPunchSpots {
   RaftSpots ratio, perimeter, force;
 };
 RaftPunchSpots RaftPunchPlaces(const RunContext& run, CPunchMember& body);
+
+// The checked member's local compression where an engineer reads it: its row of the local-compression table of
+// the raft book in both languages (the member on the model's list for the writing), the sheet the command writes
+// (the edition's in a Chinese session, the English one in an English session, as it writes under every edition)
+// and the database's tblRaft_Compress. The ratio and the compression force (Fl, or Nl under EC2).
+struct RaftCompressSpots {
+  RaftSpots ratio, force;
+};
+RaftCompressSpots RaftCompressPlaces(const RunContext& run, CCompressMember& member);
+inline const char* const kRaftCompressSource =
+    "the raft book \"QEL-F筏板1.out\" in Chinese and in English (its local-compression table, the member's row), the "
+    "local compression sheet its command writes in a Chinese and in an English session and the result database "
+    "(tblRaft_Compress), each written by the writer its command calls after the check ran on the row's small model";
 
 // The tolerance a place holds the hand to: the row's and half the last digit it prints (none where stored
 // whole).

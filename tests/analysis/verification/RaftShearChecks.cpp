@@ -207,10 +207,12 @@ struct ShearRaft : punchtest::PunchHandFixture {
     // The English sheet of the Chinese codes, as the command writes it: head, legend and checks.
     if (code == 0)
       tubeEn = SheetLines([&](FILE* f) {
+        // Sections of its own, as the English command offsets them (the writer keeps the ones it checked).
+        gePolygon2d enPunch = punch, enShear = shear;
         CRaftTxt_EN txt;
         txt.WriteTubeSheetHead_EN(f);
         txt.WriteTubeLegend_EN(f);
-        txt.WriteTubeCheck_EN(Run(), SheetPen{}, f, 600, outline, punch, shear);
+        txt.WriteTubeCheck_EN(Run(), SheetPen{}, f, 600, outline, enPunch, enShear);
       });
     return SheetLines([&](FILE* f) {
       if (code == 0) CRaftTxt().WriteTubeCheck_GB(Run(), SheetPen{}, f, 600, outline, punch, shear);
@@ -517,7 +519,7 @@ Check TubeChecksEcAci() {
           "0.5·ν·fcd, ν = 0.6·(1 − fck/250); aci: Vu/(bo·d) ≤ φ·min(0.33, 0.17·(1 + 2/β), 0.083·(2 + αs·d/bo))·√fc' at "
           "d/2, V ≤ φ·0.17·√fc'·b·d at d, φ 0.75; ec at d from each face: VEd1/(b·d) ≤ max(vRd,c, vmin) per metre",
           {}};
-  c.from = "the tube sheet's text (内筒冲剪验算) as its writer prints it";
+  c.from = std::string(kTubeFrom) + "; in Chinese only: in English the command writes no sheet under EC2 and ACI";
   const double d = 550;
   const std::string in = "tube 3000 × 3000 of four 200 mm walls, raft 10 m × 10 m, 600 mm (d 550), C30, no soil";
   // ACI 318M-14 7.4.3.2 puts the one-way shear sections at d from the tube's faces.
@@ -680,25 +682,14 @@ Check RaftLocalCompression() {
           "aci: φBn = φ·0.85·fc'·A1·√(A2/A1), √ at most 2, φ 0.65, A2 similar and concentric, frustum 1:2, "
           "limited by the edge",
           {}};
-  // R/S as the command's local compression sheet prints it (the Chinese sheet of the edition and, under gb, the
-  // English one), kept for the row pushed after the run.
-  std::vector<PrintPlace> last;
-  const auto sheets = [&](const ShearRaft& r, int code) {
-    last.clear();
-    const auto cell = [](const std::vector<std::string>& lines) {
-      std::string text;
-      for (const std::string& l : lines) text += l + "\n";
-      return BookCell(text, "", "R/S", "(1)");
-    };
-    last.push_back({"sheet zh", cell(r.compressZh)});
-
-    if (code == 0) last.push_back({"sheet en", cell(r.compressEn)});
-  };
+  // R/S where it is printed, kept for the row pushed after the run.
+  RaftSpots last;
+  const auto sheets = [&](ShearRaft& r) { last = RaftCompressPlaces(r.Run(), r.member).ratio; };
   const auto run = [&](int code, double right, double n, double top = 10000, double b = 0, double h = 0) {
     ShearRaft r;
     r.Setup(code, right, top);
     const double ratio = r.CompressRatio(n, b, h);
-    sheets(r, code);
+    sheets(r);
     return ratio;
   };
   const auto printed = [&](Check& k) { k.rows.back() = ReadWherePrinted(k.rows.back(), last); };
@@ -747,7 +738,7 @@ Check RaftLocalCompression() {
                         r.Setup(1);
                         r.Thick(1500);
                         const double ratio = r.CompressRatio(21700);
-                        sheets(r, 1);
+                        sheets(r);
                         return ratio;
                       }(),
                       1e-3});
@@ -775,7 +766,7 @@ Check RaftLocalCompression() {
                       Rc / 8000, run(2, 400, 8000), 1e-3});
     printed(c);
   }
-  c.source = "the local compression sheet its command writes for the column (in Chinese, and under gb also in English) after the check ran on the row's small model: R/S as printed";
+  c.source = kRaftCompressSource;
   return c;
 }
 
