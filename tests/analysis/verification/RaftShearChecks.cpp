@@ -149,18 +149,29 @@ struct ShearRaft : punchtest::PunchHandFixture {
   }
   // The value of a result row ("R/S", "Vs(kN/m)") of the shear sheet the edition writes for the raft
   // crossed by the line; -1 when the sheet has no such row.
+  // Under the Chinese codes also the English sheet's, into shearPlaces with the Chinese one.
   double ShearSheetValue(int code, const geLine2d& line, const std::string& label) {
+    shearPlaces.clear();
     std::vector<std::unique_ptr<CShearMember>> members;
     CollectShearMembers(Run(), line, members);
     if (members.empty()) return -1;
-    return RowValue(SheetLines([&](FILE* f) {
-                      if (code == 2)
-                        CRaftTxtUS().WriteShearMemberSheet_ACI(Run(), SheetPen{}, 1, f, *members[0]);
-                      else
-                        CRaftTxt().WriteShearMemberSheet_GB(Run(), SheetPen{}, 1, f, *members[0]);
-                    }),
-                    label);
+    const Printed zh = RowPrinted(SheetLines([&](FILE* f) {
+                                    if (code == 2)
+                                      CRaftTxtUS().WriteShearMemberSheet_ACI(Run(), SheetPen{}, 1, f, *members[0]);
+                                    else
+                                      CRaftTxt().WriteShearMemberSheet_GB(Run(), SheetPen{}, 1, f, *members[0]);
+                                  }),
+                                  label);
+    shearPlaces.push_back({"shear sheet zh", zh});
+    if (code == 0)
+      shearPlaces.push_back({"shear sheet en", RowPrinted(SheetLines([&](FILE* f) {
+                                                            CRaftTxt_EN().WriteShearMemberSheet_EN(Run(), SheetPen{}, 1, f,
+                                                                                                   *members[0]);
+                                                          }),
+                                                          label)});
+    return zh.Found() ? zh.value : -1;
   }
+  std::vector<PrintPlace> shearPlaces;  // the value of the last ShearSheetValue where printed
   // A core tube 3000 × 3000 (outer faces) of four 200 mm walls about the origin, each 2800 long on its
   // centre line, on a raft 10 m × 10 m plated at p: the Chinese tube sheet's lines.
   // code 1 and 2 write one part of their sheets: part 0 the punching, 1 the direct shear (ec) or the shear (aci).
@@ -629,42 +640,53 @@ Check RaftOneWayShear() {
           "gb: Vs ≤ 0.7·βhs·ft·bw·h0, βhs = (800/h0)^¼ with h0 in 800…2000, seismic capacity / 0.85; "
           "aci: Vu ≤ φ·0.17·λ·√fc'·b·d, φ 0.75, λ 1; Vs the larger |load − reaction| of the two sides",
           {}};
-  c.from = "the shear sheet's text (剪切验算) as its writer prints it";
+  c.from = "the shear sheet its command writes (剪切验算), in Chinese and, under gb, in English; not printed in the raft "
+           "book, the summaries or the database: the command checks a section line drawn at it";
   const geLine2d line(gePoint2d(0, -3000), gePoint2d(0, 3000));
+  std::vector<PrintPlace> last;  // the last run's value where printed
   const auto run = [&](int code, double thick, double n, bool seismic, const std::string& label) {
     ShearRaft r;
-    return r.StripShear(code, thick, n, seismic, line, label);
+    const double v = r.StripShear(code, thick, n, seismic, line, label);
+    last = r.shearPlaces;
+    return v;
   };
+  const auto printed = [&](Check& k) { k.rows.back() = ReadWherePrinted(k.rows.back(), last); };
   const std::string in = "raft 10 m × 2 m, C30, soil 40 kPa, column at x = −1000, section x = 0 (face 2.0 m)";
   {
     // V = 1500 − 40·10 = 1100 kN (east side 400), 550 kN/m; βhs 1 (h0 550 < 800): R = 0.7·1.43·550 = 550.55 kN/m.
     c.rows.push_back({"RS1", "gb", "h0 below 800", in + ", 600 mm (h0 550), N 1500 kN", "V = 1500 − 40·10 = 1100 kN over 2.0 m",
                       550.0, run(0, 600, 1500, false, "Vs(kN/m)"), 2e-3});
+    printed(c);
     c.rows.push_back({"RS1", "gb", "h0 below 800", in + ", 600 mm (h0 550), N 1500 kN",
                       "βhs 1.0; 0.7·1.43·550 = 550.55 kN/m over Vs 550 (the sheet prints two decimals)", 550.55 / 550,
-                      run(0, 600, 1500, false, "R/S"), 5e-3});
+                      run(0, 600, 1500, false, "R/S"), 1e-4});
+    printed(c);
   }
   {
     // h0 = 1500 − 50 = 1450: βhs = (800/1450)^¼ = 0.86185; R = 0.7·0.86185·1.43·1450 = 1250.9 kN/m; V = 2900 − 400.
     const double bhs = std::pow(800 / 1450.0, 0.25), R = 0.7 * bhs * 1.43 * 1450;
     c.rows.push_back({"RS2", "gb", "h0 above 800 (βhs)", in + ", 1500 mm (h0 1450), N 2900 kN",
                       "βhs = (800/1450)^¼ = 0.8619; R = 0.7·βhs·1.43·1450 = " + Num(R) + " kN/m; Vs = 2500/2 = 1250",
-                      R / 1250, run(0, 1500, 2900, false, "R/S"), 5e-3});
+                      R / 1250, run(0, 1500, 2900, false, "R/S"), 1e-4});
+    printed(c);
   }
   {
     // Seismic: R = 550.55/0.85 = 647.71 kN/m; V = 1700 − 400 = 1300 kN, 650 kN/m.
     c.rows.push_back({"RS3", "gb", "seismic combination", in + ", 600 mm (h0 550), N 1700 kN, dead + earthquake",
                       "R = 550.55/0.85 = 647.71 kN/m; Vs = 1300/2 = 650", 550.55 / 0.85 / 650,
-                      run(0, 600, 1700, true, "R/S"), 5e-3});
+                      run(0, 600, 1700, true, "R/S"), 1e-4});
+    printed(c);
   }
   {
     // φVc = 0.75·0.17·√30·2000·550 = 768.2 kN; V = 1180 − 400 = 780 kN.
     const double phiVc = 0.75 * 0.17 * std::sqrt(30.0) * 2000 * 550 / 1e3;
     c.rows.push_back({"RS4", "aci", "one-way shear", in + ", 600 mm (d 550), fc' 30, N 1180 kN",
                       "V = 1180 − 400 = 780 kN", 780.0, run(2, 600, 1180, false, "Vs(kN)"), 2e-3});
+    printed(c);
     c.rows.push_back({"RS4", "aci", "one-way shear", in + ", 600 mm (d 550), fc' 30, N 1180 kN",
                       "φVc = 0.75·0.17·√30·2000·550 = " + Num(phiVc) + " kN; / 780", phiVc / 780,
-                      run(2, 600, 1180, false, "R/S"), 5e-3});
+                      run(2, 600, 1180, false, "R/S"), 1e-4});
+    printed(c);
   }
   return c;
 }
