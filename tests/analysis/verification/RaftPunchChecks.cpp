@@ -438,11 +438,19 @@ Check PierPunching() {
   }
   {
     double columnUm = 0, pierUm = 0;
-    const double column = onPier(1600, 5400, false, columnUm), pier = onPier(1600, 5400, true, pierUm);
+    const double column = onPier(1600, 5400, false, columnUm);
+    // The column's R/S as a number in the database alone: the book's row prints "-" and says why, the sheet
+    // says in words that no cone forms.
+    RaftSpots columnRs;
+    for (const PrintPlace& p : sheetRs.at)
+      if (p.where.rfind("database", 0) == 0) columnRs.at.push_back(p);
+    columnRs.unprinted = "as a number in the raft book (its row prints \"-\" and the reason) or the punching sheet "
+                         "(it says no cone forms, R/S=50), " + sheetRs.unprinted;
+    const double pier = onPier(1600, 5400, true, pierUm);
     const std::string in = "pier 1600 × 1600 × 500 (stands out 500 = its height), N 5400 kN";
     c.rows.push_back({"PR2", "gb", "column on a rigid pier", in, "no cone through the pier: R/S = 50 (not checked)", 50.0,
                       column, 0});
-    c.rows.back().from = "the result record (the check makes no section through a rigid pier: R/S 50)";
+    c.rows.back() = ReadWherePrinted(c.rows.back(), columnRs);
     c.rows.push_back({"PR2", "gb", "pier on the raft, um", in, "4·(1600 + 550)", 8600.0, pierUm, 1e-4});
     c.rows.back() = ReadWherePrinted(c.rows.back(), sheetUm);
     c.rows.push_back({"PR2", "gb", "pier on the raft, ratio", in,
