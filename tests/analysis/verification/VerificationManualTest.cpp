@@ -1985,6 +1985,10 @@ std::string Render(const std::vector<Check>& checks, const std::string& coverage
       "still passing. The drawings' labels in the same way: the cap's label of the pile drawing printing 1.01·Nk,avg "
       "fails HC1 and HC2 (the drawing under gb, ec and aci), the pile raft's label whose colour checks Nk,max against R in "
       "place of 1.2·R fails HP1 (the drawing's colour under gb, ec and aci).\n\n";
+  head += "A raft's places the same way, in a scratch build: the raft book's punching R/S written 3 % high fails the "
+          "column and wall rows (Q1-Q15, P1-P9, O1, O3, PR1, RW1-RW4, RWS1-RWS3, RWE1-RWE3) and HU1, the sheets and the "
+          "database still passing; the R/S of tblRaft_Punch 3 % high fails every raft punching ratio row, the zones' and "
+          "piers' too (TZ1-TZ5, PR1-PR3, TE1); the raft book's local-compression R/S 3 % high fails RL1-RL10.\n\n";
   head += "Rows: " + std::to_string(rows) + "; cases: " + std::to_string(cases.size()) +
           "; open known faults: " + std::to_string(open) + "; readings of the program's own (no pass): " +
           std::to_string(readings) + "; failing: " + std::to_string(failing) + ".\n";
