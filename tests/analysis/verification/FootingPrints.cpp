@@ -353,8 +353,13 @@ RaftCompressSpots RaftCompressPlaces(const RunContext& run, CCompressMember& mem
       s.at.push_back({"raft book zh", FirstCell(p.bookZh, "四、局部受压验算", columns, label)});
       s.at.push_back({"raft book en", FirstCell(p.bookEn, "4 Local Compression", columns, label)});
     }
-    s.at.push_back({"compression sheet zh", FirstCell(zh, "", columns, "(1)")});
-    s.at.push_back({"compression sheet en", FirstCell(en, "", columns, "(1)")});
+    // The result row begins with its combination; in English under EC2 and ACI with the member (the book's row).
+    const auto sheetCell = [&](const std::string& text) {
+      const Printed byComb = FirstCell(text, "", columns, "(1)");
+      return byComb.Found() || label.empty() ? byComb : FirstCell(text, "4. Result", columns, label);
+    };
+    s.at.push_back({"compression sheet zh", sheetCell(zh)});
+    s.at.push_back({"compression sheet en", sheetCell(en)});
     if (inDb)
       s.at.push_back({"database tblRaft_Compress",
                       DatabaseCell(p.db, "SELECT " + std::string(columns.front() == "R/S" ? "RS" : "Fl") +
