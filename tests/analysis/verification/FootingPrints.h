@@ -94,16 +94,16 @@ struct RaftSpots {
 // the body on the model's list), the punching sheet of the check command in both languages and the result
 // database's tblRaft_Punch (tblFsb_Punch on a waterproof slab), which keeps the ratio only. No summary prints a
 // raft's punching. The ratio, the perimeter (um, Pcr) and the punching force (Fl, VEd2).
+struct RaftPunchSpots {
+  RaftSpots ratio, perimeter, force;
+};
+RaftPunchSpots RaftPunchPlaces(const RunContext& run, CPunchMember& body);
 // The "Read from" of a check whose rows read a raft body's punching so.
 inline const char* const kRaftPunchSource =
     "the raft book \"QEL-F筏板1.out\" in Chinese and in English (its punching table, the body's row), the punching "
     "sheet its command writes in both languages and the result database (tblRaft_Punch), each written by the writer "
     "its command calls after the check ran on the row's small model; each row names its places, and why a place "
     "prints its value not";
-struct RaftPunchSpots {
-  RaftSpots ratio, perimeter, force;
-};
-RaftPunchSpots RaftPunchPlaces(const RunContext& run, CPunchMember& body);
 
 // The checked member's local compression where an engineer reads it: its row of the local-compression table of
 // the raft book in both languages (the member on the model's list for the writing), the sheet the command writes
@@ -113,6 +113,7 @@ struct RaftCompressSpots {
   RaftSpots ratio, force;
 };
 RaftCompressSpots RaftCompressPlaces(const RunContext& run, CCompressMember& member);
+// The "Read from" of a check whose rows read a raft member's local compression so.
 inline const char* const kRaftCompressSource =
     "the raft book \"QEL-F筏板1.out\" in Chinese and in English (its local-compression table, the member's row), the "
     "local compression sheet its command writes in a Chinese and in an English session and the result database "
