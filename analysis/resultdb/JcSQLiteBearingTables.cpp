@@ -15,7 +15,6 @@
 #include "members/duji/CDujiResult.h"
 #include "members/duji/DujiDesign.h"
 #include "members/pile/CPile.h"
-#include "fea/CFeaPlate.h"
 #include "fea/CFeaResults.h"
 #include "members/raft/CRaft.h"
 #include "members/raft/RaftQueries.h"
@@ -383,29 +382,6 @@ int JcSQLiteDB::SaveDujiCZL() {
   });
 }
 
-// Soil reactions under a cap's finite-element plates in a combination: area-weighted average, largest and
-// smallest; false when the cap has no plate.
-static bool DaisPlateReaction(const CBaseModel& model, const CDais& d, int comb, double& avg, double& max,
-                              double& min) {
-  const CFeaPlateArray& plates = model.m_aFeaPlate;
-  std::vector<double> area, pressure, soilK;
-  for (INT_PTR k = 0; k < d.m_aPlate.GetSize(); ++k) {
-    const int i = d.m_aPlate[k];
-    CFeaPlate* p = i >= 0 && i < plates.GetSize() ? plates[i] : nullptr;
-    if (p == nullptr) continue;
-    p->MakeCombResult(FeaModels{&model, nullptr}, comb);
-    const CFeaPlateResult* r = p->GetResult(FeaModels{&model, nullptr}, comb, 1);
-    pressure.push_back(r != nullptr ? r->dValue[0] : 0.0);
-    p->DeleteCombResult(comb);
-    area.push_back(p->m_dArea);
-    soilK.push_back(p->GetSoilK(model));
-  }
-  if (area.empty()) return false;
-  const RaftSpread s = SumBasePressure(area.data(), pressure.data(), soilK.data(), static_cast<int>(area.size()));
-  avg = s.avg, max = s.max, min = s.min;
-  return true;
-}
-
 int JcSQLiteDB::SaveDaisCZL() {
   const RunContext& run = m_run;
   return jcdb::WriteTable(*this, kTblDaisCZL, [&](jcdb::RowWriter& w) {
@@ -431,9 +407,10 @@ int JcSQLiteDB::SaveDaisCZL() {
     const double share = run.para.GetSoilLoadShare(run.model);
     for (INT_PTR i = 0; i < caps.GetSize(); ++i) {
       const CDais& d = *caps[i];
-      // A rigid cap's soil takes its share of the load, as the book takes it (CDais::GetCompositeSoilPressure).
+      // The soil as the book takes it (CDais::GetCompositeSoilPressure): under a cap analysed by plates their
+      // pressures over the whole base, under a rigid one its share of the load; nothing bears on neither.
       const SoilPressureFn pressure = [&](int c, SoilPressure& p) {
-        if (d.m_aPlate.GetSize() > 0 || d.m_aPile.GetSize() == 0) return DaisPlateReaction(run.model, d, c, p.avg, p.max, p.min);
+        if (d.m_aPlate.GetSize() == 0 && d.m_aPile.GetSize() == 0) return false;
         d.GetCompositeSoilPressure(run.model, share, c, &p.avg, &p.max, &p.min);
         return true;
       };

@@ -128,8 +128,8 @@ struct DujiShearRow {
   double vs = 0, betaHs = 0, a0 = 0, ft = 0, ratio = 50.0;
   std::wstring rsResult = L"TRUE";
 };
-/// Not required (1), square footing (0), no records (2), else the smallest ratio from 51: 3 satisfied, 4 not;
-/// a governing section without shear across it (force 0, ratio 50) is not required too (1, no verdict text).
+/// Not required (1, no verdict text), square footing (0), no records (2), else the smallest ratio from 51: 3
+/// satisfied, 4 not; a governing section without shear across it (force 0, ratio 50) is not required too.
 /// The rules for not required and square footings are those of GB 50007 8.2.9 and hold for edition 0 only;
 /// βhs is the GB factor, under EC2 the size factor k of EN 1992-1-1 6.2.2(1), under ACI 1.
 DujiShearRow DujiShearRowOf(const DujiShearGeometry& g, const DujiShearRec* recs, int count, int squareCut, double ft,

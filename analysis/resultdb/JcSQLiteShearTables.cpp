@@ -153,8 +153,10 @@ DujiShearRow DujiShearRowOf(const DujiShearGeometry& g, const DujiShearRec* recs
                     std::fabs(g.by) > std::fabs(2 * g.h0 + g.bcy) + 1e-6;
   const bool clear = g.dist[0] > h && g.dist[1] > h && g.dist[2] > h && g.dist[3] > h;
   const bool gb = edition != 1 && edition != 2;
+  // GB 50007-2011 8.2.9 requires no one-way shear check here: the books' "not required", no verdict.
   if (gb && wide && clear && g.kind != DUJI_ONE_BEAM && g.kind != DUJI_TWO_BEAMS && farFromEdge) {
     r.notes = 1;
+    r.rsResult.clear();
     return r;
   }
   if (gb && squareCut == 0 && std::fabs(g.bx - g.by) < 1.0) {

@@ -60,9 +60,10 @@ void StoreShares(const CBaseModel& m, CZivPoly& z, double piles, double p0) {
 }
 
 
-// The buoyancy (kPa) a load without it bears: the combination's own when it holds one, else the level's.
+// The buoyancy (kPa) a load without it bears: the combination's own when it holds one (over the base it acts
+// on, the region less its openings), else the level's.
 double RegionBuoyancy(const RunContext& run, const CZivPoly& z, const SettleWater& w) {
-  const double area = z.m_dArea * 1e-6;
+  const double area = NetArea(run.model, z);
   if (w.inComb) return area > 0.0 ? z.GetQuasiBuoyancy(run) / area : 0.0;
   return SettleBuoyancyNotInComb(run.para, w, z.m_dBaseElev);
 }

@@ -440,8 +440,10 @@ void FeaAnalysis::AnalyzePattern(FeaSystem& sys, SparseCholesky& chol, PatternAn
     const auto t0 = std::chrono::steady_clock::now();
     std::vector<int64_t> groups;
     std::vector<double> xyz;
-    sys.TakeOrderingInput(groups, xyz);
+    NodeAdjacency graph;
+    sys.TakeOrderingInput(groups, xyz, graph);
     chol.SetNodeCoordinates(std::move(xyz));
+    chol.SetNodeAdjacency(std::move(graph));
     out.ok = chol.Analyze(sys.Pattern(), &out.err, &groups);
     chol.SetNodeCoordinates({});   // the ordering's alone: they go before the factor comes
     out.seconds = Seconds(t0);

@@ -370,17 +370,20 @@ std::vector<double> FeaSystem::NodeCoordinates() const
     return xyz;
 }
 
-void FeaSystem::TakeOrderingInput(std::vector<int64_t>& equationNodes, std::vector<double>& nodeXyz)
+void FeaSystem::TakeOrderingInput(std::vector<int64_t>& equationNodes, std::vector<double>& nodeXyz, NodeAdjacency& graph)
 {
+    graph = NodeAdjacency{};
     if (!m_eqDof.empty() && m_orderingNodes.size() == m_eqDof.size() && m_orderingXyz.size() == 3 * m_model->nodes.size()) {
         equationNodes = std::move(m_orderingNodes);
         nodeXyz = std::move(m_orderingXyz);
+        graph = std::move(m_orderingGraph);
     } else {
         equationNodes = EquationNodes();
         nodeXyz = NodeCoordinates();
     }
     std::vector<int64_t>().swap(m_orderingNodes);
     std::vector<double>().swap(m_orderingXyz);
+    m_orderingGraph = NodeAdjacency{};
 }
 
 size_t FeaSystem::Bytes() const
@@ -388,6 +391,7 @@ size_t FeaSystem::Bytes() const
     auto of = [](const auto& v) { return v.capacity() * sizeof(v[0]); };
     return of(m_termStart) + of(m_terms) + of(m_connected) + of(m_plateActive) + of(m_frameActive) +
            of(m_solidActive) + of(m_springActive) + of(m_eqDof) + of(m_orderingNodes) + of(m_orderingXyz) +
+           of(m_orderingGraph.xadj) + of(m_orderingGraph.adjncy) +
            of(m_masterStart) + of(m_masters) + of(m_pattern.colStart) + of(m_pattern.rowIndex) + of(m_values) +
            of(m_springBaseK) + of(m_freeEqs) + of(m_frameLoadOrder) + of(m_frameLoadStart);
 }
@@ -576,11 +580,17 @@ void FeaSystem::Build(const FeaModel& model, int maxLevel, bool planar, ElementC
     BuildPattern();
     // What reads the pattern alone (the factor's analysis) beside the assembly, which fills the values.
     const bool aside = withPattern && ProcessThreadCount() > 1 && m_pattern.rowIndex.size() >= (size_t{1} << 17);
+    // The values' pages are made present first: while they come in the process's memory map is
+    // held, and the analysis's first blocks beside them would wait for it.
+    m_values.clear();
+    m_values.reserve(m_pattern.rowIndex.size());
+    PopulateSideBySide(m_values.data(), m_values.capacity() * sizeof(double), AssemblyParts());
     SideJob beside(withPattern, aside);
     AssembleAll(cache);
     beside.Join();
     std::vector<int64_t>().swap(m_orderingNodes);   // left when no analysis took them
     std::vector<double>().swap(m_orderingXyz);
+    m_orderingGraph = NodeAdjacency{};
 }
 
 void FeaSystem::FrameLoadsFor(int frame, int caseIndex, std::vector<FrameLoad>& out) const
@@ -703,6 +713,7 @@ void FeaSystem::NumberEquations(FeaLog& log, bool orderingInput)
     AssignFresh(m_eqDof, static_cast<size_t>(m_neq));
     std::vector<int64_t>().swap(m_orderingNodes);
     std::vector<double>().swap(m_orderingXyz);
+    m_orderingGraph = NodeAdjacency{};
     if (orderingInput) {
         AssignFresh(m_orderingNodes, static_cast<size_t>(m_neq));
         AssignFresh(m_orderingXyz, 3 * nn);
@@ -905,6 +916,7 @@ void FeaSystem::BuildPattern()
         lower[t] = std::move(rows);
         lowerStart[t] = std::move(start);
     });
+    if (!m_orderingNodes.empty()) OrderingGraph(nodeCut, lower, lowerStart, firstEq);
     for (int64_t c = 0; c < m_neq; ++c) m_pattern.colStart[c + 1] += m_pattern.colStart[c];
     AssignFresh(m_pattern.rowIndex, static_cast<size_t>(m_pattern.colStart[m_neq]), parts);
     RunParallel(parts, 1, [&](int t) {
@@ -926,34 +938,109 @@ void FeaSystem::BuildPattern()
     });
 }
 
+void FeaSystem::OrderingGraph(const std::vector<int>& nodeCut, const std::vector<std::vector<int>>& lower,
+                              const std::vector<std::vector<size_t>>& lowerStart, const std::vector<int64_t>& firstEq)
+{
+    const size_t nn = m_model->nodes.size();
+    const int parts = static_cast<int>(nodeCut.size()) - 1;
+    // The nodes with equations, in their order (that of their equations), are the graph's.
+    std::vector<int32_t> vertex(nn, -1);
+    int32_t g = 0;
+    for (size_t n = 0; n < nn; ++n)
+        if (firstEq[n] >= 0) vertex[n] = g++;
+    // A node's row: the nodes below it that it meets (its lower list, ascending), then those above it
+    // that meet it, put in by their own lists and sorted.
+    std::vector<int32_t> below(static_cast<size_t>(g), 0), above(static_cast<size_t>(g), 0);
+    auto eachBelow = [&](int t, auto&& edge) {
+        const int lo = nodeCut[t], hi = nodeCut[t + 1];
+        const std::vector<int>& rows = lower[t];
+        const std::vector<size_t>& start = lowerStart[t];
+        for (int n = lo; n < hi; ++n) {
+            const int32_t v = vertex[n];
+            if (v < 0) continue;
+            for (size_t e = start[n - lo]; e < start[n - lo + 1]; ++e)
+                if (rows[e] != n && vertex[rows[e]] >= 0) edge(v, vertex[rows[e]]);
+        }
+    };
+    RunParallel(parts, 1, [&](int t) {
+        eachBelow(t, [&](int32_t v, int32_t u) {
+            ++below[v];
+            std::atomic_ref<int32_t>(above[u]).fetch_add(1, std::memory_order_relaxed);
+        });
+    });
+    NodeAdjacency& graph = m_orderingGraph;
+    graph.xadj.assign(static_cast<size_t>(g) + 1, 0);
+    for (int32_t v = 0; v < g; ++v) graph.xadj[v + 1] = graph.xadj[v] + below[v] + above[v];
+    graph.adjncy.resize(static_cast<size_t>(graph.xadj[g]));
+    std::fill(above.begin(), above.end(), 0);
+    RunParallel(parts, 1, [&](int t) {
+        int32_t at = -1, v0 = -1;
+        eachBelow(t, [&](int32_t v, int32_t u) {
+            if (v != v0) at = graph.xadj[v], v0 = v;
+            graph.adjncy[at++] = u;
+            graph.adjncy[graph.xadj[u] + below[u] + std::atomic_ref<int32_t>(above[u]).fetch_add(1, std::memory_order_relaxed)] = v;
+        });
+    });
+    RunParallel(parts, 1, [&](int t) {
+        const int32_t v0 = static_cast<int32_t>(int64_t{g} * t / parts);
+        const int32_t v1 = static_cast<int32_t>(int64_t{g} * (t + 1) / parts);
+        for (int32_t v = v0; v < v1; ++v)
+            std::sort(graph.adjncy.begin() + graph.xadj[v] + below[v], graph.adjncy.begin() + graph.xadj[v + 1]);
+    });
+}
+
 void FeaSystem::Scatter(const int* nodes, int nodeCount, const double* k, int order, int64_t c0, int64_t c1,
                         std::vector<double>& values) const
 {
-    // Active element dofs with their terms.
+    // Active element dofs with their terms, gathered once: dof idx[d]'s terms are terms[from[d] ..
+    // from[d + 1]).
     int idx[48];
+    int from[49];
+    thread_local std::vector<DofTerm> terms;
+    terms.clear();
     int count = 0;
     const int ndofs = 6 * nodeCount;
     for (int i = 0; i < ndofs; ++i) {
         int64_t g = static_cast<int64_t>(nodes[i / 6]) * 6 + i % 6;
-        if (m_termStart[g + 1] > m_termStart[g]) idx[count++] = i;
+        if (m_termStart[g + 1] == m_termStart[g]) continue;
+        idx[count] = i;
+        from[count++] = static_cast<int>(terms.size());
+        terms.insert(terms.end(), m_terms.begin() + m_termStart[g], m_terms.begin() + m_termStart[g + 1]);
     }
+    from[count] = static_cast<int>(terms.size());
+    const int64_t* rows = m_pattern.rowIndex.data();
     for (int bi = 0; bi < count; ++bi) {
         int j = idx[bi];
-        int64_t gj = static_cast<int64_t>(nodes[j / 6]) * 6 + j % 6;
-        for (int64_t tj = m_termStart[gj]; tj < m_termStart[gj + 1]; ++tj) {
-            const int64_t b = m_terms[tj].eq;
+        for (int tj = from[bi]; tj < from[bi + 1]; ++tj) {
+            const int64_t b = terms[tj].eq;
             if (b < c0 || b >= c1) continue;
-            const double cj = m_terms[tj].coef;
+            const double cj = terms[tj].coef;
+            // Column b's rows are sorted: a row after the last one found lies after its place (a
+            // node's next dof most often at the next place).
+            const int64_t end = m_pattern.colStart[b + 1];
+            int64_t last = -1, lastPos = -1;
             for (int ai = 0; ai < count; ++ai) {
-                int i = idx[ai];
-                double kij = k[static_cast<size_t>(i) * order + j];
+                double kij = k[static_cast<size_t>(idx[ai]) * order + j];
                 if (kij == 0.0) continue;
-                int64_t gi = static_cast<int64_t>(nodes[i / 6]) * 6 + i % 6;
-                for (int64_t ti = m_termStart[gi]; ti < m_termStart[gi + 1]; ++ti) {
-                    const int64_t a = m_terms[ti].eq;
+                for (int ti = from[ai]; ti < from[ai + 1]; ++ti) {
+                    const int64_t a = terms[ti].eq;
                     if (a > b) continue;
-                    int64_t pos = m_pattern.Find(a, b);
-                    if (pos >= 0) values[pos] += kij * m_terms[ti].coef * cj;
+                    int64_t pos;
+                    if (lastPos >= 0 && a > last) {
+                        if (lastPos + 1 < end && rows[lastPos + 1] == a) {
+                            pos = lastPos + 1;
+                        } else {
+                            const int64_t* p = std::lower_bound(rows + lastPos + 1, rows + end, a);
+                            pos = p != rows + end && *p == a ? p - rows : -1;
+                        }
+                    } else {
+                        pos = m_pattern.Find(a, b);
+                    }
+                    if (pos >= 0) {
+                        values[pos] += kij * terms[ti].coef * cj;
+                        last = a;
+                        lastPos = pos;
+                    }
                 }
             }
         }
@@ -1014,7 +1101,7 @@ void FeaSystem::AssembleAll(ElementCache& cache)
 {
     const FeaModel& model = *m_model;
     const int parts = AssemblyParts();
-    AssignFresh(m_values, m_pattern.rowIndex.size(), parts);
+    m_values.assign(m_pattern.rowIndex.size(), 0.0);   // its pages made present by Build
     // Each part owns a range of columns and adds the elements' terms there in element order: every
     // entry sums its terms in the same order on any number of threads.
     const int64_t nnz = m_pattern.colStart[m_neq];

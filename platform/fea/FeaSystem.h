@@ -109,8 +109,9 @@ public:
     /// x, y, z of every node (list position), for the ordering.
     std::vector<double> NodeCoordinates() const;
     /// The two above for the factor's analysis: those Build made before the analysis it runs beside
-    /// the assembly (handed over once), else made here.
-    void TakeOrderingInput(std::vector<int64_t>& equationNodes, std::vector<double>& nodeXyz);
+    /// the assembly (handed over once), else made here; with them the node graph of the pattern
+    /// (SparseCholesky::SetNodeAdjacency) where Build made it, else empty.
+    void TakeOrderingInput(std::vector<int64_t>& equationNodes, std::vector<double>& nodeXyz, NodeAdjacency& graph);
     /// Hands lists that neither the factor nor the solves read to be held packed meanwhile: those
     /// that the node loads read (loads), or the others (the messages, other loads and the results
     /// read them); counts and the matrix are not among them.
@@ -139,6 +140,10 @@ private:
     /// With orderingInput, the ordering's input (EquationNodes(), NodeCoordinates()) made in the same pass.
     void NumberEquations(FeaLog& log, bool orderingInput);
     void BuildPattern();
+    /// The pattern's node graph for the ordering (m_orderingGraph), from the pattern's lists of the
+    /// nodes each node meets below it (per part of nodeCut) and each node's first equation.
+    void OrderingGraph(const std::vector<int>& nodeCut, const std::vector<std::vector<int>>& lower,
+                       const std::vector<std::vector<size_t>>& lowerStart, const std::vector<int64_t>& firstEq);
     void AssembleAll(ElementCache& cache);
     /// Threads of the pattern and the assembly (1 for a small model).
     int AssemblyParts() const;
@@ -167,6 +172,7 @@ private:
     std::vector<int64_t> m_eqDof;           // equation -> global dof
     std::vector<int64_t> m_orderingNodes;   // EquationNodes() and NodeCoordinates() made by Build, until taken
     std::vector<double> m_orderingXyz;
+    NodeAdjacency m_orderingGraph;          // made with the pattern beside the ordering's input, until taken
     std::vector<size_t> m_masterStart;         // per node, + 1: into m_masters
     std::vector<int> m_masters;                // master nodes reached by each node's links, node by node
     SymmetricPattern m_pattern;

@@ -507,10 +507,16 @@ bool GroupsBlockFull(const SymmetricPattern& a, const std::vector<int64_t>& firs
 }
 
 /// The node graph of the pattern; false when there are fewer than two groups. Its passes run over
-/// ranges of equations or of groups on parts threads; the graph does not depend on them.
-bool BuildNodeGraph(const SymmetricPattern& a, const std::vector<int64_t>& group, int parts, NodeGraph& out)
+/// ranges of equations or of groups on parts threads; the graph does not depend on them. given, when
+/// of the groups' size, is the graph of a pattern made of whole node blocks (SetNodeAdjacency), taken
+/// as it is.
+bool BuildNodeGraph(const SymmetricPattern& a, const std::vector<int64_t>& group, int parts, NodeGraph& out,
+                    NodeAdjacency&& given)
 {
     const int64_t n = a.n;
+    // With the graph given, what is left are light passes over the equations: on this thread, where
+    // passes on the pool would wait for threads that the assembly beside the analysis keeps busy.
+    if (!given.empty()) parts = 1;
     auto range = [&](int64_t size, int t) {
         return std::pair<int64_t, int64_t>{size * t / parts, size * (t + 1) / parts};
     };
@@ -539,6 +545,18 @@ bool BuildNodeGraph(const SymmetricPattern& a, const std::vector<int64_t>& group
     const idx_t g = static_cast<idx_t>(g64);
     out.nodes = g;
     if (g < 2) return false;
+    if (given.xadj.size() == static_cast<size_t>(g) + 1 && given.xadj[0] == 0 &&
+        given.adjncy.size() == static_cast<size_t>(given.xadj[g])) {
+        out.blockFull = true;
+        out.xadj = std::move(given.xadj);
+        out.adjncy = std::move(given.adjncy);
+        out.weight.resize(static_cast<size_t>(g));
+        WorkerPool::Get().Run(parts, [&](int t) {
+            const auto [v0, v1] = range(g, t);
+            for (int64_t v = v0; v < v1; ++v) out.weight[v] = static_cast<idx_t>(first[v + 1] - first[v]);
+        });
+        return true;
+    }
     {
         std::atomic<bool> broken{false};
         WorkerPool::Get().Run(parts, [&](int t) {
@@ -3858,6 +3876,8 @@ bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, 
 {
     const auto t0 = std::chrono::steady_clock::now();
     Impl& d = *m_impl;
+    NodeAdjacency given = std::move(m_adjacency);   // this analysis's alone
+    m_adjacency = NodeAdjacency{};
     d.FreeFactor();
     d.orderingSeconds = d.symbolicSeconds = 0.0;
     m_n = pattern.n;
@@ -3943,7 +3963,8 @@ bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, 
             std::vector<idx_t> order;
             std::vector<std::pair<int32_t, int32_t>> orderParts;
             const auto o0 = std::chrono::steady_clock::now();
-            if (grouped && BuildNodeGraph(pattern, *grouped, pattern.rowIndex.size() < (size_t{1} << 17) ? 1 : AnalysisThreads(m_threads), graph))
+            if (grouped && BuildNodeGraph(pattern, *grouped, pattern.rowIndex.size() < (size_t{1} << 17) ? 1 : AnalysisThreads(m_threads), graph,
+                                          std::move(given)))
                 order = NodeOrder(graph, *grouped, m_coordinates, m_threads, orderParts);
             d.orderingSeconds = Seconds(o0);
             if (!order.empty() && graph.blockFull && ownSymbolic) {

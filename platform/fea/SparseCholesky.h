@@ -10,6 +10,8 @@
 // The symbolic analysis is kept, so new values on the same pattern are factorised without it; the
 // last patterns' analyses are kept process-wide, so a new factor of such a pattern skips it too.
 
+#include "winapi/Threads.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -28,6 +30,14 @@ struct SymmetricPattern {
     int64_t Find(int64_t row, int64_t col) const;
     /// y = A·x for the symmetric matrix with these values on the pattern (upper triangle).
     void Multiply(const double* values, const double* x, double* y) const;
+};
+
+/// The graph of a pattern's nodes (the groups of equations Analyze is given, numbered in the order of
+/// their equations) in compressed rows: every node's neighbours ascending, no self loop.
+struct NodeAdjacency {
+    std::vector<int32_t> xadj;                            // nodes + 1
+    std::vector<int32_t, UnmadeItems<int32_t>> adjncy;
+    bool empty() const { return xadj.empty(); }
 };
 
 class SparseCholesky {
@@ -86,6 +96,11 @@ public:
     /// dissected on them where that suits the mesh (else, and without them, ordered by METIS). Kept
     /// until KeepFactorOnly.
     void SetNodeCoordinates(std::vector<double> xyz) { m_coordinates = std::move(xyz); }
+    /// The node graph of the next Analyze's pattern and groups, from the pattern's maker, whose
+    /// pattern is made of whole node blocks (every column of a node holds all equations of the nodes
+    /// it is coupled with, and its own node's up to the diagonal): taken for the graph Analyze would
+    /// make of the pattern, only its size checked. Used by that Analyze alone.
+    void SetNodeAdjacency(NodeAdjacency graph) { m_adjacency = std::move(graph); }
 
     int64_t Size() const { return m_n; }
     /// Seconds of the last Analyze: the ordering (node graph and nested dissection; the whole
@@ -149,6 +164,7 @@ private:
     Symbolic m_symbolic = Symbolic::Own;
     int m_threads = 0;
     std::vector<double> m_coordinates;
+    NodeAdjacency m_adjacency;
 };
 
 }  // namespace qelfea

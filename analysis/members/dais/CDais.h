@@ -573,6 +573,9 @@ class CDais : public CBaseEle {
   /// size square) leaves the loaded area; n starts from 0.
   void MakePileFaceShears_EU(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisPileFace* faces, int& n,
                              int capacity) const;
+  /// u0 of a pile's face at the effective depth d (EN 1992-1-1 6.4.5(3)): its perimeter, on the cap's free
+  /// edges at most c2 + 3d <= c2 + 2c1 (one edge) or 3d <= c1 + c2 (a corner) (members/punch/PunchCapCodes.cpp).
+  double PileFaceU0_EU(const DaisPileRec& pile, double d) const;
   /// Governing bottom section of the EC2 / ACI set in x or y: the largest steel envelope, or among the
   /// sections where the minimum governs the largest required steel; 0 when none qualifies, -1 for an
   /// empty or missing set.

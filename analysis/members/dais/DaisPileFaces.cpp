@@ -1,6 +1,5 @@
 // EC2 direct shear at the pile faces of a pile cap: the piles whose test square leaves the loaded area.
 #include <cmath>
-#include <numbers>
 
 #include "model/CCalPara.h"
 #include "members/dais/CDais.h"
@@ -34,6 +33,6 @@ void CDais::MakePileFaceShears_EU(const CBaseModel& model, std::span<const DaisP
     DaisPileFace& f = faces[n++];
     f.pile = pile.pile;
     f.d = def->m_nHeight1 + (inStep2 ? def->m_nHeight2 : 0) - as;
-    f.perimeter = pile.round != 0 ? std::numbers::pi * size : 4 * size;
+    f.perimeter = PileFaceU0_EU(pile, f.d);
   }
 }

@@ -427,10 +427,12 @@ std::vector<DujiSeismicBearingRow> DujiSeismicBearingRows(const CBaseModel& mode
   const double halfB = 0.5 * def->m_dS[0], halfL = 0.5 * def->m_dB[0];
   double cs = std::cos(d.m_dAng), sn = std::sin(d.m_dAng);
   if (std::fabs(d.m_dAng) <= 1e-10) cs = 1, sn = 0;
-  const std::vector<DujiLoad>& loads = d.m_pLoads->seismicBearing;
+  const std::vector<std::optional<DujiLoad>>& loads = d.m_pLoads->seismicBearing;
   for (int c : basic) {
-    if (c < 0 || static_cast<size_t>(c) >= loads.size() || d.GetResult(c, 1) == nullptr) continue;
-    const DujiLoad& load = loads[static_cast<size_t>(c)];
+    // A combination without its seismic load (no earthquake term) is no seismic row.
+    if (c < 0 || static_cast<size_t>(c) >= loads.size() || !loads[static_cast<size_t>(c)] || d.GetResult(c, 1) == nullptr)
+      continue;
+    const DujiLoad& load = *loads[static_cast<size_t>(c)];
     const double myL = cs * load.my - sn * load.mx, mxL = sn * load.my + cs * load.mx;
     CDujiResult r;
     // GB 50007-2011 5.2.2: e beyond b/2 leaves no contact that holds the load.

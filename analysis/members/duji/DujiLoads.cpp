@@ -349,7 +349,7 @@ void CalcuDujiLoads(const CBaseModel& model, const CFsbModel* fsb, CDuji& d) {
   const size_t nComb = static_cast<size_t>(model.m_aLoadComb.GetSize());
   loads->combs.assign(nComb, DujiLoad{});
   loads->combsNoUplift.assign(nComb, DujiLoad{});
-  loads->seismicBearing.assign(nComb, DujiLoad{});
+  loads->seismicBearing.assign(nComb, std::nullopt);
   for (size_t c = 0; c < nComb; ++c) {
     const CLoadComb* comb = model.m_aLoadComb[static_cast<INT_PTR>(c)];
     if (comb == nullptr) continue;

@@ -24,9 +24,9 @@ struct DujiLoads : KeptLoads<DujiLoad> {
   static constexpr int kFsbCases = 5;
   std::vector<DujiLoad> combsNoUplift;
   /// By combination number: a basic combination with an earthquake term taken with the self weight and cover
-  /// and uplift (its bearing load where the edition's table holds no standard seismic combination); zero for
+  /// and uplift (its bearing load where the edition's table holds no standard seismic combination); none for
   /// the others.
-  std::vector<DujiLoad> seismicBearing;
+  std::vector<std::optional<DujiLoad>> seismicBearing;
   double fsb[kFsbCases] = {};    ///< waterproof-slab case reactions (GetDujiFsbCaseReaction)
   int fsbHeld[kFsbCases] = {};
 };

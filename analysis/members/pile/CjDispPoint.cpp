@@ -747,9 +747,13 @@ double CalcuPileStress(const cjStressPoint& sp, const cjPileArray& piles, bool e
   double sigma = 0.0;
   for (const cjPile* p : piles) {
     if (p == nullptr) continue;
+    // The Mindlin solution holds below the pile top; a point above it (a shallower footing's soil) takes
+    // nothing from the pile, as a load below a point adds nothing to it.
+    const double z = p->m_pos.z - sp.m_pos.z;
+    if (z < 0.0) continue;
     const double r = std::sqrt(Dist2(p->m_pos, sp.m_pos));
     sigma += CalcuMindlinStress(p->m_dQ, p->m_dAlpha, p->m_dBeta, 0.35, p->m_dLength, p->m_dDiameter / 2.0,
-                                p->m_dEndDiameter / 2.0, p->m_pos.z - sp.m_pos.z, r, exact);
+                                p->m_dEndDiameter / 2.0, z, r, exact);
   }
   return sigma;
 }

@@ -5,6 +5,8 @@
 #include <cfloat>
 #include <cmath>
 #include <memory>
+#include <numbers>
+#include <utility>
 #include <vector>
 
 #include "codes/Ec2AciFormulas.h"
@@ -334,6 +336,7 @@ bool CPunchMemberEUDais::PrepareSection(const PunchInput& ctx, bool face, double
     const Poly boundary = punchcap::CapBoundary(c);
     punchcap::CutFlag(ctx, sect, cone, hull, boundary);
     punchcap::Properties(ctx, sect, hull, boundary, true, d);
+    w.dUm = FaceU0AtFreeEdges(sect, hull, boundary, w.dUm, d);
     const CCalPara* p = ctx.model.m_pCalPara;
     vRd = CalcuPunchVRdMax_EC2(GetConcreteStrength(ctx.model), p != nullptr ? p->EuroConcreteCoef : 1.0);
     return true;
@@ -388,6 +391,20 @@ void CPunchMemberEUDais::CheckPunch(const PunchInput& ctx) {
   double vRd = 0, d = 0;
   PrepareSection(ctx, false, vRd, d);
   ApplyLoad(ctx, false, vRd, d);
+}
+
+double CDais::PileFaceU0_EU(const DaisPileRec& pile, double d) const {
+  const double size = pile.size > 0 ? pile.size : pile.width;
+  // A round face meets a straight edge at a point: no side of it lies on the edge.
+  if (pile.round != 0) return std::numbers::pi * size;
+  const double h = size / 2;
+  punchgeo::Poly face;
+  for (const auto& [u, v] : {std::pair{h, h}, {-h, h}, {-h, -h}, {h, -h}}) {
+    const gePoint2d p = punchcap::ToPlan(*this, pile.lx + u, pile.ly + v);
+    face.add(p.x, p.y);
+  }
+  punchgeo::MakeCcw(face);
+  return punchgeo::FaceU0AtFreeEdges(face, face, punchcap::CapBoundary(*this), 4 * size, d);
 }
 
 void CPunchMemberEUDais::CheckFacePunch(const PunchInput& ctx) {

@@ -219,7 +219,7 @@ void FlagSlabEdges(const Poly& sect, const Poly& slab, int* off) {
 // the length counted inside the slab: along one edge c2 + 3d ≤ c2 + 2c1, at a corner 3d ≤ c1 + c2, c1 and c2 the
 // body's own extents (a section moved onto the edge adds nothing for the slab between). A face off the edge keeps
 // its whole length.
-static double FaceU0AtFreeEdges(const Poly& face, const Poly& hull, const Poly& slab, double counted, double d) {
+double FaceU0AtFreeEdges(const Poly& face, const Poly& hull, const Poly& slab, double counted, double d) {
   struct Dir {
     double x, y, ux, uy;
   };

@@ -821,6 +821,7 @@ void CPunchMemberEUDuji::CheckFacePunch(const PunchInput& ctx) {
   const Poly boundary = punchfooting::FootingBoundary(punchfooting::Footing(ctx.model, m_nDuji));
   punchfooting::CutAndFlag(ctx, sect, cone, hull, boundary);
   punchfooting::SectionProperties(ctx, sect, hull, boundary, true, d);
+  w.dUm = FaceU0AtFreeEdges(sect, hull, boundary, w.dUm, d);
   const CCalPara* p = ctx.model.m_pCalPara;
   const double vRd = CalcuPunchVRdMax_EC2(GetConcreteStrength(ctx.model), p != nullptr ? p->EuroConcreteCoef : 1.0);
   AddCheckPoints(ctx);

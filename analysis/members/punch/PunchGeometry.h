@@ -124,6 +124,10 @@ void SectionW1(const int* off, const double* u, const double* v, int n, double& 
 void SectionJcAci(const int* off, const double* u, const double* v, int n, double t, double& jx, double& jy,
                   const double* tSide = nullptr);
 void FlagSlabEdges(const Poly& sect, const Poly& slab, int* off);
+/// EN 1992-1-1 6.4.5(3), figure 6.20: u0 of a loaded face whose sides lie on the free edges of slab, from the
+/// length counted inside it: along one edge at most c2 + 3d <= c2 + 2c1, at a corner 3d <= c1 + c2, c1 and c2
+/// the extents of hull across and along the edge; counted where no side lies on an edge.
+double FaceU0AtFreeEdges(const Poly& face, const Poly& hull, const Poly& slab, double counted, double d);
 
 /// Side flag of a section side between the tangents to an opening (no free edge: the position stays).
 constexpr int kSideInOpeningShadow = 2;

@@ -605,11 +605,12 @@ std::vector<TiaojiBearingRow> TiaojiSeismicBearingRows(const CBaseModel& model, 
   if (count <= 0) return rows;
   double matrix[9] = {};
   MakeRigidBaseMatrix(cells.data(), count, matrix);
-  const std::vector<TiaojiLoad>& loads = t.m_pLoads->seismicBearing;
+  const std::vector<std::optional<TiaojiLoad>>& loads = t.m_pLoads->seismicBearing;
   for (int c : basic) {
-    if (c < 0 || static_cast<size_t>(c) >= loads.size() || t.GetResult(c, 1) == nullptr) continue;
+    // A combination without its seismic load (no earthquake term) is no seismic row.
+    if (c < 0 || static_cast<size_t>(c) >= loads.size() || !loads[c] || t.GetResult(c, 1) == nullptr) continue;
     CTiaojiResult r;
-    CalcuTiaojiPressure(cells.data(), count, matrix, loads[c].n, loads[c].my, &r, true);
+    CalcuTiaojiPressure(cells.data(), count, matrix, loads[c]->n, loads[c]->my, &r, true);
     rows.push_back({c, r.m_fPkAvg, r.m_fPkMax, r.m_fPkMin});
   }
   return rows;

@@ -392,7 +392,7 @@ void CalcuTiaojiLoads(const CBaseModel& m, const CFsbModel* fsb, int strip) {
   }
   const size_t nComb = static_cast<size_t>(m.m_aLoadComb.GetSize());
   loads->combs.assign(nComb, TiaojiLoad{});
-  loads->seismicBearing.assign(nComb, TiaojiLoad{});
+  loads->seismicBearing.assign(nComb, std::nullopt);
   const auto kept = [&](int i, int soil, double* v) {
     if (loads->caseHeld[static_cast<size_t>(i)] == 0) return;
     const StripSum s = StripCaseVariant(parts[static_cast<size_t>(i)], soil);

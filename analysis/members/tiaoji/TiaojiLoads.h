@@ -23,8 +23,8 @@ struct TiaojiLoad {
 /// combinations as GetTiaojiCombLoad.
 struct TiaojiLoads : KeptLoads<TiaojiLoad> {
   /// By combination number: a basic combination with an earthquake term taken with the self weight and cover
-  /// (its bearing load where the edition's table holds no standard seismic combination); zero for the others.
-  std::vector<TiaojiLoad> seismicBearing;
+  /// (its bearing load where the edition's table holds no standard seismic combination); none for the others.
+  std::vector<std::optional<TiaojiLoad>> seismicBearing;
 };
 
 /// Loads of a load case: end-node column loads (with "nColumnLoad"), the grid-line load, extra line

@@ -134,8 +134,8 @@ void RaftSettleBody(const RunContext& run, FILE* f, const CRaft& raft, RaftSettl
   RaftSettleLabel(f, chinese ? "基底上土自重压力(kPa)" : aciEn ? "Soil weight stress on the substrate(kPa)" : "Removed soil weight(kPa)",
                   width, ReportFormat("Pc=%.1f", pc));
   {
-    const double polyArea = poly->m_dArea * 1e-6;
-    const double pw = water.inComb ? (polyArea > 0.0 ? poly->GetQuasiBuoyancy(run) / polyArea : 0.0)
+    // Over the base printed above (the outline less its openings), as the buoyancy acts on it.
+    const double pw = water.inComb ? (area > 0.0 ? poly->GetQuasiBuoyancy(run) / area : 0.0)
                                    : SettleBuoyancyNotInComb(p, water, raft.dBotElevat);
     if (pw > 1e-6)
       RaftSettleLabel(f, chinese ? (water.inComb ? "低水荷载(kPa)" : "水浮力(kPa)") : "Buoyancy(kPa)", narrow,

@@ -314,6 +314,86 @@ TEST_F(BaseRun, FoundationBeamOnWinklerSoilHasPOver4LambdaUnderTheLoad) {
   }
 }
 
+TEST_F(BaseRun, HaunchedBeamOnRigidSupportsDeflectsByItsTaperedSection) {
+  // A 4 m foundation beam 500 wide on supports of 1e9 kN/m at its ends (soil 10 kN/m³ only to hold its twist),
+  // 1000 deep with a haunch of 400 at its start tapering over the whole length (h = 1.4 − 0.1·x m), 0.5 m
+  // elements, E = 30000 N/mm², ν 0.2 (G = E/2.4); P = 1000 kN at midspan. M = P·L/4 = 1000 kN·m whatever the
+  // sections. The midspan deflection by unit load, M·m = P·x²/4 and V·v = P/4 on each half, I = b·h³/12,
+  // As = 5/6·b·h: with u = h(x), s = −0.1, ∫x²/h³ dx = [ln u + 2h0/u − h0²/(2u²)]/s³ and ∫(L − x)²/h³ dx the
+  // same with h0 → h(L): bending 0.62778 mm, shear P/(4·G·(5/6)·b)·ln(h(L)/h0)/s = 0.16151 mm, 0.78929 mm in
+  // all (the 1000 section throughout would give 1.2587 mm).
+  CBaseModel& m = M();
+  for (int id : {0, 1}) {
+    auto* mat = new CMaterial();
+    mat->m_nID = id;
+    mat->m_nKind = id == 0 ? 0 : 2;
+    mat->E = 30000.0;
+    mat->Miu = 0.2;
+    m.m_aMaterial.Add(mat);
+  }
+  const int elems = 8;
+  for (int i = 0; i <= elems; ++i) {
+    auto* p = new CFeaPoint();
+    p->m_nIndex = i;
+    p->m_nFlags = 0x20;
+    p->m_pos = gePoint3d(500.0 * i, 0.0, 0.0);
+    if (i == 0 || i == elems) p->m_dKv = 1e9;
+    m.m_aFeaPoint.Add(p);
+  }
+  auto* def = new CDiliangDef();
+  def->m_nId = 0;
+  def->SetSectPara(500, 1000, 0, 0, 0, 0);
+  m.m_aDiliangDef.Add(def);
+  tiny::AddGridNode(m, 0.0, 0.0, 0);
+  tiny::AddGridNode(m, 4000.0, 0.0, elems);
+  tiny::AddGridNode(m, 2000.0, 0.0, elems / 2);
+  auto* beam = new CDiliang();
+  beam->m_nIndex = 0;
+  beam->m_nDef = 0;
+  beam->m_nBg = 0, beam->m_nEd = 1;
+  beam->m_line.Set(gePoint2d(0.0, 0.0), gePoint2d(4000.0, 0.0));
+  for (double v : {1.0, 0.0, 4000.0, 400.0, 0.0, 0.0, 0.0, 0.0}) beam->m_aRecord.Add(v);
+  m.m_aDiliang.Add(beam);
+  for (int i = 0; i < elems; ++i) {
+    auto* e = new CFeaBeam();
+    e->m_nIndex = i;
+    e->m_aNode.Add(i);
+    e->m_aNode.Add(i + 1);
+    e->m_nDiliang = 0;
+    e->m_dWidth = 500.0;
+    e->m_dLength = 500.0;
+    e->m_dSoilK = 10.0;
+    e->m_line = geLine2d(m.m_aFeaPoint[i]->GetCenterPoint2D(), m.m_aFeaPoint[i + 1]->GetCenterPoint2D());
+    m.m_aFeaBeam.Add(e);
+    beam->m_aFeaBeam.Add(i);
+  }
+  int number = 0, type = 101;
+  auto* l = new CLoad();
+  l->nNumber = 0;
+  l->nSet = 0;
+  l->nType = 101;
+  auto* p = new CPointLoad();
+  p->nNode = 2;
+  p->dN = 1000.0;
+  l->m_aPointLoad2.Add(nullptr);
+  l->m_aPointLoad2.Add(nullptr);
+  l->m_aPointLoad2.Add(p);
+  m.m_aLoad.Add(l);
+  m.AddCaseResults(&number, &type, 1);
+  ASSERT_EQ(RunBaseModel(CurrentRunContext()), 1) << EngineLog();
+  const double E = 3e7, G = E / 2.4, P = 1000.0, L = 4.0, b = 0.5, h0 = 1.4, s = -0.1, hL = h0 + s * L;
+  const auto h = [&](double x) { return h0 + s * x; };
+  const auto part = [&](double c, double x) { return (std::log(h(x)) + 2 * c / h(x) - c * c / (2 * h(x) * h(x))) / (s * s * s); };
+  const double bending = P / (4 * E) * (12 / b) * (part(h0, 2) - part(h0, 0) + part(hL, 4) - part(hL, 2));
+  const double shear = P / (4 * G * 5 / 6 * b) * std::log(hL / h0) / s;
+  const double mid = 1000.0 * (bending + shear);
+  EXPECT_NEAR(mid, 0.78929, 5e-5);
+  const auto w = [&](int node) { return M().m_aFeaPoint[node]->m_aCaseResult[0]->dValue[3]; };
+  EXPECT_NEAR(w(elems / 2) - (w(0) + w(elems)) / 2, mid, 5e-4 * mid);
+  EXPECT_NEAR(std::fabs(M().m_aFeaBeam[elems / 2 - 1]->m_aCaseResult[0]->dValue[1][8]), 1000.0, 1.0);
+  EXPECT_NEAR(std::fabs(M().m_aFeaBeam[elems / 2]->m_aCaseResult[0]->dValue[1][0]), 1000.0, 1.0);
+}
+
 TEST_F(BaseRun, InitialModelSettlesUnderTheQuasiPermanentCombination) {
   // Dead 15 kPa + 0.5 × live 10 kPa = 20 kPa on k = 20000 kN/m³: 1 mm everywhere, into the source list.
   BuildRaft(3, 20000.0);

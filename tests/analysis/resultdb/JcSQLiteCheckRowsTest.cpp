@@ -51,7 +51,8 @@ TEST(ResultDbShearRows, FootingNotesByWidthSquareAndRecords) {
     if (c.notes <= 2) {
       EXPECT_EQ(r.direct, L"NULL");
       EXPECT_EQ(r.ratio, 50.0);
-      EXPECT_EQ(r.rsResult, L"TRUE");
+      // Not required is no verdict, as the books' "不需验算".
+      EXPECT_EQ(r.rsResult, c.notes == 1 ? L"" : L"TRUE") << &c - cases;
       EXPECT_EQ(r.iSec, 0);
       EXPECT_EQ(r.ft, 0.0);
     } else {

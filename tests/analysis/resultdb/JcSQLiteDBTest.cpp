@@ -1206,6 +1206,50 @@ TEST_F(ResultDbTest, StripBearingChecksDivideByTheEffectiveAreaRatio) {
   }
 }
 
+// No standard seismic combination: the seismic columns are the basic seismic rows of the strip's book. D 150,
+// L 30 kN/m on 2 m; (2) 1.0D + 0.5L + 1.0E gives pk = 165/2 = 82.5 kPa against faE 150. A combination the lists
+// call seismic without an earthquake term has no seismic load: nothing checked, no verdict (never 0.0 "TRUE").
+TEST_F(ResultDbTest, StripSeismicBearingColumnsNeedAnEarthquakeTerm) {
+  const struct Case {
+    bool quake;
+    std::vector<std::string> seismic;  // iCombAvgE, pkavgE, AVGE, iCombMaxE, pkmaxE, MAXE
+  } cases[] = {{true, {"1", "82.5", "TRUE", "1", "82.5", "TRUE"}}, {false, {"-1", "-1.0", "", "-1", "-1.0", ""}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.quake);
+    DeleteMainModel();
+    CreateMainModel();
+    g_pCurModel = g_pMainModel;
+    EmptyProject();
+    StripModel s{M()};
+    s.Node(0, 0);
+    s.Node(6000, 0);
+    const int wall = s.Line(0, 1, 240);
+    CTiaoji* t = s.Strip(wall, s.Def(2000, 500));
+    s.Cases({101, 102, 105});
+    s.LineLoad(0, wall, 0, 1, 150.0);
+    s.LineLoad(1, wall, 0, 1, 30.0);
+    s.Comb({1.3, 1.5});
+    s.Comb({1.0, 0.5, c.quake ? 1.0 : 0.0});
+    s.Comb({1.0, 1.0}, 2);
+    s.Results();
+    if (!c.quake) g_CombKindLists.BasicSeismicCombs.Add(1);
+    CalcuAllTiaojiLoads(M(), nullptr);
+    t->m_pDijiCap->fa = t->m_pDijiCap->faE = 150.0;
+    t->GetResult(2, 1)->m_fPkAvg = t->GetResult(2, 1)->m_fPkMax = 90.0f;
+    RunContext run = RunContextOf(M(), nullptr, g_CombKindLists, -1, {}, g_strProjectPath);
+    run.stripPlates = FeaStripPlateServices();
+    ASSERT_EQ(SaveJcSQLiteDB(run), 0);
+    FreeCombKindLists();
+    Db db(File());
+    const auto rows = db.Rows("SELECT iCombAvgE, printf('%.1f', pkavgE), AVGE, iCombMaxE, printf('%.1f', pkmaxE), MAXE, "
+                              "AVG, MAX FROM tblTiaoji_CZL");
+    ASSERT_EQ(rows.size(), 1u);
+    std::vector<std::string> expected = c.seismic;
+    expected.insert(expected.end(), {"TRUE", "TRUE"});
+    EXPECT_EQ(rows[0], expected);
+  }
+}
+
 // Foundation beam: case 0 presses 90 kPa with a 30 kPa edge pressure, case 1 presses 100 kPa without;
 // combination 0 takes case 0, combination 1 case 1. The largest pressure compares pkmax + RM on both
 // sides, so 100 (combination 1) does not take over from 90 + 30 (combination 0).
@@ -1964,6 +2008,7 @@ TEST_F(ResultDbTest, CapSoilBearingFromItsPlatesWhenTheSoilIsChecked) {
   M().m_pCalPara->nDIJITYPE = 1;
   const double area[2] = {1e6, 3e6}, dead[2] = {100, 200}, quake[2] = {60, 110};
   auto* cap = new CDais();
+  cap->m_bFea = 1;  // as a project's read marks a cap it gives plates
   cap->m_pDijiCap->fa = 200.0;
   cap->m_pDijiCap->faE = 260.0;
   for (int k = 0; k < 2; ++k) {
@@ -1987,6 +2032,37 @@ TEST_F(ResultDbTest, CapSoilBearingFromItsPlatesWhenTheSoilIsChecked) {
                                                "272.5", "FALSE", "2", "310.0", "TRUE"}));
   EXPECT_EQ(rows[1], (std::vector<std::string>{"1", "0.0", "-1", "-1.0", "", "-1", "-1.0", "", "0.0", "-1", "-1.0", "",
                                                "-1", "-1.0", ""}));
+}
+
+// GB 50007-2011 5.2.2-1 over the cap's whole base, as its book takes it: a plate on no soil spring bears nothing
+// and still counts in the area. Plates of 1 m² at 120 kPa and of 2 m² at 90 kPa on springs and one of 1 m² on
+// none: (120 + 180 + 0)/4 = 75 ≤ fa 80, largest 120 > 1.2·80 = 96 (not 300/3 = 100 > 80 over the sprung plates
+// alone).
+TEST_F(ResultDbTest, CapSoilPressureOfItsPlatesIsTakenOverTheWholeBaseAsItsBookTakesIt) {
+  EmptyProject();
+  AddStandardCombinations(M());
+  M().m_pCalPara->nDIJITYPE = 1;
+  const double area[3] = {1e6, 2e6, 1e6}, dead[3] = {120, 90, 0}, soilK[3] = {20000, 20000, 0};
+  auto* cap = new CDais();
+  cap->m_bFea = 1;
+  cap->m_pDijiCap->fa = 80.0;
+  for (int k = 0; k < 3; ++k) {
+    auto* p = new CFeaPlate();
+    p->m_dArea = area[k];
+    p->m_dSoilK = soilK[k];
+    p->m_aCaseResult.Add(PlateValue(dead[k]));
+    p->m_aCaseResult.Add(PlateValue(0.0));
+    M().m_aFeaPlate.Add(p);
+    cap->m_aPlate.Add(k);
+  }
+  M().m_aDais.Add(cap);
+  double avg = 0, max = 0, min = 0;
+  cap->GetFeaPlateReact(M(), 0, &avg, &max, &min);
+  EXPECT_NEAR(avg, 75.0, 1e-9);
+  ASSERT_EQ(SaveDesignDb(), 0);
+  Db db(File());
+  EXPECT_EQ(db.Rows("SELECT Nkavg, AVG, Nkmax, MAX FROM tblDais_CZL"),
+            (std::vector<std::vector<std::string>>{{"75.0", "TRUE", "120.0", "FALSE"}}));
 }
 
 }  // namespace

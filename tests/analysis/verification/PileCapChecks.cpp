@@ -15,6 +15,9 @@
 #include "analysis/verification/ManualRows.h"
 #include "analysis/verification/MemberPlaces.h"
 #include "codes/MaterialStrength.h"
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaPoint.h"
+#include "fea/CFeaResults.h"
 #include "members/dais/CDais.h"
 #include "members/dais/CDaisSectEdition.h"
 #include "members/dais/DaisDesign.h"
@@ -178,6 +181,89 @@ Check CapReactions() {
     c.rows.push_back(PileReactionPlaced({"N3", "gb", "isosceles three piles, apex pile", in, "1000 − 600·1.22202/2.24",
                                          1000 - 600 * 2 * H / 3e3 / sy2, r.Nmin, 1e-3},
                                         p, "ZH-3", false));
+  }
+  c.source = kPlacesSource;
+  return c;
+}
+
+// A composite cap analysed by plates (GB 50007-2011 5.2.2-1: pk = (Fk + Gk)/A, the soil's share of the load over
+// the base): the 3000 × 2000 cap on two piles at (±1000, 0), its base four plates whose reactions are known
+// under the standard row 1.0·dead: A [−1500, −500] × [−1000, 1000] (2 m²) 100 kPa, B [−500, 1500] × [−1000, 0]
+// (2 m²) 150 kPa, C [−500, 500] × [0, 1000] (1 m²) 200 kPa and D [500, 1500] × [0, 1000] (1 m²) on no soil
+// spring, 0 kPa.
+Check CapPlatePressure() {
+  Check c{"Pile cap analysed by plates: the soil pressure under a composite cap (kPa)",
+          "GB 50007-2011 5.2.1, 5.2.2 (the EC2 and ACI books check the same pressure against fak)",
+          "pk = Σ(Ai·pi)/ΣAi over the cap's plates, pk,max the largest plate's", {}};
+  for (int code = 0; code < 3; ++code) {
+    OneCap t(3000, 2000, 1000, 600, {{1000, 0}, {-1000, 0}}, 400, false);
+    CBaseModel& m = t.s.M();
+    m.m_nCodeType = code;
+    m.m_pCalPara->Safety = 1.0f;
+    m.m_pCalPara->nDIJITYPE = 1;
+    m.m_pCalPara->fFHBL = 0.2f;
+    AddProjectMaterials(m);
+    t.cap->m_bFea = 1;
+    struct Plate {
+      double x0, y0, x1, y1, pressure, soilK;
+    };
+    const Plate plates[] = {{-1500, -1000, -500, 1000, 100, 20000},
+                            {-500, -1000, 1500, 0, 150, 20000},
+                            {-500, 0, 500, 1000, 200, 20000},
+                            {500, 0, 1500, 1000, 0, 0}};
+    t.SetLoad(0, 0, 0, 1950);  // with the weight 3·2·1·25 = 150: the piles 2·700, the soil 700
+    t.Combine({{2, {1.0, 0.0}}});
+    for (const Plate& q : plates) {
+      auto* p = new CFeaPlate();
+      const int k = static_cast<int>(m.m_aFeaPlate.Add(p));
+      p->m_nIndex = k;
+      p->m_dThick = 1000.0;
+      p->m_nOwner = 10000;
+      p->m_dSoilK = q.soilK;
+      const double xy[4][2] = {{q.x0, q.y0}, {q.x1, q.y0}, {q.x1, q.y1}, {q.x0, q.y1}};
+      for (const auto& v : xy) {
+        auto* n = new CFeaPoint();
+        n->m_pos = gePoint3d(v[0], v[1], 0);
+        n->m_aPlate.Add(k);
+        n->m_aCaseResult.Add(new CFeaPointResult());
+        n->m_aCaseResult.Add(new CFeaPointResult());
+        p->m_aNode.Add(static_cast<int>(m.m_aFeaPoint.Add(n)));
+        p->m_poly.AddVertex(gePoint2d(v[0], v[1]));
+      }
+      p->CalcuGemoPara();
+      for (const double v : {q.pressure, 0.0}) {
+        auto* r = new CFeaPlateResult();
+        r->dValue[0] = v;
+        p->m_aCaseResult.Add(r);
+      }
+      t.cap->m_aPlate.Add(k);
+    }
+    for (CPile* pile : m.m_aPile)
+      for (const double n : {700.0, 0.0}) {
+        auto* r = new CPileResult();
+        r->dValue[0] = n;
+        pile->m_aCaseResult.Add(r);
+      }
+    const RunContext run = RunContextOf(m, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
+    DesignAllDais(run);
+    double avg = -1, max = -1, min = -1;
+    t.cap->GetFeaPlateReact(m, 0, &avg, &max, &min);
+    const Places p = CapPlaces(m, *t.cap, "cap-plates-" + std::string(EditionName(code)));
+    const std::string in = "3000 × 2000 on four plates: A 2 m² 100 kPa, B 2 m² 150 kPa, C 1 m² 200 kPa, D 1 m² on no "
+                           "spring 0 kPa; standard row 1.0·dead";
+    const auto placed = [&](const Row& r, const std::string& column, const std::string& db) {
+      return Placed(r, {{"book zh", Cell(p.bookZh, "、地基承载力验算", "Pk,avg Pk,max", "(1)", column)},
+                        {"book en", Cell(p.bookEn, "Foundation Bearing Capacity Checking", "Pk,avg Pk,max", "(1)", column)},
+                        {"summary zh", Cell(p.Summary(false), "CT-1", "Pk,avg Pk,max", "(1)", column)},
+                        {"summary en", Cell(p.Summary(true), "CT-1", "Pk,avg Pk,max", "(1)", column)},
+                        {"database tblDais_CZL." + db, DatabaseCell(p.db, "SELECT " + db + " FROM tblDais_CZL WHERE ID = 0")},
+                        {"result record", {r.program, -1}}});
+    };
+    c.rows.push_back(placed({"CF1", EditionName(code), "mean over the base, a plate on no spring", in,
+                             "(2·100 + 2·150 + 1·200 + 1·0)/6", 700.0 / 6, avg, 1e-4},
+                            "Pk,avg", "Nkavg"));
+    c.rows.push_back(placed({"CF1", EditionName(code), "largest plate", in, "max(100, 150, 200, 0)", 200.0, max, 1e-4}, "Pk,max",
+                            "Nkmax"));
   }
   c.source = kPlacesSource;
   return c;
@@ -606,7 +692,9 @@ Check CapIntlChecks() {
       // The books print the ties' whole As' in the section table beside As per metre of the final bars.
       const Places p = t.Write("cap-tri-ec");
       c.rows.back() = ReadWherePrinted(c.rows.back(), {{"book zh", Cell(p.bookZh, "", "Type b0 d As'", "No.1", "As'")},
-                                                       {"book en", Cell(p.bookEn, "", "Type b0 d As'", "No.1", "As'")}});
+                                                       {"book en", Cell(p.bookEn, "", "Type b0 d As'", "No.1", "As'")},
+                                                       {"steel summary zh", Cell(p.Summary(false), "CT-1", "Type b0 As'", "No.1", "As'")},
+                                                       {"steel summary en", Cell(p.Summary(true), "CT-1", "Type b0 As'", "No.1", "As'")}});
     }
   }
   {
@@ -1564,6 +1652,7 @@ std::vector<Check> PileAndCapChecks() {
   std::vector<Check> checks;
   checks.push_back(CapReactions());
   checks.push_back(CapGbChecks());
+  checks.push_back(CapPlatePressure());
   checks.push_back(CapThreePilePunching());
   checks.push_back(Ec2ThreePileCorners());
   checks.push_back(CapIntlChecks());

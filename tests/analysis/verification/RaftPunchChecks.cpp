@@ -16,6 +16,10 @@
 #include "geometry/gePolygon2d.h"
 #include "members/punch/PunchCheck.h"
 #include "members/raft/CRaft.h"
+#include "model/CColumn.h"
+#include "model/CSpatialIndex.h"
+#include "model/RunContext.h"
+#include "reports/raft/CRaftTxt.h"
 #include "model/CColumnPierDef.h"
 #include "model/CLoadComb.h"
 
@@ -81,6 +85,22 @@ struct PunchRaft : punchtest::PunchHandFixture {
     const RaftPunchSpots at = RaftPunchPlaces(run, body);
     sheets = at.ratio, perimeter = at.perimeter, force = at.force;
     return ratio;
+  }
+  // The thickened zone (region 1) punching the waterproof slab, its column at its centre: the combinations
+  // made, the slab model's plates indexed, the body checked.
+  CPunchMember& SlabZoneBody(CFsbModel& fsb) {
+    CBaseModel& m = s.M();
+    m.m_aColumn[Column(0, 0, 0)]->m_nSubRaft = 1;
+    Combine();
+    body.m_nKind = kPunchThickArea;
+    body.m_aRaft.Add(1);
+    body.m_nBearId = 0, body.m_nBearSubId = -1;
+    body.m_bFsb = 1;
+    m.m_pSpatialIndex->FillFsbPlates(fsb);
+    m.m_pSpatialIndex->BuildQueryBuckets();
+    ResetPunchWorkspace();
+    body.CalcuPunch(TestPunchInput());
+    return body;
   }
   int code = 0;
   RaftSpots force;      // its punching force (Fl, or VEd2 under EC2 and ACI)
@@ -587,12 +607,15 @@ Check ThickZonePunching() {
   }
   {
     // The waterproof slab's own load sum: a zone 2000² (25 kPa) in the slab (10 kPa), plates of 500² over 4000²,
-    // the load polygon 2400² holding the zone's 16 plates by their centres, 1.0·dead.
+    // the load polygon 2400² holding the zone's 16 plates by their centres, 1.0·dead + 1.0·high water (no water
+    // load on the plates). The zone punches the slab down under it: the slab 250 thick (h0 200), the zone 750
+    // below it, so the cone's base at h0 from the zone's edges is the polygon; the zone's column at its centre.
     PunchRaft r(0);
     CBaseModel& m = TestModel();
-    m.m_aRaft[0]->nMainRaftId = kWaterproofSlab, m.m_aRaft[0]->lID = 1;
+    m.m_aRaft[0]->nMainRaftId = kWaterproofSlab, m.m_aRaft[0]->lID = 1, m.m_aRaft[0]->thick = 250;
     auto* zone = new CRaft();
-    zone->m_nIndex = 1, zone->lID = 2, zone->nMainRaftId = 1, zone->thick = 1000;
+    zone->m_nIndex = 1, zone->lID = 2, zone->nMainRaftId = 1, zone->nCeng = 1;
+    zone->thick = 750, zone->dBotElevat = -0.75;
     const double o[] = {-1000, -1000, 1000, -1000, 1000, 1000, -1000, 1000};
     zone->SetOutline(o, 4);
     m.m_aRaft.Add(zone);
@@ -601,6 +624,7 @@ Check ThickZonePunching() {
     auto* comb = new CLoadComb();
     comb->nType = 1;
     comb->arrLoadType.Add(101), comb->arrCoff.Add(1.0);
+    comb->arrLoadType.Add(112), comb->arrCoff.Add(1.0);
     fsb.m_aLoadComb.Add(comb);
     std::vector<CFeaPlate*> inside;
     for (int i = 0; i < 8; ++i)
@@ -620,14 +644,22 @@ Check ThickZonePunching() {
       poly.Add(gePoint2d(x, y));
     double n = 0, mx = 0, my = 0;
     SumPlateLoadAboutPoint(TestPunchInput(), 0, gePoint2d(0, 0), inside, poly, &n, &mx, &my);
+    // The zone's punching sheet in both languages: the load table's Fz, the result table's FL.
+    CPunchMember& body = r.SlabZoneBody(fsb);
+    const RunContext run = RunContextOf(m, &fsb, g_CombKindLists, g_nQuasiComb, {});
+    const std::string zh = SheetText([&](FILE* f) { CRaftTxt().WritePunchSheet_GB(run, SheetPen{}, f, body); });
+    const std::string en = SheetText([&](FILE* f) { CRaftTxt_EN().WritePunchSheet_EN(run, SheetPen{}, f, body); });
     g_pFsbModel = nullptr;
-    c.rows.push_back({"TZ8", "gb", "waterproof slab, punching force of the load polygon's weight region by region",
-                      "zone 2000² at 25 kPa in a slab at 10 kPa, plates 500², load polygon 2400² with the zone's 16 "
-                      "plates centred in it, 1.0·dead",
-                      "25·2.0² + 10·(2.4² − 2.0²) = 100 + 17.6 (the zone's mean 25 kPa over 5.76 m² gave 144.0)", 117.6, n,
-                      1e-6});
-    c.rows.back().from = "the load sum of the routine on the row's plates (no slab body is checked, so no sheet, book or "
-                         "database prints it)";
+    c.rows.push_back(ReadWherePrinted(
+        {"TZ8", "gb", "waterproof slab, punching force of the load polygon's weight region by region",
+         "zone 2000² at 25 kPa, 750 below a 250 slab (h0 200) at 10 kPa, plates 500², the zone's cone base 2400² with "
+         "its 16 plates centred in it, 1.0·dead + 1.0·high water (no water load)",
+         "25·2.0² + 10·(2.4² − 2.0²) = 100 + 17.6 (the zone's mean 25 kPa over 5.76 m² gave 144.0)", 117.6, n, 1e-6},
+        {{"punching sheet zh, Fz", Cell(zh, "三、荷载信息", "Fz Mx My", "(1)", "Fz")},
+         {"punching sheet en, Fz", Cell(en, "3. Load", "Fz Mx My", "(1)", "Fz")},
+         {"punching sheet zh, FL", LeastCell(zh, "、验算结果", "FL")},
+         {"punching sheet en, FL", LeastCell(en, "4. Result", "FL")},
+         {"the routine on the polygon", {n, -1}}}));
   }
   c.source = kRaftPunchSource;
   return c;

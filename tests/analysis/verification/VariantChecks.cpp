@@ -16,6 +16,7 @@
 #include "analysis/reports/ReportRun.h"
 #include "analysis/verification/ManualRows.h"
 #include "analysis/verification/FootingPrints.h"
+#include "analysis/verification/MemberPlaces.h"
 #include "members/dais/CDaisSectEdition.h"
 #include "members/dais/DaisDesign.h"
 #include "members/pile/CPile.h"
@@ -34,14 +35,15 @@ namespace {
 
 // JGJ 94-2008 5.7.2 item 7: the capacity against which a pile's largest horizontal force is checked, Rh
 // under non-seismic and 1.25·Rh under seismic standard combinations. One pile, Rh 200 kN, one load case
-// with Hx 150 kN; combination 1 (non-seismic) 1.0·case, combination 2 (seismic) 1.6·case.
+// with Hx 150 kN and an X earthquake with no load; combination 1 (non-seismic) 1.0·case, combination 2
+// (seismic) 1.6·case + 1.0·earthquake.
 Check PileHorizontalSeismic() {
   Check c{"Single pile: horizontal check under seismic combinations", "JGJ 94-2008 5.7.1, 5.7.2 item 7",
           "Hk ≤ Rh (non-seismic standard combination); Hk ≤ 1.25·Rh (seismic); the governing combination has "
           "the largest Hk/limit",
           {}};
   const std::string in = "Rh 200 kN; case Hx 150 kN, Hy 0; combination 1 non-seismic 1.0·case (Hk 150 kN), "
-                         "combination 2 seismic 1.6·case (Hk 240 kN)";
+                         "combination 2 seismic 1.6·case + 1.0·earthquake (no load; Hk 240 kN)";
   struct Run {
     const char* name;
     const char* variant;
@@ -64,29 +66,57 @@ Check PileHorizontalSeismic() {
     def->B = 400;
     def->F0 = 200;
     m.m_aPileDef.Add(def);
-    AddCases(m, {101});
+    AddCases(m, {101, 105});
+    AddProjectMaterials(m);
     auto* p = new CPile;
     p->m_nIndex = 0;
     p->m_nDef = 0;
+    p->m_bFea = 1;
     m.m_aPile.Add(p);
-    auto* r = new CPileResult;
-    r->dValue[0] = 1000;
-    r->dValue[1] = 150;
-    r->dValue[2] = 0;
-    p->m_aCaseResult.Add(r);
-    AddComb(m, 1, {1.0});
-    AddComb(m, 1, {1.6});
-    g_CombKindLists.StandNonSeismicCombs.Add(0);
-    g_CombKindLists.StandSeismicCombs.Add(1);
+    for (const double hx : {150.0, 0.0}) {
+      auto* r = new CPileResult;
+      r->dValue[0] = hx > 0 ? 1000 : 0;
+      r->dValue[1] = hx;
+      r->dValue[2] = 0;
+      p->m_aCaseResult.Add(r);
+    }
+    AddComb(m, 2, {1.0, 0.0});
+    AddComb(m, 2, {1.6, 1.0});
+    m.AddCombResults();
+    BuildCombKindLists();
     const PileWorstHorizontal h = p->GetWorstHorizontal(m, nullptr, g_CombKindLists, k.combs);
-    c.rows.push_back({k.name, "gb", k.variant, in + ", kN", k.steps, k.hand, k.force ? h.force : h.capacity, 1e-6});
+    Row row{k.name, "gb", k.variant, in + ", kN", k.steps, k.hand, k.force ? h.force : h.capacity, 1e-6};
+    if (!k.force && k.combs.size() > 1) {
+      row.from = "not printed (the book prints Rh and its verdict against 1.25·Rh): read from the result record";
+      c.rows.push_back(row);
+      continue;
+    }
+    // The pile's book in both languages (its horizontal table: Hk and Rh by combination) and the database's
+    // tblPile_LevelCZL (Rh; Hk3 the largest of the seismic combinations).
+    const RunContext run = RunContextOf(m, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
+    const Places pl = WritePlaces(run, "pile-horizontal", [](const RunContext&, bool) {});
+    const std::string label = k.force ? "E(2)" : "(1)", column = k.force ? "Hk" : "Rh";
+    std::vector<PrintPlace> at;
+    for (const bool english : {false, true}) {
+      MemFile f;
+      WritePileReport(ReportRunWithLists(m), f.fp(), *p, 0, english);
+      at.push_back({english ? "book en" : "book zh", Cell(f.text(), "", "Hk Rh Hk<Rh", label, column)});
+    }
+    const std::string db = k.force ? "Hk3" : "Rh";
+    at.push_back({"database tblPile_LevelCZL." + db, DatabaseCell(pl.db, "SELECT " + db + " FROM tblPile_LevelCZL WHERE ID = 0")});
+    at.push_back({"result record", {row.program, -1}});
+    c.rows.push_back(Placed(row, at));
   }
+  c.source = "the pile's book in Chinese and in English and the result database (dravo_1.vdb, tblPile_LevelCZL), each "
+             "written by the writer its command calls after the row's small model took its combinations, beside "
+             "CPile::GetWorstHorizontal; each row names its places, or why none prints its value";
   return c;
 }
 
 // JGJ 94-2008 5.2.1 under seismic standard combinations, as the cap's book table lists it: a 3000 × 3000
 // × 1000 cap on four square piles of 400 at (±1000, ±1000), R 2000 kN; case 1 8000 kN at the column (0, 0),
-// case 2 1000 kN at (1000, 0): each east pile takes 500 of it, each west pile 0.
+// case 2 1000 kN at (1000, 0): each east pile takes 500 of it, each west pile 0; case 3 an X earthquake with
+// no load, which a seismic combination names as a project's does.
 Check CapPilesSeismic() {
   Check c{"Pile cap: pile reactions near their limits, seismic and not (1 holds, 0 fails)",
           "JGJ 94-2008 5.2.1 (5.2.1-2, 5.2.1-3, 5.2.1-4)",
@@ -117,12 +147,10 @@ Check CapPilesSeismic() {
     t.s.M().m_pCalPara->Safety = 1.0f;
     t.s.M().m_pCalPara->dPileImportant = 1.0;
     t.s.M().m_aPileDef[0]->F1 = 2000;
+    AddCases(t.s.M(), {105});
     t.SetLoad(0, 0, 0, 8000);
     t.SetLoad(1, 1000, 0, 1000);
-    t.Combine({{2, {k.dead, k.live}}});
-    g_CombKindLists.StandNonSeismicCombs.RemoveAll();
-    g_CombKindLists.StandSeismicCombs.RemoveAll();
-    (k.seismic ? g_CombKindLists.StandSeismicCombs : g_CombKindLists.StandNonSeismicCombs).Add(0);
+    t.Combine({{2, {k.dead, k.live, k.seismic ? 1.0 : 0.0}}});
     const RunContext run = RunContextOf(t.s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
     DesignAllDais(run);
     const std::vector<DaisPileCapRow> rows = DaisPileCapRows(run, *t.cap, false);
@@ -137,21 +165,30 @@ Check CapPilesSeismic() {
       valuePlaces.push_back({where, BookCell(*text, anchor, column, row)});
       verdictPlaces.push_back({where, PrintedVerdict(BookWord(*text, anchor, word, row))});
     }
-    // The database groups the rows by the combinations' own kinds, and this combination is a standard one: a
-    // seismic row here is one only by the kind lists the books take.
-    if (!k.seismic) {
-      const std::string dbValue = k.max ? "Nkmax" : "Nkavg";
-      valuePlaces.push_back({"database tblDais_PileCZL." + dbValue,
-                             DatabaseCell(p.db, "SELECT " + dbValue + " FROM tblDais_PileCZL WHERE ID = 0")});
-      verdictPlaces.push_back({"database tblDais_PileCZL." + word,
-                               PrintedVerdict(DatabaseWord(p.db, "SELECT " + word + " FROM tblDais_PileCZL WHERE ID = 0"))});
-    }
+    // The cap's row of tblDais_PileCZL, its seismic columns ending in "E"; the piles' rows of
+    // tblPile_VerticalCZL: the largest reaction against 1.2·R (1.5·R seismic), and under the one combination the
+    // mean of the piles' own.
+    const std::string q = k.seismic ? "E" : "";
+    const std::string capValue = (k.max ? "Nkmax" : "Nkavg") + q, capWord = word + q;
+    valuePlaces.push_back({"database tblDais_PileCZL." + capValue,
+                           DatabaseCell(p.db, "SELECT " + capValue + " FROM tblDais_PileCZL WHERE ID = 0")});
+    verdictPlaces.push_back({"database tblDais_PileCZL." + capWord,
+                             PrintedVerdict(DatabaseWord(p.db, "SELECT " + capWord + " FROM tblDais_PileCZL WHERE ID = 0"))});
+    const std::string nk = "Nk" + q;
+    valuePlaces.push_back({"database tblPile_VerticalCZL." + nk + (k.max ? " (largest)" : " (mean)"),
+                           DatabaseCell(p.db, "SELECT " + std::string(k.max ? "MAX(" : "AVG(") + nk +
+                                                  ") FROM tblPile_VerticalCZL")});
+    if (k.max)
+      verdictPlaces.push_back({"database tblPile_VerticalCZL.Result" + q + " (largest)",
+                               PrintedVerdict(DatabaseWord(p.db, "SELECT Result" + q + " FROM tblPile_VerticalCZL ORDER BY " +
+                                                                     nk + " DESC LIMIT 1"))});
     const DaisPileCapRow* e = nullptr;
     for (const DaisPileCapRow& r : rows)
       if (r.comb == 0) e = &r;
-    char in[200];
-    std::snprintf(in, sizeof in, "R 2000 kN; %s combination %.2f·case 1 + %.2f·case 2, kN",
-                  k.seismic ? "seismic" : "non-seismic standard", k.dead, k.live);
+    char in[240];
+    std::snprintf(in, sizeof in, "R 2000 kN; %s combination %.2f·case 1 + %.2f·case 2%s, kN",
+                  k.seismic ? "seismic" : "non-seismic standard", k.dead, k.live,
+                  k.seismic ? " + 1.00·earthquake (no load)" : "");
     const double value = e == nullptr ? -1 : k.max ? e->max : e->avg;
     const double ok = e == nullptr ? -1 : (k.max ? e->okMax : e->okAvg) ? 1 : 0;
     c.rows.push_back(ReadWherePrinted({k.name, "gb", k.variant, in, k.steps, k.value, value, 1e-3}, valuePlaces));
@@ -162,11 +199,10 @@ Check CapPilesSeismic() {
                                        k.verdict, ok, 0},
                                       verdictPlaces));
   }
-  c.source = "the cap's book in Chinese and in English, the pile summary in both and, for the non-seismic rows, the "
-             "result database (dravo_1.vdb), each written by the writer its command calls after the design run on the "
-             "row's small model (its combination is a standard one, made seismic for the books by the kind lists only, "
-             "which the database does not take); the row's program value is the Chinese book's, and any of them that "
-             "leaves the hand fails the row";
+  c.source = "the cap's book in Chinese and in English, the pile summary in both and the result database (dravo_1.vdb: "
+             "the cap's tblDais_PileCZL, the piles' tblPile_VerticalCZL), each written by the writer its command calls "
+             "after the design run on the row's small model; the row's program value is the Chinese book's, and any of "
+             "them that leaves the hand fails the row";
   return c;
 }
 
@@ -268,6 +304,7 @@ Check SinglePileBasicSeismic() {
   m.m_aPileDef.Add(def);
   auto* p = new CPile;
   p->m_nDef = 0;
+  p->m_bFea = 1;  // a single pile of the model's analysis, as the summary lists them
   m.m_aPile.Add(p);
   for (int i = 0; i < 8; ++i) {
     auto* mat = new CMaterial;
@@ -303,11 +340,25 @@ Check SinglePileBasicSeismic() {
     force.push_back(nk);
     verdict.push_back(ok);
   }
+  // The pile summary's row of the pile "ZH-1" in both languages, and the database's seismic columns of
+  // tblPile_VerticalCZL (the basic seismic rows where no standard one stands).
+  BuildCombKindLists();
+  const Places pl = WritePlaces(RunContextOf(m, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()), "single-pile-seismic",
+                                [](const RunContext&, bool) {});
+  for (const bool english : {false, true}) {
+    const std::string where = english ? "pile summary en" : "pile summary zh";
+    force.push_back({where, Cell(pl.Summary(english), "ZH-1", "Nk Ra", "E(2)", "Nk")});
+    verdict.push_back({where, PrintedVerdict(BookWord(pl.Summary(english), "ZH-1", "Nk<1.5*Ra", "E(2)"))});
+  }
+  force.push_back({"database tblPile_VerticalCZL.NkE", DatabaseCell(pl.db, "SELECT NkE FROM tblPile_VerticalCZL WHERE ID = 0")});
+  verdict.push_back({"database tblPile_VerticalCZL.ResultE",
+                     PrintedVerdict(DatabaseWord(pl.db, "SELECT ResultE FROM tblPile_VerticalCZL WHERE ID = 0"))});
   const std::string in = "Ra 2000 kN; case 1 N 1800 kN, X earthquake N 900 kN; basic seismic row 1.0·case 1 + 1.0·earthquake";
   c.rows.push_back(ReadWherePrinted({"SB4", "ec", "largest", in, "1800 + 900", 2700.0, 0, 1e-6}, force));
   c.rows.push_back(ReadWherePrinted({"SB4", "ec", "verdict", in, "2700 ≤ 1.5·2000 = 3000", 1.0, 0, 0}, verdict));
-  c.source = "the pile's book in Chinese and in English, written by the writer its command calls after the row's small "
-             "model took its combinations";
+  c.source = "the pile's book in Chinese and in English, the pile summary in both and the result database (dravo_1.vdb, "
+             "tblPile_VerticalCZL), each written by the writer its command calls after the row's small model took its "
+             "combinations";
   return c;
 }
 
@@ -485,6 +536,8 @@ Check AciCornerPile() {
                     "0.083·(2 + 20·940/2340) = " + Num(0.083 * (2 + 20 * d / bo)) + " > 0.33: φVc = 0.75·0.33·√30·2340·940 = " +
                         Num(R) + " kN; φVc/Vu",
                     R / 2000, has ? us->m_SecCornerPile[0].RS : 0.0, 1e-3});
+  // The database keeps the cap's least corner-pile ratio; no summary prints a cap's punching.
+  ratio.push_back({"database tblDais_Punch.Pile_RS", DatabaseCell(pp.db, "SELECT Pile_RS FROM tblDais_Punch WHERE ID = 0")});
   c.rows.back() = ReadWherePrinted(c.rows.back(), ratio);
   {
     // The piles drawn in to (±700, ±700): their inner faces a1 = 500 − 300 = 200 from the column's, below
@@ -527,9 +580,14 @@ Check AciCornerPile() {
     c.rows.push_back({"AC2", "aci", "corner pile of four within d/2 of the column, no ratio", nin,
                       "no corner checked: the cap's corner-pile ratio stays at 50 (none)", 50.0,
                       res != nullptr ? res->RS_PilePunch : 0.0, 0.0});
-    c.rows.back().from = "not printed (the books print \"-\" for the ratio of a corner not checked): the result record";
+    // The books print "-" for the ratio of a corner not checked; the database its 50 (Pile_Notes 6).
+    c.rows.back() = ReadWherePrinted(
+        c.rows.back(), {{"database tblDais_Punch.Pile_RS", DatabaseCell(np.db, "SELECT Pile_RS FROM tblDais_Punch WHERE ID = 0")},
+                        {"result record", {c.rows.back().program, -1}}});
   }
-  c.source = "the cap's book in Chinese and in English, written by the writer its command calls after the design run on the row's small model (its corner-pile table)";
+  c.source = "the cap's book in Chinese and in English (its corner-pile table) and the result database (dravo_1.vdb, "
+             "tblDais_Punch), each written by the writer its command calls after the design run on the row's small "
+             "model; no summary prints a cap's punching";
   return c;
 }
 
@@ -611,7 +669,7 @@ Check Ec2EdgeWall() {
 
 std::vector<Check> VariantChecks() {
   std::vector<Check> out;
-  out.push_back(UnitCheck(PileHorizontalSeismic(), "CPile::GetWorstHorizontal on a pile whose case results are typed"));
+  out.push_back(PileHorizontalSeismic());
   out.push_back(CapPilesSeismic());
   out.push_back(CapPilesBasicSeismic());
   out.push_back(SinglePileBasicSeismic());

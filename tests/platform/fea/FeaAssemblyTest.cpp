@@ -9,7 +9,9 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -223,6 +225,50 @@ TEST(FeaAssembly, EachPlateShapeIsFormedOnce)
         const auto b = Build(text, threads);
         EXPECT_EQ(b->cache.Misses(), 3u);
         EXPECT_EQ(b->cache.Hits(), static_cast<size_t>(kN * kN + 3 - 3));
+    }
+}
+
+// The node graph the assembly hands the ordering is the pattern's: the nodes with equations in the
+// order of their equations, two of them joined where a column of one holds an equation of the other.
+// The raft's links reach across the numbering; a node held in every dof has no equation, and a
+// spring joins two nodes far apart.
+TEST(FeaAssembly, OrderingGraphIsThePatternsNodeGraph)
+{
+    std::string text = RaftText(true);
+    text.insert(text.find("*CONSTRAINT\n") + 12, "70 R=1,1,1,1,1,1 G=1\n");
+    text.insert(text.find("*SPRING\n") + 8, "90001 T=0 N=75,3000 K=500.000000 DIR=0,0,1 G=1 L=1 TWR=1\n");
+    for (int threads : {2, 8}) {
+        SCOPED_TRACE(threads);
+        Threads t(threads);
+        qelfea::FeaModel model;
+        qelfea::ParseKeywordText(text, "raft.dat", model);
+        qelfea::ElementCache cache;
+        FeaSystem sys;
+        qelfea::FeaLog log;
+        std::vector<int64_t> groups;
+        std::vector<double> xyz;
+        qelfea::NodeAdjacency graph;
+        sys.Build(model, INT_MAX, true, cache, log, [&] { sys.TakeOrderingInput(groups, xyz, graph); });
+        const qelfea::SymmetricPattern& p = sys.Pattern();
+        ASSERT_EQ(static_cast<int64_t>(groups.size()), p.n);
+        std::vector<int> vertexOf(groups.size());
+        int vertices = 0;
+        for (size_t e = 0; e < groups.size(); ++e) vertexOf[e] = e > 0 && groups[e] == groups[e - 1] ? vertices - 1 : vertices++;
+        ASSERT_EQ(vertices + 1, static_cast<int>(model.nodes.size()) - (kN + 1));   // the links' slaves and the held node
+        std::vector<std::set<int>> want(static_cast<size_t>(vertices));
+        for (int64_t j = 0; j < p.n; ++j)
+            for (int64_t q = p.colStart[j]; q < p.colStart[j + 1]; ++q) {
+                const int a = vertexOf[static_cast<size_t>(p.rowIndex[q])], b = vertexOf[static_cast<size_t>(j)];
+                if (a == b) continue;
+                want[static_cast<size_t>(a)].insert(b);
+                want[static_cast<size_t>(b)].insert(a);
+            }
+        ASSERT_EQ(graph.xadj.size(), static_cast<size_t>(vertices) + 1);
+        ASSERT_EQ(graph.xadj[0], 0);
+        ASSERT_EQ(graph.adjncy.size(), static_cast<size_t>(graph.xadj.back()));
+        for (int v = 0; v < vertices; ++v)
+            ASSERT_EQ(std::vector<int>(graph.adjncy.begin() + graph.xadj[v], graph.adjncy.begin() + graph.xadj[v + 1]),
+                      std::vector<int>(want[v].begin(), want[v].end())) << "node " << v;
     }
 }
 

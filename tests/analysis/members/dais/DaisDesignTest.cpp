@@ -944,6 +944,77 @@ TEST(DaisIntlDesign, Ec2BendingTakesTheParametersAlphaCc) {
   }
 }
 
+// EN 1992-1-1 6.4.5(3), figure 6.20: a 2400 × 2400 cap set off its 600 mm column so that the column's face lies
+// on the cap's edge, four piles of 400 at ±800 from the cap's centre, C30, αcc 1.0, 2160 kN. Along one edge u0 =
+// c2 + 3d <= c2 + 2c1, at a corner 3d <= c1 + c2; vRd,max = 0.5·0.6·(1 − 30/250)·30/1.5 = 5.28 MPa, R/S =
+// vRd,max·u0·d / 2160 kN (no moment: β 1). h 410 (d 350): edge 600 + 1050 = 1650 (the whole 1800 before),
+// R/S 1.4117; corner 1050 (1200 before), 0.8983. h 1000 (d 940): edge 600 + min(2820, 1200) = 1800, the same.
+TEST(DaisIntlDesign, Ec2ColumnFaceOnTheCapEdgeTakesTheClausePerimeter) {
+  const struct Case {
+    const char* name;
+    int h;
+    double ex, ey, u0;
+  } cases[] = {{"edge", 410, 900, 0, 1650}, {"corner", 410, 900, 900, 1050}, {"edge, deep", 1000, 900, 0, 1800}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::pair<double, double>> piles;
+    for (const double x : {-800.0, 800.0})
+      for (const double y : {-800.0, 800.0}) piles.emplace_back(c.ex + x, c.ey + y);
+    OneCap t(2400, 2400, c.h, 600, piles, 400, false);
+    t.s.M().m_nCodeType = 1;
+    t.s.M().m_pCalPara->EuroConcreteCoef = 1.0;
+    t.cap->m_dEx = c.ex;
+    t.cap->m_dEy = c.ey;
+    t.cap->CalcuDaisPos(t.s.M());
+    t.SetLoad(0, 0, 0, 2160);
+    t.Combine({{1, {1.0, 0.0}}});
+    DesignAllDais(RunContextOf(t.s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
+    const auto* eu = dynamic_cast<const CDaisSectEU*>(t.cap->m_pSectEU);
+    ASSERT_NE(eu, nullptr);
+    ASSERT_EQ(eu->m_SecColShear.GetSize(), 1);
+    const auto& face = eu->m_SecColShear[0];
+    const double d = c.h - 60, vRdMax = 0.5 * 0.6 * (1 - 30 / 250.0) * 30 / 1.5;
+    EXPECT_NEAR(face.d, d, 1e-6);
+    EXPECT_NEAR(face.u0, c.u0, 0.5);
+    EXPECT_NEAR(face.beta, 1.0, 1e-9);
+    EXPECT_NEAR(face.RS, vRdMax * c.u0 * d / 2160e3, 1e-4);
+  }
+}
+
+// The same clause at the faces of square piles flush with the cap's edges: four piles at (±1000, ±1000) carry
+// 2160/4 = 540 kN each; vRd,max 5.28 MPa (C30, αcc 1.0), R/S = 5.28·u0·d / 540 kN. 2400 × 2400 × 1000 (d 940),
+// piles 400 on two edges: u0 = min(3d, c1 + c2) = 800 (1600 before), 7.3529; 2400 × 3000, on the x edges only:
+// 400 + min(2820, 800) = 1200, 11.0293. 3000 × 3000 × 600 (d 540), piles 1000 on two edges: 3d = 1620 (4000
+// before), 8.5536; 3000 × 4000: 1000 + min(1620, 2000) = 2620, 13.8336.
+TEST(DaisIntlDesign, Ec2PileFaceOnTheCapEdgeTakesTheClausePerimeter) {
+  const struct Case {
+    double sx, sy;
+    int h, pile;
+    double u0;
+  } cases[] = {{2400, 2400, 1000, 400, 800},
+               {2400, 3000, 1000, 400, 1200},
+               {3000, 3000, 600, 1000, 1620},
+               {3000, 4000, 600, 1000, 2620}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.u0);
+    OneCap t(c.sx, c.sy, c.h, 600, {{1000, 1000}, {-1000, 1000}, {-1000, -1000}, {1000, -1000}}, c.pile, false);
+    t.s.M().m_nCodeType = 1;
+    t.s.M().m_pCalPara->EuroConcreteCoef = 1.0;
+    t.SetLoad(0, 0, 0, 2160);
+    t.Combine({{1, {1.0, 0.0}}});
+    DesignAllDais(RunContextOf(t.s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
+    const auto* eu = dynamic_cast<const CDaisSectEU*>(t.cap->m_pSectEU);
+    ASSERT_NE(eu, nullptr);
+    ASSERT_GE(eu->m_SecPileShear.GetSize(), 1);
+    const auto& face = eu->m_SecPileShear[0];
+    const double d = c.h - 60, vRdMax = 0.5 * 0.6 * (1 - 30 / 250.0) * 30 / 1.5;
+    EXPECT_NEAR(face.d, d, 1e-6);
+    EXPECT_NEAR(face.VEd, 540.0, 1e-6);
+    EXPECT_NEAR(face.u0, c.u0, 0.5);
+    EXPECT_NEAR(face.RS, vRdMax * c.u0 * d / 540e3, 1e-4);
+  }
+}
+
 TEST(DaisIntlDesign, AciSectionBeyondTheBlockHasNoSolution) {
   // 3000 × 3000 × 500 cap on four piles at ±1000, 30000 kN: M = 2 × 7500 × 0.7 = 10500 kN·m at the face
   // beyond 0.3825 fc b0 d² = 6665 kN·m with d 440.

@@ -266,6 +266,40 @@ TEST(DujiDesignEC2, CharacteristicStrengthWithDecimalsIsTheOneUsed) {
   }
 }
 
+// EN 1992-1-1 6.4.5(3), figure 6.20: the 600 mm column set off so that its face lies on the base's edge, C25,
+// 2160 kN. Along one edge u0 = c2 + 3d <= c2 + 2c1, at a corner u0 = 3d <= c1 + c2; vRd,max = 0.5·0.6·(1 −
+// 25/250)·0.85·25/1.5 = 3.825 MPa, R/S = vRd,max·u0·d / 2160 kN (no moment: β 1). h 400 (d 350): edge 600 + 1050
+// = 1650 (the whole 1800 before), R/S 1.0227; corner 1050 (1200 before), 0.6508. h 700 (d 650): edge 600 +
+// min(1950, 1200) = 1800, the same. Set 200 mm off the centre only, clear of the edges: 2400.
+TEST(DujiDesignEC2, ColumnFaceOnTheBaseEdgeTakesTheClausePerimeter) {
+  const struct Case {
+    const char* name;
+    double h, ex, ey, u0;
+  } cases[] = {{"edge", 400, 900, 0, 1650},
+               {"corner", 400, 900, 900, 1050},
+               {"edge, deep", 700, 900, 0, 1800},
+               {"inside", 400, 200, 0, 2400}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OneFooting t(2, {{2400, 2400, c.h}});
+    t.s.M().m_nCodeType = 1;
+    t.f->m_dEx = c.ex;
+    t.f->m_dEy = c.ey;
+    t.f->CalcuDujiPos(*g_pCurModel);
+    t.Combine({{1, {1.3, 1.5}}, {2, {1.0, 1.0}}});
+    DesignAllDuji(RunContextOf(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
+    ASSERT_NE(t.f->m_pSectEU, nullptr);
+    const CDujiSectEU& s = *t.f->m_pSectEU;
+    ASSERT_GE(s.m_nPunchFace, 1);
+    const DujiPunchFaceRecEU& r = s.m_PunchFace[0];
+    const double d = c.h - 50, vRdMax = 0.5 * 0.6 * (1 - 25 / 250.0) * 0.85 * 25 / 1.5;
+    EXPECT_NEAR(r.dD, d, 1e-6);
+    EXPECT_NEAR(r.dU0, c.u0, 0.5);
+    EXPECT_NEAR(r.dBeta, 1.0, 1e-9);
+    EXPECT_NEAR(r.fRatio, vRdMax * c.u0 * d / 2160e3, 1e-4);
+  }
+}
+
 TEST(DujiDesignACI, SectionFormulas) {
   double As = 0;
   CalcuSectAs_ACI(&As, 5000, 25, 400, 1000, 500);  // far beyond the section's capacity

@@ -143,6 +143,32 @@ TEST(DujiLoads, BasicCombinationsLeaveOutTheWeight) {
   EXPECT_NEAR(DujiCombLoad(*t.f->m_pLoads, 1, 1).n, 1200 + 400 + 100, 1e-9);
 }
 
+// Without standard seismic combinations the seismic bearing rows are the basic ones with an earthquake term,
+// taken with the weight: (2) 1.0D + 0.5L + 1.0E (E 0 kN) on 2400 × 2400 with G 100 kN gives
+// pk = (1200 + 200 + 100)/5.76 = 260.42 kPa. One the lists call seismic without an earthquake term has no
+// seismic load: no row (it was a row of zeros the book passed).
+TEST(DujiLoads, SeismicBearingRowsNeedAnEarthquakeTerm) {
+  for (const bool quake : {true, false}) {
+    SCOPED_TRACE(quake);
+    OneFooting t(0, {{2400, 2400, 400}});
+    AddCases(t.s.M(), {105});
+    t.f->m_dSelfWeight = 100;
+    t.Combine({{1, {1.3, 1.5}}, {1, {1.0, 0.5, quake ? 1.0 : 0.0}}, {2, {1.0, 1.0}}});
+    if (!quake) g_CombKindLists.BasicSeismicCombs.Add(1);
+    ASSERT_EQ(g_CombKindLists.BasicSeismicCombs.GetSize(), 1);
+    CalcuDujiLoads(t.s.M(), nullptr, *t.f);
+    const std::vector<DujiSeismicBearingRow> rows = DujiSeismicBearingRows(t.s.M(), g_CombKindLists, *t.f);
+    if (quake) {
+      ASSERT_EQ(rows.size(), 1u);
+      EXPECT_EQ(rows[0].comb, 1);
+      EXPECT_NEAR(rows[0].avg, 1500 / 5.76, 0.01);
+      EXPECT_NEAR(rows[0].max, 1500 / 5.76, 0.01);
+    } else {
+      EXPECT_TRUE(rows.empty());
+    }
+  }
+}
+
 // A design run works a footing's loads out once, for every combination, and its readers (the book, the
 // pressure log, the result database) read them: 1.3 × 1200 + 1.5 × 400 = 2160 kN with or without uplift.
 TEST(DujiLoads, WorkedOutOncePerFootingInARun) {

@@ -217,6 +217,29 @@ TEST_F(SettlementEngine, StressRatioUnderAPileTip) {
   EXPECT_NEAR(Point().m_aSigmaC[0], 18.0 * 0.5, 1e-9);
 }
 
+// A pile adds stress only below its top (JGJ 94-2008 Appendix F: z from the pile top down): a point of a
+// shallow footing 3.7 m above the tops of a pile group's piles, 6 m beside one, takes nothing from it,
+// by tables and by integration, while a point as far beside and 3.7 m below the top does.
+TEST_F(SettlementEngine, NoPileStressAboveThePileTop) {
+  cjPileArray piles;
+  cjPile* p = new cjPile;
+  p->m_pos = gePoint3d(0.0, 0.0, -6.0);
+  p->m_dLength = 15.0;
+  p->m_dDiameter = p->m_dEndDiameter = 0.6;
+  p->m_dAlpha = 0.2;
+  p->m_dBeta = 0.4;
+  p->m_dQ = 2000.0;
+  piles.Add(p);
+  cjStressPoint above, below;
+  above.m_pos = gePoint3d(6.0, 0.0, -2.3);
+  below.m_pos = gePoint3d(6.0, 0.0, -9.7);
+  for (bool exact : {false, true}) {
+    EXPECT_EQ(CalcuPileStress(above, piles, exact), 0.0) << exact;
+    EXPECT_GT(CalcuPileStress(below, piles, exact), 0.0) << exact;
+  }
+  piles.DeepRemoveAll();
+}
+
 TEST_F(SettlementEngine, ReboundModeDividesByTheReboundFactor) {
   // Unloading of p − p0 = 50 kPa with CEHUIT 2 and 4: the ordinary settlement under 50 kPa over CEHUIT.
   Para().Elev_OutRoom = 0.0;

@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "members/tiaoji/TiaojiDesign.h"
 #include "members/tiaoji/TiaojiLoads.h"
 #include "StripModel.h"
 #include "session/ProjectFiles.h"
@@ -206,6 +208,56 @@ TEST_F(StripReportTables, BearingRowsDivideByTheAreaRatio) {
   }
   EXPECT_TRUE(Has(Printed([&](FILE* f) { cn.WriteTiaojiBearingTable(Run(), f, *t); }),
                   "A'=6.000 m^2   A = 12.000 m^2   考虑底面积重叠率，A'/A = 50%"));
+}
+
+// Without standard seismic combinations the seismic rows are the basic ones with an earthquake term: D 150,
+// L 30 kN/m on 2 m, combination (2) 1.0D + 0.5L + 1.0E (E 0 kN/m) gives pk = 165/2 = 82.5 kPa against faE 150.
+// A combination the lists call seismic that holds no earthquake term has no seismic load: no row, never a
+// row of zeros passed.
+TEST_F(StripReportTables, SeismicBearingRowsNeedAnEarthquakeTerm) {
+  const struct Case {
+    bool quake;
+    const char* cnRow;  // null: no seismic row
+  } cases[] = {{true, "E(  2)      82.5      82.5      82.5          150.0      满足      满足"}, {false, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.quake);
+    CBaseModel model;
+    g_pCurModel = &model;
+    StripModel s{model};
+    s.Node(0, 0);
+    s.Node(6000, 0);
+    const int wall = s.Line(0, 1, 240);
+    CTiaoji* t = s.Strip(wall, s.Def(2000, 500));
+    s.Cases({101, 102, 105});
+    s.LineLoad(0, wall, 0, 1, 150.0);
+    s.LineLoad(1, wall, 0, 1, 30.0);
+    s.Comb({1.3, 1.5});
+    s.Comb({1.0, 0.5, c.quake ? 1.0 : 0.0});
+    s.Comb({1.0, 1.0}, 2);
+    s.Results();
+    if (!c.quake) g_CombKindLists.BasicSeismicCombs.Add(1);
+    ASSERT_EQ(g_CombKindLists.BasicSeismicCombs.GetSize(), 1);
+    ASSERT_EQ(g_CombKindLists.StandSeismicCombs.GetSize(), 0);
+    CalcuAllTiaojiLoads(model, nullptr);
+    t->m_pDijiCap->fa = t->m_pDijiCap->faE = 150.0;
+    const RunContext run = ReportRunOf(model, nullptr, g_CombKindLists, g_nQuasiComb);
+    const std::vector<TiaojiBearingRow> rows = TiaojiSeismicBearingRows(model, g_CombKindLists, *t);
+    const std::string zh = Printed([&](FILE* f) { cn.WriteTiaojiBearingTable(run, f, *t); });
+    const std::string english = Printed([&](FILE* f) { en.WriteTiaojiBearingTable_EN(run, f, *t); });
+    if (c.cnRow != nullptr) {
+      ASSERT_EQ(rows.size(), 1u);
+      EXPECT_EQ(rows[0].comb, 1);
+      EXPECT_NEAR(rows[0].avg, 82.5, 1e-3);
+      EXPECT_TRUE(Has(zh, c.cnRow)) << zh;
+      EXPECT_TRUE(Has(english, "E(  2)      82.5")) << english;
+    } else {
+      EXPECT_TRUE(rows.empty());
+      EXPECT_FALSE(Has(zh, "E(")) << zh;
+      EXPECT_FALSE(Has(english, "E(")) << english;
+    }
+    FreeCombKindLists();
+    g_pCurModel = &m;
+  }
 }
 
 TEST_F(StripReportTables, BearingLegendByStandard) {
