@@ -319,10 +319,23 @@ void CsWriteSheet(const RunContext& run, const SheetPen& pen, FILE* f, CCompress
   CompressWorkspaceOwner own;
   CsRunCompressCheck(run, pen, own.ws, member, form);
   CsBanner(f, form, beam);
-  CsBasicNotes(f, form, beam);
+  // In English under EC2 and ACI the raft's sheet takes the edition's words and result row, those of the English
+  // raft book, where the Chinese-code form printed GB 50010's fc, βc and βl and verdicts beside the edition's R/S.
+  const bool edition = CsEnglish(form) && !beam && run.edition != 0;
+  if (edition) {
+    WriteSectionHeading(f, "1. General");
+    run.edition == 1 ? CRaftTxtEU_EN().WriteCompressLegend(f) : CRaftTxtUS_EN().WriteCompressLegend(f);
+  } else {
+    CsBasicNotes(f, form, beam);
+  }
   CsMemberLines(run.model, f, member, form, beam);
   CsGeometry(run.model, own.ws, f, member, form, beam);
   CsLoads(run, f, member, form, beam);
+  if (edition) {
+    WriteSectionHeading(f, "4. Result");
+    WriteRaftCompressMemberTable(run, f, member, run.edition == 1 ? RaftCompressKind::kEC2En : RaftCompressKind::kACIEn);
+    return;
+  }
   CsResults(run, own.ws, f, member, form, beam);
 }
 

@@ -271,3 +271,4 @@ void WriteStripBook(const RunContext& run, const CTiaoji& strip, bool english) {
 void WriteTieBeamBook(const RunContext& run, const CLaliang& beam, bool english) {
   ReportByLanguage<CLaliangTxt, CLaliangTxt_EN, const CLaliang>(run, beam, english);
 }
+void WriteRaftBook(const RunContext& run, const CRaft& raft, bool english) { ReportRaft(run, raft, english); }

@@ -4,6 +4,7 @@
 
 struct RunContext;
 class CDais;
+class CRaft;
 class CDuji;
 class CLaliang;
 class CTiaoji;
@@ -24,3 +25,4 @@ void WriteFootingBook(const RunContext& run, const CDuji& footing, bool english)
 void WriteBeamFootingBook(const RunContext& run, const CDuji& footing, bool english);
 void WriteStripBook(const RunContext& run, const CTiaoji& strip, bool english);
 void WriteTieBeamBook(const RunContext& run, const CLaliang& beam, bool english);
+void WriteRaftBook(const RunContext& run, const CRaft& raft, bool english);

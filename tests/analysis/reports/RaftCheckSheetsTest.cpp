@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -1315,6 +1316,25 @@ TEST(RaftCheckSheets, CoreTubeSheetsUnderEc2AndAci) {
     }
   EXPECT_EQ(shearRows, 4);
   ExpectGolden("raft-tube-aci.out", WithFixedReportDate(ex.copy.read("基础计算及结果输出US/QEL-F内筒冲剪验算.out")));
+
+  // In English the sheet checks by GB 50007-2011 8.4.8: under EC2 it passed this tube at R/S 2.04 (0.7 × 1.43/1.25
+  // on the EC2 perimeter 18.9 m) where 6.4.4 fails it (0.99 here), under ACI it failed at 0.66 what 22.6.5.2
+  // passes. The command says why, writes nothing and fails.
+  VezaSetLanguageCode(1);
+  for (const auto& [edition, folder, code] : {std::tuple{1, "基础计算及结果输出EU/", "EN 1992-1-1"},
+                                               std::tuple{2, "基础计算及结果输出US/", "ACI 318M-14"}}) {
+    g_pCurModel->m_nCodeType = edition;
+    headless::ClearAnswers();
+    headless::PushAnswer(headless::Kind::Pick, L"4500,4500;7500,4500;7500,7500;4500,7500");
+    LogCapture log;
+    const unsigned failures = headless::FailureCount();
+    Cmd_NeitongPunchTxt();
+    EXPECT_EQ(headless::FailureCount(), failures + 1) << code;
+    EXPECT_TRUE(log.Has(std::string("The core tube sheet under ") + code + " is written in Chinese only"))
+        << testing::PrintToString(log.lines);
+    EXPECT_TRUE(ex.copy.read(std::string(folder) + "QEL-F Tube punching.out").empty()) << code;
+  }
+  VezaSetLanguageCode(0);
   g_pCurModel->m_nCodeType = 0;
 }
 
@@ -1325,7 +1345,8 @@ TEST(RaftCheckSheets, CoreTubeSheetsUnderEc2AndAci) {
 //   R/S = 14400 / 2160 = 6.667;
 // ACI 318M-14 22.8.3.2: sqrt(A2/A1) = (600 + 4 × 600)/600 = 5 → 2, φBn = 0.65 × 2 × 0.85 × 30 × 360000
 //   = 11.934 MN, R/S = 11934 / 2160 = 5.525.
-// The English sheet prints, in the Chinese-code form, the check of the edition run.
+// The English sheet prints the check of the edition run: under the Chinese codes in their form, under EC2 and ACI
+// in the words and the row of the English raft book (fcd 20.0, fc' 30.0, not GB 50010's fc 14.3, βc and βl).
 TEST(RaftCheckSheets, LocalCompressionSheetOfAColumn) {
   AnalysedExample ex("raft");
   ASSERT_TRUE(ex.loaded) << ex.output;
@@ -1341,9 +1362,9 @@ TEST(RaftCheckSheets, LocalCompressionSheetOfAColumn) {
       {0, 2, "基础计算及结果输出US/QEL-F筏板局部受压计算书.out", 5.525, "满足", "raft-compress-column-aci.out"},
       {1, 0, "基础计算及结果输出/QEL-F Result of Raft Local Compression Checking.out", 9.6525, "Without indirect reinforcement",
        "raft-compress-column-en.out"},
-      {1, 1, "基础计算及结果输出EU/QEL-F Result of Raft Local Compression Checking.out", 6.6667, "Without indirect reinforcement",
+      {1, 1, "基础计算及结果输出EU/QEL-F Result of Raft Local Compression Checking.out", 6.6667, "OK",
        "raft-compress-column-ec2-en.out"},
-      {1, 2, "基础计算及结果输出US/QEL-F Result of Raft Local Compression Checking.out", 5.525, "Without indirect reinforcement",
+      {1, 2, "基础计算及结果输出US/QEL-F Result of Raft Local Compression Checking.out", 5.525, "OK",
        "raft-compress-column-aci-en.out"},
   };
   for (const Case& c : cases) {
@@ -1359,11 +1380,14 @@ TEST(RaftCheckSheets, LocalCompressionSheetOfAColumn) {
     GraphicFunc::CloseCurrentDB();
     Cmd_CompressTxt();
     const std::vector<std::string> sheet = SplitCrLf(ex.copy.read(c.file));
-    // The result row follows the last header that starts with "Comb".
-    auto header = std::find_if(sheet.rbegin(), sheet.rend(), [](const std::string& l) { return l.rfind("  Comb", 0) == 0; });
+    // The result row follows the last header that starts with "Comb" (with "Member" the English raft book's row
+    // of EC2 and ACI, its label first).
+    const bool member = c.language == 1 && c.edition != 0;
+    auto header = std::find_if(sheet.rbegin(), sheet.rend(),
+                               [&](const std::string& l) { return l.rfind(member ? "  Member" : "  Comb", 0) == 0; });
     ASSERT_NE(header, sheet.rend()) << JoinLines(sheet);
     const std::string row = *(header.base());
-    const std::vector<double> v = SheetNumbers(row);
+    const std::vector<double> v = SheetNumbers(member ? row.substr(row.find(' ', 2)) : row);
     ASSERT_GE(v.size(), 6u) << row;
     EXPECT_EQ(v[1], 2160.0) << row;
     EXPECT_NEAR(v.back(), c.rs, 0.006) << row;
@@ -1375,6 +1399,12 @@ TEST(RaftCheckSheets, LocalCompressionSheetOfAColumn) {
       EXPECT_EQ(v[4], 3.00);
       EXPECT_EQ(v[5], 360000);
       EXPECT_EQ(v[6], 3240000);
+    }
+    if (member) {
+      // Comb, Nl, Ac0 (A1), Ac1 (A2), fcd = 1.0 × 30/1.5 (fc'), R/S.
+      ASSERT_EQ(v.size(), 6u) << row;
+      EXPECT_EQ(v[2], 360000) << row;
+      EXPECT_EQ(v[4], c.edition == 1 ? 20.0 : 30.0) << row;
     }
     EXPECT_EQ(DrawnTexts("R/S="), std::vector<std::string>{ReportFormat("R/S=%.2f", v.back())});
     ExpectGolden(c.golden, WithFixedReportDate(ex.copy.read(c.file)));

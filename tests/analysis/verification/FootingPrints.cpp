@@ -16,6 +16,9 @@
 
 #include "analysis/verification/MemberPlaces.h"
 #include "members/duji/CDuji.h"
+#include "members/punch/PunchCheck.h"
+#include "members/raft/CRaft.h"
+#include "model/CPunchMember.h"
 #include "model/CBaseModel.h"
 #include "model/RunContext.h"
 #include "platform/winapi/PathMap.h"
@@ -27,6 +30,7 @@
 #include "reports/raft/RaftSheetRows.h"
 #include "reports/duji/CDujiTxt.h"
 #include "reports/duji/DujiReportRows.h"
+#include "reports/summary/MemberReports.h"
 #include "reports/summary/ProjectReports.h"
 #include "resultdb/JcSQLiteDB.h"
 #include "session/ProjectFiles.h"
@@ -211,9 +215,13 @@ std::string SheetText(const std::function<void(FILE*)>& write) {
   return text;
 }
 
-std::vector<PrintPlace> PunchSheetPlaces(const RunContext& run, CPunchMember& body, const std::string& column) {
+namespace {
+
+// The punching sheet the check command writes for the body, in Chinese and in English (gb and EC2 by their
+// English classes, ACI by its writer in an English session).
+std::pair<std::string, std::string> PunchSheets(const RunContext& run, CPunchMember& body) {
   const int code = run.edition;
-  const std::string zh = SheetText([&](FILE* f) {
+  std::string zh = SheetText([&](FILE* f) {
     if (code == 1)
       CRaftTxtEU().WritePunchSheet_EC2(run, SheetPen{}, f, body, -1.0);
     else if (code == 2)
@@ -221,7 +229,7 @@ std::vector<PrintPlace> PunchSheetPlaces(const RunContext& run, CPunchMember& bo
     else
       CRaftTxt().WritePunchSheet_GB(run, SheetPen{}, f, body);
   });
-  const std::string en = SheetText([&](FILE* f) {
+  std::string en = SheetText([&](FILE* f) {
     if (code == 1) {
       CRaftTxtEU_EN().WritePunchSheet_EC2_EN(run, SheetPen{}, f, body, -1.0);
     } else if (code == 2) {
@@ -232,7 +240,144 @@ std::vector<PrintPlace> PunchSheetPlaces(const RunContext& run, CPunchMember& bo
       CRaftTxt_EN().WritePunchSheet_EN(run, SheetPen{}, f, body);
     }
   });
+  return {std::move(zh), std::move(en)};
+}
+
+// The first of the columns the text's table holds, in the row of `label`.
+Printed FirstCell(const std::string& text, const std::string& anchor, const std::vector<std::string>& columns,
+                  const std::string& label) {
+  for (const std::string& c : columns) {
+    const Printed p = BookCell(text, anchor, c, label);
+    if (p.Found()) return p;
+  }
+  return Printed{};
+}
+
+}  // namespace
+
+std::vector<PrintPlace> PunchSheetPlaces(const RunContext& run, CPunchMember& body, const std::string& column) {
+  const auto [zh, en] = PunchSheets(run, body);
   return {{"punching sheet zh", LeastCell(zh, "、验算结果", column)}, {"punching sheet en", LeastCell(en, "4. Result", column)}};
+}
+
+RaftPunchSpots RaftPunchPlaces(const RunContext& run, CPunchMember& body) {
+  CBaseModel& m = run.model;
+  const int code = run.edition;
+  // The raft book's table lists single columns and walls, and single piles under gb and EC2, by their labels.
+  std::string label;
+  if (body.m_nKind == kPunchColumn && body.m_aColumn.GetSize() > 0)
+    label = "Z-" + std::to_string(body.m_aColumn[0] + 1);
+  else if (body.m_nKind == kPunchWall && body.m_aWall.GetSize() > 0)
+    label = "W-" + std::to_string(body.m_aWall[0] + 1);
+  else if (body.m_nKind == kPunchPile && body.m_aPile.GetSize() > 0 && code != 2)
+    label = std::to_string(body.m_aPile[0] + 1);
+  const bool onRaft = body.m_bFsb == 0 && body.m_nBearId >= 0 && body.m_nBearId < m.m_aRaft.GetSize();
+  const CRaft* raft = onRaft ? m.m_aRaft[body.m_nBearId] : nullptr;
+  m.m_aPunchMember.Add(&body);
+  Places p;
+  try {
+    p = WritePlaces(run, "raft-punch", [&](const RunContext& r, bool english) {
+      if (raft != nullptr) WriteRaftBook(r, *raft, english);
+    });
+  } catch (...) {
+    m.m_aPunchMember.RemoveAt(m.m_aPunchMember.GetSize() - 1);
+    throw;
+  }
+  m.m_aPunchMember.RemoveAt(m.m_aPunchMember.GetSize() - 1);
+  const auto [zh, en] = PunchSheets(run, body);
+  const bool book = raft != nullptr && !label.empty();
+  const std::string table = body.m_bFsb != 0 ? "tblFsb_Punch" : "tblRaft_Punch";
+  const auto spots = [&](const std::vector<std::string>& bookColumns, const std::string& sheetColumn, bool inDb) {
+    RaftSpots s;
+    if (book) {
+      s.at.push_back({"raft book zh", FirstCell(p.bookZh, "三、冲切验算", bookColumns, label)});
+      s.at.push_back({"raft book en", FirstCell(p.bookEn, "3 Punching", bookColumns, label)});
+    }
+    s.at.push_back({"punching sheet zh", LeastCell(zh, "、验算结果", sheetColumn)});
+    s.at.push_back({"punching sheet en", LeastCell(en, "4. Result", sheetColumn)});
+    if (inDb)
+      s.at.push_back({"database " + table, DatabaseCell(p.db, "SELECT RS FROM " + table + " WHERE PunchType = " +
+                                                                   std::to_string(body.m_nKind))});
+    std::vector<std::string> why;
+    if (!book)
+      why.push_back(std::string("in the raft book (its punching table lists single columns, walls") +
+                    (code == 2 ? ")" : " and piles)"));
+    if (!inDb) why.push_back("in the database (" + table + " keeps the ratio and the combination)");
+    why.push_back("in the summaries (none carries a raft's punching)");
+    for (const std::string& w : why) s.unprinted += (s.unprinted.empty() ? "" : ", ") + w;
+    return s;
+  };
+  RaftPunchSpots out;
+  out.ratio = spots({"RS", "R/S"}, "R/S", true);
+  out.perimeter = spots({"um", "Pcr"}, code == 0 ? "um" : "Pcr", false);
+  out.force = spots({"Fl", "FL", "Nl", "VEd2"}, code == 0 ? "FL" : "VEd2", false);
+  return out;
+}
+
+RaftCompressSpots RaftCompressPlaces(const RunContext& run, CCompressMember& member) {
+  CBaseModel& m = run.model;
+  const int code = run.edition;
+  std::string label;
+  if (member.m_nKind == kCompressColumn && member.m_aColumn.GetSize() > 0)
+    label = "Z-" + std::to_string(member.m_aColumn[0] + 1);
+  else if (member.m_nKind == kCompressWall && member.m_aWall.GetSize() > 0)
+    label = "W-" + std::to_string(member.m_aWall[0] + 1);
+  else if (member.m_nKind == kCompressPile && member.m_aPile.GetSize() > 0)
+    label = "ZH-" + std::to_string(member.m_aPile[0] + 1);
+  const bool onRaft = member.m_nBearId >= 0 && member.m_nBearId < m.m_aRaft.GetSize();
+  const CRaft* raft = onRaft ? m.m_aRaft[member.m_nBearId] : nullptr;
+  m.m_aCompressMember.Add(&member);
+  Places p;
+  try {
+    p = WritePlaces(run, "raft-compress", [&](const RunContext& r, bool english) {
+      if (raft != nullptr) WriteRaftBook(r, *raft, english);
+    });
+  } catch (...) {
+    m.m_aCompressMember.RemoveAt(m.m_aCompressMember.GetSize() - 1);
+    throw;
+  }
+  m.m_aCompressMember.RemoveAt(m.m_aCompressMember.GetSize() - 1);
+  const std::string zh = SheetText([&](FILE* f) {
+    if (code == 1)
+      CRaftTxtEU().WriteRaftCompressSheet_EC2(run, SheetPen{}, f, member);
+    else if (code == 2)
+      CRaftTxtUS().WriteRaftCompressSheet_ACI(run, SheetPen{}, f, member);
+    else
+      CRaftTxt().WriteRaftCompressSheet_GB(run, SheetPen{}, f, member);
+  });
+  const std::string en = SheetText([&](FILE* f) { CRaftTxt_EN().WriteRaftCompressSheet_EN(run, SheetPen{}, f, member); });
+  const bool book = raft != nullptr && !label.empty();
+  const auto spots = [&](const std::vector<std::string>& columns, bool inDb) {
+    RaftSpots s;
+    if (book) {
+      s.at.push_back({"raft book zh", FirstCell(p.bookZh, "四、局部受压验算", columns, label)});
+      s.at.push_back({"raft book en", FirstCell(p.bookEn, "4 Local Compression", columns, label)});
+    }
+    // The result row begins with its combination; in English under EC2 and ACI with the member (the book's row).
+    const auto sheetCell = [&](const std::string& text) {
+      const Printed byComb = FirstCell(text, "", columns, "(1)");
+      return byComb.Found() || label.empty() ? byComb : FirstCell(text, "4. Result", columns, label);
+    };
+    s.at.push_back({"compression sheet zh", sheetCell(zh)});
+    s.at.push_back({"compression sheet en", sheetCell(en)});
+    if (inDb)
+      s.at.push_back({"database tblRaft_Compress",
+                      DatabaseCell(p.db, "SELECT " + std::string(columns.front() == "R/S" ? "RS" : "Fl") +
+                                             " FROM tblRaft_Compress WHERE Type = " + std::to_string(member.m_nKind))});
+    s.unprinted = "in the summaries (none carries a raft's local compression)";
+    if (!book) s.unprinted = "in the raft book (its table lists columns, walls and piles), " + s.unprinted;
+    return s;
+  };
+  RaftCompressSpots out;
+  out.ratio = spots({"R/S"}, true);
+  out.force = spots({"Fl", "Nl"}, true);
+  return out;
+}
+
+Row ReadWherePrinted(Row r, const RaftSpots& spots) {
+  r = ReadWherePrinted(std::move(r), spots.at);
+  if (!spots.unprinted.empty()) r.from += "; not printed " + spots.unprinted;
+  return r;
 }
 
 Printed ValueAfter(const std::string& text, const std::string& anchor, const std::string& key) {

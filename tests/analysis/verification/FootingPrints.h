@@ -14,6 +14,7 @@
 
 class CDais;
 class CPunchMember;
+class CCompressMember;
 class CDuji;
 struct RunContext;
 
@@ -83,6 +84,41 @@ struct PrintPlace {
 // With a column: its least value ("um", "Pcr" the perimeter).
 std::vector<PrintPlace> PunchSheetPlaces(const RunContext& run, CPunchMember& body, const std::string& column = "R/S");
 
+// A raft value's places and the places that print it not, with why ("in the database: …").
+struct RaftSpots {
+  std::vector<PrintPlace> at;
+  std::string unprinted;
+};
+// The checked body's punching where an engineer reads it: the body's row of the punching table of the raft book
+// "QEL-F筏板1.out" in Chinese and in English (written whole by the writer the member report command calls, with
+// the body on the model's list), the punching sheet of the check command in both languages and the result
+// database's tblRaft_Punch (tblFsb_Punch on a waterproof slab), which keeps the ratio only. No summary prints a
+// raft's punching. The ratio, the perimeter (um, Pcr) and the punching force (Fl, VEd2).
+struct RaftPunchSpots {
+  RaftSpots ratio, perimeter, force;
+};
+RaftPunchSpots RaftPunchPlaces(const RunContext& run, CPunchMember& body);
+// The "Read from" of a check whose rows read a raft body's punching so.
+inline const char* const kRaftPunchSource =
+    "the raft book \"QEL-F筏板1.out\" in Chinese and in English (its punching table, the body's row), the punching "
+    "sheet its command writes in both languages and the result database (tblRaft_Punch), each written by the writer "
+    "its command calls after the check ran on the row's small model; each row names its places, and why a place "
+    "prints its value not";
+
+// The checked member's local compression where an engineer reads it: its row of the local-compression table of
+// the raft book in both languages (the member on the model's list for the writing), the sheet the command writes
+// (the edition's in a Chinese session, the English one in an English session, as it writes under every edition)
+// and the database's tblRaft_Compress. The ratio and the compression force (Fl, or Nl under EC2).
+struct RaftCompressSpots {
+  RaftSpots ratio, force;
+};
+RaftCompressSpots RaftCompressPlaces(const RunContext& run, CCompressMember& member);
+// The "Read from" of a check whose rows read a raft member's local compression so.
+inline const char* const kRaftCompressSource =
+    "the raft book \"QEL-F筏板1.out\" in Chinese and in English (its local-compression table, the member's row), the "
+    "local compression sheet its command writes in a Chinese and in an English session and the result database "
+    "(tblRaft_Compress), each written by the writer its command calls after the check ran on the row's small model";
+
 // The tolerance a place holds the hand to: the row's and half the last digit it prints (none where stored
 // whole).
 double PlaceTol(const Row& r, const Printed& p);
@@ -94,6 +130,8 @@ std::vector<PrintPlace>::const_iterator FirstAstray(const Row& r, const std::vec
 // half the first place's last digit where coarser; where a place is astray the row takes it (its value, its
 // tolerance) and names it, so it fails.
 Row ReadWherePrinted(Row r, const std::vector<PrintPlace>& places);
+// The same of a raft value; the places that print it not are named after them.
+Row ReadWherePrinted(Row r, const RaftSpots& spots);
 
 // The places of a and those of b.
 inline std::vector<PrintPlace> Joined(std::vector<PrintPlace> a, const std::vector<PrintPlace>& b) {

@@ -82,9 +82,8 @@ struct PunchRaft : punchtest::PunchHandFixture {
     um = g_PunchWorkspace.dUm;
     const double ratio = Governing().dRatio;
     const RunContext run = RunContextOf(s.M(), nullptr, g_CombKindLists, g_nQuasiComb, {});
-    sheets = PunchSheetPlaces(run, body);
-    perimeter = PunchSheetPlaces(run, body, code == 0 ? "um" : "Pcr");
-    force = PunchSheetPlaces(run, body, code == 0 ? "FL" : "VEd2");
+    const RaftPunchSpots at = RaftPunchPlaces(run, body);
+    sheets = at.ratio, perimeter = at.perimeter, force = at.force;
     return ratio;
   }
   // The thickened zone (region 1) punching the waterproof slab, its column at its centre: the combinations
@@ -104,9 +103,9 @@ struct PunchRaft : punchtest::PunchHandFixture {
     return body;
   }
   int code = 0;
-  std::vector<PrintPlace> force;      // its punching force (FL, or VEd2 under EC2 and ACI)
-  std::vector<PrintPlace> sheets;     // R/S as the punching sheet prints it, in both languages
-  std::vector<PrintPlace> perimeter;  // its perimeter (um, or Pcr under EC2 and ACI)
+  RaftSpots force;      // its punching force (Fl, or VEd2 under EC2 and ACI)
+  RaftSpots sheets;     // its R/S in the raft book, the punching sheet and the database
+  RaftSpots perimeter;  // its perimeter (um, or Pcr under EC2 and ACI)
   // Round piles of the size at (x, 0) under the raft, each pushing up by its reaction in the dead case; the
   // combinations made and the body checked: the governing punching force.
   double AmongPiles(const std::vector<double>& xs, int size, double reaction) {
@@ -407,6 +406,7 @@ Check EdgeCornerRatios() {
                       phiVc / (vuv + 0.4 * 350e6 * 575 / jc), ratio, 1e-3});
     c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
+  c.source = kRaftPunchSource;
   return c;
 }
 
@@ -423,8 +423,8 @@ Check PierPunching() {
           "raft: um at h0/2 from the pier's faces; Fl = N − p·(cone base at h0), τ = Fl/(um·h0) ≤ 0.7·βhp·ft",
           {}};
   // The column on a square pier of the given side, checked as the column's body or the pier's.
-  // The punching sheet of the last run: its least R/S and perimeter in both languages.
-  std::vector<PrintPlace> sheetRs, sheetUm;
+  // The places of the last run: its R/S and perimeter.
+  RaftSpots sheetRs, sheetUm;
   auto onPier = [&sheetRs, &sheetUm](int side, double n, bool pierBody, double& um) {
     PunchRaft r(0);
     r.Pier(side, side, 500);
@@ -439,7 +439,7 @@ Check PierPunching() {
   {
     double columnUm = 0, pierUm = 0;
     const double column = onPier(2200, 7000, false, columnUm);
-    const std::vector<PrintPlace> columnRs = sheetRs, columnUmAt = sheetUm;
+    const RaftSpots columnRs = sheetRs, columnUmAt = sheetUm;
     const double pier = onPier(2200, 7000, true, pierUm);
     const std::string in = "pier 2200 × 2200 × 500 (stands out 800 > 500), N 7000 kN";
     c.rows.push_back({"PR1", "gb", "column through pier and raft, um", in, "h0 1050: 4·(600 + 1050)", 6600.0, columnUm,
@@ -458,11 +458,19 @@ Check PierPunching() {
   }
   {
     double columnUm = 0, pierUm = 0;
-    const double column = onPier(1600, 5400, false, columnUm), pier = onPier(1600, 5400, true, pierUm);
+    const double column = onPier(1600, 5400, false, columnUm);
+    // The column's R/S as a number in the database alone: the book's row prints "-" and says why, the sheet
+    // says in words that no cone forms.
+    RaftSpots columnRs;
+    for (const PrintPlace& p : sheetRs.at)
+      if (p.where.rfind("database", 0) == 0) columnRs.at.push_back(p);
+    columnRs.unprinted = "as a number in the raft book (its row prints \"-\" and the reason) or the punching sheet "
+                         "(it says no cone forms, R/S=50), " + sheetRs.unprinted;
+    const double pier = onPier(1600, 5400, true, pierUm);
     const std::string in = "pier 1600 × 1600 × 500 (stands out 500 = its height), N 5400 kN";
     c.rows.push_back({"PR2", "gb", "column on a rigid pier", in, "no cone through the pier: R/S = 50 (not checked)", 50.0,
                       column, 0});
-    c.rows.back().from = "the result record (the check makes no section through a rigid pier: R/S 50)";
+    c.rows.back() = ReadWherePrinted(c.rows.back(), columnRs);
     c.rows.push_back({"PR2", "gb", "pier on the raft, um", in, "4·(1600 + 550)", 8600.0, pierUm, 1e-4});
     c.rows.back() = ReadWherePrinted(c.rows.back(), sheetUm);
     c.rows.push_back({"PR2", "gb", "pier on the raft, ratio", in,
@@ -500,6 +508,7 @@ Check PierPunching() {
       }
     }
   }
+  c.source = kRaftPunchSource;
   return c;
 }
 
@@ -514,7 +523,7 @@ Check ThickZonePunching() {
           "them, vRd,c ≥ vmin = 0.035·k^1.5·√fck; aci: bo at d/2, φvc = 0.75·min(0.33, 0.17(1 + 2/β), "
           "0.083(2 + αs·d/bo))·√fc'",
           {}};
-  std::vector<PrintPlace> zoneSheets, zonePerimeter;  // the last zone's punching sheet: R/S and perimeter
+  RaftSpots zoneSheets, zonePerimeter;  // the last zone's punching sheet: R/S and perimeter
   auto zone = [&zoneSheets, &zonePerimeter](int code, double n, bool soil, double& um) {
     PunchRaft r(code);
     const double ratio = r.Zone(n, soil);
@@ -652,6 +661,7 @@ Check ThickZonePunching() {
          {"punching sheet en, FL", LeastCell(en, "4. Result", "FL")},
          {"the routine on the polygon", {n, -1}}}));
   }
+  c.source = kRaftPunchSource;
   return c;
 }
 
@@ -676,6 +686,7 @@ Check PileRaftColumnPunching() {
                     "shares (175 + 200)/400 = 0.9375, (−125 + 200)/400 = 0.1875, 0; 2000 − 600·(0.9375 + 0.1875)",
                     1325.0, fl, 1e-6});
       c.rows.back() = ReadWherePrinted(c.rows.back(), r.force);
+  c.source = kRaftPunchSource;
   return c;
 }
 
@@ -692,6 +703,7 @@ Check ThickZonePileCone() {
                     "1500 − (25·0.5·1.5 + 15·1.0·1.5) = 1500 − 41.25 (the plates' mean 20 kPa over 2.25 m² took 45)",
                     1458.75, r.PileUnderZone(), 1e-6});
   c.rows.back() = ReadWherePrinted(c.rows.back(), r.force);
+  c.source = kRaftPunchSource;
   return c;
 }
 

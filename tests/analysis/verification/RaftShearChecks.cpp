@@ -66,10 +66,10 @@ struct ShearRaft : punchtest::PunchHandFixture {
     ResetPunchWorkspace();
     if (body.CalcuPunch(TestPunchInput()) != 1) return 0.0;
     const double ratio = Governing().dRatio;
-    sheets = PunchSheetPlaces(Run(), body);
+    sheets = RaftPunchPlaces(Run(), body).ratio;
     return ratio;
   }
-  std::vector<PrintPlace> sheets;  // the wall's punching sheet, its least R/S in both languages
+  RaftSpots sheets;  // the wall's R/S where printed
   // 200 mm plates over the outline x0..x1, y0..y1 with a soil reaction p (kPa) in the dead case.
   void PlatesOver(double x0, double y0, double x1, double y1, double p) {
     CBaseModel& m = s.M();
@@ -101,51 +101,77 @@ struct ShearRaft : punchtest::PunchHandFixture {
     std::filesystem::remove(path);
     return lines;
   }
-  // The last number of the first line whose first word is the label; -1 when there is none.
-  static double RowValue(const std::vector<std::string>& lines, const std::string& label) {
+  // A number as printed, with its decimals; not found when the word is none.
+  static Printed AsPrinted(const std::string& w) {
+    char* end = nullptr;
+    const double x = std::strtod(w.c_str(), &end);
+    if (w.empty() || end == w.c_str() || *end != 0) return Printed{};
+    const std::size_t dot = w.find('.');
+    return {x, dot == std::string::npos ? 0 : static_cast<int>(w.size() - dot - 1)};
+  }
+  // The last word of the first line whose first word is the label, as printed.
+  static Printed RowPrinted(const std::vector<std::string>& lines, const std::string& label) {
     for (const std::string& l : lines) {
       std::istringstream words(l);
       std::string first;
       if (!(words >> first) || first != label) continue;
       std::string w, last;
       while (words >> w) last = w;
-      return last.empty() ? -1 : std::atof(last.c_str());
+      return AsPrinted(last);
     }
-    return -1;
+    return Printed{};
   }
-  // The numbers of the section row ("No.i") whose number at position k is the least; empty when none.
-  static std::vector<double> LeastSectionRow(const std::vector<std::string>& lines, std::size_t k) {
-    std::vector<double> best;
+  // The last number of the first line whose first word is the label; -1 when there is none.
+  static double RowValue(const std::vector<std::string>& lines, const std::string& label) {
+    const Printed p = RowPrinted(lines, label);
+    return p.Found() ? p.value : -1;
+  }
+  // The numbers of the section row ("No.i") whose number at position k is the least, as printed; empty when none.
+  static std::vector<Printed> LeastSectionPrinted(const std::vector<std::string>& lines, std::size_t k) {
+    std::vector<Printed> best;
     for (const std::string& l : lines) {
       const std::size_t at = l.find("No.");
       if (at == std::string::npos || l.find_first_not_of(' ') != at) continue;
       std::string row = l.substr(at + 3);
       for (char& ch : row) ch = ch == '(' || ch == ')' ? ' ' : ch;
-      std::vector<double> v;
+      std::vector<Printed> v;
       std::istringstream words(row);
-      for (std::string w; words >> w;) {
-        char* end = nullptr;
-        const double x = std::strtod(w.c_str(), &end);
-        if (end != w.c_str() && *end == 0) v.push_back(x);
-      }
-      if (v.size() > k && (best.empty() || v[k] < best[k])) best = v;
+      for (std::string w; words >> w;)
+        if (const Printed x = AsPrinted(w); x.Found()) v.push_back(x);
+      if (v.size() > k && (best.empty() || v[k].value < best[k].value)) best = v;
     }
     return best;
   }
+  static std::vector<double> LeastSectionRow(const std::vector<std::string>& lines, std::size_t k) {
+    std::vector<double> v;
+    for (const Printed& p : LeastSectionPrinted(lines, k)) v.push_back(p.value);
+    return v;
+  }
   // The value of a result row ("R/S", "Vs(kN/m)") of the shear sheet the edition writes for the raft
   // crossed by the line; -1 when the sheet has no such row.
+  // Under the Chinese codes also the English sheet's, into shearPlaces with the Chinese one.
   double ShearSheetValue(int code, const geLine2d& line, const std::string& label) {
+    shearPlaces.clear();
     std::vector<std::unique_ptr<CShearMember>> members;
     CollectShearMembers(Run(), line, members);
     if (members.empty()) return -1;
-    return RowValue(SheetLines([&](FILE* f) {
-                      if (code == 2)
-                        CRaftTxtUS().WriteShearMemberSheet_ACI(Run(), SheetPen{}, 1, f, *members[0]);
-                      else
-                        CRaftTxt().WriteShearMemberSheet_GB(Run(), SheetPen{}, 1, f, *members[0]);
-                    }),
-                    label);
+    const Printed zh = RowPrinted(SheetLines([&](FILE* f) {
+                                    if (code == 2)
+                                      CRaftTxtUS().WriteShearMemberSheet_ACI(Run(), SheetPen{}, 1, f, *members[0]);
+                                    else
+                                      CRaftTxt().WriteShearMemberSheet_GB(Run(), SheetPen{}, 1, f, *members[0]);
+                                  }),
+                                  label);
+    shearPlaces.push_back({"shear sheet zh", zh});
+    if (code == 0)
+      shearPlaces.push_back({"shear sheet en", RowPrinted(SheetLines([&](FILE* f) {
+                                                            CRaftTxt_EN().WriteShearMemberSheet_EN(Run(), SheetPen{}, 1, f,
+                                                                                                   *members[0]);
+                                                          }),
+                                                          label)});
+    return zh.Found() ? zh.value : -1;
   }
+  std::vector<PrintPlace> shearPlaces;  // the value of the last ShearSheetValue where printed
   // A core tube 3000 × 3000 (outer faces) of four 200 mm walls about the origin, each 2800 long on its
   // centre line, on a raft 10 m × 10 m plated at p: the Chinese tube sheet's lines.
   // code 1 and 2 write one part of their sheets: part 0 the punching, 1 the direct shear (ec) or the shear (aci).
@@ -189,6 +215,16 @@ struct ShearRaft : punchtest::PunchHandFixture {
     for (const auto& [x, y] : {std::pair{-1500.0, -1500.0}, {1500.0, -1500.0}, {1500.0, 1500.0}, {-1500.0, 1500.0}})
       outline.Add(gePoint2d(x, y));
     gePolygon2d punch = OffsetTubeOutline(outline, code == 1 ? 1100 : 275), shear = OffsetTubeOutline(outline, 550);
+    // The English sheet of the Chinese codes, as the command writes it: head, legend and checks.
+    if (code == 0)
+      tubeEn = SheetLines([&](FILE* f) {
+        // Sections of its own, as the English command offsets them (the writer keeps the ones it checked).
+        gePolygon2d enPunch = punch, enShear = shear;
+        CRaftTxt_EN txt;
+        txt.WriteTubeSheetHead_EN(f);
+        txt.WriteTubeLegend_EN(f);
+        txt.WriteTubeCheck_EN(Run(), SheetPen{}, f, 600, outline, enPunch, enShear);
+      });
     return SheetLines([&](FILE* f) {
       if (code == 0) CRaftTxt().WriteTubeCheck_GB(Run(), SheetPen{}, f, 600, outline, punch, shear);
       if (code == 1 && part == 0) CRaftTxtEU().WriteTubePunch_EC2(Run(), SheetPen{}, f, 600, outline, punch);
@@ -197,6 +233,7 @@ struct ShearRaft : punchtest::PunchHandFixture {
       if (code == 2 && part == 1) CRaftTxtUS().WriteTubeShear_ACI(Run(), SheetPen{}, f, 600, outline, punch, shear);
     });
   }
+  std::vector<std::string> tubeEn;  // the English tube sheet of the last TubeSheet under the Chinese codes
   // The tube of TubeSheet on 200 mm plates over the raft whose own four nodes carry, in the dead case, the
   // shear qy = qN north of the origin and −qS south of it, qx = qE east and −qW west (kN/m): the EC2 sheet's
   // one-way shear at d, edge by edge.
@@ -291,6 +328,26 @@ struct ShearRaft : punchtest::PunchHandFixture {
 
 // ---------------------------------------------------------------------------------------------------
 
+// The value after `label` in the tube sheet's punching summary, in Chinese and in English.
+std::vector<PrintPlace> TubePlaces(const std::vector<std::string>& zh, const std::vector<std::string>& en,
+                                   const std::string& label) {
+  return {{"tube sheet zh", ShearRaft::RowPrinted(zh, label)}, {"tube sheet en", ShearRaft::RowPrinted(en, label)}};
+}
+// The number at `at` of the tube sheet's section row whose number at `least` is the least, in both languages.
+std::vector<PrintPlace> TubeSectionPlaces(const std::vector<std::string>& zh, const std::vector<std::string>& en,
+                                          std::size_t least, std::size_t at) {
+  const auto cell = [&](const std::vector<std::string>& lines) {
+    const std::vector<Printed> v = ShearRaft::LeastSectionPrinted(lines, least);
+    return v.size() > at ? v[at] : Printed{};
+  };
+  return {{"tube sheet zh", cell(zh)}, {"tube sheet en", cell(en)}};
+}
+
+// The "Read from" of the tube's rows: the sheet alone prints them.
+const char* const kTubeFrom =
+    "the tube sheet its command writes (内筒冲剪验算), as its writer prints it; not printed in the raft book, the "
+    "summaries or the database: the command checks an outline drawn at it, no body of the model";
+
 Check WallPunching() {
   Check c{"Raft: punching by a wall (ratio resistance / action)",
           "GB 50007-2011 8.4.7; EN 1992-1-1 6.4.2, 6.4.4; ACI 318M-14 22.6.4.1, 22.6.5.2",
@@ -354,6 +411,7 @@ Check WallPunching() {
                       R / tau, r.WallRatio(n / 3, false, true), 1e-3});
     c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
+  c.source = kRaftPunchSource;
   return c;
 }
 
@@ -367,7 +425,7 @@ Check TubeChecks() {
           "punching: Fl/(um·h0) ≤ 0.7·βhp·ft/η, η 1.25, um at h0/2 from the tube's outer faces; shear at h0 from "
           "the faces: Vs ≤ 0.7·βhs·ft·bw·h0, Vs the shear of the section line across the whole raft per metre",
           {}};
-  c.from = "the tube sheet's text (内筒冲剪验算) as its writer prints it";
+  c.from = std::string(kTubeFrom) + "; in Chinese and in English";
   const double h0 = 550, um = 4 * (3000 + h0), R = 0.7 * 1.0 * 1.43 / 1.25;
   const std::string in = "tube 3000 × 3000 of four 200 mm walls, raft 10 m × 10 m, 600 mm (h0 550), C30, 710 kN/m "
                          "(N = 4·2.8·710 = 7952 kN)";
@@ -375,25 +433,30 @@ Check TubeChecks() {
     ShearRaft r;
     const std::vector<std::string> sheet = r.TubeSheet(710, 100);
     const double fl = 7952 - 100 * 4.1 * 4.1;
-    c.rows.push_back({"RT1", "gb", "punching, soil 100 kPa", in, "Fl = 7952 − 100·16.81 = 6271", fl,
-                      ShearRaft::RowValue(sheet, "Fl"), 1e-3});
-    c.rows.push_back({"RT1", "gb", "punching, soil 100 kPa", in,
-                      "R = 0.7·1.0·1.43/1.25 = 0.8008; R·um·h0 = 0.8008·14200·550 = 6254.2 kN; / Fl (two decimals)",
-                      R * um * h0 / 1e3 / fl, ShearRaft::RowValue(sheet, "R/S"), 5e-3});
+    c.rows.push_back(ReadWherePrinted(
+        {"RT1", "gb", "punching, soil 100 kPa", in, "Fl = 7952 − 100·16.81 = 6271", fl, 0, 1e-3},
+        TubePlaces(sheet, r.tubeEn, "Fl")));
+    c.rows.push_back(ReadWherePrinted(
+        {"RT1", "gb", "punching, soil 100 kPa", in,
+         "R = 0.7·1.0·1.43/1.25 = 0.8008; R·um·h0 = 0.8008·14200·550 = 6254.2 kN; / Fl (two decimals)",
+         R * um * h0 / 1e3 / fl, 0, 1e-4},
+        TubePlaces(sheet, r.tubeEn, "R/S")));
   }
   {
     ShearRaft r;
     const std::vector<std::string> sheet = r.TubeSheet(710, 190);
     // The least R/S over the four sections and its Vs (kN/m): number, comb, Vs, βhs, ft, bw, h0, R/S ("—"
     // for α: no shear span).
-    const std::vector<double> v = ShearRaft::LeastSectionRow(sheet, 7);
-    const double rs = v.size() >= 8 ? v[7] : -1, vs = v.size() >= 8 ? v[2] : -1;
     const double V = 10 * 2.95 * 190, Rv = 0.7 * 1.0 * 1.43 * 10000 * h0 / 1e3;
-    c.rows.push_back({"RT2", "gb", "shear at h0 from the tube, soil 190 kPa", in,
-                      "the outer side: V = 10·2.95·190 = 5605 kN (the tube's side 13395 − 7952 = 5443), per metre 560.5",
-                      V / 10, vs, 1e-3});
-    c.rows.push_back({"RT2", "gb", "shear at h0 from the tube, soil 190 kPa", in,
-                      "βhs 1.0 (h0 < 800): R = 0.7·1.43·10000·550 = 5505.5 kN; / 5605 (two decimals)", Rv / V, rs, 5e-3});
+    c.rows.push_back(ReadWherePrinted(
+        {"RT2", "gb", "shear at h0 from the tube, soil 190 kPa", in,
+         "the outer side: V = 10·2.95·190 = 5605 kN (the tube's side 13395 − 7952 = 5443), per metre 560.5", V / 10, 0,
+         1e-3},
+        TubeSectionPlaces(sheet, r.tubeEn, 7, 2)));
+    c.rows.push_back(ReadWherePrinted({"RT2", "gb", "shear at h0 from the tube, soil 190 kPa", in,
+                                       "βhs 1.0 (h0 < 800): R = 0.7·1.43·10000·550 = 5505.5 kN; / 5605 (two decimals)",
+                                       Rv / V, 0, 1e-4},
+                                      TubeSectionPlaces(sheet, r.tubeEn, 7, 7)));
   }
   return c;
 }
@@ -411,7 +474,7 @@ Check PileRaftTubeChecks() {
           "0.25…1.0, a0i the tube's face to the pile's, um at half the cone's height, Fl = N − the piles within "
           "the cone; shear at the piles' faces: Vs ≤ βhs·α·ft·bw·h0, α = 1.75/(λ + 1), λ = a/h0 in 0.25…3.0",
           {}};
-  c.from = "the tube sheet's text (内筒冲剪验算) as its writer prints it";
+  c.from = std::string(kTubeFrom) + "; in Chinese and in English";
   const double h0 = 550, a0 = 400, lambda = a0 / h0, beta0 = 0.84 / (lambda + 0.2), um = 4 * (3000 + a0);
   const double n = 4 * 2.8 * 1000, fl = n - 2000, R = beta0 * 1.0 * 1.43 / 1.25, S = fl * 1e3 / (um * h0);
   const std::string in = "tube 3000 × 3000 of four 200 mm walls, raft 10 m × 10 m, 600 mm (h0 550), C30, 1000 kN/m "
@@ -420,30 +483,38 @@ Check PileRaftTubeChecks() {
   ShearRaft r;
   const std::vector<std::string> sheet =
       r.TubeSheet(1000, 0, 0, 0, {{{2100, 0, 2300}}, {{-2100, 0, 2300}}, {{0, 2100, 2300}}, {{0, -2100, 2300}}, {{0, 0, 2000}}});
-  c.rows.push_back({"RT9", "gb", "tube on piles, punching: β0", in,
-                    "a0 = 1900 − 200 − 1500 = 400 on each side, λ = 400/550 = " + Num(lambda) + ": β0 = 0.84/(λ + 0.2) = " +
-                        Num(beta0) + " (two decimals)",
-                    beta0, ShearRaft::RowValue(sheet, "β0"), 5e-3});
-  c.rows.push_back({"RT9", "gb", "tube on piles, punching: um", in, "um = 4·(3000 + 2·a0/2) = 13600 mm, printed in m", um / 1e3,
-                    ShearRaft::RowValue(sheet, "um"), 1e-3});
-  c.rows.push_back({"RT9", "gb", "tube on piles, punching: Fl", in, "Fl = 11200 − 2000 (the centre pile, within the cone)", fl,
-                    ShearRaft::RowValue(sheet, "Fl"), 1e-4});
-  c.rows.push_back({"RT9", "gb", "tube on piles, punching: ratio", in,
-                    "R = β0·1.0·1.43/1.25 = " + Num(R) + "; S = 9200e3/(13600·550) = " + Num(S) + "; R/S (two decimals)",
-                    R / S, ShearRaft::RowValue(sheet, "R/S"), 5e-3});
+  c.rows.push_back(ReadWherePrinted({"RT9", "gb", "tube on piles, punching: β0", in,
+                                     "a0 = 1900 − 200 − 1500 = 400 on each side, λ = 400/550 = " + Num(lambda) +
+                                         ": β0 = 0.84/(λ + 0.2) = " + Num(beta0) + " (two decimals)",
+                                     beta0, 0, 1e-4},
+                                    TubePlaces(sheet, r.tubeEn, "β0")));
+  c.rows.push_back(ReadWherePrinted({"RT9", "gb", "tube on piles, punching: um", in,
+                                     "um = 4·(3000 + 2·a0/2) = 13600 mm, printed in m", um / 1e3, 0, 1e-3},
+                                    TubePlaces(sheet, r.tubeEn, "um")));
+  c.rows.push_back(ReadWherePrinted({"RT9", "gb", "tube on piles, punching: Fl", in,
+                                     "Fl = 11200 − 2000 (the centre pile, within the cone)", fl, 0, 1e-4},
+                                    TubePlaces(sheet, r.tubeEn, "Fl")));
+  c.rows.push_back(ReadWherePrinted({"RT9", "gb", "tube on piles, punching: ratio", in,
+                                     "R = β0·1.0·1.43/1.25 = " + Num(R) + "; S = 9200e3/(13600·550) = " + Num(S) +
+                                         "; R/S (two decimals)",
+                                     R / S, 0, 1e-4},
+                                    TubePlaces(sheet, r.tubeEn, "R/S")));
   // Number, comb, Vs, βhs, α, ft, bw, h0, R/S of the least section row.
-  const std::vector<double> v = ShearRaft::LeastSectionRow(sheet, 8);
   const double alpha = 1.75 / (lambda + 1), V = 2300, Rv = alpha * 1.0 * 1.43 * 10000 * h0 / 1e3;
-  c.rows.push_back({"RT10", "gb", "tube on piles, shear at the piles' faces: α", in,
-                    "a = 400 < h0, λ = " + Num(lambda) + ": α = 1.75/(λ + 1) = " + Num(alpha) + " (two decimals)", alpha,
-                    v.size() >= 9 ? v[4] : -1, 5e-3});
-  c.rows.push_back({"RT10", "gb", "tube on piles, shear at the piles' faces: Vs", in,
-                    "the section 1900 off the centre across the 10 m raft: beyond it the one pile, 2300 kN (the tube's "
-                    "side 11200 − 2000 − 3·2300 = 2300); per metre 230",
-                    V / 10, v.size() >= 9 ? v[2] : -1, 1e-3});
-  c.rows.push_back({"RT10", "gb", "tube on piles, shear at the piles' faces: ratio", in,
-                    "βhs 1.0 (h0 < 800): R = α·1.43·10000·550 = " + Num(Rv) + " kN; / 2300 (two decimals)", Rv / V,
-                    v.size() >= 9 ? v[8] : -1, 5e-3});
+  c.rows.push_back(ReadWherePrinted({"RT10", "gb", "tube on piles, shear at the piles' faces: α", in,
+                                     "a = 400 < h0, λ = " + Num(lambda) + ": α = 1.75/(λ + 1) = " + Num(alpha) +
+                                         " (two decimals)",
+                                     alpha, 0, 1e-4},
+                                    TubeSectionPlaces(sheet, r.tubeEn, 8, 4)));
+  c.rows.push_back(ReadWherePrinted({"RT10", "gb", "tube on piles, shear at the piles' faces: Vs", in,
+                                     "the section 1900 off the centre across the 10 m raft: beyond it the one pile, "
+                                     "2300 kN (the tube's side 11200 − 2000 − 3·2300 = 2300); per metre 230",
+                                     V / 10, 0, 1e-3},
+                                    TubeSectionPlaces(sheet, r.tubeEn, 8, 2)));
+  c.rows.push_back(ReadWherePrinted({"RT10", "gb", "tube on piles, shear at the piles' faces: ratio", in,
+                                     "βhs 1.0 (h0 < 800): R = α·1.43·10000·550 = " + Num(Rv) + " kN; / 2300 (two decimals)",
+                                     Rv / V, 0, 1e-4},
+                                    TubeSectionPlaces(sheet, r.tubeEn, 8, 8)));
   return c;
 }
 
@@ -459,7 +530,7 @@ Check TubeChecksEcAci() {
           "0.5·ν·fcd, ν = 0.6·(1 − fck/250); aci: Vu/(bo·d) ≤ φ·min(0.33, 0.17·(1 + 2/β), 0.083·(2 + αs·d/bo))·√fc' at "
           "d/2, V ≤ φ·0.17·√fc'·b·d at d, φ 0.75; ec at d from each face: VEd1/(b·d) ≤ max(vRd,c, vmin) per metre",
           {}};
-  c.from = "the tube sheet's text (内筒冲剪验算) as its writer prints it";
+  c.from = std::string(kTubeFrom) + "; in Chinese only: in English the command writes no sheet under EC2 and ACI";
   const double d = 550;
   const std::string in = "tube 3000 × 3000 of four 200 mm walls, raft 10 m × 10 m, 600 mm (d 550), C30, no soil";
   // ACI 318M-14 7.4.3.2 puts the one-way shear sections at d from the tube's faces.
@@ -569,42 +640,53 @@ Check RaftOneWayShear() {
           "gb: Vs ≤ 0.7·βhs·ft·bw·h0, βhs = (800/h0)^¼ with h0 in 800…2000, seismic capacity / 0.85; "
           "aci: Vu ≤ φ·0.17·λ·√fc'·b·d, φ 0.75, λ 1; Vs the larger |load − reaction| of the two sides",
           {}};
-  c.from = "the shear sheet's text (剪切验算) as its writer prints it";
+  c.from = "the shear sheet its command writes (剪切验算), in Chinese and, under gb, in English; not printed in the raft "
+           "book, the summaries or the database: the command checks a section line drawn at it";
   const geLine2d line(gePoint2d(0, -3000), gePoint2d(0, 3000));
+  std::vector<PrintPlace> last;  // the last run's value where printed
   const auto run = [&](int code, double thick, double n, bool seismic, const std::string& label) {
     ShearRaft r;
-    return r.StripShear(code, thick, n, seismic, line, label);
+    const double v = r.StripShear(code, thick, n, seismic, line, label);
+    last = r.shearPlaces;
+    return v;
   };
+  const auto printed = [&](Check& k) { k.rows.back() = ReadWherePrinted(k.rows.back(), last); };
   const std::string in = "raft 10 m × 2 m, C30, soil 40 kPa, column at x = −1000, section x = 0 (face 2.0 m)";
   {
     // V = 1500 − 40·10 = 1100 kN (east side 400), 550 kN/m; βhs 1 (h0 550 < 800): R = 0.7·1.43·550 = 550.55 kN/m.
     c.rows.push_back({"RS1", "gb", "h0 below 800", in + ", 600 mm (h0 550), N 1500 kN", "V = 1500 − 40·10 = 1100 kN over 2.0 m",
                       550.0, run(0, 600, 1500, false, "Vs(kN/m)"), 2e-3});
+    printed(c);
     c.rows.push_back({"RS1", "gb", "h0 below 800", in + ", 600 mm (h0 550), N 1500 kN",
                       "βhs 1.0; 0.7·1.43·550 = 550.55 kN/m over Vs 550 (the sheet prints two decimals)", 550.55 / 550,
-                      run(0, 600, 1500, false, "R/S"), 5e-3});
+                      run(0, 600, 1500, false, "R/S"), 1e-4});
+    printed(c);
   }
   {
     // h0 = 1500 − 50 = 1450: βhs = (800/1450)^¼ = 0.86185; R = 0.7·0.86185·1.43·1450 = 1250.9 kN/m; V = 2900 − 400.
     const double bhs = std::pow(800 / 1450.0, 0.25), R = 0.7 * bhs * 1.43 * 1450;
     c.rows.push_back({"RS2", "gb", "h0 above 800 (βhs)", in + ", 1500 mm (h0 1450), N 2900 kN",
                       "βhs = (800/1450)^¼ = 0.8619; R = 0.7·βhs·1.43·1450 = " + Num(R) + " kN/m; Vs = 2500/2 = 1250",
-                      R / 1250, run(0, 1500, 2900, false, "R/S"), 5e-3});
+                      R / 1250, run(0, 1500, 2900, false, "R/S"), 1e-4});
+    printed(c);
   }
   {
     // Seismic: R = 550.55/0.85 = 647.71 kN/m; V = 1700 − 400 = 1300 kN, 650 kN/m.
     c.rows.push_back({"RS3", "gb", "seismic combination", in + ", 600 mm (h0 550), N 1700 kN, dead + earthquake",
                       "R = 550.55/0.85 = 647.71 kN/m; Vs = 1300/2 = 650", 550.55 / 0.85 / 650,
-                      run(0, 600, 1700, true, "R/S"), 5e-3});
+                      run(0, 600, 1700, true, "R/S"), 1e-4});
+    printed(c);
   }
   {
     // φVc = 0.75·0.17·√30·2000·550 = 768.2 kN; V = 1180 − 400 = 780 kN.
     const double phiVc = 0.75 * 0.17 * std::sqrt(30.0) * 2000 * 550 / 1e3;
     c.rows.push_back({"RS4", "aci", "one-way shear", in + ", 600 mm (d 550), fc' 30, N 1180 kN",
                       "V = 1180 − 400 = 780 kN", 780.0, run(2, 600, 1180, false, "Vs(kN)"), 2e-3});
+    printed(c);
     c.rows.push_back({"RS4", "aci", "one-way shear", in + ", 600 mm (d 550), fc' 30, N 1180 kN",
                       "φVc = 0.75·0.17·√30·2000·550 = " + Num(phiVc) + " kN; / 780", phiVc / 780,
-                      run(2, 600, 1180, false, "R/S"), 5e-3});
+                      run(2, 600, 1180, false, "R/S"), 1e-4});
+    printed(c);
   }
   return c;
 }
@@ -622,25 +704,14 @@ Check RaftLocalCompression() {
           "aci: φBn = φ·0.85·fc'·A1·√(A2/A1), √ at most 2, φ 0.65, A2 similar and concentric, frustum 1:2, "
           "limited by the edge",
           {}};
-  // R/S as the command's local compression sheet prints it (the Chinese sheet of the edition and, under gb, the
-  // English one), kept for the row pushed after the run.
-  std::vector<PrintPlace> last;
-  const auto sheets = [&](const ShearRaft& r, int code) {
-    last.clear();
-    const auto cell = [](const std::vector<std::string>& lines) {
-      std::string text;
-      for (const std::string& l : lines) text += l + "\n";
-      return BookCell(text, "", "R/S", "(1)");
-    };
-    last.push_back({"sheet zh", cell(r.compressZh)});
-
-    if (code == 0) last.push_back({"sheet en", cell(r.compressEn)});
-  };
+  // R/S where it is printed, kept for the row pushed after the run.
+  RaftSpots last;
+  const auto sheets = [&](ShearRaft& r) { last = RaftCompressPlaces(r.Run(), r.member).ratio; };
   const auto run = [&](int code, double right, double n, double top = 10000, double b = 0, double h = 0) {
     ShearRaft r;
     r.Setup(code, right, top);
     const double ratio = r.CompressRatio(n, b, h);
-    sheets(r, code);
+    sheets(r);
     return ratio;
   };
   const auto printed = [&](Check& k) { k.rows.back() = ReadWherePrinted(k.rows.back(), last); };
@@ -689,7 +760,7 @@ Check RaftLocalCompression() {
                         r.Setup(1);
                         r.Thick(1500);
                         const double ratio = r.CompressRatio(21700);
-                        sheets(r, 1);
+                        sheets(r);
                         return ratio;
                       }(),
                       1e-3});
@@ -717,7 +788,7 @@ Check RaftLocalCompression() {
                       Rc / 8000, run(2, 400, 8000), 1e-3});
     printed(c);
   }
-  c.source = "the local compression sheet its command writes for the column (in Chinese, and under gb also in English) after the check ran on the row's small model: R/S as printed";
+  c.source = kRaftCompressSource;
   return c;
 }
 

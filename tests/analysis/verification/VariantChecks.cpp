@@ -388,12 +388,12 @@ struct WallRaft : punchtest::PunchHandFixture {
     if (body.CalcuPunch(TestPunchInput()) != 1) return 0.0;
     const double ratio = Governing().dRatio;
     const RunContext run = RunContextOf(s.M(), nullptr, g_CombKindLists, g_nQuasiComb, {});
-    sheets = PunchSheetPlaces(run, body);
-    perimeter = PunchSheetPlaces(run, body, code == 0 ? "um" : "Pcr");
+    const RaftPunchSpots at = RaftPunchPlaces(run, body);
+    sheets = at.ratio, perimeter = at.perimeter;
     return ratio;
   }
   int code = 0;
-  std::vector<PrintPlace> sheets, perimeter;  // the punching sheet's least R/S and perimeter, both languages
+  RaftSpots sheets, perimeter;  // R/S and the perimeter where printed
 };
 
 // A wall's punching under a seismic combination: GB 50011-2010 5.4.2 with γRE 0.85 for punching (GB
@@ -435,6 +435,7 @@ Check SeismicWallPunching() {
                       0.75 * vc / (3750e3 / (um * h0)), r.Ratio(2, 1250, true, false), 1e-3});
     c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
+  c.source = kRaftPunchSource;
   return c;
 }
 
@@ -466,10 +467,10 @@ struct ZoneRaft : punchtest::PunchHandFixture {
     ResetPunchWorkspace();
     if (body.CalcuPunch(TestPunchInput()) != 1) return 0.0;
     const double ratio = Governing().dRatio;
-    sheets = PunchSheetPlaces(RunContextOf(s.M(), nullptr, g_CombKindLists, g_nQuasiComb, {}), body);
+    sheets = RaftPunchPlaces(RunContextOf(s.M(), nullptr, g_CombKindLists, g_nQuasiComb, {}), body).ratio;
     return ratio;
   }
-  std::vector<PrintPlace> sheets;  // the punching sheet's least R/S, both languages
+  RaftSpots sheets;  // R/S where printed
 };
 
 Check Ec2ZoneOnSoil() {
@@ -489,6 +490,7 @@ Check Ec2ZoneOnSoil() {
                         " kN; vmin·u1·d/(VEd − ΔVEd)",
                     vmin * u1 * d / (5500e3 - dv * 1e3), r.Ratio(5500), 2e-3});
     c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
+  c.source = kRaftPunchSource;
   return c;
 }
 
@@ -630,6 +632,7 @@ Check AciEdgeWall() {
                       phiVc / vu, r.Ratio(2, n / 3, false, false, 300, true), 1e-3});
     c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
+  c.source = kRaftPunchSource;
   return c;
 }
 
@@ -658,6 +661,7 @@ Check Ec2EdgeWall() {
                         " kN; β 1.4: /(1.4·900)",
                     vmin * u1 * d / 1e3 / (1.4 * 900), ratio, 2e-3});
   c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
+  c.source = kRaftPunchSource;
   return c;
 }
 

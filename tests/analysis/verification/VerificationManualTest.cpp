@@ -681,12 +681,12 @@ struct Raft : punchtest::PunchHandFixture {
     ResetPunchWorkspace();
     if (body.CalcuPunch(TestPunchInput()) != 1) return 0.0;
     const double ratio = Governing().dRatio;
-    sheets = PunchSheetPlaces(RunContextOf(s.M(), nullptr, g_CombKindLists, g_nQuasiComb, {}), body);
+    sheets = RaftPunchPlaces(RunContextOf(s.M(), nullptr, g_CombKindLists, g_nQuasiComb, {}), body).ratio;
     return ratio;
   }
-  // The least R/S of the punching sheet in both languages.
-  std::vector<PrintPlace> Sheets() const { return sheets; }
-  std::vector<PrintPlace> sheets;
+  // R/S where it is printed: the raft book, the punching sheet and the database.
+  RaftSpots Sheets() const { return sheets; }
+  RaftSpots sheets;
 };
 
 Check RaftPunching() {
@@ -750,7 +750,7 @@ Check RaftPunching() {
     // perimeter at 2d: straight parts 1300 mm from the far face to the edge, quarter arcs of 1100 mm.
     const double arc = kPi / 2 * 1100;
     double edge = 0, corner = 0;
-    std::vector<PrintPlace> edgeSheets, cornerSheets;
+    RaftSpots edgeSheets, cornerSheets;
     {
       Raft e;  // one model scope at a time: the check runs on the main model
       edge = e.Ratio(1, 1000, 0, false, 1000, 10000);
@@ -788,7 +788,7 @@ Check RaftPunching() {
                       phiVc / vu, r.Ratio(2, 1500, 200, false), 1e-3});
     c.rows.back() = ReadWherePrinted(c.rows.back(), r.Sheets());
   }
-  c.source = "the punching sheet its command writes for the column, in Chinese and in English, after the check ran on the row's small model: the least R/S of its result table as printed";
+  c.source = kRaftPunchSource;
   return c;
 }
 
@@ -1331,10 +1331,10 @@ struct RaftBesideOpening : Raft {
     um = g_PunchWorkspace.dUm;
     ratio = Governing().dRatio;
     const RunContext run = RunContextOf(s.M(), nullptr, g_CombKindLists, g_nQuasiComb, {});
-    sheets = PunchSheetPlaces(run, body);
-    perimeter = PunchSheetPlaces(run, body, code == 0 ? "um" : "Pcr");
+    const RaftPunchSpots at = RaftPunchPlaces(run, body);
+    sheets = at.ratio, perimeter = at.perimeter;
   }
-  std::vector<PrintPlace> perimeter;  // the sheet's perimeter (um, or Pcr under EC2 and ACI), both languages
+  RaftSpots sheets, perimeter;  // R/S and the perimeter (um, or Pcr under EC2 and ACI) where printed
 };
 
 Check RaftPunchingOpening() {
@@ -1373,7 +1373,7 @@ Check RaftPunchingOpening() {
                       0.75 * 0.33 * std::sqrt(30.0) / (1000e3 / (3961.11 * 550) + 0.25 * 0.13621), r.ratio, 1e-3});
     c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
   }
-  c.source = "the punching sheet its command writes for the column, in Chinese and in English, after the check ran on the row's small model: the least perimeter and R/S of its result table as printed";
+  c.source = kRaftPunchSource;
   return c;
 }
 
@@ -1390,10 +1390,9 @@ struct RaftEdgeColumn : Raft {
     ResetPunchWorkspace();
     if (body.CalcuPunch(TestPunchInput()) != 1) return;
     um = g_PunchWorkspace.dUm;
-    perimeter = PunchSheetPlaces(RunContextOf(s.M(), nullptr, g_CombKindLists, g_nQuasiComb, {}), body,
-                                 code == 0 ? "um" : "Pcr");
+    perimeter = RaftPunchPlaces(RunContextOf(s.M(), nullptr, g_CombKindLists, g_nQuasiComb, {}), body).perimeter;
   }
-  std::vector<PrintPlace> perimeter;  // the sheet's perimeter (um, or Pcr under ACI), both languages
+  RaftSpots perimeter;  // the perimeter (um, or Pcr under ACI) where printed
 };
 
 Check RaftPunchingEdges() {
@@ -1419,7 +1418,7 @@ Check RaftPunchingEdges() {
     c.rows.back() = ReadWherePrinted(c.rows.back(), r.perimeter);
     }
   }
-  c.source = "the punching sheet its command writes for the column, in Chinese and in English, after the check ran on the row's small model: the least perimeter and R/S of its result table as printed";
+  c.source = kRaftPunchSource;
   return c;
 }
 
@@ -1986,6 +1985,10 @@ std::string Render(const std::vector<Check>& checks, const std::string& coverage
       "still passing. The drawings' labels in the same way: the cap's label of the pile drawing printing 1.01·Nk,avg "
       "fails HC1 and HC2 (the drawing under gb, ec and aci), the pile raft's label whose colour checks Nk,max against R in "
       "place of 1.2·R fails HP1 (the drawing's colour under gb, ec and aci).\n\n";
+  head += "A raft's places the same way, in a scratch build: the raft book's punching R/S written 3 % high fails the "
+          "column and wall rows (Q1-Q15, P1-P9, O1, O3, PR1, RW1-RW4, RWS1-RWS3, RWE1-RWE3) and HU1, the sheets and the "
+          "database still passing; the R/S of tblRaft_Punch 3 % high fails every raft punching ratio row, the zones' and "
+          "piers' too (TZ1-TZ5, PR1-PR3, TE1); the raft book's local-compression R/S 3 % high fails RL1-RL10.\n\n";
   head += "Rows: " + std::to_string(rows) + "; cases: " + std::to_string(cases.size()) +
           "; open known faults: " + std::to_string(open) + "; readings of the program's own (no pass): " +
           std::to_string(readings) + "; failing: " + std::to_string(failing) + ".\n";
