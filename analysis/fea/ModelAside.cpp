@@ -9,7 +9,9 @@ std::atomic<std::size_t> g_pagesFrom{std::size_t{64} << 20};
 }
 
 ModelAside::ModelAside(CBaseModel* model, CFsbModel* slab)
-    : m_records(model, slab),
+    : m_model(model),
+      m_slab(slab),
+      m_records(model, slab),
       m_out(meshpool::BytesInUse() >= PagesFrom() ? std::function<void()>([this] { PagesOut(); }) : nullptr) {
   m_out.RunHereUnlessStarted();
 }
@@ -24,6 +26,11 @@ ModelAside::~ModelAside() = default;
 void ModelAside::PagesOut() {
   m_records.Count();  // the records' lists, in the plates and nodes, are done with
   try {
+    m_arrays.emplace(m_model, m_slab);
+  } catch (const std::bad_alloc&) {
+    // every array in place
+  }
+  try {
     m_pages.emplace();
   } catch (const std::bad_alloc&) {
     // every chunk in place
@@ -34,7 +41,10 @@ void ModelAside::ChunksBackBeside() {
   if (m_back) return;
   m_out.Join();
   if (!m_pages) return;
-  m_back.emplace([this] { m_pages.reset(); });
+  m_back.emplace([this] {
+    m_pages.reset();
+    m_arrays.reset();
+  });
   m_back->RunHereUnlessStarted();  // no thread to be had: here
 }
 
@@ -42,6 +52,7 @@ void ModelAside::Restore() {
   m_out.Join();
   if (m_back) m_back->Join();
   m_pages.reset();
+  m_arrays.reset();
   m_records.Restore();
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "fea/EmptyResults.h"
+#include "fea/MeshArraysAside.h"
 #include "fea/MeshPool.h"
 #include "fea/QelFeaInterface.h"
 #include "winapi/Threads.h"
@@ -12,11 +13,12 @@
 class CBaseModel;
 class CFsbModel;
 
-/// The result records still empty set aside (EmptyResultsAside), then, once they are, the mesh pools'
-/// chunks held compressed (meshpool::PagesAside), on a thread of its own beside the caller when there
-/// are threads to spare: until Restore (or the destructor) nothing of the host may touch a plate, node
-/// or node link of any model. Restore waits for that thread, brings the chunks back, then the records
-/// (and rethrows what their set-aside threw). Chunks that cannot be set aside stay in place, and all
+/// The result records still empty set aside (EmptyResultsAside), then, once they are, the plates' and
+/// nodes' own arrays (MeshArraysAside) and the mesh pools' chunks held compressed (meshpool::PagesAside),
+/// on a thread of its own beside the caller when there are threads to spare: until Restore (or the
+/// destructor) nothing of the host may touch a plate, node or node link of any model. Restore waits for
+/// that thread, brings the chunks back, then the arrays, then the records (and rethrows what their
+/// set-aside threw). Chunks that cannot be set aside stay in place, and all
 /// of them while the pools hold fewer bytes of objects than PagesFrom(): for a small model the time
 /// to set them out and fault them back in would show more than the memory.
 class ModelAside {
@@ -36,7 +38,10 @@ class ModelAside {
  private:
   void PagesOut();
 
+  CBaseModel* m_model;
+  CFsbModel* m_slab;
   EmptyResultsAside m_records;
+  std::optional<MeshArraysAside> m_arrays;  // back after the chunks that hold the plates and nodes
   std::optional<meshpool::PagesAside> m_pages;
   SideJob m_out;  // starts once the rest is made
   std::optional<SideJob> m_back;

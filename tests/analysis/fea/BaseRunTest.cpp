@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "TinyModel.h"
@@ -97,8 +98,13 @@ struct EveryModelOut {
   std::size_t was = ModelAside::PagesFrom();
 };
 
+template <class T>
+std::string ValueBytes(const T* v, size_t n) {
+  return std::to_string(n) + ":" + std::string(reinterpret_cast<const char*>(v), n * sizeof(T));
+}
+
 // Every byte of the listed elements, one after another, but their result lists (made again when they
-// come back from aside).
+// come back from aside); the plates' and nodes' own arrays by their values (made again too).
 template <class E>
 std::string Bytes(const COwnArray<E>& list) {
   std::string bytes;
@@ -113,6 +119,17 @@ std::string Bytes(const COwnArray<E>& list) {
     blank(e->m_aFsbResult);
     blank(e->m_aSrcResult);
     blank(e->m_aCombResult);
+    if constexpr (std::is_same_v<E, CFeaPlate>) {
+      blank(e->m_poly);
+      blank(e->m_aNode);
+      blank(e->m_aKiA);
+      const std::vector<gePoint2d>& poly = e->m_poly.Vertices().Std();
+      b += ValueBytes(poly.data(), poly.size()) + ValueBytes(e->m_aNode.GetData(), e->m_aNode.GetSize()) +
+           ValueBytes(e->m_aKiA.GetData(), e->m_aKiA.GetSize());
+    } else if constexpr (std::is_same_v<E, CFeaPoint>) {
+      blank(e->m_aPlate);
+      b += ValueBytes(e->m_aPlate.GetData(), e->m_aPlate.GetSize());
+    }
     bytes += b;
   }
   return bytes;
