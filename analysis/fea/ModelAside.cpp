@@ -26,7 +26,7 @@ ModelAside::~ModelAside() = default;
 void ModelAside::PagesOut() {
   m_records.Count();  // the records' lists, in the plates and nodes, are done with
   try {
-    m_arrays.emplace(m_model, m_slab);
+    m_arrays = std::make_unique<MeshArraysAside>(m_model, m_slab);
   } catch (const std::bad_alloc&) {
     // every array in place
   }
@@ -43,7 +43,7 @@ void ModelAside::ChunksBackBeside() {
   if (!m_pages) return;
   m_back.emplace([this] {
     m_pages.reset();
-    m_arrays.reset();
+    if (!m_keepArrays) m_arrays.reset();
   });
   m_back->RunHereUnlessStarted();  // no thread to be had: here
 }
@@ -52,20 +52,29 @@ void ModelAside::Restore() {
   m_out.Join();
   if (m_back) m_back->Join();
   m_pages.reset();
-  m_arrays.reset();
+  if (!m_keepArrays) m_arrays.reset();
   m_records.Restore();
 }
 
+std::unique_ptr<MeshArraysAside> ModelAside::TakeArrays() {
+  m_out.Join();
+  if (m_back) m_back->Join();
+  m_pages.reset();
+  return std::move(m_arrays);
+}
+
 AsideRun RunEngineAside(FeaEngine& engine, QelFeaProgressFn progress, CBaseModel* model, CFsbModel* slab,
-                        const std::function<void()>& ran) {
+                        const std::function<void()>& ran, std::unique_ptr<MeshArraysAside>* arraysAfter) {
   ModelAside aside(model, slab);
   if (engine.Run(0, progress) < 0) {
     aside.Restore();
     return AsideRun::kRunFailed;
   }
   if (ran) ran();
+  if (arraysAfter != nullptr) aside.KeepArraysAside();
   aside.ChunksBackBeside();  // while the engine recovers its results
   const int extracted = engine.ExtractResults(0);
+  if (arraysAfter != nullptr && extracted >= 0) *arraysAfter = aside.TakeArrays();
   aside.Restore();
   return extracted < 0 ? AsideRun::kRecoveryFailed : AsideRun::kRan;
 }

@@ -2,6 +2,7 @@
 // The host's model out of the way while the engine runs and recovers its results.
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "fea/EmptyResults.h"
@@ -34,6 +35,11 @@ class ModelAside {
   /// recovery of its results, which reads nothing of the host, can run meanwhile.
   void ChunksBackBeside();
   void Restore();
+  /// Once the chunks are back: the plates' and nodes' arrays, still aside (null when they are in
+  /// place), for the caller to give back (by their destructor) once nothing more of the engine is
+  /// held; Restore leaves them. Asked for before ChunksBackBeside.
+  void KeepArraysAside() { m_keepArrays = true; }
+  std::unique_ptr<MeshArraysAside> TakeArrays();
 
  private:
   void PagesOut();
@@ -41,7 +47,8 @@ class ModelAside {
   CBaseModel* m_model;
   CFsbModel* m_slab;
   EmptyResultsAside m_records;
-  std::optional<MeshArraysAside> m_arrays;  // back after the chunks that hold the plates and nodes
+  std::unique_ptr<MeshArraysAside> m_arrays;  // back after the chunks that hold the plates and nodes
+  bool m_keepArrays = false;
   std::optional<meshpool::PagesAside> m_pages;
   SideJob m_out;  // starts once the rest is made
   std::optional<SideJob> m_back;
@@ -52,6 +59,9 @@ enum class AsideRun { kRan, kRunFailed, kRecoveryFailed };
 
 /// The engine's run on its input and the recovery of its results, the models set aside meanwhile
 /// (ModelAside) and back in place when it returns, whatever came of it. `ran`, when given, is called
-/// once the run has succeeded, before the recovery.
+/// once the run has succeeded, before the recovery. With `arraysAfter`, a run that ran and recovered its
+/// results hands over the plates' and nodes' arrays still aside (ModelAside::TakeArrays): the host reads
+/// the engine's results without them, and gives them back once the engine has gone.
 AsideRun RunEngineAside(FeaEngine& engine, QelFeaProgressFn progress, CBaseModel* model, CFsbModel* slab,
-                        const std::function<void()>& ran = {});
+                        const std::function<void()>& ran = {},
+                        std::unique_ptr<MeshArraysAside>* arraysAfter = nullptr);
