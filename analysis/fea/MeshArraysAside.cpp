@@ -1,6 +1,5 @@
 #include "fea/MeshArraysAside.h"
 
-#include <malloc.h>
 #include <zstd.h>
 
 #include <algorithm>
@@ -156,8 +155,6 @@ MeshArraysAside::MeshArraysAside(CBaseModel* model, CFsbModel* slab) : m_model(m
       },
       kThreads);
   for (const Piece& p : m_pieces) m_outBytes += p.rawBytes;
-  // The arrays lie in the heaps of the threads that made the mesh: their pages go back.
-  malloc_trim(0);
 }
 
 MeshArraysAside::~MeshArraysAside() { Restore(); }

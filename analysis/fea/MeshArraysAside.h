@@ -9,7 +9,7 @@ class CFsbModel;
 
 /// Sets aside the heap arrays of every plate (outline, corner nodes, soil springs) and node (its
 /// plates) of a model and its slab model: their contents are copied compressed (zstd, in pieces side
-/// by side), the arrays emptied and their memory freed, and the heaps' free pages given back. Restore
+/// by side), the arrays emptied and their memory freed (its pages stay in the heaps till trimmed). Restore
 /// (or the destructor) makes each array again with the same values in the same order. Until then
 /// nothing may read or change those arrays, nor add or remove a plate or node. A piece whose copy
 /// cannot be had stays as it is.

@@ -35,20 +35,25 @@ class ModelAside {
   /// recovery of its results, which reads nothing of the host, can run meanwhile.
   void ChunksBackBeside();
   void Restore();
-  /// Once the chunks are back: the plates' and nodes' arrays, still aside (null when they are in
-  /// place), for the caller to give back (by their destructor) once nothing more of the engine is
-  /// held; Restore leaves them. Asked for before ChunksBackBeside.
-  void KeepArraysAside() { m_keepArrays = true; }
-  std::unique_ptr<MeshArraysAside> TakeArrays();
+  /// Asked for before ChunksBackBeside: the chunks that come back beside the recovery are the nodes'
+  /// alone (not the plates', node links' or edges'), and RestoreNodes brings back the nodes' and
+  /// beams' records but leaves the plates', their chunks, links and edges and the plates' and nodes'
+  /// own arrays till Restore: the host can then read the engine's results into the nodes and beams.
+  void KeepPlatesAside() { m_keepPlates = true; }
+  void RestoreNodes();
+  /// Whether any chunk or array went out (waits for the threads).
+  bool PlatesOut();
 
  private:
   void PagesOut();
+  /// The chunks out but the plates', node links' and edges' back.
+  void KeptOut();
 
   CBaseModel* m_model;
   CFsbModel* m_slab;
   EmptyResultsAside m_records;
   std::unique_ptr<MeshArraysAside> m_arrays;  // back after the chunks that hold the plates and nodes
-  bool m_keepArrays = false;
+  bool m_keepPlates = false;
   std::optional<meshpool::PagesAside> m_pages;
   SideJob m_out;  // starts once the rest is made
   std::optional<SideJob> m_back;
@@ -59,9 +64,9 @@ enum class AsideRun { kRan, kRunFailed, kRecoveryFailed };
 
 /// The engine's run on its input and the recovery of its results, the models set aside meanwhile
 /// (ModelAside) and back in place when it returns, whatever came of it. `ran`, when given, is called
-/// once the run has succeeded, before the recovery. With `arraysAfter`, a run that ran and recovered its
-/// results hands over the plates' and nodes' arrays still aside (ModelAside::TakeArrays): the host reads
-/// the engine's results without them, and gives them back once the engine has gone.
+/// once the run has succeeded, before the recovery. With `restAfter`, a run that ran and recovered its
+/// results hands over the guard with the nodes and their records back (ModelAside::RestoreNodes): the
+/// host reads the engine's results into them, and has the rest back (the guard's end) once the engine
+/// has gone.
 AsideRun RunEngineAside(FeaEngine& engine, QelFeaProgressFn progress, CBaseModel* model, CFsbModel* slab,
-                        const std::function<void()>& ran = {},
-                        std::unique_ptr<MeshArraysAside>* arraysAfter = nullptr);
+                        const std::function<void()>& ran = {}, std::unique_ptr<ModelAside>* restAfter = nullptr);

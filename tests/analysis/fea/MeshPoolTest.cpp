@@ -39,11 +39,16 @@ std::string ValueBytes(const T* v, std::size_t n) {
   return std::to_string(n) + ":" + std::string(reinterpret_cast<const char*>(v), n * sizeof(T));
 }
 
-// A node's bytes, its plate list by its values (made again when it comes back from aside).
-std::string NodeBytes(const CFeaPoint* p) {
+// A node's bytes, its plate list by its values (made again when it comes back from aside); without
+// its case records' list when they are made again too.
+std::string NodeBytes(const CFeaPoint* p, bool records = true) {
   std::string b = Bytes(p);
-  const std::size_t at = static_cast<std::size_t>(reinterpret_cast<const char*>(&p->m_aPlate) - reinterpret_cast<const char*>(p));
-  b.replace(at, sizeof(p->m_aPlate), sizeof(p->m_aPlate), '\0');
+  auto blank = [&](const auto& member) {
+    const std::size_t at = static_cast<std::size_t>(reinterpret_cast<const char*>(&member) - reinterpret_cast<const char*>(p));
+    b.replace(at, sizeof(member), sizeof(member), '\0');
+  };
+  blank(p->m_aPlate);
+  if (!records) blank(p->m_aCaseResult);
   return b + ValueBytes(p->m_aPlate.GetData(), static_cast<std::size_t>(p->m_aPlate.GetSize()));
 }
 
@@ -350,6 +355,52 @@ TEST(MeshPool, PlateAndNodeArraysComeBackWithTheirValues) {
     EXPECT_EQ(m.m_aFeaPlate[8191]->m_aKiA.GetSize(), 0);
     EXPECT_EQ(m.m_aFeaPlate[8192]->m_poly.GetCount(), 0);
   }
+}
+
+// A guard that keeps the plates aside: the nodes' chunks and the nodes' records come back first (the
+// plates', links' and edges' chunks, the plates' records and the plates' and nodes' arrays stay out),
+// the rest at Restore, each as it was.
+TEST(MeshPool, NodesComeBackBeforeThePlatesTheirLinksAndEdges) {
+  const std::size_t from = ModelAside::PagesFrom();
+  ModelAside::SetPagesFrom(0);
+  CBaseModel m;
+  Strip(m, 200);
+  for (CFeaPoint* p : m.m_aFeaPoint)
+    for (int k = 0; k < 2; ++k) p->m_aCaseResult.Add(new CFeaPointResult());
+  for (CFeaPlate* p : m.m_aFeaPlate)
+    for (int k = 0; k < 2; ++k) p->m_aCaseResult.Add(new CFeaPlateResult());
+  std::vector<std::string> nodes, plates;
+  for (const CFeaPoint* p : m.m_aFeaPoint) nodes.push_back(NodeBytes(p, false));
+  for (const CFeaPlate* p : m.m_aFeaPlate) plates.push_back(ArrayBytes(p));
+  CFeaPlate* plate = m.m_aFeaPlate[100];
+  const CNodeKi* link = plate->m_aKiA[0];
+  {
+    ModelAside aside(&m, nullptr);
+    aside.KeepPlatesAside();
+    aside.ChunksBackBeside();
+    ASSERT_TRUE(aside.PlatesOut());
+    aside.RestoreNodes();
+    EXPECT_TRUE(Present(m.m_aFeaPoint[201]));
+    EXPECT_FALSE(Present(plate));
+    EXPECT_FALSE(Present(link));
+    for (const CFeaPoint* p : m.m_aFeaPoint) {
+      ASSERT_EQ(p->m_aCaseResult.GetSize(), 2);
+      EXPECT_EQ(p->m_aPlate.GetSize(), 0);
+    }
+    aside.Restore();
+    EXPECT_TRUE(Present(plate));
+    EXPECT_TRUE(Present(link));
+  }
+  std::size_t at = 0;
+  for (const CFeaPoint* p : m.m_aFeaPoint) EXPECT_TRUE(NodeBytes(p, false) == nodes[at++]) << p->m_nIndex;
+  at = 0;
+  for (const CFeaPlate* p : m.m_aFeaPlate) {
+    EXPECT_TRUE(ArrayBytes(p) == plates[at++]) << p->m_nIndex;
+    ASSERT_EQ(p->m_aCaseResult.GetSize(), 2);
+    for (const CFeaPlateResult* r : p->m_aCaseResult) ASSERT_NE(r, nullptr);
+  }
+  EXPECT_EQ(link->pNode, m.m_aFeaPoint[plate->m_aNode[0]]);
+  ModelAside::SetPagesFrom(from);
 }
 
 }  // namespace mesh_pool_test
