@@ -209,6 +209,8 @@ EmptyResultsAside::~EmptyResultsAside() {
   Restore();
 }
 
+// A kind's lists are made again once (its counts emptied as they are): after RestoreAllButPlates,
+// the plates' alone.
 void EmptyResultsAside::Restore() {
   Lists& l = *m_lists;
   l.Wait();
@@ -227,6 +229,22 @@ void EmptyResultsAside::Restore() {
     l.count = 0;
   }
   if (l.failed) std::rethrow_exception(std::exchange(l.failed, nullptr));
+}
+
+void EmptyResultsAside::RestoreAllButPlates() {
+  Lists& l = *m_lists;
+  l.Wait();
+  if (l.count == 0) return;
+  if (l.model != nullptr) {
+    l.points.Restore(l.model->m_aFeaPoint);
+    l.points3D.Restore(l.model->m_aFeaPoint3D);
+    l.beams.Restore(l.model->m_aFeaBeam);
+    l.solids.Restore(l.model->m_aFeaSolid);
+  }
+  if (l.slab != nullptr) {
+    l.slabPoints.Restore(l.slab->m_aFeaPoint);
+    l.slabBeams.Restore(l.slab->m_aFeaBeam);
+  }
 }
 
 long long EmptyResultsAside::Count() const {

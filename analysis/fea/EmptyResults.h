@@ -19,6 +19,8 @@ class EmptyResultsAside {
   ~EmptyResultsAside();
   /// Also rethrows what the set-aside threw on its thread.
   void Restore();
+  /// The lists of every kind but the plates' (theirs wait for Restore).
+  void RestoreAllButPlates();
   /// Records set aside and not yet made again.
   long long Count() const;
 

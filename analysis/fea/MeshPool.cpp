@@ -474,27 +474,52 @@ PagesAside::PagesAside() : m_out(std::make_unique<Out>()) {
 
 PagesAside::~PagesAside() { Restore(); }
 
+namespace {
+
+// A pool's chunks back in its lists, in their order, after the chunks made while they were out; their
+// fillers, if any, moved on.
+void Relink(Pool& pool, const std::vector<Chunk*>& chunks) {
+  std::lock_guard<std::mutex> hold(pool.lock);
+  for (auto it = chunks.rbegin(); it != chunks.rend(); ++it) {
+    Chunk* c = *it;
+    c->open = c->owned = false;
+    pool.Link(c);
+    if (c->live.load(std::memory_order_acquire) == 0)
+      Drop(pool, c);
+    else
+      pool.Open(c);
+  }
+}
+
+}  // namespace
+
 void PagesAside::Restore() {
   Out& o = *m_out;
   if (!o.active) return;
   RunParallel(static_cast<int>(o.held.size()), 1, [&o](int i) { BringBack(o.held[static_cast<std::size_t>(i)]); });
-  for (auto& [pool, chunks] : o.pools) {
-    std::lock_guard<std::mutex> hold(pool->lock);
-    // Back in their order, after the chunks made while they were out; their fillers, if any, moved on.
-    for (auto it = chunks.rbegin(); it != chunks.rend(); ++it) {
-      Chunk* c = *it;
-      c->open = c->owned = false;
-      pool->Link(c);
-      if (c->live.load(std::memory_order_acquire) == 0)
-        Drop(*pool, c);
-      else
-        pool->Open(c);
-    }
-  }
+  for (auto& [pool, chunks] : o.pools) Relink(*pool, chunks);
   o.pools.clear();
   o.held.clear();
   o.active = false;
   g_aside.store(false);
+}
+
+void PagesAside::RestoreAllBut(std::initializer_list<std::size_t> objectSizes) {
+  Out& o = *m_out;
+  if (!o.active) return;
+  auto kept = [&](const Pool& p) { return std::find(objectSizes.begin(), objectSizes.end(), p.size) != objectSizes.end(); };
+  std::vector<Held> back, out;
+  for (const Held& h : o.held) (kept(*h.chunk->pool) ? out : back).push_back(h);
+  RunParallel(static_cast<int>(back.size()), 1, [&back](int i) { BringBack(back[static_cast<std::size_t>(i)]); });
+  for (auto it = o.pools.begin(); it != o.pools.end();) {
+    if (kept(*it->first)) {
+      ++it;
+      continue;
+    }
+    Relink(*it->first, it->second);
+    it = o.pools.erase(it);
+  }
+  o.held.swap(out);
 }
 
 std::size_t PagesAside::OutBytes() const {

@@ -2,6 +2,7 @@
 // The mesh's plates, nodes, edges and node links in chunks of their own, which can be held compressed
 // while nothing of the host reads them.
 #include <cstddef>
+#include <initializer_list>
 #include <memory>
 #include <new>
 
@@ -41,6 +42,9 @@ class PagesAside {
   PagesAside& operator=(const PagesAside&) = delete;
   ~PagesAside();
   void Restore();
+  /// Brings back the chunks of every pool but those of objects of the sizes given (they stay out till
+  /// Restore).
+  void RestoreAllBut(std::initializer_list<std::size_t> objectSizes);
   /// Bytes of the chunks out, and of their compressed copies.
   std::size_t OutBytes() const;
   std::size_t HeldBytes() const;

@@ -4,12 +4,20 @@
 #include <functional>
 #include <new>
 
+#include <malloc.h>
+
+#include "fea/CFeaBeam.h"
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaPoint.h"
+
 namespace {
 std::atomic<std::size_t> g_pagesFrom{std::size_t{64} << 20};
 }
 
 ModelAside::ModelAside(CBaseModel* model, CFsbModel* slab)
-    : m_records(model, slab),
+    : m_model(model),
+      m_slab(slab),
+      m_records(model, slab),
       m_out(meshpool::BytesInUse() >= PagesFrom() ? std::function<void()>([this] { PagesOut(); }) : nullptr) {
   m_out.RunHereUnlessStarted();
 }
@@ -24,37 +32,76 @@ ModelAside::~ModelAside() = default;
 void ModelAside::PagesOut() {
   m_records.Count();  // the records' lists, in the plates and nodes, are done with
   try {
+    m_arrays = std::make_unique<MeshArraysAside>(m_model, m_slab);
+  } catch (const std::bad_alloc&) {
+    // every array in place
+  }
+  try {
     m_pages.emplace();
   } catch (const std::bad_alloc&) {
     // every chunk in place
   }
+  // The arrays lay in the heaps of the threads that made the mesh: their pages go back, once the
+  // chunks are out (the trim takes longer than the arrays' set-aside).
+  if (m_arrays) malloc_trim(0);
 }
 
 void ModelAside::ChunksBackBeside() {
   if (m_back) return;
   m_out.Join();
   if (!m_pages) return;
-  m_back.emplace([this] { m_pages.reset(); });
+  m_back.emplace([this] {
+    if (m_keepPlates) {
+      KeptOut();
+      return;
+    }
+    m_pages.reset();
+    m_arrays.reset();
+  });
   m_back->RunHereUnlessStarted();  // no thread to be had: here
+}
+
+void ModelAside::KeptOut() {
+  if (m_pages) m_pages->RestoreAllBut({sizeof(CFeaPlate), sizeof(CNodeKi), sizeof(CFeaBrim)});
 }
 
 void ModelAside::Restore() {
   m_out.Join();
   if (m_back) m_back->Join();
   m_pages.reset();
+  m_arrays.reset();
   m_records.Restore();
 }
 
+bool ModelAside::PlatesOut() {
+  m_out.Join();
+  if (m_back) m_back->Join();
+  return m_pages.has_value() || m_arrays != nullptr;
+}
+
+void ModelAside::RestoreNodes() {
+  m_out.Join();
+  if (m_back) m_back->Join();
+  KeptOut();
+  m_records.RestoreAllButPlates();
+}
+
 AsideRun RunEngineAside(FeaEngine& engine, QelFeaProgressFn progress, CBaseModel* model, CFsbModel* slab,
-                        const std::function<void()>& ran) {
-  ModelAside aside(model, slab);
+                        const std::function<void()>& ran, std::unique_ptr<ModelAside>* restAfter) {
+  auto aside = std::make_unique<ModelAside>(model, slab);
   if (engine.Run(0, progress) < 0) {
-    aside.Restore();
+    aside->Restore();
     return AsideRun::kRunFailed;
   }
   if (ran) ran();
-  aside.ChunksBackBeside();  // while the engine recovers its results
+  if (restAfter != nullptr) aside->KeepPlatesAside();
+  aside->ChunksBackBeside();  // while the engine recovers its results
   const int extracted = engine.ExtractResults(0);
-  aside.Restore();
+  if (restAfter != nullptr && extracted >= 0 && aside->PlatesOut()) {
+    aside->RestoreNodes();
+    *restAfter = std::move(aside);
+    return AsideRun::kRan;
+  }
+  aside->Restore();
   return extracted < 0 ? AsideRun::kRecoveryFailed : AsideRun::kRan;
 }

@@ -2,9 +2,11 @@
 // The host's model out of the way while the engine runs and recovers its results.
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "fea/EmptyResults.h"
+#include "fea/MeshArraysAside.h"
 #include "fea/MeshPool.h"
 #include "fea/QelFeaInterface.h"
 #include "winapi/Threads.h"
@@ -12,11 +14,12 @@
 class CBaseModel;
 class CFsbModel;
 
-/// The result records still empty set aside (EmptyResultsAside), then, once they are, the mesh pools'
-/// chunks held compressed (meshpool::PagesAside), on a thread of its own beside the caller when there
-/// are threads to spare: until Restore (or the destructor) nothing of the host may touch a plate, node
-/// or node link of any model. Restore waits for that thread, brings the chunks back, then the records
-/// (and rethrows what their set-aside threw). Chunks that cannot be set aside stay in place, and all
+/// The result records still empty set aside (EmptyResultsAside), then, once they are, the plates' and
+/// nodes' own arrays (MeshArraysAside) and the mesh pools' chunks held compressed (meshpool::PagesAside),
+/// on a thread of its own beside the caller when there are threads to spare: until Restore (or the
+/// destructor) nothing of the host may touch a plate, node or node link of any model. Restore waits for
+/// that thread, brings the chunks back, then the arrays, then the records (and rethrows what their
+/// set-aside threw). Chunks that cannot be set aside stay in place, and all
 /// of them while the pools hold fewer bytes of objects than PagesFrom(): for a small model the time
 /// to set them out and fault them back in would show more than the memory.
 class ModelAside {
@@ -32,11 +35,25 @@ class ModelAside {
   /// recovery of its results, which reads nothing of the host, can run meanwhile.
   void ChunksBackBeside();
   void Restore();
+  /// Asked for before ChunksBackBeside: the chunks that come back beside the recovery are the nodes'
+  /// alone (not the plates', node links' or edges'), and RestoreNodes brings back the nodes' and
+  /// beams' records but leaves the plates', their chunks, links and edges and the plates' and nodes'
+  /// own arrays till Restore: the host can then read the engine's results into the nodes and beams.
+  void KeepPlatesAside() { m_keepPlates = true; }
+  void RestoreNodes();
+  /// Whether any chunk or array went out (waits for the threads).
+  bool PlatesOut();
 
  private:
   void PagesOut();
+  /// The chunks out but the plates', node links' and edges' back.
+  void KeptOut();
 
+  CBaseModel* m_model;
+  CFsbModel* m_slab;
   EmptyResultsAside m_records;
+  std::unique_ptr<MeshArraysAside> m_arrays;  // back after the chunks that hold the plates and nodes
+  bool m_keepPlates = false;
   std::optional<meshpool::PagesAside> m_pages;
   SideJob m_out;  // starts once the rest is made
   std::optional<SideJob> m_back;
@@ -47,6 +64,9 @@ enum class AsideRun { kRan, kRunFailed, kRecoveryFailed };
 
 /// The engine's run on its input and the recovery of its results, the models set aside meanwhile
 /// (ModelAside) and back in place when it returns, whatever came of it. `ran`, when given, is called
-/// once the run has succeeded, before the recovery.
+/// once the run has succeeded, before the recovery. With `restAfter`, a run that ran and recovered its
+/// results hands over the guard with the nodes and their records back (ModelAside::RestoreNodes): the
+/// host reads the engine's results into them, and has the rest back (the guard's end) once the engine
+/// has gone.
 AsideRun RunEngineAside(FeaEngine& engine, QelFeaProgressFn progress, CBaseModel* model, CFsbModel* slab,
-                        const std::function<void()>& ran = {});
+                        const std::function<void()>& ran = {}, std::unique_ptr<ModelAside>* restAfter = nullptr);

@@ -294,9 +294,14 @@ int RunModel(const RunContext& run, const RunSetup& setup) {
   // The engine's factor needs the memory most while it runs, and its recovery of the results next:
   // records still empty wait outside it till the results are recovered (the recovery's work space,
   // given back, then holds the records), and the plates and nodes are held compressed meanwhile.
-  const AsideRun ran = RunEngineAside(e, FeaProgressCallback, m, run.fsb, [&] {
-    if (setup.kind != 2) QProcessUI_SetPos(80);
-  });
+  // The results are read into the nodes and beams alone: a large model's plates, node links and edges and
+  // the plates' and nodes' own arrays come back once the engine has gone (`rest`, when they went aside).
+  std::unique_ptr<ModelAside> rest;
+  const AsideRun ran = RunEngineAside(
+      e, FeaProgressCallback, m, run.fsb, [&] {
+        if (setup.kind != 2) QProcessUI_SetPos(80);
+      },
+      &rest);
   if (ran == AsideRun::kRunFailed) {
     ReportEngineFailure(setup.failText());
     if (setup.boxText.zh != nullptr && run.showFeaFailure != nullptr)
@@ -326,6 +331,7 @@ int RunModel(const RunContext& run, const RunSetup& setup) {
     ReadCases(*m, *r, c, reads, 0, -1.0);
     return 1;
   } else if (m->m_aFeaSolid.GetSize() > 0 && (m->m_pCalPara == nullptr || (m->m_pCalPara->nGrid3D & 1) != 0)) {
+    rest.reset();  // the solids' read-back goes through the plates
     ReadSolidModelResults(*m, &e, c);
   } else {
     for (size_t i = 0; i < c.m_arrCaseId.size(); ++i)
@@ -348,6 +354,10 @@ int RunModel(const RunContext& run, const RunSetup& setup) {
   // worked out below (nothing of the engine is read after its results); the release waits for it.
   SideJob closing([&e] { e.Close(); });
   closing.RunHereUnlessStarted();  // no thread to be had: closed on this one
+  if (rest) {
+    closing.Join();
+    rest.reset();  // the reactions and loads below read the plates and their springs
+  }
   QForceUpdateProcessUI();
   if (setup.kind == 0)
     m->CalcuQuasiReactions();

@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "TinyModel.h"
@@ -97,8 +98,13 @@ struct EveryModelOut {
   std::size_t was = ModelAside::PagesFrom();
 };
 
+template <class T>
+std::string ValueBytes(const T* v, size_t n) {
+  return std::to_string(n) + ":" + std::string(reinterpret_cast<const char*>(v), n * sizeof(T));
+}
+
 // Every byte of the listed elements, one after another, but their result lists (made again when they
-// come back from aside).
+// come back from aside); the plates' and nodes' own arrays by their values (made again too).
 template <class E>
 std::string Bytes(const COwnArray<E>& list) {
   std::string bytes;
@@ -113,26 +119,57 @@ std::string Bytes(const COwnArray<E>& list) {
     blank(e->m_aFsbResult);
     blank(e->m_aSrcResult);
     blank(e->m_aCombResult);
+    if constexpr (std::is_same_v<E, CFeaPlate>) {
+      blank(e->m_poly);
+      blank(e->m_aNode);
+      blank(e->m_aKiA);
+      const std::vector<gePoint2d>& poly = e->m_poly.Vertices().Std();
+      b += ValueBytes(poly.data(), poly.size()) + ValueBytes(e->m_aNode.GetData(), e->m_aNode.GetSize()) +
+           ValueBytes(e->m_aKiA.GetData(), e->m_aKiA.GetSize());
+    } else if constexpr (std::is_same_v<E, CFeaPoint>) {
+      blank(e->m_aPlate);
+      b += ValueBytes(e->m_aPlate.GetData(), e->m_aPlate.GetSize());
+    }
     bytes += b;
   }
   return bytes;
 }
 
+// A plate's own arrays by their values.
+std::string ArrayBytes(const CFeaPlate& p) {
+  const std::vector<gePoint2d>& poly = p.m_poly.Vertices().Std();
+  return ValueBytes(poly.data(), poly.size()) + ValueBytes(p.m_aNode.GetData(), p.m_aNode.GetSize()) +
+         ValueBytes(p.m_aKiA.GetData(), p.m_aKiA.GetSize());
+}
+
+// The raft's mesh in place, and (out) held compressed through the run with the plates' and nodes' own
+// arrays, which come back with their values once the engine has gone.
 TEST_F(BaseRun, FreeRaftOnUniformSpringsSettlesQOverK) {
-  const double k = 20000.0;  // kN/m³
-  BuildRaft(4, k);
-  ASSERT_EQ(RunBaseModel(CurrentRunContext()), 1) << EngineLog();
-  EXPECT_TRUE(fs::exists(MidData() / "CAL_MID.dat"));
-  // Load and springs share each plate alike, so the raft translates: w = 1000·q/k mm.
-  const double q[2] = {15.0, 10.0};
-  for (int c = 0; c < 2; ++c) {
-    double sum = 0.0;
-    for (const CFeaPoint* p : M().m_aFeaPoint) {
-      const CFeaPointResult* r = p->m_aCaseResult[c];
-      EXPECT_NEAR(r->dValue[3], 1000.0 * q[c] / k, 1e-9) << c << " " << p->m_nIndex;
-      sum += r->dValue[0];
+  for (const bool out : {false, true}) {
+    SCOPED_TRACE(out);
+    TearDown();
+    SetUp();
+    std::optional<EveryModelOut> everyOut;
+    if (out) everyOut.emplace();
+    const double k = 20000.0;  // kN/m³
+    BuildRaft(4, k);
+    std::vector<std::string> arrays;
+    for (const CFeaPlate* p : M().m_aFeaPlate) arrays.push_back(ArrayBytes(*p));
+    ASSERT_EQ(RunBaseModel(CurrentRunContext()), 1) << EngineLog();
+    EXPECT_TRUE(fs::exists(MidData() / "CAL_MID.dat"));
+    size_t at = 0;
+    for (const CFeaPlate* p : M().m_aFeaPlate) EXPECT_TRUE(ArrayBytes(*p) == arrays[at++]) << p->m_nIndex;
+    // Load and springs share each plate alike, so the raft translates: w = 1000·q/k mm.
+    const double q[2] = {15.0, 10.0};
+    for (int c = 0; c < 2; ++c) {
+      double sum = 0.0;
+      for (const CFeaPoint* p : M().m_aFeaPoint) {
+        const CFeaPointResult* r = p->m_aCaseResult[c];
+        EXPECT_NEAR(r->dValue[3], 1000.0 * q[c] / k, 1e-9) << c << " " << p->m_nIndex;
+        sum += r->dValue[0];
+      }
+      EXPECT_NEAR(sum, q[c] * 16.0, 1e-6) << c;  // 16 m² of plates
     }
-    EXPECT_NEAR(sum, q[c] * 16.0, 1e-6) << c;  // 16 m² of plates
   }
 }
 

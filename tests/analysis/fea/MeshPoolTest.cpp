@@ -17,6 +17,8 @@
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
+#include "fea/CFsbModel.h"
+#include "fea/MeshArraysAside.h"
 #include "fea/MeshPool.h"
 #include "fea/ModelAside.h"
 #include "model/CBaseModel.h"
@@ -30,6 +32,32 @@ constexpr std::size_t kChunk = std::size_t{4} << 20;
 template <class T>
 std::string Bytes(const T* p) {
   return std::string(reinterpret_cast<const char*>(p), sizeof(T));
+}
+
+template <class T>
+std::string ValueBytes(const T* v, std::size_t n) {
+  return std::to_string(n) + ":" + std::string(reinterpret_cast<const char*>(v), n * sizeof(T));
+}
+
+// A node's bytes, its plate list by its values (made again when it comes back from aside); without
+// its case records' list when they are made again too.
+std::string NodeBytes(const CFeaPoint* p, bool records = true) {
+  std::string b = Bytes(p);
+  auto blank = [&](const auto& member) {
+    const std::size_t at = static_cast<std::size_t>(reinterpret_cast<const char*>(&member) - reinterpret_cast<const char*>(p));
+    b.replace(at, sizeof(member), sizeof(member), '\0');
+  };
+  blank(p->m_aPlate);
+  if (!records) blank(p->m_aCaseResult);
+  return b + ValueBytes(p->m_aPlate.GetData(), static_cast<std::size_t>(p->m_aPlate.GetSize()));
+}
+
+// A plate's arrays by their values.
+std::string ArrayBytes(const CFeaPlate* p) {
+  const std::vector<gePoint2d>& poly = p->m_poly.Vertices().Std();
+  return ValueBytes(poly.data(), poly.size()) +
+         ValueBytes(p->m_aNode.GetData(), static_cast<std::size_t>(p->m_aNode.GetSize())) +
+         ValueBytes(p->m_aKiA.GetData(), static_cast<std::size_t>(p->m_aKiA.GetSize()));
 }
 
 // Whether the page holding p is present in memory.
@@ -239,7 +267,7 @@ TEST(MeshPool, TheModelsGuardBringsChunksAndRecordsBack) {
     for (CFeaPoint* p : m.m_aFeaPoint)
       for (int k = 0; k < 3; ++k) p->m_aCaseResult.Add(new CFeaPointResult());
     m.m_aFeaPoint[5]->m_aCaseResult[1]->dValue[3] = 2.5;
-    const std::string kept = Bytes(m.m_aFeaPoint[5]);
+    const std::string kept = NodeBytes(m.m_aFeaPoint[5]);
     {
       ModelAside aside(&m, nullptr);
       if (c.restore) aside.Restore();
@@ -248,7 +276,7 @@ TEST(MeshPool, TheModelsGuardBringsChunksAndRecordsBack) {
         EXPECT_EQ(m.m_aFeaPlate[100]->m_nIndex, 100);
       }
     }
-    EXPECT_TRUE(Bytes(m.m_aFeaPoint[5]) == kept);
+    EXPECT_TRUE(NodeBytes(m.m_aFeaPoint[5]) == kept);
     for (const CFeaPoint* p : m.m_aFeaPoint) {
       ASSERT_EQ(p->m_aCaseResult.GetSize(), 3);
       for (const CFeaPointResult* r : p->m_aCaseResult) ASSERT_NE(r, nullptr);
@@ -271,6 +299,108 @@ TEST(MeshPoolDeathTest, APlateReadWhileOutEndsTheProcess) {
         std::printf("%d\n", *static_cast<const volatile int*>(&p->m_nIndex));
       },
       ::testing::KilledBySignal(SIGSEGV), "");
+}
+
+// The plates' and nodes' own arrays of a model and its slab model: emptied and freed while aside,
+// back with their values in their order, over pieces of several thousand elements, empty arrays and
+// null slots among them, also when the guard is left without Restore.
+TEST(MeshPool, PlateAndNodeArraysComeBackWithTheirValues) {
+  for (const bool restore : {true, false}) {
+    SCOPED_TRACE(restore);
+    CBaseModel m;
+    CFsbModel slab;
+    Strip(m, 9000);
+    m.m_aFeaPlate[8191]->m_aKiA.DeepRemoveAll();
+    m.m_aFeaPlate[8192]->m_poly.RemoveAll();
+    m.m_aFeaPoint.Add(new CFeaPoint());
+    m.m_aFeaPlate.Add(nullptr);
+    for (int i = 0; i < 3; ++i) {
+      auto* p = new CFeaPoint();
+      p->m_aPlate.Add(7 * i);
+      slab.m_aFeaPoint.Add(p);
+    }
+    auto* sp = new CFeaPlate();
+    sp->m_aNode.Add(2);
+    sp->m_poly.AddVertex(gePoint2d(1.5, -2.5));
+    slab.m_aFeaPlate.Add(sp);
+    std::vector<std::string> nodes, plates;
+    for (const CFeaPoint* p : m.m_aFeaPoint) nodes.push_back(NodeBytes(p));
+    for (const CFeaPoint* p : slab.m_aFeaPoint) nodes.push_back(NodeBytes(p));
+    for (const CFeaPlate* p : m.m_aFeaPlate)
+      if (p != nullptr) plates.push_back(ArrayBytes(p));
+    plates.push_back(ArrayBytes(sp));
+    {
+      MeshArraysAside aside(&m, &slab);
+      // 9,000 plates of 4 corners (outline, nodes, springs), 18,003 nodes of 1 or 2 plates, the slab's.
+      EXPECT_GE(aside.OutBytes(), 9000u * 4 * (16 + 4 + 8) + 18002u * 4);
+      EXPECT_LT(aside.HeldBytes(), aside.OutBytes());
+      for (const CFeaPlate* p : {m.m_aFeaPlate[0], m.m_aFeaPlate[8999], sp}) {
+        EXPECT_EQ(p->m_poly.Vertices().Std().capacity(), 0u);
+        EXPECT_EQ(p->m_aNode.GetSize(), 0);
+        EXPECT_EQ(p->m_aKiA.GetSize(), 0);
+      }
+      EXPECT_EQ(m.m_aFeaPoint[18001]->m_aPlate.GetSize(), 0);
+      EXPECT_EQ(slab.m_aFeaPoint[2]->m_aPlate.GetSize(), 0);
+      if (restore) aside.Restore();
+    }
+    std::size_t at = 0;
+    for (const CFeaPoint* p : m.m_aFeaPoint) EXPECT_TRUE(NodeBytes(p) == nodes[at++]) << p->m_nIndex;
+    for (const CFeaPoint* p : slab.m_aFeaPoint) EXPECT_TRUE(NodeBytes(p) == nodes[at++]);
+    at = 0;
+    for (const CFeaPlate* p : m.m_aFeaPlate)
+      if (p != nullptr) EXPECT_TRUE(ArrayBytes(p) == plates[at++]) << p->m_nIndex;
+    EXPECT_TRUE(ArrayBytes(sp) == plates[at++]);
+    EXPECT_EQ(m.m_aFeaPlate[8999]->m_poly.Vertices()[2].x, 9000000.0);
+    EXPECT_EQ(m.m_aFeaPlate[8999]->m_aKiA[3]->pNode, m.m_aFeaPoint[m.m_aFeaPlate[8999]->m_aNode[3]]);
+    EXPECT_EQ(m.m_aFeaPlate[8191]->m_aKiA.GetSize(), 0);
+    EXPECT_EQ(m.m_aFeaPlate[8192]->m_poly.GetCount(), 0);
+  }
+}
+
+// A guard that keeps the plates aside: the nodes' chunks and the nodes' records come back first (the
+// plates', links' and edges' chunks, the plates' records and the plates' and nodes' arrays stay out),
+// the rest at Restore, each as it was.
+TEST(MeshPool, NodesComeBackBeforeThePlatesTheirLinksAndEdges) {
+  const std::size_t from = ModelAside::PagesFrom();
+  ModelAside::SetPagesFrom(0);
+  CBaseModel m;
+  Strip(m, 200);
+  for (CFeaPoint* p : m.m_aFeaPoint)
+    for (int k = 0; k < 2; ++k) p->m_aCaseResult.Add(new CFeaPointResult());
+  for (CFeaPlate* p : m.m_aFeaPlate)
+    for (int k = 0; k < 2; ++k) p->m_aCaseResult.Add(new CFeaPlateResult());
+  std::vector<std::string> nodes, plates;
+  for (const CFeaPoint* p : m.m_aFeaPoint) nodes.push_back(NodeBytes(p, false));
+  for (const CFeaPlate* p : m.m_aFeaPlate) plates.push_back(ArrayBytes(p));
+  CFeaPlate* plate = m.m_aFeaPlate[100];
+  const CNodeKi* link = plate->m_aKiA[0];
+  {
+    ModelAside aside(&m, nullptr);
+    aside.KeepPlatesAside();
+    aside.ChunksBackBeside();
+    ASSERT_TRUE(aside.PlatesOut());
+    aside.RestoreNodes();
+    EXPECT_TRUE(Present(m.m_aFeaPoint[201]));
+    EXPECT_FALSE(Present(plate));
+    EXPECT_FALSE(Present(link));
+    for (const CFeaPoint* p : m.m_aFeaPoint) {
+      ASSERT_EQ(p->m_aCaseResult.GetSize(), 2);
+      EXPECT_EQ(p->m_aPlate.GetSize(), 0);
+    }
+    aside.Restore();
+    EXPECT_TRUE(Present(plate));
+    EXPECT_TRUE(Present(link));
+  }
+  std::size_t at = 0;
+  for (const CFeaPoint* p : m.m_aFeaPoint) EXPECT_TRUE(NodeBytes(p, false) == nodes[at++]) << p->m_nIndex;
+  at = 0;
+  for (const CFeaPlate* p : m.m_aFeaPlate) {
+    EXPECT_TRUE(ArrayBytes(p) == plates[at++]) << p->m_nIndex;
+    ASSERT_EQ(p->m_aCaseResult.GetSize(), 2);
+    for (const CFeaPlateResult* r : p->m_aCaseResult) ASSERT_NE(r, nullptr);
+  }
+  EXPECT_EQ(link->pNode, m.m_aFeaPoint[plate->m_aNode[0]]);
+  ModelAside::SetPagesFrom(from);
 }
 
 }  // namespace mesh_pool_test
