@@ -644,9 +644,11 @@ int RunPileChangeKLayout() {
   for (const ClsData_RaftSlab* r : g_CalRaftSlabArray)
     if (main == nullptr && r->nMainRaftId == -1) main = r;
   if (main == nullptr) return 0;
-  std::vector<const ClsData_RaftSlab*> zones;
+  std::vector<const ClsData_RaftSlab*> zones, openings;
   for (const ClsData_RaftSlab* r : g_CalRaftSlabArray)
     if (r != main && r->nMainRaftId == main->lID && IsThickenedZone(*r)) zones.push_back(r);
+  for (const ClsData_RaftSlab* r : g_CalRaftSlabArray)
+    if (r != main && IsOpeningOf(*r, main->lID)) openings.push_back(r);
   auto defAt = [](long index) -> const CalPileDef* {
     return index >= 0 && index < g_nCalPileDefs && index < static_cast<long>(g_CalPileDefs.size())
                ? &g_CalPileDefs[static_cast<std::size_t>(index)]
@@ -668,7 +670,8 @@ int RunPileChangeKLayout() {
     r.def = def;
     r.row = &row;
     if (def != nullptr)
-      r.ok = LayoutRegion(calc, region, holes, EdgeDistance(def), row.xx, row.yy, row.n1, def->F1, def->F2, r.layout);
+      r.ok = LayoutRegion(calc, region, holes, EdgeDistance(def), row.xx, row.yy, row.n1, def->F1, def->F2, r.layout,
+                          openings);
     regions.push_back(std::move(r));
   };
   for (const ClsData_RaftSlab* z : zones) layZone(*z, {}, strong, params[2]);
