@@ -1,6 +1,7 @@
 // Punching sheets of a raft whose opening takes the slab from under a column: no critical section
 // forms, so no sheet is written and the command says why; a column beside the opening keeps its sheet.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cctype>
@@ -176,6 +177,21 @@ TEST(RaftPierSheets, EveryPierKindIsCheckedAtItsEdgeUnderEveryEdition) {
         EXPECT_EQ(rows[i][6], 550);
       }
       EXPECT_NE(text.find("各基本组合下均无冲切力，Fl=0，不需验算"), std::string::npos) << text;
+      // The database holds the pier's row and its twin's apart: the twin's R/S 50, not checked.
+      std::vector<double> rs;
+      sqlite3* db = nullptr;
+      const std::string vdb = (ex.folder / "基础计算及结果输出" / "dravo_1.vdb").string();
+      ASSERT_EQ(sqlite3_open_v2(vdb.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+      sqlite3_stmt* st = nullptr;
+      if (sqlite3_prepare_v2(db, "select RS from tblRaft_Punch where PunchType = 1 and PunchID = 1", -1, &st, nullptr) ==
+          SQLITE_OK)
+        while (sqlite3_step(st) == SQLITE_ROW) rs.push_back(sqlite3_column_double(st, 0));
+      sqlite3_finalize(st);
+      sqlite3_close(db);
+      std::sort(rs.begin(), rs.end());
+      ASSERT_EQ(rs.size(), 2u);
+      EXPECT_LT(rs[0], 50.0);
+      EXPECT_EQ(rs[1], 50.0);
       const auto head = std::find_if(sheet.begin(), sheet.end(),
                                      [](const std::string& l) { return l.rfind("  POINT   Comb", 0) == 0; });
       for (auto it = head + 1; it != sheet.end() && it < head + 5; ++it) {
