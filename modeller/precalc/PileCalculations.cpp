@@ -77,6 +77,9 @@ bool IsThickenedZone(const ClsData_RaftSlab& r) {
   return r.nMainRaftId >= 0 && r.nCeng >= 1 && r.nCeng != 3 && (r.nCeng == 2 || r.thick != 0);
 }
 
+// An opening of the slab numbered slab: a sub-region of the hole kind (thickness 0).
+bool IsOpeningOf(const ClsData_RaftSlab& r, int slab) { return r.nMainRaftId == slab && r.nCeng == 1 && r.thick == 0; }
+
 double RoundToTenth(double length) { return static_cast<int>(length * 10 + 0.499) / 10.0; }
 
 }  // namespace
@@ -277,7 +280,8 @@ GroupEvaluation EvaluateGroup(ClassJCCom& com, double dead, double live, int nCo
 namespace {
 
 // The layout of one region: a grid in the region's outline less the edge distance, without the
-// points inside the holes, checked and its spacing searched between the limits.
+// points inside the holes (regions laid out apart) and in or on the openings (no slab there), checked and its
+// spacing searched between the limits.
 struct RegionLayout {
   std::vector<zorZiv::zorPoint3D> piles;
   GroupEvaluation g;
@@ -287,7 +291,8 @@ struct RegionLayout {
 // 0 refused (no pile, too many, or reactions beyond the limits at the minimum spacing), 1 laid out.
 int LayoutRegion(ClsCal_Pile_CZL& calc, const ClsData_RaftSlab& region,
                  const std::vector<const ClsData_RaftSlab*>& holes, double edge, double minSpacing, double maxSpacing,
-                 double gridAngleDeg, double maxReaction, double maxTension, RegionLayout& out) {
+                 double gridAngleDeg, double maxReaction, double maxTension, RegionLayout& out,
+                 const std::vector<const ClsData_RaftSlab*>& openings = {}) {
   const int n = region.CornerCount();
   if (n < 3) return 0;
   std::vector<zorZiv::zorPoint3D> outline;
@@ -325,6 +330,8 @@ int LayoutRegion(ClsCal_Pile_CZL& calc, const ClsData_RaftSlab& region,
     std::erase_if(piles, [&](const zorZiv::zorPoint3D& p) {
       for (const auto& h : holeOutlines)
         if (h.size() >= 3 && ClassGeometory::IsPointInPolygon(static_cast<int>(h.size()), h.data(), p) != 0) return true;
+      for (const ClsData_RaftSlab* o : openings)
+        if (o->PointInOutline(p) != 0) return true;
       return false;
     });
     return static_cast<int>(piles.size());
@@ -430,9 +437,12 @@ void ClsCal_Pile_CZL::LayoutPilesUnderRaft(int raftIndex, double pileAngleDeg, d
   if (raftIndex < 0 || raftIndex >= static_cast<int>(g_CalRaftSlabArray.size()))
     throw std::invalid_argument("raft region index outside the list");
   const ClsData_RaftSlab& raft = *g_CalRaftSlabArray[static_cast<std::size_t>(raftIndex)];
+  std::vector<const ClsData_RaftSlab*> openings;
+  for (const ClsData_RaftSlab* r : g_CalRaftSlabArray)
+    if (r != &raft && IsOpeningOf(*r, raft.lID)) openings.push_back(r);
   RegionLayout result;
   if (LayoutRegion(*this, raft, {}, EdgeDistance(CurrentPileDef()), minSpacing, maxSpacing, gridAngleDeg, maxReaction,
-                   maxTension, result) == 0)
+                   maxTension, result, openings) == 0)
     return;
   PlacedPileList.clear();
   for (const auto& p : result.piles)
@@ -634,9 +644,11 @@ int RunPileChangeKLayout() {
   for (const ClsData_RaftSlab* r : g_CalRaftSlabArray)
     if (main == nullptr && r->nMainRaftId == -1) main = r;
   if (main == nullptr) return 0;
-  std::vector<const ClsData_RaftSlab*> zones;
+  std::vector<const ClsData_RaftSlab*> zones, openings;
   for (const ClsData_RaftSlab* r : g_CalRaftSlabArray)
     if (r != main && r->nMainRaftId == main->lID && IsThickenedZone(*r)) zones.push_back(r);
+  for (const ClsData_RaftSlab* r : g_CalRaftSlabArray)
+    if (r != main && IsOpeningOf(*r, main->lID)) openings.push_back(r);
   auto defAt = [](long index) -> const CalPileDef* {
     return index >= 0 && index < g_nCalPileDefs && index < static_cast<long>(g_CalPileDefs.size())
                ? &g_CalPileDefs[static_cast<std::size_t>(index)]
@@ -658,7 +670,8 @@ int RunPileChangeKLayout() {
     r.def = def;
     r.row = &row;
     if (def != nullptr)
-      r.ok = LayoutRegion(calc, region, holes, EdgeDistance(def), row.xx, row.yy, row.n1, def->F1, def->F2, r.layout);
+      r.ok = LayoutRegion(calc, region, holes, EdgeDistance(def), row.xx, row.yy, row.n1, def->F1, def->F2, r.layout,
+                          openings);
     regions.push_back(std::move(r));
   };
   for (const ClsData_RaftSlab* z : zones) layZone(*z, {}, strong, params[2]);

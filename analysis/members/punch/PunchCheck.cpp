@@ -1002,8 +1002,9 @@ void CPunchMember::CalcuPunch_GB(const PunchInput& ctx) {
   // A thickened area's and a lower pier's section lies in the slab outside it, as a column's does
   // (GB 50007-2011 8.4.7).
   const double s = (reverse && !m_bUpward && m_nKind != kPunchThickArea && m_nKind != kPunchColumnPier) ? -1.0 : 1.0;
-  // A lower pier and its column press the slab down at the pier's edge, in either twin.
-  const bool down = !m_bUpward || (m_nKind == kPunchColumnPier && !m_bFsb);
+  // The upward twin takes the net upward force only: a lower pier's twin is its reverse check, the slab
+  // above it pushed up over the pier's outline.
+  const bool down = !m_bUpward;
   // Stage 4: a reverse body measures its depth from the top reinforcement.
   if (reverse) w.dH0 += GetSlabCover(ctx.model, 1) - GetSlabCover(ctx.model, 0);
   w.dConeH0 = w.dH0;
@@ -1597,7 +1598,8 @@ std::vector<PunchLoadRow> PunchSheetLoadRowsOf(const PunchInput& ctx, const CPun
   double c = std::cos(w.dSectAngle), s = std::sin(w.dSectAngle);
   if (std::fabs(w.dSectAngle) <= 1e-10) c = 1.0, s = 0.0;
   const bool moment = w.bUnbalMoment != 0;
-  const bool upward = body.m_bUpward != 0 && !(body.m_nKind == kPunchColumnPier && !body.m_bFsb);
+  // EC2 and ACI 318M-14 take a lower pier's twin downward, as their checks do.
+  const bool upward = body.m_bUpward != 0 && !(aci && body.m_nKind == kPunchColumnPier && !body.m_bFsb);
   auto local = [&](PunchLoadRow& r, double F, double Mx, double My) {
     r.MunbX = moment ? c * Mx + s * My + (c * dy - s * dx) * F : 0.0;
     r.MunbY = moment ? c * My - s * Mx - (s * dy + c * dx) * F : 0.0;

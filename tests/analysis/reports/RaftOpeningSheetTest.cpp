@@ -1,6 +1,7 @@
 // Punching sheets of a raft whose opening takes the slab from under a column: no critical section
 // forms, so no sheet is written and the command says why; a column beside the opening keeps its sheet.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cctype>
@@ -127,8 +128,10 @@ std::vector<std::string> Lines(const std::string& text) {
 
 // Piers under Z-2 of "raft" (600 × 600 column at (6000, 6000), 600 mm C30 slab, d = h0 = 550), each checked in the
 // slab at the pier's edge, outward, under every edition:
-//   lower pier 2000 × 2000 (total 1100, vertical sides): GB 50007-2011 8.4.7 um = 4 (2000 + 550) = 10200, the
-//   reverse sheet as the pier sheet, Fl = Fz − R (the column's load less the reaction under the pier) > 0;
+//   lower pier 2000 × 2000 (total 1100, vertical sides): GB 50007-2011 8.4.7 um = 4 (2000 + 550) = 10200,
+//   Fl = Fz − R (the column's load less the reaction under the pier) > 0; its reverse sheet (the raft pushed up
+//   over the pier, h0 to the top bars 550 + 50 − 50 = 550, the same um) finds no upward force, Fl = 0 in every
+//   combination, and says it is not required rather than a pass;
 //   EN 1992-1-1 6.4.2(1) u1 = 4 × 2000 + 2π · 2d = 14911.5; ACI 318M-14 22.6.4.1 b0 = 4 (2000 + 550) = 10200;
 //   upper pier 1800 × 1800 × 400: um = b0 = 4 (1800 + 550) = 9400, u1 = 7200 + 2π · 1100 = 14111.5.
 // GB R/S = 0.7 (0.4 + 1.2/2) βhp ft / τ (βhp 1.00, ft 1.43: 1.001 MPa), τ = Fl/(um h0) with no moment in the governing
@@ -164,6 +167,39 @@ TEST(RaftPierSheets, EveryPierKindIsCheckedAtItsEdgeUnderEveryEdition) {
     const std::vector<std::string> sheet = Lines(text);
     ASSERT_FALSE(sheet.empty());
     EXPECT_EQ(text.find("刚性下柱墩"), std::string::npos) << text;
+    if (c.reverse) {
+      const std::vector<std::vector<double>> rows = RowsUnder(sheet, "  POINT   Comb");
+      ASSERT_EQ(rows.size(), 5u) << text;  // four points and the note of why
+      for (std::size_t i = 0; i < 4; ++i) {
+        ASSERT_EQ(rows[i].size(), 16u) << text;  // no R/S
+        EXPECT_EQ(rows[i][2], 0.0);
+        EXPECT_EQ(rows[i][5], c.perimeter);
+        EXPECT_EQ(rows[i][6], 550);
+      }
+      EXPECT_NE(text.find("各基本组合下均无冲切力，Fl=0，不需验算"), std::string::npos) << text;
+      // The database holds the pier's row and its twin's apart: the twin's R/S 50, not checked.
+      std::vector<double> rs;
+      sqlite3* db = nullptr;
+      const std::string vdb = (ex.folder / "基础计算及结果输出" / "dravo_1.vdb").string();
+      ASSERT_EQ(sqlite3_open_v2(vdb.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+      sqlite3_stmt* st = nullptr;
+      if (sqlite3_prepare_v2(db, "select RS from tblRaft_Punch where PunchType = 1 and PunchID = 1", -1, &st, nullptr) ==
+          SQLITE_OK)
+        while (sqlite3_step(st) == SQLITE_ROW) rs.push_back(sqlite3_column_double(st, 0));
+      sqlite3_finalize(st);
+      sqlite3_close(db);
+      std::sort(rs.begin(), rs.end());
+      ASSERT_EQ(rs.size(), 2u);
+      EXPECT_LT(rs[0], 50.0);
+      EXPECT_EQ(rs[1], 50.0);
+      const auto head = std::find_if(sheet.begin(), sheet.end(),
+                                     [](const std::string& l) { return l.rfind("  POINT   Comb", 0) == 0; });
+      for (auto it = head + 1; it != sheet.end() && it < head + 5; ++it) {
+        EXPECT_EQ(it->find("满足"), std::string::npos) << *it;
+        EXPECT_NE(it->find("不需验算"), std::string::npos) << *it;
+      }
+      continue;
+    }
     EXPECT_EQ(text.find("不需验算"), std::string::npos) << text;
     if (c.edition == 0) {
       const std::vector<std::vector<double>> loads = RowsUnder(sheet, "  组合号      Fz");

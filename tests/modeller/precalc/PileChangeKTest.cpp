@@ -88,6 +88,43 @@ TEST(PileChangeK, ZonesLaidOutAndTheirPilesListed) {
   ClearProjectPaths();
 }
 
+// An opening of the raft (a sub-region of thickness 0), x and y 8500-11500, takes no pile of the raft's layout.
+TEST(PileChangeK, NoPileIsLaidInAnOpening) {
+  TempDir dir;
+  const fs::path project = fs::path(dir.native()) / "pileraft";
+  CopyExample("pileraft", project);
+  SetWorkFolder(CString(dir.win(L"pileraft").c_str()));
+  {
+    zorDAODatabase db;
+    ASSERT_TRUE(db.Open(g_CurDbName, L"", L""));
+    db.Execute(L"insert into RaftSlab (idUp, nCeng, lID, nMainRaftId, b_h, thick, BotElevat, nDire) "
+               L"values (0, 1, 2, 0, 0, 0, 0, 1)",
+               dbFailOnError);
+    db.Execute(L"insert into RaftCornerPoint (RaftID, ec1, ec2, ptx, pty) values (2, 0, 0, 8500, 8500), "
+               L"(2, 0, 0, 11500, 8500), (2, 0, 0, 11500, 11500), (2, 0, 0, 8500, 11500)",
+               dbFailOnError);
+    db.Execute(L"delete from TmpData", dbFailOnError);
+    db.Execute(L"insert into TmpData (nn, n1, n2, xx, yy, zz) values (0, 0, 0, 0, 0, 0)", dbFailOnError);
+    db.Execute(L"insert into TmpData (nn, n1, n2, xx, yy, zz) values (0, 0, 0, 1500, 1500, 12)", dbFailOnError);
+    db.Execute(L"insert into TmpData (nn, n1, n2, xx, yy, zz) values (0, 0, 0, 1500, 1500, 15)", dbFailOnError);
+    db.Close();
+  }
+  EXPECT_EQ(RunPileChangeKLayout(), 1);
+  zorDAODatabase db;
+  ASSERT_TRUE(db.Open(g_CurDbName, L"", L""));
+  const auto rows = Rows(db);
+  db.Close();
+  ASSERT_GE(rows.size(), 3u);
+  const int strong = static_cast<int>(rows[1].nn), weak = static_cast<int>(rows[2].nn);
+  EXPECT_GT(weak, 0);
+  ASSERT_EQ(rows.size(), 3u + strong + weak);
+  for (std::size_t i = 3; i < rows.size(); ++i) {
+    const Row& p = rows[i];
+    EXPECT_FALSE(p.xx > 8500 && p.xx < 11500 && p.yy > 8500 && p.yy < 11500) << p.xx << "," << p.yy;
+  }
+  ClearProjectPaths();
+}
+
 TEST(PileChangeK, SettingsDefaultsAndTheirStoredForms) {
   TempDir dir;
   const CString before = g_SettingsIniPath;

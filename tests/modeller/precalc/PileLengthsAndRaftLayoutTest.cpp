@@ -227,6 +227,52 @@ TEST_F(RaftLayout, SpacingSearchKeepsTheWidestPassingLayout) {
   EXPECT_EQ(PlacedPileList.size(), 36u);
 }
 
+// An opening of the slab (a sub-region of thickness 0), x and y 8500-11500: of the 9 × 9 grid points at
+// −250 + 1562.5·k those at 9125 and 10 687.5 both ways lie in it, so 81 − 4 = 77 piles are laid. The loads stay
+// those of the slab's outline (17 640 and 15 770 kN), now shared by 77 piles.
+TEST_F(RaftLayout, NoPileIsLaidInAnOpening) {
+  Exec(L"insert into RaftSlab (idUp, nCeng, lID, nMainRaftId, b_h, thick, BotElevat, nDire) "
+       L"values (0, 1, 2, 0, 0, 0, 0, 1)");
+  Exec(L"insert into RaftCornerPoint (RaftID, ec1, ec2, ptx, pty) values (2, 0, 0, 8500, 8500), "
+       L"(2, 0, 0, 11500, 8500), (2, 0, 0, 11500, 11500), (2, 0, 0, 8500, 11500)");
+  const Result r = Layout(1500, 1500, 2000);
+  ASSERT_EQ(r.count, 77) << log;
+  EXPECT_NEAR(r.maxR, 17640.0 / 77, 1e-3);
+  EXPECT_NEAR(r.minR, 15770.0 / 77, 1e-3);
+  ASSERT_EQ(PlacedPileList.size(), 77u);
+  for (const PlacedPile& p : PlacedPileList)
+    EXPECT_FALSE(p.x > 8500 && p.x < 11500 && p.y > 8500 && p.y < 11500) << p.x << ", " << p.y;
+
+  // The command writes the slab and its opening from the drawing before the layout: the same 77 piles
+  // (17 640/77 = 229.1 kN at most under Ra = 400 kN), none in the opening; the example's sixteen are replaced.
+  {
+    clsJcModelDb db;
+    ASSERT_EQ(db.Open(g_CurDbName, 0), 1);
+    ReadModelIntoDrawing(db);
+    db.Close();
+    w3nInterfaceMgr::Regen();
+  }
+  const w3nDbGroup* defs = GetDefinitionGroup(kKindPile);
+  ASSERT_NE(defs, nullptr);
+  auto* def = BlockAs<V_ClsData_Def_Pile>(defs->Members().front());
+  def->F1 = 400;
+  def->F2 = 0;
+  g_nCurPileDefId = defs->Members().front();
+  WriteSetting(L"AppPileRaftDlgPara", L"m_nMinDistmm_1", L"1500");
+  WriteSetting(L"AppPileRaftDlgPara", L"m_nMaxDistmm_1", L"1500");
+  headless::PushAnswer(headless::Kind::Pick, L"at -900,4000");
+  headless::PushAnswer(headless::Kind::Dialog, L"1140=mm 1139=mm 3046 IDOK");
+  CommandFunc::RunCommand(L"dravo_pile_raftdown");
+  g_nCurPileDefId = w3nUniqueID::ERR;
+  const auto& members = GetMemberGroup(kKindPile)->Members();
+  ASSERT_EQ(members.size(), 77u) << log;
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    const auto* pile = BlockAs<V_qelAppPile>(members[i]);
+    EXPECT_FALSE(pile->rec.x > 8500 && pile->rec.x < 11500 && pile->rec.y > 8500 && pile->rec.y < 11500)
+        << pile->rec.x << ", " << pile->rec.y;
+  }
+}
+
 // Every step laid lies within [min, max] where the 12 500 mm extent can be divided so; where it
 // cannot, the stretched grid stays and its steps are told.
 TEST_F(RaftLayout, StepsStayWithinTheSpacingRange) {
