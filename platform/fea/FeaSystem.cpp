@@ -707,14 +707,25 @@ void FeaSystem::NumberEquations(FeaLog& log, bool orderingInput)
     m_neq = static_cast<int64_t>(eqAt[pieces]);
     // Every dof's equation (-1 for none), written once by its piece: its pages come in side by side.
     const std::unique_ptr<int64_t[]> eqOf(new int64_t[ndof]);
-    AssignFresh(m_eqDof, static_cast<size_t>(m_neq));
     std::vector<int64_t>().swap(m_orderingNodes);
     std::vector<double>().swap(m_orderingXyz);
     m_orderingGraph = NodeAdjacency{};
+    // The lists' fresh pages brought in together, side by side (each alone is too small for it).
+    const size_t neq = static_cast<size_t>(m_neq);
+    m_eqDof.clear();
+    m_eqDof.reserve(neq);
     if (orderingInput) {
-        AssignFresh(m_orderingNodes, static_cast<size_t>(m_neq));
-        AssignFresh(m_orderingXyz, 3 * nn);
+        m_orderingNodes.reserve(neq);
+        m_orderingXyz.reserve(3 * nn);
+        PopulateBlocksSideBySide({{m_eqDof.data(), neq * sizeof(int64_t)},
+                                  {m_orderingNodes.data(), neq * sizeof(int64_t)},
+                                  {m_orderingXyz.data(), 3 * nn * sizeof(double)}});
+        m_orderingNodes.resize(neq);
+        m_orderingXyz.resize(3 * nn);
+    } else {
+        PopulateSideBySide(m_eqDof.data(), neq * sizeof(int64_t));
     }
+    m_eqDof.resize(neq);
     RunParallel(pieces, 1, [&](int p) {
         int64_t eq = static_cast<int64_t>(eqAt[p]);
         for (size_t g = cut[p] * 6; g < cut[p + 1] * 6; ++g) {
