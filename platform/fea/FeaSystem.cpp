@@ -3,6 +3,7 @@
 #include "FeaLog.h"
 #include "KeywordParser.h"
 #include "elements/SolidRecovery.h"
+#include "winapi/Pages.h"
 #include "winapi/Threads.h"
 
 #include <algorithm>
@@ -577,14 +578,10 @@ void FeaSystem::Build(const FeaModel& model, int maxLevel, bool planar, ElementC
     // The ordering's input is made with the equations, side by side: beside the assembly's threads its
     // fresh pages came in slowly, on the analysis's path.
     NumberEquations(log, withPattern && ProcessThreadCount() > 1);
-    BuildPattern();
+    // The values' pages are made present with the pattern, before the analysis starts.
+    BuildPattern(ProcessThreadCount() > 1);
     // What reads the pattern alone (the factor's analysis) beside the assembly, which fills the values.
     const bool aside = withPattern && ProcessThreadCount() > 1 && m_pattern.rowIndex.size() >= (size_t{1} << 17);
-    // The values' pages are made present first: while they come in the process's memory map is
-    // held, and the analysis's first blocks beside them would wait for it.
-    m_values.clear();
-    m_values.reserve(m_pattern.rowIndex.size());
-    PopulateSideBySide(m_values.data(), m_values.capacity() * sizeof(double), AssemblyParts());
     SideJob beside(withPattern, aside);
     AssembleAll(cache);
     beside.Join();
@@ -710,14 +707,25 @@ void FeaSystem::NumberEquations(FeaLog& log, bool orderingInput)
     m_neq = static_cast<int64_t>(eqAt[pieces]);
     // Every dof's equation (-1 for none), written once by its piece: its pages come in side by side.
     const std::unique_ptr<int64_t[]> eqOf(new int64_t[ndof]);
-    AssignFresh(m_eqDof, static_cast<size_t>(m_neq));
     std::vector<int64_t>().swap(m_orderingNodes);
     std::vector<double>().swap(m_orderingXyz);
     m_orderingGraph = NodeAdjacency{};
+    // The lists' fresh pages brought in together, side by side (each alone is too small for it).
+    const size_t neq = static_cast<size_t>(m_neq);
+    m_eqDof.clear();
+    m_eqDof.reserve(neq);
     if (orderingInput) {
-        AssignFresh(m_orderingNodes, static_cast<size_t>(m_neq));
-        AssignFresh(m_orderingXyz, 3 * nn);
+        m_orderingNodes.reserve(neq);
+        m_orderingXyz.reserve(3 * nn);
+        PopulateBlocksSideBySide({{m_eqDof.data(), neq * sizeof(int64_t)},
+                                  {m_orderingNodes.data(), neq * sizeof(int64_t)},
+                                  {m_orderingXyz.data(), 3 * nn * sizeof(double)}});
+        m_orderingNodes.resize(neq);
+        m_orderingXyz.resize(3 * nn);
+    } else {
+        PopulateSideBySide(m_eqDof.data(), neq * sizeof(int64_t));
     }
+    m_eqDof.resize(neq);
     RunParallel(pieces, 1, [&](int p) {
         int64_t eq = static_cast<int64_t>(eqAt[p]);
         for (size_t g = cut[p] * 6; g < cut[p + 1] * 6; ++g) {
@@ -837,7 +845,7 @@ void FeaSystem::ForEachActiveElement(Visit&& visit) const
     }
 }
 
-void FeaSystem::BuildPattern()
+void FeaSystem::BuildPattern(bool populateValues)
 {
     const size_t nn = m_model->nodes.size();
     const int parts = AssemblyParts();
@@ -918,13 +926,22 @@ void FeaSystem::BuildPattern()
     });
     if (!m_orderingNodes.empty()) OrderingGraph(nodeCut, lower, lowerStart, firstEq);
     for (int64_t c = 0; c < m_neq; ++c) m_pattern.colStart[c + 1] += m_pattern.colStart[c];
-    AssignFresh(m_pattern.rowIndex, static_cast<size_t>(m_pattern.colStart[m_neq]), parts);
+    const size_t nnz = static_cast<size_t>(m_pattern.colStart[m_neq]);
+    AssignFresh(m_pattern.rowIndex, nnz, parts);
+    // The values' block too: each part brings in the pages of its own entries once their rows are
+    // written (the kernel's share of it beside the other parts' writes). While they came in beside
+    // the analysis the process's memory map was held, and the analysis's first blocks waited for it.
+    m_values.clear();
+    if (populateValues) m_values.reserve(nnz);
     RunParallel(parts, 1, [&](int t) {
         const int lo = nodeCut[t], hi = nodeCut[t + 1];
         const std::vector<int>& rows = lower[t];
         const std::vector<size_t>& start = lowerStart[t];
+        int64_t first = -1, end = -1;   // the part's entries
         for (int n = lo; n < hi; ++n) {
             if (firstEq[n] < 0) continue;
+            if (first < 0) first = m_pattern.colStart[firstEq[n]];
+            end = m_pattern.colStart[lastEq[n] + 1];
             for (int64_t col = firstEq[n]; col <= lastEq[n]; ++col) {
                 int64_t p = m_pattern.colStart[col];
                 for (size_t e = start[n - lo]; e < start[n - lo + 1]; ++e) {
@@ -935,6 +952,8 @@ void FeaSystem::BuildPattern()
                 for (int64_t r = firstEq[n]; r <= col; ++r) m_pattern.rowIndex[p++] = r;
             }
         }
+        if (populateValues && parts > 1 && first >= 0 && nnz * sizeof(double) >= (size_t{4} << 20))
+            PopulateForWrite(m_values.data() + first, static_cast<size_t>(end - first) * sizeof(double));
     });
 }
 

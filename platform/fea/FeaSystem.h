@@ -139,7 +139,8 @@ public:
 private:
     /// With orderingInput, the ordering's input (EquationNodes(), NodeCoordinates()) made in the same pass.
     void NumberEquations(FeaLog& log, bool orderingInput);
-    void BuildPattern();
+    /// With populateValues, the values' block is reserved and its pages made present in the same pass.
+    void BuildPattern(bool populateValues = false);
     /// The pattern's node graph for the ordering (m_orderingGraph), from the pattern's lists of the
     /// nodes each node meets below it (per part of nodeCut) and each node's first equation.
     void OrderingGraph(const std::vector<int>& nodeCut, const std::vector<std::vector<int>>& lower,
