@@ -1458,7 +1458,8 @@ TEST(RaftCheckSheets, LocalCompressionSheetOfAColumnWithoutLoadIsNotRequired) {
 // Z-5, 600 × 600 on C20 beams, Fl 2160 kN, Al = 0.36 m², Ab = 1.8² = 3.24 m²: GB 50010-2010 6.6.1 R/S =
 // 1.35 × 1.00 × 3.00 × 9.6 × 360000 / 2160e3 = 6.48 (English too); EN 1992-1-1 6.7(3) b2 ≤ b1 + h = 1600 on the
 // 1000 mm beams: Ac1 = 1600², 360000 × 13.33 × 1600/600 / 2160e3 = 5.926; ACI 318M-14 22.8.3.2 √(A2/A1) = 3 → 2,
-// 0.65 × 2 × 0.85 × 20 × 360000 / 2160e3 = 3.683.
+// 0.65 × 2 × 0.85 × 20 × 360000 / 2160e3 = 3.683. The edition's sheets in either language print its inputs:
+// EC2 Nl 2160, Ac0 360000, Ac1 2560000, fcd = 1.0 × 20 / 1.5 = 13.3; ACI A1 360000, A2 1800² = 3240000, fc' 20.0.
 TEST(RaftCheckSheets, ColumnOnFoundationBeamsAndUnwritableSheets) {
   {
     AnalysedExample ex("beams");
@@ -1480,6 +1481,12 @@ TEST(RaftCheckSheets, ColumnOnFoundationBeamsAndUnwritableSheets) {
         {1, 0, "基础计算及结果输出/QEL-F Result of Base Beam Local Compression Checking.out",
          "Component type connected to raft:", "Appendix: List of Load Combination", "beams-compress-column-en.out",
          6.48},
+        {1, 1, "基础计算及结果输出EU/QEL-F Result of Base Beam Local Compression Checking.out",
+         "Code:      EN 1992-1-1, 6.7(2)", "Appendix: List of Load Combination", "beams-compress-column-ec2-en.out",
+         5.9259},
+        {1, 2, "基础计算及结果输出US/QEL-F Result of Base Beam Local Compression Checking.out",
+         "Code:      ACI 318M-14, 22.8.3.2", "Appendix: List of Load Combination", "beams-compress-column-aci-en.out",
+         3.6833},
     };
     for (const auto& c : cases) {
       SCOPED_TRACE(c.file);
@@ -1506,6 +1513,18 @@ TEST(RaftCheckSheets, ColumnOnFoundationBeamsAndUnwritableSheets) {
       const std::vector<double> row = SheetNumbers(*header.base());
       ASSERT_FALSE(row.empty());
       EXPECT_NEAR(row.back(), c.rs, 0.006) << *header.base();
+      if (c.edition != 0) {
+        // Comb, Nl, Ac0 (A1), Ac1 (A2), fcd (fc'), R/S; the verdict in the sheet's language; no GB 50010 term.
+        ASSERT_EQ(row.size(), 6u) << *header.base();
+        EXPECT_EQ(row[1], 2160.0);
+        EXPECT_EQ(row[2], 360000);
+        EXPECT_EQ(row[3], c.edition == 1 ? 2560000 : 3240000);
+        EXPECT_EQ(row[4], c.edition == 1 ? 13.3 : 20.0);
+        const std::string verdict = c.language == 1 ? "  OK" : " 满足";
+        EXPECT_TRUE(header.base()->ends_with(verdict)) << *header.base();
+        EXPECT_FALSE(has("βc")) << JoinLines(sheet);
+        EXPECT_FALSE(has("GB50010")) << JoinLines(sheet);
+      }
       EXPECT_EQ(DrawnTexts("R/S=").size(), 1u);
       ExpectGolden(c.golden, WithFixedReportDate(ex.copy.read(c.file)));
     }
