@@ -111,20 +111,12 @@ void Cmd_NeitongPunchTxt() {
   if (g_pCurModel == nullptr) return;
   const RunContext run = ReportFolderRunContext();
   const int edition = ReportEdition();
-  // The English sheet checks by the Chinese codes: under EC2 and ACI the sheet is the edition's, in Chinese only.
-  if (ReportInEnglish() && edition != 0) {
-    CommandFunc::FailCommand(edition == 1 ? L"The core tube sheet under EN 1992-1-1 is written in Chinese only: switch "
-                                            L"the interface to Chinese to write it."
-                                          : L"The core tube sheet under ACI 318M-14 is written in Chinese only: switch "
-                                            L"the interface to Chinese to write it.");
-    return;
-  }
-  if (ReportInEnglish())
-    CRaftTxt_EN().CheckTubePunch_EN(run, SheetPenOf(g_pDrawer));
-  else if (edition == 1)
-    CRaftTxtEU().CheckTubePunch_EC2(run, SheetPenOf(g_pDrawer));
+  if (edition == 1)
+    CRaftTxtEU().CheckTubePunch_EC2(run, SheetPenOf(g_pDrawer), ReportInEnglish());
   else if (edition == 2)
-    CRaftTxtUS().CheckTubePunch_ACI(run, SheetPenOf(g_pDrawer));
+    CRaftTxtUS().CheckTubePunch_ACI(run, SheetPenOf(g_pDrawer), ReportInEnglish());
+  else if (ReportInEnglish())
+    CRaftTxt_EN().CheckTubePunch_EN(run, SheetPenOf(g_pDrawer));
   else
     CRaftTxt().CheckTubePunch_GB(run, SheetPenOf(g_pDrawer));
 }

@@ -128,7 +128,8 @@ class CRaftTxtEU : public CRaftTxt {
   void WritePileShearLegend(FILE* file);
   void WritePileShearTable(const RunContext& run, FILE* file, const CRaft& raft);
 
-  void CheckTubePunch_EC2(const RunContext& run, const SheetPen& pen);
+  // The core tube sheet in Chinese, in English with english.
+  void CheckTubePunch_EC2(const RunContext& run, const SheetPen& pen, bool english = false);
   void CheckColumnPunch_EC2(const RunContext& run, const SheetPen& pen);
   void CheckColumnPierPunch_EC2(const RunContext& run, const SheetPen& pen);
   void CheckWallPunch_EC2(const RunContext& run, const SheetPen& pen);
@@ -137,17 +138,18 @@ class CRaftTxtEU : public CRaftTxt {
   void CheckPilePunch_EC2(const RunContext& run, const SheetPen& pen);
   void CheckLocalCompress_EC2(const RunContext& run, const SheetPen& pen);
 
-  // Core tube (EN 1992-1-1 6.4): punching at 2d, direct shear at the face, shear at d per edge.
-  void WriteTubeSheetHead_EC2(FILE* file);
-  void WriteTubePunchLegend_EC2(FILE* file);
+  // Core tube (EN 1992-1-1 6.4): punching at 2d, direct shear at the face, shear at d per edge; in English with
+  // english.
+  void WriteTubeSheetHead_EC2(FILE* file, bool english = false);
+  void WriteTubePunchLegend_EC2(FILE* file, bool english = false);
   void WriteTubePunch_EC2(const RunContext& run, const SheetPen& pen, FILE* file, double hmin,
-                          const gePolygon2d& outline, const gePolygon2d& punchSection);
-  void WriteTubeDirectShearLegend_EC2(FILE* file);
+                          const gePolygon2d& outline, const gePolygon2d& punchSection, bool english = false);
+  void WriteTubeDirectShearLegend_EC2(FILE* file, bool english = false);
   void WriteTubeDirectShear_EC2(const RunContext& run, const SheetPen& pen, FILE* file, double hmin,
-                                const gePolygon2d& outline);
-  void WriteTubeShearLegend_EC2(FILE* file);
+                                const gePolygon2d& outline, bool english = false);
+  void WriteTubeShearLegend_EC2(FILE* file, bool english = false);
   void WriteTubeShear_EC2(const RunContext& run, const SheetPen& pen, FILE* file, double hmin,
-                          const gePolygon2d& shearSection);
+                          const gePolygon2d& shearSection, bool english = false);
 
   // Punching (control perimeter at 2d, EN 1992-1-1 6.4.2) and direct shear (loaded perimeter u0, 6.4.5(3))
   // of one member, both sheets in one file. Selector −1 punching, 0 direct shear.
@@ -182,7 +184,7 @@ class CRaftTxtUS : public CRaftTxt {
   void WritePunchLegend(FILE* file);
   void WritePunchTable(const RunContext& run, FILE* file, const CRaft& raft);
 
-  void CheckTubePunch_ACI(const RunContext& run, const SheetPen& pen);
+  void CheckTubePunch_ACI(const RunContext& run, const SheetPen& pen, bool english = false);
   void CheckColumnPunch_ACI(const RunContext& run, const SheetPen& pen);
   void CheckColumnPierPunch_ACI(const RunContext& run, const SheetPen& pen);
   void CheckWallPunch_ACI(const RunContext& run, const SheetPen& pen);
@@ -191,14 +193,17 @@ class CRaftTxtUS : public CRaftTxt {
   void CheckPilePunch_ACI(const RunContext& run, const SheetPen& pen);
   void CheckRaftShear_ACI(const RunContext& run, const SheetPen& pen);
   void CheckLocalCompress_ACI(const RunContext& run, const SheetPen& pen);
-  // Core tube (ACI 318M-14 22.6 at d/2, 22.5.5.1 at d); the sections become those of the tube's body.
-  void WriteTubeSheetHead_ACI(FILE* file);
-  void WriteTubePunchLegend_ACI(FILE* file);
+  // Core tube (ACI 318M-14 22.6 at d/2, 22.5.5.1 at d); the sections become those of the tube's body. In
+  // English with english.
+  void WriteTubeSheetHead_ACI(FILE* file, bool english = false);
+  void WriteTubePunchLegend_ACI(FILE* file, bool english = false);
   void WriteTubePunch_ACI(const RunContext& run, const SheetPen& pen, FILE* file, double hmin,
-                          const gePolygon2d& outline, gePolygon2d& punchSection, gePolygon2d& shearSection);
-  void WriteTubeShearLegend_ACI(FILE* file);
+                          const gePolygon2d& outline, gePolygon2d& punchSection, gePolygon2d& shearSection,
+                          bool english = false);
+  void WriteTubeShearLegend_ACI(FILE* file, bool english = false);
   void WriteTubeShear_ACI(const RunContext& run, const SheetPen& pen, FILE* file, double hmin,
-                          const gePolygon2d& outline, gePolygon2d& punchSection, gePolygon2d& shearSection);
+                          const gePolygon2d& outline, gePolygon2d& punchSection, gePolygon2d& shearSection,
+                          bool english = false);
 
   // Punching sheet of one member (ACI 318M-14 22.6, 8.4.4.2); no reverse punching.
   void ColumnPunchTxt_ACI(const RunContext& run, const SheetPen& pen, int column);

@@ -159,6 +159,34 @@ void CsBasicNotes(FILE* f, CompressForm form, bool beam) {
   }
 }
 
+// The English notes of the foundation beam's sheet under EC2 (edition 1) and ACI 318M-14.
+void CsBeamNotesEn(FILE* f, int edition) {
+  WriteSectionHeading(f, "1. General");
+  if (edition == 1) {
+    CsBox(f, {"  Code:      EN 1992-1-1, 6.7(2)", "  Formula:   Nl <= FRdu", "             FRdu = Ac0*fcd*sqrt(Ac1/Ac0) <= 3*fcd*Ac0",
+              "             fcd = αcc*fck/γc", "  Nl:   Design compressive force (kN)", "  Ac0:  Loaded area (mm*mm)",
+              "  Ac1:  Design distribution area, projected down until an edge or the base",
+              "        of the foundation is reached (mm*mm)", "  fcd:  Design compressive strength of concrete (MPa)",
+              "  fck:  Characteristic compressive strength of concrete (MPa)", "  αcc: Coefficient for long-term effects",
+              "  γc:  Partial factor for concrete, 1.5", "  Member:    Z-* column; walls on foundation beams are not checked",
+              "  Where the foundation's concrete is of a higher grade than the column's, no",
+              "  check is needed and R/S is taken as 50.0"});
+    return;
+  }
+  CsRule(f);
+  for (std::string_view n : {"  Local compression of the foundation beam under each column", "  Code:      ACI 318M-14, 22.8.3.2",
+                             "  Formula:   Nl <= φ*Bn", "             Modify the model when R/S<1.0",
+                             "  φ*Bn is the less favorable of", "  (1) φ*Bn = φ*sqrt(A2/A1)*(0.85*fc'*Ag), φ=0.65",
+                             "  (2) φ*Bn = φ*2*(0.85*fc'*Ag)"})
+    CsLine(f, CsNote(n));
+  CsBox(f, {"  Other symbols", "  Comb:      Combination No. of the largest force", "  Nl:        Design compressive force (kN)",
+            "  Ag:        Net bearing area (mm*mm)", "  A1:        Loaded area (mm*mm)",
+            "  A2:        Area projected down at a slope of 1:2 (mm*mm)",
+            "  fc':       Specified compressive strength of concrete (MPa)",
+            "  Where the foundation's concrete is of a higher grade than the column's, no",
+            "  check is needed and R/S is taken as 50.0", "  Member:    Z-* column; walls on foundation beams are not checked"});
+}
+
 void CsMemberLines(const CBaseModel& model, FILE* f, const CCompressMember& c, CompressForm form, bool beam) {
   const bool en = CsEnglish(form);
   std::string kind, number;
@@ -247,9 +275,9 @@ std::string CsNumber(const CCompressMember& c) {
   return ReportFormat("P-%d", CsFirstOf(c.m_aPile) + 1);
 }
 
+// form is the edition's check (kEC2, kACI: its inputs), en the language of the sheet.
 void CsResults(const RunContext& run, const CCompressWorkspace& w, FILE* f, const CCompressMember& c, CompressForm form,
-               bool beam) {
-  const bool en = CsEnglish(form);
+               bool beam, bool en) {
   WriteSectionHeading(f, en ? "4. Result" : "四、验算结果");
   const std::string comb = ReportFormat("(%2d)", w.nGovComb + 1);
   // Nothing checked (no compression under any basic combination): no ratio, the reason after the row.
@@ -260,23 +288,37 @@ void CsResults(const RunContext& run, const CCompressWorkspace& w, FILE* f, cons
   };
   if (form == CompressForm::kEC2 || form == CompressForm::kACI) {
     const bool ec2 = form == CompressForm::kEC2;
-    if (ec2)
+    if (ec2 && en)
+      CsBox(f, {"  Results of the local compression check", "  Comb: Combination No. of the largest force",
+              "  Nl:   Design compressive force (kN)", "  Ac0:  Loaded area (mm*mm)",
+              "  Ac1:  Design distribution area, projected down until an edge or the base",
+              "        of the foundation is reached (mm*mm)", "  fcd:  Design compressive strength of concrete (MPa)",
+              "  R/S:  Local compression safety factor; the check fails below 1.0"});
+    else if (ec2)
       CsBox(f, {"  以下输出局部受压承载力验算结果", "  Comb: 最大压力对应的组合号", "  Nl:   压力设计值(kN)", "  Ac0:  上面荷载承担的面积(mm*mm)",
               "  Ac1:  下面投影出的面积，直到有一边遇到边缘或者投影到基础底面(mm*mm)", "  fcd:  混凝土轴心抗压强度设计值(MPa)",
               "  R/S:  局部受压安全系数，小于1.0时不满足要求"});
+    else if (en)
+      CsBox(f, {"  Local compression of the foundation beam under each column", "  Comb:      Combination No. of the largest force",
+              "  Nl:        Design compressive force (kN)", "  A1:        Loaded area (mm*mm)",
+              "  A2:        Area projected down at a slope of 1:2 (mm*mm)",
+              "  fc':       Specified compressive strength of concrete (MPa)", "  R/S:       Local compression safety factor, (φ*Bn) / Nl",
+              "             Modify the model when R/S<1.0, e.g. by a higher concrete grade",
+              "             or a larger bearing area", "             The code is met when R/S>=1.0"});
     else
       CsBox(f, {beam ? "  以下输出地基梁局部受压验算结果" : "  以下输出筏板局部受压验算结果", "  Comb:      最大压力对应的组合号",
               "  Nl:        压力设计值(kN)", "  A1:        承担上部荷载的面积(mm*mm)", "  A2:        按1:2比例向下投影出的面积(mm*mm)",
               "  fc':       混凝土轴心抗压强度设计值(MPa)", "  R/S:       局压安全系数，按 (φ*Bn) / Nl 计算",
               "             R/S<1.0时需修改模型，例如提高混凝土强度等级，增加局部承压面积等", "             R/S>=1.0表示满足规范要求"});
+    const char* verdict = none               ? (en ? "Not required" : "不需验算")
+                          : w.dRatio < kCsPass ? (en ? "NO" : "不满足")
+                                               : (en ? "OK" : "满足");
     CsLine(f, PadRight("Comb", 6) + PadLeft("Nl", 8) + PadLeft(ec2 ? "Ac0" : "A1", 12) + PadLeft(ec2 ? "Ac1" : "A2", 12) +
-                PadLeft(ec2 ? "fcd" : "fc'", 8) + PadLeft("R/S", 8) + PadLeft("验算结果", 12));
+                PadLeft(ec2 ? "fcd" : "fc'", 8) + PadLeft("R/S", 8) + PadLeft(en ? "Result" : "验算结果", 12));
     CsLine(f, PadRight(comb, 6) + PadLeft(CsNum("%.1f", w.dGovFl), 8) + PadLeft(CsNum("%.0f", w.dAl), 12) +
                   PadLeft(CsNum("%.0f", w.dAb), 12) + PadLeft(CsNum("%.1f", w.dFc), 8) + PadLeft(rs, 8) +
-                  PadLeft(none                 ? "不需验算"
-                          : w.dRatio < kCsPass ? "不满足"
-                                               : "满足",
-                          12));
+                  // "Not required" keeps two spaces before it, apart from R/S.
+                  PadLeft(verdict, en && none ? 14 : 12));
     why();
     std::fputs("\n", f);
     return;
@@ -320,11 +362,15 @@ void CsWriteSheet(const RunContext& run, const SheetPen& pen, FILE* f, CCompress
   CsRunCompressCheck(run, pen, own.ws, member, form);
   CsBanner(f, form, beam);
   // In English under EC2 and ACI the raft's sheet takes the edition's words and result row, those of the English
-  // raft book, where the Chinese-code form printed GB 50010's fc, βc and βl and verdicts beside the edition's R/S.
-  const bool edition = CsEnglish(form) && !beam && run.edition != 0;
+  // raft book, and the beam's the edition's check in English, where the Chinese-code form printed GB 50010's fc,
+  // βc and βl and verdicts beside the edition's R/S.
+  const bool english = CsEnglish(form) && run.edition != 0;
+  const bool edition = english && !beam;
   if (edition) {
     WriteSectionHeading(f, "1. General");
     run.edition == 1 ? CRaftTxtEU_EN().WriteCompressLegend(f) : CRaftTxtUS_EN().WriteCompressLegend(f);
+  } else if (english) {
+    CsBeamNotesEn(f, run.edition);
   } else {
     CsBasicNotes(f, form, beam);
   }
@@ -336,7 +382,8 @@ void CsWriteSheet(const RunContext& run, const SheetPen& pen, FILE* f, CCompress
     WriteRaftCompressMemberTable(run, f, member, run.edition == 1 ? RaftCompressKind::kEC2En : RaftCompressKind::kACIEn);
     return;
   }
-  CsResults(run, own.ws, f, member, form, beam);
+  const CompressForm check = !english ? form : run.edition == 1 ? CompressForm::kEC2 : CompressForm::kACI;
+  CsResults(run, own.ws, f, member, check, beam, CsEnglish(form));
 }
 
 // ---- per-member operations ----

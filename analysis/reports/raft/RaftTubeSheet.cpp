@@ -469,11 +469,22 @@ void TbLoads(const CBaseModel& model, const gePolygon2d& outline, const gePolygo
   R = soilR + pile;
 }
 
-// The combination table of the axial force; rows of F, R and F − R.
-void TbCombTitle(FILE* f, const char* last) {
-  TbLine(f, PadRight("荷载效应基本组合时，内筒所受的轴力设计值和地基反力:", 66));
+// The combination table of the axial force (in English with en); rows of F, R and F − R.
+void TbCombTitle(FILE* f, const char* last, bool en = false) {
+  TbLine(f, PadRight(en ? "Axial force of the core tube and foundation reactions, basic combinations:"
+                        : "荷载效应基本组合时，内筒所受的轴力设计值和地基反力:",
+                     66));
   TbLine(f, std::string(64, '-'));
-  TbLine(f, std::string("组合号          轴力设计值     地基反力(桩+土)            ") + last);
+  if (en)
+    TbLine(f, ReportFormat("%-6s%20s%20s%20s", "Comb", "Axial force", "Pile+soil reaction", last));
+  else
+    TbLine(f, std::string("组合号          轴力设计值     地基反力(桩+土)            ") + last);
+}
+
+// A title line of the sheet's head, centred in the box.
+std::string TbTitle(std::string_view text) {
+  const int inner = kReportBoxWidth - 2, left = (inner - static_cast<int>(text.size())) / 2;
+  return "*" + PadRight(std::string(left, ' ') + std::string(text), inner) + "*";
 }
 void TbCombRow(FILE* f, int n, double F, double R) {
   TbLine(f, PadRight(ReportFormat("(%d)", n + 1), 6) + PadLeft(TbNum("%.1f", F), 20) + PadLeft(TbNum("%.1f", R), 20) +
@@ -532,15 +543,37 @@ double TubeEc2VRd(double d, double fck, double fyk) {
 
 bool TubeCheckFails(double rs, int edition) { return edition == 1 ? rs < 1.0 : rs < kTbPass; }
 
-void CRaftTxtEU::WriteTubeSheetHead_EC2(FILE* f) {
+namespace {
+
+const char* TbVerdict(bool fails, bool en) { return fails ? (en ? "NO" : "不满足") : (en ? "OK" : "满足"); }
+
+}  // namespace
+
+void CRaftTxtEU::WriteTubeSheetHead_EC2(FILE* f, bool en) {
   TbRule(f);
-  TbLine(f, "*                        qel-F 内筒冲切、直剪、剪切计算书                        *");
+  TbLine(f, en ? TbTitle("qel-F Tube punching, direct shear and shear checking")
+               : "*                        qel-F 内筒冲切、直剪、剪切计算书                        *");
   TbRule(f);
   std::fputs("\n", f);
   WriteReportTimeEU(f);
 }
 
-void CRaftTxtEU::WriteTubePunchLegend_EC2(FILE* f) {
+void CRaftTxtEU::WriteTubePunchLegend_EC2(FILE* f, bool en) {
+  if (en) {
+    TbEc2Legend(f, "1. Punching Shear",
+                {"Punching shear of the core tube", "Code: EN 1992-1-1, 6.2.2", "Formula: v <= MAX(vRd,c , vmin)",
+                 "v = β*VEd2/(Pcr*d)", "vRd,c = CRd,c * k * power(100*ρ1*fck,1/3) * (2d/a)",
+                 "VEd2:   Design punching force (kN)", "Pcr:    Perimeter of the critical section (mm)",
+                 "d  :    Effective depth (mm)", "β:     Factor raising the shear stress for unbalanced moments",
+                 "        bending about one axis, β = 1 + k*MEd*Pcr/W1",
+                 "        here about two axes, β=1+kx*MEd,x*Pcr/W1x+ky*MEd,y*Pcr/W1y",
+                 "CRd,c:  Coefficient, 0.18/γc, γc = 1.5", "k:      Coefficient, 1+sqrt(200/d)<=2.0",
+                 "ρ1:    Ratio of the bottom tension reinforcement (<=0.02);",
+                 "        ρ1=sqrt(ρ1x*ρ1y) for a two-way slab",
+                 "fck:    Characteristic compressive strength of concrete (MPa)",
+                 "a:      Distance from the face to the control perimeter (mm)"});
+    return;
+  }
   TbEc2Legend(f, "一、冲切验算",
               {"以下输出内筒冲切验算结果", "依据规范: EC2-6.2.2", "验算公式: v <= MAX(vRd,c , vmin)", "v = β*VEd2/(Pcr*d)",
                "vRd,c = CRd,c * k * power(100*ρ1*fck,1/3) * (2d/a)", "VEd2:   冲切力设计值(kN)", "Pcr:    临界截面周长(mm)",
@@ -550,7 +583,20 @@ void CRaftTxtEU::WriteTubePunchLegend_EC2(FILE* f) {
                "fck:    混凝土抗压强度标准值(MPa)", "a:      柱边缘到冲切临界截面距离(mm)"});
 }
 
-void CRaftTxtEU::WriteTubeDirectShearLegend_EC2(FILE* f) {
+void CRaftTxtEU::WriteTubeDirectShearLegend_EC2(FILE* f, bool en) {
+  if (en) {
+    TbEc2Legend(f, "2. Direct Shear",
+                {"Direct shear of the core tube", "Code: EN 1992-1-1, 6.2.2(1), 6.2.2(6), 6.4.3(3)",
+                 "Formula: β*VEd/(u0*d) <= vRd,max", "VEd:     Design axial force of the core tube (kN)",
+                 "u0:      Perimeter of the core tube (mm)", "d:       Effective depth (mm)",
+                 "β:      Factor raising the shear stress for unbalanced moments",
+                 "         bending about one axis, β = 1 + k*MEd*Pcr/W1",
+                 "         here about two axes, β=1+kx*MEd,x*Pcr/W1x+ky*MEd,y*Pcr/W1y",
+                 "vRd,max: Design direct shear resistance (MPa),",
+                 "         vRd,max = 0.5*(αcc*fck/1.5)*[0.6*(1-fck/250)]",
+                 "fck:     Characteristic compressive strength of concrete (MPa)"});
+    return;
+  }
   TbEc2Legend(f, "二、直剪验算",
               {"以下输出内筒直剪验算结果", "依据规范: EC2 第6.2.2(1)条、6.2.2(6)条、6.4.3(3)条", "验算公式: β*VEd/(u0*d) <= vRd,max",
                "VEd:     内筒轴力设计值(kN)", "u0:      内筒周长(mm)", "d:       有效高度(mm)", "β:      考虑不平衡力矩时的剪应力提高系数",
@@ -558,7 +604,19 @@ void CRaftTxtEU::WriteTubeDirectShearLegend_EC2(FILE* f) {
                "vRd,max: 直剪承载力设计值(MPa)，vRd,max = 0.5*(αcc*fck/1.5)*[0.6*(1-fck/250)]", "fck:     混凝土抗压强度标准值(MPa)"});
 }
 
-void CRaftTxtEU::WriteTubeShearLegend_EC2(FILE* f) {
+void CRaftTxtEU::WriteTubeShearLegend_EC2(FILE* f, bool en) {
+  if (en) {
+    TbEc2Legend(f, "3. Shear",
+                {"Shear of the core tube, edge by edge, at d from the tube's outer face", "Code: EN 1992-1-1, 6.2.2(1)",
+                 "Formula: v <= MAX(vRd,c , vmin)", "v = VEd1/(B*d)", "vRd,c = CRd,c * k * power(100*ρ1*fck,1/3)",
+                 "vmin = 0.035 * power(k,1.5) * sqrt(fck)", "VEd1:   Mean design shear of the slab at the section (kN/m)",
+                 "B:      Width (m), per metre run", "d  :    Effective depth (mm)", "CRd,c:  Coefficient, 0.18/γc, γc = 1.5",
+                 "k:      Coefficient, 1+sqrt(200/d)<=2.0", "ρ1:    Ratio of the bottom tension reinforcement (<=0.02);",
+                 "        ρ1=sqrt(ρ1x*ρ1y) for a two-way slab",
+                 "fck:    Characteristic compressive strength of concrete (MPa)",
+                 "No slab at the section: not checked, RS \"-\""});
+    return;
+  }
   TbEc2Legend(f, "三、剪切验算",
               {"以下输出内筒剪切验算结果，截面距内筒外边缘d，逐边验算", "依据规范: EC2-6.2.2(1)", "验算公式: v <= MAX(vRd,c , vmin)",
                "v = VEd1/(B*d)", "vRd,c = CRd,c * k * power(100*ρ1*fck,1/3)", "vmin = 0.035 * power(k,1.5) * sqrt(fck)",
@@ -582,9 +640,9 @@ struct TbEc2Texts {
 // The combination table (loads inside the outline and the plate loads and reactions inside the area) and
 // the summary of the governing combination: v = (F − R)/(perimeter d) against the resistance (MPa).
 void TbEc2WholeCheck(const RunContext& run, FILE* f, const gePolygon2d& outline, const gePolygon2d& area,
-                     double perimeter, double d, double resistance, const TbEc2Texts& t) {
+                     double perimeter, double d, double resistance, const TbEc2Texts& t, bool en) {
   const CArray<int, int>& basic = run.combs.BasicCombs;
-  TbCombTitle(f, t.total);
+  TbCombTitle(f, t.total, en);
   TbGoverning g;
   for (INT_PTR i = 0; i < basic.GetSize(); ++i) {
     double F = 0, R = 0;
@@ -604,7 +662,7 @@ void TbEc2WholeCheck(const RunContext& run, FILE* f, const gePolygon2d& outline,
   if (t.rho) TbSummary(f, "ρ1", TbNum("%.4f", TbRho1(run)));
   TbSummary(f, "fck", TbNum("%.2f", TbRaftFck(run)));
   TbSummary(f, "R/S", TbNum("%.2f", g.rs));
-  TbSummary(f, "验算结果", TubeCheckFails(g.rs, 1) ? "不满足" : "满足");
+  TbSummary(f, en ? "Result" : "验算结果", TbVerdict(TubeCheckFails(g.rs, 1), en));
   std::fputs("\n", f);
 }
 
@@ -677,34 +735,40 @@ gePolygon2d RoundedOffset(const gePolygon2d& outline, double r) {
 
 // Punching at the basic control perimeter 2d from the tube (EN 1992-1-1 6.4.2, 6.4.4).
 void CRaftTxtEU::WriteTubePunch_EC2(const RunContext& run, const SheetPen& pen, FILE* f, double hmin,
-                                    const gePolygon2d& outline, const gePolygon2d& punch) {
+                                    const gePolygon2d& outline, const gePolygon2d& punch, bool en) {
   if (run.combs.BasicCombs.GetSize() == 0) return;
   const double d = TbThinnest(run, punch, hmin) - (TbRaftCover(run) + 10);
   const double r = 2 * (hmin - (TbRaftCover(run) + 10));
   const double pcr = RoundedOffsetPerimeter(outline, punch, r);
   const gePolygon2d rounded = RoundedOffset(outline, r);
   TbEc2WholeCheck(run, f, outline, rounded.GetCount() >= 3 ? rounded : punch, pcr, d,
-                  TubeEc2VRd(d, TbRaftFck(run), TbFyk(run)), {"总冲切力", "冲切验算:", "VEd2", "Pcr", true});
+                  TubeEc2VRd(d, TbRaftFck(run), TbFyk(run)),
+                  en ? TbEc2Texts{"Total punching", "Punching:", "VEd2", "Pcr", true}
+                     : TbEc2Texts{"总冲切力", "冲切验算:", "VEd2", "Pcr", true},
+                  en);
 }
 
 // Direct shear at the tube face against vRd,max (EN 1992-1-1 6.2.2(6), 6.4.5(3)).
 void CRaftTxtEU::WriteTubeDirectShear_EC2(const RunContext& run, const SheetPen& pen, FILE* f, double hmin,
-                                          const gePolygon2d& outline) {
+                                          const gePolygon2d& outline, bool en) {
   if (run.combs.BasicCombs.GetSize() == 0) return;
   const double d = TbThinnest(run, outline, hmin) - (TbRaftCover(run) + 10);
   TbEc2WholeCheck(run, f, outline, outline, GetPolygonPerimeter(outline), d,
                   TubeEc2VRdMax(TbRaftFck(run), run.para.EuroConcreteCoef),
-                  {"总直剪力", "直剪验算:", "VEd", "u0", false});
+                  en ? TbEc2Texts{"Total direct shear", "Direct shear:", "VEd", "u0", false}
+                     : TbEc2Texts{"总直剪力", "直剪验算:", "VEd", "u0", false},
+                  en);
 }
 
 // One-way shear at d from the tube, per edge, from the plates' mean shear across it (kN/m).
 void CRaftTxtEU::WriteTubeShear_EC2(const RunContext& run, const SheetPen& pen, FILE* f, double hmin,
-                                    const gePolygon2d& shear) {
+                                    const gePolygon2d& shear, bool en) {
   const CArray<int, int>& basic = run.combs.BasicCombs;
   if (basic.GetSize() == 0) return;
-  TbLine(f, PadRight("剪切验算:", 71));
+  TbLine(f, PadRight(en ? "Shear:" : "剪切验算:", 71));
   TbLine(f, std::string(87, '-'));
-  TbLine(f, "截面号    Comb      VEd1       fck         B         d       ρ1        RS       验算结果");
+  TbLine(f, en ? "Section   Comb      VEd1       fck         B         d       ρ1        RS         Result"
+               : "截面号    Comb      VEd1       fck         B         d       ρ1        RS       验算结果");
   const double fck = TbRaftFck(run);
   for (int i = 0; i < shear.GetCount(); ++i) {
     const geLine2d edge = shear.EdgeAt(i);
@@ -725,20 +789,49 @@ void CRaftTxtEU::WriteTubeShear_EC2(const RunContext& run, const SheetPen& pen, 
                   PadLeft(none ? std::string("-") : TbNum("%.1f", g.force), 10) + PadLeft(TbNum("%.2f", fck), 10) +
                   PadLeft(TbNum("%.1f", 1.0), 10) + PadLeft(TbNum("%.0f", ds), 10) +
                   PadLeft(TbNum("%.4f", TbRho1(run)), 10) + PadLeft(none ? std::string("-") : TbNum("%.2f", g.rs), 10) +
-                  PadLeft(none ? "未验算" : TubeCheckFails(g.rs, 1) ? "不满足" : "满足", 15));
+                  PadLeft(none ? (en ? "Not checked" : "未验算") : TbVerdict(TubeCheckFails(g.rs, 1), en), 15));
   }
   std::fputs("\n", f);
 }
 
-void CRaftTxtUS::WriteTubeSheetHead_ACI(FILE* f) {
+void CRaftTxtUS::WriteTubeSheetHead_ACI(FILE* f, bool en) {
   TbRule(f);
-  TbLine(f, "*                           qel-F 内筒冲切、剪切计算书                           *");
+  TbLine(f, en ? TbTitle("qel-F Tube punching and shear checking")
+               : "*                           qel-F 内筒冲切、剪切计算书                           *");
   TbRule(f);
   std::fputs("\n", f);
   WriteReportTimeUS(f);
 }
 
-void CRaftTxtUS::WriteTubePunchLegend_ACI(FILE* f) {
+void CRaftTxtUS::WriteTubePunchLegend_ACI(FILE* f, bool en) {
+  if (en) {
+    WriteSectionHeading(f, "1. Punching Shear");
+    TbRule(f);
+    TbNotes(f, {"Punching shear of the core tube", "Code: ACI 318M-14, 22.6.5.2, 8.4.4.2, 8.4.2.3", "Formula: vu <= φ*vc",
+                "φ*vc is the least of", "(1) φ*vc = φ*0.33*sqrt(fc'), φ=0.75",
+                "(2) φ*vc = φ*0.17*(1+2/β)*sqrt(fc'), β the ratio of the tube's long side",
+                "    to its short side", "(3) φ*vc = φ*0.083*(2+αs*d/Pcr)*sqrt(fc')",
+                "vu = VEd2/(Pcr*d) + γvx*Msc,x*cABx/Jcx +  γvy*Msc,y*cABy/Jcy",
+                "x and y are the principal axes through the centroid of the critical section"});
+    TbRule(f);
+    TbNotes(f, {"Other symbols", "VEd2:          Design punching force (kN)", "Msc,x,Msc,y:   Design unbalanced moments (kN*m)",
+                "Pcr:           Perimeter of the critical section (mm)", "d  :           Effective depth (mm)",
+                "γvx,γvy:     Fractions of the unbalanced moments transferred by shear,",
+                "               ACI 318M-14 8.4.4.2.2, 8.4.2.3.2", "               γvx = 1-γfx, γfx = 1/[1+2/3*sqrt(b1/b2)]",
+                "               γvy = 1-γfy, γfy = 1/[1+2/3*sqrt(b2/b1)]",
+                "               b1, b2: widths of the critical section in the directions of",
+                "               Msc,x and Msc,y", "               γfx, γfy within ACI 318M-14 Table 8.4.2.3.4",
+                "cABx,cABy:     Distance of the checked point from the centroid of the",
+                "               critical section (mm)",
+                "Jcx,Jcy:       Moments of inertia of the critical section about x, y (m4)",
+                "fc':           Compressive strength of concrete (MPa)",
+                "αs:           40 for a core tube, ACI 318M-14 22.6.5.3",
+                "β:            Ratio of the tube's long side to its short side; other",
+                "               shapes by ACI 318M-14 Fig. R22.6.5.2"});
+    TbRule(f);
+    std::fputs("\n", f);
+    return;
+  }
   WriteSectionHeading(f, "一、冲切验算");
   TbRule(f);
   TbNotes(f, {"以下输出内筒冲切验算结果", "依据规范: ACI318M-14第22.6.5.2条，第8.4.4.2条，第8.4.2.3条", "验算公式: vu <= φ*vc",
@@ -757,7 +850,21 @@ void CRaftTxtUS::WriteTubePunchLegend_ACI(FILE* f) {
   std::fputs("\n", f);
 }
 
-void CRaftTxtUS::WriteTubeShearLegend_ACI(FILE* f) {
+void CRaftTxtUS::WriteTubeShearLegend_ACI(FILE* f, bool en) {
+  if (en) {
+    WriteSectionHeading(f, "2. Shear");
+    TbRule(f);
+    TbNotes(f, {"Shear of the core tube", "Code: ACI 318M-14, 22.5.5.1", "Formula: VEd1/(B*d) <= φ*0.17*sqrt(fc')",
+                "φ: strength reduction factor, 0.75 for shear"});
+    TbRule(f);
+    TbNotes(f, {"Other symbols", "Comb:    Combination No. of the largest shear",
+                "VEd1:    Design shear at d from the tube's face under the basic", "         combinations (kN)",
+                "B:       Unit length of the section (m)", "d:       Effective depth of the section (mm)",
+                "fc':     Compressive strength of concrete (MPa)"});
+    TbRule(f);
+    std::fputs("\n", f);
+    return;
+  }
   WriteSectionHeading(f, "二、受剪验算");
   TbRule(f);
   TbNotes(f, {"以下输出内筒受剪验算结果", "依据规范: ACI318M-14第22.5.5.1条", "验算公式: VEd1/(B*d) <= φ*0.17*sqrt(fc')",
@@ -771,14 +878,14 @@ void CRaftTxtUS::WriteTubeShearLegend_ACI(FILE* f) {
 
 // The ACI two-way check of the tube body (ACI 318M-14 22.6) at d/2; the sections become the body's.
 void CRaftTxtUS::WriteTubePunch_ACI(const RunContext& run, const SheetPen& pen, FILE* f, double hmin,
-                                    const gePolygon2d& outline, gePolygon2d& punch, gePolygon2d& shear) {
+                                    const gePolygon2d& outline, gePolygon2d& punch, gePolygon2d& shear, bool en) {
   const CArray<int, int>& basic = run.combs.BasicCombs;
   TubeBearing bearing;
   CPunchMember body;
   PunchWorkspaceOwner own;
   if (!TbTubeBody(run, own.ws, hmin, outline, punch, shear, body, bearing)) return;
   const CPunchWorkspace& w = own.ws;
-  TbCombTitle(f, "总冲切力");
+  TbCombTitle(f, en ? "Total punching" : "总冲切力", en);
   for (INT_PTR i = 0; i < basic.GetSize(); ++i) {
     double F = 0, R = 0;
     TbLoads(run.model, outline, punch, basic[i], F, R);
@@ -788,7 +895,7 @@ void CRaftTxtUS::WriteTubePunch_ACI(const RunContext& run, const SheetPen& pen, 
   const int k = FindMinPunchRatio(w);
   const PunchSectRec rec = k >= 0 ? w.pSectRec[k] : PunchSectRec();
   const double rs = k >= 0 ? rec.dRatio : 50.0;
-  TbLine(f, PadRight("冲切验算:", 20));
+  TbLine(f, PadRight(en ? "Punching:" : "冲切验算:", 20));
   TbLine(f, std::string(18, '-'));
   TbSummary(f, "Comb", ReportFormat("(%2d)", (k >= 0 ? rec.nComb : -1) + 1));
   TbSummary(f, "VEd2", TbNum("%.1f", k >= 0 ? rec.dFl : 0.0));
@@ -798,7 +905,7 @@ void CRaftTxtUS::WriteTubePunch_ACI(const RunContext& run, const SheetPen& pen, 
   TbSummary(f, "d", TbNum("%.0f", w.dH0));
   TbSummary(f, "fc'", TbNum("%.1f", TbRaftFck(run)));
   TbSummary(f, "R/S", TbNum("%.2f", rs));
-  TbSummary(f, "验算结果", TubeCheckFails(rs, 2) ? "不满足" : "满足");
+  TbSummary(f, en ? "Result" : "验算结果", TbVerdict(TubeCheckFails(rs, 2), en));
   std::fputs("\n", f);
   const CString text(TbNum("%.2f", rs).c_str());
   UseSheetVerdictLayer(pen, !TubeCheckFails(rs, 2));
@@ -808,7 +915,7 @@ void CRaftTxtUS::WriteTubePunch_ACI(const RunContext& run, const SheetPen& pen, 
 
 // One-way shear at d from the tube (ACI 318M-14 22.5.5.1), per edge of the section with one shear member.
 void CRaftTxtUS::WriteTubeShear_ACI(const RunContext& run, const SheetPen& pen, FILE* f, double hmin,
-                                    const gePolygon2d& outline, gePolygon2d& punch, gePolygon2d& shear) {
+                                    const gePolygon2d& outline, gePolygon2d& punch, gePolygon2d& shear, bool en) {
   const CArray<int, int>& basic = run.combs.BasicCombs;
   TubeBearing bearing;
   CPunchMember body;
@@ -819,9 +926,10 @@ void CRaftTxtUS::WriteTubeShear_ACI(const RunContext& run, const SheetPen& pen, 
   // lies at d/2 with its critical section.
   const gePolygon2d atD = OffsetTubeOutline(outline, w.dH0);
   if (atD.GetCount() >= 3) shear = atD;
-  TbLine(f, PadRight("剪切验算:", 71));
+  TbLine(f, PadRight(en ? "Shear:" : "剪切验算:", 71));
   TbLine(f, std::string(77, '-'));
-  TbLine(f, "截面号    Comb      VEd1         B         d       fc'        RS       验算结果");
+  TbLine(f, en ? "Section   Comb      VEd1         B         d       fc'        RS         Result"
+               : "截面号    Comb      VEd1         B         d       fc'        RS       验算结果");
   for (int j = 0; j < shear.GetCount(); ++j) {
     const geLine2d edge = shear.EdgeAt(j);
     std::vector<std::unique_ptr<CShearMember>> members;
@@ -841,7 +949,7 @@ void CRaftTxtUS::WriteTubeShear_ACI(const RunContext& run, const SheetPen& pen, 
     TbLine(f, PadRight(ReportFormat("No.%d", j + 1), 6) + PadLeft(ReportFormat("(%2d)", g.comb + 1), 8) +
                 PadLeft(TbNum("%.1f", g.force * le / len), 10) + PadLeft(TbNum("%.1f", le * 0.001), 10) +
                 PadLeft(TbNum("%.0f", ds), 10) + PadLeft(TbNum("%.1f", fc), 10) + PadLeft(TbNum("%.2f", g.rs), 10) +
-                PadLeft(TubeCheckFails(g.rs, 2) ? "不满足" : "满足", 15));
+                PadLeft(TbVerdict(TubeCheckFails(g.rs, 2), en), 15));
     UseSheetVerdictLayer(pen, !TubeCheckFails(g.rs, 2));
     DrawEdgeLabel(pen, edge, CString(TbNum("%.2f", g.rs).c_str()).GetString(), 49);
   }
@@ -858,13 +966,13 @@ void TbDrawTubeSections(const SheetPen& pen, const gePolygon2d& outline, const g
                         const gePolygon2d& shear, bool en, bool ec2 = false, const gePolygon2d* titleAt = nullptr) {
   UseSheetVerdictLayer(pen, true);
   GraphicFunc::AddPolyCurve2d(outline.Vertices(), nullptr, 1);
-  DrawSectionTitle(pen, outline, en ? L"External contour" : ec2 ? L"直剪" : L"内筒外轮廓线");
+  DrawSectionTitle(pen, outline, en ? (ec2 ? L"Direct shear" : L"External contour") : ec2 ? L"直剪" : L"内筒外轮廓线");
   GraphicFunc::SetOverrideColor(huxColor(255, 255, 0));
   GraphicFunc::AddPolyCurve2d(punch.Vertices(), nullptr, 1);
   DrawSectionTitle(pen, titleAt != nullptr ? *titleAt : punch,
-                   en ? L"Critical section of punching shear" : ec2 ? L"冲切" : L"冲切临界截面");
+                   en ? (ec2 ? L"Punching shear" : L"Critical section of punching shear") : ec2 ? L"冲切" : L"冲切临界截面");
   GraphicFunc::AddPolyCurve2d(shear.Vertices(), nullptr, 1);
-  DrawSectionTitle(pen, shear, en ? L"Shear checking cross section" : ec2 ? L"剪切" : L"剪切验算截面");
+  DrawSectionTitle(pen, shear, en ? (ec2 ? L"Shear" : L"Shear checking cross section") : ec2 ? L"剪切" : L"剪切验算截面");
   for (int i = 0; i < shear.GetCount(); ++i) {
     const CString label(ReportFormat("No.%d", i + 1).c_str());
     const geLine2d edge = shear.EdgeAt(i);
@@ -879,34 +987,34 @@ void TbDrawTubeSections(const SheetPen& pen, const gePolygon2d& outline, const g
 }
 
 // EC2: sections drawn first, at 2 h0 and h0; its writers draw nothing.
-void TbTubeCommandEc2(const RunContext& run, const SheetPen& pen) {
+void TbTubeCommandEc2(const RunContext& run, const SheetPen& pen, bool en) {
   gePolygon2d outline;
   double hmin = 0.0;
-  if (!ReadTubeOutline(run, false, outline, hmin)) return;
+  if (!ReadTubeOutline(run, en, outline, hmin)) return;
   const double h0 = hmin - (TbRaftCover(run) + 10);
   const gePolygon2d punch = OffsetTubeOutline(outline, 2.0 * h0);
   const gePolygon2d shear = OffsetTubeOutline(outline, h0);
   // The control perimeter drawn as the sheet takes it, its corners rounded (EN 1992-1-1 6.4.2(1)).
   const gePolygon2d rounded = RoundedOffset(outline, 2.0 * h0);
   GraphicFunc::OpenCurrentDB(1);
-  TbDrawTubeSections(pen, outline, rounded.GetCount() >= 3 ? rounded : punch, shear, false, true, &punch);
+  TbDrawTubeSections(pen, outline, rounded.GetCount() >= 3 ? rounded : punch, shear, en, true, &punch);
   GraphicFunc::CloseCurrentDB();
   CReportFile file;
-  if (!file.Open(L"QEL-F内筒冲剪验算.out")) return;
+  if (!file.Open(en ? L"QEL-F Tube punching.out" : L"QEL-F内筒冲剪验算.out")) return;
   FILE* f = file.Fp();
   CRaftTxtEU txt;
-  txt.WriteTubeSheetHead_EC2(f);
-  txt.WriteTubePunchLegend_EC2(f);
-  txt.WriteTubePunch_EC2(run, pen, f, hmin, outline, punch);
-  txt.WriteTubeDirectShearLegend_EC2(f);
-  txt.WriteTubeDirectShear_EC2(run, pen, f, hmin, outline);
-  txt.WriteTubeShearLegend_EC2(f);
-  txt.WriteTubeShear_EC2(run, pen, f, hmin, shear);
-  WriteLoadCombAppendix(run.model, f);
+  txt.WriteTubeSheetHead_EC2(f, en);
+  txt.WriteTubePunchLegend_EC2(f, en);
+  txt.WriteTubePunch_EC2(run, pen, f, hmin, outline, punch, en);
+  txt.WriteTubeDirectShearLegend_EC2(f, en);
+  txt.WriteTubeDirectShear_EC2(run, pen, f, hmin, outline, en);
+  txt.WriteTubeShearLegend_EC2(f, en);
+  txt.WriteTubeShear_EC2(run, pen, f, hmin, shear, en);
+  en ? WriteLoadCombAppendix_EN(run.model, f) : WriteLoadCombAppendix(run.model, f);
   file.CloseAndShow();
 }
 
-// Chinese codes (Chinese or English text) and ACI 318M-14: sections at h0/2 and h0, drawn after the sheet.
+// Chinese codes and ACI 318M-14 (Chinese or English text): sections at h0/2 and h0, drawn after the sheet.
 void TbTubeCommand(const RunContext& run, const SheetPen& pen, bool en, bool aci = false) {
   gePolygon2d outline;
   double hmin = 0.0;
@@ -921,7 +1029,7 @@ void TbTubeCommand(const RunContext& run, const SheetPen& pen, bool en, bool aci
     return;
   }
   FILE* f = file.Fp();
-  if (en) {
+  if (en && !aci) {
     CRaftTxt_EN txt;
     txt.WriteTubeSheetHead_EN(f);
     txt.WriteTubeLegend_EN(f);
@@ -929,12 +1037,12 @@ void TbTubeCommand(const RunContext& run, const SheetPen& pen, bool en, bool aci
     WriteLoadCombAppendix_EN(run.model, f);
   } else if (aci) {
     CRaftTxtUS txt;
-    txt.WriteTubeSheetHead_ACI(f);
-    txt.WriteTubePunchLegend_ACI(f);
-    txt.WriteTubePunch_ACI(run, pen, f, hmin, outline, punch, shear);
-    txt.WriteTubeShearLegend_ACI(f);
-    txt.WriteTubeShear_ACI(run, pen, f, hmin, outline, punch, shear);
-    WriteLoadCombAppendix(run.model, f);
+    txt.WriteTubeSheetHead_ACI(f, en);
+    txt.WriteTubePunchLegend_ACI(f, en);
+    txt.WriteTubePunch_ACI(run, pen, f, hmin, outline, punch, shear, en);
+    txt.WriteTubeShearLegend_ACI(f, en);
+    txt.WriteTubeShear_ACI(run, pen, f, hmin, outline, punch, shear, en);
+    en ? WriteLoadCombAppendix_EN(run.model, f) : WriteLoadCombAppendix(run.model, f);
   } else {
     CRaftTxt txt;
     txt.WriteTubeSheetHead_GB(f);
@@ -951,7 +1059,9 @@ void TbTubeCommand(const RunContext& run, const SheetPen& pen, bool en, bool aci
 
 void CRaftTxt::CheckTubePunch_GB(const RunContext& run, const SheetPen& pen) { TbTubeCommand(run, pen, false); }
 void CRaftTxt_EN::CheckTubePunch_EN(const RunContext& run, const SheetPen& pen) { TbTubeCommand(run, pen, true); }
-void CRaftTxtEU::CheckTubePunch_EC2(const RunContext& run, const SheetPen& pen) { TbTubeCommandEc2(run, pen); }
-void CRaftTxtUS::CheckTubePunch_ACI(const RunContext& run, const SheetPen& pen) {
-  TbTubeCommand(run, pen, false, true);
+void CRaftTxtEU::CheckTubePunch_EC2(const RunContext& run, const SheetPen& pen, bool english) {
+  TbTubeCommandEc2(run, pen, english);
+}
+void CRaftTxtUS::CheckTubePunch_ACI(const RunContext& run, const SheetPen& pen, bool english) {
+  TbTubeCommand(run, pen, english, true);
 }

@@ -1317,22 +1317,49 @@ TEST(RaftCheckSheets, CoreTubeSheetsUnderEc2AndAci) {
   EXPECT_EQ(shearRows, 4);
   ExpectGolden("raft-tube-aci.out", WithFixedReportDate(ex.copy.read("基础计算及结果输出US/QEL-F内筒冲剪验算.out")));
 
-  // In English the sheet checks by GB 50007-2011 8.4.8: under EC2 it passed this tube at R/S 2.04 (0.7 × 1.43/1.25
-  // on the EC2 perimeter 18.9 m) where 6.4.4 fails it (0.99 here), under ACI it failed at 0.66 what 22.6.5.2
-  // passes. The command says why, writes nothing and fails.
+  // In English the sheet is the edition's, where it checked by GB 50007-2011 8.4.8 (under EC2 it passed at 2.04 a
+  // tube 6.4.4 fails at 0.99, under ACI it failed at 0.66 one 22.6.5.2 passes): every number the Chinese sheet
+  // prints after its head, line for line, and its verdicts as OK, NO and "Not checked".
+  const auto body = [](const std::vector<std::string>& sheet) {
+    std::vector<std::string> lines;
+    bool in = false;
+    for (const std::string& l : sheet) {
+      if (l.rfind("附: ", 0) == 0 || l.rfind("Appendix: ", 0) == 0) break;
+      if (!l.empty() && l[0] != ' ') in = true;
+      const bool verdict = l.ends_with("满足") || l.ends_with(" OK") || l.ends_with(" NO");
+      if (in && l.rfind("  ", 0) == 0 && l.rfind("  *", 0) != 0 && (verdict || !SheetNumbers(l).empty()))
+        lines.push_back(l);
+    }
+    return lines;
+  };
   VezaSetLanguageCode(1);
-  for (const auto& [edition, folder, code] : {std::tuple{1, "基础计算及结果输出EU/", "EN 1992-1-1"},
-                                               std::tuple{2, "基础计算及结果输出US/", "ACI 318M-14"}}) {
+  for (const auto& [edition, folder, golden] : {std::tuple{1, "基础计算及结果输出EU/", "raft-tube-ec2-en.out"},
+                                                 std::tuple{2, "基础计算及结果输出US/", "raft-tube-aci-en.out"}}) {
+    SCOPED_TRACE(edition);
     g_pCurModel->m_nCodeType = edition;
+    ShowPicture(605);
+    GraphicFunc::ClearCurrentMdl();
     headless::ClearAnswers();
     headless::PushAnswer(headless::Kind::Pick, L"4500,4500;7500,4500;7500,7500;4500,7500");
-    LogCapture log;
     const unsigned failures = headless::FailureCount();
     Cmd_NeitongPunchTxt();
-    EXPECT_EQ(headless::FailureCount(), failures + 1) << code;
-    EXPECT_TRUE(log.Has(std::string("The core tube sheet under ") + code + " is written in Chinese only"))
-        << testing::PrintToString(log.lines);
-    EXPECT_TRUE(ex.copy.read(std::string(folder) + "QEL-F Tube punching.out").empty()) << code;
+    EXPECT_EQ(headless::FailureCount(), failures);
+    const std::string text = ex.copy.read(std::string(folder) + "QEL-F Tube punching.out");
+    const std::vector<std::string> en = body(SplitCrLf(text)), zh = body(edition == 1 ? ec2 : aci);
+    ASSERT_EQ(en.size(), zh.size()) << JoinLines(en) << "\n" << JoinLines(zh);
+    int verdicts = 0;
+    for (std::size_t i = 0; i < zh.size(); ++i) {
+      EXPECT_EQ(SheetNumbers(en[i]), SheetNumbers(zh[i])) << en[i] << " | " << zh[i];
+      const bool fails = zh[i].ends_with("不满足"), passes = !fails && zh[i].ends_with("满足");
+      if (fails || passes) {
+        EXPECT_TRUE(en[i].ends_with(fails ? " NO" : " OK")) << en[i];
+        ++verdicts;
+      }
+      if (zh[i].ends_with("未验算")) EXPECT_TRUE(en[i].ends_with(" Not checked")) << en[i];
+    }
+    EXPECT_EQ(verdicts, edition == 1 ? 6 : 5);
+    EXPECT_EQ(text.find("GB50007"), std::string::npos);
+    ExpectGolden(golden, WithFixedReportDate(text));
   }
   VezaSetLanguageCode(0);
   g_pCurModel->m_nCodeType = 0;
@@ -1458,7 +1485,8 @@ TEST(RaftCheckSheets, LocalCompressionSheetOfAColumnWithoutLoadIsNotRequired) {
 // Z-5, 600 × 600 on C20 beams, Fl 2160 kN, Al = 0.36 m², Ab = 1.8² = 3.24 m²: GB 50010-2010 6.6.1 R/S =
 // 1.35 × 1.00 × 3.00 × 9.6 × 360000 / 2160e3 = 6.48 (English too); EN 1992-1-1 6.7(3) b2 ≤ b1 + h = 1600 on the
 // 1000 mm beams: Ac1 = 1600², 360000 × 13.33 × 1600/600 / 2160e3 = 5.926; ACI 318M-14 22.8.3.2 √(A2/A1) = 3 → 2,
-// 0.65 × 2 × 0.85 × 20 × 360000 / 2160e3 = 3.683.
+// 0.65 × 2 × 0.85 × 20 × 360000 / 2160e3 = 3.683. The edition's sheets in either language print its inputs:
+// EC2 Nl 2160, Ac0 360000, Ac1 2560000, fcd = 1.0 × 20 / 1.5 = 13.3; ACI A1 360000, A2 1800² = 3240000, fc' 20.0.
 TEST(RaftCheckSheets, ColumnOnFoundationBeamsAndUnwritableSheets) {
   {
     AnalysedExample ex("beams");
@@ -1480,6 +1508,12 @@ TEST(RaftCheckSheets, ColumnOnFoundationBeamsAndUnwritableSheets) {
         {1, 0, "基础计算及结果输出/QEL-F Result of Base Beam Local Compression Checking.out",
          "Component type connected to raft:", "Appendix: List of Load Combination", "beams-compress-column-en.out",
          6.48},
+        {1, 1, "基础计算及结果输出EU/QEL-F Result of Base Beam Local Compression Checking.out",
+         "Code:      EN 1992-1-1, 6.7(2)", "Appendix: List of Load Combination", "beams-compress-column-ec2-en.out",
+         5.9259},
+        {1, 2, "基础计算及结果输出US/QEL-F Result of Base Beam Local Compression Checking.out",
+         "Code:      ACI 318M-14, 22.8.3.2", "Appendix: List of Load Combination", "beams-compress-column-aci-en.out",
+         3.6833},
     };
     for (const auto& c : cases) {
       SCOPED_TRACE(c.file);
@@ -1506,6 +1540,18 @@ TEST(RaftCheckSheets, ColumnOnFoundationBeamsAndUnwritableSheets) {
       const std::vector<double> row = SheetNumbers(*header.base());
       ASSERT_FALSE(row.empty());
       EXPECT_NEAR(row.back(), c.rs, 0.006) << *header.base();
+      if (c.edition != 0) {
+        // Comb, Nl, Ac0 (A1), Ac1 (A2), fcd (fc'), R/S; the verdict in the sheet's language; no GB 50010 term.
+        ASSERT_EQ(row.size(), 6u) << *header.base();
+        EXPECT_EQ(row[1], 2160.0);
+        EXPECT_EQ(row[2], 360000);
+        EXPECT_EQ(row[3], c.edition == 1 ? 2560000 : 3240000);
+        EXPECT_EQ(row[4], c.edition == 1 ? 13.3 : 20.0);
+        const std::string verdict = c.language == 1 ? "  OK" : " 满足";
+        EXPECT_TRUE(header.base()->ends_with(verdict)) << *header.base();
+        EXPECT_FALSE(has("βc")) << JoinLines(sheet);
+        EXPECT_FALSE(has("GB50010")) << JoinLines(sheet);
+      }
       EXPECT_EQ(DrawnTexts("R/S=").size(), 1u);
       ExpectGolden(c.golden, WithFixedReportDate(ex.copy.read(c.file)));
     }

@@ -1,6 +1,7 @@
 // The verification manual's rows for a raft's walls, its one-way shear along a section and its local
 // compression under columns: each case built on a one-member raft and worked by hand from its clause.
 #include <array>
+#include <gtest/gtest.h>
 #include <cmath>
 #include "tests/PrivateTemp.h"
 #include <cstdio>
@@ -225,6 +226,17 @@ struct ShearRaft : punchtest::PunchHandFixture {
         txt.WriteTubeLegend_EN(f);
         txt.WriteTubeCheck_EN(Run(), SheetPen{}, f, 600, outline, enPunch, enShear);
       });
+    // Under EC2 and ACI the English sheet of the same part.
+    if (code != 0)
+      tubeEn = SheetLines([&](FILE* f) {
+        gePolygon2d enPunch = punch, enShear = shear;
+        if (code == 1 && part == 0) CRaftTxtEU().WriteTubePunch_EC2(Run(), SheetPen{}, f, 600, outline, enPunch, true);
+        if (code == 1 && part == 1) CRaftTxtEU().WriteTubeDirectShear_EC2(Run(), SheetPen{}, f, 600, outline, true);
+        if (code == 2 && part == 0)
+          CRaftTxtUS().WriteTubePunch_ACI(Run(), SheetPen{}, f, 600, outline, enPunch, enShear, true);
+        if (code == 2 && part == 1)
+          CRaftTxtUS().WriteTubeShear_ACI(Run(), SheetPen{}, f, 600, outline, enPunch, enShear, true);
+      });
     return SheetLines([&](FILE* f) {
       if (code == 0) CRaftTxt().WriteTubeCheck_GB(Run(), SheetPen{}, f, 600, outline, punch, shear);
       if (code == 1 && part == 0) CRaftTxtEU().WriteTubePunch_EC2(Run(), SheetPen{}, f, 600, outline, punch);
@@ -233,7 +245,7 @@ struct ShearRaft : punchtest::PunchHandFixture {
       if (code == 2 && part == 1) CRaftTxtUS().WriteTubeShear_ACI(Run(), SheetPen{}, f, 600, outline, punch, shear);
     });
   }
-  std::vector<std::string> tubeEn;  // the English tube sheet of the last TubeSheet under the Chinese codes
+  std::vector<std::string> tubeEn;  // the English tube sheet of the last TubeSheet
   // The tube of TubeSheet on 200 mm plates over the raft whose own four nodes carry, in the dead case, the
   // shear qy = qN north of the origin and −qS south of it, qx = qE east and −qW west (kN/m): the EC2 sheet's
   // one-way shear at d, edge by edge.
@@ -522,6 +534,18 @@ Check PileRaftTubeChecks() {
 // offset by 2d with its corners rounded (EN 1992-1-1 6.4.2 Figure 6.13): u1 = 4·3000 + 2π·1100 = 18911.5;
 // the rows' "before" is the mitred offset 4·(3000 + 2200) = 20800 the program took before.
 // The one-way shear at d from each face (RT8) reads the plates' mean shear across each edge (kN/m).
+// The last word of the tube sheet's summary line `label`; empty when none.
+std::string TubeVerdict(const std::vector<std::string>& lines, const std::string& label) {
+  for (const std::string& l : lines) {
+    std::istringstream words(l);
+    std::string first, w, last;
+    if (!(words >> first) || first != label) continue;
+    while (words >> w) last = w;
+    return last;
+  }
+  return {};
+}
+
 Check TubeChecksEcAci() {
   Check c{"Raft: core tube punching and shear under EC2 and ACI (ratio resistance / action)",
           "EN 1992-1-1 6.4.2, 6.4.4, 6.4.5(3), 6.2.2(1), 6.2.2(6); ACI 318M-14 22.6.5.2, 22.5.5.1",
@@ -530,7 +554,7 @@ Check TubeChecksEcAci() {
           "0.5·ν·fcd, ν = 0.6·(1 − fck/250); aci: Vu/(bo·d) ≤ φ·min(0.33, 0.17·(1 + 2/β), 0.083·(2 + αs·d/bo))·√fc' at "
           "d/2, V ≤ φ·0.17·√fc'·b·d at d, φ 0.75; ec at d from each face: VEd1/(b·d) ≤ max(vRd,c, vmin) per metre",
           {}};
-  c.from = std::string(kTubeFrom) + "; in Chinese only: in English the command writes no sheet under EC2 and ACI";
+  c.from = std::string(kTubeFrom) + "; in Chinese, the punching ratios of RT3 and RT5 in English too";
   const double d = 550;
   const std::string in = "tube 3000 × 3000 of four 200 mm walls, raft 10 m × 10 m, 600 mm (d 550), C30, no soil";
   // ACI 318M-14 7.4.3.2 puts the one-way shear sections at d from the tube's faces.
@@ -543,11 +567,15 @@ Check TubeChecksEcAci() {
     c.rows.push_back({"RT3", "ec", "punching at 2d", in + ", 365 kN/m (VEd 4088 kN)",
                       "Pcr = 4·3000 + 2π·1100 (corners rounded); before: the mitred 4·(3000 + 2·1100) = 20800", u1,
                       ShearRaft::RowValue(sheet, "Pcr"), 1e-4});
-    c.rows.push_back({"RT3", "ec", "punching at 2d", in + ", 365 kN/m (VEd 4088 kN)",
-                      "vmin = 0.3892 above vRd,c (ρ1 at most 0.0019): vmin·18911.5·550 = " + Num(Rc) +
-                          " kN; / 4088 (two decimals); before: the mitred 20800 gave " + Num(Rp) + " (ratio " +
-                          Num(Rp / 4088) + ")",
-                      Rc / 4088, ShearRaft::RowValue(sheet, "R/S"), 5e-3});
+    c.rows.push_back(ReadWherePrinted(
+        {"RT3", "ec", "punching at 2d", in + ", 365 kN/m (VEd 4088 kN)",
+         "vmin = 0.3892 above vRd,c (ρ1 at most 0.0019): vmin·18911.5·550 = " + Num(Rc) +
+             " kN; / 4088 (two decimals); before: the mitred 20800 gave " + Num(Rp) + " (ratio " + Num(Rp / 4088) + ")",
+         Rc / 4088, 0, 5e-3},
+        TubePlaces(sheet, r.tubeEn, "R/S")));
+    // 0.99 fails (EN 1992-1-1 6.4.4), in either language.
+    EXPECT_EQ(TubeVerdict(sheet, "验算结果"), "不满足");
+    EXPECT_EQ(TubeVerdict(r.tubeEn, "Result"), "NO");
   }
   {
     // The soil's reaction deducted within the rounded perimeter: (3000 + 2·1100)² − (4 − π)·1100² = 26.0013 m²
@@ -575,10 +603,15 @@ Check TubeChecksEcAci() {
     const double vc = std::min({0.33, 0.17 * 3, 0.083 * (2 + 40 * d / bo)}) * std::sqrt(30.0);
     c.rows.push_back({"RT5", "aci", "punching at d/2", in + ", 845 kN/m (Vu 9464 kN)", "bo = 4·(3000 + 550)", bo,
                       ShearRaft::RowValue(sheet, "Pcr"), 1e-4});
-    c.rows.push_back({"RT5", "aci", "punching at d/2", in + ", 845 kN/m (Vu 9464 kN)",
-                      "β 1, αs 40: vc = min(0.33, 0.51, 0.083·(2 + 40·550/14200) = 0.2946)·√30 = " + Num(vc) +
-                          "; φvc·bo·d = " + Num(0.75 * vc * bo * d / 1e3) + " kN; / 9464 (two decimals)",
-                      0.75 * vc * bo * d / 1e3 / 9464, ShearRaft::RowValue(sheet, "R/S"), 5e-3});
+    c.rows.push_back(ReadWherePrinted(
+        {"RT5", "aci", "punching at d/2", in + ", 845 kN/m (Vu 9464 kN)",
+         "β 1, αs 40: vc = min(0.33, 0.51, 0.083·(2 + 40·550/14200) = 0.2946)·√30 = " + Num(vc) + "; φvc·bo·d = " +
+             Num(0.75 * vc * bo * d / 1e3) + " kN; / 9464 (two decimals)",
+         0.75 * vc * bo * d / 1e3 / 9464, 0, 5e-3},
+        TubePlaces(sheet, r.tubeEn, "R/S")));
+    // 0.9987 holds (ACI 318M-14 22.6.5.2, to two decimals 1.00), in either language.
+    EXPECT_EQ(TubeVerdict(sheet, "验算结果"), "满足");
+    EXPECT_EQ(TubeVerdict(r.tubeEn, "Result"), "OK");
   }
   {
     ShearRaft r;
