@@ -194,6 +194,8 @@ TEST_P(GbPunchingHandEdge, ForceFactorAndMoments) {
   EXPECT_NEAR(w.dDeductArea, c.area, 1e-3);
   EXPECT_NEAR(w.ptSectCentroid.x, c.gx, 1e-6);
   EXPECT_NEAR(w.ptSectCentroid.y, c.gy, 1e-6);
+  // No piles: 0.84 / (1 + 0.2) = 0.7 on every side off the edge.
+  EXPECT_NEAR(w.dBeta0, 0.7, 1e-9);
   const PunchSectRec& g = Governing();
   const double F0 = 2000 - 100 * c.area * 1e-6;
   EXPECT_NEAR(g.dFl, F0 * c.factor, 1e-6);
