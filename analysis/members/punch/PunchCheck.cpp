@@ -538,9 +538,10 @@ void RestartNear(Poly& p, double px, double py) {
   p = q;
 }
 
-// Single column near a straight slab edge: section vertices within reach of the edge move onto it.
-void MoveSectionToSlabEdge(const PunchInput& ctx, const CPunchMember& body, Poly& sect, const Poly& slab, double h0) {
-  if (body.m_nKind != kPunchColumn || body.m_aColumn.GetSize() != 1 || slab.n() < 3) return;
+// Single column near a straight slab edge: section vertices within reach of the edge move onto it. True
+// when some vertex was put onto an edge and the section kept its shape.
+bool MoveSectionToSlabEdge(const PunchInput& ctx, const CPunchMember& body, Poly& sect, const Poly& slab, double h0) {
+  if (body.m_nKind != kPunchColumn || body.m_aColumn.GetSize() != 1 || slab.n() < 3) return false;
   const CColumn* c = ctx.model.m_aColumn[body.m_aColumn[0]];
   const PunchWorkspace& w = ctx.ws;
   const Poly hull = FromBuf(w.nHullCount, w.pHullX, w.pHullY);
@@ -553,6 +554,7 @@ void MoveSectionToSlabEdge(const PunchInput& ctx, const CPunchMember& body, Poly
   }
   const double sx = umax - umin, sy = vmax - vmin, mean = (sx + sy) / 2;
   const Poly old = sect;
+  bool moved = false;
   for (int i = 1; i <= sect.n(); ++i) {
     std::vector<int> edges;
     for (int k = 1; k <= slab.n(); ++k) {
@@ -585,10 +587,11 @@ void MoveSectionToSlabEdge(const PunchInput& ctx, const CPunchMember& body, Poly
       const double t = (old.x[i] - e.x1) * ux + (old.y[i] - e.y1) * uy;
       sect.x[i] = e.x1 + t * ux;
       sect.y[i] = e.y1 + t * uy;
+      moved = true;
     } else if (edges.size() == 2) {
       const int a = edges[0], b = edges[1];
       const int v = b == a + 1 ? b : (a == 1 && b == slab.n()) ? 1 : 0;
-      if (v > 0) sect.x[i] = slab.x[v], sect.y[i] = slab.y[v];
+      if (v > 0) sect.x[i] = slab.x[v], sect.y[i] = slab.y[v], moved = true;
     }
   }
   // Purge repeated vertices; keep the old section when the shape changed.
@@ -600,10 +603,46 @@ void MoveSectionToSlabEdge(const PunchInput& ctx, const CPunchMember& body, Poly
   while (q.n() > 1 && std::hypot(q.x[q.n()] - q.x[1], q.y[q.n()] - q.y[1]) < 1e-3) q.x.pop_back(), q.y.pop_back();
   if (q.n() < 4 || q.n() != old.n()) {
     sect = old;
-    return;
+    return false;
   }
   MakeCcw(q);
   sect = q;
+  return moved && (q.n() != 4 || PolygonOf(q).IsRect(xTol::kTolApprox));
+}
+
+// The cone base and inner outline follow a section moved onto a slab edge; the sides off the edge weigh
+// the punching coefficient by their lengths (JGJ 94-2008 5.9.7).
+void FollowMovedSection(const PunchInput& ctx, CPunchMember& body, const Poly& sect, Poly& cone, Poly& inner,
+                        const Poly& slab, bool reverse, double k) {
+  PunchWorkspace& w = ctx.ws;
+  if (!ToBuf(sect, w.nSectCount, w.pSectX, w.pSectY)) return;
+  const Poly taper = Offset(sect, (reverse ? -0.5 : 0.5) * w.dH0);
+  if (!reverse || std::fabs(w.dBeta0 - 0.7) > 1e-6)
+    cone = body.OffsetConeBySide(ctx) ? FromBuf(w.nConeCount, w.pConeX, w.pConeY) : taper;
+  else
+    cone = taper;
+  if (reverse && ToBuf(cone, w.nConeCount, w.pConeX, w.pConeY)) {
+    std::vector<double> sx(slab.x), sy(slab.y);
+    sx.push_back(slab.x[1]), sy.push_back(slab.y[1]);
+    body.CutConeBySlabEdge(ctx, sx.data(), sy.data(), slab.n(), w.dH0);
+    cone = FromBuf(w.nConeCount, w.pConeX, w.pConeY);
+  }
+  inner = Offset(sect, -(0.5 - k) * w.dConeH0);
+  if (sect.n() < 4) return;
+  int codes[5] = {};
+  for (int i = 1; i <= 4; ++i) {
+    const Seg sd = Side(sect, i);
+    codes[i] = GetLineDirCode(sd.x1, sd.y1, sd.x2, sd.y2, w.dDirAngle);
+    if (codes[i] >= 1 && codes[i] <= 4) w.dDirUm[codes[i]] = sd.len();
+  }
+  double sum = 0.0, len = 0.0;
+  for (int i = 1; i <= 4; ++i) {
+    const int c = codes[i];
+    if (c < 1 || c > 4 || OnSlabEdge(Side(sect, i), slab)) continue;
+    w.dDirBeta0[c] = 0.84 / (std::clamp(w.dDirA[c] / w.dDirH0[c], 0.25, 1.0) + 0.2);
+    sum += w.dDirUm[c] * w.dDirBeta0[c], len += w.dDirUm[c];
+  }
+  if (std::fabs(sum) > 1e-6 && std::fabs(len) > 1e-6) w.dBeta0 = sum / len;
 }
 
 // Effective square size of a pile for the cone search (0.8 × the diameter of a round pile).
@@ -1059,7 +1098,8 @@ void CPunchMember::CalcuPunch_GB(const PunchInput& ctx) {
   // Stages 10-13: cuts by the bearing slab and the move onto a near straight edge.
   const Poly slab = SlabOutline(ctx.model, *this);
   CutBySlab(sect, slab);
-  MoveSectionToSlabEdge(ctx, *this, sect, slab, w.dH0);
+  if (MoveSectionToSlabEdge(ctx, *this, sect, slab, w.dH0))
+    FollowMovedSection(ctx, *this, sect, cone, taper, slab, reverse && !m_bUpward, k);
   CutSectionsAtSlabEdge(ctx, *this, sect, cone, taper, kEdgeCutWall | kEdgeCutGroup, -1.0, 0);
   // A side moved across a re-entrant corner of the slab keeps only what lies in the slab.
   CutBySlab(sect, slab);

@@ -5,6 +5,7 @@
 #include "PunchHandFixture.h"
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cstdio>
 #include <cmath>
@@ -16,6 +17,7 @@
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaResults.h"
 #include "members/duji/CDuji.h"
+#include "members/dais/CDais.h"
 #include "members/duji/CDujiDef.h"
 #include "members/pile/CPile.h"
 #include "members/punch/PunchCheck.h"
@@ -192,6 +194,8 @@ TEST_P(GbPunchingHandEdge, ForceFactorAndMoments) {
   EXPECT_NEAR(w.dDeductArea, c.area, 1e-3);
   EXPECT_NEAR(w.ptSectCentroid.x, c.gx, 1e-6);
   EXPECT_NEAR(w.ptSectCentroid.y, c.gy, 1e-6);
+  // No piles: 0.84 / (1 + 0.2) = 0.7 on every side off the edge.
+  EXPECT_NEAR(w.dBeta0, 0.7, 1e-9);
   const PunchSectRec& g = Governing();
   const double F0 = 2000 - 100 * c.area * 1e-6;
   EXPECT_NEAR(g.dFl, F0 * c.factor, 1e-6);
@@ -234,6 +238,61 @@ TEST_F(GbPunchingHand, PileInTheConeSwitchesToThePileRaftForm) {
   // βhp β0 ft = 1.0 · 0.7 · 1.43 against Fl / (um h0).
   const double tau = 1711e3 / (4600.0 * 550.0);
   EXPECT_NEAR(Governing().dRatio, 1.001 / tau, 1e-6);
+}
+
+// A 2400 × 2400 × 1000 cap (C30, cover 40: h0 = 950, βhp = 1 − 0.1·200/1200 = 0.98333) on four D400 bored
+// piles at (±800, ±800) (squares of 320, inner faces at 640), a 500 column at (300, 0) carrying 2600 kN.
+// x− side: a0 = 50 + 640 = 690, section at x = −295; y sides: a0 = 640 − 250 = 390, section at y = ±445; the
+// piles on the x+ side stand 90 from the face, within 0.25 h0, so the section runs out to the cap edge at
+// x = 1200: um = 890 + 2 · 1495 = 3880, the side on the edge out of the coefficient:
+// β0 = (0.84 / (690/950 + 0.2) · 890 + 2 · 0.84 / (390/950 + 0.2) · 1495) / 3880 = 1.26827;
+// edge body, F = 1.1 · 2600: τ = 2860e3 / (950 · 3880) = 0.77591, R/S = 0.98333 · 1.26827 · 1.43 / τ = 2.2985.
+TEST_F(GbPunchingHand, CapColumnMovedOntoTheEdgeWeighsTheSidesOffIt) {
+  Build(20000, 20000);
+  CBaseModel& m = s.M();
+  m.m_pCalPara->nBetonLevel[1] = 30;
+  m.m_pCalPara->nBHC[1] = 40;
+  auto* cdef = new CColumnDef();
+  cdef->B = cdef->H = 500, cdef->k = 1, cdef->b = cdef->h = 500;
+  cdef->sect.SetShapeValue(1, 500, 500, 0, 0, 0, 0, 0, 0, 0, 0);
+  m.m_aColumnDef.Add(cdef);
+  const int col = Column(300, 0, 2600);
+  m.m_aColumn[col]->m_nDef = 1;
+  m.m_aColumn[col]->CalcuColumnCenterPos(m);
+  CDaisDef def;
+  def.nstep = 1;
+  def.m_nHeight1 = 1000;
+  auto* cap = new CDais();
+  cap->m_nIndex = 0;
+  cap->m_pDef = &def;
+  cap->m_nHeight1 = 1000;
+  for (const auto& xy : {std::array{-1200.0, -1200.0}, {1200.0, -1200.0}, {1200.0, 1200.0}, {-1200.0, 1200.0}})
+    cap->m_poly.Add(gePoint2d(xy[0], xy[1])), def.m_aStep[0].Add(gePoint2d(xy[0], xy[1]));
+  cap->m_aColumn.Add(col);
+  m.m_aDais.Add(cap);
+  auto* pdef = new CPileDef();
+  pdef->B = 400;
+  pdef->means = 0;
+  m.m_aPileDef.Add(pdef);
+  for (const auto& xy : {std::array{-800.0, -800.0}, {800.0, -800.0}, {800.0, 800.0}, {-800.0, 800.0}}) {
+    auto* pile = new CPile();
+    pile->m_nIndex = static_cast<int>(m.m_aPile.GetSize());
+    pile->m_nDef = 0;
+    pile->m_pt = gePoint2d(xy[0], xy[1]);
+    m.m_aPile.Add(pile);
+  }
+  Combine();
+  ColumnBody(col).m_nBearId = 10000;
+  ResetPunchWorkspace();
+  ASSERT_EQ(body.CalcuPunch(TestPunchInput()), 1);
+  const PunchWorkspace& w = g_PunchWorkspace;
+  EXPECT_NEAR(w.dH0, 950, 1e-9);
+  EXPECT_EQ(w.bPileRaft, 1);
+  EXPECT_NEAR(w.dUm, 3880, 1e-6);
+  EXPECT_NEAR(w.dBeta0, 1.26827, 5e-5);
+  const PunchSectRec& g = Governing();
+  EXPECT_NEAR(g.dFl, 2860, 1e-3);
+  EXPECT_NEAR(g.dRatio, 2.2985, 5e-4);
 }
 
 class GbPunchingHandPile : public GbPunchingHand {
