@@ -36,6 +36,13 @@ void ModelAside::PagesOut() {
   } catch (const std::bad_alloc&) {
     // every array in place
   }
+  if (m_arrays && m_model != nullptr) {
+    try {
+      m_groups = std::make_unique<PointGroupsAside>(m_model);
+    } catch (const std::bad_alloc&) {
+      // every group in place
+    }
+  }
   try {
     m_pages.emplace();
   } catch (const std::bad_alloc&) {
@@ -53,10 +60,12 @@ void ModelAside::ChunksBackBeside() {
   m_back.emplace([this] {
     if (m_keepPlates) {
       KeptOut();
+      m_groups.reset();
       return;
     }
     m_pages.reset();
     m_arrays.reset();
+    m_groups.reset();
   });
   m_back->RunHereUnlessStarted();  // no thread to be had: here
 }
@@ -70,6 +79,7 @@ void ModelAside::Restore() {
   if (m_back) m_back->Join();
   m_pages.reset();
   m_arrays.reset();
+  m_groups.reset();
   m_records.Restore();
 }
 
@@ -83,6 +93,7 @@ void ModelAside::RestoreNodes() {
   m_out.Join();
   if (m_back) m_back->Join();
   KeptOut();
+  m_groups.reset();
   m_records.RestoreAllButPlates();
 }
 
