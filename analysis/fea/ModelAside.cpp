@@ -9,6 +9,7 @@
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
+#include "model/CBaseModel.h"
 
 namespace {
 std::atomic<std::size_t> g_pagesFrom{std::size_t{64} << 20};
@@ -42,6 +43,11 @@ void ModelAside::PagesOut() {
     } catch (const std::bad_alloc&) {
       // every group in place
     }
+    try {
+      m_maps = std::make_unique<BaseMapListsAside>(m_model->m_pBaseMap);
+    } catch (const std::bad_alloc&) {
+      // every list in place
+    }
   }
   try {
     m_pages.emplace();
@@ -61,11 +67,13 @@ void ModelAside::ChunksBackBeside() {
     if (m_keepPlates) {
       KeptOut();
       m_groups.reset();
+      m_maps.reset();
       return;
     }
     m_pages.reset();
     m_arrays.reset();
     m_groups.reset();
+    m_maps.reset();
   });
   m_back->RunHereUnlessStarted();  // no thread to be had: here
 }
@@ -80,6 +88,7 @@ void ModelAside::Restore() {
   m_pages.reset();
   m_arrays.reset();
   m_groups.reset();
+  m_maps.reset();
   m_records.Restore();
 }
 
@@ -94,6 +103,7 @@ void ModelAside::RestoreNodes() {
   if (m_back) m_back->Join();
   KeptOut();
   m_groups.reset();
+  m_maps.reset();
   m_records.RestoreAllButPlates();
 }
 

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "fea/BaseMapListsAside.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint3D.h"
 #include "fea/CFeaPoint.h"
@@ -23,6 +24,7 @@
 #include "fea/MeshPool.h"
 #include "fea/ModelAside.h"
 #include "fea/PointGroupsAside.h"
+#include "model/CBaseMap.h"
 #include "model/CBaseModel.h"
 
 namespace mesh_pool_test {
@@ -403,6 +405,42 @@ TEST(MeshPool, ColumnsOfThreeDNodesComeBackInTheirSlots) {
     ASSERT_EQ(m.m_aFeaPoint3DGroup.GetSize(), 5000);
     EXPECT_EQ(m.m_aFeaPoint3DGroup[3], nullptr);
     EXPECT_TRUE(GroupValues(m) == before);
+  }
+}
+
+// The geometry-to-element maps' lists: emptied and freed while aside, back under their keys with the
+// same pointers in their order, also when the guard is left without Restore; the keys stay.
+TEST(MeshPool, MapListsComeBackInTheirOrder) {
+  for (const bool restore : {true, false}) {
+    SCOPED_TRACE(restore);
+    CBaseMap maps;
+    std::vector<CFeaPoint> nodes(3000);
+    std::vector<CFeaPlate> plates(5);
+    auto* polys = reinterpret_cast<CZivPoly*>(&nodes[0]);  // keys are only compared
+    for (int i = 0; i < 3000; ++i) maps.m_mapZivPolyFeaPoint.Append(polys + i % 7, &nodes[2999 - i]);
+    auto* raft = reinterpret_cast<CRaft*>(&plates[0]);
+    for (int i = 4; i >= 0; --i) maps.SetRaftFeaPlate(raft, &plates[i]);
+    const auto listed = [&] {
+      std::vector<const void*> v;
+      for (int k = 0; k < 8; ++k)
+        if (const CFeaNodeList* l = maps.m_mapZivPolyFeaPoint.Find(polys + k))
+          for (INT_PTR i = 0; i < l->GetSize(); ++i) v.push_back(l->GetAt(i));
+      for (INT_PTR i = 0; i < maps.m_mapRaftFeaPlate.Find(raft)->GetSize(); ++i)
+        v.push_back(maps.m_mapRaftFeaPlate.Find(raft)->GetAt(i));
+      return v;
+    };
+    const std::vector<const void*> before = listed();
+    ASSERT_EQ(before.size(), 3005u);
+    {
+      BaseMapListsAside aside(&maps);
+      EXPECT_EQ(aside.Count(), 3005u);
+      ASSERT_NE(maps.m_mapZivPolyFeaPoint.Find(polys + 6), nullptr);
+      EXPECT_EQ(maps.m_mapZivPolyFeaPoint.Find(polys + 6)->GetSize(), 0);
+      EXPECT_EQ(maps.m_mapRaftFeaPlate.Find(raft)->GetSize(), 0);
+      if (restore) aside.Restore();
+    }
+    EXPECT_EQ(maps.m_mapZivPolyFeaPoint.Find(polys + 7), nullptr);
+    EXPECT_TRUE(listed() == before);
   }
 }
 
