@@ -9,6 +9,7 @@
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
+#include "model/CBaseModel.h"
 
 namespace {
 std::atomic<std::size_t> g_pagesFrom{std::size_t{64} << 20};
@@ -36,6 +37,18 @@ void ModelAside::PagesOut() {
   } catch (const std::bad_alloc&) {
     // every array in place
   }
+  if (m_arrays && m_model != nullptr) {
+    try {
+      m_groups = std::make_unique<PointGroupsAside>(m_model);
+    } catch (const std::bad_alloc&) {
+      // every group in place
+    }
+    try {
+      m_maps = std::make_unique<BaseMapListsAside>(m_model->m_pBaseMap);
+    } catch (const std::bad_alloc&) {
+      // every list in place
+    }
+  }
   try {
     m_pages.emplace();
   } catch (const std::bad_alloc&) {
@@ -53,10 +66,14 @@ void ModelAside::ChunksBackBeside() {
   m_back.emplace([this] {
     if (m_keepPlates) {
       KeptOut();
+      m_groups.reset();
+      m_maps.reset();
       return;
     }
     m_pages.reset();
     m_arrays.reset();
+    m_groups.reset();
+    m_maps.reset();
   });
   m_back->RunHereUnlessStarted();  // no thread to be had: here
 }
@@ -70,6 +87,8 @@ void ModelAside::Restore() {
   if (m_back) m_back->Join();
   m_pages.reset();
   m_arrays.reset();
+  m_groups.reset();
+  m_maps.reset();
   m_records.Restore();
 }
 
@@ -83,6 +102,8 @@ void ModelAside::RestoreNodes() {
   m_out.Join();
   if (m_back) m_back->Join();
   KeptOut();
+  m_groups.reset();
+  m_maps.reset();
   m_records.RestoreAllButPlates();
 }
 

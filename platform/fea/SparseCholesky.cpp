@@ -1193,6 +1193,8 @@ cholmod_factor* NodeSymbolic(const NodeGraph& graph, const std::vector<idx_t>& o
         cholmod_l_free_factor(&L, common);
         return nullptr;
     }
+    // The column counts have given lnz and fl; the numeric phases and solves read the supernodes.
+    L->ColCount = cholmod_l_free(L->n, sizeof(int64_t), L->ColCount, common);
     int64_t* Lsuper = static_cast<int64_t*>(L->super);
     int64_t* Lpi = static_cast<int64_t*>(L->pi);
     int64_t* Lpx = static_cast<int64_t*>(L->px);
@@ -4149,7 +4151,20 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, std::vector<do
         }
         // The library's numeric phase may rework the factor's structure: it works on a copy of its own.
         if (d.symbolic) {
+            // The copy takes column counts, which the node symbolic factor does not keep: those of
+            // its supernodes.
+            std::vector<int64_t> counts;
+            if (!d.factor->ColCount) {
+                const cholmod_factor& S = *d.factor;
+                const int64_t* super = static_cast<const int64_t*>(S.super);
+                const int64_t* pi = static_cast<const int64_t*>(S.pi);
+                counts.resize(S.n);
+                for (size_t s = 0; s < S.nsuper; ++s)
+                    for (int64_t j = super[s]; j < super[s + 1]; ++j) counts[j] = pi[s + 1] - pi[s] - (j - super[s]);
+                d.factor->ColCount = counts.data();
+            }
             cholmod_factor* own = cholmod_l_copy_factor(d.factor, &d.common);
+            if (!counts.empty()) d.factor->ColCount = nullptr;
             if (!own) {
                 if (err) *err = "out of memory";
                 return false;

@@ -14,13 +14,17 @@
 #include <thread>
 #include <vector>
 
+#include "fea/BaseMapListsAside.h"
 #include "fea/CFeaPlate.h"
+#include "fea/CFeaPoint3D.h"
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
 #include "fea/CFsbModel.h"
 #include "fea/MeshArraysAside.h"
 #include "fea/MeshPool.h"
 #include "fea/ModelAside.h"
+#include "fea/PointGroupsAside.h"
+#include "model/CBaseMap.h"
 #include "model/CBaseModel.h"
 
 namespace mesh_pool_test {
@@ -357,6 +361,89 @@ TEST(MeshPool, PlateAndNodeArraysComeBackWithTheirValues) {
   }
 }
 
+// The columns of 3-D nodes: freed while aside, back in their slots with their numbers and lists (empty
+// lists and empty slots among them), also when the guard is left without Restore.
+std::vector<int> GroupValues(const CBaseModel& m) {
+  std::vector<int> v;
+  for (const CFeaPoint3DGroup* g : m.m_aFeaPoint3DGroup) {
+    if (g == nullptr) {
+      v.push_back(-7);
+      continue;
+    }
+    v.insert(v.end(), {g->m_nPoint, g->m_nPointId, static_cast<int>(g->m_aPoint3D.size())});
+    v.insert(v.end(), g->m_aPoint3D.begin(), g->m_aPoint3D.end());
+  }
+  return v;
+}
+
+void AddGroups(CBaseModel& m, int n) {
+  for (int i = 0; i < n; ++i) {
+    if (i == 3) {
+      m.m_aFeaPoint3DGroup.Add(nullptr);
+      continue;
+    }
+    auto* g = new CFeaPoint3DGroup();
+    g->m_nPoint = i;
+    g->m_nPointId = 1000 + 3 * i;
+    for (int k = 0; k < i % 4; ++k) g->m_aPoint3D.push_back(50 * i + k);
+    m.m_aFeaPoint3DGroup.Add(g);
+  }
+}
+
+TEST(MeshPool, ColumnsOfThreeDNodesComeBackInTheirSlots) {
+  for (const bool restore : {true, false}) {
+    SCOPED_TRACE(restore);
+    CBaseModel m;
+    AddGroups(m, 5000);
+    const std::vector<int> before = GroupValues(m);
+    {
+      PointGroupsAside aside(&m);
+      EXPECT_EQ(aside.Count(), 5000u);
+      for (const CFeaPoint3DGroup* g : m.m_aFeaPoint3DGroup) ASSERT_EQ(g, nullptr);
+      if (restore) aside.Restore();
+    }
+    ASSERT_EQ(m.m_aFeaPoint3DGroup.GetSize(), 5000);
+    EXPECT_EQ(m.m_aFeaPoint3DGroup[3], nullptr);
+    EXPECT_TRUE(GroupValues(m) == before);
+  }
+}
+
+// The geometry-to-element maps' lists: emptied and freed while aside, back under their keys with the
+// same pointers in their order, also when the guard is left without Restore; the keys stay.
+TEST(MeshPool, MapListsComeBackInTheirOrder) {
+  for (const bool restore : {true, false}) {
+    SCOPED_TRACE(restore);
+    CBaseMap maps;
+    std::vector<CFeaPoint> nodes(3000);
+    std::vector<CFeaPlate> plates(5);
+    auto* polys = reinterpret_cast<CZivPoly*>(&nodes[0]);  // keys are only compared
+    for (int i = 0; i < 3000; ++i) maps.m_mapZivPolyFeaPoint.Append(polys + i % 7, &nodes[2999 - i]);
+    auto* raft = reinterpret_cast<CRaft*>(&plates[0]);
+    for (int i = 4; i >= 0; --i) maps.SetRaftFeaPlate(raft, &plates[i]);
+    const auto listed = [&] {
+      std::vector<const void*> v;
+      for (int k = 0; k < 8; ++k)
+        if (const CFeaNodeList* l = maps.m_mapZivPolyFeaPoint.Find(polys + k))
+          for (INT_PTR i = 0; i < l->GetSize(); ++i) v.push_back(l->GetAt(i));
+      for (INT_PTR i = 0; i < maps.m_mapRaftFeaPlate.Find(raft)->GetSize(); ++i)
+        v.push_back(maps.m_mapRaftFeaPlate.Find(raft)->GetAt(i));
+      return v;
+    };
+    const std::vector<const void*> before = listed();
+    ASSERT_EQ(before.size(), 3005u);
+    {
+      BaseMapListsAside aside(&maps);
+      EXPECT_EQ(aside.Count(), 3005u);
+      ASSERT_NE(maps.m_mapZivPolyFeaPoint.Find(polys + 6), nullptr);
+      EXPECT_EQ(maps.m_mapZivPolyFeaPoint.Find(polys + 6)->GetSize(), 0);
+      EXPECT_EQ(maps.m_mapRaftFeaPlate.Find(raft)->GetSize(), 0);
+      if (restore) aside.Restore();
+    }
+    EXPECT_EQ(maps.m_mapZivPolyFeaPoint.Find(polys + 7), nullptr);
+    EXPECT_TRUE(listed() == before);
+  }
+}
+
 // A guard that keeps the plates aside: the nodes' chunks and the nodes' records come back first (the
 // plates', links' and edges' chunks, the plates' records and the plates' and nodes' arrays stay out),
 // the rest at Restore, each as it was.
@@ -365,6 +452,8 @@ TEST(MeshPool, NodesComeBackBeforeThePlatesTheirLinksAndEdges) {
   ModelAside::SetPagesFrom(0);
   CBaseModel m;
   Strip(m, 200);
+  AddGroups(m, 402);
+  const std::vector<int> groups = GroupValues(m);
   for (CFeaPoint* p : m.m_aFeaPoint)
     for (int k = 0; k < 2; ++k) p->m_aCaseResult.Add(new CFeaPointResult());
   for (CFeaPlate* p : m.m_aFeaPlate)
@@ -380,6 +469,7 @@ TEST(MeshPool, NodesComeBackBeforeThePlatesTheirLinksAndEdges) {
     aside.ChunksBackBeside();
     ASSERT_TRUE(aside.PlatesOut());
     aside.RestoreNodes();
+    EXPECT_TRUE(GroupValues(m) == groups);  // the read-back reads them
     EXPECT_TRUE(Present(m.m_aFeaPoint[201]));
     EXPECT_FALSE(Present(plate));
     EXPECT_FALSE(Present(link));
