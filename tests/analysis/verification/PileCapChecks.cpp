@@ -163,22 +163,22 @@ Check CapReactions() {
                                          "250 − 500·1/4", 125.0, r.Nmin, 1e-3},
                                         p, "ZH-2", false));
   }
-  {
+  for (int code = 0; code < 3; ++code) {
     // Isosceles three-pile cap, legs 2000, base 1600: H = √(2000² − 800²) = 1833.03; the piles' centroid
     // H/3 = 611.01 above the base. The piles 200 mm north of the column: M = 3000·0.2 = 600 kN·m,
-    // Σy² = 2·0.61101² + 1.22202² = 2.24 m².
+    // Σy² = 2·0.61101² + 1.22202² = 2.24 m². The same statics under every edition.
     const double H = std::sqrt(2000.0 * 2000.0 - 800.0 * 800.0), e = 200;
-    Cap t(0, {{-800, -H / 3 + e}, {800, -H / 3 + e}, {0, 2 * H / 3 + e}}, 400, true);
+    Cap t(code, {{-800, -H / 3 + e}, {800, -H / 3 + e}, {0, 2 * H / 3 + e}}, 400, true);
     t.cap->m_dEy = e;
     t.cap->CalcuDaisPos(t.s.M());
     const CDaisResult& r = t.Run(0, 0, 3000);
     const Places p = t.Write("cap-reactions-three");
     const double sy2 = 2 * std::pow(H / 3e3, 2) + std::pow(2 * H / 3e3, 2);
     const std::string in = "3000 kN; round D400 piles at A, B (∓800, −611.01 + 200), C (0, 1222.02 + 200); column at 0";
-    c.rows.push_back(PileReactionPlaced({"N3", "gb", "isosceles three piles, base piles", in, "1000 + 600·0.61101/2.24",
+    c.rows.push_back(PileReactionPlaced({"N3", EditionName(code), "isosceles three piles, base piles", in, "1000 + 600·0.61101/2.24",
                                          1000 + 600 * H / 3e3 / sy2, r.Nmax, 1e-3},
                                         p, "ZH-1", false));
-    c.rows.push_back(PileReactionPlaced({"N3", "gb", "isosceles three piles, apex pile", in, "1000 − 600·1.22202/2.24",
+    c.rows.push_back(PileReactionPlaced({"N3", EditionName(code), "isosceles three piles, apex pile", in, "1000 − 600·1.22202/2.24",
                                          1000 - 600 * 2 * H / 3e3 / sy2, r.Nmin, 1e-3},
                                         p, "ZH-3", false));
   }

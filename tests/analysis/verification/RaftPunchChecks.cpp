@@ -425,8 +425,8 @@ Check PierPunching() {
   // The column on a square pier of the given side, checked as the column's body or the pier's.
   // The places of the last run: its R/S and perimeter.
   RaftSpots sheetRs, sheetUm;
-  auto onPier = [&sheetRs, &sheetUm](int side, double n, bool pierBody, double& um) {
-    PunchRaft r(0);
+  auto onPier = [&sheetRs, &sheetUm](int side, double n, bool pierBody, double& um, int code = 0) {
+    PunchRaft r(code);
     r.Pier(side, side, 500);
     r.OneColumn(n);
     r.StandOnPier(pierBody);
@@ -477,6 +477,34 @@ Check PierPunching() {
                       "Fl = 5400 − 100·2.7² = 4671; τ = 4671e3/(8600·550) = 0.9875; 1.001/τ",
                       kRgb / (4671e3 / (8600 * kH0)), pier, 1e-3});
     c.rows.back() = ReadWherePrinted(c.rows.back(), sheetRs);
+  }
+  for (int code : {1, 2}) {
+    // The same upper piers under EC2 and ACI. EC2: the head stands out lH ≤ 2·hH = 1000 on both, so the
+    // control perimeter lies outside the head only, at 2d = 1100 from its outline; ACI: bo at d/2 from the
+    // head's outline and, where d/2 = 525 from the column falls within the head (PR1: 800 out), from the column
+    // with d = 550 + 500.
+    const std::pair<int, double> piers[] = {{2200, 7000}, {1600, 5400}};
+    for (const auto& [side, n] : piers) {
+      const char* name = side == 2200 ? "PR1" : "PR2";
+      const std::string in = "pier " + std::to_string(side) + " × " + std::to_string(side) + " × 500, N " + std::to_string(static_cast<int>(n)) + " kN";
+      double um = 0;
+      onPier(side, n, true, um, code);
+      if (code == 1)
+        c.rows.push_back({name, "ec", "pier on the raft, u1 (EN 1992-1-1 6.4.2(8))", in,
+                          "4·" + std::to_string(side) + " + 2π·2d = " + std::to_string(4 * side) + " + 2π·1100",
+                          4 * side + 2 * std::numbers::pi * 1100, um, 1e-6});
+      else
+        c.rows.push_back({name, "aci", "pier on the raft, bo (ACI 318M-14 22.6.4.1)", in,
+                          "4·(" + std::to_string(side) + " + 550)", 4.0 * (side + 550), um, 1e-4});
+      c.rows.back() = ReadWherePrinted(c.rows.back(), sheetUm);
+    }
+    if (code == 2) {
+      double um = 0;
+      onPier(2200, 7000, false, um, code);
+      c.rows.push_back({"PR1", "aci", "column through pier and raft, bo (ACI 318M-14 22.6.4.1)",
+                        "pier 2200 × 2200 × 500, N 7000 kN", "d 1050: 4·(600 + 1050)", 6600.0, um, 1e-4});
+      c.rows.back() = ReadWherePrinted(c.rows.back(), sheetUm);
+    }
   }
   {
     // A lower pier 2000 × 2000, total height 1100, vertical sides: the pier and its column press the raft down at

@@ -308,19 +308,20 @@ Check PileGroupSettlement() {
     c.rows.push_back(ReadWherePrinted({"PG1", e, "four piles, square", in, "0.9·0.17027·51.04", 0.9 * psiE * 4 * p0 / 15 * 4.2 * 0.1433,
                       r.s, 3e-3}, t.Printed("  s=")));
   }
-  {
+  for (int code = 0; code < 3; ++code) {
     // Water at −3 m: σc = 18·3 + (18 − 9.806)·(13.5 + z) below the tips; the stress ratio goes deeper.
     Borehole soil({{-200.0, 15.0}}, -3.0);
-    SettleCap t(0);
+    SettleCap t(code);
+    const char* e = EditionName(code);
     const DaisSettleRec r = t.Run();
     const std::string inw = "as PG1, water at −3.0 m (γ' 8.194)";
-    c.rows.push_back(ReadWherePrinted({"PG2", "gb", "below water", inw,
+    c.rows.push_back(ReadWherePrinted({"PG2", e, "below water", inw,
                       "z 5.1 (z/b 3.4, α 0.036): σz 45.8 > 0.2·206.4 = 41.3; z 5.7 (z/b 3.8, α 0.030): σz 38.2 ≤ "
                       "0.2·211.3 = 42.3: zn 6.0 m",
                       6.0, r.zn, 1e-6}, t.Printed("Zn=")));
-    c.rows.push_back(ReadWherePrinted({"PG2", "gb", "below water", inw, "z/b 4.0: ᾱ 0.1114; 4·318/15·6.0·0.1114",
+    c.rows.push_back(ReadWherePrinted({"PG2", e, "below water", inw, "z/b 4.0: ᾱ 0.1114; 4·318/15·6.0·0.1114",
                       4 * p0 / 15 * 6.0 * 0.1114, r.sumS, 3e-3}, t.Printed("∑s=")));
-    c.rows.push_back(ReadWherePrinted({"PG2", "gb", "below water", inw, "0.9·0.17027·56.68", 0.9 * psiE * 4 * p0 / 15 * 6.0 * 0.1114, r.s,
+    c.rows.push_back(ReadWherePrinted({"PG2", e, "below water", inw, "0.9·0.17027·56.68", 0.9 * psiE * 4 * p0 / 15 * 6.0 * 0.1114, r.s,
                       3e-3}, t.Printed("  s=")));
   }
   {

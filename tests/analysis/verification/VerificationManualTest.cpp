@@ -1423,12 +1423,33 @@ Check RaftPunchingEdges() {
 }
 
 // ---------------------------------------------------------------------------------------------------
-// The base pressure of F2 and F4 under the EC and ACI editions (the same rigid base on springs).
+// The base pressure of F1 to F4 under the EC and ACI editions (the same rigid base on springs).
 
 Check FootingPressureEditions() {
   Check c{"Isolated footing: base pressure pk,max under the EC and ACI editions", "GB 50007-2011 5.2.2 (the same base)",
           "pk,max = pk + Mk/W (e ≤ b/6); 2(Fk + Gk)/(3·l·a), a = b/2 − e (e > b/6)", {}};
   for (int code = 1; code < 3; ++code) {
+    {
+      Footing t(code, 2400, 700);
+      t.Run({{2, {1.0, 1.0}}});
+      const std::string in = "2400 × 2400, Fk = 1200 + 400 = 1600 kN, no moment, Gk = 0 (no self weight or cover set)";
+      c.rows.push_back(ReadWherePrinted({"FE4", EditionName(code), "centric, pk", in, "pk = 1600/5.76", 1600 / 5.76,
+                                         t.R(0).m_fPavg, 1e-4},
+                                        t.Bearing("Pk,avg", "(1)", "pkavg")));
+      c.rows.push_back(ReadWherePrinted({"FE4", EditionName(code), "centric, pk,max", in, "pk,max = pk (no moment)", 1600 / 5.76,
+                                         t.R(0).m_fPmax, 1e-4},
+                                        t.Bearing("Pk,max", "(1)", "pkmax")));
+    }
+    {
+      Footing t(code, 2400, 700);
+      t.f->m_pt = gePoint2d(300, 0);
+      t.Run({{2, {1.0, 1.0}}});
+      c.rows.push_back(ReadWherePrinted({"FE5", EditionName(code), "member offset",
+                                         "2400 × 2400 centred 300 mm beside the column in x, Fk = 1600 kN: Mk = 1600·0.3 = "
+                                         "480 kN·m, e = 0.3 m < b/6",
+                                         "277.78 + 480/2.304", 1600 / 5.76 + 480 / 2.304, t.R(0).m_fPmax, 1e-3},
+                                        t.Bearing("Pk,max", "(1)", "pkmax")));
+    }
     {
       Footing t(code, 2400, 700);
       t.SetNodeLoad(0, 0, 1200, 0, 200);
@@ -1683,17 +1704,17 @@ struct Cover {
 };
 
 constexpr const char* kNoEdition = "not built under this edition (the rows run the clause's, gb)";
+// An edition without γRE designs a seismic combination as any basic one: its basic rows work the case.
+constexpr const char* kNoGammaRE =
+    "no row of its own: the edition has no γRE, a seismic combination is designed as any basic one (the basic rows)";
 // An opening round a column leaves no raft under it: no punching to check.
 constexpr const char* kOpeningRound =
     "no check: an opening round a column is refused with the column named (\"洞口不能切去柱或墙下的筏板: Z-2\", exit 1, "
     "the model unchanged)";
 
 const Cover kCoverage[] = {
-    {"Isolated footing: base pressure", "Isolated footing: base pressure", "centred", "centric|with Gk", nullptr,
-     "not built yet under ec: its rows all carry a moment (F6, F7, FE1, FE2)",
-     "not built yet under aci: its rows all carry a moment (F6, FE1, FE2)"},
-    {"Isolated footing: base pressure", "Isolated footing: base pressure", "offset member", "member offset", nullptr,
-     "not built yet under ec (a load moment on the same base: FE1)", "not built yet under aci (a load moment on the same base: FE1)"},
+    {"Isolated footing: base pressure", "Isolated footing: base pressure", "centred", "centric|with Gk", nullptr, nullptr, nullptr},
+    {"Isolated footing: base pressure", "Isolated footing: base pressure", "offset member", "member offset", nullptr, nullptr, nullptr},
     {"Isolated footing: base pressure", "Isolated footing: base pressure", "within the kern", "load moment|seismic row", nullptr, nullptr, nullptr},
     {"Isolated footing: base pressure", "Isolated footing: base pressure", "beyond the kern", "lift-off", nullptr, nullptr, nullptr},
     {"Isolated footing: base pressure", "Isolated footing: base pressure", "resultant outside the base", "outside the base", nullptr, nullptr, nullptr},
@@ -1702,11 +1723,11 @@ const Cover kCoverage[] = {
     {"Isolated footing: bending steel", "Isolated footing: bending steel", "centred", "centric", nullptr, nullptr, nullptr},
     {"Isolated footing: bending steel", "Isolated footing: bending steel", "load moment", "load moment", nullptr, nullptr, nullptr},
     {"Isolated footing: bending steel", "Isolated footing: bending steel", "seismic", "seismic", nullptr,
-     "not built yet under ec (no γRE in the edition)", "not built yet under aci (no γRE in the edition)"},
+     kNoGammaRE, kNoGammaRE},
     {"Isolated footing: punching and one-way shear", "Isolated footing: punching and one-way shear", "punching, centred", "punching, centric", nullptr, nullptr, nullptr},
     {"Isolated footing: punching and one-way shear", "Isolated footing: punching and one-way shear|Isolated footing: one-way shear through the host", "one-way shear", "one-way shear", nullptr, nullptr, nullptr},
     {"Isolated footing: punching and one-way shear", "Isolated footing: punching and one-way shear", "seismic", "seismic", nullptr,
-     "not built yet under ec (no γRE in the edition)", "not built yet under aci (no γRE in the edition)"},
+     kNoGammaRE, kNoGammaRE},
     {"Stepped and sloped footings", "Stepped and sloped footings", "stepped", "stepped", nullptr, nullptr, nullptr},
     {"Stepped and sloped footings", "Stepped and sloped footings", "sloped", "sloped", nullptr, nullptr, nullptr},
     {"Strip footing", "Strip footing", "centred", "centric", nullptr, nullptr, nullptr},
@@ -1715,8 +1736,7 @@ const Cover kCoverage[] = {
     {"Strip footing", "Strip footing", "seismic", "seismic", nullptr, nullptr, nullptr},
     {"Pile cap: pile reactions", "Pile cap: pile reactions", "centred", "centric", nullptr, nullptr, nullptr},
     {"Pile cap: pile reactions", "Pile cap: pile reactions", "offset", "off the piles' centroid", nullptr, nullptr, nullptr},
-    {"Pile cap: pile reactions", "Pile cap: pile reactions", "unequal members (three piles, isosceles)", "isosceles", nullptr,
-     "not built yet under ec (the rigid cap's reactions: N1, N2)", "not built yet under aci (the rigid cap's reactions: N1, N2)"},
+    {"Pile cap: pile reactions", "Pile cap: pile reactions", "unequal members (three piles, isosceles)", "isosceles", nullptr, nullptr, nullptr},
     {"Pile cap: pile reactions", "Pile cap: pile reactions", "seismic", "seismic|mean within|mean beyond|largest within|largest beyond", nullptr,
      "not built yet under ec", "not built yet under aci (ξa·R on the lateral rows)"},
     {"Piles of a cap", "Piles of a cap", "unequal members (piles of two sizes)", "two sizes", nullptr, nullptr, nullptr},
@@ -1738,13 +1758,13 @@ const Cover kCoverage[] = {
     {"Raft: punching by a column", "Raft: punching by a column (|Raft: punching ratio of edge|Raft: punching perimeter of edge|Raft column punching through the host", "corner",
      "corner column", nullptr, nullptr, nullptr},
     {"Raft: punching by a column", "Raft: punching by a column (|Raft: punching ratio of edge", "seismic", "seismic", nullptr,
-     "not built yet under ec (no γRE in the edition)", "not built yet under aci (no γRE in the edition)"},
+     kNoGammaRE, kNoGammaRE},
     {"Raft: punching by a column beside an opening", "beside an opening", "opening beside the column", "=ratio|=um at h0/2|=u1 at 2d|=bo at d/2", nullptr, nullptr, nullptr},
     {"Raft: punching by a column beside an opening", "beside an opening", "opening on the column's diagonal", "diagonal", nullptr, nullptr, nullptr},
     {"Raft: punching by a column beside an opening", "beside an opening", "opening round the column", "round the column", kOpeningRound,
      kOpeningRound, kOpeningRound},
     {"Raft: punching of a column pier", "Raft: punching of a column pier", "upper pier", "^column through|^column on a rigid|^pier on the raft", nullptr,
-     "not built yet under ec (the lower pier: PR3)", "not built yet under aci (the lower pier: PR3)"},
+     nullptr, nullptr},
     {"Raft: punching of a column pier", "Raft: punching of a column pier", "lower pier", "lower pier", nullptr, nullptr, nullptr},
     {"Raft: punching of a thickened zone", "Raft: punching of a thickened zone", "on piles, no soil", "=um|=u1|=bo|=ratio", nullptr, nullptr, nullptr},
     {"Raft: punching of a thickened zone", "Raft: punching of a thickened zone", "on soil", "soil", nullptr, nullptr, nullptr},
@@ -1763,13 +1783,12 @@ const Cover kCoverage[] = {
     {"Single pile in tension", "Single pile in tension", "partly under water", "partly", nullptr, kNoEdition, kNoEdition},
     {"Single pile in tension", "Single pile in tension", "wholly under water", "wholly", nullptr, kNoEdition, kNoEdition},
     {"Pile group: settlement", "Pile group: settlement", "dry", "four piles|six piles", nullptr, nullptr, nullptr},
-    {"Pile group: settlement", "Pile group: settlement", "under water", "below water", nullptr, "not built yet under ec", "not built yet under aci"},
+    {"Pile group: settlement", "Pile group: settlement", "under water", "below water", nullptr, nullptr, nullptr},
     {"Single pile: horizontal", "Single pile: horizontal", "not seismic", "bored|precast|not seismic", nullptr, kNoEdition, kNoEdition},
     {"Single pile: horizontal", "Single pile: horizontal", "seismic", "seismic governs", nullptr, kNoEdition, kNoEdition},
     {"Beam-type footing", "Beam-type footing", "equal members (columns)", "equal columns|two beams", nullptr, nullptr, nullptr},
     {"Beam-type footing", "Beam-type footing", "unequal members (columns)", "unequal columns", nullptr, nullptr, nullptr},
-    {"Beam-type footing", "Beam-type footing", "seismic", "seismic", nullptr, "not built yet under ec (no γRE in the edition)",
-     "not built yet under aci (no γRE in the edition)"},
+    {"Beam-type footing", "Beam-type footing", "seismic", "seismic", nullptr, kNoGammaRE, kNoGammaRE},
     {"Settlement: the layer sum", "Settlement: the layer sum Σ s' at a footing's centre", "under a footing's centre", "one layer|two layers|depth zn|layer sum", nullptr, nullptr, nullptr},
     {"Settlement: the layer sum", "Settlement: the layer sum Σ s' under a raft's centre|Raft with an opening through the host", "under a raft's centre", "raft", nullptr, nullptr, nullptr},
 };
@@ -1815,7 +1834,7 @@ std::string CoverageSection(const std::vector<Check>& checks, std::vector<std::s
   };
   const Declared declared[] = {
       {"Isolated footing: base pressure pk,max under the EC and ACI editions", "gb",
-       "the Chinese edition's rows of the same bases are F2 and F4"},
+       "the Chinese edition's rows of the same bases are F1 to F4"},
       {"Settlement: the stress a footing beside it adds, by", "gb", "the Chinese edition's rows run through the host: HN1"},
       {"Isolated footing: local compression under the column (ratio", "gb", "the Chinese edition's row runs through the host: HL2"},
       {"Raft: one-way shear along a section (ratio", "ec",
