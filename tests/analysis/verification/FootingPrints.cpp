@@ -163,8 +163,9 @@ bool HoldsAll(const std::vector<std::string>& line, const std::vector<std::strin
 }
 
 // The word of `column` in row `label` ("<min>", "<max>": the row whose number there is the least, the largest).
+// With `by`: the row picked by its number in that column, the word read in `column`.
 std::string TableWord(const std::string& text, const std::string& anchor, const std::string& head,
-                      const std::string& label, const std::string& column) {
+                      const std::string& label, const std::string& column, const std::string& by = "") {
   const std::size_t from = text.find(anchor);
   if (from == std::string::npos) return std::string();
   const std::vector<std::string> words = PrintedWords(head);
@@ -178,7 +179,8 @@ std::string TableWord(const std::string& text, const std::string& anchor, const 
     const std::vector<std::string> cells = PrintedWords(line);
     if (names.empty()) {
       if (!cells.empty() && cells[0] != "*" && HoldsAll(cells, words) &&
-          std::find(cells.begin(), cells.end(), column) != cells.end())
+          std::find(cells.begin(), cells.end(), column) != cells.end() &&
+          (by.empty() || std::find(cells.begin(), cells.end(), by) != cells.end()))
         names = cells;
       continue;
     }
@@ -189,10 +191,10 @@ std::string TableWord(const std::string& text, const std::string& anchor, const 
     }
     const std::size_t k = static_cast<std::size_t>(std::find(names.begin(), names.end(), column) - names.begin());
     if (extreme) {
-      const std::string w = CellUnder(names, k, cells);
-      const Printed v = PrintedCell(w);
+      const std::size_t at = by.empty() ? k : static_cast<std::size_t>(std::find(names.begin(), names.end(), by) - names.begin());
+      const Printed v = PrintedCell(CellUnder(names, at, cells));
       if (v.Found() && (!bestValue.Found() || (label == "<min>" ? v.value < bestValue.value : v.value > bestValue.value)))
-        best = w, bestValue = v;
+        best = CellUnder(names, k, cells), bestValue = v;
       continue;
     }
     if (!label.empty() && cells[0] != label) continue;
@@ -295,6 +297,14 @@ RaftPunchSpots RaftPunchPlaces(const RunContext& run, CPunchMember& body) {
     }
     s.at.push_back({"punching sheet zh", LeastCell(zh, "、验算结果", sheetColumn)});
     s.at.push_back({"punching sheet en", LeastCell(en, "4. Result", sheetColumn)});
+    if (sheetColumn == "R/S") {  // the verdict beside the ratio; the database keeps none
+      if (book) {
+        s.words.push_back({"raft book zh", BookWord(p.bookZh, "三、冲切验算", "验算结果", label)});
+        s.words.push_back({"raft book en", BookWord(p.bookEn, "3 Punching", "Result", label)});
+      }
+      s.words.push_back({"punching sheet zh", LeastWord(zh, "、验算结果", "R/S", "验算结果")});
+      s.words.push_back({"punching sheet en", LeastWord(en, "4. Result", "R/S", "Result")});
+    }
     if (inDb)
       s.at.push_back({"database " + table, DatabaseCell(p.db, "SELECT RS FROM " + table + " WHERE PunchType = " +
                                                                    std::to_string(body.m_nKind))});
@@ -360,6 +370,19 @@ RaftCompressSpots RaftCompressPlaces(const RunContext& run, CCompressMember& mem
     };
     s.at.push_back({"compression sheet zh", sheetCell(zh)});
     s.at.push_back({"compression sheet en", sheetCell(en)});
+    if (columns.front() == "R/S") {  // the verdict beside the ratio; the database keeps none
+      const auto sheetWord = [&](const std::string& text) {
+        const std::string byComb = TableWord(text, "", "R/S", "(1)", "验算结果") + TableWord(text, "", "R/S", "(1)", "Result");
+        return !byComb.empty() || label.empty() ? byComb : TableWord(text, "4. Result", "R/S", label, "Result");
+      };
+      if (book) {
+        s.words.push_back({"raft book zh", BookWord(p.bookZh, "四、局部受压验算", "验算结果", label)});
+        s.words.push_back({"raft book en", BookWord(p.bookEn, "4 Local Compression", "Result", label)});
+      }
+      s.words.push_back({"compression sheet zh", sheetWord(zh)});
+      s.words.push_back({"compression sheet en", sheetWord(en)});
+      s.steelBand = code == 0;
+    }
     if (inDb)
       s.at.push_back({"database tblRaft_Compress",
                       DatabaseCell(p.db, "SELECT " + std::string(columns.front() == "R/S" ? "RS" : "Fl") +
@@ -376,6 +399,19 @@ RaftCompressSpots RaftCompressPlaces(const RunContext& run, CCompressMember& mem
 
 Row ReadWherePrinted(Row r, const RaftSpots& spots) {
   r = ReadWherePrinted(std::move(r), spots.at);
+  // The verdict beside the ratio follows from the hand's ratio, in every place that prints one.
+  if (r.from.find(" — disagrees: ") == std::string::npos)
+    for (const auto& [where, word] : spots.words)
+      if (const std::string why = VerdictAstray(r.hand, word, spots.steelBand); !why.empty()) {
+        r.program = -1;
+        r.from += " — disagrees: " + where + " prints \"" + word + "\" beside it (" + why + ")";
+        break;
+      }
+  if (!spots.words.empty()) {
+    std::string words;
+    for (const auto& [where, word] : spots.words) words += (words.empty() ? "" : ", ") + where;
+    r.from += "; its verdict read in " + words;
+  }
   if (!spots.unprinted.empty()) r.from += "; not printed " + spots.unprinted;
   return r;
 }
@@ -402,6 +438,10 @@ Printed BookCell(const std::string& text, const std::string& anchor, const std::
 
 std::string BookWord(const std::string& text, const std::string& anchor, const std::string& column, const std::string& label) {
   return TableWord(text, anchor, column, label, column);
+}
+
+std::string LeastWord(const std::string& text, const std::string& anchor, const std::string& by, const std::string& column) {
+  return TableWord(text, anchor, column, "<min>", column, by);
 }
 
 Printed LeastCell(const std::string& text, const std::string& anchor, const std::string& column) {
@@ -466,6 +506,22 @@ Printed PrintedVerdict(const std::string& word) {
   if (word == "满足" || word == "OK" || word == "YES" || word == "TRUE") return {1.0, -1};
   if (word == "不满足" || word == "NotOK" || word == "NO" || word == "FALSE") return {0.0, -1};
   return Printed{};
+}
+
+bool NotRequiredWord(const std::string& word) {
+  return word == "不需验算" || word == "Notrequired" || word == "未验算" || word == "Notchecked";
+}
+
+std::string VerdictAstray(double ratio, const std::string& word, bool steelBand) {
+  if (ratio >= kRatioNotChecked) return NotRequiredWord(word) ? "" : "not \"not required\"";
+  if (steelBand && ratio >= kRatioHolds) {  // a pass word tells whether indirect steel is needed
+    const bool plain = ratio >= kRatioPlain;
+    if (word == (plain ? "不配筋满足" : "配间接钢筋") || word == (plain ? "Without" : "With")) return "";
+  }
+  const Printed v = PrintedVerdict(word);
+  if (!v.Found()) return "no verdict";
+  const bool holds = ratio >= kRatioHolds;
+  return v.value == (holds ? 1.0 : 0.0) ? "" : holds ? "fails R/S ≥ 0.995" : "passes R/S < 0.995";
 }
 
 double PlaceTol(const Row& r, const Printed& p) {

@@ -52,6 +52,8 @@ Printed Cell(const std::string& text, const std::string& anchor, const std::stri
 Printed BookCell(const std::string& text, const std::string& anchor, const std::string& column, const std::string& label);
 // The same cell as its word ("" when none).
 std::string BookWord(const std::string& text, const std::string& anchor, const std::string& column, const std::string& label);
+// The word of `column` in the row of the least value of `by`.
+std::string LeastWord(const std::string& text, const std::string& anchor, const std::string& by, const std::string& column);
 // The least value of `column` over the rows of the first table after `anchor` whose head holds it.
 Printed LeastCell(const std::string& text, const std::string& anchor, const std::string& column);
 // The `index`-th number of the first line after `anchor` that begins with `label` (a table printed by rows:
@@ -74,6 +76,15 @@ std::string DatabaseWord(const std::filesystem::path& db, const std::string& que
 // "FALSE"), compared exactly; not found when the word is none of these.
 Printed PrintedVerdict(const std::string& word);
 
+// The R/S a check not made prints, and the least that holds (1.00 at two decimals).
+constexpr double kRatioNotChecked = 50, kRatioHolds = 0.995;
+// The least local-compression R/S that needs no indirect steel under the Chinese code (1.60 at two decimals).
+constexpr double kRatioPlain = 1.595;
+// Why the verdict word printed beside a ratio does not follow from the hand's ratio ("" when it does): R/S ≥ 0.995
+// holds, below fails, and a ratio of 50 (no check made) is "not required", never a pass. With steelBand a pass may
+// say whether indirect steel is needed ("配间接钢筋" below 1.595, "不配筋满足" from it; English by its first word).
+std::string VerdictAstray(double ratio, const std::string& word, bool steelBand = false);
+
 struct PrintPlace {
   std::string where;
   Printed at;
@@ -87,6 +98,8 @@ std::vector<PrintPlace> PunchSheetPlaces(const RunContext& run, CPunchMember& bo
 // A raft value's places and the places that print it not, with why ("in the database: …").
 struct RaftSpots {
   std::vector<PrintPlace> at;
+  std::vector<std::pair<std::string, std::string>> words;  // the verdict word beside a ratio, by place
+  bool steelBand = false;                                   // a pass word may name indirect steel
   std::string unprinted;
 };
 // The checked body's punching where an engineer reads it: the body's row of the punching table of the raft book
@@ -130,7 +143,8 @@ std::vector<PrintPlace>::const_iterator FirstAstray(const Row& r, const std::vec
 // half the first place's last digit where coarser; where a place is astray the row takes it (its value, its
 // tolerance) and names it, so it fails.
 Row ReadWherePrinted(Row r, const std::vector<PrintPlace>& places);
-// The same of a raft value; the places that print it not are named after them.
+// The same of a raft value; the places that print it not are named after them; a ratio's verdict words must
+// follow from the hand's ratio (VerdictAstray), the first that does not fails the row.
 Row ReadWherePrinted(Row r, const RaftSpots& spots);
 
 // The places of a and those of b.
