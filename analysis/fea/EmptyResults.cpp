@@ -209,23 +209,33 @@ EmptyResultsAside::~EmptyResultsAside() {
   Restore();
 }
 
+namespace {
+
+// Every kind's lists made again, the plates' too when asked.
+template <class L>
+void RestoreKinds(L& l, bool plates) {
+  if (l.model != nullptr) {
+    l.points.Restore(l.model->m_aFeaPoint);
+    l.points3D.Restore(l.model->m_aFeaPoint3D);
+    if (plates) l.plates.Restore(l.model->m_aFeaPlate);
+    l.beams.Restore(l.model->m_aFeaBeam);
+    l.solids.Restore(l.model->m_aFeaSolid);
+  }
+  if (l.slab != nullptr) {
+    l.slabPoints.Restore(l.slab->m_aFeaPoint);
+    l.slabBeams.Restore(l.slab->m_aFeaBeam);
+  }
+}
+
+}  // namespace
+
 // A kind's lists are made again once (its counts emptied as they are): after RestoreAllButPlates,
 // the plates' alone.
 void EmptyResultsAside::Restore() {
   Lists& l = *m_lists;
   l.Wait();
   if (l.count != 0) {
-    if (l.model != nullptr) {
-      l.points.Restore(l.model->m_aFeaPoint);
-      l.points3D.Restore(l.model->m_aFeaPoint3D);
-      l.plates.Restore(l.model->m_aFeaPlate);
-      l.beams.Restore(l.model->m_aFeaBeam);
-      l.solids.Restore(l.model->m_aFeaSolid);
-    }
-    if (l.slab != nullptr) {
-      l.slabPoints.Restore(l.slab->m_aFeaPoint);
-      l.slabBeams.Restore(l.slab->m_aFeaBeam);
-    }
+    RestoreKinds(l, true);
     l.count = 0;
   }
   if (l.failed) std::rethrow_exception(std::exchange(l.failed, nullptr));
@@ -235,16 +245,7 @@ void EmptyResultsAside::RestoreAllButPlates() {
   Lists& l = *m_lists;
   l.Wait();
   if (l.count == 0) return;
-  if (l.model != nullptr) {
-    l.points.Restore(l.model->m_aFeaPoint);
-    l.points3D.Restore(l.model->m_aFeaPoint3D);
-    l.beams.Restore(l.model->m_aFeaBeam);
-    l.solids.Restore(l.model->m_aFeaSolid);
-  }
-  if (l.slab != nullptr) {
-    l.slabPoints.Restore(l.slab->m_aFeaPoint);
-    l.slabBeams.Restore(l.slab->m_aFeaBeam);
-  }
+  RestoreKinds(l, false);
 }
 
 long long EmptyResultsAside::Count() const {

@@ -391,19 +391,7 @@ TEST_F(BaseRun, HaunchedBeamOnRigidSupportsDeflectsByItsTaperedSection) {
   beam->m_line.Set(gePoint2d(0.0, 0.0), gePoint2d(4000.0, 0.0));
   for (double v : {1.0, 0.0, 4000.0, 400.0, 0.0, 0.0, 0.0, 0.0}) beam->m_aRecord.Add(v);
   m.m_aDiliang.Add(beam);
-  for (int i = 0; i < elems; ++i) {
-    auto* e = new CFeaBeam();
-    e->m_nIndex = i;
-    e->m_aNode.Add(i);
-    e->m_aNode.Add(i + 1);
-    e->m_nDiliang = 0;
-    e->m_dWidth = 500.0;
-    e->m_dLength = 500.0;
-    e->m_dSoilK = 10.0;
-    e->m_line = geLine2d(m.m_aFeaPoint[i]->GetCenterPoint2D(), m.m_aFeaPoint[i + 1]->GetCenterPoint2D());
-    m.m_aFeaBeam.Add(e);
-    beam->m_aFeaBeam.Add(i);
-  }
+  tiny::AddBeamElements(m, *beam, elems, 500.0, 500.0, 10.0);
   int number = 0, type = 101;
   auto* l = new CLoad();
   l->nNumber = 0;

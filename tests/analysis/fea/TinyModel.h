@@ -47,6 +47,23 @@ inline CFeaBrim* AddBrim(CBaseModel& m, int a, int b) {
 }
 
 /// Fills the current model (created by the caller) with the tiny foundation.
+// Beam elements k = 0 … count − 1 of foundation beam 0 between nodes k and k + 1.
+inline void AddBeamElements(CBaseModel& m, CDiliang& beam, int count, double width, double length, double soilK) {
+  for (int k = 0; k < count; ++k) {
+    auto* e = new CFeaBeam();
+    e->m_nIndex = k;
+    e->m_aNode.Add(k);
+    e->m_aNode.Add(k + 1);
+    e->m_nDiliang = 0;
+    e->m_dWidth = width;
+    e->m_dLength = length;
+    e->m_dSoilK = soilK;
+    e->m_line = geLine2d(m.m_aFeaPoint[k]->GetCenterPoint2D(), m.m_aFeaPoint[k + 1]->GetCenterPoint2D());
+    m.m_aFeaBeam.Add(e);
+    beam.m_aFeaBeam.Add(k);
+  }
+}
+
 inline void Build(CBaseModel& m) {
   for (int id : {0, 1}) {
     auto* mat = new CMaterial();
@@ -92,19 +109,7 @@ inline void Build(CBaseModel& m) {
   beam->m_nDef = 0;
   beam->m_dSelfWeight = 5.0;
   m.m_aDiliang.Add(beam);
-  for (int k = 0; k < 2; ++k) {
-    auto* e = new CFeaBeam();
-    e->m_nIndex = k;
-    e->m_aNode.Add(k);
-    e->m_aNode.Add(k + 1);
-    e->m_nDiliang = 0;
-    e->m_dWidth = 500.0;
-    e->m_dLength = 1000.0;
-    e->m_dSoilK = 10000.0;
-    e->m_line = geLine2d(m.m_aFeaPoint[k]->GetCenterPoint2D(), m.m_aFeaPoint[k + 1]->GetCenterPoint2D());
-    m.m_aFeaBeam.Add(e);
-    beam->m_aFeaBeam.Add(k);
-  }
+  AddBeamElements(m, *beam, 2, 500.0, 1000.0, 10000.0);
   // Grid: the centre node and the wall line y = 2 m.
   AddGridNode(m, 1000.0, 1000.0, 4);
   AddGridNode(m, 0.0, 2000.0, 6);
