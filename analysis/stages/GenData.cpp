@@ -16,8 +16,8 @@
 //        3. the whole model read (its parts read ahead beside the mesh; a fresh mesh from its temporaries
 //           while they reach the disk, its node, edge and plate rows from memory and, for a raft mesh
 //           stored beside, its other tables from a shadow copy; then put in place; a mesh kept from results taken
-//           unread that does not read is made again); nothing computable or a member that cannot be
-//           computed stops it; the waterproof slab's model read
+//           unread that does not read is made again); nothing computable, a member that cannot be
+//           computed or a pile in a raft opening stops it; the waterproof slab's model read
 //        4. dialogs' archive, wall nodes, result objects; topology, plan index, cap layouts, rebar angles,
 //           materials and plate loads; rooms and raft strips; beam groups and chains; punching groups;
 //           loads to regions; initial pile and soil stiffness, settlement coefficients; bearing capacity
@@ -70,9 +70,11 @@
 #include "members/pile/CPile.h"
 #include "members/pile/PileSteps.h"
 #include "model/CurCalPara.h"
+#include "stages/NodeSprings.h"
 #include "stages/SoilOfRun.h"
 #include "members/punch/PunchSteps.h"
 #include "members/raft/CRaft.h"
+#include "geometry/xTol.h"
 #include "members/tiaoji/CTiaoji.h"
 #include "members/tiaoji/TiaojiSteps.h"
 #include "model/CBaseMap.h"
@@ -464,6 +466,38 @@ bool HasImpossibleMember(const CBaseModel& m, CString& reason) {
   return false;
 }
 
+// Piles in a raft opening have no slab above them: they get no link and so no reaction, and their checks
+// would read as satisfied at Nk 0. They are refused by number and position.
+bool HasPileInOpening(const CBaseModel& m, CString& reason) {
+  CString listed;
+  int count = 0;
+  for (int i = 0; i < m.m_aPile.GetSize(); ++i) {
+    const CPile* p = m.m_aPile[i];
+    if (p == nullptr) continue;
+    bool inOpening = false;
+    for (const CRaft* r : m.m_aRaft)
+      if (r != nullptr && IsPileOpening(*r) && r->m_poly.PtIn(p->m_pt, xTol::kTolApprox) != 0) inOpening = true;
+    if (!inOpening) continue;
+    CString one;
+    if (QGetLanguageCode() == 1) one.Format(L"%s%d (%.0f, %.0f mm)", count > 0 ? L", " : L"", i + 1, p->m_pt.x, p->m_pt.y);
+    else one.Format(L"%s%d（%.0f, %.0f mm）", count > 0 ? L"、" : L"", i + 1, p->m_pt.x, p->m_pt.y);
+    listed += one;
+    ++count;
+  }
+  if (count == 0) return false;
+  if (QGetLanguageCode() != 1)
+    reason.Format(L"桩%s位于筏板洞口内，其上没有筏板，桩反力无法计算，数据未生成", listed);
+  else if (count == 1)
+    reason.Format(L"Pile %s lies in an opening of the raft, with no slab above it: its reaction cannot be computed; "
+                  L"no data generated",
+                  listed);
+  else
+    reason.Format(L"Piles %s lie in an opening of the raft, with no slab above them: their reactions cannot be "
+                  L"computed; no data generated",
+                  listed);
+  return true;
+}
+
 // Combination lists by kind and the result objects of the members and the slab piles.
 void MakeResultObjects() {
   BuildCombKindLists();
@@ -634,6 +668,7 @@ int BuildAnalysisModel() {
                       L"foundation beam, tie beam; piles under no cap or raft are not calculated): no data generated"))
             : reason);
   if (CString impossible; HasImpossibleMember(*m, impossible)) return Stop(putMesh() ? impossible : reason);
+  if (CString unborne; HasPileInOpening(*m, unborne)) return Stop(putMesh() ? unborne : reason);
 
   if (m != nullptr && m->IsHasFsb() && !putMesh()) return Stop(reason);
   if (m != nullptr && m->IsHasFsb()) {

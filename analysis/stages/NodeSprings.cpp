@@ -341,6 +341,10 @@ void LinkLargePiles(CBaseModel& m, CFsbModel* fsb, int* marks, int count) {
   }
 }
 
+bool IsPileOpening(const CRaft& r) {
+  return r.nMainRaftId != -1 && r.nMainRaftId != -2 && r.thick < 0.1 && r.nCeng != 2 && r.nCeng != 3;
+}
+
 void LinkPilesToNodes(const RunContext& run) {
   CBaseModel& m = run.model;
   if (m.m_aPile.GetSize() == 0) return;
@@ -352,9 +356,7 @@ void LinkPilesToNodes(const RunContext& run) {
   if (m.m_pSpatialIndex != nullptr) {
     std::vector<CPile*> found;
     for (const CRaft* r : m.m_aRaft) {
-      if (r == nullptr || r->nMainRaftId == -1 || r->nMainRaftId == -2 || r->thick >= 0.1 || r->nCeng == 2 ||
-          r->nCeng == 3)
-        continue;
+      if (r == nullptr || !IsPileOpening(*r)) continue;
       m.m_pSpatialIndex->QueryPilesInPolygon(r->m_poly, found);
       for (CPile* p : found)
         if (p != nullptr && p->m_nIndex >= 0 && p->m_nIndex < count) marks[static_cast<size_t>(p->m_nIndex)] = 1;

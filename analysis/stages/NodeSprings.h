@@ -8,6 +8,7 @@ class CFeaBeam;
 class CFeaPlate;
 class CFsbModel;
 class CPile;
+class CRaft;
 struct RunContext;
 
 /// Pile stiffness of the model's pile, kN/m: compression (definition, direct value or own), tension, and
@@ -22,6 +23,9 @@ double PlateFloatK(const CBaseModel& model, const CFeaPlate& plate);
 /// Subgrade modulus of a beam element of the model: its definition's compression modulus, or its own.
 double BeamSoilK(const CBaseModel& model, const CFeaBeam& beam);
 
+/// Whether the raft is an opening that takes the piles inside it off the model: a sub-region thinner than
+/// 0.1 mm that is no pit (nCeng 2 or 3). Such piles get no link, so no spring and no reaction.
+bool IsPileOpening(const CRaft& raft);
 /// Deletes every node link of the run's piles and of both lists of its plates.
 void ClearNodeLinks(const RunContext& run);
 /// Links every pile of the run's model to nodes (openings, large piles, nodes, plates, beams, nearest).

@@ -511,9 +511,10 @@ void ClassJCCom::SumMemberLoads(int nColumns, const int* columns, int nWalls, co
     const Point a = NodePoint(w->nbg - 1), b = NodePoint(w->ned - 1);
     const double L = GetDistance3D(a, b) / 1000, tw = GetLineAngle(a, b);
     const Point m((a.x + b.x) / 2, (a.y + b.y) / 2, 0);
-    float n, M, q1, q2, q3;
-    GetLineLoad(w->ngrid - 1, comb, n, M, q1, q2, q3);
-    const double Nw = n * L;
+    // The line's N and its moment about the line My (the fifth component, kN·m/m) over the wall's length.
+    float n, inPlane, q1, q2, aboutLine;
+    GetLineLoad(w->ngrid - 1, comb, n, inPlane, q1, q2, aboutLine);
+    const double Nw = n * L, M = aboutLine * L;
     sum.N += Nw;
     const double Mx1 = (centre.y - m.y) * 0.001 * Nw + std::cos(tw) * M, My1 = std::sin(tw) * M - (centre.x - m.x) * 0.001 * Nw;
     const double Mx2 = Mx1 * c + My1 * s, My2 = My1 * c - Mx1 * s;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cwchar>
+#include <limits>
 #include <string>
 
 #include "dao/zorDAODatabase.h"
@@ -77,14 +78,48 @@ int Clip(int v) { return std::abs(v) > 10000000 ? 0 : v; }
 
 }  // namespace
 
+StripBasePressure StripPressure(double N, double Mb, double b) {
+  StripBasePressure p;
+  p.width = b;
+  p.reach = b;
+  if (!(b > 0.0)) return p;
+  const double e = N > 0.0 ? Mb / N : 0.0;
+  if (N <= 0.0 || e <= b / 6.0) {
+    p.max = N / b + Mb / (b * b / 6.0);
+    p.min = N / b - Mb / (b * b / 6.0);
+    return p;
+  }
+  // GB 50007-2011 5.2.2-4: pk,max = 2N/(3a), a = b/2 − e; the base bears over 3a only.
+  const double a = b / 2.0 - e;
+  if (!(a > 0.0)) {
+    p.bears = false;
+    p.max = std::numeric_limits<double>::infinity();
+    p.reach = 0.0;
+    return p;
+  }
+  p.max = 2.0 * N / (3.0 * a);
+  p.min = 0.0;
+  p.reach = std::min(3.0 * a, b);
+  return p;
+}
+
+double StripBasePressure::At(double t) const {
+  if (!bears) return 0.0;
+  if (reach >= width) return max + (min - max) * t;
+  return max * std::max(0.0, 1.0 - t * width / reach);
+}
+
 StripWidthResult SearchStripWidth(const StripWidthInput& in, ClassJCCom& com) {
   StripWidthResult r;
   const double G = in.istander == 2 || in.istander == 3 ? in.G0 * 1.2 : in.G0;
   const double Mb = std::fabs(in.M - in.H * in.z);
+  bool bears = true;
   auto pressures = [&](double b, double& Pk, double& Pkmax, double& Pkmin) {
     Pk = in.N / b + G;
-    Pkmax = in.N / b + Mb / (b * b / 6.0) + G;
-    Pkmin = in.N / b - Mb / (b * b / 6.0) + G;
+    const StripBasePressure p = StripPressure(in.N + G * b, Mb, b);
+    bears = p.bears;
+    Pkmax = p.max;
+    Pkmin = p.min;
   };
   auto bearing = [&](double b) {
     double fa = 0.0;
@@ -97,7 +132,7 @@ StripWidthResult SearchStripWidth(const StripWidthInput& in, ClassJCCom& com) {
     const double b = 0.618 * lo + 0.382 * hi;
     r.fa = bearing(b);
     pressures(b, r.Pk, r.Pkmax, Pkmin);
-    if (r.Pkmax > 1.2 * r.fa || Pkmin > r.fa || Pkmin < 0.0 || r.Pk > r.fa) {
+    if (!bears || r.Pkmax > 1.2 * r.fa || Pkmin > r.fa || Pkmin < 0.0 || r.Pk > r.fa) {
       lo = b;
     } else if (hi - lo > 0.0045) {
       hi = b;
@@ -304,10 +339,11 @@ void ClsCal_TJ_JXW_GuiFan::LineLoad(const StripInHand& f, int comb, double& N, d
     const int wall = WallOnGrid(grid);
     const double wallEc = wall >= 0 ? g_CalWalls[static_cast<std::size_t>(wall)].ec : 0.0;
     float c[5] = {};
+    // N, Mx (in the wall's plane), Qx (across the line), Qy, My (about the line): only My turns the strip.
     m_com.GetLineLoad(grid, comb, c[0], c[1], c[2], c[3], c[4]);
     N += c[0];
     H += c[2];
-    moment += (dist - wallEc - d0) / 1000.0 * c[0] + c[1];
+    moment += (dist - wallEc - d0) / 1000.0 * c[0] + c[4];
   }
   M = moment;
   if (g_CalPara.tj.nColumnLoad != 1) return;
@@ -545,12 +581,11 @@ void ClsCal_TJ_JXW_GuiFan::HeightPass(const StripInHand& f, StripFootingResult& 
         const double cap = std::max(height, 2.0 * tj.hstone + 100.0 * static_cast<int>((b - w) / 6000.0 * 10.0 + 0.49));
         if (b < 2.0 * w || 1000.0 * std::fabs(z) - 300.0 < cap) w = T;
       }
-      const double Mb = std::fabs(M - H * z);
-      const double pmax = N / bBefore + Mb / (bBefore * bBefore / 6.0);
-      const double pmin = N / bBefore - Mb / (bBefore * bBefore / 6.0);
+      // Net pressures at the wall faces, from the pressed edge; beyond the kern the base does not pull.
+      const StripBasePressure p = StripPressure(N, std::fabs(M - H * z), bBefore);
       const double B = b, e = offset;
-      const double p1 = std::max(pmax, (pmin - pmax) * (B / 2 - e - w / 2) / B + pmax);
-      const double p2 = (pmax - pmin) * (B / 2 + e - w / 2) / B + pmin;
+      const double p1 = std::max(p.max, p.At((B / 2 - e - w / 2) / B));
+      const double p2 = p.At((B / 2 - e + w / 2) / B);
       const double cc = bBefore - w / 1000.0, em = e / 1000.0;
       double betaHp = 1.0;
       double hp = StripOverhangHeight(p1, p2, cc, em, ft, betaHp);

@@ -15,7 +15,7 @@ constexpr int kStripCombRows = 1000;
 
 /// What the width search of one combination needs (kN, m, kPa).
 struct StripWidthInput {
-  double N = 0, M = 0, H = 0;  // line load per metre, its moment and horizontal force
+  double N = 0, M = 0, H = 0;  // line load per metre, its moment about the wall's line and horizontal force
   double z = 0;                // base level (m), the lever of H
   double G0 = 0;               // self-weight and soil pressure
   double fk = 0, amb = 0, amd = 0;
@@ -31,8 +31,22 @@ struct StripWidthResult {
   double b = 0, Pk = 0, Pkmax = 0, fa = 0;
 };
 
+/// Pressures (kPa) under a rigid strip base of width b (m) that takes no tension (GB 50007-2011
+/// 5.2.2): within the kern the plane N/b ± 6Mb/b², beyond it the triangle 2N/(3a) over the
+/// pressed length 3a, a = b/2 − e.
+struct StripBasePressure {
+  double max = 0, min = 0;
+  double width = 0, reach = 0;  // m: the base and its pressed length
+  bool bears = true;            // false: the resultant lies outside the base
+  /// The pressure at the fraction t of the width from the pressed edge.
+  double At(double t) const;
+};
+/// The pressures of N (kN/m) and Mb (kN·m/m, about the strip's axis) on the width b (m).
+StripBasePressure StripPressure(double N, double Mb, double b);
+
 /// Golden-section search of the least width on [0, 20] m: a trial fails when Pkmax > 1.2 fa,
-/// Pkmin > fa, Pkmin < 0 or Pk > fa (GB 50007-2011 5.2.1, 5.2.2).
+/// Pkmin > fa, Pkmin < 0 or Pk > fa (GB 50007-2011 5.2.1, 5.2.2), or when the resultant lies
+/// outside the base; beyond the kern Pkmax is the triangle's peak and Pkmin 0.
 StripWidthResult SearchStripWidth(const StripWidthInput& in, ClassJCCom& com);
 
 /// Result of one footing.

@@ -234,6 +234,14 @@ void Sql(const fs::path& project, const std::string& sql) {
   ASSERT_EQ(std::system(cmd.c_str()), 0);
 }
 
+// An opening of the main raft from x0 to x1 and y 3500 to 4500 mm (level 1, thickness 0, its corners).
+std::string OpeningOver(int x0, int x1) {
+  const std::string a = std::to_string(x0), b = std::to_string(x1);
+  return "insert into RaftSlab (nCeng, lID, nMainRaftId, thick) select 1, 99, lID, 0 from RaftSlab where "
+         "nMainRaftId = -1; insert into RaftCornerPoint (RaftID, ptx, pty) values (99, " + a + ", 3500), (99, " +
+         b + ", 3500), (99, " + b + ", 4500), (99, " + a + ", 4500);";
+}
+
 // 4 KiB of junk over the file from 8 KiB on.
 void OverwriteInTheMiddle(const fs::path& file) {
   std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
@@ -1287,6 +1295,19 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
        .script = "label DRAVO_BUILDING\ndravo_read\n",
        .message = "(parameter RaftCalPara/HEADWK) holds \"nan\", not a number from -500 to 500 m: not read: the data were not re-read",
        .example = "pileraft", .analysed = false, .options = "--lang en"},
+      // Piles in an opening of the raft, stored as the modeller stores it (a sub-region of thickness 0): no
+      // slab above them, no reaction; refused by number and position, the last results kept.
+      {.name = "piles-in-an-opening",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, OpeningOver(3500, 8500)); },
+       .script = "BaseGenData\n",
+       .message = "桩6（4000, 4000 mm）、7（8000, 4000 mm）位于筏板洞口内，其上没有筏板，桩反力无法计算，数据未生成",
+       .mayChange = kModelMeshesAndStatus, .example = "pileraft"},
+      {.name = "pile-in-an-opening-en",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, OpeningOver(3500, 4500)); },
+       .script = "BaseGenData\n",
+       .message = "Pile 6 (4000, 4000 mm) lies in an opening of the raft, with no slab above it: its reaction cannot be "
+                  "computed; no data generated",
+       .mayChange = kModelMeshesAndStatus, .example = "pileraft", .options = "--lang en"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -257,10 +257,45 @@ class CalcArrays : public ::testing::Test {
   }
   void TearDown() override {
     data.FreeCalGeometry();
-    g_nCalNodes = g_nCalGridLines = g_nCalColumns = g_nCalColumnSections = 0;
+    g_nCalNodes = g_nCalGridLines = g_nCalColumns = g_nCalColumnSections = g_nCalWalls = 0;
   }
   ClassCalData data;
 };
+
+// A 6 m wall on the grid line, 100 kN/m, 50 kN·m/m in its plane (Mx) and 20 kN·m/m about its line (My):
+// on a member centred at the wall's middle N = 600 and the moment about the wall's line 20·6 = 120 kN·m;
+// the in-plane moment runs along the wall and is not taken.
+TEST_F(CalcArrays, WallMomentAboutItsLineOverItsLength) {
+  g_nCalWalls = 1;
+  g_CalWalls[0].nbg = 1;
+  g_CalWalls[0].ned = 2;
+  g_CalWalls[0].ngrid = 1;
+  CalLineLoad& l = g_CalLineLoads[0];
+  l.comp[0][0] = 100;
+  l.comp[1][0] = 50;
+  l.comp[4][0] = 20;
+  ClassJCCom com;
+  MemberLoadResult r;
+  const int wall = 0;
+  const double quarter = 3.14159265358979323846 / 2;
+  struct Case {
+    ClassGeometory::Point centre;
+    double angle, Mx, My;
+  } cases[] = {
+      // member axes along the plan: the wall's line is x
+      {ClassGeometory::Point(3000, 0), 0.0, 120.0, 0.0},
+      // turned 90°: the plan x is the member's −y
+      {ClassGeometory::Point(3000, 0), quarter, 0.0, -120.0},
+      // 1 m off the wall in y: N·1 m adds about x, 600 + 120
+      {ClassGeometory::Point(3000, 1000), 0.0, 720.0, 0.0},
+  };
+  for (const Case& c : cases) {
+    com.SumMemberLoads(0, nullptr, 1, &wall, 0, c.centre, c.angle, 0, nullptr, 0, -10.0, r, 0);
+    EXPECT_NEAR(r.N, 600, 1e-3) << c.angle;
+    EXPECT_NEAR(r.Mx, c.Mx, 1e-3) << c.angle << " " << c.centre.y;
+    EXPECT_NEAR(r.My, c.My, 1e-3) << c.angle << " " << c.centre.y;
+  }
+}
 
 TEST_F(CalcArrays, NodeLoadsWithLiveFactorAdditionalLoadsAndSeismicMoments) {
   CalNodeLoad& n = g_CalNodeLoads[0];

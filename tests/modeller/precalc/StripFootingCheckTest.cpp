@@ -70,6 +70,56 @@ TEST(StripWidth, LeastWidthFromTheBearingCapacity) {
   EXPECT_GT(e.Pkmax, 1.2 * e.fa - 2.0);
 }
 
+// GB 50007-2011 5.2.2 on a 2 m base: within the kern N/b ± 6M/b²; beyond it 2N/(3a), a = b/2 − e,
+// pressed over 3a and 0 past it; the resultant outside the base bears nothing.
+TEST(StripWidth, PressuresOfABaseThatDoesNotPull) {
+  struct Case {
+    double N, M, max, min, reach;
+    bool bears;
+  } cases[] = {
+      {205, 20, 102.5 + 30.0, 102.5 - 30.0, 2.0, true},
+      // e = 100/205 = 0.4878 > 2/6: a = 0.5122, 2·205/(3·0.5122) = 266.83, pressed 1.5366 m
+      {205, 100, 266.825, 0.0, 1.53659, true},
+      // e = 1.46 m > b/2
+      {205, 300, 0.0, 0.0, 0.0, false},
+  };
+  for (const Case& c : cases) {
+    const StripBasePressure p = StripPressure(c.N, c.M, 2.0);
+    EXPECT_EQ(p.bears, c.bears) << c.M;
+    if (!c.bears) continue;
+    EXPECT_NEAR(p.max, c.max, 0.005) << c.M;
+    EXPECT_NEAR(p.min, c.min, 0.005) << c.M;
+    EXPECT_NEAR(p.reach, c.reach, 1e-5) << c.M;
+  }
+  // Halfway across: the plane's mean 102.5; the triangle 266.83·(1 − 1.0/1.5366) = 93.18; past 3a nothing.
+  EXPECT_NEAR(StripPressure(205, 20, 2.0).At(0.5), 102.5, 1e-9);
+  EXPECT_NEAR(StripPressure(205, 100, 2.0).At(0.5), 93.175, 0.005);
+  EXPECT_DOUBLE_EQ(StripPressure(205, 100, 2.0).At(0.8), 0.0);
+}
+
+// 180 kN/m and 100 kN·m/m, G0 12.5, fa 182: the least width lies beyond the kern where
+// 2(180 + 12.5b)/(3(b/2 − 100/(180 + 12.5b))) = 1.2·182 = 218.4 kPa, b = 2.2312 m (within the kern,
+// pmin ≥ 0, it would need 2.792 m).
+TEST(StripWidth, BeyondTheKernThePressedTriangleGoverns) {
+  ClassJCCom com;
+  StripWidthInput in;
+  in.N = 180;
+  in.M = 100;
+  in.G0 = 12.5;
+  in.fk = 150;
+  in.amb = 0.3;
+  in.amd = 1.6;
+  in.depth = 1.5;
+  in.z = -1.5;
+  const StripWidthResult r = SearchStripWidth(in, com);
+  EXPECT_NEAR(r.fa, 182.0, 0.005);
+  EXPECT_GE(r.b, 2.2312);
+  EXPECT_LE(r.b, 2.2312 + 0.005);
+  EXPECT_LE(r.Pkmax, 218.4 + 1e-9);
+  EXPECT_GT(r.Pkmax, 217.0);
+  EXPECT_NEAR(r.Pk, 180.0 / r.b + 12.5, 1e-9);
+}
+
 class StripFootingCheck : public ExampleWorkFolder {
  protected:
   StripFootingCheck() : ExampleWorkFolder("strips") {}
@@ -118,6 +168,56 @@ TEST_F(StripFootingCheck, OneFootingBookOfThePickedStrip) {
   std::printf("strip.fa = %.2f\nstrip.width_mm = %d\n", fa, b);
   // 1209 mm needed, 2000 placed.
   EXPECT_NE(book.find("b为计算的条基最小宽度。\r\n\r\n    满足要求!\r\n"), std::string::npos);
+}
+
+// The dead case's wall moments of 100 on every grid line; grid-line rows keep lFlag 1 for Mx, 4 for My.
+// Out of the wall's plane (My) it turns the 2000 strip: the least width 2231-2237 mm beyond the kern
+// (Pkmax ≤ 218.4 = 1.2·182, Pk = 180/b + 12.5), more than placed. In the wall's plane (Mx) it runs
+// along the strip: 180/(182 − 12.5) = 1.062 m, Pkmax = Pk.
+TEST_F(StripFootingCheck, OnlyTheMomentAboutTheWallsLineTurnsTheStrip) {
+  struct Case {
+    int flag, bLow, bHigh;
+    const char* verdict;
+  } cases[] = {{4, 2231, 2237, "    不满足要求!\r\n"}, {1, 1062, 1067, "    满足要求!\r\n"}};
+  for (const Case& c : cases) {
+    Execute(L"update LoadsLine set data0 = 0 where lFlag = 1 or lFlag = 4");
+    Execute((L"update LoadsLine set data0 = 100 where lFlag = " + std::to_wstring(c.flag)).c_str());
+    ASSERT_TRUE(RunStripFootingCheck(1, 4, 1, 0, false));
+    const std::string book = Book(1);
+    const std::size_t table = book.find("    序号  荷载号    线荷载(kN/m)");
+    ASSERT_NE(table, std::string::npos) << c.flag;
+    const std::size_t rowAt = book.find("\r\n", table) + 2;
+    const std::string row = book.substr(rowAt, book.find("\r\n", rowAt) - rowAt);
+    int n = 0, comb = 0, b = 0;
+    double N = 0, Pkmax = 0, Pk = 0, fa = 0;
+    ASSERT_EQ(std::sscanf(row.c_str(), "%d %d %lf %lf %lf %lf %d", &n, &comb, &N, &Pkmax, &Pk, &fa, &b), 7) << row;
+    EXPECT_NEAR(N, 180.0, 0.01) << c.flag;
+    EXPECT_NEAR(fa, 182.0, 0.005) << c.flag;
+    EXPECT_GE(b, c.bLow) << c.flag;
+    EXPECT_LE(b, c.bHigh) << c.flag;
+    EXPECT_NEAR(Pk, 180.0 / (b / 1000.0) + 12.5, 0.2) << c.flag;  // b printed to the mm below
+    if (c.flag == 4) {
+      EXPECT_LE(Pkmax, 218.4) << row;
+      EXPECT_GT(Pkmax, 217.0) << row;
+    } else {
+      EXPECT_NEAR(Pkmax, Pk, 0.005) << row;
+    }
+    EXPECT_NE(book.find(std::string("b为计算的条基最小宽度。\r\n\r\n") + c.verdict), std::string::npos) << c.flag;
+    if (c.flag != 4) continue;
+    // The overhang check on 2200 (the least width to 100 mm) under 1.3·150 + 1.5·30 = 240 and 1.3·100:
+    // e = 0.5417 > 2.2/6, a = 0.5583, pmax = 480/(3a) = 286.57 over 3a = 1.675 m; the wall's far face
+    // 1.1 + 0.12 m from the pressed edge: p2 = 286.57·(1 − 1.22/1.675) = 77.84, V = p2·0.5 = 38.92.
+    const std::size_t overhang = book.find("平均净反力(kN.m)");
+    ASSERT_NE(overhang, std::string::npos);
+    const std::size_t at = book.find("\r\n", overhang) + 2;
+    int width = 0, height = 0;
+    double p2 = 0, V = 0, Fa = 0;
+    ASSERT_EQ(std::sscanf(book.c_str() + at, "%d %d %d %d %lf %lf %lf", &n, &comb, &width, &height, &p2, &V, &Fa), 7);
+    EXPECT_EQ(width, 2200);
+    EXPECT_EQ(height, 500);
+    EXPECT_NEAR(p2, 77.84, 0.01);
+    EXPECT_NEAR(V, 38.92, 0.01);
+  }
 }
 
 TEST_F(StripFootingCheck, PlainConcreteUnderThreeHundredKiloPascalIsNotCheckedInShear) {
