@@ -2206,6 +2206,26 @@ TEST(VerificationManual, ARowReadWherePrintedFailsWhereOnePlaceLeavesTheHand) {
   }
 }
 
+// A verdict word follows from the hand's ratio: a pass from 0.995 (1.00 at two decimals), or from 1 where the
+// sheet fails R/S < 1; 50 (no check made) is "not required"; a local compression's pass names its steel.
+TEST(VerificationManual, AVerdictWordFollowsFromTheHandsRatio) {
+  const struct {
+    double ratio;
+    const char* word;
+    double holds;
+    bool steelBand, follows;
+  } cases[] = {
+      {0.995, "满足", kRatioHolds, false, true},  {0.9949, "满足", kRatioHolds, false, false},
+      {0.9949, "NO", kRatioHolds, false, true},   {0.998, "OK", 1.0, false, false},
+      {0.998, "不满足", 1.0, false, true},        {1.0, "OK", 1.0, false, true},
+      {50, "不需验算", kRatioHolds, false, true}, {50, "满足", kRatioHolds, false, false},
+      {1.2, "配间接钢筋", kRatioHolds, true, true}, {1.6, "配间接钢筋", kRatioHolds, true, false},
+      {1.6, "Without", kRatioHolds, true, true},  {0.9, "", kRatioHolds, false, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(VerdictAstray(c.ratio, c.word, c.steelBand, c.holds).empty(), c.follows) << c.ratio << " " << c.word;
+}
+
 // A place holds the hand to the row's tolerance plus half the last digit it prints: 100 with 0.1 % and one
 // decimal holds 99.85 to 100.15; stored whole, 99.9 to 100.1; a place printing nothing never holds, the row's
 // declared reading always does. A member row read in these places takes the first one astray and names it.
