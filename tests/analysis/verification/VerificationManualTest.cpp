@@ -248,9 +248,10 @@ Check FootingPressure() {
     c.rows.push_back(ReadWherePrinted({"F6", EditionName(code), "resultant outside the base, overturns (1)", in,
                                        "a = 1.0 − 1.1 < 0: no pressure holds the load", 1.0, t.R(0).Overturns() ? 1.0 : 0.0, 1e-9},
                                       t.Overturned("(1)")));
-    c.rows.push_back({"F6", EditionName(code), "resultant outside the base, pk", in, "pk = 1000/4", 250.0,
-                      t.R(0).m_fPavg, 1e-4});
-    c.rows.back().from = "not printed (the books print \"—\" for the pressures of an overturned base): the result record";
+    // The books and summaries print "—" for pk,max and pk,min of an overturned base, pk,avg the load over it.
+    c.rows.push_back(ReadWherePrinted({"F6", EditionName(code), "resultant outside the base, pk", in, "pk = 1000/4",
+                                       250.0, t.R(0).m_fPavg, 1e-4},
+                                      t.Bearing("Pk,avg", "(1)", "pkavg")));
   }
   for (int code = 0; code < 2; ++code) {
     // The seismic rows: gb's standard seismic row; Eurocode's seismic design situation stands among the basic
