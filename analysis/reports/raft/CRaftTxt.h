@@ -262,6 +262,7 @@ class CRaftTxt_EN {
   void CheckLocalCompress_EN(const RunContext& run, const SheetPen& pen);
   void WriteShearBanner_EN(FILE* file);
   void WriteShearNotes_EN(FILE* file);
+  // The members' shear sheets in English, of the run's edition.
   void WriteShearMembers_EN(const RunContext& run, const SheetPen& pen, FILE* file, const geLine2d& line);
   void WriteShearMemberSheet_EN(const RunContext& run, const SheetPen& pen, int count, FILE* file,
                                 const CShearMember& member);

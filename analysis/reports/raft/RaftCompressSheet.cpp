@@ -217,17 +217,22 @@ void CsPoints(FILE* f, int n, const double* x, const double* y) {
     CsLine(f, PadRight(ReportFormat("No.%d", i), 8) + PadLeft(CsNum("%.0f", x[i]), 10) + PadLeft(CsNum("%.0f", y[i]), 10));
 }
 
+// The English sheet names the areas by the symbols of the run's edition: Ac0, Ac1 (EN 1992-1-1 6.7), A1, A2
+// (ACI 318M-14 22.8.3), Al, Ab (GB 50010-2010 6.6.1).
 void CsGeometry(const CBaseModel& model, const CCompressWorkspace& w, FILE* f, const CCompressMember& c,
-                CompressForm form, bool beam) {
+                CompressForm form, bool beam, int edition) {
   const bool en = CsEnglish(form);
   WriteSectionHeading(f, en ? "2. Geometric Information" : "二、几何信息");
   const bool circle = w.dSizeB < 0 && !beam;
   const double d = -w.dSizeB;
-  const char* alTitle = en ? (beam ? "Coordinate of Al" : "Coordinate of Al:")
+  const std::string loaded = edition == 1 ? "Ac0" : edition == 2 ? "A1" : "Al";
+  const std::string spread = edition == 1 ? "Ac1" : edition == 2 ? "A2" : "Ab";
+  const std::string alEn = "Coordinate of " + loaded + (beam ? "" : ":"), abEn = "Coordinate of " + spread + ":";
+  const char* alTitle = en ? alEn.c_str()
                         : form == CompressForm::kEC2 ? "整体坐标系下，Ac0的坐标:"
                         : form == CompressForm::kACI ? "整体坐标系下，A1的坐标:"
                                                      : "整体坐标系下，Al的坐标(Al的含义参见混规GB50010-2010图6.6.2):";
-  const char* abTitle = en                          ? "Coordinate of Ab:"
+  const char* abTitle = en                          ? abEn.c_str()
                         : form == CompressForm::kEC2 ? "整体坐标系下，Ac1的坐标:"
                         : form == CompressForm::kACI ? "整体坐标系下，A2的坐标:"
                                                      : "整体坐标系下，Ab的坐标(Ab的含义参见混规GB50010-2010图6.6.2):";
@@ -244,11 +249,11 @@ void CsGeometry(const CBaseModel& model, const CCompressWorkspace& w, FILE* f, c
   const double abDiameter = form == CompressForm::kACI ? d + 4 * c.GetBearThickness(model) : 3 * d;
   circle ? circleLine(true, abDiameter) : CsPoints(f, w.nAbCount, w.pAbX, w.pAbY);
   std::fputs("\n", f);
-  CsLine(f, form == CompressForm::kEC2 ? "Ac0(m*m):" : form == CompressForm::kACI ? "A1(m*m):" : "Al(m*m):");
-  CsLine(f, CsNum("Al = %.2f", w.dAl * 1e-6));
+  CsLine(f, en ? loaded + "(m*m):" : form == CompressForm::kEC2 ? "Ac0(m*m):" : form == CompressForm::kACI ? "A1(m*m):" : "Al(m*m):");
+  CsLine(f, CsNum(((en ? loaded : std::string("Al")) + " = %.2f").c_str(), w.dAl * 1e-6));
   std::fputs("\n", f);
-  CsLine(f, form == CompressForm::kEC2 ? "Ac1(m*m):" : form == CompressForm::kACI ? "A2(m*m):" : "Ab(m*m):");
-  CsLine(f, CsNum("Ab = %.2f", w.dAb * 1e-6));
+  CsLine(f, en ? spread + "(m*m):" : form == CompressForm::kEC2 ? "Ac1(m*m):" : form == CompressForm::kACI ? "A2(m*m):" : "Ab(m*m):");
+  CsLine(f, CsNum(((en ? spread : std::string("Ab")) + " = %.2f").c_str(), w.dAb * 1e-6));
   std::fputs("\n", f);
 }
 
@@ -375,7 +380,7 @@ void CsWriteSheet(const RunContext& run, const SheetPen& pen, FILE* f, CCompress
     CsBasicNotes(f, form, beam);
   }
   CsMemberLines(run.model, f, member, form, beam);
-  CsGeometry(run.model, own.ws, f, member, form, beam);
+  CsGeometry(run.model, own.ws, f, member, form, beam, run.edition);
   CsLoads(run, f, member, form, beam);
   if (edition) {
     WriteSectionHeading(f, "4. Result");

@@ -214,7 +214,9 @@ std::string RaftCompressHeader(RaftCompressKind kind) {
                           kind == RaftCompressKind::kEC2En ? "Result" : "验算结果");
     case RaftCompressKind::kACI:
     case RaftCompressKind::kACIEn:
-      return ReportFormat("%-8s%6s%12s%12s%12s%8s%8s%12s", "Member", "Comb", "Fl", "Al", "Ab", "fc'", "R/S",
+      // In English the areas by ACI 318M-14 22.8.3's symbols, those of its legend.
+      return ReportFormat("%-8s%6s%12s%12s%12s%8s%8s%12s", "Member", "Comb", "Fl", kind == RaftCompressKind::kACIEn ? "A1" : "Al",
+                          kind == RaftCompressKind::kACIEn ? "A2" : "Ab", "fc'", "R/S",
                           kind == RaftCompressKind::kACIEn ? "Result" : "验算结果");
     default:
       return ReportFormat("%-8s%-6s%-8s%-8s%-8s%-8s%-12s%-12s%-8s%-12s", "Member", "Comb", "Fl", "fc", "βc", "βl", "Al",

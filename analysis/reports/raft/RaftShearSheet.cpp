@@ -288,6 +288,10 @@ enum class ShearVariant { kGB, kEN, kACI, kEC, kECEN, kACIEN };
 bool IsEnglish(ShearVariant v) {
   return v == ShearVariant::kEN || v == ShearVariant::kECEN || v == ShearVariant::kACIEN;
 }
+// The English sheet of the run's edition.
+ShearVariant EnglishShearVariant(const RunContext& run) {
+  return run.edition == 2 ? ShearVariant::kACIEN : run.edition == 1 ? ShearVariant::kECEN : ShearVariant::kEN;
+}
 bool IsAci(ShearVariant v) { return v == ShearVariant::kACI || v == ShearVariant::kACIEN; }
 bool IsEc2(ShearVariant v) { return v == ShearVariant::kEC || v == ShearVariant::kECEN; }
 
@@ -567,12 +571,13 @@ void CRaftTxt::WriteShearMemberSheet_GB(const RunContext& run, const SheetPen& p
 }
 void CRaftTxt_EN::WriteShearBanner_EN(FILE* f) { WriteShearBanner(f, ShearVariant::kEN); }
 void CRaftTxt_EN::WriteShearNotes_EN(FILE* f) { WriteShearNotes(f, ShearVariant::kEN); }
+// The English members' sheets of the run's edition.
 void CRaftTxt_EN::WriteShearMembers_EN(const RunContext& run, const SheetPen& pen, FILE* f, const geLine2d& line) {
-  WriteShearMembers(run, pen, f, line, ShearVariant::kEN);
+  WriteShearMembers(run, pen, f, line, EnglishShearVariant(run));
 }
 void CRaftTxt_EN::WriteShearMemberSheet_EN(const RunContext& run, const SheetPen& pen, int, FILE* f,
                                            const CShearMember& member) {
-  WriteShearMemberSheet(run, pen, f, member, ShearVariant::kEN);
+  WriteShearMemberSheet(run, pen, f, member, EnglishShearVariant(run));
 }
 void CRaftTxtUS::WriteShearBanner_ACI(FILE* f) { WriteShearBanner(f, ShearVariant::kACI); }
 void CRaftTxtUS::WriteShearNotes_ACI(FILE* f) { WriteShearNotes(f, ShearVariant::kACI); }
@@ -600,25 +605,10 @@ void CRaftTxt::CheckRaftShear_GB(const RunContext& run, const SheetPen& pen) {
   });
 }
 void CRaftTxt_EN::CheckRaftShear_EN(const RunContext& run, const SheetPen& pen) {
-  if (run.edition == 2) {
-    RaftShearCheck(run, pen, ShearVariant::kACIEN, [&run, &pen](FILE* f, const geLine2d& line) {
-      WriteShearBanner(f, ShearVariant::kACIEN);
-      WriteShearNotes(f, ShearVariant::kACIEN);
-      WriteShearMembers(run, pen, f, line, ShearVariant::kACIEN);
-    });
-    return;
-  }
-  if (run.edition == 1) {
-    RaftShearCheck(run, pen, ShearVariant::kECEN, [&run, &pen](FILE* f, const geLine2d& line) {
-      WriteShearBanner(f, ShearVariant::kECEN);
-      WriteShearNotes(f, ShearVariant::kECEN);
-      WriteShearMembers(run, pen, f, line, ShearVariant::kECEN);
-    });
-    return;
-  }
-  RaftShearCheck(run, pen, ShearVariant::kEN, [this, &run, &pen](FILE* f, const geLine2d& line) {
-    WriteShearBanner_EN(f);
-    WriteShearNotes_EN(f);
+  const ShearVariant v = EnglishShearVariant(run);
+  RaftShearCheck(run, pen, v, [this, v, &run, &pen](FILE* f, const geLine2d& line) {
+    WriteShearBanner(f, v);
+    WriteShearNotes(f, v);
     WriteShearMembers_EN(run, pen, f, line);
   });
 }

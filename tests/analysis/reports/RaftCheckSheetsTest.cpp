@@ -1432,6 +1432,15 @@ TEST(RaftCheckSheets, LocalCompressionSheetOfAColumn) {
       ASSERT_EQ(v.size(), 6u) << row;
       EXPECT_EQ(v[2], 360000) << row;
       EXPECT_EQ(v[4], c.edition == 1 ? 20.0 : 30.0) << row;
+      // The areas by the edition's symbols (EN 1992-1-1 6.7 Ac0, Ac1; ACI 318M-14 22.8.3 A1, A2), none by GB
+      // 50010's Al, Ab: Ac0 = A1 = 0.36 m², Ac1 = 1200² = 1.44 m², A2 = 3000² = 9.00 m².
+      const std::string text = ex.copy.read(c.file);
+      const bool ec2 = c.edition == 1;
+      for (const char* line : {ec2 ? "Coordinate of Ac0:" : "Coordinate of A1:", ec2 ? "Coordinate of Ac1:" : "Coordinate of A2:",
+                               ec2 ? "Ac0 = 0.36" : "A1 = 0.36", ec2 ? "Ac1 = 1.44" : "A2 = 9.00"})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+      for (const char* gb : {"of Al", "of Ab", "Al(m*m)", "Ab(m*m)", "Al = ", "Ab = "}) EXPECT_EQ(text.find(gb), std::string::npos) << gb;
+      EXPECT_NE(header->find(ec2 ? "Ac0         Ac1" : "A1          A2"), std::string::npos) << *header;
     }
     EXPECT_EQ(DrawnTexts("R/S="), std::vector<std::string>{ReportFormat("R/S=%.2f", v.back())});
     ExpectGolden(c.golden, WithFixedReportDate(ex.copy.read(c.file)));

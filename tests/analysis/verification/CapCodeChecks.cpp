@@ -505,7 +505,9 @@ Check OnePileCaps() {
     const std::string ed = EditionName(code);
     const CDais::PileCapacityCheck k = t.cap->GetPileCapacityCheck(t.s.M(), 0);
     c.rows.push_back(OnRecordOnly({"OP1", ed, "the pile against its R", in, "1900/2000", 0.95, k.maxR > 0 ? k.max / k.maxR : 0, 1e-4},
-                               "the books' pile table lists the standard combinations; this is the basic one's"));
+                               "the cap book's pile table and the pile summary list the standard combinations, none in this run of one "
+                               "basic combination, the database's tblDais_PileCZL the same; the book prints the pile's "
+                               "reaction as Nl of its local compression (ZH-1), not against R"));
     const double fyk = t.Fyk();
     const CDaisSectBase* set = code == 0 ? static_cast<const CDaisSectBase*>(t.cap->m_pSect)
                                : code == 1 ? t.cap->m_pSectEU

@@ -402,7 +402,7 @@ Row ReadWherePrinted(Row r, const RaftSpots& spots) {
   // The verdict beside the ratio follows from the hand's ratio, in every place that prints one.
   if (r.from.find(" — disagrees: ") == std::string::npos)
     for (const auto& [where, word] : spots.words)
-      if (const std::string why = VerdictAstray(r.hand, word, spots.steelBand); !why.empty()) {
+      if (const std::string why = VerdictAstray(r.hand, word, spots.steelBand, spots.holds); !why.empty()) {
         r.program = -1;
         r.from += " — disagrees: " + where + " prints \"" + word + "\" beside it (" + why + ")";
         break;
@@ -512,16 +512,18 @@ bool NotRequiredWord(const std::string& word) {
   return word == "不需验算" || word == "Notrequired" || word == "未验算" || word == "Notchecked";
 }
 
-std::string VerdictAstray(double ratio, const std::string& word, bool steelBand) {
+std::string VerdictAstray(double ratio, const std::string& word, bool steelBand, double holds) {
   if (ratio >= kRatioNotChecked) return NotRequiredWord(word) ? "" : "not \"not required\"";
-  if (steelBand && ratio >= kRatioHolds) {  // a pass word tells whether indirect steel is needed
+  if (steelBand && ratio >= holds) {  // a pass word tells whether indirect steel is needed
     const bool plain = ratio >= kRatioPlain;
     if (word == (plain ? "不配筋满足" : "配间接钢筋") || word == (plain ? "Without" : "With")) return "";
   }
   const Printed v = PrintedVerdict(word);
   if (!v.Found()) return "no verdict";
-  const bool holds = ratio >= kRatioHolds;
-  return v.value == (holds ? 1.0 : 0.0) ? "" : holds ? "fails R/S ≥ 0.995" : "passes R/S < 0.995";
+  char limit[16];
+  std::snprintf(limit, sizeof limit, "%g", holds);
+  const bool pass = ratio >= holds;
+  return v.value == (pass ? 1.0 : 0.0) ? "" : (pass ? "fails R/S ≥ " : "passes R/S < ") + std::string(limit);
 }
 
 double PlaceTol(const Row& r, const Printed& p) {

@@ -80,10 +80,11 @@ Printed PrintedVerdict(const std::string& word);
 constexpr double kRatioNotChecked = 50, kRatioHolds = 0.995;
 // The least local-compression R/S that needs no indirect steel under the Chinese code (1.60 at two decimals).
 constexpr double kRatioPlain = 1.595;
-// Why the verdict word printed beside a ratio does not follow from the hand's ratio ("" when it does): R/S ≥ 0.995
-// holds, below fails, and a ratio of 50 (no check made) is "not required", never a pass. With steelBand a pass may
-// say whether indirect steel is needed ("配间接钢筋" below 1.595, "不配筋满足" from it; English by its first word).
-std::string VerdictAstray(double ratio, const std::string& word, bool steelBand = false);
+// Why the verdict word printed beside a ratio does not follow from the hand's ratio ("" when it does): R/S ≥ holds
+// (0.995, or 1 where the check's sheet judges R/S < 1 as failing) holds, below fails, and a ratio of 50 (no check
+// made) is "not required", never a pass. With steelBand a pass may say whether indirect steel is needed
+// ("配间接钢筋" below 1.595, "不配筋满足" from it; English by its first word).
+std::string VerdictAstray(double ratio, const std::string& word, bool steelBand = false, double holds = kRatioHolds);
 
 struct PrintPlace {
   std::string where;
@@ -100,6 +101,7 @@ struct RaftSpots {
   std::vector<PrintPlace> at;
   std::vector<std::pair<std::string, std::string>> words;  // the verdict word beside a ratio, by place
   bool steelBand = false;                                   // a pass word may name indirect steel
+  double holds = kRatioHolds;                               // the least R/S whose word is a pass
   std::string unprinted;
 };
 // The checked body's punching where an engineer reads it: the body's row of the punching table of the raft book

@@ -641,15 +641,22 @@ Check CapIntlChecks() {
     const CDaisResult& r = t.Run(0, 0, 8000);
     const double fy = t.Fyk(), k = 0.85 * 30 * 3000;
     const double as = (940 - std::sqrt(940.0 * 940 - 2 * 2800e6 / (0.9 * k))) * k / fy;
-    c.rows.push_back(Unprinted({"CT2", "aci", "four piles, bending at the column face", in + ", fy " + Num(fy),
-                                "M = 2800; Whitney block, φ 0.9, b 3000, per metre", as / 3.0, r.Asx, 2e-3},
-                               "the books print the larger of it and the minimum, the next row"));
+    const Places p = t.Write("cap-intl");
+    // The books and the steel summary print the whole As' of section No.1 over b0 3 m in their section table.
+    const auto perMetre = [](Printed at) { return at.value /= 3.0, at; };
+    c.rows.push_back(ReadWherePrinted(
+        {"CT2", "aci", "four piles, bending at the column face", in + ", fy " + Num(fy),
+         "M = 2800; Whitney block, φ 0.9, b 3000, per metre", as / 3.0, r.Asx, 2e-3},
+        {{"book zh", perMetre(Cell(p.bookZh, "", "Type b0 d As'", "No.1", "As'"))},
+         {"book en", perMetre(Cell(p.bookEn, "", "Type b0 d As'", "No.1", "As'"))},
+         {"steel summary zh", perMetre(Cell(p.Summary(false), "CT-1", "Type b0 As'", "No.1", "As'"))},
+         {"steel summary en", perMetre(Cell(p.Summary(true), "CT-1", "Type b0 As'", "No.1", "As'"))}}));
+    c.rows.back().from += " (As' of section No.1 over its width b0 3 m)";
     // The minimum the program takes (ACI 318M-14 9.6.1.2 as for a beam, above 7.6.1.1's 0.0020·b·h for fy < 420;
     // the user's ratio 0 here), per metre of d 940.
     const double beam = std::max(0.25 * std::sqrt(30.0) / fy, 1.4 / fy);
     const double shrink = fy < 420 ? 0.0020 * 1000 / 940 : std::max(0.0014 * 1000 / 940, 0.756 * 1000 / (fy * 940));
     const double asMin = std::max(beam, shrink) * 940e3;
-    const Places p = t.Write("cap-intl");
     c.rows.push_back(CapIntlPlaced({"CT2", "aci", "four piles, the bars printed (the minimum governs)", in + ", fy " + Num(fy),
                                     "max(" + Num(as / 3.0) + ", max(0.25·√30/fy, 1.4/fy)·1000·940 = " + Num(asMin) + ")",
                                     std::max(as / 3.0, asMin), t.cap->m_pSectUS->GetAsx(), 2e-3},
@@ -737,8 +744,9 @@ Check PileCapacityChecks() {
     const std::string in =
         "3600 kN at the centre of four piles at (±1000, ±1000): two D600 (R 1500) east, two D400 (R 800) west";
     // Equal stiffness assumed by the rigid cap: 900 kN each.
-    const std::string why = "the books and the pile summary list the standard combinations' pile checks, not the basic "
-                            "combination's";
+    const std::string why = "the cap book's pile table and the pile summary list each standard combination's Nk,avg, "
+                            "Nk,max and the R of their piles, the database's tblDais_PileCZL their governing rows; this "
+                            "run has its basic combination alone";
     c.rows.push_back(Unprinted({"PV1", EditionName(code), "piles of two sizes, largest Nk/R", in, "900/800 on a D400 pile",
                                 900.0 / 800, k.max / k.maxR, 1e-3},
                                why));
@@ -895,7 +903,9 @@ Check StripPressure() {
           "pj = N/b; set off its wall by e ≤ b/6: pj,max = N/b + 6·N·e/b²; beyond: pj,max = 2N/(3a), a = b/2 − e, "
           "pj,min = 0",
           {}};
-  const std::string kBasic = "the books and summaries print the standard rows of the bearing check, not the basic combination's";
+  const std::string kBasic = "the strip book's and the bearing summary's bearing tables and the database's tblTiaoji_CZL hold "
+                             "the standard combinations' pk, none in this run of one basic combination; the book's "
+                             "bending and shear tables and the steel and force summaries print M, As and Vs, not pj";
   for (int code = 0; code < 3; ++code) {
     Strip t(code);
     const CTiaojiResult& r = *t.t->GetResult(0, 1);
@@ -1084,8 +1094,9 @@ Check StripBendingShear() {
     const CTiaojiSect& s = *t.t->m_pSect;
     const std::string ed = EditionName(code), in = "as J4 with the dead line load's out-of-plane moment 20 kN·m/m";
     c.rows.push_back(Unprinted({"J21", ed, "wall moment, pj,max", in, "120 + 6·1.3·20/2²", 159.0, r.m_fPkMax, 1e-3},
-                               "the books and summaries print the standard rows of the bearing check, not the basic "
-                               "combination's"));
+                               "the strip book's and the bearing summary's bearing tables and the database's "
+                               "tblTiaoji_CZL hold the standard combinations' pk, none in this run of one basic "
+                               "combination; the book's bending table prints the face moment, the next row, not pj"));
     c.rows.push_back(StripPlaced({"J21", ed, "wall moment, larger face moment", in, "124.68·0.88²/2 + 39·0.88³/3",
                                   124.68 * 0.88 * 0.88 / 2 + 39 * std::pow(0.88, 3) / 3,
                                   std::max(s.m_secM[0].m_fM, s.m_secM[1].m_fM), 2e-3},
@@ -1101,7 +1112,9 @@ Check StripBendingShear() {
     c.rows.push_back({"J17", "gb", "seismic combination, shear ratio", in, "γRE 0.85: 346.5/(0.85·105.6)",
                       346.5 / (0.85 * 105.6), r.m_fShearRatio, 5e-3});
     for (std::size_t k = c.rows.size() - 2; k < c.rows.size(); ++k)
-      c.rows[k] = Unprinted(c.rows[k], "the books print the governing combination (1), not the seismic (2)");
+      c.rows[k] = Unprinted(c.rows[k], "the strip book's bending and shear tables, the steel summary and the database's "
+                                       "tblTiaoji_Moment and tblTiaoji_Shear print each section's governing combination "
+                                       "(1), not the seismic (2); the force summary prints each combination's M alone");
   }
   c.source = kPlacesSource;
   return c;
@@ -1280,7 +1293,9 @@ Check TieBeamChecks() {
     c.rows.back() = TiePlaced(c.rows.back(), t.Write("tie-beam"), "Asv", 2, "V_As");
     c.rows.push_back(Unprinted({"TB3", "gb", "minimum stirrups", in, "0.24·1.43/270·300·200, mm²",
                                 0.24 * 1.43 / 270 * 300 * 200, s.m_fAsv2, 5e-3},
-                               "the books print the larger, the stirrups by calculation"));
+                               "the tie beam book's shear rows print Asv and Rsv(%) of the stirrups taken, the larger "
+                               "(here by calculation), the steel summary the same; the database's tblLaliang_Moment "
+                               "V_As the larger and tblLaliang_Shear V and Vmax"));
   }
   {
     TieBeam t(1);
@@ -1429,6 +1444,23 @@ Row BeamBookPlaced(Row r, const Places& p, const std::string& label, int at, con
   return r;
 }
 
+// A foundation beam's minimum steel without a moment: the database's bottom steel of each third (FB_As, the
+// minimum where no moment needs more) and the record. The books print each section's steel its moment needs,
+// 0 here, and the database's Top_Asu the top steel without its minimum.
+Row MinimumPlaced(Row r, const Places& p) {
+  std::vector<PrintPlace> spots;
+  for (int k = 0; k < 3; ++k)
+    spots.push_back({"database tblDiliang_Moment FB_As (" + std::to_string(k + 1) + ")",
+                     DatabaseCell(p.db, "SELECT FB_As FROM tblDiliang_Moment WHERE ID = 0", k)});
+  spots.push_back({"result record", {r.program, -1}});
+  r = Placed(r, spots);
+  r.from += " (the bottom steel of each third: without a moment the minimum, of the top's ratio)";
+  r.from += "; not printed in the books (the top and bottom rows print the steel a section's moment needs, 0 "
+            "without one), in the steel summary (the same rows) or in the database's Top_Asu (the top steel without "
+            "its minimum)";
+  return r;
+}
+
 Check FoundationBeamChecks() {
   Check c{"Foundation beam: bending steel, stirrups and minimum steel",
           "GB 50010-2010 6.2.10, 6.3.4; EN 1992-1-1 6.1, 6.2.3; ACI 318M-14 22.2, 22.5.10.5.3",
@@ -1456,7 +1488,7 @@ Check FoundationBeamChecks() {
     c.rows.push_back({"FB3", "gb", "minimum steel", in + ", no moment, the user's ratio 0.15 %",
                       "GB 50010-2010 8.5.1 above the user's 0.15 %: max(0.002, 0.45·1.43/360)·500·1000",
                       std::max({0.0015, 0.002, 0.45 * 1.43 / 360}) * 500 * 1000, f.Design(0, 0, 0).m_fAsTop, 5e-3});
-    c.rows.back() = Unprinted(c.rows.back(), "the books print a section's required steel, none without a moment; the minimum is the record's");
+    c.rows.back() = MinimumPlaced(c.rows.back(), f.Write("foundation-beam"));
   }
   {
     FoundationBeam f(1);
@@ -1478,7 +1510,8 @@ Check FoundationBeamChecks() {
     const CDiliangSect& s = f.Design(500, 0, 4);
     c.rows.push_back(Unprinted({"FB6", "aci", "bending", in + ", Mu 500 kN·m, fy 420", "Whitney block, φ 0.9", as,
                                 s.m_fAsBtmGov, 5e-3},
-                               "the books print the larger of it and the minimum, the next row"));
+                               "the beam book's Btm Asd row and the steel summary print the larger of it and the "
+                               "minimum, the next row, the database's tblDiliang_Moment FB_As the same"));
     // ACI 318M-14 9.6.1.2: the minimum max(0.25·√fc'/fy, 1.4/fy)·b·d governs the steel the books print.
     const double asMin = std::max(0.25 * std::sqrt(30.0) / 420, 1.4 / 420) * 500 * 950;
     const Places p = f.Write("foundation-beam");
@@ -1504,7 +1537,7 @@ Check FoundationBeamChecks() {
          "EN 1992-1-1 9.2.1.1: max(0.26·" + Num(fctm) + "/420, 0.0013)·500·950 above the user's 0.15 %·b·h",
          std::max({0.26 * fctm / 420 * 500 * 950, 0.0013 * 500 * 950, 0.0015 * 500 * 1000}), f.Design(0, 0, 0).m_fAsTop,
          5e-3});
-    c.rows.back() = Unprinted(c.rows.back(), "the books print a section's required steel, none without a moment; the minimum is the record's");
+    c.rows.back() = MinimumPlaced(c.rows.back(), f.Write("foundation-beam"));
   }
   {
     FoundationBeam f(2);
@@ -1512,8 +1545,7 @@ Check FoundationBeamChecks() {
                       "ACI 318M-14 9.6.1.2: max(0.25·√30/420, 1.4/420)·500·950 above the user's 0.15 %·b·h",
                       std::max({0.25 * std::sqrt(30.0) / 420 * 500 * 950, 1.4 / 420 * 500 * 950, 0.0015 * 500 * 1000}),
                       f.Design(0, 0, 0).m_fAsTop, 5e-3});
-    c.rows.back() = Unprinted(c.rows.back(), "the books print a section's required steel, none without a moment; the minimum is the record's");
-    c.rows.back() = Unprinted(c.rows.back(), "the books print a section's required steel, none without a moment; the minimum is the record's");
+    c.rows.back() = MinimumPlaced(c.rows.back(), f.Write("foundation-beam"));
   }
   c.source = kPlacesSource;
   return c;
@@ -1628,7 +1660,9 @@ Check TeeBeamChecks() {
     c.rows.push_back({"IT8", "gb", "flange steel", "outstand 0.75 m, 100 kPa, h0 350, fy 360",
                       "M = 28.125 − " + Num(relief) + "; M/(0.9·360·350)", m * 1e6 / (0.9 * 360 * 350),
                       f.beam->m_pSect[4]->m_fFlg4, 3e-3});
-    c.rows.back() = Unprinted(c.rows.back(), "the books print no table of the flange's own steel or shear; the database's flange columns are left for a beam of a group (Notes 1)");
+    c.rows.back() = Unprinted(c.rows.back(), "the beam book's and the steel summary's flange rows (YY Btm Asd, YY Rs) print the flange's longitudinal "
+                                             "steel, not its outstand's transverse steel or shear; the database's YY_As the same and T_BotAsd "
+                                             "only for a beam of a group (Notes 1 here)");
   }
   {
     TeeBeam f(1);
@@ -1638,7 +1672,9 @@ Check TeeBeamChecks() {
     c.rows.push_back({"IT9", "ec", "flange shear at d", "outstand 0.75 m, 100 kPa, section 350 from the web",
                       "330 thick there, d 280, k " + Num(kk) + ": vmin·280/(100·0.40)", v * dd / 40.0,
                       f.beam->m_pSect[4]->m_fFlg7, 3e-3});
-    c.rows.back() = Unprinted(c.rows.back(), "the books print no table of the flange's own steel or shear; the database's flange columns are left for a beam of a group (Notes 1)");
+    c.rows.back() = Unprinted(c.rows.back(), "the beam book's and the steel summary's flange rows (YY Btm Asd, YY Rs) print the flange's longitudinal "
+                                             "steel, not its outstand's transverse steel or shear; the database's YY_As the same and T_BotAsd "
+                                             "only for a beam of a group (Notes 1 here)");
   }
   c.source = kPlacesSource;
   return c;

@@ -122,57 +122,40 @@ struct ShearRaft : punchtest::PunchHandFixture {
     }
     return Printed{};
   }
-  // The last number of the first line whose first word is the label; -1 when there is none.
-  static double RowValue(const std::vector<std::string>& lines, const std::string& label) {
-    const Printed p = RowPrinted(lines, label);
-    return p.Found() ? p.value : -1;
-  }
-  // The numbers of the section row ("No.i") whose number at position k is the least, as printed; empty when none.
-  static std::vector<Printed> LeastSectionPrinted(const std::vector<std::string>& lines, std::size_t k) {
-    std::vector<Printed> best;
+  // The last word of the first line whose first word is the label; empty when none.
+  static std::string RowWord(const std::vector<std::string>& lines, const std::string& label) {
     for (const std::string& l : lines) {
-      const std::size_t at = l.find("No.");
-      if (at == std::string::npos || l.find_first_not_of(' ') != at) continue;
-      std::string row = l.substr(at + 3);
-      for (char& ch : row) ch = ch == '(' || ch == ')' ? ' ' : ch;
-      std::vector<Printed> v;
-      std::istringstream words(row);
-      for (std::string w; words >> w;)
-        if (const Printed x = AsPrinted(w); x.Found()) v.push_back(x);
-      if (v.size() > k && (best.empty() || v[k].value < best[k].value)) best = v;
+      std::istringstream words(l);
+      std::string first, w, last;
+      if (!(words >> first) || first != label) continue;
+      while (words >> w) last = w;
+      return last;
     }
-    return best;
-  }
-  static std::vector<double> LeastSectionRow(const std::vector<std::string>& lines, std::size_t k) {
-    std::vector<double> v;
-    for (const Printed& p : LeastSectionPrinted(lines, k)) v.push_back(p.value);
-    return v;
+    return {};
   }
   // The value of a result row ("R/S", "Vs(kN/m)") of the shear sheet the edition writes for the raft
-  // crossed by the line; -1 when the sheet has no such row.
-  // Under the Chinese codes also the English sheet's, into shearPlaces with the Chinese one.
+  // crossed by the line; -1 when the sheet has no such row. Into shearPlaces the value in the Chinese and
+  // the English sheet (as the command writes them in a Chinese and in an English session), beside R/S its
+  // verdict word.
   double ShearSheetValue(int code, const geLine2d& line, const std::string& label) {
-    shearPlaces.clear();
+    shearPlaces = RaftSpots{};
     std::vector<std::unique_ptr<CShearMember>> members;
     CollectShearMembers(Run(), line, members);
     if (members.empty()) return -1;
-    const Printed zh = RowPrinted(SheetLines([&](FILE* f) {
-                                    if (code == 2)
-                                      CRaftTxtUS().WriteShearMemberSheet_ACI(Run(), SheetPen{}, 1, f, *members[0]);
-                                    else
-                                      CRaftTxt().WriteShearMemberSheet_GB(Run(), SheetPen{}, 1, f, *members[0]);
-                                  }),
-                                  label);
-    shearPlaces.push_back({"shear sheet zh", zh});
-    if (code == 0)
-      shearPlaces.push_back({"shear sheet en", RowPrinted(SheetLines([&](FILE* f) {
-                                                            CRaftTxt_EN().WriteShearMemberSheet_EN(Run(), SheetPen{}, 1, f,
-                                                                                                   *members[0]);
-                                                          }),
-                                                          label)});
-    return zh.Found() ? zh.value : -1;
+    const std::vector<std::string> zh = SheetLines([&](FILE* f) {
+      if (code == 2)
+        CRaftTxtUS().WriteShearMemberSheet_ACI(Run(), SheetPen{}, 1, f, *members[0]);
+      else
+        CRaftTxt().WriteShearMemberSheet_GB(Run(), SheetPen{}, 1, f, *members[0]);
+    });
+    const std::vector<std::string> en =
+        SheetLines([&](FILE* f) { CRaftTxt_EN().WriteShearMemberSheet_EN(Run(), SheetPen{}, 1, f, *members[0]); });
+    shearPlaces.at = {{"shear sheet zh", RowPrinted(zh, label)}, {"shear sheet en", RowPrinted(en, label)}};
+    if (label == "R/S") shearPlaces.words = {{"shear sheet zh", RowWord(zh, "验算结果")}, {"shear sheet en", RowWord(en, "Result")}};
+    shearPlaces.unprinted = "in the raft book, the summaries or the database (the command checks a section line drawn at it)";
+    return shearPlaces.at[0].at.Found() ? shearPlaces.at[0].at.value : -1;
   }
-  std::vector<PrintPlace> shearPlaces;  // the value of the last ShearSheetValue where printed
+  RaftSpots shearPlaces;  // the value of the last ShearSheetValue where printed
   // A core tube 3000 × 3000 (outer faces) of four 200 mm walls about the origin, each 2800 long on its
   // centre line, on a raft 10 m × 10 m plated at p: the Chinese tube sheet's lines.
   // code 1 and 2 write one part of their sheets: part 0 the punching, 1 the direct shear (ec) or the shear (aci).
@@ -248,7 +231,7 @@ struct ShearRaft : punchtest::PunchHandFixture {
   std::vector<std::string> tubeEn;  // the English tube sheet of the last TubeSheet
   // The tube of TubeSheet on 200 mm plates over the raft whose own four nodes carry, in the dead case, the
   // shear qy = qN north of the origin and −qS south of it, qx = qE east and −qW west (kN/m): the EC2 sheet's
-  // one-way shear at d, edge by edge.
+  // one-way shear at d, edge by edge (the English one into tubeEn).
   std::vector<std::string> TubeShearSheetEc2(double qN, double qS, double qE, double qW) {
     Setup(1);
     CBaseModel& m = s.M();
@@ -290,6 +273,7 @@ struct ShearRaft : punchtest::PunchHandFixture {
     for (const auto& [x, y] : {std::pair{-1500.0, -1500.0}, {1500.0, -1500.0}, {1500.0, 1500.0}, {-1500.0, 1500.0}})
       outline.Add(gePoint2d(x, y));
     const gePolygon2d shear = OffsetTubeOutline(outline, 550);
+    tubeEn = SheetLines([&](FILE* f) { CRaftTxtEU().WriteTubeShear_EC2(Run(), SheetPen{}, f, 600, shear, true); });
     return SheetLines([&](FILE* f) { CRaftTxtEU().WriteTubeShear_EC2(Run(), SheetPen{}, f, 600, shear); });
   }
   // The raft 10 m × 2 m, plates over it at 40 kPa and a column at (−1000, 0): a value of the shear sheet.
@@ -340,25 +324,59 @@ struct ShearRaft : punchtest::PunchHandFixture {
 
 // ---------------------------------------------------------------------------------------------------
 
-// The value after `label` in the tube sheet's punching summary, in Chinese and in English.
-std::vector<PrintPlace> TubePlaces(const std::vector<std::string>& zh, const std::vector<std::string>& en,
-                                   const std::string& label) {
-  return {{"tube sheet zh", ShearRaft::RowPrinted(zh, label)}, {"tube sheet en", ShearRaft::RowPrinted(en, label)}};
-}
-// The number at `at` of the tube sheet's section row whose number at `least` is the least, in both languages.
-std::vector<PrintPlace> TubeSectionPlaces(const std::vector<std::string>& zh, const std::vector<std::string>& en,
-                                          std::size_t least, std::size_t at) {
-  const auto cell = [&](const std::vector<std::string>& lines) {
-    const std::vector<Printed> v = ShearRaft::LeastSectionPrinted(lines, least);
-    return v.size() > at ? v[at] : Printed{};
-  };
-  return {{"tube sheet zh", cell(zh)}, {"tube sheet en", cell(en)}};
+// Where the tube sheet prints nothing of a tube: no body of the model carries it.
+const char* const kTubeUnprinted =
+    "in the raft book, the summaries or the database (the command checks an outline drawn at it, no body of the model)";
+
+// The value after `label` in the tube sheet's summary of one check, in Chinese and in English; beside its R/S the
+// verdict word of its result line, a pass from R/S ≥ holds (1 where the EC2 sheet judges R/S < 1 as failing).
+RaftSpots TubePlaces(const std::vector<std::string>& zh, const std::vector<std::string>& en, const std::string& label,
+                     double holds = kRatioHolds) {
+  RaftSpots s;
+  s.at = {{"tube sheet zh", ShearRaft::RowPrinted(zh, label)}, {"tube sheet en", ShearRaft::RowPrinted(en, label)}};
+  if (label == "R/S")
+    s.words = {{"tube sheet zh", ShearRaft::RowWord(zh, "验算结果")}, {"tube sheet en", ShearRaft::RowWord(en, "Result")}};
+  s.holds = holds;
+  s.unprinted = kTubeUnprinted;
+  return s;
 }
 
-// The "Read from" of the tube's rows: the sheet alone prints them.
-const char* const kTubeFrom =
-    "the tube sheet its command writes (内筒冲剪验算), as its writer prints it; not printed in the raft book, the "
-    "summaries or the database: the command checks an outline drawn at it, no body of the model";
+// The last word of a line; empty when none.
+std::string LastWord(const std::string& line) {
+  std::istringstream words(line);
+  std::string w, last;
+  while (words >> w) last = w;
+  return last;
+}
+
+// The number at `at` of a tube sheet's section row, in both languages: the row "No.edge" (from 1), or with edge 0
+// the row whose number at `least` is the least. At the ratio's column `ratioAt` the row's verdict word too.
+RaftSpots TubeSectionPlaces(const std::vector<std::string>& zh, const std::vector<std::string>& en, std::size_t least,
+                            std::size_t at, std::size_t ratioAt, int edge = 0, double holds = kRatioHolds) {
+  RaftSpots s;
+  for (const auto& [where, lines] : {std::pair{"tube sheet zh", &zh}, {"tube sheet en", &en}}) {
+    std::vector<Printed> best;
+    std::string word;
+    for (const std::string& l : *lines) {
+      const std::size_t from = l.find("No.");
+      if (from == std::string::npos || l.find_first_not_of(' ') != from) continue;
+      std::string row = l.substr(from + 3);
+      for (char& ch : row) ch = ch == '(' || ch == ')' ? ' ' : ch;
+      std::vector<Printed> v;
+      std::istringstream words(row);
+      for (std::string w; words >> w;)
+        if (const Printed x = ShearRaft::AsPrinted(w); x.Found()) v.push_back(x);
+      const bool take = edge > 0 ? !v.empty() && v[0].value == edge && best.empty()
+                                 : v.size() > least && (best.empty() || v[least].value < best[least].value);
+      if (take) best = v, word = LastWord(l);
+    }
+    s.at.push_back({where, best.size() > at ? best[at] : Printed{}});
+    if (at == ratioAt) s.words.push_back({where, word});
+  }
+  s.holds = holds;
+  s.unprinted = kTubeUnprinted;
+  return s;
+}
 
 Check WallPunching() {
   Check c{"Raft: punching by a wall (ratio resistance / action)",
@@ -437,7 +455,6 @@ Check TubeChecks() {
           "punching: Fl/(um·h0) ≤ 0.7·βhp·ft/η, η 1.25, um at h0/2 from the tube's outer faces; shear at h0 from "
           "the faces: Vs ≤ 0.7·βhs·ft·bw·h0, Vs the shear of the section line across the whole raft per metre",
           {}};
-  c.from = std::string(kTubeFrom) + "; in Chinese and in English";
   const double h0 = 550, um = 4 * (3000 + h0), R = 0.7 * 1.0 * 1.43 / 1.25;
   const std::string in = "tube 3000 × 3000 of four 200 mm walls, raft 10 m × 10 m, 600 mm (h0 550), C30, 710 kN/m "
                          "(N = 4·2.8·710 = 7952 kN)";
@@ -464,11 +481,11 @@ Check TubeChecks() {
         {"RT2", "gb", "shear at h0 from the tube, soil 190 kPa", in,
          "the outer side: V = 10·2.95·190 = 5605 kN (the tube's side 13395 − 7952 = 5443), per metre 560.5", V / 10, 0,
          1e-3},
-        TubeSectionPlaces(sheet, r.tubeEn, 7, 2)));
+        TubeSectionPlaces(sheet, r.tubeEn, 7, 2, 7)));
     c.rows.push_back(ReadWherePrinted({"RT2", "gb", "shear at h0 from the tube, soil 190 kPa", in,
                                        "βhs 1.0 (h0 < 800): R = 0.7·1.43·10000·550 = 5505.5 kN; / 5605 (two decimals)",
                                        Rv / V, 0, 1e-4},
-                                      TubeSectionPlaces(sheet, r.tubeEn, 7, 7)));
+                                      TubeSectionPlaces(sheet, r.tubeEn, 7, 7, 7)));
   }
   return c;
 }
@@ -486,7 +503,6 @@ Check PileRaftTubeChecks() {
           "0.25…1.0, a0i the tube's face to the pile's, um at half the cone's height, Fl = N − the piles within "
           "the cone; shear at the piles' faces: Vs ≤ βhs·α·ft·bw·h0, α = 1.75/(λ + 1), λ = a/h0 in 0.25…3.0",
           {}};
-  c.from = std::string(kTubeFrom) + "; in Chinese and in English";
   const double h0 = 550, a0 = 400, lambda = a0 / h0, beta0 = 0.84 / (lambda + 0.2), um = 4 * (3000 + a0);
   const double n = 4 * 2.8 * 1000, fl = n - 2000, R = beta0 * 1.0 * 1.43 / 1.25, S = fl * 1e3 / (um * h0);
   const std::string in = "tube 3000 × 3000 of four 200 mm walls, raft 10 m × 10 m, 600 mm (h0 550), C30, 1000 kN/m "
@@ -517,16 +533,16 @@ Check PileRaftTubeChecks() {
                                      "a = 400 < h0, λ = " + Num(lambda) + ": α = 1.75/(λ + 1) = " + Num(alpha) +
                                          " (two decimals)",
                                      alpha, 0, 1e-4},
-                                    TubeSectionPlaces(sheet, r.tubeEn, 8, 4)));
+                                    TubeSectionPlaces(sheet, r.tubeEn, 8, 4, 8)));
   c.rows.push_back(ReadWherePrinted({"RT10", "gb", "tube on piles, shear at the piles' faces: Vs", in,
                                      "the section 1900 off the centre across the 10 m raft: beyond it the one pile, "
                                      "2300 kN (the tube's side 11200 − 2000 − 3·2300 = 2300); per metre 230",
                                      V / 10, 0, 1e-3},
-                                    TubeSectionPlaces(sheet, r.tubeEn, 8, 2)));
+                                    TubeSectionPlaces(sheet, r.tubeEn, 8, 2, 8)));
   c.rows.push_back(ReadWherePrinted({"RT10", "gb", "tube on piles, shear at the piles' faces: ratio", in,
                                      "βhs 1.0 (h0 < 800): R = α·1.43·10000·550 = " + Num(Rv) + " kN; / 2300 (two decimals)",
                                      Rv / V, 0, 1e-4},
-                                    TubeSectionPlaces(sheet, r.tubeEn, 8, 8)));
+                                    TubeSectionPlaces(sheet, r.tubeEn, 8, 8, 8)));
   return c;
 }
 
@@ -534,18 +550,6 @@ Check PileRaftTubeChecks() {
 // offset by 2d with its corners rounded (EN 1992-1-1 6.4.2 Figure 6.13): u1 = 4·3000 + 2π·1100 = 18911.5;
 // the rows' "before" is the mitred offset 4·(3000 + 2200) = 20800 the program took before.
 // The one-way shear at d from each face (RT8) reads the plates' mean shear across each edge (kN/m).
-// The last word of the tube sheet's summary line `label`; empty when none.
-std::string TubeVerdict(const std::vector<std::string>& lines, const std::string& label) {
-  for (const std::string& l : lines) {
-    std::istringstream words(l);
-    std::string first, w, last;
-    if (!(words >> first) || first != label) continue;
-    while (words >> w) last = w;
-    return last;
-  }
-  return {};
-}
-
 Check TubeChecksEcAci() {
   Check c{"Raft: core tube punching and shear under EC2 and ACI (ratio resistance / action)",
           "EN 1992-1-1 6.4.2, 6.4.4, 6.4.5(3), 6.2.2(1), 6.2.2(6); ACI 318M-14 22.6.5.2, 22.5.5.1",
@@ -554,7 +558,6 @@ Check TubeChecksEcAci() {
           "0.5·ν·fcd, ν = 0.6·(1 − fck/250); aci: Vu/(bo·d) ≤ φ·min(0.33, 0.17·(1 + 2/β), 0.083·(2 + αs·d/bo))·√fc' at "
           "d/2, V ≤ φ·0.17·√fc'·b·d at d, φ 0.75; ec at d from each face: VEd1/(b·d) ≤ max(vRd,c, vmin) per metre",
           {}};
-  c.from = std::string(kTubeFrom) + "; in Chinese, the punching ratios of RT3 and RT5 in English too";
   const double d = 550;
   const std::string in = "tube 3000 × 3000 of four 200 mm walls, raft 10 m × 10 m, 600 mm (d 550), C30, no soil";
   // ACI 318M-14 7.4.3.2 puts the one-way shear sections at d from the tube's faces.
@@ -564,18 +567,17 @@ Check TubeChecksEcAci() {
     const double k = 1 + std::sqrt(200 / d), vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(30.0);
     const double Rp = vmin * 20800 * d / 1e3, Rc = vmin * (12000 + 2 * std::numbers::pi * 1100) * d / 1e3;
     const double u1 = 12000 + 2 * std::numbers::pi * 1100;
-    c.rows.push_back({"RT3", "ec", "punching at 2d", in + ", 365 kN/m (VEd 4088 kN)",
-                      "Pcr = 4·3000 + 2π·1100 (corners rounded); before: the mitred 4·(3000 + 2·1100) = 20800", u1,
-                      ShearRaft::RowValue(sheet, "Pcr"), 1e-4});
+    c.rows.push_back(ReadWherePrinted(
+        {"RT3", "ec", "punching at 2d", in + ", 365 kN/m (VEd 4088 kN)",
+         "Pcr = 4·3000 + 2π·1100 (corners rounded); before: the mitred 4·(3000 + 2·1100) = 20800", u1, 0, 1e-4},
+        TubePlaces(sheet, r.tubeEn, "Pcr")));
+    // 0.99 fails (EN 1992-1-1 6.4.4; the sheet fails R/S < 1), its word in either language.
     c.rows.push_back(ReadWherePrinted(
         {"RT3", "ec", "punching at 2d", in + ", 365 kN/m (VEd 4088 kN)",
          "vmin = 0.3892 above vRd,c (ρ1 at most 0.0019): vmin·18911.5·550 = " + Num(Rc) +
              " kN; / 4088 (two decimals); before: the mitred 20800 gave " + Num(Rp) + " (ratio " + Num(Rp / 4088) + ")",
          Rc / 4088, 0, 5e-3},
-        TubePlaces(sheet, r.tubeEn, "R/S")));
-    // 0.99 fails (EN 1992-1-1 6.4.4), in either language.
-    EXPECT_EQ(TubeVerdict(sheet, "验算结果"), "不满足");
-    EXPECT_EQ(TubeVerdict(r.tubeEn, "Result"), "NO");
+        TubePlaces(sheet, r.tubeEn, "R/S", 1.0)));
   }
   {
     // The soil's reaction deducted within the rounded perimeter: (3000 + 2·1100)² − (4 − π)·1100² = 26.0013 m²
@@ -583,51 +585,55 @@ Check TubeChecksEcAci() {
     ShearRaft r;
     const std::vector<std::string> sheet = r.TubeSheet(365, 20, 1, 0);
     const double area = 5200.0 * 5200.0 - (4 - std::numbers::pi) * 1100.0 * 1100.0, ved = 4088 - 20 * area / 1e6;
-    c.rows.push_back({"RT7", "ec", "punching at 2d, on soil", "tube 3000 × 3000, 365 kN/m, soil 20 kPa",
-                      "VEd2 = 4088 − 20·((3000 + 2200)² − (4 − π)·1100²) = 4088 − 520.03; before: the mitred area "
-                      "27.04 m² deducted 540.80 (VEd2 3547.2)",
-                      ved, ShearRaft::RowValue(sheet, "VEd2"), 2e-3});
+    c.rows.push_back(ReadWherePrinted({"RT7", "ec", "punching at 2d, on soil", "tube 3000 × 3000, 365 kN/m, soil 20 kPa",
+                                       "VEd2 = 4088 − 20·((3000 + 2200)² − (4 − π)·1100²) = 4088 − 520.03; before: the "
+                                       "mitred area 27.04 m² deducted 540.80 (VEd2 3547.2)",
+                                       ved, 0, 2e-3},
+                                      TubePlaces(sheet, r.tubeEn, "VEd2")));
   }
   {
     ShearRaft r;
     const std::vector<std::string> sheet = r.TubeSheet(3110, 0, 1, 1);
     const double vmax = 0.5 * (30 / 1.5) * 0.6 * (1 - 30 / 250.0), R = vmax * 12000 * d / 1e3;
-    c.rows.push_back({"RT4", "ec", "direct shear at the face", in + ", αcc 1.0, 3110 kN/m (VEd 34832 kN)",
-                      "ν = 0.528, vRd,max = 0.5·0.528·20 = 5.28; u0 = 12000: R = 5.28·12000·550 = 34848 kN; / 34832",
-                      R / 34832, ShearRaft::RowValue(sheet, "R/S"), 5e-3});
+    c.rows.push_back(ReadWherePrinted(
+        {"RT4", "ec", "direct shear at the face", in + ", αcc 1.0, 3110 kN/m (VEd 34832 kN)",
+         "ν = 0.528, vRd,max = 0.5·0.528·20 = 5.28; u0 = 12000: R = 5.28·12000·550 = 34848 kN; / 34832", R / 34832, 0,
+         5e-3},
+        TubePlaces(sheet, r.tubeEn, "R/S", 1.0)));
   }
   {
     ShearRaft r;
     const std::vector<std::string> sheet = r.TubeSheet(845, 0, 2, 0);
     const double bo = 4 * (3000 + d);
     const double vc = std::min({0.33, 0.17 * 3, 0.083 * (2 + 40 * d / bo)}) * std::sqrt(30.0);
-    c.rows.push_back({"RT5", "aci", "punching at d/2", in + ", 845 kN/m (Vu 9464 kN)", "bo = 4·(3000 + 550)", bo,
-                      ShearRaft::RowValue(sheet, "Pcr"), 1e-4});
+    c.rows.push_back(ReadWherePrinted(
+        {"RT5", "aci", "punching at d/2", in + ", 845 kN/m (Vu 9464 kN)", "bo = 4·(3000 + 550)", bo, 0, 1e-4},
+        TubePlaces(sheet, r.tubeEn, "Pcr")));
+    // 0.9987 holds (ACI 318M-14 22.6.5.2, to two decimals 1.00), its word in either language.
     c.rows.push_back(ReadWherePrinted(
         {"RT5", "aci", "punching at d/2", in + ", 845 kN/m (Vu 9464 kN)",
          "β 1, αs 40: vc = min(0.33, 0.51, 0.083·(2 + 40·550/14200) = 0.2946)·√30 = " + Num(vc) + "; φvc·bo·d = " +
              Num(0.75 * vc * bo * d / 1e3) + " kN; / 9464 (two decimals)",
          0.75 * vc * bo * d / 1e3 / 9464, 0, 5e-3},
         TubePlaces(sheet, r.tubeEn, "R/S")));
-    // 0.9987 holds (ACI 318M-14 22.6.5.2, to two decimals 1.00), in either language.
-    EXPECT_EQ(TubeVerdict(sheet, "验算结果"), "满足");
-    EXPECT_EQ(TubeVerdict(r.tubeEn, "Result"), "OK");
   }
   {
     ShearRaft r;
     const std::vector<std::string> sheet = r.TubeSheet(469, 20, 2, 1);
-    const std::vector<double> v = ShearRaft::LeastSectionRow(sheet, 6);  // number, comb, VEd1, B, d, fc', R/S
+    // Number, comb, VEd1, B, d, fc', R/S of the least section row.
     // Sections at d: 4100 long, their lines 2050 off the centre; the side with the tube carries N − 20·70.5.
     const double n = 4 * 2.8 * 469, V = n - 20 * 70.5, R = 0.75 * 0.17 * std::sqrt(30.0) * 10000 * d / 1e3;
     const std::string sin = "tube 3000 × 3000 of four 200 mm walls, raft 10 m × 10 m, 600 mm (d 550), C30, soil 20 kPa, "
                             "469 kN/m (N 5252.8 kN)";
-    c.rows.push_back({"RT6", "aci", "shear at d from the tube", sin,
-                      "at d (2050 off the centre): V = 5252.8 − 20·10·7.05 = 3842.8 kN across the 10 m face (the far "
-                      "side 20·29.5 = 590); printed over the edge B = 4.1 m: V·4.1/10",
-                      V * 4.1 / 10, v.size() >= 7 ? v[2] : -1, 1e-3});
-    c.rows.push_back({"RT6", "aci", "shear at d from the tube", sin,
-                      "φVc = 0.75·0.17·√30·10000·550 = " + Num(R) + " kN; / V (two decimals)", R / V,
-                      v.size() >= 7 ? v[6] : -1, 5e-3});
+    c.rows.push_back(ReadWherePrinted({"RT6", "aci", "shear at d from the tube", sin,
+                                       "at d (2050 off the centre): V = 5252.8 − 20·10·7.05 = 3842.8 kN across the 10 m "
+                                       "face (the far side 20·29.5 = 590); printed over the edge B = 4.1 m: V·4.1/10",
+                                       V * 4.1 / 10, 0, 1e-3},
+                                      TubeSectionPlaces(sheet, r.tubeEn, 6, 2, 6)));
+    c.rows.push_back(ReadWherePrinted({"RT6", "aci", "shear at d from the tube", sin,
+                                       "φVc = 0.75·0.17·√30·10000·550 = " + Num(R) + " kN; / V (two decimals)", R / V, 0,
+                                       5e-3},
+                                      TubeSectionPlaces(sheet, r.tubeEn, 6, 6, 6)));
   }
   {
     // EN 1992-1-1 6.2.2(1) at d = 550 from each face, per metre (b 1000): k = 1.603, ρ1 = max(0.078·fck^(2/3)/fyk,
@@ -644,22 +650,17 @@ Check TubeChecksEcAci() {
       const char* edge;
       double q;
     } edges[] = {{"south", 150}, {"east", 200}, {"north", 250}, {"west", 100}};
+    // Number, comb, VEd1, fck, B, d, ρ1, R/S of the edge's row; the sheet fails R/S < 1.
     for (int i = 0; i < 4; ++i) {
-      std::vector<double> v;
-      for (const std::string& l : sheet)
-        if (const std::size_t at = l.find("No." + std::to_string(i + 1) + " "); at != std::string::npos) {
-          std::string row = l.substr(at + 3);
-          for (char& ch : row) ch = ch == '(' || ch == ')' ? ' ' : ch;
-          std::istringstream words(row);
-          for (double x; words >> x;) v.push_back(x);
-        }
       const std::string variant = std::string("shear at d, ") + edges[i].edge + " edge";
-      c.rows.push_back({"RT8", "ec", variant + ", VEd1", tin, "the plates' mean shear across the section, per metre", edges[i].q,
-                        v.size() >= 3 ? v[2] : -1, 1e-3});
-      c.rows.push_back({"RT8", "ec", variant + ", ratio", tin,
-                        "vRd,c = max(" + Num(vc) + ", vmin " + Num(vmin) + ")·550 = " + Num(R) + " kN/m; / " +
-                            Num(edges[i].q) + " (two decimals)",
-                        R / edges[i].q, v.size() >= 8 ? v[7] : -1, 5e-3});
+      c.rows.push_back(ReadWherePrinted({"RT8", "ec", variant + ", VEd1", tin,
+                                         "the plates' mean shear across the section, per metre", edges[i].q, 0, 1e-3},
+                                        TubeSectionPlaces(sheet, r.tubeEn, 7, 2, 7, i + 1, 1.0)));
+      c.rows.push_back(ReadWherePrinted({"RT8", "ec", variant + ", ratio", tin,
+                                         "vRd,c = max(" + Num(vc) + ", vmin " + Num(vmin) + ")·550 = " + Num(R) +
+                                             " kN/m; / " + Num(edges[i].q) + " (two decimals)",
+                                         R / edges[i].q, 0, 5e-3},
+                                        TubeSectionPlaces(sheet, r.tubeEn, 7, 7, 7, i + 1, 1.0)));
     }
   }
   return c;
@@ -673,10 +674,8 @@ Check RaftOneWayShear() {
           "gb: Vs ≤ 0.7·βhs·ft·bw·h0, βhs = (800/h0)^¼ with h0 in 800…2000, seismic capacity / 0.85; "
           "aci: Vu ≤ φ·0.17·λ·√fc'·b·d, φ 0.75, λ 1; Vs the larger |load − reaction| of the two sides",
           {}};
-  c.from = "the shear sheet its command writes (剪切验算), in Chinese and, under gb, in English; not printed in the raft "
-           "book, the summaries or the database: the command checks a section line drawn at it";
   const geLine2d line(gePoint2d(0, -3000), gePoint2d(0, 3000));
-  std::vector<PrintPlace> last;  // the last run's value where printed
+  RaftSpots last;  // the last run's value where printed
   const auto run = [&](int code, double thick, double n, bool seismic, const std::string& label) {
     ShearRaft r;
     const double v = r.StripShear(code, thick, n, seismic, line, label);

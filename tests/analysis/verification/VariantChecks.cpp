@@ -87,7 +87,9 @@ Check PileHorizontalSeismic() {
     const PileWorstHorizontal h = p->GetWorstHorizontal(m, nullptr, g_CombKindLists, k.combs);
     Row row{k.name, "gb", k.variant, in + ", kN", k.steps, k.hand, k.force ? h.force : h.capacity, 1e-6};
     if (!k.force && k.combs.size() > 1) {
-      row.from = "not printed (the book prints Rh and its verdict against 1.25·Rh): read from the result record";
+      row.from = "not printed (the pile book's horizontal table prints Rh and each combination's Hk with its verdict, "
+                 "the seismic ones against 1.25·Rh, not the limit; the database's tblPile_LevelCZL Rh and Hk3): read "
+                 "from the result record";
       c.rows.push_back(row);
       continue;
     }

@@ -248,9 +248,10 @@ Check FootingPressure() {
     c.rows.push_back(ReadWherePrinted({"F6", EditionName(code), "resultant outside the base, overturns (1)", in,
                                        "a = 1.0 − 1.1 < 0: no pressure holds the load", 1.0, t.R(0).Overturns() ? 1.0 : 0.0, 1e-9},
                                       t.Overturned("(1)")));
-    c.rows.push_back({"F6", EditionName(code), "resultant outside the base, pk", in, "pk = 1000/4", 250.0,
-                      t.R(0).m_fPavg, 1e-4});
-    c.rows.back().from = "not printed (the books print \"—\" for the pressures of an overturned base): the result record";
+    // The books and summaries print "—" for pk,max and pk,min of an overturned base, pk,avg the load over it.
+    c.rows.push_back(ReadWherePrinted({"F6", EditionName(code), "resultant outside the base, pk", in, "pk = 1000/4",
+                                       250.0, t.R(0).m_fPavg, 1e-4},
+                                      t.Bearing("Pk,avg", "(1)", "pkavg")));
   }
   for (int code = 0; code < 2; ++code) {
     // The seismic rows: gb's standard seismic row; Eurocode's seismic design situation stands among the basic
@@ -2204,6 +2205,26 @@ TEST(VerificationManual, ARowReadWherePrintedFailsWhereOnePlaceLeavesTheHand) {
     EXPECT_DOUBLE_EQ(r.program, c.program) << c.named;
     EXPECT_EQ(r.from.find(std::string("disagrees: ") + c.named) != std::string::npos, !c.holds) << r.from;
   }
+}
+
+// A verdict word follows from the hand's ratio: a pass from 0.995 (1.00 at two decimals), or from 1 where the
+// sheet fails R/S < 1; 50 (no check made) is "not required"; a local compression's pass names its steel.
+TEST(VerificationManual, AVerdictWordFollowsFromTheHandsRatio) {
+  const struct {
+    double ratio;
+    const char* word;
+    double holds;
+    bool steelBand, follows;
+  } cases[] = {
+      {0.995, "满足", kRatioHolds, false, true},  {0.9949, "满足", kRatioHolds, false, false},
+      {0.9949, "NO", kRatioHolds, false, true},   {0.998, "OK", 1.0, false, false},
+      {0.998, "不满足", 1.0, false, true},        {1.0, "OK", 1.0, false, true},
+      {50, "不需验算", kRatioHolds, false, true}, {50, "满足", kRatioHolds, false, false},
+      {1.2, "配间接钢筋", kRatioHolds, true, true}, {1.6, "配间接钢筋", kRatioHolds, true, false},
+      {1.6, "Without", kRatioHolds, true, true},  {0.9, "", kRatioHolds, false, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(VerdictAstray(c.ratio, c.word, c.steelBand, c.holds).empty(), c.follows) << c.ratio << " " << c.word;
 }
 
 // A place holds the hand to the row's tolerance plus half the last digit it prints: 100 with 0.1 % and one
