@@ -350,6 +350,22 @@ TEST_F(ResultDbTest, FailingWriterLeavesTheFileAsItWasAndReturnsTheCode) {
   EXPECT_TRUE(Logged(L"1"));
 }
 
+// Under English the damaged file's rebuild is told in English.
+TEST_F(ResultDbTest, FileWithADroppedTableIsNamedDamagedInTheSessionsLanguage) {
+  struct Chinese {
+    ~Chinese() { VezaSetLanguageCode(0); }
+  } chinese;
+  VezaSetLanguageCode(1);
+  EmptyProject();
+  ASSERT_EQ(SaveDesignDb(), 0);
+  Exec(File(), "DROP TABLE tblRaft_Punch");
+  m_log.clear();
+  ASSERT_EQ(SaveDesignDb(), 0);
+  EXPECT_TRUE(Logged(L"dravo_1.vdb is damaged (table missing: tblRaft_Punch): built anew from the table "
+                     L"definitions, the old file kept as dravo_1.vdb.bak"));
+  EXPECT_FALSE(Logged(L"已损坏"));
+}
+
 // A table dropped from the file once made every later save fail until the file was deleted by hand:
 // the file is named damaged, kept as "*.bak", and built anew from the table definitions.
 TEST_F(ResultDbTest, FileWithADroppedTableIsRebuiltAndTheOldOneKept) {
