@@ -225,7 +225,7 @@ bool CheckVdbVersion(vSqlDB& db, std::wstring& path, const CString& folder, cons
     return false;
   }
   if (stamp < layout.version) {
-    VdbPrint(layout.oldFileMessage);
+    VdbPrint(Say(layout.oldFileMessage, layout.oldFileMessageEn));
     DeleteFileW(file.GetString());
     return false;
   }
