@@ -275,6 +275,33 @@ TEST_F(UpperLoadsText, SummaryCountsTheCasesOfTheSuperstructuresCombinations) {
   EXPECT_NE(log.find(L"节点 1 个、网格线 0 条"), std::wstring::npos) << log;
 }
 
+// The choice of the superstructure's own combinations is stored with the model: a later session's
+// re-read keeps it and the two combinations of the file, rather than generating the code's own.
+TEST_F(UpperLoadsText, ALaterSessionsReadKeepsTheSuperstructuresCombinations) {
+  const fs::path p = Project("p");
+  WriteText(p, std::string(kLoads) + "COMB basic 1 1.3 2 1.5\nCOMB standard 1 1 2 1\n");
+  const JCData_DataSource saved = g_DataSource;
+  g_DataSource.m_dwContenSFW |= 2u;
+  const int first = Read(p, "p");
+  const std::vector<std::wstring> chosen = Rows(p / "Dravo_0.MDB", L"LoadZhuHe");
+  g_DataSource = JCData_DataSource();  // a new session's, as "dravo_read" starts it
+  g_CurDbName.Empty();
+  qelSetPrjName(ToWindowsPath((p / "p").string()).c_str());
+  KeepStoredCombinationSource();
+  const int second = Read(p, "p");
+  const bool kept = g_DataSource.IsNotLoadCombByJC() != 0;
+  g_DataSource = saved;
+  ASSERT_EQ(first, 1) << log;
+  ASSERT_EQ(second, 1) << log;
+  EXPECT_TRUE(kept);
+  EXPECT_DOUBLE_EQ(Number(p / "Dravo_0.MDB", L"select strValue from CalPara where strSecName = 'DataSource' and "
+                                             L"strName = 'dwContenSFW'"),
+                   3);
+  ASSERT_FALSE(chosen.empty());
+  EXPECT_EQ(Rows(p / "Dravo_0.MDB", L"LoadZhuHe"), chosen);
+  EXPECT_NEAR(Number(p / "Dravo_0.MDB", L"select XiShu_1_0 from LoadZhuHe where ID = 1"), 1.3, 1e-6);
+}
+
 }  // namespace upper_loads_text_test
 
 namespace upper_loads_text_test {
