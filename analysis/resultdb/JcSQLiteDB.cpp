@@ -40,7 +40,8 @@ std::array<vSqlTableDef*, kJcTableCount> g_tableDefs{};
 const jcdb::VdbLayout kDesignResultLayout = {
     kJcDbFileName, kJcTableCount, &JcSQLiteDB::MakeTableDef, g_tableDefs.data(),
     L"SELECT [PareValue] FROM [tblAllCalPara] WHERE [ID] = 1", kJcSqlVersion,
-    L"基础施工图文件版本低，无法读取，请重新生成基础施工图！"};
+    L"基础施工图文件版本低，无法读取，请重新生成基础施工图！",
+    L"The construction-drawing file is of an old version and cannot be read: generate the construction drawings again!"};
 
 }  // namespace
 

@@ -22,7 +22,8 @@ std::array<vSqlTableDef*, kJcSqlTableCount> g_drawingTableDefs{};
 const jcdb::VdbLayout kDrawingModelLayout = {
     kJcSqlDbFileName, kJcSqlTableCount, &JcSqlDB::MakeTableDef, g_drawingTableDefs.data(),
     L"SELECT [PareValue] FROM [tblCalPara] WHERE [ID] = 1", kJcSqlDbVersion,
-    L"基础施工图文件版本低，无法读取，请重新生成基础施工图!"};
+    L"基础施工图文件版本低，无法读取，请重新生成基础施工图!",
+    L"The construction-drawing file is of an old version and cannot be read: generate the construction drawings again!"};
 
 }  // namespace
 

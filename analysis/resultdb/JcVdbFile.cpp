@@ -17,6 +17,10 @@ bool VdbFileExists(const std::wstring& path) {
 
 void VdbPrint(const CString& text) { CommandFunc::RefPrint(text.GetString(), 1); }
 
+bool English() { return QGetLanguageCode() == 1; }
+
+const wchar_t* Say(const wchar_t* zh, const wchar_t* en) { return English() ? en : zh; }
+
 FolderSyncAside& ResultFolderSync() {
   static FolderSyncAside sync;
   return sync;
@@ -174,10 +178,10 @@ namespace {
 std::wstring Damage(vSqlDB& db, const VdbLayout& layout, int& stamp) {
   try {
     vSqlQuery q = db.execQuery(layout.versionQuery);
-    if (q.eof()) return L"没有版本记录";
+    if (q.eof()) return Say(L"没有版本记录", L"no version record");
     stamp = q.getIntField(0, 0);
   } catch (const vSqlException&) {
-    return L"没有版本记录";
+    return Say(L"没有版本记录", L"no version record");
   }
   if (stamp < layout.version) return L"";
   for (int i = 0; i < layout.tableCount; ++i) {
@@ -185,9 +189,9 @@ std::wstring Damage(vSqlDB& db, const VdbLayout& layout, int& stamp) {
     if (layout.cache[i] == nullptr) continue;
     const std::wstring& name = layout.cache[i]->GetName();
     try {
-      if (!db.tableExists(name.c_str())) return L"缺少表" + name;
+      if (!db.tableExists(name.c_str())) return (English() ? L"table missing: " : L"缺少表") + name;
     } catch (const vSqlException&) {
-      return L"表" + name + L"无法读取";
+      return English() ? L"table " + name + L" cannot be read" : L"表" + name + L"无法读取";
     }
   }
   return L"";
@@ -202,7 +206,7 @@ bool CheckVdbVersion(vSqlDB& db, std::wstring& path, const CString& folder, cons
   if (!VdbFileExists(file.GetString())) return false;
   path.clear();
   int stamp = 0;
-  std::wstring damage = OpenVdb(db, path, folder, layout) != 0 ? L"不是可读的数据库" : Damage(db, layout, stamp);
+  std::wstring damage = OpenVdb(db, path, folder, layout) != 0 ? std::wstring(Say(L"不是可读的数据库", L"not a readable database")) : Damage(db, layout, stamp);
   CloseVdb(db, path, 0, CString(), layout);
   if (!damage.empty()) {
     // Saves into it would fail for good: the next save builds it anew from the table definitions.
@@ -210,14 +214,18 @@ bool CheckVdbVersion(vSqlDB& db, std::wstring& path, const CString& folder, cons
     CString text;
     if (VdbFileExists(backup.GetString())) DeleteFileW(backup.GetString());
     if (MoveFileW(file.GetString(), backup.GetString()))
-      text.Format(L"%s已损坏（%s），按模板重建，原文件保留为%s.bak", layout.fileName, damage.c_str(), layout.fileName);
+      text.Format(Say(L"%s已损坏（%s），按模板重建，原文件保留为%s.bak",
+                      L"%s is damaged (%s): built anew from the table definitions, the old file kept as %s.bak"),
+                  layout.fileName, damage.c_str(), layout.fileName);
     else
-      text.Format(L"%s已损坏（%s），且无法改名为%s.bak，未重建", layout.fileName, damage.c_str(), layout.fileName);
+      text.Format(Say(L"%s已损坏（%s），且无法改名为%s.bak，未重建",
+                      L"%s is damaged (%s) and cannot be renamed %s.bak: not built anew"),
+                  layout.fileName, damage.c_str(), layout.fileName);
     VdbPrint(text);
     return false;
   }
   if (stamp < layout.version) {
-    VdbPrint(layout.oldFileMessage);
+    VdbPrint(Say(layout.oldFileMessage, layout.oldFileMessageEn));
     DeleteFileW(file.GetString());
     return false;
   }
@@ -226,7 +234,7 @@ bool CheckVdbVersion(vSqlDB& db, std::wstring& path, const CString& folder, cons
 
 int RefuseVdbWithoutModel(const VdbLayout& layout) {
   CString text;
-  text.Format(L"没有当前模型，%s 未保存。", layout.fileName);
+  text.Format(Say(L"没有当前模型，%s 未保存。", L"No current model: %s not saved."), layout.fileName);
   VdbPrint(text);
   return 1;
 }
@@ -238,7 +246,7 @@ int SaveVdb(vSqlDB& db, std::wstring& path, const CString& folder, const VdbLayo
   int rc = OpenVdb(db, path, folder, layout);
   if (rc != 0) {
     WaitResultFolderSync();
-    text.Format(L"%s 无法打开（错误码 %d），未保存。", layout.fileName, rc);
+    text.Format(Say(L"%s 无法打开（错误码 %d），未保存。", L"%s cannot be opened (error code %d): not saved."), layout.fileName, rc);
     // Without a result folder there is nothing to write into; any other refusal is a failed write.
     if (folder.IsEmpty())
       VdbPrint(text);
@@ -252,7 +260,8 @@ int SaveVdb(vSqlDB& db, std::wstring& path, const CString& folder, const VdbLayo
     // The file keeps the last complete save: tables of two saves are never mixed.
     CloseVdb(db, path, 0, CString(), layout);
     WaitResultFolderSync();
-    text.Format(L"保存失败：表 %s，错误码 %d；%s 未改动。", failed.c_str(), rc, layout.fileName);
+    text.Format(Say(L"保存失败：表 %s，错误码 %d；%s 未改动。", L"Save failed: table %s, error code %d; %s left as it was."),
+                failed.c_str(), rc, layout.fileName);
     FailResultWrite(text);
     return rc;
   }
@@ -267,15 +276,17 @@ void ReportFailedCopy(int rc, const CString& folder, const VdbLayout& layout, in
   CString text;
   if (rc != 0) {
     if (folder.IsEmpty()) {
-      text.Format(L"没有结果目录，%s 未保存。", layout.fileName);
+      text.Format(Say(L"没有结果目录，%s 未保存。", L"No result folder: %s not saved."), layout.fileName);
       VdbPrint(text);
     } else if (systemErrno != 0) {
       // The copy's own write failed: the system says why (a full disk), not the engine's code.
-      text.Format(L"无法写入 %s\\%s：%s，未保存。", folder.GetString(), layout.fileName, SystemErrorText(systemErrno).c_str());
+      text.Format(Say(L"无法写入 %s\\%s：%s，未保存。", L"%s\\%s cannot be written: %s; not saved."), folder.GetString(),
+                  layout.fileName, SystemErrorText(systemErrno).c_str());
       FailResultWrite(text);
     } else {
-      text.Format(L"无法写入 %s\\%s（错误码 %d），未保存。", folder.GetString(), layout.fileName, rc);
-      if (GetLastError() != ERROR_SUCCESS) text += CString(L"原因：") + LastSystemErrorText().c_str();
+      text.Format(Say(L"无法写入 %s\\%s（错误码 %d），未保存。", L"%s\\%s cannot be written (error code %d): not saved."),
+                  folder.GetString(), layout.fileName, rc);
+      if (GetLastError() != ERROR_SUCCESS) text += CString(Say(L"原因：", L" Reason: ")) + LastSystemErrorText().c_str();
       FailResultWrite(text);
     }
   }
@@ -363,7 +374,7 @@ int WaitResultFolderSync() {
   if (!sync.Started() || sync.Wait()) return 0;
   const CString& folder = ResultFolderSynced();
   CString text;
-  if (QGetLanguageCode() == 1)
+  if (English())
     text.Format(L"The result folder %s could not be written to disk: %s", folder.GetString(),
                 LastSystemErrorText().c_str());
   else

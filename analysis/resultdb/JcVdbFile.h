@@ -21,6 +21,7 @@ struct VdbLayout {
   const wchar_t* versionQuery;     ///< the stamp of row 1 of the parameter table
   int version;                     ///< files stamped lower are discarded
   const wchar_t* oldFileMessage;
+  const wchar_t* oldFileMessageEn;  ///< the same under English
 };
 
 // folder: the result folder the file lies in (VdbFolder of the run), "" when there is none.

@@ -73,13 +73,13 @@ BOOL V_Dlg_Def_ZD::OnInitDialog() {
 }
 
 void V_Dlg_Def_ZD::OnUpper() {
-  SetDlgItemText(kFourthLabel, L"端高(mm)：");
+  SetDlgItemText(kFourthLabel, QGetLanguageCode() == 1 ? L"end height(mm):" : L"端高(mm)：");
   SetDlgItemText(kFourth, IntText(m_nEndHeight));
   Apply();
 }
 
 void V_Dlg_Def_ZD::OnLower() {
-  SetDlgItemText(kFourthLabel, L"放坡地地面角度(°)");
+  SetDlgItemText(kFourthLabel, QGetLanguageCode() == 1 ? L"slope angle to the ground(°)" : L"放坡地地面角度(°)");
   SetDlgItemText(kFourth, IntText(m_nAngle));
   Apply();
 }

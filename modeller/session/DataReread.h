@@ -2,6 +2,7 @@
 // The data re-read ("dravo_read"): the model rebuilt from the host project's model database.
 // Functions defined in higher layers (scripts/layer-check --halves):
 //   CheckSuperstructureResults: shell/DataReread.cpp
+//   KeepStoredCombinationSource: shell/DataReread.cpp
 //   PrintMaterialDefaultsTaken: shell/DataReread.cpp
 //   PrintMaterialEditionChange: shell/DataReread.cpp
 //   ReloadUpperData: shell/DataReread.cpp
@@ -18,6 +19,9 @@ void PrintMaterialDefaultsTaken(int from, int to);
 /// The line after SwitchMaterialEdition: the table kept for `to` taken back, or its defaults standing in (a
 /// table taken back that holds the defaults of `to` is said to be them, and so is the one kept for `from`).
 void PrintMaterialEditionChange(const KeptMaterialTables& kept, int from, int to, bool takenBack);
+/// A session that has opened no model takes from the project folder's model database the choice of
+/// reading the superstructure's own load combinations, as opening the model would (before "dravo_read").
+void KeepStoredCombinationSource();
 /// RereadData for modes 1 and 3; any other mode 0 at once.
 int ReloadUpperData(int mode, int bWriteCombFactors);
 /// 1 when the superstructure's design results ".\中间数据\dsnjc.data" (or their text form "dsnjc.txt") exist, else 0; in the

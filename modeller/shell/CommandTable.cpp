@@ -65,6 +65,7 @@ void SaveEntry() {
 
 // "dravo_read": the re-read of kind 1 with the combination factors written.
 void ReadEntry() {
+  KeepStoredCombinationSource();
   const bool read = RereadData(1, 1) != 0;
   NoteModelReadFailed(!read);
   if (!read) {

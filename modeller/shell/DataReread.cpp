@@ -330,6 +330,16 @@ int ReloadUpperData(int mode, int bWriteCombFactors) {
   return mode == 1 || mode == 3 ? RereadData(mode, bWriteCombFactors) : 0;
 }
 
+void KeepStoredCombinationSource() {
+  if (!g_CurDbName.IsEmpty()) return;
+  wchar_t buffer[1024] = {};
+  if (!qelGetPrjName(buffer, 1024) || buffer[0] == 0) return;
+  clsJcModelDb stored;
+  JCData_DataSource source;
+  if (stored.Open(FolderOf(CString(buffer)) + L"\\Dravo_0.MDB", 0) && stored.ReadDataSource(source))
+    g_DataSource.SetItemNeedLoad(2, source.IsItemNeedLoad(2));
+}
+
 int RereadData(int kind, int bWriteCombFactors) {
   if (kind < 1 || kind > 3) return 0;
   g_nDataVersion = kCurrentDataVersion;

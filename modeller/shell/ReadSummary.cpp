@@ -7,12 +7,14 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
 #include "session/ProjectPaths.h"
 #include "superstructure/qelCadNewData.h"
 #include "winapi/PathMap.h"
+#include "winapi/TextCodec.h"
 
 namespace {
 
@@ -37,6 +39,39 @@ int Loaded(sqlite3* db, const char* table, const char* key, int k) {
   const std::string sql = "select count(distinct " + std::string(key) + ") from " + table + " where data" +
                           std::to_string(k) + " <> 0";
   return Count(db, sql.c_str());
+}
+
+// The load cases of the superstructure's own combinations (tables "LoadV2_*"): per case its name and
+// the nodes (grid lines) with a load of it in any component, in the cases' order.
+struct V2Case {
+  CString name;
+  int nodes = 0, lines = 0;
+};
+
+std::vector<V2Case> V2Cases(sqlite3* db) {
+  std::vector<V2Case> out;
+  sqlite3_stmt* s = nullptr;
+  const char* sql =
+      "select c.strName, "
+      "(select count(distinct NodeID) from LoadV2_Point p where p.LdCaseID = c.nID and "
+      "(p.fN <> 0 or p.fMx <> 0 or p.fMy <> 0 or p.fQx <> 0 or p.fQy <> 0)), "
+      "(select count(distinct lID) from LoadV2_Line_Cal l where l.LdCaseID = c.nID and "
+      "(l.fN <> 0 or l.fMx <> 0 or l.fMy <> 0 or l.fQx <> 0 or l.fQy <> 0)) "
+      "from LoadV2_LoadCase c order by c.nIndex, c.ID";
+  if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(s);
+    return out;
+  }
+  while (sqlite3_step(s) == SQLITE_ROW) {
+    V2Case c;
+    const unsigned char* text = sqlite3_column_text(s, 0);
+    if (text != nullptr) c.name = Utf8ToWide(reinterpret_cast<const char*>(text)).c_str();
+    c.nodes = sqlite3_column_int(s, 1);
+    c.lines = sqlite3_column_int(s, 2);
+    if (c.nodes > 0 || c.lines > 0) out.push_back(c);
+  }
+  sqlite3_finalize(s);
+  return out;
 }
 
 }  // namespace
@@ -81,6 +116,18 @@ void PrintModelReadSummary(const CString& database, const CString& project) {
                  lines < 0 ? 0 : lines);
     cases += one;
     ++count;
+  }
+  // Combinations taken from the superstructure keep the loads per case in tables of their own.
+  if (count == 0) {
+    for (const V2Case& c : V2Cases(db)) {
+      CString one;
+      if (en)
+        one.Format(L"%ls%ls %d nodes, %d grid lines", count > 0 ? L"; " : L"", c.name.GetString(), c.nodes, c.lines);
+      else
+        one.Format(L"%ls%ls 节点 %d 个、网格线 %d 条", count > 0 ? L"；" : L"", c.name.GetString(), c.nodes, c.lines);
+      cases += one;
+      ++count;
+    }
   }
   if (en)
     line.Format(L"Loads from %ls: %d load cases%ls%ls", file.IsEmpty() ? L"(no loads file)" : file.GetString(), count,

@@ -185,7 +185,9 @@ BOOL DeleteFileW(LPCWSTR path) {
   std::string p = Native(path);
   struct stat st;
   if (::lstat(p.c_str(), &st) != 0) return Fail(FromErrno(errno));
-  if (S_ISDIR(st.st_mode) || (!S_ISLNK(st.st_mode) && IsReadOnlyMode(st.st_mode))) return Fail(ERROR_ACCESS_DENIED);
+  // The refusal's reason goes with it, as the system's own would (LastSystemErrorText names it).
+  if (S_ISDIR(st.st_mode)) return Fail(FromErrno(EISDIR));
+  if (!S_ISLNK(st.st_mode) && IsReadOnlyMode(st.st_mode)) return Fail(FromErrno(EACCES));
   if (::unlink(p.c_str()) != 0) return Fail(FromErrno(errno));
   return TRUE;
 }

@@ -3,6 +3,7 @@
 
 #include <cerrno>
 
+#include "hostapi/VezaHost.h"
 #include "winapi/FileApi.h"
 #include "winapi/WinCrt.h"
 
@@ -13,7 +14,10 @@ EngineInputFile::~EngineInputFile() {
 }
 
 void EngineInputFile::Fail(const CString& reason) {
-  m_failure = CString(L"计算输入文件未能写出：") + m_path + L"：" + reason;
+  if (QGetLanguageCode() == 1)
+    m_failure = CString(L"the analysis input was not written: ") + m_path + L": " + reason;
+  else
+    m_failure = CString(L"计算输入文件未能写出：") + m_path + L"：" + reason;
 }
 
 FILE* EngineInputFile::Open(const CString& path) {

@@ -18,7 +18,8 @@ class EngineInputFile {
   FILE* Open(const CString& path);
   /// False when a write failed or the file could not be put in place (Failure; nothing at the name).
   bool Close();
-  /// "计算输入文件未能写出：<path>：<the system's reason>".
+  /// "计算输入文件未能写出：<path>：<the system's reason>" (in English: "the analysis input was not
+  /// written: <path>: <reason>").
   const CString& Failure() const { return m_failure; }
 
  private:

@@ -350,6 +350,30 @@ TEST_F(ResultDbTest, FailingWriterLeavesTheFileAsItWasAndReturnsTheCode) {
   EXPECT_TRUE(Logged(L"1"));
 }
 
+// Under English a damaged file's rebuild and an old file's discarding are told in English.
+TEST_F(ResultDbTest, DamagedOrOldFileIsNamedInTheSessionsLanguage) {
+  struct Chinese {
+    ~Chinese() { VezaSetLanguageCode(0); }
+  } chinese;
+  VezaSetLanguageCode(1);
+  EmptyProject();
+  ASSERT_EQ(SaveDesignDb(), 0);
+  Exec(File(), "DROP TABLE tblRaft_Punch");
+  m_log.clear();
+  ASSERT_EQ(SaveDesignDb(), 0);
+  EXPECT_TRUE(Logged(L"dravo_1.vdb is damaged (table missing: tblRaft_Punch): built anew from the table "
+                     L"definitions, the old file kept as dravo_1.vdb.bak"));
+  EXPECT_FALSE(Logged(L"已损坏"));
+  // A file of an old stamp is named old, not damaged.
+  fs::remove(File());
+  Exec(File(), "CREATE TABLE tblAllCalPara (ID INTEGER PRIMARY KEY, PareValue, ParaName TEXT);"
+               "INSERT INTO tblAllCalPara VALUES (1, 20190128, 'sqlversion');");
+  m_log.clear();
+  EXPECT_FALSE(CheckJcSQLiteDBVersion(TestRun()));
+  EXPECT_TRUE(Logged(L"The construction-drawing file is of an old version and cannot be read"));
+  EXPECT_FALSE(Logged(kOldMessage));
+}
+
 // A table dropped from the file once made every later save fail until the file was deleted by hand:
 // the file is named damaged, kept as "*.bak", and built anew from the table definitions.
 TEST_F(ResultDbTest, FileWithADroppedTableIsRebuiltAndTheOldOneKept) {

@@ -872,6 +872,17 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
        .script = "BaseAnalysis\n",
        .message = "计算输入文件未能写出：",
        .mayChange = kStatusAndEngineInput},
+      {.name = "engine-input-planted-link-english",
+       .prepare =
+           [](const fs::path& p, fs::path&) {
+             const fs::path input = p / kResult / "中间数据" / "CAL_MID.dat";
+             fs::remove(input);
+             fs::create_symlink(p / "planted.dat", input);
+           },
+       .script = "BaseAnalysis\n",
+       .message = "The analysis did not finish: the analysis input was not written: ",
+       .mayChange = kStatusAndEngineInput,
+       .options = "--lang en"},
       // A link to a file that is there: the engine would analyse that file.
       {.name = "engine-input-link-to-a-file",
        .prepare =

@@ -239,6 +239,18 @@ TEST_F(PierHaunchDialogs, FourthSizeOutOfRangeIsRefusedAndTheOldValueStays) {
   }
 }
 
+TEST_F(PierHaunchDialogs, EnglishSessionLabelsTheFourthSizeInEnglishForEitherDirection) {
+  VezaSetLanguageCode(1);
+  PierProbe upper, lower;
+  const int up = RunPier(upper, V_ClsData_Def_ZD(), 0, L"13031=1 OK");
+  const int down = RunPier(lower, V_ClsData_Def_ZD(), 0, L"13032=1 OK");
+  VezaSetLanguageCode(0);
+  ASSERT_EQ(up, IDOK);
+  ASSERT_EQ(down, IDOK);
+  EXPECT_EQ(upper.label, L"end height(mm):");
+  EXPECT_EQ(lower.label, L"slope angle to the ground(°)");
+}
+
 TEST_F(PierHaunchDialogs, ModifiedLowerPierShowsItsAngleAndAsUpperStoresTheEndHeightZero) {
   V_ClsData_Def_ZD def;
   def.kind = 1, def.x = 2000, def.y = 1800, def.h = 700, def.h1 = 60;

@@ -23,6 +23,7 @@
 #include "session/DataReread.h"
 #include "session/ModellerGlobals.h"
 #include "session/ProjectPaths.h"
+#include "shell/ReadSummary.h"
 #include "superstructure/QELCad.h"
 #include "w3n/w3nDbObjects.h"
 #include "winapi/FileApi.h"
@@ -251,6 +252,54 @@ TEST_F(UpperLoadsText, ColumnAxialForceUnderACombination) {
   data.ReleaseCalModel(db);
   g_WorkPath = savedWork;
   SetWorkPathBuffer();
+}
+
+// Combinations taken from the superstructure keep the loads in tables of their own: the read's
+// summary counts the cases there (dead on the four columns and the wall, live on two and the wall,
+// wind X on column 1), not "0 load cases".
+TEST_F(UpperLoadsText, SummaryCountsTheCasesOfTheSuperstructuresCombinations) {
+  const fs::path p = Project("p");
+  WriteText(p, std::string(kLoads) + "COMB basic 1 1.3 2 1.5\nCOMB standard 1 1 2 1\n");
+  const JCData_DataSource saved = g_DataSource;
+  g_DataSource.m_dwContenSFW |= 2u;
+  const int read = Read(p, "p");
+  g_DataSource = saved;
+  ASSERT_EQ(read, 1) << log;
+  ASSERT_GT(Number(p / "Dravo_0.MDB", L"select count(*) from LoadV2_LoadCase"), 0);
+  log.clear();
+  PrintModelReadSummary(CString(ToWindowsPath((p / "Dravo_0.MDB").string()).c_str()),
+                        CString(ToWindowsPath((p / "p").string()).c_str()));
+  EXPECT_NE(log.find(L"荷载工况 3 个："), std::wstring::npos) << log;
+  EXPECT_NE(log.find(L"节点 4 个、网格线 1 条；"), std::wstring::npos) << log;
+  EXPECT_NE(log.find(L"节点 2 个、网格线 1 条；"), std::wstring::npos) << log;
+  EXPECT_NE(log.find(L"节点 1 个、网格线 0 条"), std::wstring::npos) << log;
+}
+
+// The choice of the superstructure's own combinations is stored with the model: a later session's
+// re-read keeps it and the two combinations of the file, rather than generating the code's own.
+TEST_F(UpperLoadsText, ALaterSessionsReadKeepsTheSuperstructuresCombinations) {
+  const fs::path p = Project("p");
+  WriteText(p, std::string(kLoads) + "COMB basic 1 1.3 2 1.5\nCOMB standard 1 1 2 1\n");
+  const JCData_DataSource saved = g_DataSource;
+  g_DataSource.m_dwContenSFW |= 2u;
+  const int first = Read(p, "p");
+  const std::vector<std::wstring> chosen = Rows(p / "Dravo_0.MDB", L"LoadZhuHe");
+  g_DataSource = JCData_DataSource();  // a new session's, as "dravo_read" starts it
+  g_CurDbName.Empty();
+  qelSetPrjName(ToWindowsPath((p / "p").string()).c_str());
+  KeepStoredCombinationSource();
+  const int second = Read(p, "p");
+  const bool kept = g_DataSource.IsNotLoadCombByJC() != 0;
+  g_DataSource = saved;
+  ASSERT_EQ(first, 1) << log;
+  ASSERT_EQ(second, 1) << log;
+  EXPECT_TRUE(kept);
+  EXPECT_DOUBLE_EQ(Number(p / "Dravo_0.MDB", L"select strValue from CalPara where strSecName = 'DataSource' and "
+                                             L"strName = 'dwContenSFW'"),
+                   3);
+  ASSERT_FALSE(chosen.empty());
+  EXPECT_EQ(Rows(p / "Dravo_0.MDB", L"LoadZhuHe"), chosen);
+  EXPECT_NEAR(Number(p / "Dravo_0.MDB", L"select XiShu_1_0 from LoadZhuHe where ID = 1"), 1.3, 1e-6);
 }
 
 }  // namespace upper_loads_text_test

@@ -86,6 +86,24 @@ TEST(FileApi, DeleteCopyMoveAndFolders) {
   EXPECT_TRUE(RemoveDirectoryW(t.win(L"sub").c_str()));
 }
 
+// A refused delete names its own reason, not that of the call before it ("Success" after none).
+TEST(FileApi, RefusedDeleteOfAReadOnlyFileOrAFolderGivesItsReason) {
+  TempDir t;
+  t.write("ro.txt", "r");
+  SetFileAttributesW(t.win(L"ro.txt").c_str(), FILE_ATTRIBUTE_READONLY);
+  ASSERT_TRUE(CreateDirectoryW(t.win(L"sub").c_str(), nullptr));
+  const struct {
+    const wchar_t* name;
+    int reason;
+  } cases[] = {{L"ro.txt", EACCES}, {L"sub", EISDIR}};
+  for (const auto& c : cases) {
+    EXPECT_FALSE(DeleteFileW(t.win(L"missing.txt").c_str()));  // the reason of the call before
+    EXPECT_FALSE(DeleteFileW(t.win(c.name).c_str()));
+    EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(LastSystemErrorText(), SystemErrorText(c.reason));
+  }
+}
+
 TEST(WinCrt, TextModeWritesCrLfAndReadsItBack) {
   TempDir t;
   FILE* f = nullptr;
