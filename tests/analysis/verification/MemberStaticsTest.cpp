@@ -328,6 +328,27 @@ TEST(MemberStatics, AFoundationBeamsDesignTakesTheColumnFaceByStaticsWhereThePre
   EXPECT_NEAR(v[8], 78.75, 1e-9);
 }
 
+// The beam's parabola under 1.0 and under 0.5 times its case: the face moments are 22.9 and 11.45 kN·m, the
+// largest 22.9 of the first combination, and none below zero. The stations' envelope, which starts at zero,
+// holds 40, 0.625, 0 and 0 at stations 0 … 3 for the largest moment: through it the face would read
+// 0.416 · 40 + 0.832 · 0.625 = 17.16, which no combination gives.
+TEST(MemberStatics, AFoundationBeamsDesignEnvelopeTakesEachCombinationsFaceValue) {
+  SoilBeam b;
+  b.Column(b.d->m_nBg, 600);
+  AddComb(b.M(), 1, {0.5});
+  const int list[2] = {0, 1};
+  int comb[9];
+  double mx[9], mn[9], v[9], t[9];
+  b.d->GetMaxMWithComb(b.M(), mx, comb, list, 2);
+  EXPECT_NEAR(mx[0], 22.9, 1e-9);
+  EXPECT_EQ(comb[0], 0);
+  b.d->GetMinMWithComb(b.M(), mn, comb, list, 2);
+  EXPECT_NEAR(mn[0], 0.0, 1e-9);
+  b.d->GetMaxVWithComb(b.M(), v, t, comb, list, 2);
+  EXPECT_NEAR(v[0], 54.0, 1e-9);
+  EXPECT_EQ(comb[0], 0);
+}
+
 // A tie beam 300 × 600 fixed at both ends over 6 m: q = 4.5 + 10 = 14.5 kN/m in the dead case, ends
 // qL/2 = 43.5 kN, V = 43.5 − 14.5·x, M = −43.5 + 43.5·x − 7.25·x².
 TEST(MemberStatics, ATieBeamHandsItsLoadToItsEnds) {
