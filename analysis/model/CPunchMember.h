@@ -174,6 +174,9 @@ class CPunchMember {
   int IsBaseInPolygon(const CBaseModel& model, const gePolygon2d& poly) const;
   /// 1 when the punched slab lies above the body.
   int IsReversePunch(const CBaseModel& model) const;
+  /// 1 when the slab's depth runs to its top reinforcement: a reverse body, but for a lower pier's downward
+  /// twin, whose column presses the slab down beside the pier onto its bottom reinforcement.
+  int IsDepthFromTop(const CBaseModel& model) const;
   /// 1 inner, 2 edge, 3 corner by the off sides of the workspace's critical section.
   int GetPosType(const PunchInput& ctx) const;
   int GetPosTypeBySides(const PunchInput& ctx) const;

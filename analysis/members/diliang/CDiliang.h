@@ -217,8 +217,14 @@ class CDiliang : public CBaseEle {
   void GetMaxEdgeP1WithComb(const CBaseModel& model, double out[9], int comb[9], const int* list, int n);
   void GetMaxEdgeP2WithComb(const CBaseModel& model, double out[9], int comb[9], const int* list, int n);
   DiliangPressureEnvelope GetPressureEnvelope(const CBaseModel& model, const int* list, int n);
-  /// Values within a column (or its wider pier) at either end take the face value of larger magnitude.
+  /// Values within a column (or its wider pier) at either end take the face value of larger magnitude, the
+  /// cubic through the four nearest stations.
   void AdjustSectForces(const CBaseModel& model, double values[9]) const;
+  /// The result's moments and shears, those within a column (or its wider pier) at either end taking the face
+  /// value of larger magnitude by statics: the shear from the two stations about the face, its base pressure
+  /// linear between them times the base width and the load per metre that holds their shears; the moment
+  /// from the nearer station by the shear's integral.
+  void AdjustSectForces(const CBaseModel& model, const CDiliangResult& r, double moment[9], double shear[9]) const;
 
   /// Axis direction at its middle, turned to read upright.
   double GetTextAngle() const;

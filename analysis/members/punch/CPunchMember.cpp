@@ -363,6 +363,11 @@ int CPunchMember::IsReversePunch(const CBaseModel& model) const {
   return 0;
 }
 
+int CPunchMember::IsDepthFromTop(const CBaseModel& model) const {
+  if (m_nKind == kPunchColumnPier && !m_bUpward) return 0;
+  return IsReversePunch(model);
+}
+
 namespace {
 int CountOff(const PunchWorkspace& w) {
   int n = 0;

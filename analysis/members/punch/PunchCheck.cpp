@@ -1044,8 +1044,10 @@ void CPunchMember::CalcuPunch_GB(const PunchInput& ctx) {
   // The upward twin takes the net upward force only: a lower pier's twin is its reverse check, the slab
   // above it pushed up over the pier's outline.
   const bool down = !m_bUpward;
-  // Stage 4: a reverse body measures its depth from the top reinforcement.
-  if (reverse) w.dH0 += GetSlabCover(ctx.model, 1) - GetSlabCover(ctx.model, 0);
+  // Stage 4: a reverse body measures its depth from the top reinforcement (a lower pier's downward twin from
+  // the bottom one, as a column's).
+  const int fromTop = IsDepthFromTop(ctx.model);
+  if (fromTop) w.dH0 += GetSlabCover(ctx.model, 1) - GetSlabCover(ctx.model, 0);
   w.dConeH0 = w.dH0;
   // A rigid lower pier: the raft alone is punched.
   if ((m_nKind == 0 || wallKind) && w.nPierState == 2) {
@@ -1174,7 +1176,7 @@ void CPunchMember::CalcuPunch_GB(const PunchInput& ctx) {
   const double lo = std::min(w.dBc, w.dHc), hi = std::max(w.dBc, w.dHc);
   const double betaS = std::clamp(lo > 1e-9 ? hi / lo : 4.0, 2.0, 4.0);
   // Stage 17: depth factor and concrete (GB 50007-2011 8.4.7).
-  const int cover = GetSlabCover(ctx.model, reverse ? 0 : 1);
+  const int cover = GetSlabCover(ctx.model, fromTop ? 0 : 1);
   double hDepth = w.dH0;
   if (w.bFourDir)
     for (int j = 1; j <= 4; ++j)

@@ -551,7 +551,9 @@ void CheckSlabPass(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, d
   MakeCcw(hull);
   ToBuf(hull, w.nHullCount, w.pHullX, w.pHullY);
   w.ptHullCentroid = Centroid(hull);
-  if (reverse) w.dH0 += body.GetSlabCover(ctx.model, 1) - body.GetSlabCover(ctx.model, 0);
+  // A reverse body's depth runs to the top reinforcement, a lower pier's downward twin's to the bottom one.
+  if (reverse && body.IsDepthFromTop(ctx.model))
+    w.dH0 += body.GetSlabCover(ctx.model, 1) - body.GetSlabCover(ctx.model, 0);
   if (head != nullptr && head->inside) w.dH0 = head->dInside;
   w.dConeH0 = w.dH0;
   const double fx = ec2 ? x : -1.0;

@@ -42,7 +42,7 @@ PunchSheetData PunchSheetDataOf(const RunContext& run, const CPunchMember& body,
     d.alphaSy = 1 - 1 / (2.0 / 3.0 * std::sqrt(c2 / c1) + 1);
   }
   d.betaS = RaftPunchBetaS(w.dBc, w.dHc);
-  d.cover = body.GetSlabCover(run.model, body.IsReversePunch(run.model) == 0 ? 1 : 0);
+  d.cover = body.GetSlabCover(run.model, body.IsDepthFromTop(run.model) == 0 ? 1 : 0);
   double h0 = w.dH0;
   if (w.bFourDir)
     for (int k = 1; k <= 4; ++k)

@@ -97,7 +97,7 @@ double RaftPunchFt(const RunContext& run, const CPunchMember& body) {
 std::vector<PunchCell> GbMomentCells(const RunContext& run, const PunchRowValues& v, const CPunchMember& body) {
   const double betaS = RaftPunchBetaS(v.a1, v.a2);
   const double betaHp =
-      CalcuBetaHp_GB50010(v.h0 + body.GetSlabCover(run.model, body.IsReversePunch(run.model) == 0 ? 1 : 0));
+      CalcuBetaHp_GB50010(v.h0 + body.GetSlabCover(run.model, body.IsDepthFromTop(run.model) == 0 ? 1 : 0));
   const double ft = RaftPunchFt(run, body);
   const auto ax = [&](double a, double b) { return RaftPunchMomentShare(a, b); };
   return {{"Comb", 6, ReportFormat("(%2d)", v.comb + 1)},
@@ -120,7 +120,7 @@ std::vector<PunchCell> GbMomentCells(const RunContext& run, const PunchRowValues
 
 std::vector<PunchCell> GbPileCells(const RunContext& run, const PunchRowValues& v, const CPunchMember& body) {
   const double betaHp =
-      CalcuBetaHp_GB50010(v.h0 + body.GetSlabCover(run.model, body.IsReversePunch(run.model) == 0 ? 1 : 0));
+      CalcuBetaHp_GB50010(v.h0 + body.GetSlabCover(run.model, body.IsDepthFromTop(run.model) == 0 ? 1 : 0));
   const double ft = RaftPunchFt(run, body);
   return {{"Comb", 6, ReportFormat("(%2d)", v.comb + 1)},
           {"FL", 8, PunchNum("%.1f", v.F)},

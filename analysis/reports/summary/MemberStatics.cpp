@@ -382,9 +382,8 @@ void CheckColumnFaces(const CBaseModel& m, const CDiliang& d, const CString& lab
   d.AdjustSectForces(m, up);
   d.AdjustSectForces(m, down);
   double moment[9], shear[9];
-  for (int j = 0; j < 9; ++j) moment[j] = r.m_dM[j], shear[j] = std::fabs(r.m_dV[j]);
-  d.AdjustSectForces(m, moment);
-  d.AdjustSectForces(m, shear);
+  d.AdjustSectForces(m, r, moment, shear);
+  for (double& v : shear) v = std::fabs(v);
   const double L = 8.0 * h;
   for (int j = 0; j < 9; ++j) {
     if (up[j] == j && down[j] == 8 - j) continue;

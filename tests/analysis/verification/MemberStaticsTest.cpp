@@ -275,15 +275,78 @@ TEST(MemberStatics, AFoundationBeamTakesAtTheColumnFaceWhatItsPressuresGive) {
   EXPECT_NEAR(m[0], 22.9, 1e-9);
   EXPECT_NEAR(v[0], 54.0, 1e-9);
   for (const StaticsFault& f : b.Faults()) ADD_FAILURE() << Text(f, true);
-  // A station beside the face off its parabola by 5 kN·m: the face value moves by 0.832 · 5 (the cubic's
-  // weight at u = 0.4), the span's ends stay.
+  // A station beside the face off its parabola by 5 kN·m: the face moment comes from station 0, the nearer one,
+  // and stays 22.9.
   b.R().m_dM[1] += 5.0;
+  for (const StaticsFault& f : b.Faults()) ADD_FAILURE() << Text(f, true);
+  b.R().m_dM[1] -= 5.0;
+  // Its shear off by 5 kN instead (−45 + 5): the design's load between stations 0 and 1 holds their shears,
+  // q = 50 − (−40 + 60) / 0.75 = 23.333 kN/m, so at the face V = −60 + (50 − 23.333) · 0.3 = −52 kN and
+  // M = 40 − 18 + 26.667 · 0.3² / 2 = 23.2 kN·m, against 54 and 22.9 of the wall's 30 kN/m; the span's
+  // ∫V by Simpson's rule gains 4 · 5 · 0.75 / 3 = 5 kN·m against M8 − M0 = 0.
+  b.R().m_dV[1] += 5.0;
   const std::vector<StaticsFault> f = b.Faults();
-  ASSERT_EQ(f.size(), 1u);
-  EXPECT_EQ(f[0].kind, StaticsFault::kColumnFaceMoment);
-  EXPECT_NEAR(f[0].fromPressure, 22.9 + 0.832 * 5.0, 1e-9);
-  EXPECT_NEAR(f[0].load, 22.9, 1e-6);
-  EXPECT_NE(Text(f[0], false).find("柱边截面设计弯矩"), std::string::npos) << Text(f[0], false);
+  ASSERT_EQ(f.size(), 3u);
+  EXPECT_EQ(f[0].kind, StaticsFault::kSpanMoment);
+  EXPECT_NEAR(f[0].load, 5.0, 1e-9);
+  EXPECT_EQ(f[1].kind, StaticsFault::kColumnFaceMoment);
+  EXPECT_NEAR(f[1].fromPressure, 23.2, 1e-9);
+  EXPECT_NEAR(f[1].load, 22.9, 1e-6);
+  EXPECT_NE(Text(f[1], false).find("柱边截面设计弯矩"), std::string::npos) << Text(f[1], false);
+  EXPECT_EQ(f[2].kind, StaticsFault::kColumnFaceShear);
+  EXPECT_NEAR(f[2].fromPressure, 52.0, 1e-9);
+  EXPECT_NEAR(f[2].load, 54.0, 1e-6);
+  EXPECT_NE(Text(f[2], false).find("柱边截面设计剪力"), std::string::npos) << Text(f[2], false);
+}
+
+// The same beam with 200 kPa at station 0 and 100 kPa from station 1 on: w = 70 − 66.667·x up to x = 0.75,
+// then 20 kN/m. V = −60 + 70·x − 33.333·x² and M = 40 − 60·x + 35·x² − 11.111·x³ up to 0.75 (V = −26.25,
+// M = 10 there), then V = −26.25 + 20·(x − 0.75), M = 10 − 26.25·(x − 0.75) + 10·(x − 0.75)². At the 600
+// column's face, x = 0.3: V = −60 + 21 − 3 = −42 kN, M = 40 − 18 + 3.15 − 0.3 = 24.85 kN·m, which the design
+// takes at station 0. The cubic through stations 0 … 3 would read V −43.05 and M 25.7875: the pressure
+// turns at station 1.
+TEST(MemberStatics, AFoundationBeamsDesignTakesTheColumnFaceByStaticsWhereThePressureTurns) {
+  SoilBeam b;
+  b.Column(b.d->m_nBg, 600);
+  CDiliangResult& r = b.R();
+  for (int j = 0; j < 9; ++j) {
+    const double x = 0.75 * j, e = x - 0.75;
+    r.m_dP[j] = j == 0 ? 200.0 : 100.0;
+    r.m_dV[j] = j == 0 ? -60.0 : -26.25 + 20.0 * e;
+    r.m_dM[j] = j == 0 ? 40.0 : 10.0 - 26.25 * e + 10.0 * e * e;
+  }
+  const int list[1] = {0};
+  int comb[9];
+  double v[9], t[9], mx[9];
+  b.d->GetMaxVWithComb(b.M(), v, t, comb, list, 1);
+  b.d->GetMaxMWithComb(b.M(), mx, comb, list, 1);
+  EXPECT_NEAR(v[0], 42.0, 1e-9);
+  EXPECT_NEAR(mx[0], 24.85, 1e-9);
+  // The stations outside the column keep their own values.
+  EXPECT_NEAR(v[1], 26.25, 1e-9);
+  EXPECT_NEAR(mx[1], 10.0, 1e-9);
+  EXPECT_NEAR(v[8], 78.75, 1e-9);
+}
+
+// The beam's parabola under 1.0 and under 0.5 times its case: the face moments are 22.9 and 11.45 kN·m, the
+// largest 22.9 of the first combination, and none below zero. The stations' envelope, which starts at zero,
+// holds 40, 0.625, 0 and 0 at stations 0 … 3 for the largest moment: through it the face would read
+// 0.416 · 40 + 0.832 · 0.625 = 17.16, which no combination gives.
+TEST(MemberStatics, AFoundationBeamsDesignEnvelopeTakesEachCombinationsFaceValue) {
+  SoilBeam b;
+  b.Column(b.d->m_nBg, 600);
+  AddComb(b.M(), 1, {0.5});
+  const int list[2] = {0, 1};
+  int comb[9];
+  double mx[9], mn[9], v[9], t[9];
+  b.d->GetMaxMWithComb(b.M(), mx, comb, list, 2);
+  EXPECT_NEAR(mx[0], 22.9, 1e-9);
+  EXPECT_EQ(comb[0], 0);
+  b.d->GetMinMWithComb(b.M(), mn, comb, list, 2);
+  EXPECT_NEAR(mn[0], 0.0, 1e-9);
+  b.d->GetMaxVWithComb(b.M(), v, t, comb, list, 2);
+  EXPECT_NEAR(v[0], 54.0, 1e-9);
+  EXPECT_EQ(comb[0], 0);
 }
 
 // A tie beam 300 × 600 fixed at both ends over 6 m: q = 4.5 + 10 = 14.5 kN/m in the dead case, ends

@@ -6,7 +6,9 @@
 
 #include "PunchHandFixture.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -20,9 +22,9 @@ namespace {
 
 class LowerPierReverse : public punchtest::PunchHandFixture {
  protected:
-  // The pier's upward twin under a column carrying n kN (dead), checked.
-  void Check(double n) {
-    Build(10000, 10000);
+  // The pier's upward twin (or its downward one) under a column carrying n kN (dead), checked under the edition.
+  void Check(double n, bool upward = true, int code = 0) {
+    Build(10000, 10000, code);
     CBaseModel& m = s.M();
     m.m_pCalPara->nBHC[4] = 50;
     m.m_pCalPara->nBHC_Top = 40;
@@ -33,7 +35,7 @@ class LowerPierReverse : public punchtest::PunchHandFixture {
     m.m_aColumn[col]->m_nPier = 0;
     ColumnBody(col);
     body.m_nKind = kPunchColumnPier;
-    body.m_bUpward = 1;
+    body.m_bUpward = upward ? 1 : 0;
     Combine();
     Plates();
     ASSERT_EQ(body.IsReversePunch(m), 1);
@@ -136,5 +138,34 @@ TEST_F(LowerPierReverse, PierPressedDownHasNoReverseForce) {
     EXPECT_NE(row.find("不需验算"), std::string::npos) << row;
   }
 }
+
+// Pressed down, the downward twin punches the raft beside the pier as a column does, onto its bottom bars:
+// h0 = 600 − 60 = 540 under GB 50007-2011 8.4.7, and d = 540 under EN 1992-1-1 6.4 and ACI 318M-14 22.6; the
+// covers' difference belongs to the upward twin alone. Each edition's resistance (MPa) over its perimeter
+// (mm) at that depth, against the governing record's force: R/S = R · u · d / Fl.
+class LowerPierDownward : public LowerPierReverse {
+ protected:
+  void Expect(int code, double u, double resistance) {
+    Check(6000, false, code);
+    const PunchWorkspace& w = g_PunchWorkspace;
+    EXPECT_NEAR(w.dH0, 540, 1e-9);
+    EXPECT_NEAR(w.dUm, u, 0.01);
+    const PunchSectRec& g = Governing();
+    ASSERT_GT(g.dFl, 0.0);
+    EXPECT_NEAR(g.dRatio, resistance * u * 540.0 / (g.dFl * 1000.0), 1e-5);
+  }
+};
+
+// um = 4 · (2000 + 540) = 10160 at h0/2; R = 0.7 · (0.4 + 1.2/2) · 1.0 · 1.43 = 1.001 (βhp 1.0: h0 + 60 = 600).
+TEST_F(LowerPierDownward, Gb) { Expect(0, 10160.0, 1.001); }
+// u1 = 4 · 2000 + 2π · 2 · 540 = 14785.84 at 2d; no steel: vmin = 0.035 · k^1.5 · √30 with k = 1 + √(200/540)
+// = 1.60858, 0.39110.
+TEST_F(LowerPierDownward, Ec2) {
+  const double k = 1.0 + std::sqrt(200.0 / 540.0);
+  Expect(1, 8000.0 + 2.0 * std::numbers::pi * 2.0 * 540.0, 0.035 * std::pow(k, 1.5) * std::sqrt(30.0));
+}
+// b0 = 4 · (2000 + 540) = 10160 at d/2; φ·vc = 0.75 · 0.33 · √30 = 1.35561 (the least of 22.6.5.2: 0.083 · (2 +
+// 40 · 540 / 10160) · √30 = 1.876 and 0.17 · (1 + 2) · √30 = 2.793 are larger).
+TEST_F(LowerPierDownward, Aci) { Expect(2, 10160.0, 0.75 * 0.33 * std::sqrt(30.0)); }
 
 }  // namespace
