@@ -3107,13 +3107,16 @@ std::shared_ptr<EntryPlaces> BlockPlacesOf(const SymmetricPattern& pattern, cons
     // made, when given, starts what goes beside the passes (the factor's pages coming in): their
     // fresh pages come in before it, where they would wait behind its.
     if (made && *made) {
-        WorkerPool::Get().Run(parts, [&](int t) {
-            const size_t b0 = e.blocks.size() * t / parts, b1 = e.blocks.size() * (t + 1) / parts;
-            std::memset(static_cast<void*>(&e.blocks[0] + b0), 0, (b1 - b0) * sizeof(EntryPlaces::Block));
-            std::memset(&column[0] + b0, 0, (b1 - b0) * sizeof(uint32_t));
-            maps[t].resize(static_cast<size_t>(n));
-            std::memset(maps[t].data(), 0, maps[t].size() * sizeof(uint32_t));
-        });
+        std::vector<std::pair<void*, size_t>> fresh;
+        if (e.blocks.size() > 0) {
+            fresh.push_back({&e.blocks[0], e.blocks.size() * sizeof(EntryPlaces::Block)});
+            fresh.push_back({&column[0], column.size() * sizeof(uint32_t)});
+        }
+        for (auto& map : maps) {
+            map.resize(static_cast<size_t>(n));
+            fresh.push_back({map.data(), map.size() * sizeof(uint32_t)});
+        }
+        PopulateBlocksSideBySide(fresh);
         (*made)();
         *made = nullptr;
     }
