@@ -4117,7 +4117,8 @@ bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, 
         startTouch = nullptr;
     }
     // The places by node blocks start the touching once their own arrays are in.
-    if (newPlaces) d.places = PlacesOf(pattern, L, d.layout, m_threads, nodeFactor ? &graph : nullptr, startTouch ? &startTouch : nullptr);
+    if (newPlaces)
+        d.places = PlacesOf(pattern, L, d.layout, m_threads, nodeFactor ? &graph : nullptr, startTouch ? &startTouch : nullptr);
     if (startTouch) startTouch();
     if (hasher) hasher->Join();
     if (ownSymbolic && d.symbolic) {
