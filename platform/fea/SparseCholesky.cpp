@@ -3030,14 +3030,16 @@ int64_t PlaceIn(const FactorLayout& f, int64_t sn, int64_t nscol, int64_t nsrow,
 /// The entry places by node blocks of a block-full pattern whose factor's supernodes are whole
 /// nodes (the node graph's symbolic factor): node ranges of about equal entries side by side, each
 /// counting its blocks per supernode, then filling them in after the ranges before it. Null where
-/// a node is too wide for a block or a row is not where the nodes say.
+/// a node is too wide for a block or a row is not where the nodes say. made, when given, is called
+/// (and cleared) once the places' arrays are in, before they are filled.
 std::shared_ptr<EntryPlaces> BlockPlacesOf(const SymmetricPattern& pattern, const cholmod_factor& L,
                                            const FactorLayout& layout, const NodeGraph& graph,
                                            const UnsetArray<int64_t>& inverse, const UnsetArray<int64_t>& superOf,
-                                           int parts)
+                                           int parts, std::function<void()>* made)
 {
-    const int64_t m = graph.nodes;
+    const int64_t m = graph.nodes, n = pattern.n;
     const std::vector<int64_t>& first = graph.first;
+    if (n >= (int64_t{1} << 31)) return nullptr;
     for (int64_t v = 0; v < m; ++v)
         if (first[v + 1] - first[v] > UINT8_MAX) return nullptr;
     const size_t nnz = pattern.rowIndex.size();
@@ -3069,8 +3071,22 @@ std::shared_ptr<EntryPlaces> BlockPlacesOf(const SymmetricPattern& pattern, cons
         }
         f(v, len0 - 1);
     };
+    // Per node, the factor's column of its first equation and that column's supernode: a small
+    // table beside the equations' arrays, which the passes below would read at random.
+    struct NodeAt {
+        int32_t column, super;
+    };
+    std::vector<NodeAt, UnmadeItems<NodeAt>> nodeAt;
+    nodeAt.resize(static_cast<size_t>(m));
+    WorkerPool::Get().Run(parts, [&](int t) {
+        for (int64_t v = m * t / parts, end = m * (t + 1) / parts; v < end; ++v) {
+            const int64_t c = inverse[first[v]];
+            nodeAt[static_cast<size_t>(v)] = {static_cast<int32_t>(c), static_cast<int32_t>(superOf[c])};
+        }
+    });
     auto home = [&](int64_t i, int64_t v) {   // supernode of the block of row node i, column node v
-        return superOf[std::min(inverse[first[i]], inverse[first[v]])];
+        const NodeAt a = nodeAt[static_cast<size_t>(i)], b = nodeAt[static_cast<size_t>(v)];
+        return a.column < b.column ? a.super : b.super;
     };
     std::vector<std::vector<int64_t>> fill(static_cast<size_t>(parts));
     WorkerPool::Get().Run(parts, [&](int t) {
@@ -3082,33 +3098,77 @@ std::shared_ptr<EntryPlaces> BlockPlacesOf(const SymmetricPattern& pattern, cons
     EntryPlaces& e = *out;
     PlacesFromCounts(fill, nsuper, e.start, parts);
     e.blocks.Reset(static_cast<size_t>(e.start[nsuper]));
+    // Every block in its supernode's list first, with the factor's row of its first row in place
+    // and its column in the supernode in column; then every supernode's blocks given their rows'
+    // places from a map of the supernode's rows (a search per block would cost the most).
+    UnsetArray<uint32_t> column;   // every place written by the first pass
+    column.Reset(static_cast<size_t>(e.start[nsuper]));
+    std::vector<std::vector<uint32_t, UnmadeItems<uint32_t>>> maps(static_cast<size_t>(parts));
+    // made, when given, starts what goes beside the passes (the factor's pages coming in): their
+    // fresh pages come in before it, where they would wait behind its.
+    if (made && *made) {
+        std::vector<std::pair<void*, size_t>> fresh;
+        if (e.blocks.size() > 0) {
+            fresh.push_back({&e.blocks[0], e.blocks.size() * sizeof(EntryPlaces::Block)});
+            fresh.push_back({&column[0], column.size() * sizeof(uint32_t)});
+        }
+        for (auto& map : maps) {
+            map.resize(static_cast<size_t>(n));
+            fresh.push_back({map.data(), map.size() * sizeof(uint32_t)});
+        }
+        PopulateBlocksSideBySide(fresh);
+        (*made)();
+        *made = nullptr;
+    }
     std::atomic<bool> broken{false};
     WorkerPool::Get().Run(parts, [&](int t) {
         std::vector<int64_t>& next = fill[static_cast<size_t>(t)];
         for (int64_t v = cut[t]; v < cut[t + 1]; ++v) {
             const int64_t f0 = first[v], c0 = colStart[f0], len0 = colStart[f0 + 1] - c0;
             eachBlock(v, [&](int64_t i, int64_t offset) {
-                const int64_t ci = inverse[first[i]], cv = inverse[first[v]];
-                const int64_t c = std::min(ci, cv), r = std::max(ci, cv), sn = superOf[c];
-                const int64_t* rows = Ls + pi[sn];
-                const int64_t nsrow = pi[sn + 1] - pi[sn];
-                const int64_t at = i == v ? c - super[sn] : std::lower_bound(rows, rows + nsrow, r) - rows;
-                if (at >= nsrow || rows[at] != r) {
-                    broken.store(true, std::memory_order_relaxed);
-                    return;
-                }
-                EntryPlaces::Block& b = e.blocks[static_cast<size_t>(next[sn]++)];
-                const int64_t place = PlaceIn(layout, sn, super[sn + 1] - super[sn], nsrow, c - super[sn], at);
+                const NodeAt a = nodeAt[static_cast<size_t>(i)], at = nodeAt[static_cast<size_t>(v)];
+                const int64_t ci = a.column, cv = at.column;
+                const int64_t c = std::min(ci, cv), r = std::max(ci, cv), sn = ci < cv ? a.super : at.super;
+                const size_t q = static_cast<size_t>(next[sn]++);
+                EntryPlaces::Block& b = e.blocks[q];
                 b.entry = static_cast<uint32_t>(c0 + offset);
-                b.place = static_cast<uint32_t>(place & ~int64_t{EntryPlaces::kSquare});
+                b.place = static_cast<uint32_t>(r);
                 b.stride = static_cast<uint32_t>(len0);
                 b.rows = static_cast<uint8_t>(first[i + 1] - first[i]);
                 b.cols = static_cast<uint8_t>(first[v + 1] - f0);
                 b.kind = i == v ? EntryPlaces::Diagonal : cv < ci ? EntryPlaces::Direct : EntryPlaces::Transposed;
-                if (place & EntryPlaces::kSquare) b.kind |= EntryPlaces::Square;
+                column[q] = static_cast<uint32_t>(c - super[sn]);
             });
         }
     });
+    {
+        // Runs of supernodes to whichever thread is free; a thread's map holds, per factor row, its
+        // place in the supernode last mapped that held it (a place not of this supernode's fails
+        // the check against its rows).
+        constexpr int64_t kRun = 64;
+        std::atomic<int64_t> nextRun{0};
+        WorkerPool::Get().Run(parts, [&](int t) {
+            std::vector<uint32_t, UnmadeItems<uint32_t>>& map = maps[t];
+            map.resize(static_cast<size_t>(n));
+            for (int64_t s0; (s0 = nextRun.fetch_add(kRun)) < static_cast<int64_t>(nsuper);)
+                for (int64_t sn = s0, end = std::min<int64_t>(s0 + kRun, static_cast<int64_t>(nsuper)); sn < end; ++sn) {
+                    const int64_t nsrow = pi[sn + 1] - pi[sn], nscol = super[sn + 1] - super[sn];
+                    const int64_t* rows = Ls + pi[sn];
+                    for (int64_t at = 0; at < nsrow; ++at) map[static_cast<size_t>(rows[at])] = static_cast<uint32_t>(at);
+                    for (int64_t q = e.start[sn]; q < e.start[sn + 1]; ++q) {
+                        EntryPlaces::Block& b = e.blocks[static_cast<size_t>(q)];
+                        const int64_t at = map[b.place];
+                        if (at >= nsrow || rows[at] != b.place) {
+                            broken.store(true, std::memory_order_relaxed);
+                            return;
+                        }
+                        const int64_t place = PlaceIn(layout, sn, nscol, nsrow, column[static_cast<size_t>(q)], at);
+                        b.place = static_cast<uint32_t>(place & ~int64_t{EntryPlaces::kSquare});
+                        if (place & EntryPlaces::kSquare) b.kind |= EntryPlaces::Square;
+                    }
+                }
+        });
+    }
     if (broken.load()) return nullptr;
     e.entries = nnz;
     return out;
@@ -3117,10 +3177,11 @@ std::shared_ptr<EntryPlaces> BlockPlacesOf(const SymmetricPattern& pattern, cons
 /// Where every entry of A lands in the supernodes of L (the numeric phase then scatters A without
 /// forming its permuted transpose): by node blocks where graph is given (the pattern block full, L
 /// the node graph's symbolic factor), else entry by entry; empty when L is not supernodal or too
-/// large for the indices.
+/// large for the indices. made, when given, is passed on to the places by node blocks (left to the
+/// caller where they are not made).
 std::shared_ptr<const EntryPlaces> PlacesOf(const SymmetricPattern& pattern, const cholmod_factor& L,
                                             const std::shared_ptr<const FactorLayout>& layout, int threads,
-                                            const NodeGraph* graph = nullptr)
+                                            const NodeGraph* graph = nullptr, std::function<void()>* made = nullptr)
 {
     auto out = std::make_shared<EntryPlaces>();
     const int64_t n = pattern.n;
@@ -3144,7 +3205,7 @@ std::shared_ptr<const EntryPlaces> PlacesOf(const SymmetricPattern& pattern, con
             for (int64_t k = super[sn]; k < super[sn + 1]; ++k) superOf[static_cast<size_t>(k)] = static_cast<int64_t>(sn);
     });
     if (graph && graph->blockFull && graph->first.back() == n) {
-        if (std::shared_ptr<EntryPlaces> blocked = BlockPlacesOf(pattern, L, *layout, *graph, inverse, superOf, parts)) {
+        if (std::shared_ptr<EntryPlaces> blocked = BlockPlacesOf(pattern, L, *layout, *graph, inverse, superOf, parts, made)) {
             PlanUpdates(L, *blocked, parts, superOf, *layout);
             blocked->layout = layout;
             return blocked;
@@ -4014,6 +4075,7 @@ bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, 
     // much as the numeric phase's arithmetic on a large factor); the numeric phase waits for it.
     // A kept block too small or too large for them is freed there too, before the touching; a
     // kept block that serves them has its pages in (the numeric phase clears every supernode).
+    std::function<void()> startTouch;
     if (L.is_super && m_numeric == Numeric::Own) {
         std::vector<void*> evicted;
         bool real;
@@ -4037,18 +4099,27 @@ bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, 
                 RunSideBySide(static_cast<int>(std::max<size_t>(threads, 1)), [&](int) { zero->Help(); });
             };
             d.touching = zero;
-            try {
-                d.toucher = std::thread(touch);
-            } catch (const std::system_error&) {
-                touch();
-            }
+            startTouch = [&d, touch] {
+                try {
+                    d.toucher = std::thread(touch);
+                } catch (const std::system_error&) {
+                    touch();
+                }
+            };
             d.touched = static_cast<double*>(L.x);
         } else {
             for (void* p : evicted) std::free(p);
         }
     }
     const bool newPlaces = m_numeric == Numeric::Own && !d.places;
-    if (newPlaces) d.places = PlacesOf(pattern, L, d.layout, m_threads, nodeFactor ? &graph : nullptr);
+    if (!(newPlaces && nodeFactor) && startTouch) {
+        startTouch();
+        startTouch = nullptr;
+    }
+    // The places by node blocks start the touching once their own arrays are in.
+    if (newPlaces)
+        d.places = PlacesOf(pattern, L, d.layout, m_threads, nodeFactor ? &graph : nullptr, startTouch ? &startTouch : nullptr);
+    if (startTouch) startTouch();
     if (hasher) hasher->Join();
     if (ownSymbolic && d.symbolic) {
         if (!found) AnalysisStore::Get().Keep(pattern, std::move(groupStarts), d.hash, d.symbolic, d.places);
