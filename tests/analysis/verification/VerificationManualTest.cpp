@@ -272,6 +272,38 @@ Check FootingPressure() {
                                        n / A + 300 / W, e.empty() ? 0.0 : e[0].max, 1e-3},
                                       t.Bearing("Pk,max", "E(1)", "pkmaxE")));
   }
+  {
+    // ACI 318M-14 sets no soil clause: the pressures of its standard seismic row 1.0D + 0.7E are those of GB 50007
+    // 5.2.2 (statics, with the weight), the allowable bearing of a row with wind or earthquake alone one third
+    // more than fak (the program's ξa "UsSoilCapModify" 1.33, a reading, low: safe), checked on pk,max alone.
+    Footing t(2, 2400, 700);
+    CBaseModel& m = t.s.M();
+    t.f->m_dSelfWeight = 100;
+    if (t.f->m_pDijiCap == nullptr) t.f->m_pDijiCap = new CDijiCap();
+    t.f->m_pDijiCap->fk = 240;
+    t.f->CalcuBearingCapacity(m);
+    AddCases(m, {106});
+    t.SetNodeLoad(2, 0, 0, 0, 300);
+    t.Run({{2, {1.0, 0.0, 0.7}}});
+    const CDujiResult* r = t.f->GetResult(0, 1);
+    const double n = 1300, mk = 0.7 * 300, pmax = n / A + mk / W;
+    const std::string in = "2400 × 2400, fak 240 kPa, standard seismic row 1.0D + 0.7E (no live load), Fk + Gk = 1200 + 100 = "
+                           "1300 kN, Mk = 0.7·300 = 210 kN·m, e = 0.162 m < b/6 = 0.4 m";
+    c.rows.push_back(ReadWherePrinted({"F8", "aci", "seismic row, pk", in, "1300/5.76", n / A, r == nullptr ? 0.0 : r->m_fPavg, 1e-4},
+                                      t.Bearing("Pk,avg", "E(1)", "pkavgE")));
+    c.rows.push_back(ReadWherePrinted({"F8", "aci", "seismic row, pk,max", in, "1300/5.76 + 210/2.304", pmax,
+                                       r == nullptr ? 0.0 : r->m_fPmax, 1e-3},
+                                      t.Bearing("Pk,max", "E(1)", "pkmaxE")));
+    c.rows.push_back(ReadWherePrinted(Reading({"F8", "aci", "seismic row, allowable bearing", in,
+                                               "one third more: 240·4/3 (the program reads 1.33·240 = 319.20, low: safe)",
+                                               240.0 * 4 / 3, t.f->m_pDijiCap->faE, 1e-6},
+                                              1.33 * 240, "safe"),
+                                      t.Bearing("fak(ξa*fak)", "E(1)", "faE")));
+    c.rows.push_back(ReadWherePrinted({"F8", "aci", "seismic row, verdict", in,
+                                       "pk,max " + Num(pmax) + " ≤ 320.00 (and ≤ the reading 319.20)", 1.0,
+                                       r == nullptr ? 0.0 : 1.0, 0},
+                                      t.BearingVerdict("MAX", "E(1)", "MAXE")));
+  }
   c.source = kFootingPrinted;
   return c;
 }
@@ -1718,8 +1750,7 @@ const Cover kCoverage[] = {
     {"Isolated footing: base pressure", "Isolated footing: base pressure", "within the kern", "load moment|seismic row", nullptr, nullptr, nullptr},
     {"Isolated footing: base pressure", "Isolated footing: base pressure", "beyond the kern", "lift-off", nullptr, nullptr, nullptr},
     {"Isolated footing: base pressure", "Isolated footing: base pressure", "resultant outside the base", "outside the base", nullptr, nullptr, nullptr},
-    {"Isolated footing: base pressure", "Isolated footing: base pressure", "seismic", "seismic", nullptr, nullptr,
-     "not built yet under aci (its seismic capacity ξa·fak: FA3)"},
+    {"Isolated footing: base pressure", "Isolated footing: base pressure", "seismic", "seismic", nullptr, nullptr, nullptr},
     {"Isolated footing: bending steel", "Isolated footing: bending steel", "centred", "centric", nullptr, nullptr, nullptr},
     {"Isolated footing: bending steel", "Isolated footing: bending steel", "load moment", "load moment", nullptr, nullptr, nullptr},
     {"Isolated footing: bending steel", "Isolated footing: bending steel", "seismic", "seismic", nullptr,
@@ -1738,7 +1769,7 @@ const Cover kCoverage[] = {
     {"Pile cap: pile reactions", "Pile cap: pile reactions", "offset", "off the piles' centroid", nullptr, nullptr, nullptr},
     {"Pile cap: pile reactions", "Pile cap: pile reactions", "unequal members (three piles, isosceles)", "isosceles", nullptr, nullptr, nullptr},
     {"Pile cap: pile reactions", "Pile cap: pile reactions", "seismic", "seismic|mean within|mean beyond|largest within|largest beyond", nullptr,
-     "not built yet under ec", "not built yet under aci (ξa·R on the lateral rows)"},
+     nullptr, nullptr},
     {"Piles of a cap", "Piles of a cap", "unequal members (piles of two sizes)", "two sizes", nullptr, nullptr, nullptr},
     {"Pile cap: punching and shear, every edition", "Pile cap: punching, shear and bending under the Chinese|Pile cap: EC2|Pile cap: ACI|Pile cap: bending steel and ties",
      "column punching", "column punching|pile centres", nullptr, nullptr, nullptr},
@@ -1773,9 +1804,7 @@ const Cover kCoverage[] = {
     {"Raft: punching by a wall", "Raft: punching by a wall", "seismic", "seismic", nullptr, nullptr, nullptr},
     {"Raft: core tube", "core tube", "punching", "punching", nullptr, nullptr, nullptr},
     {"Raft: core tube", "core tube", "shear", "shear", nullptr, nullptr, nullptr},
-    {"Raft: core tube", "core tube", "on piles", "tube on piles", nullptr,
-     "not built yet under ec (its sheet takes no coefficient of the piles: they come off VEd within u1)",
-     "not built yet under aci (its sheet takes no coefficient of the piles: they come off Vu within bo)"},
+    {"Raft: core tube", "core tube", "on piles", "tube on piles", nullptr, nullptr, nullptr},
     {"Raft: local compression", "Raft: local compression", "interior", "middle|rectangular", nullptr, nullptr, nullptr},
     {"Raft: local compression", "Raft: local compression|Raft local compression through the host", "edge", "edge", nullptr, nullptr, nullptr},
     {"Raft: local compression", "Raft: local compression|Raft local compression through the host", "corner", "corner", nullptr, nullptr, nullptr},
@@ -1845,6 +1874,8 @@ std::string CoverageSection(const std::vector<Check>& checks, std::vector<std::s
        "gb", "the Chinese table holds standard seismic rows: its caps' seismic rows are those of the piles of a cap"},
       {"Single pile: reaction (kN) on Eurocode's seismic design situation", "gb",
        "the Chinese table holds standard seismic rows: a single pile's seismic rows are its book's standard ones"},
+      {"Pile cap: pile reactions on a seismic row under the EC and ACI editions", "gb",
+       "the Chinese edition's seismic rows of the same cap are CPS1 to CPS4"},
   };
   std::string t =
       "\n## Coverage: checks × editions × variants\n\nRows per check and edition; an edition with none gives its "
