@@ -588,6 +588,33 @@ Check PierPunching() {
       }
     }
   }
+  {
+    // The lower pier's ratios under EC2 and ACI, no soil: VEd = Vu = N, d 550 in the raft; EC2 u1 at 2d from the
+    // pier's outline, vmin governing; ACI bo at d/2, φvc = 0.75·0.33·√30 (0.083·(2 + 40·550/10200) = 0.3450 above).
+    const double k = 1 + std::sqrt(200 / kH0), vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(30.0);
+    const double u1 = 8000 + 2 * std::numbers::pi * 1100, bo = 10200, phiVc = 0.75 * 0.33 * std::sqrt(30.0);
+    for (int code : {1, 2}) {
+      const double n = code == 1 ? 3100 : 7400;
+      PunchRaft r(code);
+      r.Pier(2000, 2000, 1100, 1);
+      r.OneColumn(n);
+      r.StandOnPier(true);
+      const double ratio = r.Run(false);
+      const std::string in = "lower pier 2000 × 2000, total height 1100, N " + std::to_string(static_cast<int>(n)) +
+                             " kN, no soil, " + (code == 1 ? "fck 30, ρl small" : "fc' 30");
+      if (code == 1)
+        c.rows.push_back({"PRE3", "ec", "lower pier on the raft, ratio (EN 1992-1-1 6.4.4)", in,
+                          "u1 = 8000 + 2π·1100 = " + Num(u1) + "; vmin = " + Num(vmin) + ": vmin·u1·d = " +
+                              Num(vmin * u1 * kH0 / 1e3) + " kN; / 3100",
+                          vmin * u1 * kH0 / (n * 1e3), ratio, 3e-3});
+      else
+        c.rows.push_back({"PRA3", "aci", "lower pier on the raft, ratio (ACI 318M-14 22.6.5.2)", in,
+                          "bo = 4·(2000 + 550) = 10200; φvc = 0.75·0.33·√30 = " + Num(phiVc) + "; vu = 7400e3/(10200·550) = " +
+                              Num(n * 1e3 / (bo * kH0)),
+                          phiVc / (n * 1e3 / (bo * kH0)), ratio, 1e-3});
+      c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
+    }
+  }
   c.source = kRaftPunchSource;
   return c;
 }
