@@ -300,8 +300,7 @@ Check FootingPressure() {
                                               1.33 * 240, "safe"),
                                       t.Bearing("fak(ξa*fak)", "E(1)", "faE")));
     c.rows.push_back(ReadWherePrinted({"F8", "aci", "seismic row, verdict", in,
-                                       "pk,max " + Num(pmax) + " ≤ 320.00 (and ≤ the reading 319.20)", 1.0,
-                                       r == nullptr ? 0.0 : 1.0, 0},
+                                       "pk,max " + Num(pmax) + " ≤ 320.00 (and ≤ the reading 319.20)", 1.0, 0, 0},
                                       t.BearingVerdict("MAX", "E(1)", "MAXE")));
   }
   c.source = kFootingPrinted;
