@@ -211,6 +211,8 @@ Check CapPilesSeismic() {
 // applied. Under Eurocode the seismic design situation is a basic row (its table holds no standard seismic one),
 // under ACI a standard row. One row a·case 1 + 2·case 2 + 1.0·earthquake (no load): NEk = 2000·a + 250·2,
 // NEk,max = 2000·a + 500·2; a = 0.97 holds both within 2.4 % and 2 % of their limits, a = 1.03 fails both as near.
+// CPA3 carries the 1000 kN at (1000, 0) in the earthquake case, 0.97·case 1 + 2·earthquake: the row of a lateral
+// action alone, which the rule holds to 1.5·R as any seismic row (not to ξa·R).
 Check CapPilesSeismicEditions() {
   Check c{"Pile cap: pile reactions on a seismic row under the EC and ACI editions (kN; 1 holds, 0 fails)",
           "JGJ 94-2008 5.2.1 (5.2.1-3, 5.2.1-4), the pile rule the cap's books, the pile summary and the database take "
@@ -221,11 +223,12 @@ Check CapPilesSeismicEditions() {
   struct Run {
     const char* name;
     double dead;
-    bool holds;
+    bool holds, lateral;
   };
-  const Run runs[] = {{"1", 0.97, true}, {"2", 1.03, false}};
+  const Run runs[] = {{"1", 0.97, true, false}, {"2", 1.03, false, false}, {"3", 0.97, true, true}};
   for (int code : {1, 2})
     for (const Run& k : runs) {
+      if (k.lateral && code != 2) continue;
       OneCap t(3000, 3000, 1000, 600, {{1000, 1000}, {-1000, 1000}, {-1000, -1000}, {1000, -1000}}, 400, false);
       CBaseModel& m = t.s.M();
       m.m_nCodeType = code;
@@ -234,17 +237,19 @@ Check CapPilesSeismicEditions() {
       m.m_aPileDef[0]->F1 = 2000;
       AddCases(m, {105});
       t.SetLoad(0, 0, 0, 8000);
-      t.SetLoad(1, 1000, 0, 1000);
-      t.Combine({{code == 1 ? 1 : 2, {k.dead, 2.0, 1.0}}});
+      t.SetLoad(k.lateral ? 2 : 1, 1000, 0, 1000);
+      t.Combine({{code == 1 ? 1 : 2, k.lateral ? std::initializer_list<double>{k.dead, 0.0, 2.0}
+                                                  : std::initializer_list<double>{k.dead, 2.0, 1.0}}});
       const RunContext run = RunContextOf(m, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
       DesignAllDais(run);
       const FootingPrints p = PrintCap(run, *t.cap);
       const std::string name = std::string(code == 1 ? "CPE" : "CPA") + k.name;
-      char in[200];
+      char in[320];
       std::snprintf(in, sizeof in,
                     "3000 × 3000 cap on four 400 piles at (±1000, ±1000), R 2000 kN, γ0 1; %s seismic row %.2f·8000 at "
-                    "the column + 2.00·1000 at (1000, 0) + 1.00·earthquake (no load)",
-                    code == 1 ? "basic" : "standard", k.dead);
+                    "the column + 2.00·1000 at (1000, 0)%s",
+                    code == 1 ? "basic" : "standard", k.dead,
+                    k.lateral ? ", the earthquake case's (no live load)" : " + 1.00·earthquake (no load)");
       const double mean = 2000 * k.dead + 500, largest = 2000 * k.dead + 1000;
       const struct {
         bool max;
@@ -270,11 +275,12 @@ Check CapPilesSeismicEditions() {
         if (part.max)
           verdicts.push_back({"database tblPile_VerticalCZL.ResultE (largest)",
                               PrintedVerdict(DatabaseWord(p.db, "SELECT ResultE FROM tblPile_VerticalCZL ORDER BY NkE DESC LIMIT 1"))});
-        char steps[160], against[120];
+        char steps[160], against[200];
         std::snprintf(steps, sizeof steps, part.max ? "NEk,max = 2000·%.2f + 2·500 = %.0f" : "NEk = (%.2f·8000 + 2·1000)/4 = %.0f",
                       k.dead, part.value);
-        std::snprintf(against, sizeof against, "%.0f %s %s·2000 = %.0f", part.value, k.holds ? "≤" : ">",
-                      part.max ? "1.5" : "1.25", part.limit);
+        std::snprintf(against, sizeof against, "%.0f %s %s·2000 = %.0f%s", part.value, k.holds ? "≤" : ">",
+                      part.max ? "1.5" : "1.25", part.limit,
+                      k.lateral && part.max ? " (an earthquake alone not held to ξa·R = 1.33·2000 = 2660)" : "");
         const std::string variant = std::string("seismic, ") + (part.max ? "largest " : "mean ") +
                                     (k.holds ? "within " : "beyond ") + (part.max ? "1.5·R" : "1.25·R");
         c.rows.push_back(ReadWherePrinted({name, EditionName(code), variant + ", kN", in, steps, part.value, 0, 1e-3}, values));
