@@ -451,7 +451,9 @@ int JcSQLiteDB::SaveDaisCZL() {
 int JcSQLiteDB::SaveDaisPileCZL() {
   const RunContext& run = m_run;
   return jcdb::WriteTable(*this, kTblDaisPileCZL, [&](jcdb::RowWriter& w) {
-    const bool listed = !StandCombs(run.model, StandGroup::All).empty();
+    // The rows the cap's book lists: the standard combinations and, without standard seismic ones, the basic
+    // seismic rows (SeismicBearingCombs).
+    const bool listed = !StandCombs(run.model, StandGroup::All).empty() || run.combs.BasicSeismicCombs.GetSize() > 0;
     const CDaisArray& caps = run.model.m_aDais;
     CPileArray& piles = run.model.m_aPile;
     for (INT_PTR i = 0; i < caps.GetSize(); ++i) {

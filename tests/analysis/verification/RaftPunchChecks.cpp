@@ -418,19 +418,22 @@ Check EdgeCornerRatios() {
 
 Check PierPunching() {
   Check c{"Raft: punching of a column pier (perimeter, mm, and ratio resistance / action)",
-          "GB 50007-2011 8.4.7, 8.2.8 (βhp)",
+          "GB 50007-2011 8.4.7, 8.2.8 (βhp); EN 1992-1-1 6.4.2(8), 6.4.4; ACI 318M-14 22.6.4.1, 22.6.5.2",
           "the column through pier and raft: um at h0/2 from its faces, h0 = raft's + pier's height; the pier on the "
-          "raft: um at h0/2 from the pier's faces; Fl = N − p·(cone base at h0), τ = Fl/(um·h0) ≤ 0.7·βhp·ft",
+          "raft: um at h0/2 from the pier's faces; Fl = N − p·(cone base at h0), τ = Fl/(um·h0) ≤ 0.7·βhp·ft; ec: a "
+          "head standing out lH ≤ 2·hH checked outside it only, u1 at 2d from its outline, VEd/(u1·d) ≤ vRd,c ≥ vmin = "
+          "0.035·k^1.5·√fck; aci: bo at d/2 from the head's outline, and from the column with d through the head where "
+          "that section lies within it, Vu/(bo·d) ≤ φ·min(0.33, 0.17·(1 + 2/β), 0.083·(2 + αs·d/bo))·√fc', φ 0.75",
           {}};
   // The column on a square pier of the given side, checked as the column's body or the pier's.
   // The places of the last run: its R/S and perimeter.
   RaftSpots sheetRs, sheetUm;
-  auto onPier = [&sheetRs, &sheetUm](int side, double n, bool pierBody, double& um, int code = 0) {
+  auto onPier = [&sheetRs, &sheetUm](int side, double n, bool pierBody, double& um, int code = 0, bool soil = true) {
     PunchRaft r(code);
     r.Pier(side, side, 500);
     r.OneColumn(n);
     r.StandOnPier(pierBody);
-    const double ratio = r.Run(true);
+    const double ratio = r.Run(soil);
     um = r.um;
     sheetRs = r.sheets;
     sheetUm = r.perimeter;
@@ -507,6 +510,55 @@ Check PierPunching() {
     }
   }
   {
+    // The upper piers' ratios under EC2 and ACI, no soil (VEd = Vu = N), no moment, d 550 in the raft, the raft's
+    // steel small. EC2: lH ≤ 2·hH, the head's outline offset by 2d = 1100, vRd,c at its least vmin = 0.035·k^1.5·√fck
+    // (EN 1992-1-1 6.4.4(1), 2d/a = 1 at a = 2d), β 1: R/S = vmin·u1·d/VEd. ACI: φvc = 0.75·min(0.33, 0.17·(1 + 2/β),
+    // 0.083·(2 + αs·d/bo))·√fc', β 1, αs 40; the column through pier and raft at d/2 with d = 550 + 500 (PRA1).
+    const double k = 1 + std::sqrt(200 / kH0), vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(30.0);
+    const double phi = 0.75 * std::sqrt(30.0);
+    const auto aciVc = [](double d, double bo) { return std::min({0.33, 0.17 * 3, 0.083 * (2 + 40 * d / bo)}); };
+    const struct {
+      const char *ec, *aci;
+      int side;
+      double nEc, nAci;
+    } piers[] = {{"PRE1", "PRA1", 2200, 3400, 8000}, {"PRE2", "PRA2", 1600, 2800, 6000}};
+    for (const auto& pr : piers) {
+      const std::string s = std::to_string(pr.side), box = "pier " + s + " × " + s + " × 500 on the 600 mm raft";
+      double um = 0;
+      {
+        const double ratio = onPier(pr.side, pr.nEc, true, um, 1, false);
+        const double u1 = 4 * pr.side + 2 * std::numbers::pi * 1100;
+        c.rows.push_back({pr.ec, "ec", "pier on the raft, ratio (EN 1992-1-1 6.4.2(8), 6.4.4)",
+                          box + ", lH = " + std::to_string((pr.side - 600) / 2) + " ≤ 2·hH = 1000, N " +
+                              std::to_string(static_cast<int>(pr.nEc)) + " kN, no soil, fck 30, ρl small",
+                          "u1 = 4·" + s + " + 2π·1100 = " + Num(u1) + "; k = 1.603, vmin = " + Num(vmin) +
+                              "; vmin·u1·d = " + Num(vmin * u1 * kH0 / 1e3) + " kN; / VEd",
+                          vmin * u1 * kH0 / (pr.nEc * 1e3), ratio, 3e-3});
+        c.rows.back() = ReadWherePrinted(c.rows.back(), sheetRs);
+      }
+      const std::string inAci = box + ", N " + std::to_string(static_cast<int>(pr.nAci)) + " kN, no soil, fc' 30";
+      {
+        const double ratio = onPier(pr.side, pr.nAci, true, um, 2, false);
+        const double bo = 4.0 * (pr.side + kH0), vc = aciVc(kH0, bo);
+        c.rows.push_back({pr.aci, "aci", "pier on the raft, ratio (ACI 318M-14 22.6.5.2)", inAci,
+                          "bo = 4·(" + s + " + 550) = " + Num(bo) + "; vc = min(0.33, 0.51, " + Num(0.083 * (2 + 40 * kH0 / bo)) +
+                              ")·√30, φvc = " + Num(phi * vc) + "; vu = N/(bo·d) = " + Num(pr.nAci * 1e3 / (bo * kH0)),
+                          phi * vc / (pr.nAci * 1e3 / (bo * kH0)), ratio, 1e-3});
+        c.rows.back() = ReadWherePrinted(c.rows.back(), sheetRs);
+      }
+      if (pr.side == 2200) {
+        const double ratio = onPier(pr.side, pr.nAci, false, um, 2, false);
+        const double d = 1050, bo = 4 * (600 + d), vc = aciVc(d, bo);
+        c.rows.push_back({pr.aci, "aci", "column through pier and raft, ratio (ACI 318M-14 22.6.5.2)", inAci,
+                          "d/2 = 525 from the column within the head (800 out): d = 550 + 500 = 1050, bo = 4·(600 + 1050) = "
+                          "6600; vc = min(0.33, 0.51, " + Num(0.083 * (2 + 40 * d / bo)) + ")·√30, φvc = " + Num(phi * vc) +
+                              "; vu = N/(bo·d) = " + Num(pr.nAci * 1e3 / (bo * d)),
+                          phi * vc / (pr.nAci * 1e3 / (bo * d)), ratio, 1e-3});
+        c.rows.back() = ReadWherePrinted(c.rows.back(), sheetRs);
+      }
+    }
+  }
+  {
     // A lower pier 2000 × 2000, total height 1100, vertical sides: the pier and its column press the raft down at
     // the pier's edge, Fl = N less the soil under the pier (its own outline).
     const std::string in = "lower pier 2000 × 2000, total height 1100, N 6000 kN, soil 100 kPa under the pier";
@@ -534,6 +586,33 @@ Check PierPunching() {
                           10200.0, r.um, 1e-4});
     c.rows.back() = ReadWherePrinted(c.rows.back(), r.perimeter);
       }
+    }
+  }
+  {
+    // The lower pier's ratios under EC2 and ACI, no soil: VEd = Vu = N, d 550 in the raft; EC2 u1 at 2d from the
+    // pier's outline, vmin governing; ACI bo at d/2, φvc = 0.75·0.33·√30 (0.083·(2 + 40·550/10200) = 0.3450 above).
+    const double k = 1 + std::sqrt(200 / kH0), vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(30.0);
+    const double u1 = 8000 + 2 * std::numbers::pi * 1100, bo = 10200, phiVc = 0.75 * 0.33 * std::sqrt(30.0);
+    for (int code : {1, 2}) {
+      const double n = code == 1 ? 3100 : 7400;
+      PunchRaft r(code);
+      r.Pier(2000, 2000, 1100, 1);
+      r.OneColumn(n);
+      r.StandOnPier(true);
+      const double ratio = r.Run(false);
+      const std::string in = "lower pier 2000 × 2000, total height 1100, N " + std::to_string(static_cast<int>(n)) +
+                             " kN, no soil, " + (code == 1 ? "fck 30, ρl small" : "fc' 30");
+      if (code == 1)
+        c.rows.push_back({"PRE3", "ec", "lower pier on the raft, ratio (EN 1992-1-1 6.4.4)", in,
+                          "u1 = 8000 + 2π·1100 = " + Num(u1) + "; vmin = " + Num(vmin) + ": vmin·u1·d = " +
+                              Num(vmin * u1 * kH0 / 1e3) + " kN; / 3100",
+                          vmin * u1 * kH0 / (n * 1e3), ratio, 3e-3});
+      else
+        c.rows.push_back({"PRA3", "aci", "lower pier on the raft, ratio (ACI 318M-14 22.6.5.2)", in,
+                          "bo = 4·(2000 + 550) = 10200; φvc = 0.75·0.33·√30 = " + Num(phiVc) + "; vu = 7400e3/(10200·550) = " +
+                              Num(n * 1e3 / (bo * kH0)),
+                          phiVc / (n * 1e3 / (bo * kH0)), ratio, 1e-3});
+      c.rows.back() = ReadWherePrinted(c.rows.back(), r.sheets);
     }
   }
   c.source = kRaftPunchSource;

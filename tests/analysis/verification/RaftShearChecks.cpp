@@ -666,6 +666,85 @@ Check TubeChecksEcAci() {
   return c;
 }
 
+// The tube of TubeChecksEcAci on 400 mm square piles, no soil, N = 4·2.8·1000 = 11200 kN, the piles' sum; neither
+// edition's sheet takes a coefficient of the piles, they come off the punching force. EN 1992-1-1 6.4.4(2): VEd,red =
+// VEd − the upward force within the control perimeter (the outline offset by 2d = 1100, to 2600 off the centre):
+// piles at (0, 0) 2000 kN and (±2100, 0) 2300 kN lie within it whole, those at (0, ±3000) 2300 kN outside it whole.
+// ACI 318M-14 22.6.4.1 at d/2 (1775 off the centre) with 13.4.2.5 for the piles: a pile centred dpile/2 = 200 or
+// more inside the section carries no shear across it, one centred as far outside all its reaction, one between by
+// straight-line interpolation; at (0, 0) 2000 kN inside, (±2100, 0) 2300 kN outside (325 beyond), (0, ±1775) 2300
+// kN centred on the section, half its reaction across it.
+Check PileTubeChecksEcAci() {
+  Check c{"Raft: core tube on piles under EC2 and ACI, punching and shear (kN; ratio resistance / action)",
+          "EN 1992-1-1 6.4.2, 6.4.4; ACI 318M-14 22.6.4.1, 22.6.5.2, 22.5.5.1, 13.4.2.5",
+          "ec: VEd,red = N − the piles within u1, VEd,red/(u1·d) ≤ max(vRd,c, vmin), vmin = 0.035·k^1.5·√fck, u1 the "
+          "outline offset by 2d with rounded corners; aci: Vu = N − the piles inside bo (13.4.2.5), Vu/(bo·d) ≤ "
+          "φ·min(0.33, 0.17·(1 + 2/β), 0.083·(2 + αs·d/bo))·√fc', φ 0.75, αs 40, bo at d/2; at d from each face Vu ≤ "
+          "φ·0.17·√fc'·b·d, Vu the piles beyond the section by 13.4.2.5",
+          {}};
+  c.source = "the tube sheet its command writes (内筒冲剪验算) in Chinese and in English, as its writer prints it after the "
+             "check ran on the row's small model";
+  c.from = std::string(kTubeFrom) + "; in Chinese and in English";
+  const double d = 550, n = 4 * 2.8 * 1000;
+  const std::string in = "tube 3000 × 3000 of four 200 mm walls, raft 10 m × 10 m, 600 mm (d 550), C30, 1000 kN/m "
+                         "(N 11200 kN), no soil; 400 mm square piles at (0, 0) 2000 kN, (±2100, 0) 2300 kN each and ";
+  {
+    ShearRaft r;
+    const std::vector<std::string> sheet =
+        r.TubeSheet(1000, 0, 1, 0, {{{0, 0, 2000}}, {{2100, 0, 2300}}, {{-2100, 0, 2300}}, {{0, 3000, 2300}}, {{0, -3000, 2300}}});
+    const double k = 1 + std::sqrt(200 / d), vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(30.0);
+    const double u1 = 12000 + 2 * std::numbers::pi * 1100, ved = n - 2000 - 2 * 2300, R = vmin * u1 * d / 1e3;
+    const std::string ein = in + "(0, ±3000) 2300 kN each, fck 30";
+    c.rows.push_back(ReadWherePrinted({"RTP1", "ec", "tube on piles, punching at 2d: VEd2", ein,
+                                       "VEd2 = 11200 − 2000 − 2·2300 (the piles within u1) = 4600", ved, 0, 1e-4},
+                                      TubePlaces(sheet, r.tubeEn, "VEd2")));
+    c.rows.push_back(ReadWherePrinted({"RTP1", "ec", "tube on piles, punching at 2d: ratio", ein,
+                                       "u1 = 4·3000 + 2π·1100 = " + Num(u1) + "; vmin = " + Num(vmin) + ": vmin·u1·d = " +
+                                           Num(R) + " kN; / 4600 (two decimals)",
+                                       R / ved, 0, 5e-3},
+                                      TubePlaces(sheet, r.tubeEn, "R/S")));
+  }
+  {
+    ShearRaft r;
+    const std::vector<std::string> sheet =
+        r.TubeSheet(1000, 0, 2, 0, {{{0, 0, 2000}}, {{2100, 0, 2300}}, {{-2100, 0, 2300}}, {{0, 1775, 2300}}, {{0, -1775, 2300}}});
+    const double bo = 4 * (3000 + d), vc = std::min({0.33, 0.17 * 3, 0.083 * (2 + 40 * d / bo)}) * std::sqrt(30.0);
+    const double vu = n - 2000 - 2 * 2300 / 2.0, R = 0.75 * vc * bo * d / 1e3;
+    const std::string ain = in + "(0, ±1775) 2300 kN each, fc' 30";
+    c.rows.push_back(ReadWherePrinted({"RTP2", "aci", "tube on piles, punching at d/2: VEd2", ain,
+                                       "VEd2 = 11200 − 2000 (inside) − 2·2300/2 (on the section) = 6900", vu, 0, 1e-4},
+                                      TubePlaces(sheet, r.tubeEn, "VEd2")));
+    c.rows.push_back(ReadWherePrinted({"RTP2", "aci", "tube on piles, punching at d/2: ratio", ain,
+                                       "bo 4·(3000 + 550) = 14200 mm, vc = min(0.33, 0.51, 0.2946)·√30 = " + Num(vc) + "; φvc·bo·d = " + Num(R) +
+                                           " kN; / 6900 (two decimals)",
+                                       R / vu, 0, 5e-3},
+                                      TubePlaces(sheet, r.tubeEn, "R/S")));
+  }
+  {
+    // ACI 318M-14 22.5.5.1 at d from each face (2050 off the centre), across the 10 m raft, printed over the edge
+    // B = 4.1 m as V·4.1/10: the pile at (2100, 0) centred 50 beyond the east section, within dpile/2, carries
+    // (50 + 200)/400 = 0.625 of its 2300 kN across it (13.4.2.5(c)): V = 1437.5 kN, the west side's 11200 − 2000 −
+    // 2300 − 2·2300 − 0.375·2300 as much. The sheet takes the pile whole by its centre: an open fault.
+    ShearRaft r;
+    const std::vector<std::string> sheet =
+        r.TubeSheet(1000, 0, 2, 1, {{{0, 0, 2000}}, {{2100, 0, 2300}}, {{-2100, 0, 2300}}, {{0, 1775, 2300}}, {{0, -1775, 2300}}});
+    const double V = 0.625 * 2300, R = 0.75 * 0.17 * std::sqrt(30.0) * 10000 * d / 1e3;
+    const std::string sin = in + "(0, ±1775) 2300 kN each, fc' 30";
+    const char* fault =
+        "The sheet takes the pile at (2100, 0) whole by its centre beyond the section, 2300 kN (printed 943.0 over "
+        "4.1 m, R/S 1.67), where ACI 318M-14 13.4.2.5(c) puts 0.625 of it across: +60 % of the shear, on the safe "
+        "side; the shear of a section is the raft's shear member's (CShearMember::GetSectionShear), not the sheet's";
+    Row vRow{"RTP3", "aci", "tube on piles, shear at d from the tube: VEd1", sin,
+             "V = 0.625·2300 = 1437.5 kN across the 10 m raft (13.4.2.5(c)), printed over the edge B = 4.1 m: V·4.1/10",
+             V * 4.1 / 10, 0, 1e-3, true, fault};
+    c.rows.push_back(ReadWherePrinted(vRow, TubeSectionPlaces(sheet, r.tubeEn, 6, 2)));
+    Row rsRow{"RTP3", "aci", "tube on piles, shear at d from the tube: ratio", sin,
+              "φVc = 0.75·0.17·√30·10000·550 = " + Num(R) + " kN; / 1437.5 (two decimals)", R / V, 0, 5e-3, true, fault};
+    c.rows.push_back(ReadWherePrinted(rsRow, TubeSectionPlaces(sheet, r.tubeEn, 6, 6)));
+  }
+  return c;
+}
+
 // The raft 10 m × 2 m (x −5000…5000, y −1000…1000), plates over it at p, a column at (−1000, 0) and the
 // section line x = 0 across it: the face 2000 mm; the west half carries N − 10·p, the east half 10·p.
 Check RaftOneWayShear() {
@@ -826,6 +905,6 @@ Check RaftLocalCompression() {
 
 }  // namespace
 
-std::vector<Check> RaftShearChecks() { return {WallPunching(), TubeChecks(), PileRaftTubeChecks(), TubeChecksEcAci(), RaftOneWayShear(), RaftLocalCompression()}; }
+std::vector<Check> RaftShearChecks() { return {WallPunching(), TubeChecks(), PileRaftTubeChecks(), TubeChecksEcAci(), PileTubeChecksEcAci(), RaftOneWayShear(), RaftLocalCompression()}; }
 
 }  // namespace manual

@@ -208,6 +208,95 @@ Check CapPilesSeismic() {
   return c;
 }
 
+// The cap of CapPilesSeismic under Eurocode and ACI 318M-14, whose books, pile summary and database take the pile
+// rule of JGJ 94-2008 5.2.1 under every edition: the seismic row against 1.25·R (mean) and 1.5·R (largest), γ0 not
+// applied. Under Eurocode the seismic design situation is a basic row (its table holds no standard seismic one),
+// under ACI a standard row. One row a·case 1 + 2·case 2 + 1.0·earthquake (no load): NEk = 2000·a + 250·2,
+// NEk,max = 2000·a + 500·2; a = 0.97 holds both within 2.4 % and 2 % of their limits, a = 1.03 fails both as near.
+// CPA3 carries the 1000 kN at (1000, 0) in the earthquake case, 0.97·case 1 + 2·earthquake: the row of a lateral
+// action alone, which the rule holds to 1.5·R as any seismic row (not to ξa·R).
+Check CapPilesSeismicEditions() {
+  Check c{"Pile cap: pile reactions on a seismic row under the EC and ACI editions (kN; 1 holds, 0 fails)",
+          "JGJ 94-2008 5.2.1 (5.2.1-3, 5.2.1-4), the pile rule the cap's books, the pile summary and the database take "
+          "under every edition",
+          "NEk ≤ 1.25·R and NEk,max ≤ 1.5·R on the seismic row (γ0 not applied): ec its basic seismic row (EN 1990 "
+          "6.4.3.4), aci its standard seismic row",
+          {}};
+  struct Run {
+    const char* name;
+    double dead;
+    bool holds, lateral;
+  };
+  const Run runs[] = {{"1", 0.97, true, false}, {"2", 1.03, false, false}, {"3", 0.97, true, true}};
+  for (int code : {1, 2})
+    for (const Run& k : runs) {
+      if (k.lateral && code != 2) continue;
+      OneCap t(3000, 3000, 1000, 600, {{1000, 1000}, {-1000, 1000}, {-1000, -1000}, {1000, -1000}}, 400, false);
+      CBaseModel& m = t.s.M();
+      m.m_nCodeType = code;
+      m.m_pCalPara->Safety = 1.0f;
+      m.m_pCalPara->dPileImportant = 1.0;
+      m.m_aPileDef[0]->F1 = 2000;
+      AddCases(m, {105});
+      t.SetLoad(0, 0, 0, 8000);
+      t.SetLoad(k.lateral ? 2 : 1, 1000, 0, 1000);
+      t.Combine({{code == 1 ? 1 : 2, k.lateral ? std::initializer_list<double>{k.dead, 0.0, 2.0}
+                                                  : std::initializer_list<double>{k.dead, 2.0, 1.0}}});
+      const RunContext run = RunContextOf(m, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
+      DesignAllDais(run);
+      const FootingPrints p = PrintCap(run, *t.cap);
+      const std::string name = std::string(code == 1 ? "CPE" : "CPA") + k.name;
+      char in[320];
+      std::snprintf(in, sizeof in,
+                    "3000 × 3000 cap on four 400 piles at (±1000, ±1000), R 2000 kN, γ0 1; %s seismic row %.2f·8000 at "
+                    "the column + 2.00·1000 at (1000, 0)%s",
+                    code == 1 ? "basic" : "standard", k.dead,
+                    k.lateral ? ", the earthquake case's (no live load)" : " + 1.00·earthquake (no load)");
+      const double mean = 2000 * k.dead + 500, largest = 2000 * k.dead + 1000;
+      const struct {
+        bool max;
+        double value, limit;
+      } parts[] = {{false, mean, 2500}, {true, largest, 3000}};
+      for (const auto& part : parts) {
+        const std::string column = part.max ? "Nk,max" : "Nk,avg", word = part.max ? "MAX" : "AVG";
+        std::vector<PrintPlace> values, verdicts;
+        const std::pair<const char*, const std::string*> tables[] = {{"book zh", &p.book}, {"book en", &p.bookEn},
+                                                                     {"pile summary zh", &p.piles}, {"pile summary en", &p.pilesEn}};
+        for (const auto& [where, text] : tables) {
+          const std::string anchor = where[0] == 'b' ? (where[5] == 'z' ? "、桩承载力验算" : "Pile Bearing Capacity Checking") : "CT-1";
+          values.push_back({where, BookCell(*text, anchor, column, "E(1)")});
+          verdicts.push_back({where, PrintedVerdict(BookWord(*text, anchor, word, "E(1)"))});
+        }
+        const std::string capValue = std::string(part.max ? "Nkmax" : "Nkavg") + "E", capWord = word + "E";
+        values.push_back({"database tblDais_PileCZL." + capValue,
+                          DatabaseCell(p.db, "SELECT " + capValue + " FROM tblDais_PileCZL WHERE ID = 0")});
+        verdicts.push_back({"database tblDais_PileCZL." + capWord,
+                            PrintedVerdict(DatabaseWord(p.db, "SELECT " + capWord + " FROM tblDais_PileCZL WHERE ID = 0"))});
+        values.push_back({std::string("database tblPile_VerticalCZL.NkE") + (part.max ? " (largest)" : " (mean)"),
+                          DatabaseCell(p.db, std::string("SELECT ") + (part.max ? "MAX" : "AVG") + "(NkE) FROM tblPile_VerticalCZL")});
+        if (part.max)
+          verdicts.push_back({"database tblPile_VerticalCZL.ResultE (largest)",
+                              PrintedVerdict(DatabaseWord(p.db, "SELECT ResultE FROM tblPile_VerticalCZL ORDER BY NkE DESC LIMIT 1"))});
+        char steps[160], against[200];
+        std::snprintf(steps, sizeof steps, part.max ? "NEk,max = 2000·%.2f + 2·500 = %.0f" : "NEk = (%.2f·8000 + 2·1000)/4 = %.0f",
+                      k.dead, part.value);
+        std::snprintf(against, sizeof against, "%.0f %s %s·2000 = %.0f%s", part.value, k.holds ? "≤" : ">",
+                      part.max ? "1.5" : "1.25", part.limit,
+                      k.lateral && part.max ? " (an earthquake alone not held to ξa·R = 1.33·2000 = 2660)" : "");
+        const std::string variant = std::string("seismic, ") + (part.max ? "largest " : "mean ") +
+                                    (k.holds ? "within " : "beyond ") + (part.max ? "1.5·R" : "1.25·R");
+        c.rows.push_back(ReadWherePrinted({name, EditionName(code), variant + ", kN", in, steps, part.value, 0, 1e-3}, values));
+        c.rows.push_back(ReadWherePrinted({name, EditionName(code), variant + ", verdict", in, against, k.holds ? 1.0 : 0.0, 0, 0},
+                                          verdicts));
+      }
+    }
+  c.source = "the cap's book in Chinese and in English, the pile summary in both and the result database (dravo_1.vdb: "
+             "the cap's tblDais_PileCZL, the piles' tblPile_VerticalCZL), each written by the writer its command calls "
+             "after the design run on the row's small model; the row's program value is the Chinese book's, and any of "
+             "them that leaves the hand fails the row";
+  return c;
+}
+
 // A column of a cap's table in both books (their chapter's headings) and in the summary given (the cap's rows
 // after "CT-1"), in both languages.
 std::vector<PrintPlace> CapPlaces(const FootingPrints& p, const std::string& zh, const std::string& en,
@@ -674,6 +763,7 @@ std::vector<Check> VariantChecks() {
   out.push_back(PileHorizontalSeismic());
   out.push_back(CapPilesSeismic());
   out.push_back(CapPilesBasicSeismic());
+  out.push_back(CapPilesSeismicEditions());
   out.push_back(SinglePileBasicSeismic());
   out.push_back(SeismicWallPunching());
   out.push_back(Ec2ZoneOnSoil());

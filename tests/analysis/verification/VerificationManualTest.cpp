@@ -273,6 +273,37 @@ Check FootingPressure() {
                                        n / A + 300 / W, e.empty() ? 0.0 : e[0].max, 1e-3},
                                       t.Bearing("Pk,max", "E(1)", "pkmaxE")));
   }
+  {
+    // ACI 318M-14 sets no soil clause: the pressures of its standard seismic row 1.0D + 0.7E are those of GB 50007
+    // 5.2.2 (statics, with the weight), the allowable bearing of a row with wind or earthquake alone one third
+    // more than fak (the program's ξa "UsSoilCapModify" 1.33, a reading, low: safe), checked on pk,max alone.
+    Footing t(2, 2400, 700);
+    CBaseModel& m = t.s.M();
+    t.f->m_dSelfWeight = 100;
+    if (t.f->m_pDijiCap == nullptr) t.f->m_pDijiCap = new CDijiCap();
+    t.f->m_pDijiCap->fk = 240;
+    t.f->CalcuBearingCapacity(m);
+    AddCases(m, {106});
+    t.SetNodeLoad(2, 0, 0, 0, 300);
+    t.Run({{2, {1.0, 0.0, 0.7}}});
+    const CDujiResult* r = t.f->GetResult(0, 1);
+    const double n = 1300, mk = 0.7 * 300, pmax = n / A + mk / W;
+    const std::string in = "2400 × 2400, fak 240 kPa, standard seismic row 1.0D + 0.7E (no live load), Fk + Gk = 1200 + 100 = "
+                           "1300 kN, Mk = 0.7·300 = 210 kN·m, e = 0.162 m < b/6 = 0.4 m";
+    c.rows.push_back(ReadWherePrinted({"F8", "aci", "seismic row, pk", in, "1300/5.76", n / A, r == nullptr ? 0.0 : r->m_fPavg, 1e-4},
+                                      t.Bearing("Pk,avg", "E(1)", "pkavgE")));
+    c.rows.push_back(ReadWherePrinted({"F8", "aci", "seismic row, pk,max", in, "1300/5.76 + 210/2.304", pmax,
+                                       r == nullptr ? 0.0 : r->m_fPmax, 1e-3},
+                                      t.Bearing("Pk,max", "E(1)", "pkmaxE")));
+    c.rows.push_back(ReadWherePrinted(Reading({"F8", "aci", "seismic row, allowable bearing", in,
+                                               "one third more: 240·4/3 (the program reads 1.33·240 = 319.20, low: safe)",
+                                               240.0 * 4 / 3, t.f->m_pDijiCap->faE, 1e-6},
+                                              1.33 * 240, "safe"),
+                                      t.Bearing("fak(ξa*fak)", "E(1)", "faE")));
+    c.rows.push_back(ReadWherePrinted({"F8", "aci", "seismic row, verdict", in,
+                                       "pk,max " + Num(pmax) + " ≤ 320.00 (and ≤ the reading 319.20)", 1.0, 0, 0},
+                                      t.BearingVerdict("MAX", "E(1)", "MAXE")));
+  }
   c.source = kFootingPrinted;
   return c;
 }
@@ -1719,8 +1750,7 @@ const Cover kCoverage[] = {
     {"Isolated footing: base pressure", "Isolated footing: base pressure", "within the kern", "load moment|seismic row", nullptr, nullptr, nullptr},
     {"Isolated footing: base pressure", "Isolated footing: base pressure", "beyond the kern", "lift-off", nullptr, nullptr, nullptr},
     {"Isolated footing: base pressure", "Isolated footing: base pressure", "resultant outside the base", "outside the base", nullptr, nullptr, nullptr},
-    {"Isolated footing: base pressure", "Isolated footing: base pressure", "seismic", "seismic", nullptr, nullptr,
-     "not built yet under aci (its seismic capacity ξa·fak: FA3)"},
+    {"Isolated footing: base pressure", "Isolated footing: base pressure", "seismic", "seismic", nullptr, nullptr, nullptr},
     {"Isolated footing: bending steel", "Isolated footing: bending steel", "centred", "centric", nullptr, nullptr, nullptr},
     {"Isolated footing: bending steel", "Isolated footing: bending steel", "load moment", "load moment", nullptr, nullptr, nullptr},
     {"Isolated footing: bending steel", "Isolated footing: bending steel", "seismic", "seismic", nullptr,
@@ -1739,7 +1769,7 @@ const Cover kCoverage[] = {
     {"Pile cap: pile reactions", "Pile cap: pile reactions", "offset", "off the piles' centroid", nullptr, nullptr, nullptr},
     {"Pile cap: pile reactions", "Pile cap: pile reactions", "unequal members (three piles, isosceles)", "isosceles", nullptr, nullptr, nullptr},
     {"Pile cap: pile reactions", "Pile cap: pile reactions", "seismic", "seismic|mean within|mean beyond|largest within|largest beyond", nullptr,
-     "not built yet under ec", "not built yet under aci (ξa·R on the lateral rows)"},
+     nullptr, nullptr},
     {"Piles of a cap", "Piles of a cap", "unequal members (piles of two sizes)", "two sizes", nullptr, nullptr, nullptr},
     {"Pile cap: punching and shear, every edition", "Pile cap: punching, shear and bending under the Chinese|Pile cap: EC2|Pile cap: ACI|Pile cap: bending steel and ties",
      "column punching", "column punching|pile centres", nullptr, nullptr, nullptr},
@@ -1774,9 +1804,7 @@ const Cover kCoverage[] = {
     {"Raft: punching by a wall", "Raft: punching by a wall", "seismic", "seismic", nullptr, nullptr, nullptr},
     {"Raft: core tube", "core tube", "punching", "punching", nullptr, nullptr, nullptr},
     {"Raft: core tube", "core tube", "shear", "shear", nullptr, nullptr, nullptr},
-    {"Raft: core tube", "core tube", "on piles", "tube on piles", nullptr,
-     "not built yet under ec (its sheet takes no coefficient of the piles: they come off VEd within u1)",
-     "not built yet under aci (its sheet takes no coefficient of the piles: they come off Vu within bo)"},
+    {"Raft: core tube", "core tube", "on piles", "tube on piles", nullptr, nullptr, nullptr},
     {"Raft: local compression", "Raft: local compression", "interior", "middle|rectangular", nullptr, nullptr, nullptr},
     {"Raft: local compression", "Raft: local compression|Raft local compression through the host", "edge", "edge", nullptr, nullptr, nullptr},
     {"Raft: local compression", "Raft: local compression|Raft local compression through the host", "corner", "corner", nullptr, nullptr, nullptr},
@@ -1846,6 +1874,8 @@ std::string CoverageSection(const std::vector<Check>& checks, std::vector<std::s
        "gb", "the Chinese table holds standard seismic rows: its caps' seismic rows are those of the piles of a cap"},
       {"Single pile: reaction (kN) on Eurocode's seismic design situation", "gb",
        "the Chinese table holds standard seismic rows: a single pile's seismic rows are its book's standard ones"},
+      {"Pile cap: pile reactions on a seismic row under the EC and ACI editions", "gb",
+       "the Chinese edition's seismic rows of the same cap are CPS1 to CPS4"},
   };
   std::string t =
       "\n## Coverage: checks × editions × variants\n\nRows per check and edition; an edition with none gives its "
@@ -1982,7 +2012,7 @@ std::string Render(const std::vector<Check>& checks, const std::string& coverage
       "(U2) and → 0.9975 (U1); the ACI limit 1.3 → 1.365 (U5) and → 1.235 (U4); γs;t 1.4 → 1.33 (U6). Lowering "
       "the footing's EC2 minimum ratio (0.078·fck^(2/3)/fyk) by 5 % leaves M2 within (the bending routine of the "
       "member library keeps its own copy of the minimum, which holds M2) and fails D1, D2, Y1 and Y2. The same 5 % change failed rows of each "
-      "later check: CRd,c 0.12 (EP, EQ), EC2's vRd,max 0.5 (EP2, EP3, RT4) and vmin 0.035 (RW2, RT3, TZ3), the moment "
+      "later check: CRd,c 0.12 (EP, EQ), EC2's vRd,max 0.5 (EP2, EP3, RT4) and vmin 0.035 (RW2, RT3, TZ3, PRE1 to PRE3), the moment "
       "factor k 0.60 (EP9), ACI's 0.17 (AQ, RW3, H) and 0.083 (RT5, TZ4, TZ5), the bearing φ 0.65 (OP3, RL6, RL7), "
       "GB 50010's 1.35 (OP3, OP4, RL), EC2's 3.0 (RL5), the GB edge and corner factors 1.1 and 1.2 (Q1 to Q5), "
       "ACI's edge and corner limits 0.75 and 0.5 (Q7, Q9, Q12), 1.2/βs (RW1, RW4), η 1.25 (RT1), the raft's "
@@ -1991,14 +2021,15 @@ std::string Render(const std::vector<Check>& checks, const std::string& coverage
       "50010 8.5.1 (G), ACI's 1.4/fy (G, OP2), αcv 1.75 (H), z 0.9d and ν1 0.6 (H). The factors the checks, the "
       "books, the review tables and the result database share are kept once, each changed by 5 % up and down: "
       "the seismic 1.25 of JGJ 94-2008 5.7.2 item 7 on Rh → 1.3125 and → 1.1875 (PHS2); the seismic 1.25 of 5.2.1 "
-      "on R → 1.3125 (CPS2) and → 1.1875 (CPS1), its 1.5 → 1.575 (CPS4) and → 1.425 (CPS3), its 1.2 of 5.2.1-2 → 1.26 (CPN2) and → 1.14 (CPN1); the 1.2 of GB 50007 "
+      "on R → 1.3125 (CPS2, CPE2, CPA2) and → 1.1875 (CPS1, CPE1, CPA1), its 1.5 → 1.575 (CPS4, CPE2, CPA2) and → "
+      "1.425 (CPS3, CPE1, CPA1), its 1.2 of 5.2.1-2 → 1.26 (CPN2) and → 1.14 (CPN1); the 1.2 of GB 50007 "
       "5.2.1-2 on fa → 1.26 (B2, RB5) and → 1.14 (B1). The γRE of GB 50010-2010 11.1.6, the seismic "
       "combination's resistance over γRE, is kept once for the section routines of the member library and the "
       "footings, strips, caps, beams, rafts and their sheets: γRE 0.75 of bending → 0.7875 and → 0.7125 (S7, J17, G3); "
       "γRE 0.85 of shear, punching and local compression → 0.8925 and → 0.8075 (V6, P9, RS3, RWS1, J17, H3); its 0.85 "
       "of members in eccentric tension → 0.8925 and → 0.8075 (TB11, the tie beams' bending). The ACI edition's ξa on fak under one lateral action is the "
       "parameter \"UsSoilCapModify\" (default 1.33), read by the designs, the books and the database alike: → 1.3965 "
-      "and → 1.2635 (FA3). A verdict changed by hand in a scratch build, a cap's pile check Nk,avg ≤ R written as ≤ 0.5·R "
+      "and → 1.2635 (FA3, F8). A verdict changed by hand in a scratch build, a cap's pile check Nk,avg ≤ R written as ≤ 0.5·R "
       "by the writer of the pile summary and of the EC and ACI cap books, fails HC1 (the gb summary, the ec and aci book "
       "and summary), the database and the gb book still passing; the pile raft's table of its book and summary "
       "checking Nk,max against R in place of 1.2·R fails HP1 (book and summary under gb, ec and aci), the database "
