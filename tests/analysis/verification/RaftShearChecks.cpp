@@ -684,7 +684,6 @@ Check PileTubeChecksEcAci() {
           {}};
   c.source = "the tube sheet its command writes (内筒冲剪验算) in Chinese and in English, as its writer prints it after the "
              "check ran on the row's small model";
-  c.from = std::string(kTubeFrom) + "; in Chinese and in English";
   const double d = 550, n = 4 * 2.8 * 1000;
   const std::string in = "tube 3000 × 3000 of four 200 mm walls, raft 10 m × 10 m, 600 mm (d 550), C30, 1000 kN/m "
                          "(N 11200 kN), no soil; 400 mm square piles at (0, 0) 2000 kN, (±2100, 0) 2300 kN each and ";
@@ -737,10 +736,10 @@ Check PileTubeChecksEcAci() {
     Row vRow{"RTP3", "aci", "tube on piles, shear at d from the tube: VEd1", sin,
              "V = 0.625·2300 = 1437.5 kN across the 10 m raft (13.4.2.5(c)), printed over the edge B = 4.1 m: V·4.1/10",
              V * 4.1 / 10, 0, 1e-3, true, fault};
-    c.rows.push_back(ReadWherePrinted(vRow, TubeSectionPlaces(sheet, r.tubeEn, 6, 2)));
+    c.rows.push_back(ReadWherePrinted(vRow, TubeSectionPlaces(sheet, r.tubeEn, 6, 2, 6)));
     Row rsRow{"RTP3", "aci", "tube on piles, shear at d from the tube: ratio", sin,
               "φVc = 0.75·0.17·√30·10000·550 = " + Num(R) + " kN; / 1437.5 (two decimals)", R / V, 0, 5e-3, true, fault};
-    c.rows.push_back(ReadWherePrinted(rsRow, TubeSectionPlaces(sheet, r.tubeEn, 6, 6)));
+    c.rows.push_back(ReadWherePrinted(rsRow, TubeSectionPlaces(sheet, r.tubeEn, 6, 6, 6)));
   }
   return c;
 }
