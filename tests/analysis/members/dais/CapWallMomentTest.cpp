@@ -1,5 +1,6 @@
-// A wall standing across a four-pile cap with its moment about the wall's line and its shear across it, designed
-// through the host: the cap's load turns about the wall's line, as the piles beside the wall take it.
+// A wall standing across a four-pile cap, or across an isolated footing, with its moment about the wall's line and
+// its shear across it, designed through the host: the member's load turns about the wall's line, as the piles or
+// the soil beside the wall take it.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -21,7 +22,8 @@ using namespace fixtures;
 // middle node of a 240 mm wall from (−1200, 0) to (1200, 0), or turned to run from (0, −1200) to (0, 1200); the
 // wall's two grid lines carry dead 300 kN/m, the moment about their line My 50 kN·m/m and the shear across it Qx
 // 10 kN/m. Rows: (1) basic 1.3D, (2) standard D, (3) quasi-permanent D.
-void BuildWallCap(const fs::path& project, bool alongY) {
+// With footing, a one-step 2400 × 2400 × 500 footing (bottom −1.5 m) in place of the cap.
+void BuildWallMember(const fs::path& project, bool alongY, bool footing) {
   ModelDbBuilder b;
   ASSERT_TRUE(BeginProject(project, b));
   const auto at = [alongY](double s) { return alongY ? Point2{0.0, s} : Point2{s, 0.0}; };
@@ -36,8 +38,11 @@ void BuildWallCap(const fs::path& project, bool alongY) {
     b.SetGridLoad(g, Dead, Qx, 10.0);
   }
   const std::vector<Point2> piles = {{-800, -800}, {800, -800}, {800, 800}, {-800, 800}};
-  const int pileDef = b.AddPileDef(400, 800.0);
-  b.AddCap(c, b.AddCapDef(2400, 2400, 1000, piles, pileDef, 12.0), -2.0, 12.0);
+  const int pileDef = footing ? -1 : b.AddPileDef(400, 800.0);
+  if (footing)
+    b.AddFooting(c, b.AddFootingDef({{2400, 2400, 500}}), -1.5);
+  else
+    b.AddCap(c, b.AddCapDef(2400, 2400, 1000, piles, pileDef, 12.0), -2.0, 12.0);
   for (int n = 0; n < b.NodeCount(); ++n) b.SetLoadPoint(n, 1, 1.0);
   UseSiteGeology(b);
   b.SetLoadChoice({0, 1, 0, 0, 0, 0, 0});
@@ -49,13 +54,17 @@ void BuildWallCap(const fs::path& project, bool alongY) {
   MeshDbBuilder m;
   ASSERT_TRUE(m.Create(TemplateFolder() + L"\\ZIZAZEDU02.mdb", ToWindowsPath((project / "Dravo_1.MDB").string())));
   m.AddPolygon({{-1200, -1200}, {1200, -1200}, {1200, 1200}, {-1200, 1200}});
-  for (const Point2& p : piles) m.AddPile(10000, p.x, p.y, pileDef, 0.0, 12.0);
+  if (!footing)
+    for (const Point2& p : piles) m.AddPile(10000, p.x, p.y, pileDef, 0.0, 12.0);
   ASSERT_TRUE(m.Finish());
 }
 
 const std::pair<const char*, const char*> kScripts[] = {
     {"run.vzs", "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\nOutputResult_script\n"},
     {"book.vzs", "label DRAVO_RESULT\nBaseReadData\nOutputMemberInfoTxt\npick xdata:qz_Dais=0\npick cancel\n"}};
+const std::pair<const char*, const char*> kFootingScripts[] = {
+    {"run.vzs", "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\nOutputResult_script\n"},
+    {"book.vzs", "label DRAVO_RESULT\nBaseReadData\nOutputMemberInfoTxt\npick xdata:qz_Duji=0\npick cancel\n"}};
 
 // The first number of a comma-separated list of the result database (the dead case).
 double First(const std::string& list) { return std::atof(list.c_str()); }
@@ -75,7 +84,7 @@ TEST(CapWallMoment, TheWallsMomentTurnsTheCapAboutTheWallsLine) {
     SCOPED_TRACE(c.alongY ? "along y" : "along x");
     TempDir dir;
     const fs::path project = fs::path(dir.native()) / "wall-cap";
-    BuildWallCap(project, c.alongY);
+    BuildWallMember(project, c.alongY, false);
     int status = -1;
     for (const auto& [name, script] : kScripts) {
       const std::string out = RunProjectScript(project, "gb", name, script, status);
@@ -95,6 +104,37 @@ TEST(CapWallMoment, TheWallsMomentTurnsTheCapAboutTheWallsLine) {
     std::snprintf(row, sizeof row, "  恒载                               864.0%10.1f%10.1f%10.1f%10.1f\r\n", c.mx, c.my, c.qx,
                   c.qy);
     EXPECT_NE(book.find(row), std::string::npos) << row << "\n" << book.substr(0, 6000);
+  }
+}
+
+// The footing under the same wall: the shear's arm 1.5 m from the node down to the base. Along x: Qy = −24 kN,
+// Mx = 120 + 24 × 1.5 = 156 kN·m, My = 0; along y: Qx = +24, My = 156, Mx = 0 (GB 50007-2011 5.2.2 then takes M
+// about the axis along the wall: W = b·l²/6 across it).
+TEST(CapWallMoment, TheWallsMomentTurnsTheFootingAboutTheWallsLine) {
+  const struct Case {
+    bool alongY;
+    double mx, my, qx, qy;
+  } cases[] = {{false, 156.0, 0.0, 0.0, -24.0}, {true, 0.0, 156.0, 24.0, 0.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.alongY ? "along y" : "along x");
+    TempDir dir;
+    const fs::path project = fs::path(dir.native()) / "wall-footing";
+    BuildWallMember(project, c.alongY, true);
+    int status = -1;
+    for (const auto& [name, script] : kFootingScripts) {
+      const std::string out = RunProjectScript(project, "gb", name, script, status);
+      ASSERT_EQ(status, 0) << out;
+    }
+    const std::string book = FileText(project / "基础计算及结果输出" / "QEL-F独立基础1.out");
+    const std::size_t at = book.find("\r\n  恒载 ");
+    ASSERT_NE(at, std::string::npos) << book.substr(0, 6000);
+    std::istringstream row(book.substr(at + 2 + std::string("  恒载 ").size(), 80));
+    double n = 0, mx = 0, my = 0, qx = 0, qy = 0;
+    ASSERT_TRUE(row >> n >> mx >> my >> qx >> qy) << book.substr(at, 120);
+    EXPECT_NEAR(mx, c.mx, 0.05);
+    EXPECT_NEAR(my, c.my, 0.05);
+    EXPECT_NEAR(qx, c.qx, 0.05);
+    EXPECT_NEAR(qy, c.qy, 0.05);
   }
 }
 
