@@ -14,6 +14,41 @@ namespace fixtures {
 
 const wchar_t* const kResultFolder = L"基础计算及结果输出";
 
+// Geological data of the examples without a raft, in the borehole form: four boreholes at the corners of a
+// 32 m square around the grid (two triangles), ground 0.0 m, water -3.0 m; fill to -1.0 m (Es 4 MPa,
+// 18 kN/m³), silty clay to -8.0 m (-8.5 m at the third borehole; Es 7.5 MPa, 19 kN/m³, IL 0.6), medium sand
+// to -18 m (Es 18 MPa, 20 kN/m³, N 20), round gravel to -40 m (Es 35 MPa, 21 kN/m³, N 35), with their
+// shaft and end resistances.
+bool WriteSiteGeology(const std::wstring& project) {
+  std::ofstream f(ToNativePath(project + L"\\" + kGeologyFile));
+  f << "4 2 4 0.0 0 0 0\n";
+  f << "1 1 2 3\n";
+  f << "2 1 3 4\n";
+  f << "1 4 73 77\n";
+  const double holes[4][2] = {{-10.0, -10.0}, {22.0, -10.0}, {22.0, 22.0}, {-10.0, 22.0}};
+  for (int k = 0; k < 4; ++k) {
+    f << k + 1 << " " << holes[k][0] << " " << holes[k][1] << " 0.0 -3.0\n";
+    f << "1 -1.0 4.0 18.0 0.0 10.0 10.0\n";
+    f << "2 " << (k == 2 ? "-8.5" : "-8.0") << " 7.5 19.0 0.6 15.0 20.0\n";
+    f << "3 -18.0 18.0 20.0 20.0 30.0 0.0\n";
+    f << "4 -40.0 35.0 21.0 35.0 35.0 0.0\n";
+  }
+  f << "Fs,Fp\n";
+  f << "1 0 0 0 4.0 18.0 10.0 10.0 0.0\n";
+  f << "2 55 0 0 7.5 19.0 15.0 20.0 0.6\n";
+  f << "3 64 3000 0 18.0 20.0 30.0 0.0 20.0\n";
+  f << "4 140 6000 0 35.0 21.0 35.0 0.0 35.0\n";
+  f.close();
+  return !f.fail();
+}
+
+// Examples without a raft: the geology above for their settlements; with uniformSprings the analysis takes
+// the uniform "fSOILK" and "fPILEK" ("nKMETHOD" 1) instead of springs from the settlements.
+void UseSiteGeology(ModelDbBuilder& b, bool uniformSprings) {
+  b.SetGeologyFile(kGeologyFile);
+  if (uniformSprings) b.SetParameter(L"RaftCalPara", L"nKMETHOD", L"1");
+}
+
 namespace {
 
 constexpr double kSpan = 6000.0;  // grid spacing, mm
@@ -86,41 +121,6 @@ bool WriteRaftGeology(const std::wstring& project) {
   f << "2 70 3000 0 20.0 20.0 30.0 0.0 20.0\n";
   f.close();
   return !f.fail();
-}
-
-// Geological data of the examples without a raft, in the borehole form: four boreholes at the corners of a
-// 32 m square around the grid (two triangles), ground 0.0 m, water -3.0 m; fill to -1.0 m (Es 4 MPa,
-// 18 kN/m³), silty clay to -8.0 m (-8.5 m at the third borehole; Es 7.5 MPa, 19 kN/m³, IL 0.6), medium sand
-// to -18 m (Es 18 MPa, 20 kN/m³, N 20), round gravel to -40 m (Es 35 MPa, 21 kN/m³, N 35), with their
-// shaft and end resistances.
-bool WriteSiteGeology(const std::wstring& project) {
-  std::ofstream f(ToNativePath(project + L"\\" + kGeologyFile));
-  f << "4 2 4 0.0 0 0 0\n";
-  f << "1 1 2 3\n";
-  f << "2 1 3 4\n";
-  f << "1 4 73 77\n";
-  const double holes[4][2] = {{-10.0, -10.0}, {22.0, -10.0}, {22.0, 22.0}, {-10.0, 22.0}};
-  for (int k = 0; k < 4; ++k) {
-    f << k + 1 << " " << holes[k][0] << " " << holes[k][1] << " 0.0 -3.0\n";
-    f << "1 -1.0 4.0 18.0 0.0 10.0 10.0\n";
-    f << "2 " << (k == 2 ? "-8.5" : "-8.0") << " 7.5 19.0 0.6 15.0 20.0\n";
-    f << "3 -18.0 18.0 20.0 20.0 30.0 0.0\n";
-    f << "4 -40.0 35.0 21.0 35.0 35.0 0.0\n";
-  }
-  f << "Fs,Fp\n";
-  f << "1 0 0 0 4.0 18.0 10.0 10.0 0.0\n";
-  f << "2 55 0 0 7.5 19.0 15.0 20.0 0.6\n";
-  f << "3 64 3000 0 18.0 20.0 30.0 0.0 20.0\n";
-  f << "4 140 6000 0 35.0 21.0 35.0 0.0 35.0\n";
-  f.close();
-  return !f.fail();
-}
-
-// Examples without a raft: the geology above for their settlements; with uniformSprings the analysis takes
-// the uniform "fSOILK" and "fPILEK" ("nKMETHOD" 1) instead of springs from the settlements.
-void UseSiteGeology(ModelDbBuilder& b, bool uniformSprings = true) {
-  b.SetGeologyFile(kGeologyFile);
-  if (uniformSprings) b.SetParameter(L"RaftCalPara", L"nKMETHOD", L"1");
 }
 
 // Footings example members: two-step footings on the corners, four-pile caps on the other nodes,

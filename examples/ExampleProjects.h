@@ -16,6 +16,13 @@ extern const wchar_t* const kResultFolder;
 /// Geological data file of every example, in its project folder.
 inline constexpr const wchar_t* kGeologyFile = L"geology.txt";
 
+/// Writes the site's geological data (four boreholes round the examples' grid, ground 0.0 m, water -3.0 m) into
+/// the project's "geology.txt"; false when it cannot be written.
+bool WriteSiteGeology(const std::wstring& projectFolder);
+/// Names that file in the model database; with uniformSprings the analysis takes the uniform "fSOILK" and
+/// "fPILEK" ("nKMETHOD" 1).
+void UseSiteGeology(ModelDbBuilder& b, bool uniformSprings = true);
+
 /// Writes the raft example into projectFolder, with its geological data file "geology.txt" (Windows-form path; created when missing),
 /// from the templates of qeljcFolder. False when a file cannot be written.
 bool BuildRaftExample(const std::wstring& projectFolder, const std::wstring& qeljcFolder);

@@ -54,6 +54,14 @@ bool GridEnds(int grid, double& x0, double& y0, double& x1, double& y1, int& n0)
   return true;
 }
 
+// Whether grid line b runs against grid line a (their directions more than a right angle apart).
+bool RunsAgainst(int a, int b) {
+  double ax0, ay0, ax1, ay1, bx0, by0, bx1, by1;
+  int n = 0;
+  if (!GridEnds(a, ax0, ay0, ax1, ay1, n) || !GridEnds(b, bx0, by0, bx1, by1, n)) return false;
+  return (ax1 - ax0) * (bx1 - bx0) + (ay1 - ay0) * (by1 - by0) < 0.0;
+}
+
 // The first placement of the table on the grid line (0-based), or -1.
 int FirstPlacementOn(int grid) {
   for (int i = 0; i < g_nCalStrips; ++i)
@@ -341,6 +349,12 @@ void ClsCal_TJ_JXW_GuiFan::LineLoad(const StripInHand& f, int comb, double& N, d
     float c[5] = {};
     // N, Mx (in the wall's plane), Qx (across the line), Qy, My (about the line): only My turns the strip.
     m_com.GetLineLoad(grid, comb, c[0], c[1], c[2], c[3], c[4]);
+    // A partner line running the other way has its normal and its line turned round: its shear across
+    // and its moment about it act the other way about the footing's axis.
+    if (k == 1 && RunsAgainst(f.grid, grid)) {
+      c[2] = -c[2];
+      c[4] = -c[4];
+    }
     N += c[0];
     H += c[2];
     moment += (dist - wallEc - d0) / 1000.0 * c[0] + c[4];

@@ -134,10 +134,13 @@ void AddLineLoad(const CBaseModel& model, const CDais& d, const CLineLoad& l, Su
   const double c = (b.x - a.x) / (L * 1000), sn = (b.y - a.y) / (L * 1000);
   const double nl = l.dN * g * L;
   s.n += nl;
-  const double fx = (l.dQx * c + l.dQy * sn) * g * L, fy = (l.dQx * sn - l.dQy * c) * g * L;
+  // Line-local pairs to plan axes as the line's axes turn them: the first along the right-hand normal
+  // (the shear across the wall, the moment in its plane), the second along the line (the shear along
+  // it, the moment about it).
+  const double fx = (l.dQx * sn + l.dQy * c) * g * L, fy = (-l.dQx * c + l.dQy * sn) * g * L;
   s.qx += fx;
   s.qy += fy;
-  const double m1 = (l.dMx * c + l.dMy * sn) * g * L, m2 = (l.dMx * sn - l.dMy * c) * g * L;
+  const double m1 = (l.dMx * sn + l.dMy * c) * g * L, m2 = (-l.dMx * c + l.dMy * sn) * g * L;
   const double dx = ((a.x + b.x) / 2 - d.m_pt.x) * 0.001, dy = ((a.y + b.y) / 2 - d.m_pt.y) * 0.001;
   s.mx += m1 - nl * dy;
   s.my += m2 + nl * dx;

@@ -1,0 +1,102 @@
+// The strip-footing check of one footing under two walls whose grid lines run opposite ways: each wall's moment
+// about its own line and its shear across it turn the footing by the sense they have about the footing's axis.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "ExampleDirs.h"
+#include "dao/zorDAODatabase.h"
+#include "examples/ModelDbBuilder.h"
+#include "platform/winapi/TempDir.h"
+#include "precalc/CalcWorkPath.h"
+#include "precalc/FoundationParams.h"
+#include "precalc/StripFootingCheck.h"
+#include "session/ModellerGlobals.h"
+#include "winapi/PathMap.h"
+
+namespace strip_partner {
+
+using namespace fixtures;
+
+// Two 240 walls 6 m long and 600 mm apart: the footing's own grid line from (0, 0) to (6000, 0), the partner's
+// from (6000, −600) to (0, −600), the other way round. One 2000 × 500 strip on the own line, centred between the
+// walls (EC −300), with the partner entry on the other line; base −1.5 m, fk 150, ηb 0.3, ηd 1.6, fk_dd 1.5.
+// Each wall carries dead 150 kN/m and its own moment My and shear Qx; the one row: standard 1.0D.
+class StripPartnerWalls : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved = g_WorkPath;
+    g_WorkPath = CString(dir.win(L"").c_str());
+    SetWorkPathBuffer();
+    g_CalPara = FoundationParams();
+  }
+  void TearDown() override {
+    g_WorkPath = saved;
+    SetWorkPathBuffer();
+  }
+  void Build(double ownMy, double partnerMy, double partnerQx) {
+    ModelDbBuilder b;
+    ASSERT_TRUE(b.Create(ToWindowsPath(BuildDir() + "/bin/qeljc") + L"\\ZIZAZEDU.mdb", dir.win(L"Dravo_0.mdb")));
+    const int a0 = b.AddNode(0, 0), a1 = b.AddNode(6000, 0), b0 = b.AddNode(6000, -600), b1 = b.AddNode(0, -600);
+    const int own = b.AddGridLine(a0, a1, b.AddAxis(a0, a1, L"A")), partner = b.AddGridLine(b0, b1, b.AddAxis(b0, b1, L"B"));
+    const int wall = b.AddWallDef(240);
+    b.AddWall(own, wall);
+    b.AddWall(partner, wall);
+    const BeamBearing soil{150.0, 0.3, 1.6, 1.5};
+    b.AddStripFooting(own, b.AddRectStripFootingDef(2000, 500), -1.5, soil);
+    b.AddStripFooting(partner, -(own + 1), -1.5, soil);
+    for (const int g : {own, partner}) b.SetGridLoad(g, Dead, N, 150.0);
+    b.SetGridLoad(own, Dead, My, ownMy);
+    b.SetGridLoad(partner, Dead, My, partnerMy);
+    b.SetGridLoad(partner, Dead, Qx, partnerQx);
+    for (int n = 0; n < b.NodeCount(); ++n) b.SetLoadPoint(n, 1, 1.0);
+    b.SetLoadChoice({0, 1, 0, 0, 0, 0, 0});
+    b.AddCombination(1, {{Dead, 1.0}});
+    ASSERT_TRUE(b.Finish());
+    zorDAODatabase edit;
+    ASSERT_TRUE(edit.Open(CString(dir.win(L"Dravo_0.mdb").c_str())));
+    ASSERT_TRUE(edit.Execute(L"update app_tj set ec = -300 where kind = 1"));
+    edit.Close();
+  }
+  std::string Book() {
+    std::ifstream in(dir.native() + "/" + WideToUtf8(StripBookName(1)), std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+  TempDir dir;
+  CString saved;
+};
+
+// In the footing's axes (its own line's direction, the normal to its right) the partner's moment and shear about
+// and across its own line change sign. The walls' 150 kN/m stand 300 mm either side of the centre and cancel, so
+// Mb = |M − H·z| with z = −1.5 m: My 20 and 20 give 20 − 20 = 0; 20 and −20 (both turning the same way) 40; My 15
+// on the own line and Qx 10 across the partner's, H = −10: |15 − 15| = 0. GB 50007-2011 5.2.2 within the kern:
+// pk,max − pk = 6·Mb/b² on the least width b, pk = N/b + G with N = 300 kN/m.
+TEST_F(StripPartnerWalls, TheReversedPartnersMomentAndShearTurnTheOtherWay) {
+  const struct Case {
+    double ownMy, partnerMy, partnerQx, Mb;
+  } cases[] = {{20, 20, 0, 0}, {20, -20, 0, 40}, {15, 0, 10, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.ownMy) + " " + std::to_string(c.partnerMy) + " " + std::to_string(c.partnerQx));
+    Build(c.ownMy, c.partnerMy, c.partnerQx);
+    ASSERT_TRUE(RunStripFootingCheck(1, 2, 1, 0, false));
+    const std::string book = Book();
+    const std::size_t table = book.find("    序号  荷载号    线荷载(kN/m)");
+    ASSERT_NE(table, std::string::npos) << book;
+    const std::size_t rowAt = book.find("\r\n", table) + 2;
+    const std::string row = book.substr(rowAt, book.find("\r\n", rowAt) - rowAt);
+    int n = 0, comb = 0, b = 0;
+    double N = 0, Pkmax = 0, Pk = 0, fa = 0;
+    ASSERT_EQ(std::sscanf(row.c_str(), "%d %d %lf %lf %lf %lf %d", &n, &comb, &N, &Pkmax, &Pk, &fa, &b), 7) << row;
+    EXPECT_NEAR(N, 300.0, 0.01);
+    const double width = b / 1000.0;
+    EXPECT_NEAR(Pkmax - Pk, 6.0 * c.Mb / (width * width), 0.2) << row;
+  }
+}
+
+}  // namespace strip_partner
