@@ -372,9 +372,9 @@ void FeaAnalysis::ReportMemory(const char* point, const SparseCholesky* chol) co
         std::fprintf(stderr,
                      "[memory] engine, %s, beside the factor's values: symbolic factor %.0f, entry places %.0f, "
                      "numeric scratch %.0f, solves' structure %.0f MiB; the factor's values stored %.0f MiB, of them the "
-                     "unused upper triangles of the supernodes laid whole %.0f\n",
+                     "unused upper triangles of the supernodes laid whole %.0f (their whole pages in memory %.0f)\n",
                      point, p.symbolic * mib, p.places * mib, p.scratch * mib, p.solver * mib, p.stored * mib,
-                     p.unusedTriangles * mib);
+                     p.unusedTriangles * mib, p.unusedInMemory * mib);
     }
 }
 

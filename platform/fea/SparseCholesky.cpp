@@ -421,25 +421,29 @@ void ZeroPages(double* x, size_t count)
 /// join in later share what is left.
 class ChunkedZero {
 public:
-    ChunkedZero(double* x, size_t count) : m_x(x), m_count(count) {}
+    ChunkedZero(double* x, size_t count) : ChunkedZero(x, {{0, count}}) {}
+    /// The ranges [b, e) of x alone, ascending.
+    ChunkedZero(double* x, const std::vector<std::pair<size_t, size_t>>& ranges) : m_x(x)
+    {
+        for (const auto& [b, e] : ranges)
+            for (size_t at = b; at < e; at += kClearChunk) m_chunks.emplace_back(at, std::min(e, at + kClearChunk));
+    }
     /// Zeroes chunks until none is left.
     void Help()
     {
-        for (size_t c; (c = m_next.fetch_add(1, std::memory_order_relaxed)) < Chunks();) {
-            const size_t b = c * kClearChunk, e = std::min(m_count, b + kClearChunk);
-            ZeroPages(m_x + b, e - b);
-        }
+        for (size_t c; (c = m_next.fetch_add(1, std::memory_order_relaxed)) < Chunks();)
+            ZeroPages(m_x + m_chunks[c].first, m_chunks[c].second - m_chunks[c].first);
     }
     /// No chunk is taken from now on (the array is not wanted any more).
     void Stop() { m_next.store(Chunks(), std::memory_order_relaxed); }
-    size_t Chunks() const { return (m_count + kClearChunk - 1) / kClearChunk; }
+    size_t Chunks() const { return m_chunks.size(); }
     /// Set once the threads that start it may be joined.
     std::atomic<bool> started{false};
 
 private:
     static constexpr size_t kClearChunk = (size_t{4} << 20) / sizeof(double);
     double* m_x;
-    size_t m_count;
+    std::vector<std::pair<size_t, size_t>> m_chunks;
     std::atomic<size_t> m_next{0};
 };
 
@@ -1357,6 +1361,87 @@ struct FactorLayout {
         return start[s] + (whole[s] ? j * nsrow + j : TriangleColumn(nscol, j) + j);
     }
 };
+
+/// A's values of this many bytes or more: the pages of the whole supernodes of a fresh factor (the
+/// top of a large one) come in once A's values have gone, for then both are not in memory at once.
+std::atomic<size_t> s_topAfterValues{size_t{64} << 20};
+
+/// The values of the whole supernodes: [begin, end) places in the factor's values, ascending, adjacent
+/// ones joined.
+std::vector<std::pair<size_t, size_t>> WholeRanges(const FactorLayout& f)
+{
+    std::vector<std::pair<size_t, size_t>> out;
+    for (size_t s = 0; s < f.whole.size(); ++s) {
+        if (!f.whole[s]) continue;
+        const size_t b = static_cast<size_t>(f.start[s]), e = static_cast<size_t>(f.start[s + 1]);
+        if (!out.empty() && out.back().second == b) out.back().second = e;
+        else out.emplace_back(b, e);
+    }
+    return out;
+}
+
+/// [0, count) without the ranges given (ascending).
+std::vector<std::pair<size_t, size_t>> OtherRanges(const std::vector<std::pair<size_t, size_t>>& ranges, size_t count)
+{
+    std::vector<std::pair<size_t, size_t>> out;
+    size_t at = 0;
+    for (const auto& [b, e] : ranges) {
+        if (b > at) out.emplace_back(at, b);
+        at = e;
+    }
+    if (at < count) out.emplace_back(at, count);
+    return out;
+}
+
+/// The pages wholly inside the unused upper triangles of the whole supernodes' diagonal blocks of the
+/// factor L whose values (laid out by f) are at x: [begin, end) addresses, ascending, adjacent ones
+/// joined. Nothing reads or writes them.
+std::vector<std::pair<uintptr_t, uintptr_t>> UnusedPages(const cholmod_factor& L, const FactorLayout& f, const double* x)
+{
+    static const uintptr_t page = sysconf(_SC_PAGESIZE) > 0 ? static_cast<uintptr_t>(sysconf(_SC_PAGESIZE)) : 4096;
+    std::vector<std::pair<uintptr_t, uintptr_t>> out;
+    const int64_t* super = static_cast<const int64_t*>(L.super);
+    const int64_t* pi = static_cast<const int64_t*>(L.pi);
+    for (size_t s = 0; s < L.nsuper && s < f.whole.size(); ++s) {
+        const int64_t nscol = super[s + 1] - super[s], nsrow = pi[s + 1] - pi[s];
+        if (!f.whole[s] || static_cast<uintptr_t>(nscol) * sizeof(double) <= page) continue;
+        for (int64_t j = 1; j < nscol; ++j) {   // rows 0 .. j - 1 of column j
+            const uintptr_t b = reinterpret_cast<uintptr_t>(x + f.start[s] + j * nsrow);
+            const uintptr_t pb = (b + page - 1) / page * page, pe = (b + static_cast<uintptr_t>(j) * sizeof(double)) / page * page;
+            if (pb >= pe) continue;
+            if (!out.empty() && out.back().second == pb) out.back().second = pe;
+            else out.emplace_back(pb, pe);
+        }
+    }
+    return out;
+}
+
+/// Brings in for writing the pages of the ranges of x (places, ascending) but those of skip (addresses,
+/// ascending), their content kept: beside threads that write them. A hint: where the kernel has no
+/// such call, the pages come in as they are written.
+void PopulateBeside(double* x, const std::vector<std::pair<size_t, size_t>>& ranges,
+                    const std::vector<std::pair<uintptr_t, uintptr_t>>& skip)
+{
+    static const uintptr_t page = sysconf(_SC_PAGESIZE) > 0 ? static_cast<uintptr_t>(sysconf(_SC_PAGESIZE)) : 4096;
+    size_t k = 0;
+    auto populate = [](uintptr_t b, uintptr_t e) {
+        constexpr uintptr_t kPiece = uintptr_t{4} << 20;
+        for (uintptr_t at = b; at < e; at += kPiece)
+            if (::madvise(reinterpret_cast<void*>(at), std::min(kPiece, e - at), MADV_POPULATE_WRITE) != 0) return false;
+        return true;
+    };
+    for (const auto& [rb, re] : ranges) {
+        uintptr_t b = reinterpret_cast<uintptr_t>(x + rb) / page * page;
+        const uintptr_t e = (reinterpret_cast<uintptr_t>(x + re) + page - 1) / page * page;
+        while (k < skip.size() && skip[k].second <= b) ++k;
+        for (; b < e; ++k) {
+            const uintptr_t until = k < skip.size() ? std::min(e, skip[k].first) : e;
+            if (until > b && !populate(b, until)) return;
+            if (k >= skip.size() || skip[k].first >= e) break;
+            b = skip[k].second;
+        }
+    }
+}
 
 /// Set for tests and benchmarks: every supernode of the factors analysed from then on whole.
 std::atomic<bool> s_wholeSupernodes{false};
@@ -3758,6 +3843,8 @@ struct SparseCholesky::Impl {
     bool zeroed = false;                    // and all zero (no factorisation in them yet)
     std::thread toucher;                    // touching them, joined before they are used
     std::shared_ptr<ChunkedZero> touching;  // what the toucher zeroes, shared with the threads that join it
+    std::vector<std::pair<size_t, size_t>> later;   // factor values (fresh, zero) whose pages come in after A's values
+    std::thread lateToucher;                // bringing them in, beside the numeric phase
     std::unique_ptr<SupernodalSolver> solver;   // made at the first solve on a factor
     std::thread preparer;                   // making it aside, joined before it is used
     std::vector<NumericScratch> scratch;        // of the numeric phase's threads
@@ -3801,6 +3888,25 @@ struct SparseCholesky::Impl {
         if (toucher.joinable()) toucher.join();
         touching.reset();
     }
+    /// The pages of the values left for later brought in on a thread of their own (but those of the
+    /// unused triangles), beside the numeric phase, which writes them first only at the top.
+    void BringInLater()
+    {
+        if (later.empty() || !factor || !layout) return;
+        auto ranges = std::make_shared<std::vector<std::pair<size_t, size_t>>>(std::move(later));
+        later.clear();
+        double* x = static_cast<double*>(factor->x);
+        auto skip = std::make_shared<std::vector<std::pair<uintptr_t, uintptr_t>>>(UnusedPages(*factor, *layout, x));
+        try {
+            lateToucher = std::thread([x, ranges, skip] { PopulateBeside(x, *ranges, *skip); });
+        } catch (const std::system_error&) {   // they come in as they are written
+        }
+    }
+    void JoinLate()
+    {
+        if (lateToucher.joinable()) lateToucher.join();
+        later.clear();
+    }
     /// The solves' tree and the permutation's cycles of the factor, side by side on a large one;
     /// in turn beside the numeric phase (a fresh thread there waits for the pages the factor's
     /// toucher brings in, and the pool is left to the numeric phase).
@@ -3832,6 +3938,7 @@ struct SparseCholesky::Impl {
         JoinPreparer();
         if (touching) touching->Stop();   // the values go unused
         JoinToucher();
+        JoinLate();
         touched = nullptr;
         zeroed = false;
         solver.reset();
@@ -4025,7 +4132,13 @@ bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, 
             d.touched = static_cast<double*>(L.x);
         } else if (real) {
             d.zeroed = true;
-            auto zero = std::make_shared<ChunkedZero>(static_cast<double*>(L.x), L.xsize);
+            // Fresh pages are zero: where A's values are large, the top's come in after them.
+            std::vector<std::pair<size_t, size_t>> now{{0, L.xsize}};
+            if (d.nnz * sizeof(double) >= s_topAfterValues.load()) {
+                d.later = WholeRanges(*d.layout);
+                now = OtherRanges(d.later, L.xsize);
+            }
+            auto zero = std::make_shared<ChunkedZero>(static_cast<double*>(L.x), now);
             auto touch = [evicted, zero, count = L.xsize] {
                 for (void* p : evicted) std::free(p);
                 // What the heaps hold freed (the input's and the assembly's threads') goes back
@@ -4110,6 +4223,7 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, std::vector<do
         }
         double* Lx = static_cast<double*>(L->x);
         if (Lx != d.touched) {
+            d.JoinLate();
             ZeroLarge(Lx, L->xsize);
             d.touched = Lx;
             d.zeroed = true;
@@ -4125,8 +4239,10 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, std::vector<do
             // Their pages go back before the numeric phase's work space comes in.
             FreeSideBySide(*release);
         }
+        d.BringInLater();
         d.zeroed = false;
         const int64_t bad = numeric.Run();
+        d.JoinLate();
         vanishing = numeric.Vanishing();
         checked = true;
         L->minor = bad < 0 ? static_cast<size_t>(m_n) : static_cast<size_t>(bad);
@@ -4141,6 +4257,7 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, std::vector<do
         d.solver.reset();
         if (d.ownLayout) {
             cholmod_factor* L = d.factor;
+            d.JoinLate();
             if (L->x) cholmod_l_free(L->xsize, sizeof(double), L->x, &d.common);
             L->x = nullptr;
             L->xtype = CHOLMOD_PATTERN;
@@ -4417,6 +4534,7 @@ size_t SparseCholesky::PackedPlacesBytes() { return AnalysisStore::Get().PackedP
 size_t SparseCholesky::PackedSymbolicBytes() { return AnalysisStore::Get().PackedSymbolicBytes(); }
 void SparseCholesky::HashPatternsAlike(bool alike) { AnalysisStore::SetAlike(alike); }
 void SparseCholesky::LaySupernodesWhole(bool whole) { s_wholeSupernodes = whole; }
+void SparseCholesky::TopAfterValuesFrom(size_t bytes) { s_topAfterValues = bytes; }
 
 double SparseCholesky::OrderingSeconds() const { return m_impl->orderingSeconds; }
 double SparseCholesky::SymbolicSeconds() const { return m_impl->symbolicSeconds; }
@@ -4464,6 +4582,13 @@ SparseCholesky::HeldParts SparseCholesky::HeldBytes() const
                 const double nscol = static_cast<double>(super[s + 1] - super[s]);
                 out.unusedTriangles += 8.0 * nscol * (nscol - 1.0) / 2.0;
             }
+        std::vector<unsigned char> in;
+        for (const auto& [b, e] : UnusedPages(*L, *d.layout, static_cast<const double*>(L->x))) {
+            const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE)), pages = (e - b) / page;
+            in.resize(pages);
+            if (::mincore(reinterpret_cast<void*>(b), e - b, in.data()) != 0) continue;
+            for (unsigned char c : in) out.unusedInMemory += (c & 1) ? static_cast<double>(page) : 0.0;
+        }
     }
     if (solverMade) out.solver += of(d.cycles);
     out.solver += of(d.column);

@@ -1550,6 +1550,58 @@ TEST(SparseCholesky, TheFactorWithoutUpperTrianglesKeepsTheBitsOfWholeSupernodes
     }
 }
 
+/// The whole supernodes' pages brought in after A's values however small these are, while it lives.
+class TopAfterValues {
+public:
+    TopAfterValues() { SparseCholesky::TopAfterValuesFrom(0); }
+    ~TopAfterValues() { SparseCholesky::TopAfterValuesFrom(size_t{64} << 20); }
+    TopAfterValues(const TopAfterValues&) = delete;
+    TopAfterValues& operator=(const TopAfterValues&) = delete;
+};
+
+// A large fresh factor's top (its supernodes laid whole) comes into memory once A's values, given away,
+// are in the factor, and the pages wholly inside the top's unused upper triangles never: the solution is bit
+// for bit that of the factor whose pages all came in beside the analysis, on one and four threads (where
+// the pages all came in, the memory report counts those pages in memory), and A·x = b.
+TEST(SparseCholesky, TheTopComesInAfterAsValuesAndItsUnusedTrianglesNever)
+{
+    const LargeRaft raft(200);
+    const size_t n = raft.rhs.size();
+    for (int threads : {1, 4}) {
+        SCOPED_TRACE(std::to_string(threads) + " threads");
+        struct Run {
+            std::vector<double> x;
+            SparseCholesky::HeldParts held;
+        };
+        auto run = [&](bool after) {
+            std::unique_ptr<TopAfterValues> hold(after ? new TopAfterValues : nullptr);
+            SparseCholesky::ForgetAnalyses();
+            SparseCholesky::ReleaseKeptMemory();   // a fresh factor's block
+            Run out;
+            SparseCholesky chol;
+            chol.SetThreads(threads);
+            chol.SetNodeCoordinates(raft.xyz);
+            std::string err;
+            int64_t bad = -1;
+            EXPECT_TRUE(chol.Analyze(raft.sys.Pattern(), &err, &raft.groups)) << err;
+            EXPECT_TRUE(chol.Factorize(std::vector<double>(raft.sys.BaseValues()), bad, &err)) << err;
+            out.held = chol.HeldBytes();
+            out.x.resize(n);
+            EXPECT_TRUE(chol.Solve(raft.rhs.data(), out.x.data(), 1, &err)) << err;
+            return out;
+        };
+        const Run first = run(false), after = run(true);
+        EXPECT_EQ(after.x, first.x);
+        EXPECT_GT(first.held.unusedInMemory, 0.0);
+        EXPECT_LT(first.held.unusedInMemory, first.held.unusedTriangles);
+        EXPECT_EQ(after.held.unusedInMemory, 0.0);
+        std::vector<double> r(n);
+        raft.sys.Pattern().Multiply(raft.sys.BaseValues().data(), after.x.data(), r.data());
+        const double scale = std::max(1.0, MaxAbs(raft.rhs));
+        for (size_t i = 0; i < n; ++i) ASSERT_NEAR(r[i], raft.rhs[i], 1e-9 * scale) << "equation " << i;
+    }
+}
+
 int ProcessThreads()
 {
     std::ifstream status("/proc/self/status");
