@@ -4201,7 +4201,16 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, std::vector<do
     // Our numeric phase checks the pivots itself; the library's against A's diagonal after it.
     const bool ownNumeric = d.places && !d.places->start.empty() && d.ownLayout && m_numeric == Numeric::Own;
     std::vector<double> diag;
-    if (!ownNumeric) {
+    if (!ownNumeric && d.diagonal.size() != static_cast<size_t>(m_n) && d.a->p) {   // given back by our numeric phase
+        const int64_t* colStart = static_cast<const int64_t*>(d.a->p);
+        const int64_t* rowIndex = static_cast<const int64_t*>(d.a->i);
+        d.diagonal.resize(static_cast<size_t>(m_n));
+        for (int64_t j = 0; j < m_n; ++j) {
+            const int64_t last = colStart[j + 1] - 1;
+            d.diagonal[j] = last >= colStart[j] && rowIndex[last] == j ? last : -1;
+        }
+    }
+    if (!ownNumeric && d.diagonal.size() == static_cast<size_t>(m_n)) {
         diag.assign(static_cast<size_t>(m_n), 0.0);
         // In ranges side by side on a large system (the diagonal's entries are spread over all of A's).
         const int parts = d.common.fl < 2e8 ? 1 : AnalysisThreads(m_threads);
@@ -4215,6 +4224,10 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, std::vector<do
     d.JoinToucher(d.nnz < (size_t{1} << 17) ? 0 : AnalysisThreads(m_threads));
     int64_t vanishing = -1;   // our numeric phase checks the pivots itself (the factor's order)
     bool checked = false;
+    if (ownNumeric && d.diagonal.capacity() > 0) {   // the library's numeric phase alone reads it
+        DropPagesSideBySide(d.diagonal.data(), d.diagonal.capacity() * sizeof(int64_t));
+        decltype(d.diagonal)().swap(d.diagonal);
+    }
     if (ownNumeric) {
         cholmod_factor* L = d.factor;
         if (L->xtype == CHOLMOD_PATTERN && !cholmod_l_change_factor(CHOLMOD_REAL, 1, 1, 1, 1, L, &d.common)) {
