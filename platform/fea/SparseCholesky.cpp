@@ -3504,7 +3504,7 @@ public:
         std::vector<int64_t> groupStarts;
         std::shared_ptr<const SharedSymbolic> symbolic;
         std::shared_ptr<const EntryPlaces> places;      // null: packed, or the pattern is kept instead
-        PackedPlaces packed;                            // the places while no factor uses them
+        std::shared_ptr<const PackedPlaces> packed;     // the places while no factor uses them whole
         std::vector<int64_t> colStart, rowIndex;
         // The symbolic factor while no factor uses it (symbolic then null): its arrays packed, the
         // rest of it with the arrays' pointers cleared, and which arrays it had of how many items.
@@ -3582,10 +3582,10 @@ public:
                     k->packedSymbolic = PackedBytes{};
                 }
                 symbolic = k->symbolic;
-                if (!k->places && !k->packed.Empty()) {
-                    k->places = k->packed.Unpack();
+                if (!k->places && k->packed) {
+                    k->places = k->packed->Unpack();
                     if (!k->places) continue;   // out of memory: analysed afresh
-                    k->packed = PackedPlaces{};
+                    k->packed.reset();
                 }
                 held = k->places;
                 if (!held) same = k->colStart == a.colStart && k->rowIndex == a.rowIndex;
@@ -3697,8 +3697,8 @@ public:
             if (!k || PlacesBytes(*k->places) < s_packFrom.load()) return;
             held = k->places;
         }
-        PackedPlaces packed = PackedPlaces::Of(*held);
-        if (packed.Empty()) return;
+        auto packed = std::make_shared<const PackedPlaces>(PackedPlaces::Of(*held));
+        if (packed->Empty()) return;
         std::lock_guard<std::mutex> guard(m_lock);
         if (k->places == held && held.use_count() == 2) {
             k->packed = std::move(packed);
@@ -3713,6 +3713,22 @@ public:
                e.updates.size() * sizeof(EntryPlaces::Update) + (e.parent.size() + e.work.size()) * sizeof(int64_t);
     }
     static void SetPackFrom(size_t bytes) { s_packFrom.store(bytes); }
+    static size_t PackFrom() { return s_packFrom.load(); }
+
+    /// The places of a factor packed once its numeric phase no longer reads their blocks: the store
+    /// holds those packed instead of these. True when then no one but the caller holds these (its
+    /// reference alone: none to compare them to a pattern).
+    bool KeepPacked(const std::shared_ptr<const SharedSymbolic>& symbolic, const std::shared_ptr<const EntryPlaces>& places,
+                    const std::shared_ptr<const PackedPlaces>& packed)
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        for (const auto& k : m_kept)
+            if (k->symbolic == symbolic && k->places == places) {
+                k->places.reset();
+                k->packed = packed;
+            }
+        return places.use_count() == 1;
+    }
     size_t PackedSymbolicBytes()
     {
         std::lock_guard<std::mutex> guard(m_lock);
@@ -3724,7 +3740,7 @@ public:
     {
         std::lock_guard<std::mutex> guard(m_lock);
         size_t n = 0;
-        for (const auto& k : m_kept) n += k->packed.Bytes();
+        for (const auto& k : m_kept) n += k->packed ? k->packed->Bytes() : 0;
         return n;
     }
 
@@ -3835,6 +3851,9 @@ struct SparseCholesky::Impl {
     cholmod_factor* factor = nullptr;
     std::shared_ptr<const SharedSymbolic> symbolic;    // whose shell factor is (null: factor is its own)
     std::shared_ptr<const EntryPlaces> places;  // A's entries by supernode (null: the library factorises)
+    std::shared_ptr<const PackedPlaces> placesPacked;   // of places, packed beside the numeric phase
+    bool placesSlim = false;                // places without their entries' blocks (placesPacked has them)
+    std::thread slimmer;                    // packing them
     std::shared_ptr<const FactorLayout> layout; // of the factor's values when ownLayout (else the library's)
     bool ownLayout = false;
     size_t libraryValues = 0;               // the factor's values as the library lays them
@@ -3902,6 +3921,51 @@ struct SparseCholesky::Impl {
         } catch (const std::system_error&) {   // they come in as they are written
         }
     }
+    /// Once A's values are in the factor the numeric phase reads the places' update lists alone: the
+    /// places are packed on a thread of their own beside it (the store keeps them so), and where no one
+    /// else holds them their entries' blocks are given back; a later factorisation unpacks them.
+    void SlimPlacesAside()
+    {
+        if (!places || placesSlim || AnalysisStore::PlacesBytes(*places) < AnalysisStore::PackFrom() ||
+            (places->blocks.size() == 0 && places->entry.size() == 0))
+            return;
+        try {
+            slimmer = std::thread([this] {
+                try {
+                    auto packed = std::make_shared<const PackedPlaces>(PackedPlaces::Of(*places));
+                    if (packed->Empty()) return;
+                    placesPacked = packed;
+                    if (symbolic ? !AnalysisStore::Get().KeepPacked(symbolic, places, packed) : places.use_count() != 1) return;
+                    EntryPlaces& e = const_cast<EntryPlaces&>(*places);   // made by PlacesOf, not const
+                    auto drop = [](auto& a, size_t item) {
+                        if (a.size() > 0) DropPagesSideBySide(&a[0], a.size() * item);
+                        a = std::remove_reference_t<decltype(a)>();
+                    };
+                    drop(e.blocks, sizeof(EntryPlaces::Block));
+                    drop(e.entry, sizeof(uint32_t));
+                    drop(e.place, sizeof(uint32_t));
+                    placesSlim = true;
+                } catch (const std::bad_alloc&) {   // kept whole
+                }
+            });
+        } catch (const std::system_error&) {   // kept whole
+        }
+    }
+    void JoinSlimmer()
+    {
+        if (slimmer.joinable()) slimmer.join();
+    }
+    /// The places whole again after SlimPlacesAside; false when out of memory.
+    bool WholePlaces()
+    {
+        JoinSlimmer();
+        if (!placesSlim) return true;
+        std::shared_ptr<EntryPlaces> whole = placesPacked ? placesPacked->Unpack() : nullptr;
+        if (!whole) return false;
+        places = std::move(whole);
+        placesSlim = false;
+        return true;
+    }
     void JoinLate()
     {
         if (lateToucher.joinable()) lateToucher.join();
@@ -3939,6 +4003,10 @@ struct SparseCholesky::Impl {
         if (touching) touching->Stop();   // the values go unused
         JoinToucher();
         JoinLate();
+        JoinSlimmer();
+        if (placesSlim) places.reset();   // of no use without the packed ones
+        placesPacked.reset();
+        placesSlim = false;
         touched = nullptr;
         zeroed = false;
         solver.reset();
@@ -4241,6 +4309,10 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, std::vector<do
             d.touched = Lx;
             d.zeroed = true;
         }
+        if (!d.WholePlaces()) {
+            if (err) *err = "out of memory";
+            return false;
+        }
         // Factors below this much work stay on one thread (threads would cost more than they save).
         const int threads = d.common.fl < 2e8 ? 1 : (m_threads > 0 ? m_threads : ProcessThreadCount());
         SupernodalNumeric numeric(*L, Lx, *d.places, values.data(), threads, d.scratch, d.common.fl >= 2e8);
@@ -4251,11 +4323,13 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, std::vector<do
             d.a->x = nullptr;
             // Their pages go back before the numeric phase's work space comes in.
             FreeSideBySide(*release);
+            d.SlimPlacesAside();
         }
         d.BringInLater();
         d.zeroed = false;
         const int64_t bad = numeric.Run();
         d.JoinLate();
+        d.JoinSlimmer();
         vanishing = numeric.Vanishing();
         checked = true;
         L->minor = bad < 0 ? static_cast<size_t>(m_n) : static_cast<size_t>(bad);
@@ -4384,7 +4458,10 @@ void SparseCholesky::KeepFactorOnly()
     Impl& d = *m_impl;
     d.JoinPreparer();
     d.JoinToucher();
+    d.JoinSlimmer();
     d.places.reset();
+    d.placesPacked.reset();
+    d.placesSlim = false;
     decltype(d.diagonal)().swap(d.diagonal);
     d.scratch = std::vector<NumericScratch>{};
     d.loadedDiagonal = std::vector<double>{};
