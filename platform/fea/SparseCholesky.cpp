@@ -3851,9 +3851,8 @@ struct SparseCholesky::Impl {
     cholmod_factor* factor = nullptr;
     std::shared_ptr<const SharedSymbolic> symbolic;    // whose shell factor is (null: factor is its own)
     std::shared_ptr<const EntryPlaces> places;  // A's entries by supernode (null: the library factorises)
-    std::shared_ptr<const PackedPlaces> placesPacked;   // of places, packed beside the numeric phase
+    std::shared_ptr<const PackedPlaces> placesPacked;   // of places, packed before the numeric phase's arithmetic
     bool placesSlim = false;                // places without their entries' blocks (placesPacked has them)
-    std::thread slimmer;                    // packing them
     std::shared_ptr<const FactorLayout> layout; // of the factor's values when ownLayout (else the library's)
     bool ownLayout = false;
     size_t libraryValues = 0;               // the factor's values as the library lays them
@@ -3921,44 +3920,35 @@ struct SparseCholesky::Impl {
         } catch (const std::system_error&) {   // they come in as they are written
         }
     }
-    /// Once A's values are in the factor the numeric phase reads the places' update lists alone: the
-    /// places are packed on a thread of their own beside it (the store keeps them so), and where no one
-    /// else holds them their entries' blocks are given back; a later factorisation unpacks them.
-    void SlimPlacesAside()
+    /// Once A's values are in the factor the numeric phase reads the places' update lists alone: large
+    /// places (twice the size from which kept ones are packed) are packed then, in the room A's values
+    /// gave back (the store keeps them so, and the factor kept alone has nothing to pack), and where no
+    /// one else holds them their entries' blocks are given back; a later factorisation unpacks them.
+    void SlimPlaces()
     {
-        if (!places || placesSlim || AnalysisStore::PlacesBytes(*places) < AnalysisStore::PackFrom() ||
+        if (!places || placesSlim || AnalysisStore::PlacesBytes(*places) < 2 * AnalysisStore::PackFrom() ||
             (places->blocks.size() == 0 && places->entry.size() == 0))
             return;
         try {
-            slimmer = std::thread([this] {
-                try {
-                    auto packed = std::make_shared<const PackedPlaces>(PackedPlaces::Of(*places));
-                    if (packed->Empty()) return;
-                    placesPacked = packed;
-                    if (symbolic ? !AnalysisStore::Get().KeepPacked(symbolic, places, packed) : places.use_count() != 1) return;
-                    EntryPlaces& e = const_cast<EntryPlaces&>(*places);   // made by PlacesOf, not const
-                    auto drop = [](auto& a, size_t item) {
-                        if (a.size() > 0) DropPagesSideBySide(&a[0], a.size() * item);
-                        a = std::remove_reference_t<decltype(a)>();
-                    };
-                    drop(e.blocks, sizeof(EntryPlaces::Block));
-                    drop(e.entry, sizeof(uint32_t));
-                    drop(e.place, sizeof(uint32_t));
-                    placesSlim = true;
-                } catch (const std::bad_alloc&) {   // kept whole
-                }
-            });
-        } catch (const std::system_error&) {   // kept whole
+            auto packed = std::make_shared<const PackedPlaces>(PackedPlaces::Of(*places));
+            if (packed->Empty()) return;
+            placesPacked = packed;
+            if (symbolic ? !AnalysisStore::Get().KeepPacked(symbolic, places, packed) : places.use_count() != 1) return;
+            EntryPlaces& e = const_cast<EntryPlaces&>(*places);   // made by PlacesOf, not const
+            auto drop = [](auto& a, size_t item) {
+                if (a.size() > 0) DropPagesSideBySide(&a[0], a.size() * item);
+                a = std::remove_reference_t<decltype(a)>();
+            };
+            drop(e.blocks, sizeof(EntryPlaces::Block));
+            drop(e.entry, sizeof(uint32_t));
+            drop(e.place, sizeof(uint32_t));
+            placesSlim = true;
+        } catch (const std::bad_alloc&) {   // kept whole
         }
     }
-    void JoinSlimmer()
-    {
-        if (slimmer.joinable()) slimmer.join();
-    }
-    /// The places whole again after SlimPlacesAside; false when out of memory.
+    /// The places whole again after SlimPlaces; false when out of memory.
     bool WholePlaces()
     {
-        JoinSlimmer();
         if (!placesSlim) return true;
         std::shared_ptr<EntryPlaces> whole = placesPacked ? placesPacked->Unpack() : nullptr;
         if (!whole) return false;
@@ -4003,7 +3993,6 @@ struct SparseCholesky::Impl {
         if (touching) touching->Stop();   // the values go unused
         JoinToucher();
         JoinLate();
-        JoinSlimmer();
         if (placesSlim) places.reset();   // of no use without the packed ones
         placesPacked.reset();
         placesSlim = false;
@@ -4323,13 +4312,12 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, std::vector<do
             d.a->x = nullptr;
             // Their pages go back before the numeric phase's work space comes in.
             FreeSideBySide(*release);
-            d.SlimPlacesAside();
+            d.SlimPlaces();
         }
         d.BringInLater();
         d.zeroed = false;
         const int64_t bad = numeric.Run();
         d.JoinLate();
-        d.JoinSlimmer();
         vanishing = numeric.Vanishing();
         checked = true;
         L->minor = bad < 0 ? static_cast<size_t>(m_n) : static_cast<size_t>(bad);
@@ -4458,7 +4446,6 @@ void SparseCholesky::KeepFactorOnly()
     Impl& d = *m_impl;
     d.JoinPreparer();
     d.JoinToucher();
-    d.JoinSlimmer();
     d.places.reset();
     d.placesPacked.reset();
     d.placesSlim = false;

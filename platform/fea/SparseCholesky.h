@@ -138,8 +138,9 @@ public:
     /// Drops the kept analyses.
     static void ForgetAnalyses();
     /// Kept entry places and symbolic factors of at least this many bytes wait packed (8 MiB unless
-    /// told; for tests): the places once their factor is kept alone, the symbolic factor once no
-    /// factor uses it; and the packed bytes of each that the kept analyses hold.
+    /// told; for tests): the places once their factor is kept alone (places of twice as many bytes
+    /// once given-away values are in their factor), the symbolic factor once no factor uses it; and
+    /// the packed bytes of each that the kept analyses hold.
     static void PackKeptPlacesFrom(size_t bytes);
     static size_t PackedPlacesBytes();
     static size_t PackedSymbolicBytes();
