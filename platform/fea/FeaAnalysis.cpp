@@ -158,14 +158,54 @@ size_t LoadChunk(size_t n, double factorNonZeros, size_t cases)
 
 }  // namespace
 
-/// Loads built before the factor (BuildLoadsAhead): their blocks' columns packed.
+/// Loads built before the factor (BuildLoadsAhead): every case's column packed by itself.
 struct FeaAnalysis::LoadsAhead {
     const FeaSystem* sys = nullptr;
     std::vector<int> cases;
     size_t chunk = 0;
-    bool onEquations = false;   // LoadsOnEquations
-    std::vector<LoadBlock> blocks;
-    PackedLists columns;
+    bool onEquations = false;           // LoadsOnEquations
+    std::vector<PackedBytes> columns;   // per case
+    std::vector<int64_t> freeLoaded;    // per case: the first equation without stiffness it loads, or -1
+
+    /// The cases' blocks of chunk columns as BuildLoadBlocks makes them, the columns unpacked into them.
+    std::vector<LoadBlock> Blocks(size_t n) const
+    {
+        std::vector<LoadBlock> blocks;
+        std::vector<std::pair<size_t, size_t>> at;   // per column: its block and place in it
+        for (size_t first = 0; first < cases.size(); first += chunk) {
+            const size_t nb = std::min(chunk, cases.size() - first);
+            blocks.push_back({std::vector<int>(cases.begin() + static_cast<std::ptrdiff_t>(first),
+                                               cases.begin() + static_cast<std::ptrdiff_t>(first + nb)),
+                              std::make_shared<std::vector<double>>(), -1, nullptr});
+            for (size_t i = 0; i < nb; ++i) at.emplace_back(blocks.size() - 1, i);
+        }
+        std::vector<std::pair<void*, size_t>> whole;
+        for (LoadBlock& b : blocks) {
+            b.x->reserve(n * b.cases.size());
+            whole.emplace_back(b.x->data(), n * b.cases.size() * sizeof(double));
+        }
+        PopulateBlocksSideBySide(whole);
+        for (LoadBlock& b : blocks) b.x->resize(n * b.cases.size());
+        RunParallel(static_cast<int>(at.size()), 1, [&](int j) {
+            const auto [k, i] = at[static_cast<size_t>(j)];
+            char* into = reinterpret_cast<char*>(blocks[k].x->data() + i * n);
+            if (!columns[static_cast<size_t>(j)].Into({{into, n * sizeof(double)}})) {
+                std::fprintf(stderr, "qelfea: the packed loads did not come back\n");
+                std::abort();
+            }
+        });
+        for (size_t j = 0; j < at.size(); ++j) {
+            LoadBlock& b = blocks[at[j].first];
+            if (b.freeLoaded < 0) b.freeLoaded = freeLoaded[j];
+        }
+        for (size_t k = 0; k < blocks.size(); ++k) {
+            if (blocks[k].freeLoaded >= 0) {
+                blocks.resize(k + 1);
+                break;
+            }
+        }
+        return blocks;
+    }
 };
 
 /// A large model's springs, and its plates where the run's loads do not read them, held packed while
@@ -516,9 +556,21 @@ void FeaAnalysis::BuildLoadsAhead(const FeaSystem& sys, const SparseCholesky& ch
         ahead->cases = cases;
         ahead->chunk = LoadChunk(n, chol.FactorNonZeros(), cases.size());
         ahead->onEquations = LoadsOnEquations(sys, cases);
-        ahead->blocks = BuildLoadBlocks(sys, cases, ahead->chunk, *m_cache);
-        for (LoadBlock& b : ahead->blocks) ahead->columns.Add(*b.x);
-        if (ahead->columns.Pack(0)) m_loadsAhead = std::move(ahead);
+        ahead->columns.resize(cases.size());
+        ahead->freeLoaded.assign(cases.size(), -1);
+        // Every column side by side, each packed once it is built: a column a thread at a time in memory.
+        std::vector<uint8_t> made(cases.size(), 0);
+        RunParallel(static_cast<int>(cases.size()), 1, [&](int j) {
+            try {
+                std::vector<double> x(n);
+                sys.BuildLoadColumn(cases[static_cast<size_t>(j)], x.data());
+                ahead->freeLoaded[static_cast<size_t>(j)] = sys.LoadedFreeEquation(x.data(), 1);
+                ahead->columns[static_cast<size_t>(j)] = PackedBytes::Of({{reinterpret_cast<const char*>(x.data()), n * sizeof(double)}});
+                made[static_cast<size_t>(j)] = !ahead->columns[static_cast<size_t>(j)].Empty();
+            } catch (...) {   // built after the factor, for its message
+            }
+        });
+        if (std::all_of(made.begin(), made.end(), [](uint8_t m) { return m != 0; })) m_loadsAhead = std::move(ahead);
     } catch (const std::bad_alloc&) {   // built after the factor instead
     }
 }
@@ -651,8 +703,7 @@ bool FeaAnalysis::SolveCases(FeaSystem& sys, SparseCholesky& chol, const std::ve
     // solved side by side, each block to the bits of its own solve; the errors as of the blocks in turn.
     std::vector<LoadBlock> blocks;
     if (ahead) {
-        ahead->columns.Back();
-        blocks = std::move(ahead->blocks);
+        blocks = ahead->Blocks(n);
         ahead.reset();
     } else {
         blocks = BuildLoadBlocks(sys, cases, chunk, *m_cache);
