@@ -148,7 +148,65 @@ std::vector<uint8_t> FiniteColumns(const std::vector<LoadBlock>& blocks, size_t 
     return finite;
 }
 
+/// Columns of a block of loads solved together, for n equations and a factor of that many non-zeros.
+size_t LoadChunk(size_t n, double factorNonZeros, size_t cases)
+{
+    return std::clamp<size_t>(
+        n > 0 ? static_cast<size_t>(FeaAnalysis::kBatchShare * factorNonZeros / (5.0 * static_cast<double>(n))) : cases, 4,
+        FeaAnalysis::kNonlinearBatch);
+}
+
 }  // namespace
+
+/// Loads built before the factor (BuildLoadsAhead): every case's column packed by itself.
+struct FeaAnalysis::LoadsAhead {
+    const FeaSystem* sys = nullptr;
+    std::vector<int> cases;
+    size_t chunk = 0;
+    bool onEquations = false;           // LoadsOnEquations
+    std::vector<PackedBytes> columns;   // per case
+    std::vector<int64_t> freeLoaded;    // per case: the first equation without stiffness it loads, or -1
+
+    /// The cases' blocks of chunk columns as BuildLoadBlocks makes them, the columns unpacked into them.
+    std::vector<LoadBlock> Blocks(size_t n) const
+    {
+        std::vector<LoadBlock> blocks;
+        std::vector<std::pair<size_t, size_t>> at;   // per column: its block and place in it
+        for (size_t first = 0; first < cases.size(); first += chunk) {
+            const size_t nb = std::min(chunk, cases.size() - first);
+            blocks.push_back({std::vector<int>(cases.begin() + static_cast<std::ptrdiff_t>(first),
+                                               cases.begin() + static_cast<std::ptrdiff_t>(first + nb)),
+                              std::make_shared<std::vector<double>>(), -1, nullptr});
+            for (size_t i = 0; i < nb; ++i) at.emplace_back(blocks.size() - 1, i);
+        }
+        std::vector<std::pair<void*, size_t>> whole;
+        for (LoadBlock& b : blocks) {
+            b.x->reserve(n * b.cases.size());
+            whole.emplace_back(b.x->data(), n * b.cases.size() * sizeof(double));
+        }
+        PopulateBlocksSideBySide(whole);
+        for (LoadBlock& b : blocks) b.x->resize(n * b.cases.size());
+        RunParallel(static_cast<int>(at.size()), 1, [&](int j) {
+            const auto [k, i] = at[static_cast<size_t>(j)];
+            char* into = reinterpret_cast<char*>(blocks[k].x->data() + i * n);
+            if (!columns[static_cast<size_t>(j)].Into({{into, n * sizeof(double)}})) {
+                std::fprintf(stderr, "qelfea: the packed loads did not come back\n");
+                std::abort();
+            }
+        });
+        for (size_t j = 0; j < at.size(); ++j) {
+            LoadBlock& b = blocks[at[j].first];
+            if (b.freeLoaded < 0) b.freeLoaded = freeLoaded[j];
+        }
+        for (size_t k = 0; k < blocks.size(); ++k) {
+            if (blocks[k].freeLoaded >= 0) {
+                blocks.resize(k + 1);
+                break;
+            }
+        }
+        return blocks;
+    }
+};
 
 /// A large model's springs, and its plates where the run's loads do not read them, held packed while
 /// a linear run's factor and solves need neither; back bit for bit by Back or the end of the object.
@@ -372,9 +430,9 @@ void FeaAnalysis::ReportMemory(const char* point, const SparseCholesky* chol) co
         std::fprintf(stderr,
                      "[memory] engine, %s, beside the factor's values: symbolic factor %.0f, entry places %.0f, "
                      "numeric scratch %.0f, solves' structure %.0f MiB; the factor's values stored %.0f MiB, of them the "
-                     "unused upper triangles of the supernodes laid whole %.0f\n",
+                     "unused upper triangles of the supernodes laid whole %.0f (their whole pages in memory %.0f)\n",
                      point, p.symbolic * mib, p.places * mib, p.scratch * mib, p.solver * mib, p.stored * mib,
-                     p.unusedTriangles * mib);
+                     p.unusedTriangles * mib, p.unusedInMemory * mib);
     }
 }
 
@@ -486,8 +544,39 @@ void FeaAnalysis::ListsBack()
     m_listsAside.reset();
 }
 
+void FeaAnalysis::BuildLoadsAhead(const FeaSystem& sys, const SparseCholesky& chol, const std::vector<int>& cases)
+{
+    m_loadsAhead.reset();
+    const size_t n = static_cast<size_t>(sys.EquationCount());
+    if (cases.empty() || static_cast<double>(n * cases.size() * sizeof(double)) < 8.0 * static_cast<double>(PackedAside::s_from.load()))
+        return;
+    try {
+        auto ahead = std::make_unique<LoadsAhead>();
+        ahead->sys = &sys;
+        ahead->cases = cases;
+        ahead->chunk = LoadChunk(n, chol.FactorNonZeros(), cases.size());
+        ahead->onEquations = LoadsOnEquations(sys, cases);
+        ahead->columns.resize(cases.size());
+        ahead->freeLoaded.assign(cases.size(), -1);
+        // Every column side by side, each packed once it is built: a column a thread at a time in memory.
+        std::vector<uint8_t> made(cases.size(), 0);
+        RunParallel(static_cast<int>(cases.size()), 1, [&](int j) {
+            try {
+                std::vector<double> x(n);
+                sys.BuildLoadColumn(cases[static_cast<size_t>(j)], x.data());
+                ahead->freeLoaded[static_cast<size_t>(j)] = sys.LoadedFreeEquation(x.data(), 1);
+                ahead->columns[static_cast<size_t>(j)] = PackedBytes::Of({{reinterpret_cast<const char*>(x.data()), n * sizeof(double)}});
+                made[static_cast<size_t>(j)] = !ahead->columns[static_cast<size_t>(j)].Empty();
+            } catch (...) {   // built after the factor, for its message
+            }
+        });
+        if (std::all_of(made.begin(), made.end(), [](uint8_t m) { return m != 0; })) m_loadsAhead = std::move(ahead);
+    } catch (const std::bad_alloc&) {   // built after the factor instead
+    }
+}
+
 bool FeaAnalysis::FactorOrReport(FeaSystem& sys, SparseCholesky& chol, FeaLog& log, bool matrixAfter,
-                                 const PatternAnalysis* analysed, bool packLists)
+                                 const PatternAnalysis* analysed, bool packLists, const std::vector<int>* loadsAhead)
 {
     std::string err;
     auto t0 = std::chrono::steady_clock::now();
@@ -508,6 +597,7 @@ bool FeaAnalysis::FactorOrReport(FeaSystem& sys, SparseCholesky& chol, FeaLog& l
         chol.ReleasePattern();
         sys.ReleasePattern();
     }
+    if (loadsAhead) BuildLoadsAhead(sys, chol, *loadsAhead);   // the lists they read in, the factor's values not yet
     if (packLists) PackLists(sys);   // after the analysis (it read them) and the pattern
     malloc_trim(0);   // the pages that the assembly and the analysis freed go back before the factor's come in
     int64_t bad = -1;
@@ -537,19 +627,18 @@ bool FeaAnalysis::FactorOrReport(FeaSystem& sys, SparseCholesky& chol, FeaLog& l
     return true;
 }
 
-bool FeaAnalysis::HeldLoads(const FeaSystem& sys, const std::vector<int>& cases, FeaLog& log)
+bool FeaAnalysis::LoadsOnEquations(const FeaSystem& sys, const std::vector<int>& cases) const
 {
     const FeaModel& m = m_model;
-    // Loads on dofs that nothing holds: a mechanism in the full model, lost in a partial one.
     std::vector<uint8_t> inSet(m.cases.size(), 0);
     for (int c : cases) inSet[c] = 1;
-    // Pieces looked at side by side first: as a rule every load sits on a dof with equations.
     auto onEquations = [&](int caseIndex, int64_t g, double v) {
         if (!inSet[caseIndex] || std::fabs(v) < 1e-12) return true;
         const DofTerm *b, *e;
         sys.TermsOf(g, b, e);
         return b != e;
     };
+    // Pieces looked at side by side.
     const std::vector<size_t> cut = ListPieces(m.NodeLoadPositions());
     std::vector<uint8_t> pieceHeld(cut.size() - 1, 1);
     RunParallel(static_cast<int>(cut.size()) - 1, 1, [&](int k) {
@@ -557,7 +646,17 @@ bool FeaAnalysis::HeldLoads(const FeaSystem& sys, const std::vector<int>& cases,
         m.ForEachNodeLoadIn(cut[k], cut[k + 1], [&](int caseIndex, int64_t g, double v) { all = all && onEquations(caseIndex, g, v); });
         pieceHeld[static_cast<size_t>(k)] = all;
     });
-    if (std::all_of(pieceHeld.begin(), pieceHeld.end(), [](uint8_t h) { return h != 0; })) return true;
+    return std::all_of(pieceHeld.begin(), pieceHeld.end(), [](uint8_t h) { return h != 0; });
+}
+
+bool FeaAnalysis::HeldLoads(const FeaSystem& sys, const std::vector<int>& cases, FeaLog& log)
+{
+    const FeaModel& m = m_model;
+    // Loads on dofs that nothing holds: a mechanism in the full model, lost in a partial one.
+    std::vector<uint8_t> inSet(m.cases.size(), 0);
+    for (int c : cases) inSet[c] = 1;
+    // As a rule every load sits on a dof with equations.
+    if (LoadsOnEquations(sys, cases)) return true;
     ListsBack();   // the messages name nodes
     bool held = true;
     m.ForEachNodeLoad([&](int caseIndex, int64_t g, double v) {
@@ -589,25 +688,33 @@ bool FeaAnalysis::SolveCases(FeaSystem& sys, SparseCholesky& chol, const std::ve
     const FeaModel& m = m_model;
     auto t0 = std::chrono::steady_clock::now();
     chol.PrepareSolvesAside();   // beside the loads
-    LoadListsBack();
-    if (!HeldLoads(sys, cases, log)) return false;
     // Blocks of a few columns, each solved in its load array and kept as its cases' solutions (a
     // block's width picks the solve's kernels).
     const int64_t neq = sys.EquationCount();
     const size_t n = static_cast<size_t>(neq);
-    const size_t chunk = std::clamp<size_t>(
-        n > 0 ? static_cast<size_t>(kBatchShare * chol.FactorNonZeros() / (5.0 * static_cast<double>(n))) : cases.size(), 4,
-        kNonlinearBatch);
+    const size_t chunk = LoadChunk(n, chol.FactorNonZeros(), cases.size());
+    std::unique_ptr<LoadsAhead> ahead = std::move(m_loadsAhead);
+    if (ahead && (ahead->sys != &sys || ahead->cases != cases || ahead->chunk != chunk)) ahead.reset();
+    if (!ahead || !ahead->onEquations) {
+        LoadListsBack();
+        if (!HeldLoads(sys, cases, log)) return false;
+    }
     // The blocks' loads first, built side by side (up to one that loads a free equation), then all
     // solved side by side, each block to the bits of its own solve; the errors as of the blocks in turn.
-    std::vector<LoadBlock> blocks = BuildLoadBlocks(sys, cases, chunk, *m_cache);
+    std::vector<LoadBlock> blocks;
+    if (ahead) {
+        blocks = ahead->Blocks(n);
+        ahead.reset();
+    } else {
+        blocks = BuildLoadBlocks(sys, cases, chunk, *m_cache);
+    }
     if (!blocks.empty() && blocks.back().failed) std::rethrow_exception(blocks.back().failed);
     const int64_t freeLoaded = blocks.empty() ? -1 : blocks.back().freeLoaded;
     if (freeLoaded >= 0) blocks.pop_back();
     std::vector<std::pair<double*, int>> sets;
     for (LoadBlock& b : blocks) sets.push_back({b.x->data(), static_cast<int>(b.cases.size())});
     std::string err;
-    if (neq > 0) PackLists(sys);   // back with the factor's end, or for the next loads or message
+    if (neq > 0 && !m_loadListsAside) PackLists(sys);   // back with the factor's end, or for the next loads or message
     if (neq > 0 && !chol.Solve(sets, &err)) {
         log.Error(err);
         return false;
@@ -1134,7 +1241,9 @@ bool FeaAnalysis::Solve(int runMode, FeaLog& log, const Progress& progress)
                           return w[0] != 0.0 || w[1] != 0.0 || w[2] != 0.0;
                       }));
     // Nor do they read the system's lists or the nodes and their loads (PackLists).
-    if (m_full->EquationCount() > 0 && !FactorOrReport(*m_full, chol, log, nonlinear, &early, !nonlinear)) return false;
+    if (m_full->EquationCount() > 0 &&
+        !FactorOrReport(*m_full, chol, log, nonlinear, &early, !nonlinear, nonlinear ? nullptr : &fullCases))
+        return false;
     ReportMemory("factor made", &chol);
     if (progress) progress(L"求解荷载工况", 60);
     if (runMode == 2 && m.nonlinear.present) log.Info("run mode 2: *NONL_CTRL not applied, springs on their compression branch");

@@ -120,7 +120,9 @@ public:
     /// Bytes of the model, the systems' lists and the results held (capacity; not the factor).
     size_t Bytes() const;
     /// A linear run's springs and plates (plates only where no case takes the self weight) of at
-    /// least this many bytes wait packed from the factor on till it has gone (8 MiB unless told; for tests).
+    /// least this many bytes wait packed from the factor on till it has gone, and its cases' loads of
+    /// eight times as many are built before the factor and wait packed till the solves (8 MiB unless
+    /// told; for tests).
     static void PackModelFrom(size_t bytes);
 
     const FeaModel& Model() const { return m_model; }
@@ -155,8 +157,16 @@ private:
     double ResultBytes() const;
     /// packLists: the system's lists packed (PackLists) once the pattern is analysed; they come back
     /// before a failing factorisation's message.
+    /// loadsAhead: the cases whose loads are built before the factor (BuildLoadsAhead).
     bool FactorOrReport(FeaSystem& sys, SparseCholesky& chol, FeaLog& log, bool matrixAfter,
-                        const PatternAnalysis* analysed = nullptr, bool packLists = false);
+                        const PatternAnalysis* analysed = nullptr, bool packLists = false,
+                        const std::vector<int>* loadsAhead = nullptr);
+    /// Large loads of the cases built while the lists they read are in, before the factor's values
+    /// come (the system analysed), and held packed till SolveCases takes them: the solves then have
+    /// the cases' columns without the lists beside them.
+    void BuildLoadsAhead(const FeaSystem& sys, const SparseCholesky& chol, const std::vector<int>& cases);
+    /// Whether every node load of the cases sits on a dof with equations (HeldLoads' quick answer).
+    bool LoadsOnEquations(const FeaSystem& sys, const std::vector<int>& cases) const;
     /// A large system's lists and the model's nodes and node loads, packed while the factor and the
     /// solves read none: those that the node loads read until LoadListsBack, the others (unless the
     /// cases' loads read them too: frame loads, self weight) until ListsBack, at the factor's end.
@@ -196,6 +206,8 @@ private:
     class PackedAside;
     std::unique_ptr<PackedAside> m_packedAside;
     std::unique_ptr<PackedLists> m_loadListsAside, m_listsAside;
+    struct LoadsAhead;
+    std::unique_ptr<LoadsAhead> m_loadsAhead;
     void JoinRelease();
     FeaTimings m_timings;
 };

@@ -421,25 +421,29 @@ void ZeroPages(double* x, size_t count)
 /// join in later share what is left.
 class ChunkedZero {
 public:
-    ChunkedZero(double* x, size_t count) : m_x(x), m_count(count) {}
+    ChunkedZero(double* x, size_t count) : ChunkedZero(x, {{0, count}}) {}
+    /// The ranges [b, e) of x alone, ascending.
+    ChunkedZero(double* x, const std::vector<std::pair<size_t, size_t>>& ranges) : m_x(x)
+    {
+        for (const auto& [b, e] : ranges)
+            for (size_t at = b; at < e; at += kClearChunk) m_chunks.emplace_back(at, std::min(e, at + kClearChunk));
+    }
     /// Zeroes chunks until none is left.
     void Help()
     {
-        for (size_t c; (c = m_next.fetch_add(1, std::memory_order_relaxed)) < Chunks();) {
-            const size_t b = c * kClearChunk, e = std::min(m_count, b + kClearChunk);
-            ZeroPages(m_x + b, e - b);
-        }
+        for (size_t c; (c = m_next.fetch_add(1, std::memory_order_relaxed)) < Chunks();)
+            ZeroPages(m_x + m_chunks[c].first, m_chunks[c].second - m_chunks[c].first);
     }
     /// No chunk is taken from now on (the array is not wanted any more).
     void Stop() { m_next.store(Chunks(), std::memory_order_relaxed); }
-    size_t Chunks() const { return (m_count + kClearChunk - 1) / kClearChunk; }
+    size_t Chunks() const { return m_chunks.size(); }
     /// Set once the threads that start it may be joined.
     std::atomic<bool> started{false};
 
 private:
     static constexpr size_t kClearChunk = (size_t{4} << 20) / sizeof(double);
     double* m_x;
-    size_t m_count;
+    std::vector<std::pair<size_t, size_t>> m_chunks;
     std::atomic<size_t> m_next{0};
 };
 
@@ -1357,6 +1361,87 @@ struct FactorLayout {
         return start[s] + (whole[s] ? j * nsrow + j : TriangleColumn(nscol, j) + j);
     }
 };
+
+/// A's values of this many bytes or more: the pages of the whole supernodes of a fresh factor (the
+/// top of a large one) come in once A's values have gone, for then both are not in memory at once.
+std::atomic<size_t> s_topAfterValues{size_t{64} << 20};
+
+/// The values of the whole supernodes: [begin, end) places in the factor's values, ascending, adjacent
+/// ones joined.
+std::vector<std::pair<size_t, size_t>> WholeRanges(const FactorLayout& f)
+{
+    std::vector<std::pair<size_t, size_t>> out;
+    for (size_t s = 0; s < f.whole.size(); ++s) {
+        if (!f.whole[s]) continue;
+        const size_t b = static_cast<size_t>(f.start[s]), e = static_cast<size_t>(f.start[s + 1]);
+        if (!out.empty() && out.back().second == b) out.back().second = e;
+        else out.emplace_back(b, e);
+    }
+    return out;
+}
+
+/// [0, count) without the ranges given (ascending).
+std::vector<std::pair<size_t, size_t>> OtherRanges(const std::vector<std::pair<size_t, size_t>>& ranges, size_t count)
+{
+    std::vector<std::pair<size_t, size_t>> out;
+    size_t at = 0;
+    for (const auto& [b, e] : ranges) {
+        if (b > at) out.emplace_back(at, b);
+        at = e;
+    }
+    if (at < count) out.emplace_back(at, count);
+    return out;
+}
+
+/// The pages wholly inside the unused upper triangles of the whole supernodes' diagonal blocks of the
+/// factor L whose values (laid out by f) are at x: [begin, end) addresses, ascending, adjacent ones
+/// joined. Nothing reads or writes them.
+std::vector<std::pair<uintptr_t, uintptr_t>> UnusedPages(const cholmod_factor& L, const FactorLayout& f, const double* x)
+{
+    static const uintptr_t page = sysconf(_SC_PAGESIZE) > 0 ? static_cast<uintptr_t>(sysconf(_SC_PAGESIZE)) : 4096;
+    std::vector<std::pair<uintptr_t, uintptr_t>> out;
+    const int64_t* super = static_cast<const int64_t*>(L.super);
+    const int64_t* pi = static_cast<const int64_t*>(L.pi);
+    for (size_t s = 0; s < L.nsuper && s < f.whole.size(); ++s) {
+        const int64_t nscol = super[s + 1] - super[s], nsrow = pi[s + 1] - pi[s];
+        if (!f.whole[s] || static_cast<uintptr_t>(nscol) * sizeof(double) <= page) continue;
+        for (int64_t j = 1; j < nscol; ++j) {   // rows 0 .. j - 1 of column j
+            const uintptr_t b = reinterpret_cast<uintptr_t>(x + f.start[s] + j * nsrow);
+            const uintptr_t pb = (b + page - 1) / page * page, pe = (b + static_cast<uintptr_t>(j) * sizeof(double)) / page * page;
+            if (pb >= pe) continue;
+            if (!out.empty() && out.back().second == pb) out.back().second = pe;
+            else out.emplace_back(pb, pe);
+        }
+    }
+    return out;
+}
+
+/// Brings in for writing the pages of the ranges of x (places, ascending) but those of skip (addresses,
+/// ascending), their content kept: beside threads that write them. A hint: where the kernel has no
+/// such call, the pages come in as they are written.
+void PopulateBeside(double* x, const std::vector<std::pair<size_t, size_t>>& ranges,
+                    const std::vector<std::pair<uintptr_t, uintptr_t>>& skip)
+{
+    static const uintptr_t page = sysconf(_SC_PAGESIZE) > 0 ? static_cast<uintptr_t>(sysconf(_SC_PAGESIZE)) : 4096;
+    size_t k = 0;
+    auto populate = [](uintptr_t b, uintptr_t e) {
+        constexpr uintptr_t kPiece = uintptr_t{4} << 20;
+        for (uintptr_t at = b; at < e; at += kPiece)
+            if (::madvise(reinterpret_cast<void*>(at), std::min(kPiece, e - at), MADV_POPULATE_WRITE) != 0) return false;
+        return true;
+    };
+    for (const auto& [rb, re] : ranges) {
+        uintptr_t b = reinterpret_cast<uintptr_t>(x + rb) / page * page;
+        const uintptr_t e = (reinterpret_cast<uintptr_t>(x + re) + page - 1) / page * page;
+        while (k < skip.size() && skip[k].second <= b) ++k;
+        for (; b < e; ++k) {
+            const uintptr_t until = k < skip.size() ? std::min(e, skip[k].first) : e;
+            if (until > b && !populate(b, until)) return;
+            if (k >= skip.size() || skip[k].first >= e) break;
+            b = skip[k].second;
+        }
+    }
+}
 
 /// Set for tests and benchmarks: every supernode of the factors analysed from then on whole.
 std::atomic<bool> s_wholeSupernodes{false};
@@ -3480,7 +3565,7 @@ public:
         std::vector<int64_t> groupStarts;
         std::shared_ptr<const SharedSymbolic> symbolic;
         std::shared_ptr<const EntryPlaces> places;      // null: packed, or the pattern is kept instead
-        PackedPlaces packed;                            // the places while no factor uses them
+        std::shared_ptr<const PackedPlaces> packed;     // the places while no factor uses them whole
         std::vector<int64_t> colStart, rowIndex;
         // The symbolic factor while no factor uses it (symbolic then null): its arrays packed, the
         // rest of it with the arrays' pointers cleared, and which arrays it had of how many items.
@@ -3558,10 +3643,10 @@ public:
                     k->packedSymbolic = PackedBytes{};
                 }
                 symbolic = k->symbolic;
-                if (!k->places && !k->packed.Empty()) {
-                    k->places = k->packed.Unpack();
+                if (!k->places && k->packed) {
+                    k->places = k->packed->Unpack();
                     if (!k->places) continue;   // out of memory: analysed afresh
-                    k->packed = PackedPlaces{};
+                    k->packed.reset();
                 }
                 held = k->places;
                 if (!held) same = k->colStart == a.colStart && k->rowIndex == a.rowIndex;
@@ -3673,8 +3758,8 @@ public:
             if (!k || PlacesBytes(*k->places) < s_packFrom.load()) return;
             held = k->places;
         }
-        PackedPlaces packed = PackedPlaces::Of(*held);
-        if (packed.Empty()) return;
+        auto packed = std::make_shared<const PackedPlaces>(PackedPlaces::Of(*held));
+        if (packed->Empty()) return;
         std::lock_guard<std::mutex> guard(m_lock);
         if (k->places == held && held.use_count() == 2) {
             k->packed = std::move(packed);
@@ -3689,6 +3774,22 @@ public:
                e.updates.size() * sizeof(EntryPlaces::Update) + (e.parent.size() + e.work.size()) * sizeof(int64_t);
     }
     static void SetPackFrom(size_t bytes) { s_packFrom.store(bytes); }
+    static size_t PackFrom() { return s_packFrom.load(); }
+
+    /// The places of a factor packed once its numeric phase no longer reads their blocks: the store
+    /// holds those packed instead of these. True when then no one but the caller holds these (its
+    /// reference alone: none to compare them to a pattern).
+    bool KeepPacked(const std::shared_ptr<const SharedSymbolic>& symbolic, const std::shared_ptr<const EntryPlaces>& places,
+                    const std::shared_ptr<const PackedPlaces>& packed)
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        for (const auto& k : m_kept)
+            if (k->symbolic == symbolic && k->places == places) {
+                k->places.reset();
+                k->packed = packed;
+            }
+        return places.use_count() == 1;
+    }
     size_t PackedSymbolicBytes()
     {
         std::lock_guard<std::mutex> guard(m_lock);
@@ -3700,7 +3801,7 @@ public:
     {
         std::lock_guard<std::mutex> guard(m_lock);
         size_t n = 0;
-        for (const auto& k : m_kept) n += k->packed.Bytes();
+        for (const auto& k : m_kept) n += k->packed ? k->packed->Bytes() : 0;
         return n;
     }
 
@@ -3811,6 +3912,8 @@ struct SparseCholesky::Impl {
     cholmod_factor* factor = nullptr;
     std::shared_ptr<const SharedSymbolic> symbolic;    // whose shell factor is (null: factor is its own)
     std::shared_ptr<const EntryPlaces> places;  // A's entries by supernode (null: the library factorises)
+    std::shared_ptr<const PackedPlaces> placesPacked;   // of places, packed before the numeric phase's arithmetic
+    bool placesSlim = false;                // places without their entries' blocks (placesPacked has them)
     std::shared_ptr<const FactorLayout> layout; // of the factor's values when ownLayout (else the library's)
     bool ownLayout = false;
     size_t libraryValues = 0;               // the factor's values as the library lays them
@@ -3819,6 +3922,8 @@ struct SparseCholesky::Impl {
     bool zeroed = false;                    // and all zero (no factorisation in them yet)
     std::thread toucher;                    // touching them, joined before they are used
     std::shared_ptr<ChunkedZero> touching;  // what the toucher zeroes, shared with the threads that join it
+    std::vector<std::pair<size_t, size_t>> later;   // factor values (fresh, zero) whose pages come in after A's values
+    std::thread lateToucher;                // bringing them in, beside the numeric phase
     std::unique_ptr<SupernodalSolver> solver;   // made at the first solve on a factor
     std::thread preparer;                   // making it aside, joined before it is used
     std::vector<NumericScratch> scratch;        // of the numeric phase's threads
@@ -3862,6 +3967,61 @@ struct SparseCholesky::Impl {
         if (toucher.joinable()) toucher.join();
         touching.reset();
     }
+    /// The pages of the values left for later brought in on a thread of their own (but those of the
+    /// unused triangles), beside the numeric phase, which writes them first only at the top.
+    void BringInLater()
+    {
+        if (later.empty() || !factor || !layout) return;
+        auto ranges = std::make_shared<std::vector<std::pair<size_t, size_t>>>(std::move(later));
+        later.clear();
+        double* x = static_cast<double*>(factor->x);
+        auto skip = std::make_shared<std::vector<std::pair<uintptr_t, uintptr_t>>>(UnusedPages(*factor, *layout, x));
+        try {
+            lateToucher = std::thread([x, ranges, skip] { PopulateBeside(x, *ranges, *skip); });
+        } catch (const std::system_error&) {   // they come in as they are written
+        }
+    }
+    /// Once A's values are in the factor the numeric phase reads the places' update lists alone: large
+    /// places (twice the size from which kept ones are packed) are packed then, in the room A's values
+    /// gave back (the store keeps them so, and the factor kept alone has nothing to pack), and where no
+    /// one else holds them their entries' blocks are given back; a later factorisation unpacks them.
+    void SlimPlaces()
+    {
+        if (!places || placesSlim || AnalysisStore::PlacesBytes(*places) < 2 * AnalysisStore::PackFrom() ||
+            (places->blocks.size() == 0 && places->entry.size() == 0))
+            return;
+        try {
+            auto packed = std::make_shared<const PackedPlaces>(PackedPlaces::Of(*places));
+            if (packed->Empty()) return;
+            placesPacked = packed;
+            if (symbolic ? !AnalysisStore::Get().KeepPacked(symbolic, places, packed) : places.use_count() != 1) return;
+            EntryPlaces& e = const_cast<EntryPlaces&>(*places);   // made by PlacesOf, not const
+            auto drop = [](auto& a, size_t item) {
+                if (a.size() > 0) DropPagesSideBySide(&a[0], a.size() * item);
+                a = std::remove_reference_t<decltype(a)>();
+            };
+            drop(e.blocks, sizeof(EntryPlaces::Block));
+            drop(e.entry, sizeof(uint32_t));
+            drop(e.place, sizeof(uint32_t));
+            placesSlim = true;
+        } catch (const std::bad_alloc&) {   // kept whole
+        }
+    }
+    /// The places whole again after SlimPlaces; false when out of memory.
+    bool WholePlaces()
+    {
+        if (!placesSlim) return true;
+        std::shared_ptr<EntryPlaces> whole = placesPacked ? placesPacked->Unpack() : nullptr;
+        if (!whole) return false;
+        places = std::move(whole);
+        placesSlim = false;
+        return true;
+    }
+    void JoinLate()
+    {
+        if (lateToucher.joinable()) lateToucher.join();
+        later.clear();
+    }
     /// The solves' tree and the permutation's cycles of the factor, side by side on a large one;
     /// in turn beside the numeric phase (a fresh thread there waits for the pages the factor's
     /// toucher brings in, and the pool is left to the numeric phase).
@@ -3893,6 +4053,10 @@ struct SparseCholesky::Impl {
         JoinPreparer();
         if (touching) touching->Stop();   // the values go unused
         JoinToucher();
+        JoinLate();
+        if (placesSlim) places.reset();   // of no use without the packed ones
+        placesPacked.reset();
+        placesSlim = false;
         touched = nullptr;
         zeroed = false;
         solver.reset();
@@ -4087,7 +4251,13 @@ bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, 
             d.touched = static_cast<double*>(L.x);
         } else if (real) {
             d.zeroed = true;
-            auto zero = std::make_shared<ChunkedZero>(static_cast<double*>(L.x), L.xsize);
+            // Fresh pages are zero: where A's values are large, the top's come in after them.
+            std::vector<std::pair<size_t, size_t>> now{{0, L.xsize}};
+            if (d.nnz * sizeof(double) >= s_topAfterValues.load()) {
+                d.later = WholeRanges(*d.layout);
+                now = OtherRanges(d.later, L.xsize);
+            }
+            auto zero = std::make_shared<ChunkedZero>(static_cast<double*>(L.x), now);
             auto touch = [evicted, zero, count = L.xsize] {
                 for (void* p : evicted) std::free(p);
                 // What the heaps hold freed (the input's and the assembly's threads') goes back
@@ -4159,7 +4329,16 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, std::vector<do
     // Our numeric phase checks the pivots itself; the library's against A's diagonal after it.
     const bool ownNumeric = d.places && !d.places->start.empty() && d.ownLayout && m_numeric == Numeric::Own;
     std::vector<double> diag;
-    if (!ownNumeric) {
+    if (!ownNumeric && d.diagonal.size() != static_cast<size_t>(m_n) && d.a->p) {   // given back by our numeric phase
+        const int64_t* colStart = static_cast<const int64_t*>(d.a->p);
+        const int64_t* rowIndex = static_cast<const int64_t*>(d.a->i);
+        d.diagonal.resize(static_cast<size_t>(m_n));
+        for (int64_t j = 0; j < m_n; ++j) {
+            const int64_t last = colStart[j + 1] - 1;
+            d.diagonal[j] = last >= colStart[j] && rowIndex[last] == j ? last : -1;
+        }
+    }
+    if (!ownNumeric && d.diagonal.size() == static_cast<size_t>(m_n)) {
         diag.assign(static_cast<size_t>(m_n), 0.0);
         // In ranges side by side on a large system (the diagonal's entries are spread over all of A's).
         const int parts = d.common.fl < 2e8 ? 1 : AnalysisThreads(m_threads);
@@ -4173,6 +4352,10 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, std::vector<do
     d.JoinToucher(d.nnz < (size_t{1} << 17) ? 0 : AnalysisThreads(m_threads));
     int64_t vanishing = -1;   // our numeric phase checks the pivots itself (the factor's order)
     bool checked = false;
+    if (ownNumeric && d.diagonal.capacity() > 0) {   // the library's numeric phase alone reads it
+        DropPagesSideBySide(d.diagonal.data(), d.diagonal.capacity() * sizeof(int64_t));
+        decltype(d.diagonal)().swap(d.diagonal);
+    }
     if (ownNumeric) {
         cholmod_factor* L = d.factor;
         if (L->xtype == CHOLMOD_PATTERN && !cholmod_l_change_factor(CHOLMOD_REAL, 1, 1, 1, 1, L, &d.common)) {
@@ -4181,9 +4364,14 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, std::vector<do
         }
         double* Lx = static_cast<double*>(L->x);
         if (Lx != d.touched) {
+            d.JoinLate();
             ZeroLarge(Lx, L->xsize);
             d.touched = Lx;
             d.zeroed = true;
+        }
+        if (!d.WholePlaces()) {
+            if (err) *err = "out of memory";
+            return false;
         }
         // Factors below this much work stay on one thread (threads would cost more than they save).
         const int threads = d.common.fl < 2e8 ? 1 : (m_threads > 0 ? m_threads : ProcessThreadCount());
@@ -4195,9 +4383,12 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, std::vector<do
             d.a->x = nullptr;
             // Their pages go back before the numeric phase's work space comes in.
             FreeSideBySide(*release);
+            d.SlimPlaces();
         }
+        d.BringInLater();
         d.zeroed = false;
         const int64_t bad = numeric.Run();
+        d.JoinLate();
         vanishing = numeric.Vanishing();
         checked = true;
         L->minor = bad < 0 ? static_cast<size_t>(m_n) : static_cast<size_t>(bad);
@@ -4212,6 +4403,7 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, std::vector<do
         d.solver.reset();
         if (d.ownLayout) {
             cholmod_factor* L = d.factor;
+            d.JoinLate();
             if (L->x) cholmod_l_free(L->xsize, sizeof(double), L->x, &d.common);
             L->x = nullptr;
             L->xtype = CHOLMOD_PATTERN;
@@ -4326,6 +4518,8 @@ void SparseCholesky::KeepFactorOnly()
     d.JoinPreparer();
     d.JoinToucher();
     d.places.reset();
+    d.placesPacked.reset();
+    d.placesSlim = false;
     decltype(d.diagonal)().swap(d.diagonal);
     d.scratch = std::vector<NumericScratch>{};
     d.loadedDiagonal = std::vector<double>{};
@@ -4488,6 +4682,7 @@ size_t SparseCholesky::PackedPlacesBytes() { return AnalysisStore::Get().PackedP
 size_t SparseCholesky::PackedSymbolicBytes() { return AnalysisStore::Get().PackedSymbolicBytes(); }
 void SparseCholesky::HashPatternsAlike(bool alike) { AnalysisStore::SetAlike(alike); }
 void SparseCholesky::LaySupernodesWhole(bool whole) { s_wholeSupernodes = whole; }
+void SparseCholesky::TopAfterValuesFrom(size_t bytes) { s_topAfterValues = bytes; }
 
 double SparseCholesky::OrderingSeconds() const { return m_impl->orderingSeconds; }
 double SparseCholesky::SymbolicSeconds() const { return m_impl->symbolicSeconds; }
@@ -4535,6 +4730,13 @@ SparseCholesky::HeldParts SparseCholesky::HeldBytes() const
                 const double nscol = static_cast<double>(super[s + 1] - super[s]);
                 out.unusedTriangles += 8.0 * nscol * (nscol - 1.0) / 2.0;
             }
+        std::vector<unsigned char> in;
+        for (const auto& [b, e] : UnusedPages(*L, *d.layout, static_cast<const double*>(L->x))) {
+            const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE)), pages = (e - b) / page;
+            in.resize(pages);
+            if (::mincore(reinterpret_cast<void*>(b), e - b, in.data()) != 0) continue;
+            for (unsigned char c : in) out.unusedInMemory += (c & 1) ? static_cast<double>(page) : 0.0;
+        }
     }
     if (solverMade) out.solver += of(d.cycles);
     out.solver += of(d.column);

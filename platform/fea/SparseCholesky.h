@@ -121,6 +121,7 @@ public:
     struct HeldParts {
         double symbolic = 0, places = 0, scratch = 0, solver = 0;
         double stored = 0, unusedTriangles = 0;   // the factor's values: all, and the whole supernodes' upper triangles
+        double unusedInMemory = 0;                // the pages wholly inside those triangles that are in memory
     };
     HeldParts HeldBytes() const;
     /// The BLAS that serves the dense kernels and the processor kind it runs for, for the log.
@@ -137,8 +138,9 @@ public:
     /// Drops the kept analyses.
     static void ForgetAnalyses();
     /// Kept entry places and symbolic factors of at least this many bytes wait packed (8 MiB unless
-    /// told; for tests): the places once their factor is kept alone, the symbolic factor once no
-    /// factor uses it; and the packed bytes of each that the kept analyses hold.
+    /// told; for tests): the places once their factor is kept alone (places of twice as many bytes
+    /// once given-away values are in their factor), the symbolic factor once no factor uses it; and
+    /// the packed bytes of each that the kept analyses hold.
     static void PackKeptPlacesFrom(size_t bytes);
     static size_t PackedPlacesBytes();
     static size_t PackedSymbolicBytes();
@@ -149,6 +151,10 @@ public:
     /// kept analyses) hold every supernode whole, as the library lays them, the unused upper
     /// triangles of their diagonal blocks stored too.
     static void LaySupernodesWhole(bool whole);
+    /// A fresh factor whose A's values are this large or more (64 MiB unless told; for tests) brings
+    /// its whole supernodes' pages in once A's values are in it and given back, and never the pages
+    /// inside their diagonal blocks' unused upper triangles; the others' pages come in beside the analysis.
+    static void TopAfterValuesFrom(size_t bytes);
 
     /// Smallest ratio pivot / diagonal accepted before a pivot is called vanishing.
     static constexpr double kPivotRatio = 1e-12;

@@ -251,3 +251,35 @@ TEST(FeaRecovery, ListsPackedAsideComeBackForTheMessageOfAFailure)
         EXPECT_EQ(first[0], first[1]);
     }
 }
+
+// Two members pinned at a joint leave its rotation without stiffness: a moment on it is a mechanism,
+// named alike whether the cases' loads are built before the factor and packed (from the first byte)
+// or after it; the load on the joint alone is no mechanism either way.
+TEST(FeaRecovery, LoadsBuiltBeforeTheFactorNameALoadOnAFreeDofAsAfter)
+{
+    struct Guard {
+        ~Guard() { qelfea::FeaAnalysis::PackModelFrom(size_t{8} << 20); }
+    } guard;
+    std::ifstream in(featest::DataFile("frame_hinged_joint.dat"));
+    std::stringstream read;
+    read << in.rdbuf();
+    const std::string held = read.str(), load = "2 F=0.0,0.0,-10.000,0.000,0.000,0.0";
+    std::string turned = held;
+    ASSERT_NE(turned.find(load), std::string::npos);
+    turned.replace(turned.find(load), load.size(), "2 F=0.0,0.0,-10.000,0.000,5.000,0.0");
+    std::string first[2];
+    for (const size_t from : {size_t{0}, ~size_t{0}}) {
+        qelfea::FeaAnalysis::PackModelFrom(from);
+        {
+            qelfea::FeaAnalysis a;
+            qelfea::FeaLog log;
+            EXPECT_TRUE(a.RunText(held, 1, log, nullptr)) << log.FirstError();
+        }
+        qelfea::FeaAnalysis a;
+        qelfea::FeaLog log;
+        EXPECT_FALSE(a.RunText(turned, 1, log, nullptr));
+        first[from == 0 ? 0 : 1] = log.FirstError();
+    }
+    EXPECT_EQ(first[0], "mechanism: load on node 2 dof RY which no element stiffens");
+    EXPECT_EQ(first[0], first[1]);
+}

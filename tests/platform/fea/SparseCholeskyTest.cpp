@@ -1550,6 +1550,123 @@ TEST(SparseCholesky, TheFactorWithoutUpperTrianglesKeepsTheBitsOfWholeSupernodes
     }
 }
 
+/// The whole supernodes' pages brought in after A's values however small these are, while it lives.
+class TopAfterValues {
+public:
+    TopAfterValues() { SparseCholesky::TopAfterValuesFrom(0); }
+    ~TopAfterValues() { SparseCholesky::TopAfterValuesFrom(size_t{64} << 20); }
+    TopAfterValues(const TopAfterValues&) = delete;
+    TopAfterValues& operator=(const TopAfterValues&) = delete;
+};
+
+// A large fresh factor's top (its supernodes laid whole) comes into memory once A's values, given away,
+// are in the factor, and the pages wholly inside the top's unused upper triangles never: the solution is bit
+// for bit that of the factor whose pages all came in beside the analysis, on one and four threads (where
+// the pages all came in, the memory report counts those pages in memory), and A·x = b.
+TEST(SparseCholesky, TheTopComesInAfterAsValuesAndItsUnusedTrianglesNever)
+{
+    const LargeRaft raft(200);
+    const size_t n = raft.rhs.size();
+    for (int threads : {1, 4}) {
+        SCOPED_TRACE(std::to_string(threads) + " threads");
+        struct Run {
+            std::vector<double> x;
+            SparseCholesky::HeldParts held;
+        };
+        auto run = [&](bool after) {
+            std::unique_ptr<TopAfterValues> hold(after ? new TopAfterValues : nullptr);
+            SparseCholesky::ForgetAnalyses();
+            SparseCholesky::ReleaseKeptMemory();   // a fresh factor's block
+            Run out;
+            SparseCholesky chol;
+            chol.SetThreads(threads);
+            chol.SetNodeCoordinates(raft.xyz);
+            std::string err;
+            int64_t bad = -1;
+            EXPECT_TRUE(chol.Analyze(raft.sys.Pattern(), &err, &raft.groups)) << err;
+            EXPECT_TRUE(chol.Factorize(std::vector<double>(raft.sys.BaseValues()), bad, &err)) << err;
+            out.held = chol.HeldBytes();
+            out.x.resize(n);
+            EXPECT_TRUE(chol.Solve(raft.rhs.data(), out.x.data(), 1, &err)) << err;
+            return out;
+        };
+        const Run first = run(false), after = run(true);
+        EXPECT_EQ(after.x, first.x);
+        EXPECT_GT(first.held.unusedInMemory, 0.0);
+        EXPECT_LT(first.held.unusedInMemory, first.held.unusedTriangles);
+        EXPECT_EQ(after.held.unusedInMemory, 0.0);
+        std::vector<double> r(n);
+        raft.sys.Pattern().Multiply(raft.sys.BaseValues().data(), after.x.data(), r.data());
+        const double scale = std::max(1.0, MaxAbs(raft.rhs));
+        for (size_t i = 0; i < n; ++i) ASSERT_NEAR(r[i], raft.rhs[i], 1e-9 * scale) << "equation " << i;
+    }
+}
+
+// Once A's values, given away, are in the factor, its entry places wait packed in the kept analyses
+// (from then on, before the factor is kept alone) and the factor holds them without their entries'
+// blocks: the solution has the bits of a factor whose places stay whole, and so have a second
+// factorisation of the same object (the places unpacked for it) and a factor of a new analysis of the
+// pattern (the kept one, its places packed), on one and four threads; A·x = b.
+TEST(SparseCholesky, EntryPlacesPackedBesideTheNumericPhaseServeLaterFactors)
+{
+    struct Guard {
+        ~Guard() { SparseCholesky::PackKeptPlacesFrom(size_t{8} << 20); }
+    } guard;
+    const LargeRaft raft(110);
+    const size_t n = raft.rhs.size();
+    std::string err;
+    int64_t bad = -1;
+    auto analyse = [&](SparseCholesky& chol, int threads) {
+        chol.SetThreads(threads);
+        chol.SetNodeCoordinates(raft.xyz);
+        EXPECT_TRUE(chol.Analyze(raft.sys.Pattern(), &err, &raft.groups)) << err;
+    };
+    auto factorise = [&](SparseCholesky& chol) {
+        EXPECT_TRUE(chol.Factorize(std::vector<double>(raft.sys.BaseValues()), bad, &err)) << err;
+    };
+    auto solve = [&](SparseCholesky& chol) {
+        std::vector<double> x(n);
+        EXPECT_TRUE(chol.Solve(raft.rhs.data(), x.data(), 1, &err)) << err;
+        return x;
+    };
+    for (int threads : {1, 4}) {
+        SCOPED_TRACE(std::to_string(threads) + " threads");
+        SparseCholesky::PackKeptPlacesFrom(~size_t{0});
+        SparseCholesky::ForgetAnalyses();
+        std::vector<double> whole;
+        {
+            SparseCholesky chol;
+            analyse(chol, threads);
+            const double before = chol.HeldBytes().places;
+            factorise(chol);
+            EXPECT_EQ(chol.HeldBytes().places, before);   // A's diagonal's places gone, its values by the factor's columns in
+            whole = solve(chol);
+        }
+        SparseCholesky::PackKeptPlacesFrom(0);
+        SparseCholesky::ForgetAnalyses();
+        SparseCholesky chol;
+        analyse(chol, threads);
+        const double before = chol.HeldBytes().places;
+        EXPECT_EQ(SparseCholesky::PackedPlacesBytes(), 0u);
+        factorise(chol);
+        EXPECT_LT(chol.HeldBytes().places, before);
+        EXPECT_GT(SparseCholesky::PackedPlacesBytes(), 0u);
+        EXPECT_EQ(solve(chol), whole);
+        factorise(chol);
+        EXPECT_EQ(solve(chol), whole);
+        const int64_t reused = SparseCholesky::AnalysesReused();
+        SparseCholesky again;
+        analyse(again, threads);
+        EXPECT_EQ(SparseCholesky::AnalysesReused(), reused + 1);
+        factorise(again);
+        EXPECT_EQ(solve(again), whole);
+        std::vector<double> r(n);
+        raft.sys.Pattern().Multiply(raft.sys.BaseValues().data(), whole.data(), r.data());
+        const double scale = std::max(1.0, MaxAbs(raft.rhs));
+        for (size_t i = 0; i < n; ++i) ASSERT_NEAR(r[i], raft.rhs[i], 1e-9 * scale) << "equation " << i;
+    }
+}
+
 int ProcessThreads()
 {
     std::ifstream status("/proc/self/status");
