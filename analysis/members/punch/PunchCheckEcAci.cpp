@@ -726,6 +726,9 @@ void CheckSlabPass(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, d
     w.pSectRec[0] = PunchSectRec();
   } else {
     AddCheckPoints(ctx);
+    // A section whose every side lies on a rigid upper step or a free edge keeps one point, so that the
+    // body's row names its load and says why it is not checked.
+    if (w.nSectRecCount == 0 && w.nPierState == 1) w.nSectRecCount = 1, w.pSectRec[0] = PunchSectRec();
   }
   // Load polygon and combinations.
   const Poly& load = ownRegion ? hull : cone;
@@ -827,7 +830,8 @@ void CheckSlabPass(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, d
     if (w.bFourDir) {
       int counting = 0;
       for (int i = 1; i <= w.nSectCount; ++i) counting += w.pSectSideOff[i] == 0;
-      if (counting <= 1) w.nDirPierState[0] = 1;
+      // Nothing of the section counts beside the step: the step's own check stands (EN 1992-1-1 6.4.2(8)).
+      if (counting <= 1 || w.dUm <= 1e-6) w.nDirPierState[0] = 1;
     }
     if (state == 1) allFifty(kPunchSkipUpperStep);
   }

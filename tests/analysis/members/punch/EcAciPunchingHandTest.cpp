@@ -882,3 +882,36 @@ TEST_F(EcAciPunching, AciRaftColumnTakesOffEachPileBySharesOfTheSection) {
   for (int i = 1; i <= 4; ++i) EXPECT_NEAR(std::fabs(w.pSectX[i]), 575, 1e-6);
 }
 }  // namespace
+
+// A 600 mm column of 3000 kN on an upper pier 1600 × 1600 × 1200: its faces stand lH = 500 from the pier's
+// edges, below 2hH = 2400, so the pier is the column's head and only the section outside it is checked
+// (EN 1992-1-1 6.4.2(8)); the column's own row is not required and says so, under every edition. Beside
+// a free edge 2000 from the column's face (within 2·2d + the column: 6.4.2(4)) the side towards it runs
+// to the edge, the other three lie on the pier: still one row, not required, with the column's load.
+TEST_F(EcAciPunching, ColumnOnARigidUpperPierIsNotRequiredBesideAFreeEdgeToo) {
+  for (const double x : {0.0, 7700.0})
+    for (const int code : {0, 1, 2}) {
+      SCOPED_TRACE(testing::Message() << "x " << x << " code " << code);
+      DeleteMainModel();
+      CreateMainModel();
+      g_pCurModel = g_pMainModel;
+      body.m_aColumn.RemoveAll();
+      Setup(code);
+      CBaseModel& m = s.M();
+      const int col = Column(x, 0, 3000);
+      auto* pier = new CColumnPierDef();
+      pier->kind = CColumnPierDef::kUpper;
+      pier->x = pier->y = 1600;
+      pier->h = 1200;
+      m.m_aColumnPierDef.Add(pier);
+      m.m_aColumn[col]->m_nPier = 0;
+      Combine();
+      ColumnBody(col);
+      ResetPunchWorkspace();
+      ASSERT_EQ(body.CalcuPunch(TestPunchInput()), 1);
+      EXPECT_EQ(g_PunchWorkspace.nSkip, kPunchSkipUpperStep);
+      const PunchSectRec& g = Governing();
+      EXPECT_EQ(g.dRatio, 50.0);
+      EXPECT_NEAR(g.dFl, 3000, 1e-6);
+    }
+}
