@@ -915,3 +915,76 @@ TEST_F(EcAciPunching, ColumnOnARigidUpperPierIsNotRequiredBesideAFreeEdgeToo) {
       EXPECT_NEAR(g.dFl, 3000, 1e-6);
     }
 }
+
+// A 200 mm wall 6000 long (500 kN/m: 3000 kN) standing in a thickened area 400 below the 600 mm slab is
+// checked in the area as its head (EN 1992-1-1 6.4.2(8)-(11)): dH = 1000 − 50 = 950, k 1.4588, vmin 0.3378,
+// the section at 2dH = 1900 from the faces, stopped at the area's edges (a < 2dH) and raised there by 2dH/a.
+//   area 8000 × 2200 about the wall, a = 1000 all round: u = 2·(6000 + 200) + 2π·1000 = 18683.2,
+//     0.3378·1.9·18683.2·950/3e6 = 3.797;
+//   area 12000 × 6000, a ≥ 1900: u = 12400 + 2π·1900 = 24338.1, 0.3378·24338.1·950/3e6 = 2.603.
+// Four equal walls of a 6 × 6 m core in an 8 × 8 m area, drawn either way round, give four equal rows on
+// the area's depth.
+TEST_F(EcAciPunching, Ec2WallInAThickenedAreaTakesTheAreasDepthInsideIt) {
+  constexpr double kVmin950 = 0.33778;
+  auto area = [&](double a, double b) {
+    CBaseModel& m = s.M();
+    m.m_aRaft[0]->lID = 1;
+    auto* zone = new CRaft();
+    zone->m_nIndex = 1, zone->lID = 2, zone->nMainRaftId = 1, zone->nCeng = 1;
+    zone->thick = 400, zone->dBotElevat = -0.4;
+    const double outline[] = {-a, -b, a, -b, a, b, -a, b};
+    zone->SetOutline(outline, 4);
+    m.m_aRaft.Add(zone);
+  };
+  auto check = [&](int wall) {
+    body.m_aWall.RemoveAll();
+    body.m_nKind = kPunchWall;
+    body.m_aWall.Add(wall);
+    body.m_nBearId = 0, body.m_nBearSubId = 1;
+    ResetPunchWorkspace();
+    EXPECT_EQ(body.CalcuPunch(TestPunchInput()), 1);
+  };
+  const struct {
+    double a, b, u, raise, ratio;
+  } cases[] = {{4000, 1100, 12400 + 2 * kPi * 1000, 1.9, 3.797}, {6000, 3000, 12400 + 2 * kPi * 1900, 1.0, 2.603}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.a);
+    DeleteMainModel();
+    CreateMainModel();
+    g_pCurModel = g_pMainModel;
+    Setup(1);
+    area(c.a, c.b);
+    Wall(-3000, 0, 3000, 0, 500);
+    s.M().m_aShearWall[0]->m_nSubRaft = 1;
+    Combine();
+    check(0);
+    const PunchWorkspace& w = g_PunchWorkspace;
+    EXPECT_NEAR(w.dH0, 950, 1e-9);
+    EXPECT_NEAR(w.dUm, c.u, 1e-3);
+    const PunchSectRec& g = Governing();
+    EXPECT_NEAR(g.dFl, 3000, 1e-6);
+    EXPECT_NEAR(g.dRatio, kVmin950 * c.raise * c.u * 950 / 3e6, 2e-4);
+    EXPECT_NEAR(g.dRatio, c.ratio, 0.0015);
+  }
+  DeleteMainModel();
+  CreateMainModel();
+  g_pCurModel = g_pMainModel;
+  Setup(1);
+  area(4000, 4000);
+  Wall(-3000, -3000, 3000, -3000, 500);
+  Wall(3000, -3000, 3000, 3000, 500);
+  Wall(-3000, 3000, 3000, 3000, 500);
+  Wall(-3000, 3000, -3000, -3000, 500);
+  for (int i = 0; i < 4; ++i) s.M().m_aShearWall[i]->m_nSubRaft = 1;
+  Combine();
+  check(0);
+  const double u0 = g_PunchWorkspace.dUm, r0 = Governing().dRatio;
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    check(i);
+    EXPECT_NEAR(g_PunchWorkspace.dH0, 950, 1e-9);
+    EXPECT_NEAR(g_PunchWorkspace.dUm, u0, 1e-6);
+    EXPECT_NEAR(Governing().dRatio, r0, 1e-9);
+    EXPECT_NEAR(Governing().dFl, 3000, 1e-6);
+  }
+}
