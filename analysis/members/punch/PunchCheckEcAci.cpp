@@ -744,7 +744,8 @@ void CheckSlabPass(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, d
     AddCheckPoints(ctx);
     // A section whose every side lies on a rigid upper step or a free edge keeps one point, so that the
     // body's row names its load and says why it is not checked.
-    if (w.nSectRecCount == 0 && w.nPierState == 1) w.nSectRecCount = 1, w.pSectRec[0] = PunchSectRec();
+    if (w.nSectRecCount == 0 && w.nPierState == 1 && (kind == 0 || wallKind) && !reverse && !body.m_bUpward)
+      w.nSectRecCount = 1, w.pSectRec[0] = PunchSectRec();
   }
   // Load polygon and combinations.
   const Poly& load = ownRegion ? hull : cone;
@@ -846,8 +847,12 @@ void CheckSlabPass(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, d
     if (w.bFourDir) {
       int counting = 0;
       for (int i = 1; i <= w.nSectCount; ++i) counting += w.pSectSideOff[i] == 0;
-      // Nothing of the section counts beside the step: the step's own check stands (EN 1992-1-1 6.4.2(8)).
-      if (counting <= 1 || w.dUm <= 1e-6) w.nDirPierState[0] = 1;
+      // Nothing of the section counts beside the step (every direction on the step or at a free edge, or
+      // no length left): the step's own check stands (EN 1992-1-1 6.4.2(8)).
+      bool none = true, step = false;
+      for (int j = 1; j <= 4; ++j)
+        none = none && (w.nDirPierState[j] == 1 || w.nDirEdge[j] != 0), step = step || w.nDirPierState[j] == 1;
+      if (counting <= 1 || (step && (none || w.dUm <= 1e-6))) w.nDirPierState[0] = 1;
     }
     if (state == 1) allFifty(kPunchSkipUpperStep);
   }

@@ -885,20 +885,29 @@ TEST_F(EcAciPunching, AciRaftColumnTakesOffEachPileBySharesOfTheSection) {
 
 // A 600 mm column of 3000 kN on an upper pier 1600 × 1600 × 1200: its faces stand lH = 500 from the pier's
 // edges, below 2hH = 2400, so the pier is the column's head and only the section outside it is checked
-// (EN 1992-1-1 6.4.2(8)); the column's own row is not required and says so, under every edition. Beside
-// a free edge 2000 from the column's face (within 2·2d + the column: 6.4.2(4)) the side towards it runs
-// to the edge, the other three lie on the pier: still one row, not required, with the column's load.
+// (EN 1992-1-1 6.4.2(8)); the column's own row is not required and says so, under every edition, wherever
+// it stands: in the slab; 2000 from a free edge (within 2·2d + the column: 6.4.2(4)), the side towards it
+// running to the edge and the other three on the pier; 2200 from both edges of a re-entrant corner at the
+// origin (the raft less the quadrant x > 0, y > 0), where no direction is left to count.
 TEST_F(EcAciPunching, ColumnOnARigidUpperPierIsNotRequiredBesideAFreeEdgeToo) {
-  for (const double x : {0.0, 7700.0})
+  const struct {
+    double x, y;
+    bool notch;
+  } places[] = {{0, 0, false}, {7700, 0, false}, {-2500, -2500, true}};
+  for (const auto& p : places)
     for (const int code : {0, 1, 2}) {
-      SCOPED_TRACE(testing::Message() << "x " << x << " code " << code);
+      SCOPED_TRACE(testing::Message() << "at " << p.x << ", " << p.y << " code " << code);
       DeleteMainModel();
       CreateMainModel();
       g_pCurModel = g_pMainModel;
       body.m_aColumn.RemoveAll();
       Setup(code);
       CBaseModel& m = s.M();
-      const int col = Column(x, 0, 3000);
+      if (p.notch) {
+        const double outline[] = {-10000, -10000, 10000, -10000, 10000, 0, 0, 0, 0, 10000, -10000, 10000};
+        m.m_aRaft[0]->SetOutline(outline, 6);
+      }
+      const int col = Column(p.x, p.y, 3000);
       auto* pier = new CColumnPierDef();
       pier->kind = CColumnPierDef::kUpper;
       pier->x = pier->y = 1600;
@@ -988,3 +997,4 @@ TEST_F(EcAciPunching, Ec2WallInAThickenedAreaTakesTheAreasDepthInsideIt) {
     EXPECT_NEAR(Governing().dFl, 3000, 1e-6);
   }
 }
+
