@@ -932,7 +932,7 @@ TEST_F(EcAciPunching, ColumnOnARigidUpperPierIsNotRequiredBesideAFreeEdgeToo) {
 //     0.3378·1.9·18683.2·950/3e6 = 3.797;
 //   area 12000 × 6000, a ≥ 1900: u = 12400 + 2π·1900 = 24338.1, 0.3378·24338.1·950/3e6 = 2.603.
 // Four equal walls of a 6 × 6 m core in an 8 × 8 m area, drawn either way round, give four equal rows on
-// the area's depth.
+// the area's depth, for the punching and for the shear at their faces.
 TEST_F(EcAciPunching, Ec2WallInAThickenedAreaTakesTheAreasDepthInsideIt) {
   constexpr double kVmin950 = 0.33778;
   auto area = [&](double a, double b) {
@@ -988,6 +988,7 @@ TEST_F(EcAciPunching, Ec2WallInAThickenedAreaTakesTheAreasDepthInsideIt) {
   Combine();
   check(0);
   const double u0 = g_PunchWorkspace.dUm, r0 = Governing().dRatio;
+  double face0 = 0.0;
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
     check(i);
@@ -995,6 +996,11 @@ TEST_F(EcAciPunching, Ec2WallInAThickenedAreaTakesTheAreasDepthInsideIt) {
     EXPECT_NEAR(g_PunchWorkspace.dUm, u0, 1e-6);
     EXPECT_NEAR(Governing().dRatio, r0, 1e-9);
     EXPECT_NEAR(Governing().dFl, 3000, 1e-6);
+    // The shear at the faces takes its β from the same section: equal too.
+    ResetPunchWorkspace();
+    const double face = body.CalcuPunchRatioAtFace(TestPunchInput());
+    if (i == 0) face0 = face;
+    EXPECT_NEAR(face, face0, 1e-9);
   }
 }
 
