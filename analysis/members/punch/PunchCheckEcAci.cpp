@@ -452,19 +452,35 @@ bool ThickAreaHeads(const CBaseModel& model, const CPunchMember& body, HeadPass&
   return true;
 }
 
-// A column without a pier of its own standing in a thickened area below the slab: its head.
-bool ColumnHead(const CBaseModel& model, const CPunchMember& body, HeadPass& head) {
-  if (body.m_nKind != kPunchColumn || body.m_bUpward || body.m_bFsb || body.m_aColumn.GetSize() != 1 ||
-      body.m_aWall.GetSize() != 0 || body.m_aPile.GetSize() != 0)
-    return false;
+// A column without a pier of its own, or a single wall, standing in a thickened area below the slab: its
+// head. The member's own section lies inside the area at twice the area's depth from its faces, cut at its edges.
+bool MemberHead(const CBaseModel& model, const CPunchMember& body, HeadPass& head) {
+  if (body.m_bUpward || body.m_bFsb || body.m_aPile.GetSize() != 0) return false;
+  const bool column = body.m_nKind == kPunchColumn && body.m_aColumn.GetSize() == 1 && body.m_aWall.GetSize() == 0;
+  const bool wall = body.m_nKind == kPunchWall && body.m_aWall.GetSize() == 1 && body.m_aColumn.GetSize() == 0;
+  if (!column && !wall) return false;
   const CRaft* raft = body.GetBearRaft(model);
   const CRaft* area = body.GetBearSubRaft(model);
   if (raft == nullptr || area == nullptr || area->nCeng != 1 || !(area->thick > 0)) return false;
-  const CColumn* c = Item<CColumn>(model.m_aColumn, body.m_aColumn[0]);
-  if (c->GetPierDefPtr(model) != nullptr) return false;
   const double hH = (raft->dBotElevat - area->dBotElevat) * 1000;  // mm below the slab's bottom
   if (!(hH > 10.0)) return false;
-  if (!FillHead(ColumnOutline(model, *c), *area, c->m_dAng, hH, body.GetSlabH0(model), head)) return false;
+  Poly outline;
+  double angle = 0.0;
+  if (column) {
+    const CColumn* c = Item<CColumn>(model.m_aColumn, body.m_aColumn[0]);
+    if (c->GetPierDefPtr(model) != nullptr) return false;
+    outline = ColumnOutline(model, *c), angle = c->m_dAng;
+  } else {
+    const CShearWall* wl = Item<CShearWall>(model.m_aShearWall, body.m_aWall[0]);
+    gePolygon2d poly;
+    wl->GetOutlinePolygon(model, poly, 0.0, 0.0);
+    outline = PolyOf(poly);
+    gePoint2d a, b;
+    wl->GetBgPoint(a);
+    wl->GetEdPoint(b);
+    angle = std::atan2(b.y - a.y, b.x - a.x);
+  }
+  if (!FillHead(outline, *area, angle, hH, body.GetSlabH0(model), head)) return false;
   head.inside = true;
   return true;
 }
@@ -518,7 +534,7 @@ void CheckSlabByEdition(const PunchInput& ctx, CPunchMember& body, PunchEdition 
   std::vector<HeadPass> inside;
   if (ed == PunchEdition::kEc2 && std::fabs(x) > 1e-6) {
     if (ThickAreaHeads(ctx.model, body, head, &inside)) return CheckHead(ctx, body, x, head, inside);
-    if (ColumnHead(ctx.model, body, head)) return CheckSlabPass(ctx, body, ed, x, &head);
+    if (MemberHead(ctx.model, body, head)) return CheckSlabPass(ctx, body, ed, x, &head);
   }
   CheckSlabPass(ctx, body, ed, x, nullptr);
 }
@@ -726,6 +742,10 @@ void CheckSlabPass(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, d
     w.pSectRec[0] = PunchSectRec();
   } else {
     AddCheckPoints(ctx);
+    // A section whose every side lies on a rigid upper step or a free edge keeps one point, so that the
+    // body's row names its load and says why it is not checked.
+    if (w.nSectRecCount == 0 && w.nPierState == 1 && (kind == 0 || wallKind) && !reverse && !body.m_bUpward)
+      w.nSectRecCount = 1, w.pSectRec[0] = PunchSectRec();
   }
   // Load polygon and combinations.
   const Poly& load = ownRegion ? hull : cone;
@@ -827,7 +847,12 @@ void CheckSlabPass(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, d
     if (w.bFourDir) {
       int counting = 0;
       for (int i = 1; i <= w.nSectCount; ++i) counting += w.pSectSideOff[i] == 0;
-      if (counting <= 1) w.nDirPierState[0] = 1;
+      // Nothing of the section counts beside the step (every direction on the step or at a free edge, or
+      // no length left): the step's own check stands (EN 1992-1-1 6.4.2(8)).
+      bool none = true, step = false;
+      for (int j = 1; j <= 4; ++j)
+        none = none && (w.nDirPierState[j] == 1 || w.nDirEdge[j] != 0), step = step || w.nDirPierState[j] == 1;
+      if (counting <= 1 || (step && (none || w.dUm <= 1e-6))) w.nDirPierState[0] = 1;
     }
     if (state == 1) allFifty(kPunchSkipUpperStep);
   }

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "analysis/members/punch/PunchHandFixture.h"
 #include "common/ReportText.h"
 #include "reports/raft/CRaftTxt.h"
 #include "tests/analysis/reports/MemFile.h"
+#include "tests/analysis/reports/ReportRun.h"
 
 namespace {
 
@@ -99,4 +101,42 @@ TEST(RaftPunchReport, LegendBoxesAreFramed) {
   }
 }
 
+// The EC2 book's row of a column on a rigid upper pier (1600 × 1600 × 1200 under a 600 column: lH 500 <
+// 2hH 2400, EN 1992-1-1 6.4.2(8)) 2200 from both edges of a re-entrant corner of the raft: its check counts
+// no direction, so the row is not required and names the step, as the Chinese codes' and ACI books print
+// it, never "50.00 OK".
+class RaftPunchBookRows : public punchtest::PunchHandFixture {};
+
+TEST_F(RaftPunchBookRows, Ec2ColumnOnARigidPierIsNotRequiredWithItsReason) {
+  Build(10000, 10000, 1);
+  CBaseModel& m = s.M();
+  const double outline[] = {-10000, -10000, 10000, -10000, 10000, 0, 0, 0, 0, 10000, -10000, 10000};
+  m.m_aRaft[0]->SetOutline(outline, 6);
+  const int col = Column(-2500, -2500, 3000);
+  auto* pier = new CColumnPierDef();
+  pier->kind = CColumnPierDef::kUpper;
+  pier->x = pier->y = 1600;
+  pier->h = 1200;
+  m.m_aColumnPierDef.Add(pier);
+  m.m_aColumn[col]->m_nPier = 0;
+  Combine();
+  auto* b = new CPunchMember();
+  b->m_nKind = kPunchColumn, b->m_aColumn.Add(col), b->m_nBearId = 0, b->m_nBearSubId = -1;
+  m.m_aPunchMember.Add(b);
+  const RunContext run = ReportRunWithLists(m);
+  MemFile en;
+  CRaftTxtEU_EN().WritePunchTable(run, en.fp(), *m.m_aRaft[0]);
+  const std::string text = en.text();
+  const std::size_t row = text.find("Z-1 ");
+  ASSERT_NE(row, std::string::npos) << text;
+  const std::string line = text.substr(row, text.find('\n', row) - row);
+  EXPECT_NE(line.find("Not required"), std::string::npos) << line;
+  EXPECT_EQ(line.find("50.00"), std::string::npos) << line;
+  EXPECT_NE(text.find("Z-1: on a rigid step"), std::string::npos) << text;
+  MemFile cn;
+  CRaftTxtEU().WritePunchTable(run, cn.fp(), *m.m_aRaft[0]);
+  EXPECT_EQ(cn.text().find("50.00"), std::string::npos) << cn.text();
+}
+
 }  // namespace
+

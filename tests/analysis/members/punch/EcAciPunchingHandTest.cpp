@@ -882,3 +882,125 @@ TEST_F(EcAciPunching, AciRaftColumnTakesOffEachPileBySharesOfTheSection) {
   for (int i = 1; i <= 4; ++i) EXPECT_NEAR(std::fabs(w.pSectX[i]), 575, 1e-6);
 }
 }  // namespace
+
+// A 600 mm column of 3000 kN on an upper pier 1600 × 1600 × 1200: its faces stand lH = 500 from the pier's
+// edges, below 2hH = 2400, so the pier is the column's head and only the section outside it is checked
+// (EN 1992-1-1 6.4.2(8)); the column's own row is not required and says so, under every edition, wherever
+// it stands: in the slab; 2000 from a free edge (within 2·2d + the column: 6.4.2(4)), the side towards it
+// running to the edge and the other three on the pier; 2200 from both edges of a re-entrant corner at the
+// origin (the raft less the quadrant x > 0, y > 0), where no direction is left to count.
+TEST_F(EcAciPunching, ColumnOnARigidUpperPierIsNotRequiredBesideAFreeEdgeToo) {
+  const struct {
+    double x, y;
+    bool notch;
+  } places[] = {{0, 0, false}, {7700, 0, false}, {-2500, -2500, true}};
+  for (const auto& p : places)
+    for (const int code : {0, 1, 2}) {
+      SCOPED_TRACE(testing::Message() << "at " << p.x << ", " << p.y << " code " << code);
+      DeleteMainModel();
+      CreateMainModel();
+      g_pCurModel = g_pMainModel;
+      body.m_aColumn.RemoveAll();
+      Setup(code);
+      CBaseModel& m = s.M();
+      if (p.notch) {
+        const double outline[] = {-10000, -10000, 10000, -10000, 10000, 0, 0, 0, 0, 10000, -10000, 10000};
+        m.m_aRaft[0]->SetOutline(outline, 6);
+      }
+      const int col = Column(p.x, p.y, 3000);
+      auto* pier = new CColumnPierDef();
+      pier->kind = CColumnPierDef::kUpper;
+      pier->x = pier->y = 1600;
+      pier->h = 1200;
+      m.m_aColumnPierDef.Add(pier);
+      m.m_aColumn[col]->m_nPier = 0;
+      Combine();
+      ColumnBody(col);
+      ResetPunchWorkspace();
+      ASSERT_EQ(body.CalcuPunch(TestPunchInput()), 1);
+      EXPECT_EQ(g_PunchWorkspace.nSkip, kPunchSkipUpperStep);
+      const PunchSectRec& g = Governing();
+      EXPECT_EQ(g.dRatio, 50.0);
+      EXPECT_NEAR(g.dFl, 3000, 1e-6);
+    }
+}
+
+// A 200 mm wall 6000 long (500 kN/m: 3000 kN) standing in a thickened area 400 below the 600 mm slab is
+// checked in the area as its head (EN 1992-1-1 6.4.2(8)-(11)): dH = 1000 − 50 = 950, k 1.4588, vmin 0.3378,
+// the section at 2dH = 1900 from the faces, stopped at the area's edges (a < 2dH) and raised there by 2dH/a.
+//   area 8000 × 2200 about the wall, a = 1000 all round: u = 2·(6000 + 200) + 2π·1000 = 18683.2,
+//     0.3378·1.9·18683.2·950/3e6 = 3.797;
+//   area 12000 × 6000, a ≥ 1900: u = 12400 + 2π·1900 = 24338.1, 0.3378·24338.1·950/3e6 = 2.603.
+// Four equal walls of a 6 × 6 m core in an 8 × 8 m area, drawn either way round, give four equal rows on
+// the area's depth, for the punching and for the shear at their faces.
+TEST_F(EcAciPunching, Ec2WallInAThickenedAreaTakesTheAreasDepthInsideIt) {
+  constexpr double kVmin950 = 0.33778;
+  auto area = [&](double a, double b) {
+    CBaseModel& m = s.M();
+    m.m_aRaft[0]->lID = 1;
+    auto* zone = new CRaft();
+    zone->m_nIndex = 1, zone->lID = 2, zone->nMainRaftId = 1, zone->nCeng = 1;
+    zone->thick = 400, zone->dBotElevat = -0.4;
+    const double outline[] = {-a, -b, a, -b, a, b, -a, b};
+    zone->SetOutline(outline, 4);
+    m.m_aRaft.Add(zone);
+  };
+  auto check = [&](int wall) {
+    body.m_aWall.RemoveAll();
+    body.m_nKind = kPunchWall;
+    body.m_aWall.Add(wall);
+    body.m_nBearId = 0, body.m_nBearSubId = 1;
+    ResetPunchWorkspace();
+    EXPECT_EQ(body.CalcuPunch(TestPunchInput()), 1);
+  };
+  const struct {
+    double a, b, u, raise, ratio;
+  } cases[] = {{4000, 1100, 12400 + 2 * kPi * 1000, 1.9, 3.797}, {6000, 3000, 12400 + 2 * kPi * 1900, 1.0, 2.603}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.a);
+    DeleteMainModel();
+    CreateMainModel();
+    g_pCurModel = g_pMainModel;
+    Setup(1);
+    area(c.a, c.b);
+    Wall(-3000, 0, 3000, 0, 500);
+    s.M().m_aShearWall[0]->m_nSubRaft = 1;
+    Combine();
+    check(0);
+    const PunchWorkspace& w = g_PunchWorkspace;
+    EXPECT_NEAR(w.dH0, 950, 1e-9);
+    EXPECT_NEAR(w.dUm, c.u, 1e-3);
+    const PunchSectRec& g = Governing();
+    EXPECT_NEAR(g.dFl, 3000, 1e-6);
+    EXPECT_NEAR(g.dRatio, kVmin950 * c.raise * c.u * 950 / 3e6, 2e-4);
+    EXPECT_NEAR(g.dRatio, c.ratio, 0.0015);
+  }
+  DeleteMainModel();
+  CreateMainModel();
+  g_pCurModel = g_pMainModel;
+  Setup(1);
+  area(4000, 4000);
+  Wall(-3000, -3000, 3000, -3000, 500);
+  Wall(3000, -3000, 3000, 3000, 500);
+  Wall(-3000, 3000, 3000, 3000, 500);
+  Wall(-3000, 3000, -3000, -3000, 500);
+  for (int i = 0; i < 4; ++i) s.M().m_aShearWall[i]->m_nSubRaft = 1;
+  Combine();
+  check(0);
+  const double u0 = g_PunchWorkspace.dUm, r0 = Governing().dRatio;
+  double face0 = 0.0;
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    check(i);
+    EXPECT_NEAR(g_PunchWorkspace.dH0, 950, 1e-9);
+    EXPECT_NEAR(g_PunchWorkspace.dUm, u0, 1e-6);
+    EXPECT_NEAR(Governing().dRatio, r0, 1e-9);
+    EXPECT_NEAR(Governing().dFl, 3000, 1e-6);
+    // The shear at the faces takes its β from the same section: equal too.
+    ResetPunchWorkspace();
+    const double face = body.CalcuPunchRatioAtFace(TestPunchInput());
+    if (i == 0) face0 = face;
+    EXPECT_NEAR(face, face0, 1e-9);
+  }
+}
+
