@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include <malloc.h>
+
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
@@ -140,6 +142,7 @@ struct EmptyResultsAside::Lists {
   CBaseModel* model = nullptr;
   CFsbModel* slab = nullptr;
   long long count = 0;
+  bool pagesBack = false;
   KindLists<CFeaPoint, CFeaPointResult> points = FiveLists<CFeaPoint, CFeaPointResult>();
   KindLists<CFeaPoint3D, CFeaPointResult> points3D = FiveLists<CFeaPoint3D, CFeaPointResult>();
   KindLists<CFeaPlate, CFeaPlateResult> plates = FiveLists<CFeaPlate, CFeaPlateResult>();
@@ -153,6 +156,10 @@ struct EmptyResultsAside::Lists {
   std::exception_ptr failed;
 
   void SetAside() {
+    SetAsideLists();
+    if (pagesBack) malloc_trim(0);
+  }
+  void SetAsideLists() {
     if (model != nullptr) {
       count += points.SetAside(model->m_aFeaPoint);
       count += points3D.SetAside(model->m_aFeaPoint3D);
@@ -179,10 +186,12 @@ struct EmptyResultsAside::Lists {
   }
 };
 
-EmptyResultsAside::EmptyResultsAside(CBaseModel* model, CFsbModel* slab) : m_lists(std::make_unique<Lists>()) {
+EmptyResultsAside::EmptyResultsAside(CBaseModel* model, CFsbModel* slab, bool pagesBack)
+    : m_lists(std::make_unique<Lists>()) {
   Lists& l = *m_lists;
   l.model = model;
   l.slab = slab;
+  l.pagesBack = pagesBack;
   // Freeing a large model's records costs the caller tens of milliseconds: with threads to spare
   // they are freed on a thread of their own while the engine starts.
   constexpr long long kOwnThreadFrom = 16384;

@@ -13,13 +13,20 @@
 
 namespace {
 std::atomic<std::size_t> g_pagesFrom{std::size_t{64} << 20};
-}
 
-ModelAside::ModelAside(CBaseModel* model, CFsbModel* slab)
+// The records once they are out (their thread done).
+std::unique_ptr<EmptyResultsAside> Waited(std::unique_ptr<EmptyResultsAside> records) {
+  if (records) records->Count();
+  return records;
+}
+}  // namespace
+
+ModelAside::ModelAside(CBaseModel* model, CFsbModel* slab, std::unique_ptr<EmptyResultsAside> modelRecords)
     : m_model(model),
       m_slab(slab),
-      m_records(model, slab),
-      m_out(meshpool::BytesInUse() >= PagesFrom() ? std::function<void()>([this] { PagesOut(); }) : nullptr) {
+      m_records(modelRecords ? nullptr : model, slab),
+      m_modelRecords(Waited(std::move(modelRecords))),
+      m_out(PagesGoOut() ? std::function<void()>([this] { PagesOut(); }) : nullptr) {
   m_out.RunHereUnlessStarted();
 }
 
@@ -27,7 +34,10 @@ std::size_t ModelAside::PagesFrom() { return g_pagesFrom.load(std::memory_order_
 
 void ModelAside::SetPagesFrom(std::size_t bytes) { g_pagesFrom.store(bytes, std::memory_order_relaxed); }
 
-// The jobs done, the chunks come back before the records (members go in the reverse order).
+bool ModelAside::PagesGoOut() { return meshpool::BytesInUse() >= PagesFrom(); }
+
+// The jobs done, the chunks come back before the records (members go in the reverse order), the
+// model's before the slab's.
 ModelAside::~ModelAside() = default;
 
 void ModelAside::PagesOut() {
@@ -89,6 +99,7 @@ void ModelAside::Restore() {
   m_arrays.reset();
   m_groups.reset();
   m_maps.reset();
+  if (m_modelRecords) m_modelRecords->Restore();
   m_records.Restore();
 }
 
@@ -104,12 +115,14 @@ void ModelAside::RestoreNodes() {
   KeptOut();
   m_groups.reset();
   m_maps.reset();
+  if (m_modelRecords) m_modelRecords->RestoreAllButPlates();
   m_records.RestoreAllButPlates();
 }
 
 AsideRun RunEngineAside(FeaEngine& engine, QelFeaProgressFn progress, CBaseModel* model, CFsbModel* slab,
-                        const std::function<void()>& ran, std::unique_ptr<ModelAside>* restAfter) {
-  auto aside = std::make_unique<ModelAside>(model, slab);
+                        const std::function<void()>& ran, std::unique_ptr<ModelAside>* restAfter,
+                        std::unique_ptr<EmptyResultsAside> modelRecords) {
+  auto aside = std::make_unique<ModelAside>(model, slab, std::move(modelRecords));
   if (engine.Run(0, progress) < 0) {
     aside->Restore();
     return AsideRun::kRunFailed;

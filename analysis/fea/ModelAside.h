@@ -28,10 +28,14 @@ class CFsbModel;
 /// to set them out and fault them back in would show more than the memory.
 class ModelAside {
  public:
-  ModelAside(CBaseModel* model, CFsbModel* slab);
+  /// With `modelRecords`, the model's records went aside before (the slab's go aside here): the
+  /// constructor waits for them, and they come back with the slab's.
+  ModelAside(CBaseModel* model, CFsbModel* slab, std::unique_ptr<EmptyResultsAside> modelRecords = nullptr);
   /// The pools' bytes in use from which the chunks go out (64 MiB; a test may lower it).
   static std::size_t PagesFrom();
   static void SetPagesFrom(std::size_t bytes);
+  /// Whether the chunks go out now (the pools hold PagesFrom() or more).
+  static bool PagesGoOut();
   ModelAside(const ModelAside&) = delete;
   ModelAside& operator=(const ModelAside&) = delete;
   ~ModelAside();
@@ -56,6 +60,7 @@ class ModelAside {
   CBaseModel* m_model;
   CFsbModel* m_slab;
   EmptyResultsAside m_records;
+  std::unique_ptr<EmptyResultsAside> m_modelRecords;  // made again before the slab's
   std::unique_ptr<MeshArraysAside> m_arrays;  // back after the chunks that hold the plates and nodes
   std::unique_ptr<PointGroupsAside> m_groups;  // with the arrays, back with the nodes
   std::unique_ptr<BaseMapListsAside> m_maps;   // the same
@@ -73,6 +78,7 @@ enum class AsideRun { kRan, kRunFailed, kRecoveryFailed };
 /// once the run has succeeded, before the recovery. With `restAfter`, a run that ran and recovered its
 /// results hands over the guard with the nodes and their records back (ModelAside::RestoreNodes): the
 /// host reads the engine's results into them, and has the rest back (the guard's end) once the engine
-/// has gone.
+/// has gone. `modelRecords`: the model's records set aside before (ModelAside).
 AsideRun RunEngineAside(FeaEngine& engine, QelFeaProgressFn progress, CBaseModel* model, CFsbModel* slab,
-                        const std::function<void()>& ran = {}, std::unique_ptr<ModelAside>* restAfter = nullptr);
+                        const std::function<void()>& ran = {}, std::unique_ptr<ModelAside>* restAfter = nullptr,
+                        std::unique_ptr<EmptyResultsAside> modelRecords = nullptr);

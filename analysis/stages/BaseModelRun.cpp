@@ -268,6 +268,10 @@ int RunModel(const RunContext& run, const RunSetup& setup) {
   GetMidDataPath(run.projectPath, run.edition, path);
   path += L"\\";
   path += setup.file;
+  // The model's records still empty go aside while the input is written, which reads none of them
+  // (the slab's, which it reads, go aside with the rest at the engine's start); on a large model the
+  // heaps' free pages go back after, before the engine maps its input and reads it.
+  auto records = std::make_unique<EmptyResultsAside>(m, nullptr, ModelAside::PagesGoOut());
   // The input is written whole at its name, never through anything planted there.
   CBaseWriter writer(run);
   writer.RecordNumbersIn(cal.get());
@@ -301,7 +305,7 @@ int RunModel(const RunContext& run, const RunSetup& setup) {
       e, FeaProgressCallback, m, run.fsb, [&] {
         if (setup.kind != 2) QProcessUI_SetPos(80);
       },
-      &rest);
+      &rest, std::move(records));
   if (ran == AsideRun::kRunFailed) {
     ReportEngineFailure(setup.failText());
     if (setup.boxText.zh != nullptr && run.showFeaFailure != nullptr)
