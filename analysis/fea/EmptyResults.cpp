@@ -1,8 +1,12 @@
 #include "fea/EmptyResults.h"
 
+#include <zstd.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <exception>
+#include <new>
 #include <system_error>
 #include <thread>
 #include <typeinfo>
@@ -73,10 +77,12 @@ class KindLists {
     });
     long long n = 0;
     for (long long k : counted) n += k;
+    Pack();
     return n;
   }
 
   void Restore(const COwnArray<E>& elements) {
+    Unpack();
     // Side by side: new records and arrays come from each thread's own blocks and heap.
     // In smaller chunks than the set-aside: the caller waits for this one, and a few chunks more than
     // threads would leave most of them idle for the last.
@@ -97,6 +103,32 @@ class KindLists {
 
  private:
   static constexpr INT_PTR kChunk = 4096, kRestoreChunk = 1024;
+  static constexpr size_t kPackFrom = size_t{1} << 20;  // bytes of counts; fewer stay as they are
+
+  // The counts held compressed till they are read (most lists of a kind hold as many records).
+  void Pack() {
+    const size_t bytes = m_counts.size() * sizeof(int);
+    if (bytes < kPackFrom) return;
+    try {
+      std::vector<std::uint8_t> copy(ZSTD_compressBound(bytes));
+      const size_t got = ZSTD_compress(copy.data(), copy.size(), m_counts.data(), bytes, 1);
+      if (ZSTD_isError(got)) return;
+      m_packed.assign(copy.begin(), copy.begin() + static_cast<std::ptrdiff_t>(got));
+    } catch (const std::bad_alloc&) {
+      m_packed.clear();
+      return;
+    }
+    m_packedCount = m_counts.size();
+    std::vector<int>().swap(m_counts);
+  }
+  void Unpack() {
+    if (m_packed.empty()) return;
+    m_counts.resize(m_packedCount);
+    const size_t bytes = m_packedCount * sizeof(int);
+    if (ZSTD_decompress(m_counts.data(), bytes, m_packed.data(), m_packed.size()) != bytes) std::terminate();
+    std::vector<std::uint8_t>().swap(m_packed);
+    m_packedCount = 0;
+  }
   static int Chunks(INT_PTR size) { return static_cast<int>((size + kChunk - 1) / kChunk); }
 
   // The lists of e whose records are all as made: counted and emptied.
@@ -124,6 +156,8 @@ class KindLists {
   List m_lists[kMax];
   int m_n;
   std::vector<int> m_counts;
+  std::vector<std::uint8_t> m_packed;  // the counts compressed (zstd), m_packedCount of them
+  size_t m_packedCount = 0;
 };
 
 template <class E, class R>
