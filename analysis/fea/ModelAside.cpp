@@ -58,6 +58,11 @@ void ModelAside::PagesOut() {
     } catch (const std::bad_alloc&) {
       // every list in place
     }
+    try {
+      m_cells = std::make_unique<SpatialCellsAside>(m_model->m_pSpatialIndex);
+    } catch (const std::bad_alloc&) {
+      // every cell in place
+    }
   }
   try {
     m_pages.emplace();
@@ -78,12 +83,14 @@ void ModelAside::ChunksBackBeside() {
       KeptOut();
       m_groups.reset();
       m_maps.reset();
+      m_cells.reset();
       return;
     }
     m_pages.reset();
     m_arrays.reset();
     m_groups.reset();
     m_maps.reset();
+    m_cells.reset();
   });
   m_back->RunHereUnlessStarted();  // no thread to be had: here
 }
@@ -99,6 +106,7 @@ void ModelAside::Restore() {
   m_arrays.reset();
   m_groups.reset();
   m_maps.reset();
+  m_cells.reset();
   if (m_modelRecords) m_modelRecords->Restore();
   m_records.Restore();
 }
@@ -115,6 +123,7 @@ void ModelAside::RestoreNodes() {
   KeptOut();
   m_groups.reset();
   m_maps.reset();
+  m_cells.reset();
   if (m_modelRecords) m_modelRecords->RestoreAllButPlates();
   m_records.RestoreAllButPlates();
 }

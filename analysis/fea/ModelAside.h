@@ -10,6 +10,7 @@
 #include "fea/MeshArraysAside.h"
 #include "fea/MeshPool.h"
 #include "fea/PointGroupsAside.h"
+#include "fea/SpatialCellsAside.h"
 #include "fea/QelFeaInterface.h"
 #include "winapi/Threads.h"
 
@@ -18,7 +19,8 @@ class CFsbModel;
 
 /// The result records still empty set aside (EmptyResultsAside), then, once they are, the plates' and
 /// nodes' own arrays (MeshArraysAside), the columns of 3-D nodes (PointGroupsAside), the lists of the
-/// model's geometry-to-element maps (BaseMapListsAside) and the mesh pools' chunks held compressed
+/// model's geometry-to-element maps (BaseMapListsAside), the cells of its spatial index
+/// (SpatialCellsAside) and the mesh pools' chunks held compressed
 /// (meshpool::PagesAside),
 /// on a thread of its own beside the caller when there are threads to spare: until Restore (or the
 /// destructor) nothing of the host may touch a plate, node or node link of any model. Restore waits for
@@ -45,7 +47,7 @@ class ModelAside {
   void Restore();
   /// Asked for before ChunksBackBeside: the chunks that come back beside the recovery are the nodes'
   /// alone (not the plates', node links' or edges'), and RestoreNodes brings back the nodes' and
-  /// beams' records, the columns of 3-D nodes and the maps' lists but leaves the plates', their chunks, links and edges
+  /// beams' records, the columns of 3-D nodes, the maps' lists and the index's cells but leaves the plates', their chunks, links and edges
   /// and the plates' and nodes' own arrays till Restore: the host can then read the engine's results into the nodes and beams.
   void KeepPlatesAside() { m_keepPlates = true; }
   void RestoreNodes();
@@ -64,6 +66,7 @@ class ModelAside {
   std::unique_ptr<MeshArraysAside> m_arrays;  // back after the chunks that hold the plates and nodes
   std::unique_ptr<PointGroupsAside> m_groups;  // with the arrays, back with the nodes
   std::unique_ptr<BaseMapListsAside> m_maps;   // the same
+  std::unique_ptr<SpatialCellsAside> m_cells;  // the same
   bool m_keepPlates = false;
   std::optional<meshpool::PagesAside> m_pages;
   SideJob m_out;  // starts once the rest is made

@@ -24,8 +24,10 @@
 #include "fea/MeshPool.h"
 #include "fea/ModelAside.h"
 #include "fea/PointGroupsAside.h"
+#include "fea/SpatialCellsAside.h"
 #include "model/CBaseMap.h"
 #include "model/CBaseModel.h"
+#include "model/CSpatialIndex.h"
 
 namespace mesh_pool_test {
 
@@ -441,6 +443,39 @@ TEST(MeshPool, MapListsComeBackInTheirOrder) {
     }
     EXPECT_EQ(maps.m_mapZivPolyFeaPoint.Find(polys + 7), nullptr);
     EXPECT_TRUE(listed() == before);
+  }
+}
+
+// The spatial index's cells wait compressed, the index empty meanwhile, and come back (by Restore or the
+// destructor) with their elements in their order: the queries find the same elements in the same order.
+TEST(MeshPool, SpatialCellsComeBackInTheirOrder) {
+  for (const bool restore : {true, false}) {
+    SCOPED_TRACE(restore);
+    CSpatialIndex index(1000.0);  // cells of 5 m
+    std::vector<CFeaPoint> nodes(3000);
+    for (int i = 0; i < 3000; ++i) {
+      nodes[i].m_pos = gePoint3d(37.0 * ((i * 7919) % 3000), 53.0 * (i % 97), 0.0);
+      index.AddItem(i % 3 == 0 ? CSpatialIndex::kFsbNodes : CSpatialIndex::kFeaNodes, &nodes[i]);
+    }
+    const auto found = [&] {
+      std::vector<void*> all, out;
+      for (int bucket : {CSpatialIndex::kFeaNodes, CSpatialIndex::kFsbNodes})
+        for (double x = 0.0; x < 111000.0; x += 4000.0) {
+          index.QueryItemsNearPoint(bucket, gePoint2d(x, 2500.0), out);
+          all.insert(all.end(), out.begin(), out.end());
+        }
+      return all;
+    };
+    const std::vector<void*> before = found();
+    ASSERT_GT(before.size(), 100u);
+    {
+      SpatialCellsAside aside(&index);
+      EXPECT_EQ(aside.Count(), 3000u);
+      EXPECT_EQ(index.GetCount(), 0);
+      if (restore) aside.Restore();
+    }
+    EXPECT_EQ(index.GetCount(CSpatialIndex::kFsbNodes), 1000);
+    EXPECT_TRUE(found() == before);
   }
 }
 
