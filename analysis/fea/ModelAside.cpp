@@ -63,6 +63,13 @@ void ModelAside::PagesOut() {
     } catch (const std::bad_alloc&) {
       // every cell in place
     }
+    try {
+      m_nodeList = std::make_unique<PointerListAside>(&m_model->m_aFeaPoint);
+      m_plateList = std::make_unique<PointerListAside>(&m_model->m_aFeaPlate);
+      m_edgeList = std::make_unique<PointerListAside>(&m_model->m_aFeaBrim);
+    } catch (const std::bad_alloc&) {
+      // the lists not made yet in place
+    }
   }
   try {
     m_pages.emplace();
@@ -84,15 +91,23 @@ void ModelAside::ChunksBackBeside() {
       m_groups.reset();
       m_maps.reset();
       m_cells.reset();
+      m_nodeList.reset();
       return;
     }
     m_pages.reset();
+    ListsBack();
     m_arrays.reset();
     m_groups.reset();
     m_maps.reset();
     m_cells.reset();
   });
   m_back->RunHereUnlessStarted();  // no thread to be had: here
+}
+
+void ModelAside::ListsBack() {
+  m_nodeList.reset();
+  m_plateList.reset();
+  m_edgeList.reset();
 }
 
 void ModelAside::KeptOut() {
@@ -103,6 +118,7 @@ void ModelAside::Restore() {
   m_out.Join();
   if (m_back) m_back->Join();
   m_pages.reset();
+  ListsBack();
   m_arrays.reset();
   m_groups.reset();
   m_maps.reset();
@@ -124,6 +140,7 @@ void ModelAside::RestoreNodes() {
   m_groups.reset();
   m_maps.reset();
   m_cells.reset();
+  m_nodeList.reset();
   if (m_modelRecords) m_modelRecords->RestoreAllButPlates();
   m_records.RestoreAllButPlates();
 }

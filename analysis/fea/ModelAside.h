@@ -10,6 +10,7 @@
 #include "fea/MeshArraysAside.h"
 #include "fea/MeshPool.h"
 #include "fea/PointGroupsAside.h"
+#include "fea/PointerListAside.h"
 #include "fea/SpatialCellsAside.h"
 #include "fea/QelFeaInterface.h"
 #include "winapi/Threads.h"
@@ -20,7 +21,8 @@ class CFsbModel;
 /// The result records still empty set aside (EmptyResultsAside), then, once they are, the plates' and
 /// nodes' own arrays (MeshArraysAside), the columns of 3-D nodes (PointGroupsAside), the lists of the
 /// model's geometry-to-element maps (BaseMapListsAside), the cells of its spatial index
-/// (SpatialCellsAside) and the mesh pools' chunks held compressed
+/// (SpatialCellsAside), its lists of nodes, plates and edges (PointerListAside) and the mesh pools'
+/// chunks held compressed
 /// (meshpool::PagesAside),
 /// on a thread of its own beside the caller when there are threads to spare: until Restore (or the
 /// destructor) nothing of the host may touch a plate, node or node link of any model. Restore waits for
@@ -47,7 +49,8 @@ class ModelAside {
   void Restore();
   /// Asked for before ChunksBackBeside: the chunks that come back beside the recovery are the nodes'
   /// alone (not the plates', node links' or edges'), and RestoreNodes brings back the nodes' and
-  /// beams' records, the columns of 3-D nodes, the maps' lists and the index's cells but leaves the plates', their chunks, links and edges
+  /// beams' records, the columns of 3-D nodes, the maps' lists, the index's cells and the list of nodes
+  /// but leaves the plates', their chunks, links and edges
   /// and the plates' and nodes' own arrays till Restore: the host can then read the engine's results into the nodes and beams.
   void KeepPlatesAside() { m_keepPlates = true; }
   void RestoreNodes();
@@ -58,6 +61,8 @@ class ModelAside {
   void PagesOut();
   /// The chunks out but the plates', node links' and edges' back.
   void KeptOut();
+  /// The lists of nodes, plates and edges back.
+  void ListsBack();
 
   CBaseModel* m_model;
   CFsbModel* m_slab;
@@ -67,6 +72,8 @@ class ModelAside {
   std::unique_ptr<PointGroupsAside> m_groups;  // with the arrays, back with the nodes
   std::unique_ptr<BaseMapListsAside> m_maps;   // the same
   std::unique_ptr<SpatialCellsAside> m_cells;  // the same
+  std::unique_ptr<PointerListAside> m_nodeList;  // the same, before the records
+  std::unique_ptr<PointerListAside> m_plateList, m_edgeList;  // with the plates' chunks
   bool m_keepPlates = false;
   std::optional<meshpool::PagesAside> m_pages;
   SideJob m_out;  // starts once the rest is made

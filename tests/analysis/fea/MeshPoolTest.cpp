@@ -24,6 +24,7 @@
 #include "fea/MeshPool.h"
 #include "fea/ModelAside.h"
 #include "fea/PointGroupsAside.h"
+#include "fea/PointerListAside.h"
 #include "fea/SpatialCellsAside.h"
 #include "model/CBaseMap.h"
 #include "model/CBaseModel.h"
@@ -444,6 +445,28 @@ TEST(MeshPool, MapListsComeBackInTheirOrder) {
     EXPECT_EQ(maps.m_mapZivPolyFeaPoint.Find(polys + 7), nullptr);
     EXPECT_TRUE(listed() == before);
   }
+}
+
+// A model's list of pointers waits compressed, empty meanwhile, and comes back (by Restore or the
+// destructor) with the same pointers in the same order, steps back and forth and null slots among them;
+// a short list stays in place.
+TEST(MeshPool, PointerListComesBackInItsOrder) {
+  std::vector<CFeaPoint> nodes(5000);
+  for (const bool restore : {true, false})
+    for (const int n : {4095, 12000}) {
+      SCOPED_TRACE(std::to_string(restore) + " " + std::to_string(n));
+      CFeaPointArray list;
+      for (int i = 0; i < n; ++i) list.Add(i % 11 == 5 ? nullptr : &nodes[(i * 7919) % 5000]);
+      const std::vector<CFeaPoint*> before(list.begin(), list.end());
+      {
+        PointerListAside aside(&list);
+        EXPECT_EQ(aside.Count(), n < 4096 ? 0u : static_cast<size_t>(n));
+        EXPECT_EQ(list.GetSize(), n < 4096 ? n : 0);
+        if (restore) aside.Restore();
+      }
+      EXPECT_TRUE(std::vector<CFeaPoint*>(list.begin(), list.end()) == before);
+      list.RemoveAll();  // not the list's own
+    }
 }
 
 // The spatial index's cells wait compressed, the index empty meanwhile, and come back (by Restore or the
