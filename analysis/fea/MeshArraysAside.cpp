@@ -72,12 +72,14 @@ void Put(Writer& w, const CFeaPlate& p) {
   std::vector<CNodeKi*> ki(static_cast<std::size_t>(p.m_aKiA.GetSize()));
   for (std::size_t k = 0; k < ki.size(); ++k) ki[k] = p.m_aKiA.GetAt(static_cast<INT_PTR>(k));
   w.Put(ki.data(), ki.size());
+  w.Put(p.m_aAvgNode.GetData(), static_cast<std::size_t>(p.m_aAvgNode.GetSize()));
 }
 
 void Free(CFeaPlate& p) {
   std::vector<gePoint2d>().swap(p.m_poly.Vertices().Std());
   FreeArray(p.m_aNode);
   FreeArray(p.m_aKiA);
+  FreeArray(p.m_aAvgNode);
 }
 
 void Take(Reader& r, CFeaPlate& p) {
@@ -90,6 +92,8 @@ void Take(Reader& r, CFeaPlate& p) {
   r.Values(ki.data(), ki.size() * sizeof(CNodeKi*));
   p.m_aKiA.SetSize(static_cast<INT_PTR>(ki.size()));
   for (std::size_t k = 0; k < ki.size(); ++k) p.m_aKiA.SetAt(static_cast<INT_PTR>(k), ki[k]);
+  p.m_aAvgNode.SetSize(static_cast<INT_PTR>(r.Count()));
+  r.Values(p.m_aAvgNode.GetData(), static_cast<std::size_t>(p.m_aAvgNode.GetSize()) * sizeof(int));
 }
 
 void Put(Writer& w, const CFeaPoint& p) { w.Put(p.m_aPlate.GetData(), static_cast<std::size_t>(p.m_aPlate.GetSize())); }

@@ -123,9 +123,11 @@ std::string Bytes(const COwnArray<E>& list) {
       blank(e->m_poly);
       blank(e->m_aNode);
       blank(e->m_aKiA);
+      blank(e->m_aAvgNode);
       const std::vector<gePoint2d>& poly = e->m_poly.Vertices().Std();
       b += ValueBytes(poly.data(), poly.size()) + ValueBytes(e->m_aNode.GetData(), e->m_aNode.GetSize()) +
-           ValueBytes(e->m_aKiA.GetData(), e->m_aKiA.GetSize());
+           ValueBytes(e->m_aKiA.GetData(), e->m_aKiA.GetSize()) +
+           ValueBytes(e->m_aAvgNode.GetData(), e->m_aAvgNode.GetSize());
     } else if constexpr (std::is_same_v<E, CFeaPoint>) {
       blank(e->m_aPlate);
       b += ValueBytes(e->m_aPlate.GetData(), e->m_aPlate.GetSize());

@@ -64,7 +64,8 @@ std::string ArrayBytes(const CFeaPlate* p) {
   const std::vector<gePoint2d>& poly = p->m_poly.Vertices().Std();
   return ValueBytes(poly.data(), poly.size()) +
          ValueBytes(p->m_aNode.GetData(), static_cast<std::size_t>(p->m_aNode.GetSize())) +
-         ValueBytes(p->m_aKiA.GetData(), static_cast<std::size_t>(p->m_aKiA.GetSize()));
+         ValueBytes(p->m_aKiA.GetData(), static_cast<std::size_t>(p->m_aKiA.GetSize())) +
+         ValueBytes(p->m_aAvgNode.GetData(), static_cast<std::size_t>(p->m_aAvgNode.GetSize()));
 }
 
 // Whether the page holding p is present in memory.
@@ -98,6 +99,8 @@ void Strip(CBaseModel& m, int n) {
       k->dK0 = k->dK = 1000.0 + i + c;
       p->m_aKiA.Add(k);
     }
+    if (i % 3 != 0) p->m_aAvgNode.Copy(p->m_aNode);  // averaging nodes: the corners, or none
+    if (i % 5 == 1) p->m_aAvgNode.Add(2 * i + 4);
     p->CalcuGemoPara();
     p->m_dThick = 300.0 + i;
     m.m_aFeaPlate.Add(p);
@@ -345,6 +348,7 @@ TEST(MeshPool, PlateAndNodeArraysComeBackWithTheirValues) {
         EXPECT_EQ(p->m_poly.Vertices().Std().capacity(), 0u);
         EXPECT_EQ(p->m_aNode.GetSize(), 0);
         EXPECT_EQ(p->m_aKiA.GetSize(), 0);
+        EXPECT_EQ(p->m_aAvgNode.GetSize(), 0);
       }
       EXPECT_EQ(m.m_aFeaPoint[18001]->m_aPlate.GetSize(), 0);
       EXPECT_EQ(slab.m_aFeaPoint[2]->m_aPlate.GetSize(), 0);
