@@ -10,6 +10,7 @@
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
 #include "fea/CFsbModel.h"
+#include "fea/WordSteps.h"
 #include "model/CBaseModel.h"
 #include "winapi/Threads.h"
 
@@ -105,27 +106,6 @@ void Take(Reader& r, CFeaPoint& p) {
   r.Values(p.m_aPlate.GetData(), static_cast<std::size_t>(p.m_aPlate.GetSize()) * sizeof(int));
 }
 
-// The values as 32-bit words, each less the one `lag` words before (modulo 2^32) and back: an element's
-// values step from its neighbour's by the same amounts through most of a mesh, and the steps compress.
-void Steps(std::uint8_t* words, std::size_t count, std::size_t lag) {
-  for (std::size_t i = count; i-- > lag;) {
-    std::uint32_t a, b;
-    std::memcpy(&a, words + 4 * i, 4);
-    std::memcpy(&b, words + 4 * (i - lag), 4);
-    a -= b;
-    std::memcpy(words + 4 * i, &a, 4);
-  }
-}
-void Sums(std::uint8_t* words, std::size_t count, std::size_t lag) {
-  for (std::size_t i = lag; i < count; ++i) {
-    std::uint32_t a, b;
-    std::memcpy(&a, words + 4 * i, 4);
-    std::memcpy(&b, words + 4 * (i - lag), 4);
-    a += b;
-    std::memcpy(words + 4 * i, &a, 4);
-  }
-}
-
 // The values of elements [first, end) of a list, compressed, and their arrays freed; nothing is
 // freed when the copy cannot be had. The copy starts with the lag of its steps (the words of an
 // element's values, on the mean).
@@ -144,7 +124,7 @@ void Out(L& list, std::ptrdiff_t first, std::ptrdiff_t end, std::size_t& rawByte
     const auto lag = static_cast<std::uint32_t>(
         std::max<std::size_t>(1, elements > 0 ? (words + elements / 2) / elements : 1));
     std::memcpy(raw.data(), &lag, sizeof lag);
-    Steps(raw.data() + 4, words, lag);
+    wordsteps::Steps(raw.data() + 4, words, lag);
     std::vector<std::uint8_t> copy(ZSTD_compressBound(raw.size()));
     const std::size_t n = ZSTD_compress(copy.data(), copy.size(), raw.data(), raw.size(), kLevel);
     if (ZSTD_isError(n)) return;
@@ -164,7 +144,7 @@ void Back(L& list, std::ptrdiff_t first, std::ptrdiff_t end, std::size_t rawByte
   if (ZSTD_decompress(raw.data(), raw.size(), packed.data(), packed.size()) != rawBytes) std::terminate();
   std::uint32_t lag = 0;
   std::memcpy(&lag, raw.data(), sizeof lag);
-  Sums(raw.data() + 4, rawBytes / 4 - 1, lag);
+  wordsteps::Sums(raw.data() + 4, rawBytes / 4 - 1, lag);
   Reader r(raw.data() + 4);
   for (std::ptrdiff_t i = first; i < end; ++i)
     if (auto* e = list[i]) Take(r, *e);

@@ -258,6 +258,37 @@ TEST(MeshPool, ChunksSetAsideComeBackBitForBitAtTheirAddresses) {
   EXPECT_EQ(m.m_aFeaPlate[2999]->m_dThick, 3299.0);
 }
 
+// A chunk whose slots do not compress stays in place while the others go out, every byte of it as it was.
+TEST(MeshPool, AChunkThatDoesNotCompressStaysAsItWas) {
+  constexpr std::size_t kSize = 208, kCount = 6000;  // 1.2 MB of random bytes
+  const std::size_t inUse = meshpool::BytesInUse();
+  std::vector<unsigned char*> objects;
+  std::uint32_t state = 12345u;
+  for (std::size_t i = 0; i < kCount; ++i) {
+    auto* o = static_cast<unsigned char*>(meshpool::Take(kSize));
+    for (std::size_t b = 0; b < kSize; ++b) {
+      state = state * 1664525u + 1013904223u;
+      o[b] = static_cast<unsigned char>(state >> 24);
+    }
+    objects.push_back(o);
+  }
+  ASSERT_GE(meshpool::BytesInUse(), inUse + kSize * kCount);
+  std::vector<std::string> before;
+  for (const unsigned char* o : objects) before.emplace_back(reinterpret_cast<const char*>(o), kSize);
+  CBaseModel m;
+  Strip(m, 2000);
+  {
+    meshpool::PagesAside out;
+    EXPECT_FALSE(Present(m.m_aFeaPlate[1000]));
+    EXPECT_TRUE(Present(objects[kCount / 2]));
+    EXPECT_TRUE(std::string(reinterpret_cast<const char*>(objects[kCount / 2]), kSize) == before[kCount / 2]);
+  }
+  for (std::size_t i = 0; i < kCount; ++i)
+    EXPECT_TRUE(std::string(reinterpret_cast<const char*>(objects[i]), kSize) == before[i]) << i;
+  EXPECT_EQ(m.m_aFeaPlate[1999]->m_dThick, 2299.0);
+  meshpool::GiveMany(reinterpret_cast<void* const*>(objects.data()), objects.size(), kSize);
+}
+
 // The model's guard: the empty records go aside, then the chunks (when the pools hold at least the
 // bytes given: a small model's stay in place); back, the chunks first, then the records, also when the
 // guard is left without Restore.
