@@ -437,7 +437,7 @@ TEST(MeshPool, ColumnsOfThreeDNodesComeBackInTheirSlots) {
     {
       PointGroupsAside aside(&m);
       EXPECT_EQ(aside.Count(), 5000u);
-      for (const CFeaPoint3DGroup* g : m.m_aFeaPoint3DGroup) ASSERT_EQ(g, nullptr);
+      EXPECT_EQ(m.m_aFeaPoint3DGroup.GetSize(), 0);
       if (restore) aside.Restore();
     }
     ASSERT_EQ(m.m_aFeaPoint3DGroup.GetSize(), 5000);
