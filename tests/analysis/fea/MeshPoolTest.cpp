@@ -20,6 +20,7 @@
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
 #include "fea/CFsbModel.h"
+#include "fea/IntListsAside.h"
 #include "fea/MeshArraysAside.h"
 #include "fea/MeshPool.h"
 #include "fea/ModelAside.h"
@@ -502,6 +503,33 @@ TEST(MeshPool, PointerListComesBackInItsOrder) {
       EXPECT_TRUE(std::vector<CFeaPoint*>(list.begin(), list.end()) == before);
       list.RemoveAll();  // not the list's own
     }
+}
+
+// Lists of numbers wait compressed, emptied meanwhile, and come back (by Restore or the destructor) each
+// with its values in their order, an empty list and a null one among them.
+TEST(MeshPool, NumberListsComeBackInTheirOrder) {
+  for (const bool restore : {true, false}) {
+    SCOPED_TRACE(restore);
+    std::vector<CIntArray> lists(300);
+    for (std::size_t k = 0; k < lists.size(); ++k)
+      for (std::size_t i = 0; i < (k * 37) % 50; ++i) lists[k].Add(static_cast<int>(k * 1000 + i * i) - 7000);
+    std::vector<std::vector<int>> before;
+    std::vector<CIntArray*> given{nullptr};
+    for (CIntArray& l : lists) {
+      before.emplace_back(l.GetData(), l.GetData() + l.GetSize());
+      given.push_back(&l);
+    }
+    {
+      IntListsAside aside(given);
+      std::size_t values = 0;
+      for (const auto& b : before) values += b.size();
+      EXPECT_EQ(aside.Count(), values);
+      for (const CIntArray& l : lists) ASSERT_EQ(l.GetSize(), 0);
+      if (restore) aside.Restore();
+    }
+    for (std::size_t k = 0; k < lists.size(); ++k)
+      EXPECT_TRUE(std::vector<int>(lists[k].GetData(), lists[k].GetData() + lists[k].GetSize()) == before[k]) << k;
+  }
 }
 
 // The spatial index's cells wait compressed, the index empty meanwhile, and come back (by Restore or the
