@@ -63,6 +63,7 @@ BaseMapListsAside::BaseMapListsAside(CBaseMap* maps) {
     for (const auto& [list, count] : lists) m_lists.push_back({list, count});
     const std::size_t bytes = raw.size() * sizeof(void*);
     if (bytes == 0) return;
+    wordsteps::Steps(raw.data(), bytes / 4, sizeof(void*) / 4);  // as the steps from pointer to pointer
     copy.resize(ZSTD_compressBound(bytes));
     const std::size_t got = ZSTD_compress(copy.data(), copy.size(), raw.data(), bytes, kLevel);
     if (ZSTD_isError(got)) {
@@ -114,6 +115,7 @@ void BaseMapListsAside::Restore() {
   if (m_lists.empty()) return;
   std::vector<void*> raw(m_rawBytes / sizeof(void*));
   if (ZSTD_decompress(raw.data(), m_rawBytes, m_packed.data(), m_packed.size()) != m_rawBytes) std::terminate();
+  wordsteps::Sums(raw.data(), m_rawBytes / 4, sizeof(void*) / 4);
   std::size_t at = 0;
   for (const Emptied& e : m_lists) {
     e.list->SetSize(static_cast<INT_PTR>(e.count));
