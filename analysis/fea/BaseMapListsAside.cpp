@@ -3,10 +3,13 @@
 #include <zstd.h>
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 #include <exception>
 #include <new>
 #include <utility>
 
+#include "fea/WordSteps.h"
 #include "model/CBaseMap.h"
 
 namespace {
@@ -60,6 +63,7 @@ BaseMapListsAside::BaseMapListsAside(CBaseMap* maps) {
     for (const auto& [list, count] : lists) m_lists.push_back({list, count});
     const std::size_t bytes = raw.size() * sizeof(void*);
     if (bytes == 0) return;
+    wordsteps::Steps(raw.data(), bytes / 4, sizeof(void*) / 4);  // as the steps from pointer to pointer
     copy.resize(ZSTD_compressBound(bytes));
     const std::size_t got = ZSTD_compress(copy.data(), copy.size(), raw.data(), bytes, kLevel);
     if (ZSTD_isError(got)) {
@@ -78,14 +82,40 @@ BaseMapListsAside::BaseMapListsAside(CBaseMap* maps) {
     e.list->RemoveAll();
     e.list->FreeExtra();
   }
+  // The record of the lists waits packed too, as the steps from one to the next.
+  static_assert(sizeof(Emptied) % 4 == 0 && std::is_trivially_copyable_v<Emptied>, "packed as words");
+  try {
+    const std::size_t bytes = m_lists.size() * sizeof(Emptied);
+    std::vector<std::uint8_t> raw(bytes), packed(ZSTD_compressBound(bytes));
+    std::memcpy(raw.data(), m_lists.data(), bytes);
+    wordsteps::Steps(raw.data(), bytes / 4, sizeof(Emptied) / 4);
+    const std::size_t got = ZSTD_compress(packed.data(), packed.size(), raw.data(), bytes, kLevel);
+    if (ZSTD_isError(got)) return;
+    m_packedLists.assign(packed.begin(), packed.begin() + static_cast<std::ptrdiff_t>(got));
+  } catch (const std::bad_alloc&) {
+    m_packedLists.clear();
+    return;
+  }
+  m_listCount = m_lists.size();
+  std::vector<Emptied>().swap(m_lists);
 }
 
 BaseMapListsAside::~BaseMapListsAside() { Restore(); }
 
 void BaseMapListsAside::Restore() {
+  if (m_listCount > 0) {
+    const std::size_t bytes = m_listCount * sizeof(Emptied);
+    m_lists.resize(m_listCount);
+    if (ZSTD_decompress(m_lists.data(), bytes, m_packedLists.data(), m_packedLists.size()) != bytes)
+      std::terminate();
+    wordsteps::Sums(m_lists.data(), bytes / 4, sizeof(Emptied) / 4);
+    std::vector<std::uint8_t>().swap(m_packedLists);
+    m_listCount = 0;
+  }
   if (m_lists.empty()) return;
   std::vector<void*> raw(m_rawBytes / sizeof(void*));
   if (ZSTD_decompress(raw.data(), m_rawBytes, m_packed.data(), m_packed.size()) != m_rawBytes) std::terminate();
+  wordsteps::Sums(raw.data(), m_rawBytes / 4, sizeof(void*) / 4);
   std::size_t at = 0;
   for (const Emptied& e : m_lists) {
     e.list->SetSize(static_cast<INT_PTR>(e.count));

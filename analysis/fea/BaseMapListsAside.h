@@ -28,7 +28,7 @@ class BaseMapListsAside {
     CPtrArray* list;
     std::size_t count;
   };
-  std::vector<Emptied> m_lists;
-  std::vector<std::uint8_t> m_packed;
-  std::size_t m_rawBytes = 0;
+  std::vector<Emptied> m_lists;  // empty while they wait packed (m_packedLists, m_listCount of them)
+  std::vector<std::uint8_t> m_packed, m_packedLists;
+  std::size_t m_rawBytes = 0, m_listCount = 0;
 };

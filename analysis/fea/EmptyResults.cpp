@@ -1,13 +1,19 @@
 #include "fea/EmptyResults.h"
 
+#include <zstd.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <exception>
+#include <new>
 #include <system_error>
 #include <thread>
 #include <typeinfo>
 #include <utility>
 #include <vector>
+
+#include <malloc.h>
 
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
@@ -71,10 +77,12 @@ class KindLists {
     });
     long long n = 0;
     for (long long k : counted) n += k;
+    Pack();
     return n;
   }
 
   void Restore(const COwnArray<E>& elements) {
+    Unpack();
     // Side by side: new records and arrays come from each thread's own blocks and heap.
     // In smaller chunks than the set-aside: the caller waits for this one, and a few chunks more than
     // threads would leave most of them idle for the last.
@@ -95,6 +103,32 @@ class KindLists {
 
  private:
   static constexpr INT_PTR kChunk = 4096, kRestoreChunk = 1024;
+  static constexpr size_t kPackFrom = size_t{1} << 20;  // bytes of counts; fewer stay as they are
+
+  // The counts held compressed till they are read (most lists of a kind hold as many records).
+  void Pack() {
+    const size_t bytes = m_counts.size() * sizeof(int);
+    if (bytes < kPackFrom) return;
+    try {
+      std::vector<std::uint8_t> copy(ZSTD_compressBound(bytes));
+      const size_t got = ZSTD_compress(copy.data(), copy.size(), m_counts.data(), bytes, 1);
+      if (ZSTD_isError(got)) return;
+      m_packed.assign(copy.begin(), copy.begin() + static_cast<std::ptrdiff_t>(got));
+    } catch (const std::bad_alloc&) {
+      m_packed.clear();
+      return;
+    }
+    m_packedCount = m_counts.size();
+    std::vector<int>().swap(m_counts);
+  }
+  void Unpack() {
+    if (m_packed.empty()) return;
+    m_counts.resize(m_packedCount);
+    const size_t bytes = m_packedCount * sizeof(int);
+    if (ZSTD_decompress(m_counts.data(), bytes, m_packed.data(), m_packed.size()) != bytes) std::terminate();
+    std::vector<std::uint8_t>().swap(m_packed);
+    m_packedCount = 0;
+  }
   static int Chunks(INT_PTR size) { return static_cast<int>((size + kChunk - 1) / kChunk); }
 
   // The lists of e whose records are all as made: counted and emptied.
@@ -122,6 +156,8 @@ class KindLists {
   List m_lists[kMax];
   int m_n;
   std::vector<int> m_counts;
+  std::vector<std::uint8_t> m_packed;  // the counts compressed (zstd), m_packedCount of them
+  size_t m_packedCount = 0;
 };
 
 template <class E, class R>
@@ -140,6 +176,7 @@ struct EmptyResultsAside::Lists {
   CBaseModel* model = nullptr;
   CFsbModel* slab = nullptr;
   long long count = 0;
+  bool pagesBack = false;
   KindLists<CFeaPoint, CFeaPointResult> points = FiveLists<CFeaPoint, CFeaPointResult>();
   KindLists<CFeaPoint3D, CFeaPointResult> points3D = FiveLists<CFeaPoint3D, CFeaPointResult>();
   KindLists<CFeaPlate, CFeaPlateResult> plates = FiveLists<CFeaPlate, CFeaPlateResult>();
@@ -153,6 +190,10 @@ struct EmptyResultsAside::Lists {
   std::exception_ptr failed;
 
   void SetAside() {
+    SetAsideLists();
+    if (pagesBack) malloc_trim(0);
+  }
+  void SetAsideLists() {
     if (model != nullptr) {
       count += points.SetAside(model->m_aFeaPoint);
       count += points3D.SetAside(model->m_aFeaPoint3D);
@@ -179,10 +220,12 @@ struct EmptyResultsAside::Lists {
   }
 };
 
-EmptyResultsAside::EmptyResultsAside(CBaseModel* model, CFsbModel* slab) : m_lists(std::make_unique<Lists>()) {
+EmptyResultsAside::EmptyResultsAside(CBaseModel* model, CFsbModel* slab, bool pagesBack)
+    : m_lists(std::make_unique<Lists>()) {
   Lists& l = *m_lists;
   l.model = model;
   l.slab = slab;
+  l.pagesBack = pagesBack;
   // Freeing a large model's records costs the caller tens of milliseconds: with threads to spare
   // they are freed on a thread of their own while the engine starts.
   constexpr long long kOwnThreadFrom = 16384;

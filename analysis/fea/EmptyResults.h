@@ -10,10 +10,11 @@ class CFsbModel;
 /// the destructor) makes each list again with as many new records. A list holding any record with a
 /// value, a null slot or a record of another class is left as it is. A large model's lists go aside
 /// on a thread of their own when the process has threads to spare: until Count or Restore (which
-/// wait for it) nothing but that thread may touch the model's result lists.
+/// wait for it) nothing but that thread may touch the model's result lists. With `pagesBack` the
+/// heaps' free pages go back (malloc_trim) once the records are out, on the same thread.
 class EmptyResultsAside {
  public:
-  EmptyResultsAside(CBaseModel* model, CFsbModel* slab);
+  EmptyResultsAside(CBaseModel* model, CFsbModel* slab, bool pagesBack = false);
   EmptyResultsAside(const EmptyResultsAside&) = delete;
   EmptyResultsAside& operator=(const EmptyResultsAside&) = delete;
   ~EmptyResultsAside();

@@ -10,6 +10,7 @@
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
 #include "fea/CFsbModel.h"
+#include "fea/WordSteps.h"
 #include "model/CBaseModel.h"
 #include "winapi/Threads.h"
 
@@ -72,12 +73,14 @@ void Put(Writer& w, const CFeaPlate& p) {
   std::vector<CNodeKi*> ki(static_cast<std::size_t>(p.m_aKiA.GetSize()));
   for (std::size_t k = 0; k < ki.size(); ++k) ki[k] = p.m_aKiA.GetAt(static_cast<INT_PTR>(k));
   w.Put(ki.data(), ki.size());
+  w.Put(p.m_aAvgNode.GetData(), static_cast<std::size_t>(p.m_aAvgNode.GetSize()));
 }
 
 void Free(CFeaPlate& p) {
   std::vector<gePoint2d>().swap(p.m_poly.Vertices().Std());
   FreeArray(p.m_aNode);
   FreeArray(p.m_aKiA);
+  FreeArray(p.m_aAvgNode);
 }
 
 void Take(Reader& r, CFeaPlate& p) {
@@ -90,6 +93,8 @@ void Take(Reader& r, CFeaPlate& p) {
   r.Values(ki.data(), ki.size() * sizeof(CNodeKi*));
   p.m_aKiA.SetSize(static_cast<INT_PTR>(ki.size()));
   for (std::size_t k = 0; k < ki.size(); ++k) p.m_aKiA.SetAt(static_cast<INT_PTR>(k), ki[k]);
+  p.m_aAvgNode.SetSize(static_cast<INT_PTR>(r.Count()));
+  r.Values(p.m_aAvgNode.GetData(), static_cast<std::size_t>(p.m_aAvgNode.GetSize()) * sizeof(int));
 }
 
 void Put(Writer& w, const CFeaPoint& p) { w.Put(p.m_aPlate.GetData(), static_cast<std::size_t>(p.m_aPlate.GetSize())); }
@@ -102,14 +107,24 @@ void Take(Reader& r, CFeaPoint& p) {
 }
 
 // The values of elements [first, end) of a list, compressed, and their arrays freed; nothing is
-// freed when the copy cannot be had.
+// freed when the copy cannot be had. The copy starts with the lag of its steps (the words of an
+// element's values, on the mean).
 template <class L>
 void Out(L& list, std::ptrdiff_t first, std::ptrdiff_t end, std::size_t& rawBytes, std::vector<std::uint8_t>& packed) {
   try {
-    std::vector<std::uint8_t> raw;
+    std::vector<std::uint8_t> raw(sizeof(std::uint32_t));
     Writer w(raw);
+    std::size_t elements = 0;
     for (std::ptrdiff_t i = first; i < end; ++i)
-      if (const auto* e = list[i]) Put(w, *e);
+      if (const auto* e = list[i]) {
+        Put(w, *e);
+        ++elements;
+      }
+    const std::size_t words = raw.size() / 4 - 1;
+    const auto lag = static_cast<std::uint32_t>(
+        std::max<std::size_t>(1, elements > 0 ? (words + elements / 2) / elements : 1));
+    std::memcpy(raw.data(), &lag, sizeof lag);
+    wordsteps::Steps(raw.data() + 4, words, lag);
     std::vector<std::uint8_t> copy(ZSTD_compressBound(raw.size()));
     const std::size_t n = ZSTD_compress(copy.data(), copy.size(), raw.data(), raw.size(), kLevel);
     if (ZSTD_isError(n)) return;
@@ -127,7 +142,10 @@ template <class L>
 void Back(L& list, std::ptrdiff_t first, std::ptrdiff_t end, std::size_t rawBytes, const std::vector<std::uint8_t>& packed) {
   std::vector<std::uint8_t> raw(rawBytes);
   if (ZSTD_decompress(raw.data(), raw.size(), packed.data(), packed.size()) != rawBytes) std::terminate();
-  Reader r(raw.data());
+  std::uint32_t lag = 0;
+  std::memcpy(&lag, raw.data(), sizeof lag);
+  wordsteps::Sums(raw.data() + 4, rawBytes / 4 - 1, lag);
+  Reader r(raw.data() + 4);
   for (std::ptrdiff_t i = first; i < end; ++i)
     if (auto* e = list[i]) Take(r, *e);
 }

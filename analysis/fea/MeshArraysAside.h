@@ -7,7 +7,7 @@
 class CBaseModel;
 class CFsbModel;
 
-/// Sets aside the heap arrays of every plate (outline, corner nodes, soil springs) and node (its
+/// Sets aside the heap arrays of every plate (outline, corner nodes, soil springs, averaging nodes) and node (its
 /// plates) of a model and its slab model: their contents are copied compressed (zstd, in pieces side
 /// by side), the arrays emptied and their memory freed (its pages stay in the heaps till trimmed). Restore
 /// (or the destructor) makes each array again with the same values in the same order. Until then

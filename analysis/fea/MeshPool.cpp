@@ -15,6 +15,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include "fea/WordSteps.h"
 #include "winapi/Threads.h"
 
 // Under the leak checker the chunks are roots: the heap blocks their objects point at are in use.
@@ -403,16 +404,22 @@ constexpr double kWorthRatio = 0.75;
 // The fastest level: on a large raft's chunks a third of the bytes LZ4 leaves, in less time.
 constexpr int kLevel = 1;
 
+// The lag of a chunk's steps: its slots' words (the same field of one slot and the next).
+std::size_t Lag(const Held& h) { return h.chunk->pool->slot / 4; }
+
 // The slots of h's chunk into a copy of their own pages, then given back and shut; the chunk stays as
-// it is when any of it fails.
+// it is when any of it fails. The copy holds the steps from slot to slot (wordsteps), made in place
+// and undone there when the chunk stays.
 void SetOut(Held& h) {
   char* slots = reinterpret_cast<char*>(h.chunk) + Head();
   const std::size_t bound = PageUp(ZSTD_compressBound(h.bytes));
   void* raw = ::mmap(nullptr, bound, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (raw == MAP_FAILED) return;
   char* copy = static_cast<char*>(raw);
+  wordsteps::Steps(slots, h.bytes / 4, Lag(h));
   const std::size_t n = ZSTD_compress(copy, bound, slots, h.bytes, kLevel);
   if (ZSTD_isError(n) || n > kWorthRatio * h.bytes || ::mprotect(slots, h.bytes, PROT_NONE) != 0) {
+    wordsteps::Sums(slots, h.bytes / 4, Lag(h));
     ::munmap(copy, bound);
     return;
   }
@@ -431,6 +438,7 @@ void BringBack(Held& h) {
   if (::mprotect(slots, h.bytes, PROT_READ | PROT_WRITE) != 0) Fatal("the pages set aside could not be opened");
   if (ZSTD_decompress(slots, h.bytes, h.copy, h.copyBytes) != h.bytes)
     Fatal("a chunk set aside did not come back whole");
+  wordsteps::Sums(slots, h.bytes / 4, Lag(h));
   ::munmap(h.copy, PageUp(h.copyBytes));
   h.copy = nullptr;
 }

@@ -13,13 +13,20 @@
 
 namespace {
 std::atomic<std::size_t> g_pagesFrom{std::size_t{64} << 20};
-}
 
-ModelAside::ModelAside(CBaseModel* model, CFsbModel* slab)
+// The records once they are out (their thread done).
+std::unique_ptr<EmptyResultsAside> Waited(std::unique_ptr<EmptyResultsAside> records) {
+  if (records) records->Count();
+  return records;
+}
+}  // namespace
+
+ModelAside::ModelAside(CBaseModel* model, CFsbModel* slab, std::unique_ptr<EmptyResultsAside> modelRecords)
     : m_model(model),
       m_slab(slab),
-      m_records(model, slab),
-      m_out(meshpool::BytesInUse() >= PagesFrom() ? std::function<void()>([this] { PagesOut(); }) : nullptr) {
+      m_records(modelRecords ? nullptr : model, slab),
+      m_modelRecords(Waited(std::move(modelRecords))),
+      m_out(PagesGoOut() ? std::function<void()>([this] { PagesOut(); }) : nullptr) {
   m_out.RunHereUnlessStarted();
 }
 
@@ -27,7 +34,10 @@ std::size_t ModelAside::PagesFrom() { return g_pagesFrom.load(std::memory_order_
 
 void ModelAside::SetPagesFrom(std::size_t bytes) { g_pagesFrom.store(bytes, std::memory_order_relaxed); }
 
-// The jobs done, the chunks come back before the records (members go in the reverse order).
+bool ModelAside::PagesGoOut() { return meshpool::BytesInUse() >= PagesFrom(); }
+
+// The jobs done, the chunks come back before the records (members go in the reverse order), the
+// model's before the slab's.
 ModelAside::~ModelAside() = default;
 
 void ModelAside::PagesOut() {
@@ -47,6 +57,18 @@ void ModelAside::PagesOut() {
       m_maps = std::make_unique<BaseMapListsAside>(m_model->m_pBaseMap);
     } catch (const std::bad_alloc&) {
       // every list in place
+    }
+    try {
+      m_cells = std::make_unique<SpatialCellsAside>(m_model->m_pSpatialIndex);
+    } catch (const std::bad_alloc&) {
+      // every cell in place
+    }
+    try {
+      m_nodeList = std::make_unique<PointerListAside>(&m_model->m_aFeaPoint);
+      m_plateList = std::make_unique<PointerListAside>(&m_model->m_aFeaPlate);
+      m_edgeList = std::make_unique<PointerListAside>(&m_model->m_aFeaBrim);
+    } catch (const std::bad_alloc&) {
+      // the lists not made yet in place
     }
   }
   try {
@@ -68,14 +90,24 @@ void ModelAside::ChunksBackBeside() {
       KeptOut();
       m_groups.reset();
       m_maps.reset();
+      m_cells.reset();
+      m_nodeList.reset();
       return;
     }
     m_pages.reset();
+    ListsBack();
     m_arrays.reset();
     m_groups.reset();
     m_maps.reset();
+    m_cells.reset();
   });
   m_back->RunHereUnlessStarted();  // no thread to be had: here
+}
+
+void ModelAside::ListsBack() {
+  m_nodeList.reset();
+  m_plateList.reset();
+  m_edgeList.reset();
 }
 
 void ModelAside::KeptOut() {
@@ -86,9 +118,12 @@ void ModelAside::Restore() {
   m_out.Join();
   if (m_back) m_back->Join();
   m_pages.reset();
+  ListsBack();
   m_arrays.reset();
   m_groups.reset();
   m_maps.reset();
+  m_cells.reset();
+  if (m_modelRecords) m_modelRecords->Restore();
   m_records.Restore();
 }
 
@@ -104,12 +139,16 @@ void ModelAside::RestoreNodes() {
   KeptOut();
   m_groups.reset();
   m_maps.reset();
+  m_cells.reset();
+  m_nodeList.reset();
+  if (m_modelRecords) m_modelRecords->RestoreAllButPlates();
   m_records.RestoreAllButPlates();
 }
 
 AsideRun RunEngineAside(FeaEngine& engine, QelFeaProgressFn progress, CBaseModel* model, CFsbModel* slab,
-                        const std::function<void()>& ran, std::unique_ptr<ModelAside>* restAfter) {
-  auto aside = std::make_unique<ModelAside>(model, slab);
+                        const std::function<void()>& ran, std::unique_ptr<ModelAside>* restAfter,
+                        std::unique_ptr<EmptyResultsAside> modelRecords) {
+  auto aside = std::make_unique<ModelAside>(model, slab, std::move(modelRecords));
   if (engine.Run(0, progress) < 0) {
     aside->Restore();
     return AsideRun::kRunFailed;

@@ -48,6 +48,8 @@ PointGroupsAside::PointGroupsAside(CBaseModel* model) : m_model(model) {
     delete list[i];
     list[i] = nullptr;
   }
+  list.RemoveAll();  // the slots too, made again empty
+  list.FreeExtra();
   m_count = static_cast<std::size_t>(n);
 }
 
@@ -58,6 +60,7 @@ void PointGroupsAside::Restore() {
   std::vector<std::int32_t> raw(m_rawBytes / sizeof(std::int32_t));
   if (ZSTD_decompress(raw.data(), m_rawBytes, m_packed.data(), m_packed.size()) != m_rawBytes) std::terminate();
   CFeaPoint3DGroupArray& list = m_model->m_aFeaPoint3DGroup;
+  list.SetSize(static_cast<INT_PTR>(m_count));
   std::size_t at = 0;
   for (std::size_t i = 0; i < m_count; ++i) {
     const std::int32_t count = raw[at++];

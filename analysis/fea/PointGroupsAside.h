@@ -7,8 +7,8 @@
 class CBaseModel;
 
 /// Sets aside the groups of a model's 3-D nodes (one per plane node: its numbers and 3-D node list):
-/// their values are copied compressed (zstd) and the groups freed, their slots left empty. Restore (or
-/// the destructor) makes every group again with the same values in its slot. Until then nothing may
+/// their values are copied compressed (zstd), the groups freed and the list emptied. Restore (or the
+/// destructor) makes the list's slots again and every group with the same values in its slot. Until then nothing may
 /// read or change the groups' list. When the copy cannot be had the groups stay as they are.
 class PointGroupsAside {
  public:

@@ -71,6 +71,24 @@ int CSpatialIndex::GetCount(int bucket) const {
   return static_cast<int>(n);
 }
 
+void CSpatialIndex::TakeCells(std::vector<void*>& items, std::vector<std::uint32_t>& counts) {
+  for (Cells& cells : m_bucket)
+    for (auto& [key, cell] : cells) {
+      items.insert(items.end(), cell.begin(), cell.end());
+      counts.push_back(static_cast<std::uint32_t>(cell.size()));
+    }
+  for (Cells& cells : m_bucket)
+    for (auto& [key, cell] : cells) Cell().swap(cell);
+}
+
+void CSpatialIndex::PutCells(void* const* items, const std::uint32_t* counts) {
+  for (Cells& cells : m_bucket)
+    for (auto& [key, cell] : cells) {
+      cell.assign(items, items + *counts);
+      items += *counts++;
+    }
+}
+
 int CSpatialIndex::GetCount() const {
   int n = 0;
   for (int b = 0; b < kBucketCount; ++b) n += GetCount(b);

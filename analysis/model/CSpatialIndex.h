@@ -5,6 +5,7 @@
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   CSpatialIndex: fea/SpatialIndexFea.cpp
 //   CSpatialIndex: stages/SpatialIndexPiles.cpp
+#include <cstdint>
 #include <map>
 #include <utility>
 #include <vector>
@@ -104,6 +105,12 @@ class CSpatialIndex {
   int QueryWallsWhollyInPolygonXY(const double* x, const double* y, int n, std::vector<CShearWall*>& out);
   void QueryWallsByPointInPolygon(const gePolygon2d& poly, std::vector<CShearWall*>& out);
   void QueryNodesInPolygon(const gePolygon2d& poly, CIntArray& out);
+
+  /// Every cell's elements in turn (bucket by bucket, cell by cell) appended to items and each cell's
+  /// count to counts; the cells are emptied and freed, their keys stay. PutCells fills each cell again
+  /// from the same lists.
+  void TakeCells(std::vector<void*>& items, std::vector<std::uint32_t>& counts);
+  void PutCells(void* const* items, const std::uint32_t* counts);
 
   /// Elements filed in a bucket.
   int GetCount(int bucket) const;

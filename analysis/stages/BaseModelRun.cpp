@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,12 +18,15 @@
 #include "fea/CFeaPoint3D.h"
 #include "fea/CFeaResults.h"
 #include "fea/CFsbModel.h"
+#include "fea/IntListsAside.h"
 #include "fea/ModelAside.h"
 #include "fea/QelFeaInterface.h"
 #include "feainput/safe/SafeWriter.h"
 #include "feainput/writers/CBaseWriter.h"
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
+#include "members/diliang/CDiliang.h"
+#include "members/raft/RaftStrips.h"
 #include "model/CCalPara.h"
 #include "session/ProjectFiles.h"
 #include "model/CBaseModel.h"
@@ -148,6 +152,25 @@ void ReadCase(CBaseModel& m, FeaResults& r, const CCalModel& cal, int caseId, Re
   }
 }
 
+// The plate lists of the model's raft and beam strips.
+std::vector<CIntArray*> StripPlateLists(CBaseModel& m) {
+  std::vector<CIntArray*> lists;
+  for (CColumnSlab* s : m.m_aColumnSlab)
+    if (s != nullptr) lists.push_back(&s->arrPlate);
+  for (CWallSlab* s : m.m_aWallSlab)
+    if (s != nullptr) lists.push_back(&s->arrPlate);
+  for (CGridSlab* s : m.m_aGridSlab)
+    if (s != nullptr) lists.push_back(&s->arrPlate);
+  for (CRoomSlab* s : m.m_aRoomSlab)
+    if (s != nullptr) {
+      lists.push_back(&s->arrPlate);
+      lists.push_back(&s->arrPlateAll);
+    }
+  for (CDiliangSlab* s : m.m_aDiliangSlab)
+    if (s != nullptr) lists.push_back(&s->arrPlate);
+  return lists;
+}
+
 struct CaseRead {
   int caseId;
   ResultSet set;
@@ -268,6 +291,10 @@ int RunModel(const RunContext& run, const RunSetup& setup) {
   GetMidDataPath(run.projectPath, run.edition, path);
   path += L"\\";
   path += setup.file;
+  // The model's records still empty go aside while the input is written, which reads none of them
+  // (the slab's, which it reads, go aside with the rest at the engine's start); on a large model the
+  // heaps' free pages go back after, before the engine maps its input and reads it.
+  auto records = std::make_unique<EmptyResultsAside>(m, nullptr, ModelAside::PagesGoOut());
   // The input is written whole at its name, never through anything planted there.
   CBaseWriter writer(run);
   writer.RecordNumbersIn(cal.get());
@@ -297,11 +324,15 @@ int RunModel(const RunContext& run, const RunSetup& setup) {
   // The results are read into the nodes and beams alone: a large model's plates, node links and edges and
   // the plates' and nodes' own arrays come back once the engine has gone (`rest`, when they went aside).
   std::unique_ptr<ModelAside> rest;
+  // A large model's strips' plate lists wait packed while the engine runs, which reads none of them.
+  std::optional<IntListsAside> strips;
+  if (ModelAside::PagesGoOut()) strips.emplace(StripPlateLists(*m));
   const AsideRun ran = RunEngineAside(
       e, FeaProgressCallback, m, run.fsb, [&] {
         if (setup.kind != 2) QProcessUI_SetPos(80);
       },
-      &rest);
+      &rest, std::move(records));
+  strips.reset();
   if (ran == AsideRun::kRunFailed) {
     ReportEngineFailure(setup.failText());
     if (setup.boxText.zh != nullptr && run.showFeaFailure != nullptr)

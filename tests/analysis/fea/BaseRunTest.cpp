@@ -123,9 +123,11 @@ std::string Bytes(const COwnArray<E>& list) {
       blank(e->m_poly);
       blank(e->m_aNode);
       blank(e->m_aKiA);
+      blank(e->m_aAvgNode);
       const std::vector<gePoint2d>& poly = e->m_poly.Vertices().Std();
       b += ValueBytes(poly.data(), poly.size()) + ValueBytes(e->m_aNode.GetData(), e->m_aNode.GetSize()) +
-           ValueBytes(e->m_aKiA.GetData(), e->m_aKiA.GetSize());
+           ValueBytes(e->m_aKiA.GetData(), e->m_aKiA.GetSize()) +
+           ValueBytes(e->m_aAvgNode.GetData(), e->m_aAvgNode.GetSize());
     } else if constexpr (std::is_same_v<E, CFeaPoint>) {
       blank(e->m_aPlate);
       b += ValueBytes(e->m_aPlate.GetData(), e->m_aPlate.GetSize());
@@ -507,6 +509,49 @@ TEST_F(BaseRun, EngineThatCannotLoadGivesZero) {
   SetProgramFolder(ToWindowsPath(m_dir.string()));  // no engine library there
   EXPECT_EQ(RunBaseModel(CurrentRunContext()), 0);
   EXPECT_TRUE(fs::exists(MidData() / "CAL_MID.dat"));
+}
+
+// The empty records go aside before the input is written: a run that ends before the engine (the input
+// not written, no engine to load) has every list back with its records, and a record with a value is
+// the same record; with the mesh set out or not.
+TEST_F(BaseRun, RecordsComeBackWhenTheRunEndsBeforeTheEngine) {
+  for (const bool meshOut : {false, true})
+    for (const bool written : {false, true}) {
+      SCOPED_TRACE(std::to_string(meshOut) + " " + std::to_string(written));
+      TearDown();
+      SetUp();
+      std::optional<EveryModelOut> out;
+      if (meshOut) out.emplace();
+      BuildRaft(2, 20000.0);
+      M().CreateMemberResults();
+      CFeaPointResult* kept = M().m_aFeaPoint[4]->m_aSrcResult[0];
+      kept->dValue[3] = 2.5;
+      std::vector<INT_PTR> sizes;
+      for (const CFeaPoint* p : M().m_aFeaPoint)
+        for (const auto* list : {&p->m_aCaseResult, &p->m_aSrcResult}) sizes.push_back(list->GetSize());
+      for (const CFeaPlate* p : M().m_aFeaPlate) sizes.push_back(p->m_aCaseResult.GetSize());
+      ASSERT_EQ(sizes[0], 2);
+      if (written) {
+        SetProgramFolder(ToWindowsPath(m_dir.string()));  // no engine library there
+      } else {
+        fs::create_directories(m_dir / "基础计算及结果输出");
+        std::ofstream(MidData()) << "x";  // a file where the folder should be
+      }
+      EXPECT_EQ(RunBaseModel(CurrentRunContext()), 0);
+      EXPECT_EQ(fs::exists(MidData() / "CAL_MID.dat"), written);
+      size_t s = 0;
+      for (const CFeaPoint* p : M().m_aFeaPoint)
+        for (const auto* list : {&p->m_aCaseResult, &p->m_aSrcResult}) {
+          ASSERT_EQ(list->GetSize(), sizes[s++]);
+          for (const CFeaPointResult* r : *list) {
+            ASSERT_NE(r, nullptr);
+            if (r != kept) EXPECT_EQ(r->dValue[3], 0.0);
+          }
+        }
+      for (const CFeaPlate* p : M().m_aFeaPlate) ASSERT_EQ(p->m_aCaseResult.GetSize(), sizes[s++]);
+      EXPECT_EQ(M().m_aFeaPoint[4]->m_aSrcResult[0], kept);
+      EXPECT_EQ(kept->dValue[3], 2.5);
+    }
 }
 
 TEST_F(BaseRun, MechanismPrintsTheFailureAndShowsTheLog) {

@@ -164,6 +164,31 @@ TEST(EmptyResults, LargeModelAsideOnItsOwnThreadAsOnOne) {
   else ::unsetenv("VEZA_THREADS");
 }
 
+// A model whose counts of records set aside take a MiB and more (they wait compressed): every list
+// comes back with its own count, however the counts vary from node to node and list to list.
+TEST(EmptyResults, ManyCountsComeBackEachToItsList) {
+  constexpr int kNodes = 60000;  // 60,000 × 5 lists × 4 bytes of counts
+  CBaseModel m;
+  for (int i = 0; i < kNodes; ++i) {
+    auto* p = new CFeaPoint();
+    Fill(p->m_aCaseResult, i % 4);
+    Fill(p->m_aSrcResult, (i / 7) % 3);
+    m.m_aFeaPoint.Add(p);
+  }
+  m.m_aFeaPoint[kNodes / 2 + 1]->m_aCaseResult[0]->dValue[2] = 7.0;  // kept
+  EmptyResultsAside aside(&m, nullptr);
+  long long expected = 0;
+  for (int i = 0; i < kNodes; ++i) expected += (i == kNodes / 2 + 1 ? 0 : i % 4) + (i / 7) % 3;
+  EXPECT_EQ(aside.Count(), expected);
+  aside.Restore();
+  for (int i = 0; i < kNodes; ++i) {
+    const CFeaPoint& p = *m.m_aFeaPoint[i];
+    ASSERT_EQ(p.m_aCaseResult.GetSize(), i % 4) << i;
+    ASSERT_EQ(p.m_aSrcResult.GetSize(), (i / 7) % 3) << i;
+  }
+  EXPECT_EQ(m.m_aFeaPoint[kNodes / 2 + 1]->m_aCaseResult[0]->dValue[2], 7.0);
+}
+
 // Records made on some threads and freed on others keep their own values (no two share memory),
 // and the pool hands out records at 8-byte boundaries.
 TEST(EmptyResults, PoolRecordsMadeAndFreedAcrossThreadsStayApart) {

@@ -20,12 +20,16 @@
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
 #include "fea/CFsbModel.h"
+#include "fea/IntListsAside.h"
 #include "fea/MeshArraysAside.h"
 #include "fea/MeshPool.h"
 #include "fea/ModelAside.h"
 #include "fea/PointGroupsAside.h"
+#include "fea/PointerListAside.h"
+#include "fea/SpatialCellsAside.h"
 #include "model/CBaseMap.h"
 #include "model/CBaseModel.h"
+#include "model/CSpatialIndex.h"
 
 namespace mesh_pool_test {
 
@@ -61,7 +65,8 @@ std::string ArrayBytes(const CFeaPlate* p) {
   const std::vector<gePoint2d>& poly = p->m_poly.Vertices().Std();
   return ValueBytes(poly.data(), poly.size()) +
          ValueBytes(p->m_aNode.GetData(), static_cast<std::size_t>(p->m_aNode.GetSize())) +
-         ValueBytes(p->m_aKiA.GetData(), static_cast<std::size_t>(p->m_aKiA.GetSize()));
+         ValueBytes(p->m_aKiA.GetData(), static_cast<std::size_t>(p->m_aKiA.GetSize())) +
+         ValueBytes(p->m_aAvgNode.GetData(), static_cast<std::size_t>(p->m_aAvgNode.GetSize()));
 }
 
 // Whether the page holding p is present in memory.
@@ -95,6 +100,8 @@ void Strip(CBaseModel& m, int n) {
       k->dK0 = k->dK = 1000.0 + i + c;
       p->m_aKiA.Add(k);
     }
+    if (i % 3 != 0) p->m_aAvgNode.Copy(p->m_aNode);  // averaging nodes: the corners, or none
+    if (i % 5 == 1) p->m_aAvgNode.Add(2 * i + 4);
     p->CalcuGemoPara();
     p->m_dThick = 300.0 + i;
     m.m_aFeaPlate.Add(p);
@@ -252,6 +259,37 @@ TEST(MeshPool, ChunksSetAsideComeBackBitForBitAtTheirAddresses) {
   EXPECT_EQ(m.m_aFeaPlate[2999]->m_dThick, 3299.0);
 }
 
+// A chunk whose slots do not compress stays in place while the others go out, every byte of it as it was.
+TEST(MeshPool, AChunkThatDoesNotCompressStaysAsItWas) {
+  constexpr std::size_t kSize = 208, kCount = 6000;  // 1.2 MB of random bytes
+  const std::size_t inUse = meshpool::BytesInUse();
+  std::vector<unsigned char*> objects;
+  std::uint32_t state = 12345u;
+  for (std::size_t i = 0; i < kCount; ++i) {
+    auto* o = static_cast<unsigned char*>(meshpool::Take(kSize));
+    for (std::size_t b = 0; b < kSize; ++b) {
+      state = state * 1664525u + 1013904223u;
+      o[b] = static_cast<unsigned char>(state >> 24);
+    }
+    objects.push_back(o);
+  }
+  ASSERT_GE(meshpool::BytesInUse(), inUse + kSize * kCount);
+  std::vector<std::string> before;
+  for (const unsigned char* o : objects) before.emplace_back(reinterpret_cast<const char*>(o), kSize);
+  CBaseModel m;
+  Strip(m, 2000);
+  {
+    meshpool::PagesAside out;
+    EXPECT_FALSE(Present(m.m_aFeaPlate[1000]));
+    EXPECT_TRUE(Present(objects[kCount / 2]));
+    EXPECT_TRUE(std::string(reinterpret_cast<const char*>(objects[kCount / 2]), kSize) == before[kCount / 2]);
+  }
+  for (std::size_t i = 0; i < kCount; ++i)
+    EXPECT_TRUE(std::string(reinterpret_cast<const char*>(objects[i]), kSize) == before[i]) << i;
+  EXPECT_EQ(m.m_aFeaPlate[1999]->m_dThick, 2299.0);
+  meshpool::GiveMany(reinterpret_cast<void* const*>(objects.data()), objects.size(), kSize);
+}
+
 // The model's guard: the empty records go aside, then the chunks (when the pools hold at least the
 // bytes given: a small model's stay in place); back, the chunks first, then the records, also when the
 // guard is left without Restore.
@@ -342,6 +380,7 @@ TEST(MeshPool, PlateAndNodeArraysComeBackWithTheirValues) {
         EXPECT_EQ(p->m_poly.Vertices().Std().capacity(), 0u);
         EXPECT_EQ(p->m_aNode.GetSize(), 0);
         EXPECT_EQ(p->m_aKiA.GetSize(), 0);
+        EXPECT_EQ(p->m_aAvgNode.GetSize(), 0);
       }
       EXPECT_EQ(m.m_aFeaPoint[18001]->m_aPlate.GetSize(), 0);
       EXPECT_EQ(slab.m_aFeaPoint[2]->m_aPlate.GetSize(), 0);
@@ -399,7 +438,7 @@ TEST(MeshPool, ColumnsOfThreeDNodesComeBackInTheirSlots) {
     {
       PointGroupsAside aside(&m);
       EXPECT_EQ(aside.Count(), 5000u);
-      for (const CFeaPoint3DGroup* g : m.m_aFeaPoint3DGroup) ASSERT_EQ(g, nullptr);
+      EXPECT_EQ(m.m_aFeaPoint3DGroup.GetSize(), 0);
       if (restore) aside.Restore();
     }
     ASSERT_EQ(m.m_aFeaPoint3DGroup.GetSize(), 5000);
@@ -441,6 +480,88 @@ TEST(MeshPool, MapListsComeBackInTheirOrder) {
     }
     EXPECT_EQ(maps.m_mapZivPolyFeaPoint.Find(polys + 7), nullptr);
     EXPECT_TRUE(listed() == before);
+  }
+}
+
+// A model's list of pointers waits compressed, empty meanwhile, and comes back (by Restore or the
+// destructor) with the same pointers in the same order, steps back and forth and null slots among them;
+// a short list stays in place.
+TEST(MeshPool, PointerListComesBackInItsOrder) {
+  std::vector<CFeaPoint> nodes(5000);
+  for (const bool restore : {true, false})
+    for (const int n : {4095, 12000}) {
+      SCOPED_TRACE(std::to_string(restore) + " " + std::to_string(n));
+      CFeaPointArray list;
+      for (int i = 0; i < n; ++i) list.Add(i % 11 == 5 ? nullptr : &nodes[(i * 7919) % 5000]);
+      const std::vector<CFeaPoint*> before(list.begin(), list.end());
+      {
+        PointerListAside aside(&list);
+        EXPECT_EQ(aside.Count(), n < 4096 ? 0u : static_cast<size_t>(n));
+        EXPECT_EQ(list.GetSize(), n < 4096 ? n : 0);
+        if (restore) aside.Restore();
+      }
+      EXPECT_TRUE(std::vector<CFeaPoint*>(list.begin(), list.end()) == before);
+      list.RemoveAll();  // not the list's own
+    }
+}
+
+// Lists of numbers wait compressed, emptied meanwhile, and come back (by Restore or the destructor) each
+// with its values in their order, an empty list and a null one among them.
+TEST(MeshPool, NumberListsComeBackInTheirOrder) {
+  for (const bool restore : {true, false}) {
+    SCOPED_TRACE(restore);
+    std::vector<CIntArray> lists(300);
+    for (std::size_t k = 0; k < lists.size(); ++k)
+      for (std::size_t i = 0; i < (k * 37) % 50; ++i) lists[k].Add(static_cast<int>(k * 1000 + i * i) - 7000);
+    std::vector<std::vector<int>> before;
+    std::vector<CIntArray*> given{nullptr};
+    for (CIntArray& l : lists) {
+      before.emplace_back(l.GetData(), l.GetData() + l.GetSize());
+      given.push_back(&l);
+    }
+    {
+      IntListsAside aside(given);
+      std::size_t values = 0;
+      for (const auto& b : before) values += b.size();
+      EXPECT_EQ(aside.Count(), values);
+      for (const CIntArray& l : lists) ASSERT_EQ(l.GetSize(), 0);
+      if (restore) aside.Restore();
+    }
+    for (std::size_t k = 0; k < lists.size(); ++k)
+      EXPECT_TRUE(std::vector<int>(lists[k].GetData(), lists[k].GetData() + lists[k].GetSize()) == before[k]) << k;
+  }
+}
+
+// The spatial index's cells wait compressed, the index empty meanwhile, and come back (by Restore or the
+// destructor) with their elements in their order: the queries find the same elements in the same order.
+TEST(MeshPool, SpatialCellsComeBackInTheirOrder) {
+  for (const bool restore : {true, false}) {
+    SCOPED_TRACE(restore);
+    CSpatialIndex index(1000.0);  // cells of 5 m
+    std::vector<CFeaPoint> nodes(3000);
+    for (int i = 0; i < 3000; ++i) {
+      nodes[i].m_pos = gePoint3d(37.0 * ((i * 7919) % 3000), 53.0 * (i % 97), 0.0);
+      index.AddItem(i % 3 == 0 ? CSpatialIndex::kFsbNodes : CSpatialIndex::kFeaNodes, &nodes[i]);
+    }
+    const auto found = [&] {
+      std::vector<void*> all, out;
+      for (int bucket : {CSpatialIndex::kFeaNodes, CSpatialIndex::kFsbNodes})
+        for (double x = 0.0; x < 111000.0; x += 4000.0) {
+          index.QueryItemsNearPoint(bucket, gePoint2d(x, 2500.0), out);
+          all.insert(all.end(), out.begin(), out.end());
+        }
+      return all;
+    };
+    const std::vector<void*> before = found();
+    ASSERT_GT(before.size(), 100u);
+    {
+      SpatialCellsAside aside(&index);
+      EXPECT_EQ(aside.Count(), 3000u);
+      EXPECT_EQ(index.GetCount(), 0);
+      if (restore) aside.Restore();
+    }
+    EXPECT_EQ(index.GetCount(CSpatialIndex::kFsbNodes), 1000);
+    EXPECT_TRUE(found() == before);
   }
 }
 

@@ -8,11 +8,15 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
+#include "fea/ModelAside.h"
 #include "model/CCalPara.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
@@ -89,6 +93,46 @@ TEST(RaftExampleBaseRun, BaseModelBalancesTheLoadsOnTheSoilSprings) {
     ADD_FAILURE() << "the raft example has one quasi-permanent combination";
   }
   ReleaseRaftExample();
+}
+
+// Everything of the host set aside while the engine runs (as on a large model: the records before the
+// input is written, the arrays, lists, cells and chunks compressed) or all of it in place: the same
+// engine input, and every node's and plate's results and arrays the same bits.
+TEST(RaftExampleBaseRun, TheModelSetAsideRunsAsInPlace) {
+  std::string input[2];
+  std::vector<double> values[2];
+  std::vector<int> numbers[2];
+  for (const int out : {0, 1}) {
+    SCOPED_TRACE(out);
+    const std::size_t was = ModelAside::PagesFrom();
+    if (out == 1) ModelAside::SetPagesFrom(0);
+    fs::path project;
+    RunRaftExampleBaseModel(out == 1 ? "raft-base-run-out" : "raft-base-run-in", project);
+    ModelAside::SetPagesFrom(was);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    std::ifstream file(project / "基础计算及结果输出" / "中间数据" / "CAL_MID.dat", std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    input[out] = text.str();
+    const CBaseModel& m = *g_pMainModel;
+    for (const CFeaPoint* p : m.m_aFeaPoint) {
+      for (const CFeaPointResult* r : p->m_aCaseResult) values[out].insert(values[out].end(), r->dValue, r->dValue + 9);
+      numbers[out].insert(numbers[out].end(), p->m_aPlate.GetData(), p->m_aPlate.GetData() + p->m_aPlate.GetSize());
+    }
+    for (const CFeaPlate* p : m.m_aFeaPlate) {
+      numbers[out].push_back(static_cast<int>(p->m_aCaseResult.GetSize()));
+      numbers[out].insert(numbers[out].end(), p->m_aNode.GetData(), p->m_aNode.GetData() + p->m_aNode.GetSize());
+      numbers[out].insert(numbers[out].end(), p->m_aAvgNode.GetData(), p->m_aAvgNode.GetData() + p->m_aAvgNode.GetSize());
+      for (const gePoint2d& v : p->m_poly.Vertices().Std()) values[out].insert(values[out].end(), {v.x, v.y});
+      for (const CNodeKi* k : p->m_aKiA) values[out].insert(values[out].end(), {k->dK, k->dShare});
+    }
+    ReleaseRaftExample();
+  }
+  EXPECT_FALSE(input[0].empty());
+  EXPECT_TRUE(input[0] == input[1]);
+  ASSERT_GT(values[0].size(), 1000u);
+  EXPECT_TRUE(values[0] == values[1]);
+  EXPECT_TRUE(numbers[0] == numbers[1]);
 }
 
 }  // namespace
