@@ -20,16 +20,18 @@ struct Walls {
   double own, partner;   // dead N of each wall, kN/m
   double ownMy, partnerMy;
   int partnerWallEc;     // the second wall's offset from its own line, mm
+  bool sameWay = false;  // the second line drawn the footing's way
 };
 
 // Two 240 walls 6 m long and 600 mm apart: the footing's own grid line from (0, 0) to (6000, 0), the second
-// wall's from (6000, −600) to (0, −600), the other way round, so that it stands 600 mm on the footing's x+ side.
+// wall's from (6000, −600) to (0, −600), the other way round (or the footing's way), 600 mm on its x+ side.
 // One 2000 × 500 strip on the own line with the partner entry on the other; base −1.5 m. Rows: (0) basic 1.3D,
 // (1) standard D, (2) quasi-permanent D.
 void BuildProject(const fs::path& project, const Walls& w) {
   ModelDbBuilder b;
   ASSERT_TRUE(BeginProject(project, b));
-  const int a0 = b.AddNode(0, 0), a1 = b.AddNode(6000, 0), b0 = b.AddNode(6000, -600), b1 = b.AddNode(0, -600);
+  const int a0 = b.AddNode(0, 0), a1 = b.AddNode(6000, 0);
+  const int b0 = b.AddNode(w.sameWay ? 0 : 6000, -600), b1 = b.AddNode(w.sameWay ? 6000 : 0, -600);
   const int own = b.AddGridLine(a0, a1, b.AddAxis(a0, a1, L"A"));
   const int partner = b.AddGridLine(b0, b1, b.AddAxis(b0, b1, L"B"));
   const int wall = b.AddWallDef(240);
@@ -65,7 +67,8 @@ void BuildProject(const fs::path& project, const Walls& w) {
 //  ec 0, 150 + 150: M = 90, 162.5 ± 135 = 297.5 / 27.5;
 //  ec 0, own My 20: M = 110, e = 110 / 325 = 0.3385 beyond the kern b/6 = 0.3333: a = b/2 − e = 0.6615,
 //    pk,max = 2 × 325 / (3 × 0.6615) = 327.52, pk,min 0;
-//  ec 0, second wall's My 20: M = 90 − 20 = 70, 162.5 ± 105 = 267.5 / 57.5;
+//  ec 0, second wall's My 20: M = 90 − 20 = 70, 162.5 ± 105 = 267.5 / 57.5; its line drawn the footing's way
+//    M = 90 + 20 = 110: 327.52 / 0 as above;
 //  ec 0, 50 + 250: M = 150, e = 0.4615, a = 0.5385, pk,max = 650 / 1.6154 = 402.38, pk,min 0;
 //  centred, offset second wall, own My 20: M = 150 × 0.36 − 150 × 0.3 + 20 = 29, 162.5 ± 43.5 = 206.0 / 119.0.
 TEST(StripTwoWalls, TheFootingCarriesBothWallsAboutItsAxis) {
@@ -77,13 +80,14 @@ TEST(StripTwoWalls, TheFootingCarriesBothWallsAboutItsAxis) {
       {{0, 150, 150, 0, 0, 0}, 162.5, 297.5, 27.5},
       {{0, 150, 150, 20, 0, 0}, 162.5, 327.52, 0.0},
       {{0, 150, 150, 0, 20, 0}, 162.5, 267.5, 57.5},
+      {{0, 150, 150, 0, 20, 0, true}, 162.5, 327.52, 0.0},
       {{0, 50, 250, 0, 0, 0}, 162.5, 402.38, 0.0},
       {{-300, 150, 150, 20, 0, 60}, 162.5, 206.0, 119.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.w.stripEc) + " " + std::to_string(c.w.own) + " " + std::to_string(c.w.partner) +
                  " " + std::to_string(c.w.ownMy) + " " + std::to_string(c.w.partnerMy) + " " +
-                 std::to_string(c.w.partnerWallEc));
+                 std::to_string(c.w.partnerWallEc) + (c.w.sameWay ? " same way" : ""));
     TempDir dir;
     const fs::path project = fs::path(dir.native()) / "two-walls";
     BuildProject(project, c.w);
