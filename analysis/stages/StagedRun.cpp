@@ -430,6 +430,22 @@ void SavingStage(const RunContext& run, bool classic) {
   CloseStage();
 }
 
+// Why the run has no quasi-permanent combination: no combinations at all, none of that kind, or more than one.
+CString NoQuasiCombReason(const CBaseModel& m) {
+  int quasi = 0;
+  for (const CResult* r : m.m_aCombResult)
+    if (r != nullptr && r->nType == 3) ++quasi;
+  CString reason;
+  if (m.m_aLoadComb.GetSize() == 0)
+    reason = Say(L"荷载组合数为0", L"there are no load combinations");
+  else if (quasi == 0)
+    reason = Say(L"没有准永久组合", L"there is no quasi-permanent combination");
+  else
+    reason.Format(Say(L"准永久组合有%d个，只能有1个", L"there are %d quasi-permanent combinations, only one is allowed"),
+                  quasi);
+  return reason;
+}
+
 // The run refused or failed: its reason ends it on the command line and the command fails. The stored
 // results stay as they were; after a data generation (or once this run began to replace them) the status
 // file marks them not calculated: then there are none to keep.
@@ -462,10 +478,11 @@ bool RunDriver(RunContext* context, bool classic) {
   RunContext& run = *context;
   SetRegionSoilFlags(run);
   const int check = CheckSupportStiffness(run);
+  // Without the quasi-permanent combination the start springs stay 0: the missing combination is the cause.
+  const bool noQuasi = check == 2 || (check == 1 && !classic && run.quasiComb == -1);
   if ((check == 1 && !classic) || check == 2) {
-    AfxMessageBox(check == 1 ? Say(kNoSpringText, kNoSpringTextEn) : Say(kNoCombText, kNoCombTextEn));
-    return EndFailed(check == 1 ? Say(L"桩土刚度为0", L"the pile and soil stiffness is 0")
-                                : Say(L"荷载组合数为0", L"there are no load combinations"));
+    AfxMessageBox(noQuasi ? Say(kNoCombText, kNoCombTextEn) : Say(kNoSpringText, kNoSpringTextEn));
+    return EndFailed(noQuasi ? NoQuasiCombReason(*m) : CString(Say(L"桩土刚度为0", L"the pile and soil stiffness is 0")));
   }
 
   long long (*const clock)() = run.clock != nullptr ? run.clock : WallClockSeconds;

@@ -273,7 +273,9 @@ StripInHand ClsCal_TJ_JXW_GuiFan::InHand(int grid, int placement, int partner) c
     // The footing centre between the outer faces of both walls.
     const int wa = WallOnGrid(f.grid), wb = WallOnGrid(f.partner);
     const double oA = wa >= 0 ? g_CalWalls[static_cast<std::size_t>(wa)].ec : 0.0;
-    const double oB = wb >= 0 ? g_CalWalls[static_cast<std::size_t>(wb)].ec : 0.0;
+    // The partner wall's offset is taken from its own line, whose sides change over where it runs the other way.
+    double oB = wb >= 0 ? g_CalWalls[static_cast<std::size_t>(wb)].ec : 0.0;
+    if (RunsAgainst(f.grid, f.partner)) oB = -oB;
     const double tA = WallThickness(wa), tB = WallThickness(wb);
     f.EC = static_cast<int>(-(f.distance - (oA + tA / 2.0) + tB / 2.0 - oB) / 2.0 - oA);
   }
@@ -300,13 +302,15 @@ StripInHand ClsCal_TJ_JXW_GuiFan::HeightInHand(int grid, int placement) const {
   const CalStrip& own = g_CalStrips[static_cast<std::size_t>(placement)];
   const CalStripDef* ownDef = DefOf(own);
   const double ownCentre = -wallOffset(grid) - own.EC;
-  double otherCentre = d - wallOffset(partner);
+  // The partner's offsets are taken from its own line: turned where it runs the other way.
+  const double side = RunsAgainst(grid, partner) ? -1.0 : 1.0;
+  double otherCentre = d - side * wallOffset(partner);
   double otherEc = WallThickness(WallOnGrid(partner));
   const int on = FirstPlacementOn(partner);
   if (on >= 0) {
     const CalStrip& s = g_CalStrips[static_cast<std::size_t>(on)];
     if (const CalStripDef* def = DefOf(s)) {
-      otherCentre -= s.EC;
+      otherCentre -= side * s.EC;
       otherEc = def->ec;
     }
   }
@@ -345,13 +349,15 @@ void ClsCal_TJ_JXW_GuiFan::LineLoad(const StripInHand& f, int comb, double& N, d
     if (grid < 0) continue;
     const double dist = k == 0 ? 0.0 : f.distance;
     const int wall = WallOnGrid(grid);
-    const double wallEc = wall >= 0 ? g_CalWalls[static_cast<std::size_t>(wall)].ec : 0.0;
+    const bool against = k == 1 && RunsAgainst(f.grid, grid);
+    double wallEc = wall >= 0 ? g_CalWalls[static_cast<std::size_t>(wall)].ec : 0.0;
+    if (against) wallEc = -wallEc;  // the offset from the partner's own line, whose sides change over
     float c[5] = {};
     // N, Mx (in the wall's plane), Qx (across the line), Qy, My (about the line): only My turns the strip.
     m_com.GetLineLoad(grid, comb, c[0], c[1], c[2], c[3], c[4]);
     // A partner line running the other way has its normal and its line turned round: its shear across
     // and its moment about it act the other way about the footing's axis.
-    if (k == 1 && RunsAgainst(f.grid, grid)) {
+    if (against) {
       c[2] = -c[2];
       c[4] = -c[4];
     }

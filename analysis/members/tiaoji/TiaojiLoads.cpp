@@ -62,15 +62,22 @@ int StripsAtNode(const CBaseModel& m, int node) {
   return e != nullptr ? std::max<int>(1, static_cast<int>(e->m_aTiaoji.GetSize())) : 1;
 }
 
+int StripsListedAt(const CBaseModel& m, int node) {
+  const CZivNode* z = m.m_aZivNode.GetAt(node);
+  const CElemOnNode* e = z != nullptr ? z->GetElemOnNode() : nullptr;
+  return e != nullptr ? static_cast<int>(e->m_aTiaoji.GetSize()) : 0;
+}
+
 bool LineLoadCounts(const CLineLoad& l) {
   return std::fabs(l.dN) + std::fabs(l.dMy) + std::fabs(l.dMx) + std::fabs(l.dQx) + std::fabs(l.dQy) >= 0.001;
 }
 
 double NodeLevel(const CBaseModel& m, int node) { return m.m_aZivNode.GetAt(node)->GetPos().z; }
 
-// A line load of shear q (already over the length): N, Qx, the shear's arm and the moments.
+// A line load of shear q (already over the length) whose N stands arm (m) to the x+ side of the axis: N, Qx,
+// the shear's arm and the moments (the out-of-plane one turned by turn).
 void AddStripLineLoad(const CBaseModel& m, const CTiaoji& t, const CLineLoad& l, double k, double q, double len,
-                      StripSum& s) {
+                      double arm, double turn, StripSum& s) {
   s.n += k * l.dN * len;
   s.qx += q;
   const INT_PTR nodes = m.m_aZivNode.GetSize();
@@ -79,21 +86,74 @@ void AddStripLineLoad(const CBaseModel& m, const CTiaoji& t, const CLineLoad& l,
     s.my += q * std::max(h, 0.0);
   }
   // Only the out-of-plane moment turns about the footing's axis; the in-plane one runs along it.
-  s.my += k * l.dMy * len;
-  s.my += k * l.dN * len * LineEccentricity(m, t, l.nLine);
+  s.my += turn * k * l.dMy * len;
+  s.my += k * l.dN * len * arm;
+}
+
+void AddStripLineLoad(const CBaseModel& m, const CTiaoji& t, const CLineLoad& l, double k, double q, double len,
+                      StripSum& s) {
+  AddStripLineLoad(m, t, l, k, q, len, LineEccentricity(m, t, l.nLine), 1.0, s);
 }
 
 bool IsReversed(const CTiaoji& t, const CLineLoad& l) { return l.nStartNode == t.m_nEd && l.nEndNode == t.m_nBg; }
 
+gePoint2d NodeAt(const CBaseModel& m, int node) {
+  const CZivNode* z = m.m_aZivNode.GetAt(node);
+  if (z == nullptr) AfxThrowInvalidArgException();
+  return z->GetPos().To2d();
+}
+
+// Whether the direction from node a to node b runs against the footing's (start to end node).
+bool RunsAgainstStrip(const CBaseModel& m, const CTiaoji& t, int a, int b) {
+  const gePoint2d s = NodeAt(m, t.m_nBg), e = NodeAt(m, t.m_nEd), p = NodeAt(m, a), q = NodeAt(m, b);
+  return (e.x - s.x) * (q.x - p.x) + (e.y - s.y) * (q.y - p.y) < 0.0;
+}
+
+// The second wall's grid line of a footing under two walls, -1 for any other footing.
+int PartnerGrid(const CBaseModel& m, const CTiaoji& t) {
+  if (t.m_aExtraGrid.GetSize() != 1) return -1;
+  const int g = t.m_aExtraGrid[0];
+  if (g < 0 || g >= m.m_aZivLine.GetSize() || m.m_aZivLine[g] == nullptr) AfxThrowInvalidArgException();
+  return g;
+}
+
+// Arm (m) of the second wall's N to the x+ side of the footing's axis: the partner line's distance to the right
+// of the footing's own grid line, less its wall's offset (taken in the partner line's own sense), plus the
+// axis's eccentricity from the own line.
+double PartnerArm(const CBaseModel& m, const CTiaoji& t, int grid) {
+  const CZivLine& line = *m.m_aZivLine[grid];
+  const gePoint2d s = NodeAt(m, t.m_nBg), e = NodeAt(m, t.m_nEd);
+  const gePoint2d ps = NodeAt(m, line.GetBgZivNode()), pe = NodeAt(m, line.GetEdZivNode());
+  const double len = std::hypot(e.x - s.x, e.y - s.y);
+  if (len < 1e-9) return LineEccentricity(m, t, t.ngrid);
+  const double ux = (e.x - s.x) / len, uy = (e.y - s.y) / len;
+  const double mx = (ps.x + pe.x - s.x - e.x) / 2.0, my = (ps.y + pe.y - s.y - e.y) / 2.0;
+  const double distance = uy * mx - ux * my;
+  double wallEc = 0.0;
+  const CElemOnGrid* g = line.GetElemOnGrid();
+  const int w = g != nullptr ? g->m_nWall : -1;
+  if (w >= 0 && w < m.m_aShearWall.GetSize() && m.m_aShearWall[w] != nullptr) wallEc = m.m_aShearWall[w]->ec;
+  if (RunsAgainstStrip(m, t, line.GetBgZivNode(), line.GetEdZivNode())) wallEc = -wallEc;
+  return (distance - wallEc) * 0.001 + LineEccentricity(m, t, t.ngrid);
+}
+
 StripEndCarriedFn g_stripEndCarried = nullptr;
 
 void AddUpperLoads(const CBaseModel& m, const CTiaoji& t, const CLoad& lc, double len, StripSum& s) {
+  const int partner = PartnerGrid(m, t);
   if (StripPara(m).nColumnLoad == 1) {
-    for (int node : {t.m_nBg, t.m_nEd}) {
+    std::vector<int> ends{t.m_nBg, t.m_nEd};
+    if (partner >= 0) {
+      ends.push_back(m.m_aZivLine[partner]->GetBgZivNode());
+      ends.push_back(m.m_aZivLine[partner]->GetEdZivNode());
+    }
+    for (size_t i = 0; i < ends.size(); ++i) {
+      const int node = ends[i];
       if (node < 0 || node >= m.m_aZivNode.GetSize()) AfxThrowInvalidArgException();
       // A column on an isolated footing or a pile cap is that member's: the strip takes none of it.
       if (g_stripEndCarried != nullptr && g_stripEndCarried(m, node)) continue;
-      const double cnt = StripsAtNode(m, node);
+      // The second line's nodes list the footings ending there, this one not among them.
+      const double cnt = i < 2 ? StripsAtNode(m, node) : StripsListedAt(m, node) + 1;
       const auto add = [&](const CPointLoad* p) {
         if (p == nullptr) return;
         const double k = (p->nFlags & 1) != 0 ? GetLoadPointFactor(m, p) : 1.0;
@@ -104,11 +164,24 @@ void AddUpperLoads(const CBaseModel& m, const CTiaoji& t, const CLoad& lc, doubl
     }
   }
   const CLineLoad* l = lc.FindLineLoad(t.ngrid);
-  if (l == nullptr || !LineLoadCounts(*l)) return;
-  const double k = (l->nFlags & 1) != 0 ? l->GetLoadPointFactor(m) : 1.0;
-  double q = k * l->dQx * len;
-  if (IsReversed(t, *l)) q = -q;
-  AddStripLineLoad(m, t, *l, k, q, len, s);
+  if (l != nullptr && LineLoadCounts(*l)) {
+    const double k = (l->nFlags & 1) != 0 ? l->GetLoadPointFactor(m) : 1.0;
+    double q = k * l->dQx * len;
+    if (IsReversed(t, *l)) q = -q;
+    AddStripLineLoad(m, t, *l, k, q, len, s);
+  }
+  if (partner < 0) return;
+  // The second wall's line load: its shear by the load's direction, its moment about its line by the line's.
+  const CLineLoad* p = lc.FindLineLoad(partner);
+  if (p == nullptr || !LineLoadCounts(*p)) return;
+  const CZivLine& line = *m.m_aZivLine[partner];
+  const double k = (p->nFlags & 1) != 0 ? p->GetLoadPointFactor(m) : 1.0;
+  const bool against = RunsAgainstStrip(m, t, line.GetBgZivNode(), line.GetEdZivNode());
+  const bool drawnBack = p->nStartNode == line.GetEdZivNode() && p->nEndNode == line.GetBgZivNode();
+  double q = k * p->dQx * len;
+  if (against != drawnBack) q = -q;
+  const double turn = against ? -1.0 : 1.0;
+  AddStripLineLoad(m, t, *p, k, q, len, PartnerArm(m, t, partner), turn, s);
 }
 
 void AddExtraLoads(const CBaseModel& m, const CTiaoji& t, const CLoad& lc, double len, StripSum& s) {

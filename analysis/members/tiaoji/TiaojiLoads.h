@@ -30,7 +30,9 @@ struct TiaojiLoads : KeptLoads<TiaojiLoad> {
 /// Loads of a load case: end-node column loads (with "nColumnLoad"), the grid-line load, extra line
 /// loads inside a double-wall outline or, under one wall, on the footing's grid line (of a line load, My takes
 /// its out-of-plane moment; the in-plane one runs along the footing); with soilFlag the self weight and cover under dead cases; the
-/// uplift of buoyancy and civil-defence cases. None for a case past the list or an empty slot.
+/// uplift of buoyancy and civil-defence cases. A footing under two walls takes the column loads at the second
+/// grid line's end nodes and its line load too: N at the second wall's arm from the axis, the moment about that
+/// line turned where it runs against the footing. None for a case past the list or an empty slot.
 std::optional<TiaojiLoad> GetTiaojiCaseLoad(const CBaseModel& model, int strip, int caseIndex, int soilFlag);
 /// Loads of a combination: the cases times their coefficients (self weight and cover for standard and
 /// quasi-permanent combinations only) and the waterproof slab's share where the combination asks for it.

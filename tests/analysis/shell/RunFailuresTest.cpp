@@ -331,6 +331,21 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
        .message = "No such file or directory); no results of an analysis are left: the analysis must be run again",
        .mayChange = {kResult},
        .options = "--lang en", .withoutEngine = true, .tally = "veza: 2 command(s) run, 1 failed or unknown"},
+      // Without its quasi-permanent combination (the raft's fourth row) the start springs stay 0: the run
+      // names the missing combination, not the stiffness.
+      {.name = "no-quasi-permanent-combination",
+       .prepare = [](const fs::path& p,
+                     fs::path&) { Sql(p, "DELETE FROM LoadZhuHe WHERE nType = 0; UPDATE ParaNums SET Nums_LoadZhuHe = 3"); },
+       .script = "BaseGenData\nBaseAnalysis\n",
+       .message = "计算未完成：没有准永久组合；已没有可用的计算结果，须重新计算", .mayChange = {kResult},
+       .tally = "veza: 2 command(s) run, 1 failed or unknown"},
+      {.name = "no-quasi-permanent-combination-en",
+       .prepare = [](const fs::path& p,
+                     fs::path&) { Sql(p, "DELETE FROM LoadZhuHe WHERE nType = 0; UPDATE ParaNums SET Nums_LoadZhuHe = 3"); },
+       .script = "BaseGenData\nBaseAnalysis\n",
+       .message = "The analysis did not finish: there is no quasi-permanent combination; no results of an analysis are "
+                  "left: the analysis must be run again",
+       .mayChange = {kResult}, .options = "--lang en", .tally = "veza: 2 command(s) run, 1 failed or unknown"},
       {.name = "archive-unwritable",
        .prepare =
            [](const fs::path& p, fs::path&) {

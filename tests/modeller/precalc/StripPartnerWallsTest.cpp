@@ -9,8 +9,10 @@
 
 #include "ExampleDirs.h"
 #include "dao/zorDAODatabase.h"
+#include "dao/zorDAORecordset.h"
 #include "examples/ModelDbBuilder.h"
 #include "platform/winapi/TempDir.h"
+#include "precalc/CalcModel.h"
 #include "precalc/CalcWorkPath.h"
 #include "precalc/FoundationParams.h"
 #include "precalc/StripFootingCheck.h"
@@ -37,7 +39,7 @@ class StripPartnerWalls : public ::testing::Test {
     g_WorkPath = saved;
     SetWorkPathBuffer();
   }
-  void Build(double ownMy, double partnerMy, double partnerQx) {
+  void Build(double ownMy, double partnerMy, double partnerQx, int partnerWallEc = 0) {
     ModelDbBuilder b;
     ASSERT_TRUE(b.Create(ToWindowsPath(BuildDir() + "/bin/qeljc") + L"\\ZIZAZEDU.mdb", dir.win(L"Dravo_0.mdb")));
     const int a0 = b.AddNode(0, 0), a1 = b.AddNode(6000, 0), b0 = b.AddNode(6000, -600), b1 = b.AddNode(0, -600);
@@ -59,7 +61,24 @@ class StripPartnerWalls : public ::testing::Test {
     zorDAODatabase edit;
     ASSERT_TRUE(edit.Open(CString(dir.win(L"Dravo_0.mdb").c_str())));
     ASSERT_TRUE(edit.Execute(L"update app_tj set ec = -300 where kind = 1"));
+    CString sql;
+    sql.Format(L"update app_wall set ec = %d where ngrid = %d", partnerWallEc, partner);
+    ASSERT_TRUE(edit.Execute(sql));
     edit.Close();
+  }
+  // Pk,max − Pk of the book's first row and its width (m).
+  void FirstRow(double& spread, double& width) {
+    const std::string book = Book();
+    const std::size_t table = book.find("    序号  荷载号    线荷载(kN/m)");
+    ASSERT_NE(table, std::string::npos) << book;
+    const std::size_t rowAt = book.find("\r\n", table) + 2;
+    const std::string row = book.substr(rowAt, book.find("\r\n", rowAt) - rowAt);
+    int n = 0, comb = 0, b = 0;
+    double N = 0, Pkmax = 0, Pk = 0, fa = 0;
+    ASSERT_EQ(std::sscanf(row.c_str(), "%d %d %lf %lf %lf %lf %d", &n, &comb, &N, &Pkmax, &Pk, &fa, &b), 7) << row;
+    EXPECT_NEAR(N, 300.0, 0.01);
+    spread = Pkmax - Pk;
+    width = b / 1000.0;
   }
   std::string Book() {
     std::ifstream in(dir.native() + "/" + WideToUtf8(StripBookName(1)), std::ios::binary);
@@ -97,6 +116,43 @@ TEST_F(StripPartnerWalls, TheReversedPartnersMomentAndShearTurnTheOtherWay) {
     const double width = b / 1000.0;
     EXPECT_NEAR(Pkmax - Pk, 6.0 * c.Mb / (width * width), 0.2) << row;
   }
+}
+
+// The partner wall's offset of 60 mm from its own line, to the left of that line, lies to the right of the footing's
+// line: the wall's centre 600 + 60 = 660 mm off the own line, 360 mm from the footing's centre (300 mm off it), the
+// own wall 300 mm the other side. With My 20 on the own line: Mb = 150 × (0.36 − 0.3) + 20 = 29 kN·m/m (the
+// offset taken the footing's way round, 540 mm, would give 150 × (0.24 − 0.3) + 20 = 11).
+TEST_F(StripPartnerWalls, TheReversedPartnersWallOffsetTurnsToo) {
+  Build(20, 0, 0, 60);
+  ASSERT_TRUE(RunStripFootingCheck(1, 2, 1, 0, false));
+  double spread = 0, width = 0;
+  FirstRow(spread, width);
+  EXPECT_NEAR(spread, 6.0 * 29.0 / (width * width), 0.2) << width;
+}
+
+// The sizing centres the footing between the walls' outer faces: the own wall's at −120, the partner's at
+// 660 + 120 = 780 (its offset of 60 mm turned into the footing's sides), centre 330, EC −330 (−270 with the
+// offset taken the footing's way round).
+TEST_F(StripPartnerWalls, SizingCentresOnTheReversedPartnersOffsetWall) {
+  Build(0, 0, 0, 60);
+  ClassCalData data;
+  zorDAODatabase db;
+  ASSERT_TRUE(data.LoadCalModel(db));
+  data.AllocCalStrips(120, 20);
+  {
+    zorDAORecordset rs(&db);
+    data.ReadCalDefTJ(rs);
+    data.ReadCalAppTJ(rs);
+  }
+  data.ResolveCalStrips();
+  ClsCal_TJ_JXW_GuiFan sizing;
+  sizing.Size(-1, {0, 1}, 1, -1.5);
+  ASSERT_EQ(sizing.m_placed.size(), 2u);
+  EXPECT_EQ(sizing.m_placed[0].grid, 0);
+  EXPECT_EQ(sizing.m_placed[0].EC, -330);
+  EXPECT_EQ(sizing.m_placed[1].grid, 1);
+  data.FreeCalStrips();
+  data.ReleaseCalModel(db);
 }
 
 }  // namespace strip_partner
