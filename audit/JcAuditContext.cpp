@@ -82,8 +82,9 @@ void JcAuditContext::RunAudit() {
   const std::wstring why = !m_drawingsMissing.empty() ? m_drawingsMissing
                            : en ? L"the audit of the construction drawings is switched off in the audit parameters"
                                 : L"校审参数未选择校审基础施工图";
-  for (int code : m_notAudited)
-    m_resultTree->MarkNotAudited(code, (en ? L"  (not audited: " : L"  （未校审：") + why + (en ? L")" : L"）"));
+  for (const auto& [code, own] : m_notAudited)
+    m_resultTree->MarkNotAudited(code, (en ? L"  (not audited: " : L"  （未校审：") + (own.empty() ? why : own) +
+                                           (en ? L")" : L"）"));
   // Under another edition the findings say by which clauses they judge.
   const int edition = QGetBuildingCodeType();
   if (edition == 1 || edition == 2)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <map>
 #include <set>
 #include <string>
 
@@ -45,8 +46,9 @@ class JcAuditContext {
   /// One complete run over the member kinds switched on; the checks it could not make are named in
   /// the findings as not audited, with the reason.
   void RunAudit();
-  /// A check the run leaves out for want of the construction drawings.
-  void NoteNotAudited(int checkCode) { m_notAudited.insert(checkCode); }
+  /// A check the run leaves out: for want of the construction drawings, or for the reason given (the
+  /// session's language).
+  void NoteNotAudited(int checkCode, const std::wstring& why = {}) { m_notAudited[checkCode] = why; }
   /// Why checks that need the construction drawings are not made ("" while they are).
   void SetDrawingsMissing(const std::wstring& why) { m_drawingsMissing = why; }
   /// The member audit of one member code, when one of its checks is on.
@@ -85,7 +87,7 @@ class JcAuditContext {
   std::unique_ptr<TreeItemGrp> m_shownTree;
   bool m_resultsPresent = false;
   std::string m_folder;
-  std::set<int> m_notAudited;
+  std::map<int, std::wstring> m_notAudited;  ///< check code, its own reason ("" the drawings')
   std::wstring m_drawingsMissing;
   int m_refindKind = 0;
   int m_refindNumber = 0;

@@ -42,6 +42,22 @@ CLoad* NewCase(int number, int type, const CString& name) {
   return l;
 }
 
+// The name the superstructure's loads file gives a case left without one: its kind's Chinese name, by the
+// case's code in that file; null for other codes.
+const wchar_t* UnnamedUpperCaseName(int caseNo) {
+  switch (caseNo) {
+    case 100: return L"恒载";
+    case 101: return L"活载";
+    case 41: return L"X向风";
+    case 51: return L"Y向风";
+    case 1: return L"X向地震";
+    case 21: return L"Y向地震";
+    case 104: return L"竖向地震";
+    case 105: return L"人防";
+    default: return nullptr;
+  }
+}
+
 CString TypeName(int type) {
   CResult r;
   r.nSet = 0;
@@ -225,7 +241,10 @@ void CBaseReader::ReadLoadCaseTable(zorDAODatabase& db) {
   for (Rows rs(db, dbrows::Ordered(L"LoadV2_LoadCase"), L"LoadV2_LoadCase"); !rs.Eof(); rs.Next(), ++r) {
     const int caseNo = rs.Int(L"nLDCaseOld");
     const int t = MapUpperLoadType(rs.Int(L"nLDKind"), caseNo);
-    const CString name = rs.Str(L"strName");
+    CString name = rs.Str(L"strName");
+    // A case the loads file left unnamed carries its kind's Chinese name: in English the kind's own.
+    const wchar_t* unnamed = UnnamedUpperCaseName(caseNo);
+    if (English() != 0 && t < 500 && unnamed != nullptr && name == unnamed) name = TypeName(t);
     CLoad* l = NewCase(r, t, name);
     l->nSource = t < 500 ? caseNo : 0;
     l->nRowId = rs.Int(L"nID");

@@ -43,6 +43,7 @@ enum {
 
 const wchar_t* const kCheckTrue = L"TRUE";
 const wchar_t* const kCheckFalse = L"FALSE";
+const wchar_t* const kNotChecked = L"";  ///< a check not made: no verdict
 const wchar_t* CheckText(bool ok) { return ok ? kCheckTrue : kCheckFalse; }
 
 // Standard combinations of the model by group, in list order, read from its combination results
@@ -68,7 +69,9 @@ struct LargestScan {
   int comb = -1;
   double value = -1.0;
   double extra = 0.0;  ///< a companion value of the governing combination
+  bool met = false;    ///< a combination was visited
   void Visit(int c, double v, double companion = 0.0) {
+    met = true;
     if (v > value) {
       comb = c;
       value = v;
@@ -77,6 +80,9 @@ struct LargestScan {
   }
   bool Found() const { return comb >= 0; }
 };
+
+// The verdict of a scan: none when it met no combination.
+const wchar_t* Verdict(const LargestScan& s, bool ok) { return s.met ? CheckText(ok) : kNotChecked; }
 
 // Soil pressures of one combination: average, largest, the edge pressure added to the largest for the
 // check, and the smallest; false when the member has no result for it.
@@ -247,16 +253,20 @@ using PileCapacityFn = std::function<void(int comb, double& avgR, double& maxR)>
 // The pile-reaction columns from iCombAvg to Notes by the general or the regional rules; without a
 // capacity function every reaction is checked against r, with one each against its own and the
 // combination governing by N/R is stored.
+// checked false: no standard combination, nothing is checked (combinations and reactions -1, no verdict).
 void WritePileReactionGroups(const RunContext& run, jcdb::RowWriter& w, double r, const PileReactionFn& reactions,
-                             const PileCapacityFn& capacity = {}, bool basicSeismic = false) {
+                             const PileCapacityFn& capacity = {}, bool basicSeismic = false, bool checked = true) {
   const CCalPara& p = run.para;
   const double g0 = p.dPileImportant;
   const bool regional = p.nCengZaiLi != 0;
-  const std::vector<int> nonSeismic = StandCombs(run.model, StandGroup::NonSeismic);
-  std::vector<int> seismic = StandCombs(run.model, StandGroup::Seismic);
-  // Without standard seismic rows a cap's book takes the basic seismic ones (SeismicBearingCombs).
-  if (basicSeismic && seismic.empty())
-    for (int c : run.combs.BasicSeismicCombs) seismic.push_back(c);
+  std::vector<int> nonSeismic, seismic;
+  if (checked) {
+    nonSeismic = StandCombs(run.model, StandGroup::NonSeismic);
+    seismic = StandCombs(run.model, StandGroup::Seismic);
+    // Without standard seismic rows a cap's book takes the basic seismic ones (SeismicBearingCombs).
+    if (basicSeismic && seismic.empty())
+      for (int c : run.combs.BasicSeismicCombs) seismic.push_back(c);
+  }
   // By ratio to the own capacity (companion the reaction) when a capacity function is given.
   const bool own = static_cast<bool>(capacity);
   LargestScan avg, max, avgW, maxW, avgE, maxE;
@@ -286,10 +296,11 @@ void WritePileReactionGroups(const RunContext& run, jcdb::RowWriter& w, double r
     visit(maxE, c, m, rm);
   }
   // Reaction and whether γ·N ≤ k·R: by ratio (value N/R) with a capacity function, else against r.
+  // A group without a combination is not checked.
   const auto put = [&](const LargestScan& s, double gamma, double k) {
-    const double n = own ? s.extra : s.value;
+    const double n = own && s.Found() ? s.extra : s.value;
     const bool ok = own ? gamma * s.value <= k : gamma * s.value <= k * r;
-    w.Int(s.comb).Real(n).Text(CheckText(ok));
+    w.Int(s.comb).Real(n).Text(Verdict(s, ok));
   };
   if (regional) {
     put(avg, 1.0, 1.0);
@@ -298,8 +309,8 @@ void WritePileReactionGroups(const RunContext& run, jcdb::RowWriter& w, double r
     put(maxW, 1.0, 1.3);
   } else {
     put(avg, g0, 1.0);
-    const double maxN = own ? max.extra : max.value;
-    w.Int(max.comb).Real(maxN).Text(CheckText(maxOk));
+    const double maxN = own && max.Found() ? max.extra : max.value;
+    w.Int(max.comb).Real(maxN).Text(Verdict(max, maxOk));
     w.Int(0).Real(0.0).Text(kCheckTrue);
     w.Int(0).Real(0.0).Text(kCheckTrue);
   }
@@ -387,12 +398,12 @@ int JcSQLiteDB::SaveDaisCZL() {
   return jcdb::WriteTable(*this, kTblDaisCZL, [&](jcdb::RowWriter& w) {
     const CDaisArray& caps = run.model.m_aDais;
     if (run.para.nDIJITYPE == 0) {
-      // The soil under caps is not checked.
+      // The soil under caps is not checked: no verdict.
       for (INT_PTR i = 0; i < caps.GetSize(); ++i) {
         w.Int(static_cast<int>(i)).Real(0.0);
         for (int g = 0; g < 2; ++g) {
           if (g == 1) w.Real(0.0);
-          w.Int(0).Real(0.0).Text(kCheckTrue).Int(0).Real(0.0).Text(kCheckTrue);
+          w.Int(0).Real(0.0).Text(kNotChecked).Int(0).Real(0.0).Text(kNotChecked);
         }
         w.Exec();
       }
@@ -458,7 +469,8 @@ int JcSQLiteDB::SaveDaisPileCZL() {
     CPileArray& piles = run.model.m_aPile;
     for (INT_PTR i = 0; i < caps.GetSize(); ++i) {
       const CDais& d = *caps[i];
-      // Largest capacity among the cap's pile definitions; -1 without piles, 0 without combinations.
+      // Largest capacity among the cap's pile definitions; -1 without piles, 0 without combinations, when no
+      // pile check is made.
       double r = d.m_aPile.GetSize() > 0 ? 0.0 : -1.0;
       if (r == 0.0)
         for (INT_PTR k = 0; k < d.m_aPile.GetSize(); ++k) {
@@ -490,7 +502,7 @@ int JcSQLiteDB::SaveDaisPileCZL() {
               const CDais::PileCapacityCheck k = d.GetPileCapacityCheck(run.model, c);
               avgR = k.avgR, maxR = k.maxR;
             },
-            true);
+            true, listed);
         w.Exec();
         continue;
       }
@@ -509,7 +521,7 @@ int JcSQLiteDB::SaveDaisPileCZL() {
           ++n;
         }
         if (n > 0) avg /= n;
-      }, {}, true);
+      }, {}, true, listed);
       w.Exec();
     }
   });
@@ -727,11 +739,11 @@ int JcSQLiteDB::SavePileVerticalCZL() {
       if (regional) {
         for (int c : nonSeismic) (windOf(c) ? nw : n).Visit(c, reaction(c));
         for (int c : seismic) ne.Visit(c, reaction(c));
-        w.Int(n.comb).Real(n.value).Text(CheckText(!(n.value > 1.1 * ra)));
-        w.Int(nw.comb).Real(nw.value).Text(CheckText(!(nw.value > 1.3 * ra)));
+        w.Int(n.comb).Real(n.value).Text(Verdict(n, !(n.value > 1.1 * ra)));
+        w.Int(nw.comb).Real(nw.value).Text(Verdict(nw, !(nw.value > 1.3 * ra)));
         notes = 3;
       } else if (option && stand.empty()) {
-        for (int k = 0; k < 3; ++k) w.Int(0).Real(0.0).Text(kCheckTrue);
+        for (int k = 0; k < 3; ++k) w.Int(0).Real(0.0).Text(kNotChecked);
         w.Int(1).Exec();
         continue;
       } else if (option) {
@@ -741,16 +753,16 @@ int JcSQLiteDB::SavePileVerticalCZL() {
         }
         if (ne.comb < 0)
           for (int c : seismic) ne.Visit(c, reaction(c));
-        w.Int(n.comb).Real(n.value).Text(CheckText(ra >= g0 * n.value));
-        w.Int(nw.comb).Real(nw.value).Text(CheckText(kPileMaxFactor * ra >= g0 * nw.value));
+        w.Int(n.comb).Real(n.value).Text(Verdict(n, ra >= g0 * n.value));
+        w.Int(nw.comb).Real(nw.value).Text(Verdict(nw, kPileMaxFactor * ra >= g0 * nw.value));
         notes = 2;
       } else {
         for (int c : nonSeismic) n.Visit(c, reaction(c));
         for (int c : seismic) ne.Visit(c, reaction(c));
-        w.Int(n.comb).Real(n.value).Text(CheckText(kPileMaxFactor * ra >= g0 * n.value));
+        w.Int(n.comb).Real(n.value).Text(Verdict(n, kPileMaxFactor * ra >= g0 * n.value));
         w.Int(0).Real(0.0).Text(kCheckTrue);
       }
-      w.Int(ne.comb).Real(ne.value).Text(CheckText(ne.value <= kPileSeismicMaxFactor * ra));
+      w.Int(ne.comb).Real(ne.value).Text(Verdict(ne, ne.value <= kPileSeismicMaxFactor * ra));
       w.Int(notes).Exec();
     }
   });
@@ -772,7 +784,7 @@ int JcSQLiteDB::SavePileKangBaCZL() {
         uplift.Visit(c, std::max(0.0, -n));
       }
       w.Int(static_cast<int>(i)).Int(uplift.comb).Real(uplift.value).Real(resist);
-      w.Text(CheckText(!(uplift.value > resist))).Exec();
+      w.Text(Verdict(uplift, !(uplift.value > resist))).Exec();
     }
   });
 }

@@ -320,6 +320,11 @@ void PileRowCells(CalcBookXml& book, int row, const PileRow& r, const std::vecto
                   bool threeLevel) {
   ReviewCell(book, row, 0, r.label);
   ReviewCell(book, row, 1, ReviewFmt(L"%.2f", r.ra));
+  // Without a combination in any group no pile is checked: no ratio and no verdict.
+  if (std::all_of(groups.begin(), groups.end(), [](const PileGroup& g) { return g.combs.empty(); })) {
+    ReviewTextRow(book, row, 2, 5, L"无标准组合，未验算桩承载力");
+    return;
+  }
   double smallest = 0.0;
   int shownAvg = 0, shownMax = 0;
   std::vector<double> rAvg(groups.size()), rMax(groups.size()), rawMax(groups.size());

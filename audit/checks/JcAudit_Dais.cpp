@@ -129,8 +129,20 @@ void JcAudit_Dais::CheckPileReaction(int index) {
   if (!CodeOn(local ? 11 : 7) || !MandatoryClausesOn) return;
   const DaisPileCheckResult& p = *cap.Result().m_pPileCheck;
   const double R = p.dR, gamma = para ? para->m_dPileImportance : 1.0;
+  // No verdict, or R 0 with no governing combination (without standard combinations): not checked.
+  const auto made = [&](int k) { return !p.check[k].Check.IsEmpty() && !(R == 0.0 && p.check[k].Comb < 0); };
+  bool any = false;
+  for (int k : {0, 1, 2, 3, 4, 5})
+    if ((local || (k != 2 && k != 3)) && made(k)) any = true;
+  if (!any) {
+    if (JcAuditContext* ctx = JcAuditContext::Current())
+      ctx->NoteNotAudited(m_checkCode, QGetLanguageCode() == 1
+                                           ? L"no standard combination, the pile reactions are not checked"
+                                           : L"无标准组合，未验算桩承载力");
+    return;
+  }
   auto item = [&](int k, const char* format, double value, double limit) {
-    if (!Failed(p.check[k].Check)) return;
+    if (!made(k) || !Failed(p.check[k].Check)) return;
     AddFailedItem(FormatText(format, 1, value, 1, limit), 2, p.check[k].Comb + 1, 2);
     SetItemMember(number, kCapMember);
   };

@@ -237,6 +237,17 @@ void JcAudit_Raft::PileBearing(int index) {
   if (!CodeOn(local ? 11 : 7) || !MandatoryClausesOn) return;
   const double gamma = para ? para->m_dPileImportance : 1.0;
   for (const RaftPileRecord& p : raft.Result().m_pile) {
+    // Without a standard combination no group is checked (no verdict; older files "TRUE" beside -1).
+    const bool none = (p.AVG.IsEmpty() || p.iCombAvg < 0) && (p.MAX.IsEmpty() || p.iCombMax < 0) &&
+                      (!local || ((p.AVGW.IsEmpty() || p.iCombAvgW < 0) && (p.MAXW.IsEmpty() || p.iCombMaxW < 0))) &&
+                      (p.AVGE.IsEmpty() || p.iCombAvgE < 0) && (p.MAXE.IsEmpty() || p.iCombMaxE < 0);
+    if (none) {
+      if (JcAuditContext* ctx = JcAuditContext::Current())
+        ctx->NoteNotAudited(m_checkCode, QGetLanguageCode() == 1
+                                             ? L"no standard combination, the pile reactions are not checked"
+                                             : L"无标准组合，未验算桩承载力");
+      continue;
+    }
     auto item = [&](const CString& flag, const char* fmt, double value, double limit, int comb) {
       if (!Failed(flag)) return;
       AddFailedItem(Format(fmt, 1, value, 1, limit), 2, comb + 1, 2);

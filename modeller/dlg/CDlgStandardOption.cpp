@@ -38,6 +38,10 @@ void RegisterStandardOptionTemplate() {
     b.label(L"当考虑0.75分项系数时仍按pk≤fak验算)");
   }
   ui::RegisterDialogTemplate(t);
+  // The parameter dialog shows this page under the Eurocode and ACI editions only.
+  ui::NoteDialog(t.id, say(L"参数设置（3021）的第#9页“国外规范”，仅在 --code ec 和 aci 下显示，gb 下无此页",
+                           L"as page #9 \"Code edition options\" of the parameter dialog (3021) under --code ec and aci "
+                           L"only; gb shows no such page"));
 }
 
 CDlgStandardOption::CDlgStandardOption(CWnd* pParent) : V_ChildDlg_Base(kTemplate, pParent) {

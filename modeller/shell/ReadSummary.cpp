@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <utility>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -45,14 +46,28 @@ int Loaded(sqlite3* db, const char* table, const char* key, int k) {
 // the nodes (grid lines) with a load of it in any component, in the cases' order.
 struct V2Case {
   CString name;
+  int code = -1;  ///< the case's code in the superstructure's loads file
   int nodes = 0, lines = 0;
 };
+
+// The case's name in the session's language: a case the loads file left unnamed carries its kind's Chinese
+// name (code 100 dead, 101 live, 41/51 wind X/Y, 1/21 earthquake X/Y, 104 vertical earthquake, 105 civil
+// defence), which English gives as the kind's English one; a name given is kept.
+CString V2CaseName(const V2Case& c, bool en) {
+  static constexpr std::array<std::pair<int, const wchar_t*>, 8> kUnnamed = {
+      {{100, L"恒载"}, {101, L"活载"}, {41, L"X向风"}, {51, L"Y向风"}, {1, L"X向地震"}, {21, L"Y向地震"}, {104, L"竖向地震"},
+       {105, L"人防"}}};
+  if (en)
+    for (std::size_t k = 0; k < kUnnamed.size(); ++k)
+      if (kUnnamed[k].first == c.code && c.name == kUnnamed[k].second) return kCasesEn[k];
+  return c.name;
+}
 
 std::vector<V2Case> V2Cases(sqlite3* db) {
   std::vector<V2Case> out;
   sqlite3_stmt* s = nullptr;
   const char* sql =
-      "select c.strName, "
+      "select c.strName, c.nLDCaseOld, "
       "(select count(distinct NodeID) from LoadV2_Point p where p.LdCaseID = c.nID and "
       "(p.fN <> 0 or p.fMx <> 0 or p.fMy <> 0 or p.fQx <> 0 or p.fQy <> 0)), "
       "(select count(distinct lID) from LoadV2_Line_Cal l where l.LdCaseID = c.nID and "
@@ -66,8 +81,9 @@ std::vector<V2Case> V2Cases(sqlite3* db) {
     V2Case c;
     const unsigned char* text = sqlite3_column_text(s, 0);
     if (text != nullptr) c.name = Utf8ToWide(reinterpret_cast<const char*>(text)).c_str();
-    c.nodes = sqlite3_column_int(s, 1);
-    c.lines = sqlite3_column_int(s, 2);
+    c.code = sqlite3_column_int(s, 1);
+    c.nodes = sqlite3_column_int(s, 2);
+    c.lines = sqlite3_column_int(s, 3);
     if (c.nodes > 0 || c.lines > 0) out.push_back(c);
   }
   sqlite3_finalize(s);
@@ -122,7 +138,8 @@ void PrintModelReadSummary(const CString& database, const CString& project) {
     for (const V2Case& c : V2Cases(db)) {
       CString one;
       if (en)
-        one.Format(L"%ls%ls %d nodes, %d grid lines", count > 0 ? L"; " : L"", c.name.GetString(), c.nodes, c.lines);
+        one.Format(L"%ls%ls %d nodes, %d grid lines", count > 0 ? L"; " : L"", V2CaseName(c, true).GetString(), c.nodes,
+                   c.lines);
       else
         one.Format(L"%ls%ls 节点 %d 个、网格线 %d 条", count > 0 ? L"；" : L"", c.name.GetString(), c.nodes, c.lines);
       cases += one;

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 struct RaftAudit : ::testing::Test {
@@ -105,6 +107,30 @@ TEST_F(RaftAudit, PileBearingFlagsByPileCode) {
   result().m_pile[0].AVG = L"TRUE";
   result().m_pile[0].MAX = L"";  // only "FALSE" fails
   EXPECT_EQ(Run(307).size(), 4u);
+}
+
+// Without a standard combination the result database stores each group's combination -1 and no verdict: the pile
+// check is not made, its heading says so; one made check (a seismic pass) is audited.
+TEST_F(RaftAudit, PileBearingNotCheckedIsListedAsNotAudited) {
+  JcAuditContext::RegisterMemberAudit(300, [this] { return std::make_unique<JcAudit_Raft>(&base()); });
+  for (int member : {100, 200, 400, 500, 600, 700, 800, 900}) JcAuditContext::RegisterMemberAudit(member, nullptr);
+  RaftPileRecord p;
+  p.R = 2000.0;
+  p.iCombAvg = p.iCombMax = p.iCombAvgE = p.iCombMaxE = -1;
+  p.AVGW = p.MAXW = L"TRUE";  // the wind columns of the general rules, combination 0
+  result().m_pile.push_back(p);
+  const auto notAudited = [&] {
+    int n = 0;
+    for (int64_t i = 0; i < ctx.ResultTree().GetNodeCount(); ++i)
+      n += ctx.ResultTree().GetNodeLabel(static_cast<int>(i)).find(L"（未校审：无标准组合，未验算桩承载力）") !=
+           std::wstring::npos;
+    return n;
+  };
+  ctx.RunAudit();
+  EXPECT_EQ(notAudited(), 1);
+  result().m_pile[0].iCombAvgE = 2, result().m_pile[0].AVGE = L"TRUE";
+  ctx.RunAudit();
+  EXPECT_EQ(notAudited(), 0);
 }
 
 TEST_F(RaftAudit, PunchingRatioAtTheLimitAndTheMemberKindOfEachBody) {

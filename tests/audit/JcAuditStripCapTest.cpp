@@ -173,6 +173,35 @@ TEST_F(StripCapAudit, CapPileReactions) {
   base().m_pCalPara->m_dPileImportance = 1.0;
 }
 
+// Without a standard combination the result database stores R 0 and no verdict (older files "TRUE" beside the
+// combination -1): the pile check is not made, its heading says so instead of reading as a pass.
+TEST_F(StripCapAudit, CapPileReactionsNotCheckedAreListedAsNotAudited) {
+  JcAuditContext::RegisterMemberAudit(400, [this] { return std::make_unique<JcAudit_Dais>(&base()); });
+  for (int member : {100, 200, 300, 500, 600, 700, 800, 900}) JcAuditContext::RegisterMemberAudit(member, nullptr);
+  DaisPileCheckResult& p = *AddCap().Result().m_pPileCheck;
+  const auto notAudited = [&] {
+    int n = 0;
+    for (int64_t i = 0; i < ctx.ResultTree().GetNodeCount(); ++i)
+      n += ctx.ResultTree().GetNodeLabel(static_cast<int>(i)).find(L"（未校审：无标准组合，未验算桩承载力）") !=
+           std::wstring::npos;
+    return n;
+  };
+  for (const wchar_t* stored : {L"", L"TRUE"}) {
+    p.dR = 0.0;
+    for (auto& c : p.check) c = {-1, -1.0, stored};
+    p.check[2] = p.check[3] = {0, 0.0, L"TRUE"};  // the wind columns of the general rules
+    ctx.RunAudit();
+    EXPECT_EQ(notAudited(), 1) << WideToUtf8(stored);
+    EXPECT_EQ(ctx.ResultTree().GetGroupByCode(407), nullptr);
+  }
+  // Checked: R 800, 900 > 800 fails.
+  p.dR = 800.0;
+  p.check[0] = {0, 900.0, L"FALSE"};
+  ctx.RunAudit();
+  EXPECT_EQ(notAudited(), 0);
+  EXPECT_EQ(Cap(407), Lines{"（非地震）Nkavg = 900.0 > R = 800.0"});
+}
+
 TEST_F(StripCapAudit, CapPunchingCompressionAndConcrete) {
   JCDais& cap = AddCap();
   DaisPunchResult& p = *cap.Result().m_pPunch;

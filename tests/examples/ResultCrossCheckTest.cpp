@@ -750,7 +750,9 @@ TEST(ResultCrossCheck, EveryFigureOfTheResultDatabasesAndFootingReportsIsTheDesi
             const auto check = [&](const char* column) {
               return TextOf(vdb, std::string("SELECT ") + column + " FROM tblDais_PileCZL WHERE ID = ?", id);
             };
-            const bool stored = check("AVG") == "TRUE" && check("MAX") == "TRUE" && check("AVGE") == "TRUE" && check("MAXE") == "TRUE";
+            // a seismic group without rows is not checked (no verdict), not failed
+            const bool stored = check("AVG") == "TRUE" && check("MAX") == "TRUE" && check("AVGE") != "FALSE" &&
+                                check("MAXE") != "FALSE";
             const CCalPara& para = CurCalPara();
             if (para.IsPileCompareToRa() == 0 && para.nCengZaiLi == 0) {
               const double g0 = para.dPileImportant;

@@ -168,6 +168,12 @@ for number, words in ((3007, ("holds none", "dravo_dais_auto", "3047")), (3047, 
     comes = re.search(r'^%d  \S+  ".*"\n    comes: (.+)$' % number, out, re.M)
     check(comes is not None and all(w in comes.group(1) for w in words),
           "--dialogs %d says when it comes: %s" % (number, comes.group(1) if comes else out[:300]))
+# The page of the Eurocode and ACI parameters: under gb, where the parameter dialog shows no such page, its
+# listing (found by its ksi_a) says under which codes it is page #9 of 3021.
+_, ksi = run("--lang", "en", "--code", "gb", "--dialogs", "ksi_a")
+comes = re.search(r'^3157  \S+  ".*"\n    comes: (.+)$', ksi, re.M)
+check(comes is not None and all(w in comes.group(1) for w in ("#9", "Code edition options", "3021", "ec and aci only")),
+      "--dialogs ksi_a under gb says page 3157 is shown under ec and aci: %s" % (comes.group(1) if comes else ksi[:300]))
 _, commands = run("--commands")
 for name, words in (("dravo_dais_app", ('"Cap define" (3040) at once', "(3007", "(3047")),
                     ("dravo_dais_auto", ("(3007) when the project holds no pile definition", "(3047) when it holds some")),

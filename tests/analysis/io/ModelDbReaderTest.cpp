@@ -760,6 +760,39 @@ TEST_F(ReaderTest, CaseTableSchemeInsertsTheFoundationCases) {
   EXPECT_DOUBLE_EQ(all, 510.0) << "a row of an unknown case is skipped";
 }
 
+// The superstructure's loads file names a case left unnamed by its kind in Chinese ("恒载", "X向风", "X向地震"):
+// an English session's reports name it by the kind's English title, a name the engineer gave stays as given.
+TEST_F(ReaderTest, UnnamedSuperstructureCasesTakeTheKindsNameInEnglish) {
+  Build([](fixtures::ModelDbBuilder& b) {
+    SmallGrid(b);
+    b.SetParameter(L"DataSource", L"dwContenSFW", L"2");
+    const struct {
+      int old;
+      const wchar_t* name;
+    } cases[] = {{100, L"恒载"}, {101, L"roof and floors"}, {41, L"X向风"}, {1, L"X向地震"}};
+    for (int r = 0; r < 4; ++r)
+      b.AddRow(L"LoadV2_LoadCase", {{L"nIndex", r}, {L"nID", r}, {L"nLDKind", 0}, {L"nLDCaseOld", cases[r].old},
+                                    {L"strName", cases[r].name}});
+    b.AddCombination(2, {{fixtures::Dead, 1.0}});
+  });
+  struct Chinese {
+    ~Chinese() { VezaSetLanguageCode(0); }
+  } chinese;
+  const std::vector<std::wstring> english = {L"Dead", L"roof and floors", L"Wind X", L"Earthquake X"};
+  const std::vector<std::wstring> given = {L"恒载", L"roof and floors", L"X向风", L"X向地震"};
+  for (const int lang : {1, 0}) {
+    VezaSetLanguageCode(lang);
+    DeleteMainModel();
+    CreateMainModel();
+    g_pCurModel = g_pMainModel;
+    CBaseReader r;
+    ASSERT_EQ(r.ReadLoadModel(), 1);
+    ASSERT_GE(M().m_aLoad.GetSize(), 4);
+    for (int i = 0; i < 4; ++i)
+      EXPECT_EQ(std::wstring(M().m_aLoad[i]->GetNameEN().GetString()), (lang == 1 ? english : given)[i]) << lang << " " << i;
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Table rules of the foundation readers.
 

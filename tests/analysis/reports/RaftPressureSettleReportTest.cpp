@@ -392,8 +392,15 @@ TEST(RaftExampleReports, PileVerdictsOfBookSummaryAndDatabaseAreOneRuleUnderEver
     ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT R, AVG, MAX, AVGE, MAXE FROM tblRaft_PileCZL", -1, &st, nullptr), SQLITE_OK);
     ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
     EXPECT_DOUBLE_EQ(sqlite3_column_double(st, 0), r);
+    // a group without its rows (no standard seismic one) is not checked: no verdict
     bool stored = true;
-    for (int c = 1; c <= 4; ++c) stored = stored && std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, c))) == "TRUE";
+    for (int c = 1; c <= 4; ++c) {
+      const std::string text = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+      if (c > 2 && g_CombKindLists.StandSeismicCombs.GetSize() == 0)
+        EXPECT_EQ(text, "");
+      else
+        stored = stored && text == "TRUE";
+    }
     EXPECT_EQ(stored, allPass);
     sqlite3_finalize(st);
     sqlite3_close_v2(db);

@@ -2096,6 +2096,99 @@ TEST_F(ResultDbTest, CapSoilPressureOfItsPlatesIsTakenOverTheWholeBaseAsItsBookT
 
 namespace {
 
+// A combination of the given kind over cases 0 and 1 with the given coefficients; 105 marks an earthquake term.
+void AddComb(CBaseModel& m, int type, double dead, double quake) {
+  auto* comb = new CLoadComb();
+  comb->nIndex = static_cast<int>(m.m_aLoadComb.GetSize());
+  comb->nType = type;
+  comb->arrLoadType.Add(101);
+  comb->arrCoff.Add(dead);
+  comb->arrLoadType.Add(105);
+  comb->arrCoff.Add(quake);
+  m.m_aLoadComb.Add(comb);
+  auto* r = new CResult();
+  r->nNumber = comb->nIndex;
+  r->nType = type;
+  m.m_aCombResult.Add(r);
+}
+
+// A cap on one 12 m pile of Ra 800 kN, the pile's case reactions N 500 (dead) and 300 (earthquake).
+void OnePileCap(CBaseModel& m) {
+  for (int k = 0; k < 8; ++k) {
+    auto* mat = new CMaterial();
+    mat->E = 30000;
+    m.m_aMaterial.Add(mat);
+  }
+  auto* def = new CPileDef();
+  def->means = 1;
+  def->B = 400;
+  def->F1 = 800;
+  m.m_aPileDef.Add(def);
+  auto* pile = new CPile();
+  pile->m_nDef = 0;
+  pile->m_dLength = 12.0;
+  for (double n : {500.0, 300.0}) {
+    auto* r = new CPileResult();
+    r->dValue[0] = n;
+    pile->m_aCaseResult.Add(r);
+  }
+  m.m_aPile.Add(pile);
+  auto* cap = new CDais();
+  cap->m_aPile.Add(0);
+  m.m_aDais.Add(cap);
+}
+
+// JGJ 94-2008 5.2.1 checks standard combinations (a cap's book the basic seismic rows without standard seismic
+// ones): under basic combinations alone no pile check is made, and a group with no combination is no check
+// either; neither may be stored as a pass.
+TEST_F(ResultDbTest, PileChecksWithoutTheirCombinationsAreStoredAsNotChecked) {
+  EmptyProject();
+  OnePileCap(M());
+  M().m_pCalPara->nDIJITYPE = 0;
+  CCombKindLists lists;
+  const auto save = [&] { return SaveJcSQLiteDB(RunContextOf(*g_pMainModel, nullptr, lists, -1, {}, g_strProjectPath)); };
+  using Rows = std::vector<std::vector<std::string>>;
+  // Basic combinations only (1.0 dead; 1.0 dead + 1.0 earthquake), none of them listed as seismic: R 0, no check.
+  AddComb(M(), 1, 1.0, 0.0);
+  AddComb(M(), 1, 1.0, 1.0);
+  ASSERT_EQ(save(), 0);
+  {
+    Db db(File());
+    EXPECT_EQ(db.Rows("SELECT * FROM tblDais_PileCZL"),
+              (Rows{{"0", "0.0", "-1", "-1.0", "", "-1", "-1.0", "", "0", "0.0", "TRUE", "0", "0.0", "TRUE", "-1", "-1.0",
+                     "", "-1", "-1.0", "", "0"}}));
+    EXPECT_EQ(db.Rows("SELECT iComb, Nk, Result, iCombE, NkE, ResultE FROM tblPile_VerticalCZL"),
+              (Rows{{"-1", "-1.0", "", "-1", "-1.0", ""}}));
+    EXPECT_EQ(db.Rows("SELECT iComb, Result FROM tblPile_KangBaCZL"), (Rows{{"-1", ""}}));
+    // The soil under caps not checked (nDIJITYPE 0): no verdict either.
+    EXPECT_EQ(db.Rows("SELECT fa, AVG, MAX, faE, AVGE, MAXE FROM tblDais_CZL"), (Rows{{"0.0", "", "", "0.0", "", ""}}));
+  }
+  // The second one the basic seismic row: checked against R 800, N = 500 + 300 = 800 ≤ 1.25 × 800 and ≤ 1.5 × 800;
+  // still no standard non-seismic row.
+  lists.BasicSeismicCombs.Add(1);
+  ASSERT_EQ(save(), 0);
+  {
+    Db db(File());
+    EXPECT_EQ(db.Rows("SELECT R, iCombAvg, Nkavg, AVG, iCombMax, Nkmax, MAX, iCombAvgE, NkavgE, AVGE, iCombMaxE, "
+                      "NkmaxE, MAXE FROM tblDais_PileCZL"),
+              (Rows{{"800.0", "-1", "-1.0", "", "-1", "-1.0", "", "1", "800.0", "TRUE", "1", "800.0", "TRUE"}}));
+    EXPECT_EQ(db.Rows("SELECT iComb, Nk, Result, iCombE, NkE, ResultE FROM tblPile_VerticalCZL"),
+              (Rows{{"-1", "-1.0", "", "1", "800.0", "TRUE"}}));
+  }
+  // One standard combination without earthquake (1.0 dead), no seismic row: 500 ≤ 800 and ≤ 1.2 × 800, the
+  // seismic group not checked.
+  lists.BasicSeismicCombs.RemoveAll();
+  AddComb(M(), 2, 1.0, 0.0);
+  ASSERT_EQ(save(), 0);
+  Db db(File());
+  EXPECT_EQ(db.Rows("SELECT R, iCombAvg, Nkavg, AVG, iCombMax, Nkmax, MAX, iCombAvgE, NkavgE, AVGE, iCombMaxE, NkmaxE, "
+                    "MAXE FROM tblDais_PileCZL"),
+            (Rows{{"800.0", "2", "500.0", "TRUE", "2", "500.0", "TRUE", "-1", "-1.0", "", "-1", "-1.0", ""}}));
+  EXPECT_EQ(db.Rows("SELECT iComb, Nk, Result, iCombE, NkE, ResultE FROM tblPile_VerticalCZL"),
+            (Rows{{"2", "500.0", "TRUE", "-1", "-1.0", ""}}));
+  EXPECT_EQ(db.Rows("SELECT iComb, Nk, Result FROM tblPile_KangBaCZL"), (Rows{{"2", "0.0", "TRUE"}}));
+}
+
 TEST_F(ResultDbTest, SettlementRowsWithoutBoreholesAreZeroAndPilesKeepTheirShaftCompression) {
   EmptyProject();
   M().m_aDuji.Add(new CDuji());

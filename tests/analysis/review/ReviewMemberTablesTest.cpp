@@ -786,6 +786,29 @@ TEST(ReviewMemberTables, CapPilesOfTwoSizesEachAgainstItsOwnCapacity) {
   EXPECT_FALSE(b.Merges(name).empty());
 }
 
+// JGJ 94-2008 5.2.1 checks standard combinations: under a basic combination alone no pile is checked, and
+// the row says so instead of a ratio and a verdict.
+TEST(ReviewMemberTables, CapPilesWithoutAStandardCombinationAreNotChecked) {
+  MainModelScope s;
+  CBaseModel& m = s.M();
+  auto* def = new CPileDef();
+  def->F1 = 800.0;
+  m.m_aPileDef.Add(def);
+  AddCases(m, {101});
+  AddCombWithResult(m, 1, {1.0});
+  auto* cap = new CDais();
+  cap->m_nIndex = 0;
+  cap->m_aCombResult.Add(new CDaisResult());
+  cap->m_aPile.Add(0);
+  PileWithCases(m, {{500.0, 0, 0}}, 0);
+  m.m_aDais.Add(cap);
+  MemberTableDoc b;
+  WriteReviewDaisPileTable(b.book);
+  const std::vector<std::string> rows = b.Rows("  承台桩承载力验算结果");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1], "CT1|800.00|无标准组合，未验算桩承载力|||||");
+}
+
 // Lateral capacity, Rh 100 (pile 4: Rh 0); combinations 1 dead (non-seismic), 2 dead + earthquake, 3 dead −
 // earthquake (seismic: capacity 1.25·100 = 125). H = √(Qx² + Qy²), the largest H / Rh' governs, the earlier on
 // equal ratios; the ratio is Rh' / H.

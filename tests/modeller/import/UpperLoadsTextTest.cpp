@@ -20,6 +20,7 @@
 #include "precalc/ClassJCCom.h"
 #include "precalc/FoundationParams.h"
 #include "precalc/PreCalLoadComb.h"
+#include "hostapi/VezaHost.h"
 #include "session/DataReread.h"
 #include "session/ModellerGlobals.h"
 #include "session/ProjectPaths.h"
@@ -273,6 +274,33 @@ TEST_F(UpperLoadsText, SummaryCountsTheCasesOfTheSuperstructuresCombinations) {
   EXPECT_NE(log.find(L"节点 4 个、网格线 1 条；"), std::wstring::npos) << log;
   EXPECT_NE(log.find(L"节点 2 个、网格线 1 条；"), std::wstring::npos) << log;
   EXPECT_NE(log.find(L"节点 1 个、网格线 0 条"), std::wstring::npos) << log;
+}
+
+// Under English the summary names a case the loads file left unnamed by its kind in English (dead, wind X), a
+// name given as given; no Chinese.
+TEST_F(UpperLoadsText, EnglishSummaryNamesUnnamedCasesByTheirKind) {
+  const fs::path p = Project("p");
+  std::string loads = kLoads;
+  loads.replace(loads.find("CASE 2 live\n"), 12, "CASE 2 live roof and floors\n");
+  WriteText(p, loads + "COMB basic 1 1.3 2 1.5\nCOMB standard 1 1 2 1\n");
+  const JCData_DataSource saved = g_DataSource;
+  g_DataSource.m_dwContenSFW |= 2u;
+  const int read = Read(p, "p");
+  g_DataSource = saved;
+  ASSERT_EQ(read, 1) << log;
+  struct Chinese {
+    ~Chinese() { VezaSetLanguageCode(0); }
+  } chinese;
+  VezaSetLanguageCode(1);
+  log.clear();
+  PrintModelReadSummary(CString(ToWindowsPath((p / "Dravo_0.MDB").string()).c_str()),
+                        CString(ToWindowsPath((p / "p").string()).c_str()));
+  EXPECT_NE(log.find(L"3 load cases: dead 4 nodes, 1 grid lines; roof and floors 2 nodes, 1 grid lines; wind X 1 nodes, "
+                     L"0 grid lines"),
+            std::wstring::npos)
+      << log;
+  EXPECT_EQ(log.find(L"恒载"), std::wstring::npos) << log;
+  EXPECT_EQ(log.find(L"X向风"), std::wstring::npos) << log;
 }
 
 // The choice of the superstructure's own combinations is stored with the model: a later session's

@@ -92,9 +92,13 @@ TEST(NewProjectRoad, FootingsCapsAndTieBeamsFromTheSuperstructureAloneAreDesigne
   const int capBeams[] = {2, 2, 0, 0, 0};
   ASSERT_EQ(nk.size(), 5u);
   for (std::size_t i = 0; i < 5; ++i) EXPECT_NEAR(nk[i], (1744.0 + capBeams[i] * 58.5) / 4, 1e-6) << i;
-  for (const wchar_t* column : {L"AVG", L"MAX", L"AVGW", L"MAXW", L"AVGE", L"MAXE"})
+  for (const wchar_t* column : {L"AVG", L"MAX", L"AVGW", L"MAXW"})
     EXPECT_EQ(Column(vdb, std::wstring(L"select ") + column + L" from tblDais_PileCZL"),
               (std::vector<std::wstring>(5, L"TRUE")))
+        << column;
+  // No seismic rows: the seismic pile checks are not made, no verdict.
+  for (const wchar_t* column : {L"AVGE", L"MAXE"})
+    EXPECT_EQ(Column(vdb, std::wstring(L"select ") + column + L" from tblDais_PileCZL"), (std::vector<std::wstring>(5, L"")))
         << column;
 }
 
