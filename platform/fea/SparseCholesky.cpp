@@ -1259,6 +1259,39 @@ cholmod_factor* NodeSymbolic(const NodeGraph& graph, const std::vector<idx_t>& o
     return L;
 }
 
+// A supernodal factor's row lists (s) are held in 32 bits from the analysis on: every routine of
+// ours reads them so. The library's numeric phase is given them in 64 bits for its call alone.
+
+/// Whether a factor of n equations can hold its rows in 32 bits.
+bool RowsFitNarrow(size_t n) { return n <= static_cast<size_t>(INT32_MAX); }
+
+/// The supernodal factor's 64-bit rows made 32-bit in place, the block then shrunk; false when its
+/// rows do not fit.
+bool NarrowRows(cholmod_factor* L, cholmod_common* common)
+{
+    if (!L->is_super || !L->s) return true;
+    if (!RowsFitNarrow(L->n)) return false;
+    const int64_t* wide = static_cast<const int64_t*>(L->s);
+    int32_t* narrow = static_cast<int32_t*>(L->s);
+    // Item k's 32 bits lie within the 64 bits of item k / 2, already read.
+    for (size_t k = 0; k < L->ssize; ++k) narrow[k] = static_cast<int32_t>(wide[k]);
+    size_t items = 2 * L->ssize;
+    void* shrunk = cholmod_l_realloc(L->ssize, sizeof(int32_t), L->s, &items, common);
+    if (shrunk) L->s = shrunk;   // else the larger block stays, its front the rows
+    return true;
+}
+
+/// The supernodal factor's 32-bit rows in a new 64-bit array (the library's reading); null when
+/// out of memory.
+int64_t* WideRows(const cholmod_factor& L, cholmod_common* common)
+{
+    auto* wide = static_cast<int64_t*>(cholmod_l_malloc(L.ssize, sizeof(int64_t), common));
+    if (!wide) return nullptr;
+    const int32_t* narrow = static_cast<const int32_t*>(L.s);
+    for (size_t k = 0; k < L.ssize; ++k) wide[k] = narrow[k];
+    return wide;
+}
+
 /// The supernodal tree of a symbolic factor (a supernode's parent holds its first row below the
 /// diagonal block; -1 at a root) and the flops of every subtree, roughly.
 void SupernodeTree(const cholmod_factor& L, std::vector<int64_t>& parent, std::vector<double>& work)
@@ -1266,7 +1299,7 @@ void SupernodeTree(const cholmod_factor& L, std::vector<int64_t>& parent, std::v
     const int64_t nsuper = static_cast<int64_t>(L.nsuper);
     const int64_t* super = static_cast<const int64_t*>(L.super);
     const int64_t* pi = static_cast<const int64_t*>(L.pi);
-    const int64_t* Ls = static_cast<const int64_t*>(L.s);
+    const int32_t* Ls = static_cast<const int32_t*>(L.s);
     parent.assign(static_cast<size_t>(nsuper), -1);
     work.assign(static_cast<size_t>(nsuper), 0.0);
     for (int64_t s = 0; s < nsuper; ++s) {
@@ -1563,7 +1596,7 @@ void PlanUpdates(const cholmod_factor& L, EntryPlaces& e, int parts, const Map& 
     const int64_t nsuper = static_cast<int64_t>(L.nsuper);
     const int64_t* super = static_cast<const int64_t*>(L.super);
     const int64_t* pi = static_cast<const int64_t*>(L.pi);
-    const int64_t* Ls = static_cast<const int64_t*>(L.s);
+    const int32_t* Ls = static_cast<const int32_t*>(L.s);
     if (nsuper < 1024) parts = 1;
     // Rows below a supernode's diagonal block are sorted: each target's rows are one run.
     auto eachTarget = [&](int64_t d, const auto& f) {
@@ -1870,7 +1903,7 @@ public:
         m_super = static_cast<const int64_t*>(L.super);
         m_pi = static_cast<const int64_t*>(L.pi);
         m_px = m_layout.start.data();
-        m_Ls = static_cast<const int64_t*>(L.s);
+        m_Ls = static_cast<const int32_t*>(L.s);
         m_nsuper = static_cast<int64_t>(L.nsuper);
         for (int64_t s = 0; s < m_nsuper; ++s) m_maxRows = std::max(m_maxRows, m_pi[s + 1] - m_pi[s]);
         if (m_scratch.size() < static_cast<size_t>(m_threads)) m_scratch.resize(static_cast<size_t>(m_threads));
@@ -2051,7 +2084,7 @@ private:
             const int ndrow1 = static_cast<int>(up.p2 - up.p1), ndrow2 = static_cast<int>(pdend - up.p1);
             // d's rows from the first in s's columns [c0, c1) (its first ndrow1 rows are s's
             // columns, sorted), and their places in s (ascending).
-            const int64_t* drows = m_Ls + up.p1;
+            const int32_t* drows = m_Ls + up.p1;
             const int ja = static_cast<int>(std::lower_bound(drows, drows + ndrow1, m_super[s] + c0) - drows);
             const int jb = static_cast<int>(std::lower_bound(drows + ja, drows + ndrow1, m_super[s] + c1) - drows);
             if (ja == jb) continue;
@@ -2534,7 +2567,7 @@ private:
     const int64_t* m_super = nullptr;
     const int64_t* m_pi = nullptr;
     const int64_t* m_px = nullptr;     // every supernode's first value (the layout's)
-    const int64_t* m_Ls = nullptr;
+    const int32_t* m_Ls = nullptr;
     int64_t m_nsuper = 0;
     int64_t m_maxRows = 1;
     bool m_preloaded = false;
@@ -2559,7 +2592,7 @@ public:
         const int64_t nsuper = static_cast<int64_t>(L.nsuper);
         const int64_t* super = static_cast<const int64_t*>(L.super);
         const int64_t* pi = static_cast<const int64_t*>(L.pi);
-        const int64_t* Ls = static_cast<const int64_t*>(L.s);
+        const int32_t* Ls = static_cast<const int32_t*>(L.s);
         const int64_t n = static_cast<int64_t>(L.n);
         for (int64_t s = 0; s < nsuper; ++s) m_maxRows = std::max(m_maxRows, pi[s + 1] - pi[s]);
         // The tree (a supernode's parent holds its first row below the diagonal block), the work
@@ -2637,8 +2670,8 @@ public:
             const int64_t s = m_top[i];
             for (size_t j = 0; j < i; ++j) {
                 const int64_t d = m_top[j], nscol = super[d + 1] - super[d];
-                const int64_t* b = Ls + pi[d] + nscol;
-                const int64_t* e = Ls + pi[d + 1];
+                const int32_t* b = Ls + pi[d] + nscol;
+                const int32_t* e = Ls + pi[d + 1];
                 const int64_t r0 = std::lower_bound(b, e, super[s]) - b, r1 = std::lower_bound(b, e, super[s + 1]) - b;
                 if (r0 == r1) continue;
                 m_into[i].push_back({static_cast<int64_t>(j), r0, r1});
@@ -2793,7 +2826,7 @@ public:
                         const Block d = BlockOf(m_top[static_cast<size_t>(x.below)]);
                         const int md = d.nsrow - d.nscol;
                         const double* e = products[static_cast<size_t>(x.below) * own.size() + q].data();
-                        const int64_t* rows = d.rows + d.nscol;
+                        const int32_t* rows = d.rows + d.nscol;
                         for (int64_t r = x.r0; r < x.r1; ++r)
                             for (int c = 0; c < nrhs; ++c) w[rows[r] + c * n] -= e[r + c * md];
                     }
@@ -2857,7 +2890,7 @@ private:
     struct Block {
         int64_t s, first;
         int nscol, nsrow;
-        const int64_t* rows;
+        const int32_t* rows;
         const double* values;
         bool whole;
         const double* below;
@@ -2876,7 +2909,7 @@ private:
         const FactorLayout& f = *m_layout;
         const int64_t nscol = super[s + 1] - super[s], nsrow = pi[s + 1] - pi[s];
         const double* x = static_cast<const double*>(m_L.x);
-        return {s, super[s], static_cast<int>(nscol), static_cast<int>(nsrow), static_cast<const int64_t*>(m_L.s) + pi[s],
+        return {s, super[s], static_cast<int>(nscol), static_cast<int>(nsrow), static_cast<const int32_t*>(m_L.s) + pi[s],
                 x + f.start[s], f.whole[s] != 0, x + f.Below(s, nscol), static_cast<int>(f.BelowLd(s, nscol, nsrow))};
     }
 
@@ -2940,7 +2973,7 @@ private:
             }
         }
         if (!scatter) return;   // the products left in e
-        const int64_t* rows = b.rows + nscol;
+        const int32_t* rows = b.rows + nscol;
         for (int i = 0; i < m; ++i) {
             const int64_t r = rows[i];
             const int64_t slot = top ? m_topSlot[r] : -1;
@@ -2957,7 +2990,7 @@ private:
         const int nscol = b.nscol, nsrow = b.nsrow, m = nsrow - nscol, ldw = static_cast<int>(m_L.n);
         const int64_t n = static_cast<int64_t>(m_L.n);
         double* ws = w + b.first;
-        const int64_t* rows = b.rows + nscol;
+        const int32_t* rows = b.rows + nscol;
         for (int c = 0; c < nrhs; ++c)
             for (int i = 0; i < m; ++i) e[i + c * m] = w[rows[i] + c * n];
         if (static_cast<int64_t>(nsrow) * nscol * all >= kBlasWork) {
@@ -3131,7 +3164,7 @@ std::shared_ptr<EntryPlaces> BlockPlacesOf(const SymmetricPattern& pattern, cons
     const int64_t* colStart = pattern.colStart.data();
     const int64_t* super = static_cast<const int64_t*>(L.super);
     const int64_t* pi = static_cast<const int64_t*>(L.pi);
-    const int64_t* Ls = static_cast<const int64_t*>(L.s);
+    const int32_t* Ls = static_cast<const int32_t*>(L.s);
     const size_t nsuper = L.nsuper;
     std::vector<int64_t> cut(static_cast<size_t>(parts) + 1, m);
     cut[0] = 0;
@@ -3238,12 +3271,12 @@ std::shared_ptr<EntryPlaces> BlockPlacesOf(const SymmetricPattern& pattern, cons
             for (int64_t s0; (s0 = nextRun.fetch_add(kRun)) < static_cast<int64_t>(nsuper);)
                 for (int64_t sn = s0, end = std::min<int64_t>(s0 + kRun, static_cast<int64_t>(nsuper)); sn < end; ++sn) {
                     const int64_t nsrow = pi[sn + 1] - pi[sn], nscol = super[sn + 1] - super[sn];
-                    const int64_t* rows = Ls + pi[sn];
+                    const int32_t* rows = Ls + pi[sn];
                     for (int64_t at = 0; at < nsrow; ++at) map[static_cast<size_t>(rows[at])] = static_cast<uint32_t>(at);
                     for (int64_t q = e.start[sn]; q < e.start[sn + 1]; ++q) {
                         EntryPlaces::Block& b = e.blocks[static_cast<size_t>(q)];
                         const int64_t at = map[b.place];
-                        if (at >= nsrow || rows[at] != b.place) {
+                        if (at >= nsrow || static_cast<int64_t>(rows[at]) != b.place) {
                             broken.store(true, std::memory_order_relaxed);
                             return;
                         }
@@ -3276,7 +3309,7 @@ std::shared_ptr<const EntryPlaces> PlacesOf(const SymmetricPattern& pattern, con
     const int64_t* perm = static_cast<const int64_t*>(L.Perm);
     const int64_t* super = static_cast<const int64_t*>(L.super);
     const int64_t* pi = static_cast<const int64_t*>(L.pi);
-    const int64_t* Ls = static_cast<const int64_t*>(L.s);
+    const int32_t* Ls = static_cast<const int32_t*>(L.s);
     const size_t nsuper = L.nsuper;
     const int parts = nnz < (size_t{1} << 17) ? 1 : AnalysisThreads(threads);
     // Every place of both written once (perm a permutation, the supernodes covering the columns).
@@ -3332,7 +3365,7 @@ std::shared_ptr<const EntryPlaces> PlacesOf(const SymmetricPattern& pattern, con
             for (int64_t p = pattern.colStart[j]; p < pattern.colStart[j + 1]; ++p) {
                 const int64_t a = inverse[pattern.rowIndex[p]], b = inverse[j];
                 const int64_t c = std::min(a, b), r = std::max(a, b), sn = superOf[c];
-                const int64_t* rows = Ls + pi[sn];
+                const int32_t* rows = Ls + pi[sn];
                 const int64_t nsrow = pi[sn + 1] - pi[sn];
                 int64_t at;
                 if (sn == lastSn && r == lastR) {
@@ -3410,7 +3443,7 @@ bool SameEntries(const SymmetricPattern& a, const cholmod_factor& L, const Entry
     const int64_t* perm = static_cast<const int64_t*>(L.Perm);
     const int64_t* super = static_cast<const int64_t*>(L.super);
     const int64_t* pi = static_cast<const int64_t*>(L.pi);
-    const int64_t* Ls = static_cast<const int64_t*>(L.s);
+    const int32_t* Ls = static_cast<const int32_t*>(L.s);
     const int64_t nsuper = static_cast<int64_t>(L.nsuper);
     const FactorLayout& f = *places.layout;
     const int parts = nnz < (size_t{1} << 17) ? 1 : AnalysisThreads(threads);
@@ -3568,7 +3601,7 @@ public:
         std::shared_ptr<const PackedPlaces> packed;     // the places while no factor uses them whole
         std::vector<int64_t> colStart, rowIndex;
         // The symbolic factor while no factor uses it (symbolic then null): its arrays packed, the
-        // rest of it with the arrays' pointers cleared, and which arrays it had of how many items.
+        // rest of it with the arrays' pointers cleared, and which arrays it had of how many bytes.
         PackedBytes packedSymbolic;
         cholmod_factor shape{};
         double lnz = 0.0, fl = 0.0;
@@ -3685,8 +3718,7 @@ public:
             const cholmod_factor& L = held->L();
             std::vector<std::pair<void* cholmod_factor::*, size_t>> arrays = SymbolicArrays(L);
             PackedBytes::Arrays bytes;
-            for (const auto& [member, count] : arrays)
-                bytes.emplace_back(static_cast<const char*>(L.*member), count * sizeof(int64_t));
+            for (const auto& [member, size] : arrays) bytes.emplace_back(static_cast<const char*>(L.*member), size);
             PackedBytes packed = PackedBytes::Of(bytes);
             if (packed.Empty()) continue;
             std::lock_guard<std::mutex> guard(m_lock);
@@ -3840,14 +3872,14 @@ private:
         return L.is_super && L.xtype == CHOLMOD_PATTERN && L.itype == CHOLMOD_LONG && !L.x && !L.z && !L.p && !L.i &&
                !L.nz && !L.next && !L.prev;
     }
-    /// The arrays of a supernodal symbolic factor it has, with their items (64-bit each).
+    /// The arrays of a supernodal symbolic factor it has, with their bytes (64-bit items, the rows 32-bit).
     static std::vector<std::pair<void* cholmod_factor::*, size_t>> SymbolicArrays(const cholmod_factor& L)
     {
-        const size_t ns = L.nsuper + 1;
+        const size_t ns = (L.nsuper + 1) * sizeof(int64_t), n = L.n * sizeof(int64_t);
         const std::pair<void* cholmod_factor::*, size_t> all[] = {
-            {&cholmod_factor::Perm, L.n}, {&cholmod_factor::ColCount, L.n}, {&cholmod_factor::IPerm, L.n},
-            {&cholmod_factor::super, ns}, {&cholmod_factor::pi, ns},         {&cholmod_factor::px, ns},
-            {&cholmod_factor::s, L.ssize}};
+            {&cholmod_factor::Perm, n},   {&cholmod_factor::ColCount, n}, {&cholmod_factor::IPerm, n},
+            {&cholmod_factor::super, ns}, {&cholmod_factor::pi, ns},      {&cholmod_factor::px, ns},
+            {&cholmod_factor::s, L.ssize * sizeof(int32_t)}};
         std::vector<std::pair<void* cholmod_factor::*, size_t>> out;
         for (const auto& a : all)
             if (L.*(a.first) != nullptr) out.push_back(a);
@@ -3856,7 +3888,7 @@ private:
     static size_t SymbolicBytes(const cholmod_factor& L)
     {
         size_t n = 0;
-        for (const auto& a : SymbolicArrays(L)) n += a.second * sizeof(int64_t);
+        for (const auto& a : SymbolicArrays(L)) n += a.second;
         return n;
     }
     /// The symbolic factor k holds packed, made again; null on failure (out of memory, or damage).
@@ -3872,10 +3904,10 @@ private:
             if (L) {
                 *L = k.shape;
                 made = true;
-                for (const auto& [member, count] : k.symbolicArrays) {
-                    L->*member = cholmod_l_malloc(count, sizeof(int64_t), &m_common);
+                for (const auto& [member, bytes] : k.symbolicArrays) {
+                    L->*member = cholmod_l_malloc(bytes, 1, &m_common);
                     made = made && L->*member != nullptr;
-                    arrays.emplace_back(static_cast<char*>(L->*member), count * sizeof(int64_t));
+                    arrays.emplace_back(static_cast<char*>(L->*member), bytes);
                 }
             }
         }
@@ -4214,6 +4246,10 @@ bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, 
             if (err) *err = "symbolic analysis failed (status " + std::to_string(d.common.status) + ")";
             return false;
         }
+        if (!NarrowRows(d.factor, &d.common)) {
+            if (err) *err = "too many equations for the factor's 32-bit row lists";
+            return false;
+        }
         if (ownSymbolic && d.factor->is_super) {
             // The symbolic factor goes to the kept analyses; this object factorises in a shell over it.
             auto shared = std::make_shared<const SharedSymbolic>(d.factor, d.common.lnz, d.common.fl);
@@ -4426,7 +4462,15 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, std::vector<do
                     for (int64_t j = super[s]; j < super[s + 1]; ++j) counts[j] = pi[s + 1] - pi[s] - (j - super[s]);
                 d.factor->ColCount = counts.data();
             }
-            cholmod_factor* own = cholmod_l_copy_factor(d.factor, &d.common);
+            void* narrow = d.factor->s;
+            int64_t* wide = WideRows(*d.factor, &d.common);
+            cholmod_factor* own = nullptr;
+            if (wide) {
+                d.factor->s = wide;
+                own = cholmod_l_copy_factor(d.factor, &d.common);
+                d.factor->s = narrow;
+                cholmod_l_free(d.factor->ssize, sizeof(int64_t), wide, &d.common);
+            }
             if (!counts.empty()) d.factor->ColCount = nullptr;
             if (!own) {
                 if (err) *err = "out of memory";
@@ -4435,9 +4479,20 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, std::vector<do
             d.symbolic->FreeShell(d.factor, &d.common);
             d.symbolic.reset();
             d.factor = own;
+        } else if (d.factor->is_super) {
+            int64_t* wide = WideRows(*d.factor, &d.common);
+            if (!wide) {
+                if (err) *err = "out of memory";
+                return false;
+            }
+            cholmod_l_free(d.factor->ssize, sizeof(int32_t), d.factor->s, &d.common);
+            d.factor->s = wide;
         }
-        SerialRegion serial;
-        cholmod_l_factorize(d.a, d.factor, &d.common);
+        {
+            SerialRegion serial;
+            cholmod_l_factorize(d.a, d.factor, &d.common);
+        }
+        NarrowRows(d.factor, &d.common);   // its rows fitted before
     }
     const int64_t* perm = static_cast<const int64_t*>(d.factor->Perm);
     if (d.common.status == CHOLMOD_NOT_POSDEF || d.factor->minor < static_cast<size_t>(m_n)) {
@@ -4704,7 +4759,8 @@ SparseCholesky::HeldParts SparseCholesky::HeldBytes() const
     if (const cholmod_factor* L = d.factor) {
         const double n = static_cast<double>(L->n), ns = static_cast<double>(L->nsuper) + 1.0;
         out.symbolic = 8.0 * ((L->Perm ? n : 0.0) + (L->ColCount ? n : 0.0) + (L->IPerm ? n : 0.0) +
-                              (L->is_super ? 3.0 * ns + static_cast<double>(L->ssize) : 0.0));
+                              (L->is_super ? 3.0 * ns : 0.0)) +
+                       (L->is_super ? 4.0 * static_cast<double>(L->ssize) : 0.0);
     }
     auto layout = [&](const FactorLayout& f) { return of(f.start) + of(f.whole) + of(f.parent) + of(f.work); };
     if (const EntryPlaces* e = d.places.get()) {

@@ -1679,6 +1679,38 @@ int ProcessThreads()
 // This program links the engine without setting the BLAS's threads: the pool the BLAS started as it
 // loaded (before main) is already stopped, and stays so after factorisations, so stopping it once more
 // ends no thread.
+// A dense matrix of two nodes of three equations is one supernode of six columns and six rows: the
+// permutation (6) and the supernodes' bounds (3 arrays of 2) in 64 bits, the six rows in 32. Both
+// numeric phases read those rows: x = 1 for b = A·1.
+TEST(SparseCholesky, TheSymbolicFactorHoldsItsRowsIn32Bits)
+{
+    const int n = 6;
+    Dense d;
+    d.n = n;
+    d.a.assign(static_cast<size_t>(n) * n, 1.0);
+    for (int i = 0; i < n; ++i) d(i, i) = n + 1.0;
+    SymmetricPattern p;
+    std::vector<double> v;
+    ToSparse(d, p, v);
+    const std::vector<int64_t> groups = {0, 0, 0, 1, 1, 1};
+    const std::vector<double> b(n, 2.0 * n);   // every row: n + 1 + (n - 1)
+    SparseCholesky::ForgetAnalyses();
+    SparseCholesky chol;
+    std::string err;
+    ASSERT_TRUE(chol.Analyze(p, &err, &groups)) << err;
+    EXPECT_EQ(chol.SupernodeCount(), 1);
+    EXPECT_EQ(chol.HeldBytes().symbolic, 8.0 * (n + 3 * 2) + 4.0 * n);
+    for (SparseCholesky::Numeric numeric : {SparseCholesky::Numeric::Own, SparseCholesky::Numeric::Library}) {
+        chol.SetNumeric(numeric);
+        int64_t bad = -1;
+        ASSERT_TRUE(chol.Factorize(v, bad, &err)) << err;
+        std::vector<double> x(n);
+        ASSERT_TRUE(chol.Solve(b.data(), x.data(), 1, &err)) << err;
+        for (int i = 0; i < n; ++i) EXPECT_NEAR(x[i], 1.0, 1e-14) << "unknown " << i;
+    }
+    SparseCholesky::ForgetAnalyses();
+}
+
 TEST(SparseCholesky, LeavesNoIdleBlasPoolInAProgramThatSetNothing)
 {
     if (std::getenv("OPENBLAS_NUM_THREADS") != nullptr) GTEST_SKIP() << "the BLAS's threads were chosen";
