@@ -168,7 +168,8 @@ void AddUpperLoads(const CBaseModel& m, const CTiaoji& t, const CLoad& lc, doubl
     const double k = (l->nFlags & 1) != 0 ? l->GetLoadPointFactor(m) : 1.0;
     double q = k * l->dQx * len;
     if (IsReversed(t, *l)) q = -q;
-    AddStripLineLoad(m, t, *l, k, q, len, s);
+    // The wall's N acts at the wall's centre, which the axis stands off by the footing's own eccentricity.
+    AddStripLineLoad(m, t, *l, k, q, len, t.ec * 0.001, 1.0, s);
   }
   if (partner < 0) return;
   // The second wall's line load: its shear by the load's direction, its moment about its line by the line's.

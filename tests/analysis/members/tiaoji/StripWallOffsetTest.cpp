@@ -1,0 +1,71 @@
+// A strip footing under a wall that stands off its grid line, designed through the host: the wall's load acts at
+// the wall's centre, so only the footing's own eccentricity from the wall turns it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "dao/zorDAODatabase.h"
+#include "members/tiaoji/CTiaoji.h"
+#include "tests/analysis/members/SeismicMemberProject.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace fixtures;
+
+// One 240 wall 6 m long on the grid line (0, 0)–(6000, 0), offset wallEc from it; one 2000 × 500 strip on the
+// line with its eccentricity stripEc from the wall's axis (the stored "ec"); base −1.5 m; dead N 150 kN/m.
+// Rows: (0) basic 1.3D, (1) standard D, (2) quasi-permanent D.
+void BuildProject(const fs::path& project, int stripEc, int wallEc) {
+  ModelDbBuilder b;
+  ASSERT_TRUE(BeginProject(project, b));
+  const int a = b.AddNode(0, 0), e = b.AddNode(6000, 0);
+  const int grid = b.AddGridLine(a, e, b.AddAxis(a, e, L"A"));
+  b.AddWall(grid, b.AddWallDef(240));
+  b.AddStripFooting(grid, b.AddRectStripFootingDef(2000, 500), -1.5, BeamBearing{150.0, 0.3, 1.6, 1.5});
+  b.SetGridLoad(grid, Dead, N, 150.0);
+  for (int n = 0; n < b.NodeCount(); ++n) b.SetLoadPoint(n, 1, 1.0);
+  b.SetLoadChoice({0, 1, 0, 0, 0, 0, 0});
+  b.AddCombination(2, {{Dead, 1.3}});
+  b.AddCombination(1, {{Dead, 1.0}});
+  b.AddCombination(0, {{Dead, 1.0}});
+  ASSERT_TRUE(FinishProject(project, b, 0));
+  zorDAODatabase edit;
+  ASSERT_TRUE(edit.Open(CString(ToWindowsPath((project / "Dravo_0.MDB").string()).c_str())));
+  ASSERT_TRUE(edit.Execute(CString(L"update app_tj set ec = ") + CString(std::to_wstring(stripEc).c_str())));
+  ASSERT_TRUE(edit.Execute(CString(L"update app_wall set ec = ") + CString(std::to_wstring(wallEc).c_str())));
+  edit.Close();
+}
+
+// GB 50007-2011 5.2.2 on a metre under the standard row D: F + G = 150 + 2.0 × 0.5 × 25 = 175 kN/m, pk = 87.5,
+// W = b²/6 = 0.6667 m³/m. The axis lies (ec + wall offset) off the grid line, the wall's centre (wall offset):
+// the arm is ec alone, M = 150 × ec, pk,max/min = 87.5 ± M / 0.6667.
+//  ec 0, wall 60: centred under the wall, 87.5 everywhere (an arm from the grid line would give 101.0 / 74.0);
+//  ec 40, wall 60 (axis 100 off the line): M = 6.0, 87.5 ± 9.0 = 96.5 / 78.5;
+//  ec 100, wall −60: M = 15.0, 87.5 ± 22.5 = 110.0 / 65.0.
+TEST(StripWallOffset, TheWallsLoadActsAtTheWallsCentre) {
+  const struct Case {
+    int stripEc, wallEc;
+    double max, min;
+  } cases[] = {{0, 60, 87.5, 87.5}, {40, 60, 96.5, 78.5}, {100, -60, 110.0, 65.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.stripEc) + " " + std::to_string(c.wallEc));
+    TempDir dir;
+    const fs::path project = fs::path(dir.native()) / "wall-offset";
+    BuildProject(project, c.stripEc, c.wallEc);
+    int status = -1;
+    const std::string out = RunProjectScript(project, "gb", "run.vzs", kAnalyse, status);
+    ASSERT_EQ(status, 0) << out;
+    const LoadedResults loaded(project.string(), 0);
+    ASSERT_TRUE(loaded.Loaded()) << out;
+    ASSERT_EQ(g_pCurModel->m_aTiaoji.GetSize(), 1);
+    const CTiaojiResult* r = g_pCurModel->m_aTiaoji[0]->GetResult(1, 1);
+    ASSERT_TRUE(r != nullptr);
+    EXPECT_NEAR(r->m_fPkAvg, 87.5, 0.05);
+    EXPECT_NEAR(r->m_fPkMax, c.max, 0.05);
+    EXPECT_NEAR(r->m_fPkMin, c.min, 0.05);
+  }
+}
+
+}  // namespace
