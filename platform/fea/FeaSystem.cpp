@@ -324,7 +324,8 @@ FeaSystem::~FeaSystem() = default;
 
 void FeaSystem::ReleasePattern()
 {
-    FreeSideBySide(m_pattern.rowIndex);
+    DropPagesSideBySide(m_pattern.rowIndex.data(), m_pattern.rowIndex.capacity() * sizeof(int64_t));
+    decltype(m_pattern.rowIndex)().swap(m_pattern.rowIndex);
     FreeSideBySide(m_pattern.colStart);
     m_pattern = SymmetricPattern{};
 }
@@ -927,7 +928,11 @@ void FeaSystem::BuildPattern(bool populateValues)
     if (!m_orderingNodes.empty()) OrderingGraph(nodeCut, lower, lowerStart, firstEq);
     for (int64_t c = 0; c < m_neq; ++c) m_pattern.colStart[c + 1] += m_pattern.colStart[c];
     const size_t nnz = static_cast<size_t>(m_pattern.colStart[m_neq]);
-    AssignFresh(m_pattern.rowIndex, nnz, parts);
+    // Every entry's row is written below: the list's pages made present, its items left unmade.
+    m_pattern.rowIndex.clear();
+    m_pattern.rowIndex.reserve(nnz);
+    PopulateSideBySide(m_pattern.rowIndex.data(), nnz * sizeof(int64_t), parts);
+    m_pattern.rowIndex.resize(nnz);
     // The values' block too: each part brings in the pages of its own entries once their rows are
     // written (the kernel's share of it beside the other parts' writes). While they came in beside
     // the analysis the process's memory map was held, and the analysis's first blocks waited for it.

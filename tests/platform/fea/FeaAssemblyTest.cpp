@@ -135,6 +135,38 @@ TEST(FeaAssembly, NumberingInPiecesIsNodeByNode)
     }
 }
 
+// A flat grid without links: column 3n + d (uz, rx, ry of node n) holds the three equations of each
+// node below n in a plate with it, then node n's own up to the column, ascending; built on eight
+// threads after another system's blocks were freed, so an entry not written shows.
+TEST(FeaAssembly, GridPatternIsItsClosedForm)
+{
+    constexpr int kCells = 130;   // 131 × 131 nodes
+    featest::Deck d;
+    featest::AddPlateMesh(d, kCells, kCells, 65.0, 65.0, 0.5);
+    for (int n = 1; n <= d.NodeCount(); ++n) d.VerticalSpring(n, n, 1000.0);
+    d.AddCase("Dead");
+    Build(RaftText(true), 8).reset();
+    const auto b = Build(d.Text(), 8);
+    const auto& p = b->sys.Pattern();
+    constexpr int w = kCells + 1;
+    std::vector<int64_t> colStart{0}, rows;
+    for (int n = 0; n < w * w; ++n)
+        for (int k = 0; k < 3; ++k) {
+            for (int dj = -1; dj <= 1; ++dj)
+                for (int di = -1; di <= 1; ++di) {
+                    const int i = n % w + di, j = n / w + dj;
+                    const int m = i + j * w;
+                    if (i < 0 || i >= w || j < 0 || j >= w || m >= n) continue;
+                    for (int r = 0; r < 3; ++r) rows.push_back(3 * int64_t{m} + r);
+                }
+            for (int r = 0; r <= k; ++r) rows.push_back(3 * int64_t{n} + r);
+            colStart.push_back(static_cast<int64_t>(rows.size()));
+        }
+    ASSERT_EQ(p.colStart, colStart);
+    ASSERT_EQ(p.rowIndex.size(), rows.size());
+    for (size_t e = 0; e < rows.size(); ++e) ASSERT_EQ(p.rowIndex[e], rows[e]) << "entry " << e;
+}
+
 // Lifting every node by 1 strains the springs alone: K·u is k at each free node, and at a master
 // its slaves' k on uz, k·dy on rx and -k·dx on ry (uz_s = uz_m + rx·dy - ry·dx).
 TEST(FeaAssembly, RigidLiftLoadsTheSpringsOnly)
