@@ -7,8 +7,7 @@
 #include <string>
 
 #include "dao/zorDAODatabase.h"
-#include "members/tiaoji/CTiaoji.h"
-#include "tests/analysis/members/SeismicMemberProject.h"
+#include "tests/analysis/members/tiaoji/OneStripRun.h"
 
 namespace {
 
@@ -91,19 +90,11 @@ TEST(StripTwoWalls, TheFootingCarriesBothWallsAboutItsAxis) {
     TempDir dir;
     const fs::path project = fs::path(dir.native()) / "two-walls";
     BuildProject(project, c.w);
-    int status = -1;
-    const std::string out = RunProjectScript(project, "gb", "run.vzs", kAnalyse, status);
-    ASSERT_EQ(status, 0) << out;
-    {
-      const LoadedResults loaded(project.string(), 0);
-      ASSERT_TRUE(loaded.Loaded()) << out;
-      ASSERT_EQ(g_pCurModel->m_aTiaoji.GetSize(), 1);
-      const CTiaojiResult* r = g_pCurModel->m_aTiaoji[0]->GetResult(1, 1);
-      ASSERT_TRUE(r != nullptr);
-      EXPECT_NEAR(r->m_fPkAvg, c.avg, 0.05);
-      EXPECT_NEAR(r->m_fPkMax, c.max, 0.05);
-      EXPECT_NEAR(r->m_fPkMin, c.min, 0.05);
-    }
+    const OneStripPressures p = AnalyseOneStrip(project);
+    ASSERT_TRUE(p.read) << p.out;
+    EXPECT_NEAR(p.avg, c.avg, 0.05);
+    EXPECT_NEAR(p.max, c.max, 0.05);
+    EXPECT_NEAR(p.min, c.min, 0.05);
     // The balance of the dead case: both walls and the weight, 2 × 150 × 6 + 25 × 6 = 1950 kN, against the base
     // reactions 162.5 × 2 × 6.
     const fs::path vdb = project / "基础计算及结果输出" / "dravo_1.vdb";

@@ -6,8 +6,7 @@
 #include <string>
 
 #include "dao/zorDAODatabase.h"
-#include "members/tiaoji/CTiaoji.h"
-#include "tests/analysis/members/SeismicMemberProject.h"
+#include "tests/analysis/members/tiaoji/OneStripRun.h"
 
 namespace {
 
@@ -54,17 +53,11 @@ TEST(StripWallOffset, TheWallsLoadActsAtTheWallsCentre) {
     TempDir dir;
     const fs::path project = fs::path(dir.native()) / "wall-offset";
     BuildProject(project, c.stripEc, c.wallEc);
-    int status = -1;
-    const std::string out = RunProjectScript(project, "gb", "run.vzs", kAnalyse, status);
-    ASSERT_EQ(status, 0) << out;
-    const LoadedResults loaded(project.string(), 0);
-    ASSERT_TRUE(loaded.Loaded()) << out;
-    ASSERT_EQ(g_pCurModel->m_aTiaoji.GetSize(), 1);
-    const CTiaojiResult* r = g_pCurModel->m_aTiaoji[0]->GetResult(1, 1);
-    ASSERT_TRUE(r != nullptr);
-    EXPECT_NEAR(r->m_fPkAvg, 87.5, 0.05);
-    EXPECT_NEAR(r->m_fPkMax, c.max, 0.05);
-    EXPECT_NEAR(r->m_fPkMin, c.min, 0.05);
+    const OneStripPressures p = AnalyseOneStrip(project);
+    ASSERT_TRUE(p.read) << p.out;
+    EXPECT_NEAR(p.avg, 87.5, 0.05);
+    EXPECT_NEAR(p.max, c.max, 0.05);
+    EXPECT_NEAR(p.min, c.min, 0.05);
   }
 }
 
