@@ -169,6 +169,14 @@ struct Case {
 const std::set<std::string> kModelAndMeshes = {std::string(kResult) + "/Dravo_0.MDB", std::string(kResult) + "/Dravo_1.MDB",
                                                std::string(kResult) + "/Dravo_2.MDB"};
 const std::set<std::string> kStatusAndEngineInput = {std::string(kResult) + "/dravo.ini", std::string(kResult) + "/中间数据"};
+
+// A link planted where the engine's input is written.
+void PlantEngineInputLink(const fs::path& p, fs::path&) {
+  const fs::path input = p / kResult / "中间数据" / "CAL_MID.dat";
+  fs::remove(input);
+  fs::create_symlink(p / "planted.dat", input);
+}
+
 // A generation that replaced the mesh before it failed leaves the results marked not calculated.
 const std::set<std::string> kModelMeshesAndStatus = {std::string(kResult) + "/Dravo_0.MDB", std::string(kResult) + "/Dravo_1.MDB",
                                                      std::string(kResult) + "/Dravo_2.MDB", std::string(kResult) + "/dravo.ini"};
@@ -878,22 +886,12 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
       // Files the system makes are made at their names, never through a link planted there; what
       // is read is a regular file, named inside the project or by the user.
       {.name = "engine-input-planted-link",
-       .prepare =
-           [](const fs::path& p, fs::path&) {
-             const fs::path input = p / kResult / "中间数据" / "CAL_MID.dat";
-             fs::remove(input);
-             fs::create_symlink(p / "planted.dat", input);
-           },
+       .prepare = PlantEngineInputLink,
        .script = "BaseAnalysis\n",
        .message = "计算输入文件未能写出：",
        .mayChange = kStatusAndEngineInput},
       {.name = "engine-input-planted-link-english",
-       .prepare =
-           [](const fs::path& p, fs::path&) {
-             const fs::path input = p / kResult / "中间数据" / "CAL_MID.dat";
-             fs::remove(input);
-             fs::create_symlink(p / "planted.dat", input);
-           },
+       .prepare = PlantEngineInputLink,
        .script = "BaseAnalysis\n",
        .message = "The analysis did not finish: the analysis input was not written: ",
        .mayChange = kStatusAndEngineInput,

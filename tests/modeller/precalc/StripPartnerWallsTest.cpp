@@ -104,17 +104,9 @@ TEST_F(StripPartnerWalls, TheReversedPartnersMomentAndShearTurnTheOtherWay) {
     SCOPED_TRACE(std::to_string(c.ownMy) + " " + std::to_string(c.partnerMy) + " " + std::to_string(c.partnerQx));
     Build(c.ownMy, c.partnerMy, c.partnerQx);
     ASSERT_TRUE(RunStripFootingCheck(1, 2, 1, 0, false));
-    const std::string book = Book();
-    const std::size_t table = book.find("    序号  荷载号    线荷载(kN/m)");
-    ASSERT_NE(table, std::string::npos) << book;
-    const std::size_t rowAt = book.find("\r\n", table) + 2;
-    const std::string row = book.substr(rowAt, book.find("\r\n", rowAt) - rowAt);
-    int n = 0, comb = 0, b = 0;
-    double N = 0, Pkmax = 0, Pk = 0, fa = 0;
-    ASSERT_EQ(std::sscanf(row.c_str(), "%d %d %lf %lf %lf %lf %d", &n, &comb, &N, &Pkmax, &Pk, &fa, &b), 7) << row;
-    EXPECT_NEAR(N, 300.0, 0.01);
-    const double width = b / 1000.0;
-    EXPECT_NEAR(Pkmax - Pk, 6.0 * c.Mb / (width * width), 0.2) << row;
+    double spread = 0, width = 0;
+    FirstRow(spread, width);
+    EXPECT_NEAR(spread, 6.0 * c.Mb / (width * width), 0.2);
   }
 }
 

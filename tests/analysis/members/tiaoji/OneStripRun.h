@@ -2,7 +2,12 @@
 // A project of one strip footing analysed through the host under gb, and the standard row's base pressures
 // read back (row 1 of the strip's results).
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+
+#include <gtest/gtest.h>
+
+#include "dao/zorDAODatabase.h"
 
 #include "members/tiaoji/CTiaoji.h"
 #include "tests/analysis/members/SeismicMemberProject.h"
@@ -14,6 +19,22 @@ struct OneStripPressures {
   std::string out;    // the run's output
   double avg = 0.0, max = 0.0, min = 0.0;
 };
+
+// Every node a load point, the dead case's loads taken, the rows (0) basic 1.3D, (1) standard D and (2)
+// quasi-permanent D; then the project written and its model edited by each statement in turn.
+inline void FinishDeadLoadProject(const std::filesystem::path& project, ModelDbBuilder& b,
+                                  std::initializer_list<CString> edits) {
+  for (int n = 0; n < b.NodeCount(); ++n) b.SetLoadPoint(n, 1, 1.0);
+  b.SetLoadChoice({0, 1, 0, 0, 0, 0, 0});
+  b.AddCombination(2, {{Dead, 1.3}});
+  b.AddCombination(1, {{Dead, 1.0}});
+  b.AddCombination(0, {{Dead, 1.0}});
+  ASSERT_TRUE(FinishProject(project, b, 0));
+  zorDAODatabase edit;
+  ASSERT_TRUE(edit.Open(CString(ToWindowsPath((project / "Dravo_0.MDB").string()).c_str())));
+  for (const CString& sql : edits) ASSERT_TRUE(edit.Execute(sql)) << WideToUtf8(sql.GetString());
+  edit.Close();
+}
 
 inline OneStripPressures AnalyseOneStrip(const std::filesystem::path& project) {
   OneStripPressures p;

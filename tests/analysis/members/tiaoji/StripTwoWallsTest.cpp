@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <string>
 
-#include "dao/zorDAODatabase.h"
 #include "tests/analysis/members/tiaoji/OneStripRun.h"
 
 namespace {
@@ -43,19 +42,10 @@ void BuildProject(const fs::path& project, const Walls& w) {
   b.SetGridLoad(partner, Dead, N, w.partner);
   if (w.ownMy != 0) b.SetGridLoad(own, Dead, My, w.ownMy);
   if (w.partnerMy != 0) b.SetGridLoad(partner, Dead, My, w.partnerMy);
-  for (int n = 0; n < b.NodeCount(); ++n) b.SetLoadPoint(n, 1, 1.0);
-  b.SetLoadChoice({0, 1, 0, 0, 0, 0, 0});
-  b.AddCombination(2, {{Dead, 1.3}});
-  b.AddCombination(1, {{Dead, 1.0}});
-  b.AddCombination(0, {{Dead, 1.0}});
-  ASSERT_TRUE(FinishProject(project, b, 0));
-  zorDAODatabase edit;
-  ASSERT_TRUE(edit.Open(CString(ToWindowsPath((project / "Dravo_0.MDB").string()).c_str())));
-  ASSERT_TRUE(edit.Execute(CString(L"update app_tj set ec = ") + CString(std::to_wstring(w.stripEc).c_str()) +
-                           L" where kind >= 0"));
-  ASSERT_TRUE(edit.Execute(CString(L"update app_wall set ec = ") + CString(std::to_wstring(w.partnerWallEc).c_str()) +
-                           L" where ngrid = " + CString(std::to_wstring(partner).c_str())));
-  edit.Close();
+  FinishDeadLoadProject(project, b,
+                        {CString(L"update app_tj set ec = ") + CString(std::to_wstring(w.stripEc).c_str()) + L" where kind >= 0",
+                         CString(L"update app_wall set ec = ") + CString(std::to_wstring(w.partnerWallEc).c_str()) +
+                             L" where ngrid = " + CString(std::to_wstring(partner).c_str())});
 }
 
 // GB 50007-2011 5.2.2 on a metre of the 2 m strip, G = 2.0 × 0.5 × 25 = 25 kN/m, W = b²/6 = 0.6667 m³/m, under

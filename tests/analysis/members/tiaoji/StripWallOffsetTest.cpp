@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <string>
 
-#include "dao/zorDAODatabase.h"
 #include "tests/analysis/members/tiaoji/OneStripRun.h"
 
 namespace {
@@ -24,17 +23,9 @@ void BuildProject(const fs::path& project, int stripEc, int wallEc) {
   b.AddWall(grid, b.AddWallDef(240));
   b.AddStripFooting(grid, b.AddRectStripFootingDef(2000, 500), -1.5, BeamBearing{150.0, 0.3, 1.6, 1.5});
   b.SetGridLoad(grid, Dead, N, 150.0);
-  for (int n = 0; n < b.NodeCount(); ++n) b.SetLoadPoint(n, 1, 1.0);
-  b.SetLoadChoice({0, 1, 0, 0, 0, 0, 0});
-  b.AddCombination(2, {{Dead, 1.3}});
-  b.AddCombination(1, {{Dead, 1.0}});
-  b.AddCombination(0, {{Dead, 1.0}});
-  ASSERT_TRUE(FinishProject(project, b, 0));
-  zorDAODatabase edit;
-  ASSERT_TRUE(edit.Open(CString(ToWindowsPath((project / "Dravo_0.MDB").string()).c_str())));
-  ASSERT_TRUE(edit.Execute(CString(L"update app_tj set ec = ") + CString(std::to_wstring(stripEc).c_str())));
-  ASSERT_TRUE(edit.Execute(CString(L"update app_wall set ec = ") + CString(std::to_wstring(wallEc).c_str())));
-  edit.Close();
+  FinishDeadLoadProject(project, b,
+                        {CString(L"update app_tj set ec = ") + CString(std::to_wstring(stripEc).c_str()),
+                         CString(L"update app_wall set ec = ") + CString(std::to_wstring(wallEc).c_str())});
 }
 
 // GB 50007-2011 5.2.2 on a metre under the standard row D: F + G = 150 + 2.0 × 0.5 × 25 = 175 kN/m, pk = 87.5,
