@@ -1,7 +1,5 @@
 #include "fea/BaseMapListsAside.h"
 
-#include <zstd.h>
-
 #include <algorithm>
 #include <cstring>
 #include <type_traits>
@@ -10,11 +8,10 @@
 #include <utility>
 
 #include "fea/WordSteps.h"
+#include "fea/ZstdCopy.h"
 #include "model/CBaseMap.h"
 
 namespace {
-
-constexpr int kLevel = 1;
 
 // Every list's pointers in turn, for the lists that hold any.
 template <class KEY, class LIST>
@@ -37,7 +34,6 @@ void Take(CListMap<KEY, LIST>& map, std::vector<void*>& raw, std::vector<std::pa
 BaseMapListsAside::BaseMapListsAside(CBaseMap* maps) {
   if (maps == nullptr) return;
   std::vector<void*> raw;
-  std::vector<std::uint8_t> copy;
   std::vector<std::pair<CPtrArray*, std::size_t>> lists;
   try {
     CBaseMap& m = *maps;
@@ -64,13 +60,10 @@ BaseMapListsAside::BaseMapListsAside(CBaseMap* maps) {
     const std::size_t bytes = raw.size() * sizeof(void*);
     if (bytes == 0) return;
     wordsteps::Steps(raw.data(), bytes / 4, sizeof(void*) / 4);  // as the steps from pointer to pointer
-    copy.resize(ZSTD_compressBound(bytes));
-    const std::size_t got = ZSTD_compress(copy.data(), copy.size(), raw.data(), bytes, kLevel);
-    if (ZSTD_isError(got)) {
+    if (!zstdcopy::Pack(raw.data(), bytes, m_packed)) {
       m_lists.clear();
       return;
     }
-    m_packed.assign(copy.begin(), copy.begin() + static_cast<std::ptrdiff_t>(got));
     m_rawBytes = bytes;
   } catch (const std::bad_alloc&) {
     m_lists.clear();
@@ -86,12 +79,10 @@ BaseMapListsAside::BaseMapListsAside(CBaseMap* maps) {
   static_assert(sizeof(Emptied) % 4 == 0 && std::is_trivially_copyable_v<Emptied>, "packed as words");
   try {
     const std::size_t bytes = m_lists.size() * sizeof(Emptied);
-    std::vector<std::uint8_t> raw(bytes), packed(ZSTD_compressBound(bytes));
+    std::vector<std::uint8_t> raw(bytes);
     std::memcpy(raw.data(), m_lists.data(), bytes);
     wordsteps::Steps(raw.data(), bytes / 4, sizeof(Emptied) / 4);
-    const std::size_t got = ZSTD_compress(packed.data(), packed.size(), raw.data(), bytes, kLevel);
-    if (ZSTD_isError(got)) return;
-    m_packedLists.assign(packed.begin(), packed.begin() + static_cast<std::ptrdiff_t>(got));
+    if (!zstdcopy::Pack(raw.data(), bytes, m_packedLists)) return;
   } catch (const std::bad_alloc&) {
     m_packedLists.clear();
     return;
@@ -106,15 +97,14 @@ void BaseMapListsAside::Restore() {
   if (m_listCount > 0) {
     const std::size_t bytes = m_listCount * sizeof(Emptied);
     m_lists.resize(m_listCount);
-    if (ZSTD_decompress(m_lists.data(), bytes, m_packedLists.data(), m_packedLists.size()) != bytes)
-      std::terminate();
+    zstdcopy::Unpack(m_packedLists, m_lists.data(), bytes);
     wordsteps::Sums(m_lists.data(), bytes / 4, sizeof(Emptied) / 4);
     std::vector<std::uint8_t>().swap(m_packedLists);
     m_listCount = 0;
   }
   if (m_lists.empty()) return;
   std::vector<void*> raw(m_rawBytes / sizeof(void*));
-  if (ZSTD_decompress(raw.data(), m_rawBytes, m_packed.data(), m_packed.size()) != m_rawBytes) std::terminate();
+  zstdcopy::Unpack(m_packed, raw.data(), m_rawBytes);
   wordsteps::Sums(raw.data(), m_rawBytes / 4, sizeof(void*) / 4);
   std::size_t at = 0;
   for (const Emptied& e : m_lists) {

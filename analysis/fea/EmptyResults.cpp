@@ -1,7 +1,5 @@
 #include "fea/EmptyResults.h"
 
-#include <zstd.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -22,6 +20,7 @@
 #include "fea/CFeaResults.h"
 #include "fea/CFeaSolid.h"
 #include "fea/CFsbModel.h"
+#include "fea/ZstdCopy.h"
 #include "model/CBaseModel.h"
 #include "winapi/Threads.h"
 
@@ -110,10 +109,7 @@ class KindLists {
     const size_t bytes = m_counts.size() * sizeof(int);
     if (bytes < kPackFrom) return;
     try {
-      std::vector<std::uint8_t> copy(ZSTD_compressBound(bytes));
-      const size_t got = ZSTD_compress(copy.data(), copy.size(), m_counts.data(), bytes, 1);
-      if (ZSTD_isError(got)) return;
-      m_packed.assign(copy.begin(), copy.begin() + static_cast<std::ptrdiff_t>(got));
+      if (!zstdcopy::Pack(m_counts.data(), bytes, m_packed)) return;
     } catch (const std::bad_alloc&) {
       m_packed.clear();
       return;
@@ -125,7 +121,7 @@ class KindLists {
     if (m_packed.empty()) return;
     m_counts.resize(m_packedCount);
     const size_t bytes = m_packedCount * sizeof(int);
-    if (ZSTD_decompress(m_counts.data(), bytes, m_packed.data(), m_packed.size()) != bytes) std::terminate();
+    zstdcopy::Unpack(m_packed, m_counts.data(), bytes);
     std::vector<std::uint8_t>().swap(m_packed);
     m_packedCount = 0;
   }

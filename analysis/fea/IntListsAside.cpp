@@ -1,7 +1,5 @@
 #include "fea/IntListsAside.h"
 
-#include <zstd.h>
-
 #include <algorithm>
 #include <cstring>
 #include <exception>
@@ -9,10 +7,7 @@
 #include <utility>
 
 #include "fea/WordSteps.h"
-
-namespace {
-constexpr int kListsLevel = 1;
-}  // namespace
+#include "fea/ZstdCopy.h"
 
 IntListsAside::IntListsAside(std::vector<CIntArray*> lists) {
   lists.erase(std::remove(lists.begin(), lists.end(), nullptr), lists.end());
@@ -27,10 +22,7 @@ IntListsAside::IntListsAside(std::vector<CIntArray*> lists) {
     }
     const std::size_t bytes = raw.size() * sizeof(std::int32_t);
     wordsteps::Steps(raw.data(), raw.size(), 1);
-    std::vector<std::uint8_t> copy(ZSTD_compressBound(bytes));
-    const std::size_t got = ZSTD_compress(copy.data(), copy.size(), raw.data(), bytes, kListsLevel);
-    if (ZSTD_isError(got)) return;
-    m_packed.assign(copy.begin(), copy.begin() + static_cast<std::ptrdiff_t>(got));
+    if (!zstdcopy::Pack(raw.data(), bytes, m_packed)) return;
     m_rawBytes = bytes;
     m_values = values;
   } catch (const std::bad_alloc&) {
@@ -50,7 +42,7 @@ IntListsAside::~IntListsAside() { Restore(); }
 void IntListsAside::Restore() {
   if (m_lists.empty()) return;
   std::vector<std::int32_t> raw(m_rawBytes / sizeof(std::int32_t));
-  if (ZSTD_decompress(raw.data(), m_rawBytes, m_packed.data(), m_packed.size()) != m_rawBytes) std::terminate();
+  zstdcopy::Unpack(m_packed, raw.data(), m_rawBytes);
   wordsteps::Sums(raw.data(), raw.size(), 1);
   std::size_t at = 0;
   for (CIntArray* l : m_lists) {

@@ -1,16 +1,14 @@
 #include "fea/PointGroupsAside.h"
 
-#include <zstd.h>
-
 #include <cstring>
 #include <exception>
 #include <new>
 
 #include "fea/CFeaPoint3D.h"
+#include "fea/ZstdCopy.h"
 #include "model/CBaseModel.h"
 
 namespace {
-constexpr int kLevel = 1;
 constexpr std::int32_t kEmpty = -1;  // a slot without a group
 }  // namespace
 
@@ -34,10 +32,7 @@ PointGroupsAside::PointGroupsAside(CBaseModel* model) : m_model(model) {
       raw.insert(raw.end(), g->m_aPoint3D.begin(), g->m_aPoint3D.end());
     }
     const std::size_t bytes = raw.size() * sizeof(std::int32_t);
-    std::vector<std::uint8_t> copy(ZSTD_compressBound(bytes));
-    const std::size_t got = ZSTD_compress(copy.data(), copy.size(), raw.data(), bytes, kLevel);
-    if (ZSTD_isError(got)) return;
-    m_packed.assign(copy.begin(), copy.begin() + static_cast<std::ptrdiff_t>(got));
+    if (!zstdcopy::Pack(raw.data(), bytes, m_packed)) return;
     m_rawBytes = bytes;
   } catch (const std::bad_alloc&) {
     m_packed.clear();
@@ -58,7 +53,7 @@ PointGroupsAside::~PointGroupsAside() { Restore(); }
 void PointGroupsAside::Restore() {
   if (m_count == 0) return;
   std::vector<std::int32_t> raw(m_rawBytes / sizeof(std::int32_t));
-  if (ZSTD_decompress(raw.data(), m_rawBytes, m_packed.data(), m_packed.size()) != m_rawBytes) std::terminate();
+  zstdcopy::Unpack(m_packed, raw.data(), m_rawBytes);
   CFeaPoint3DGroupArray& list = m_model->m_aFeaPoint3DGroup;
   list.SetSize(static_cast<INT_PTR>(m_count));
   std::size_t at = 0;

@@ -1,15 +1,13 @@
 #include "fea/PointerListAside.h"
 
-#include <zstd.h>
-
 #include <cstring>
 #include <exception>
 #include <new>
 
 #include "classlib/CArray.h"
+#include "fea/ZstdCopy.h"
 
 namespace {
-constexpr int kLevel = 1;
 constexpr std::size_t kFrom = 4096;
 }  // namespace
 
@@ -26,10 +24,7 @@ PointerListAside::PointerListAside(CPtrArray* list) {
       last = p;
     }
     const std::size_t bytes = n * sizeof(std::uint64_t);
-    std::vector<std::uint8_t> copy(ZSTD_compressBound(bytes));
-    const std::size_t got = ZSTD_compress(copy.data(), copy.size(), steps.data(), bytes, kLevel);
-    if (ZSTD_isError(got)) return;
-    m_packed.assign(copy.begin(), copy.begin() + static_cast<std::ptrdiff_t>(got));
+    if (!zstdcopy::Pack(steps.data(), bytes, m_packed)) return;
   } catch (const std::bad_alloc&) {
     m_packed.clear();
     return;
@@ -46,7 +41,7 @@ void PointerListAside::Restore() {
   if (m_list == nullptr) return;
   std::vector<std::uint64_t> steps(m_count);
   const std::size_t bytes = m_count * sizeof(std::uint64_t);
-  if (ZSTD_decompress(steps.data(), bytes, m_packed.data(), m_packed.size()) != bytes) std::terminate();
+  zstdcopy::Unpack(m_packed, steps.data(), bytes);
   m_list->SetSize(static_cast<INT_PTR>(m_count));
   void** to = m_list->GetData();
   std::uint64_t at = 0;
