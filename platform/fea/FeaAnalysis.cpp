@@ -268,9 +268,8 @@ bool FeaCaseResults::NodeDisp(int node, double* disp6) const
     std::fill(disp6, disp6 + 6, 0.0);
     if (!system || node < 0) return false;
     for (int k = 0; k < 6; ++k) {
-        const DofTerm *b, *e;
-        system->TermsOf(static_cast<int64_t>(node) * 6 + k, b, e);
-        for (const DofTerm* t = b; t != e; ++t) disp6[k] += t->coef * x[static_cast<size_t>(t->eq)];
+        for (const DofTerm& t : system->TermsOf(static_cast<int64_t>(node) * 6 + k))
+            disp6[k] += t.coef * x[static_cast<size_t>(t.eq)];
     }
     return true;
 }
@@ -634,9 +633,7 @@ bool FeaAnalysis::LoadsOnEquations(const FeaSystem& sys, const std::vector<int>&
     for (int c : cases) inSet[c] = 1;
     auto onEquations = [&](int caseIndex, int64_t g, double v) {
         if (!inSet[caseIndex] || std::fabs(v) < 1e-12) return true;
-        const DofTerm *b, *e;
-        sys.TermsOf(g, b, e);
-        return b != e;
+        return !sys.TermsOf(g).empty();
     };
     // Pieces looked at side by side.
     const std::vector<size_t> cut = ListPieces(m.NodeLoadPositions());
@@ -661,9 +658,7 @@ bool FeaAnalysis::HeldLoads(const FeaSystem& sys, const std::vector<int>& cases,
     bool held = true;
     m.ForEachNodeLoad([&](int caseIndex, int64_t g, double v) {
         if (!held || !inSet[caseIndex] || std::fabs(v) < 1e-12) return;
-        const DofTerm *b, *e;
-        sys.TermsOf(g, b, e);
-        if (b != e) return;
+        if (!sys.TermsOf(g).empty()) return;
         static const char* names[6] = {"UX", "UY", "UZ", "RX", "RY", "RZ"};
         const int node = static_cast<int>(g / 6), k = static_cast<int>(g % 6);
         bool supported = false;

@@ -9,11 +9,14 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <deque>
 #include <exception>
 #include <functional>
+#include <memory>
+#include <new>
 #include <unordered_map>
 
 namespace qelfea {
@@ -23,6 +26,19 @@ namespace {
 constexpr const char* kDofNames[6] = {"UX", "UY", "UZ", "RX", "RY", "RZ"};
 
 enum DofKind : uint8_t { kEquation = 0, kSlave = 1, kFixed = 2, kLeftOut = 3, kUnconnected = 4 };
+
+struct FreeBytes {
+    void operator()(uint8_t* p) const { std::free(p); }
+};
+using ZeroedBytes = std::unique_ptr<uint8_t[], FreeBytes>;
+
+// n zero bytes: a large block's pages come zeroed from the system, with no pass over them here.
+ZeroedBytes Zeroed(size_t n)
+{
+    auto* p = static_cast<uint8_t*>(std::calloc(n > 0 ? n : 1, 1));
+    if (!p) throw std::bad_alloc();
+    return ZeroedBytes(p);
+}
 
 bool InPlaneDof(int k) { return k == 0 || k == 1 || k == 5; }
 
@@ -330,15 +346,16 @@ void FeaSystem::ReleasePattern()
     m_pattern = SymmetricPattern{};
 }
 
-void FeaSystem::TermsOf(int64_t g, const DofTerm*& begin, const DofTerm*& end) const
+DofTerms FeaSystem::TermsOf(int64_t g) const
 {
-    begin = m_terms.data() + m_termStart[g];
-    end = m_terms.data() + m_termStart[g + 1];
+    const uint32_t at = m_termStart[g], end = m_termStart[g + 1];
+    if (!m_slaveTerms) return end > at ? DofTerms(at) : DofTerms();
+    return DofTerms(m_terms.data() + at, m_terms.data() + end);
 }
 
 void FeaSystem::AddDofLoad(int64_t g, double value, double* column) const
 {
-    for (int64_t t = m_termStart[g]; t < m_termStart[g + 1]; ++t) column[m_terms[t].eq] += m_terms[t].coef * value;
+    for (const DofTerm& t : TermsOf(g)) column[t.eq] += t.coef * value;
 }
 
 void FeaSystem::Expand(const double* x, double* disp) const
@@ -346,7 +363,7 @@ void FeaSystem::Expand(const double* x, double* disp) const
     if (m_termStart.empty()) return;
     ForEachInPieces(m_termStart.size() - 1, [&](size_t g) {
         double s = 0.0;
-        for (int64_t t = m_termStart[g]; t < m_termStart[g + 1]; ++t) s += m_terms[t].coef * x[m_terms[t].eq];
+        for (const DofTerm& t : TermsOf(static_cast<int64_t>(g))) s += t.coef * x[t.eq];
         disp[g] = s;
     });
 }
@@ -618,21 +635,22 @@ void FeaSystem::NumberEquations(FeaLog& log, bool orderingInput)
     const FeaModel& model = *m_model;
     const size_t nn = model.nodes.size();
     const size_t ndof = nn * 6;
-    std::vector<uint8_t> kind(ndof, kUnconnected);
-    std::vector<uint8_t> fixed(ndof, 0);
+    const bool anyLink = !model.rigidLinks.empty();
+    // Supports and slaves by dof: zeroed pages, read side by side below.
+    const ZeroedBytes fixed = Zeroed(ndof);
+    const ZeroedBytes slave = Zeroed(anyLink ? ndof : 0);
     for (const FeaConstraint& c : model.constraints)
         for (int k = 0; k < 6; ++k)
             if (c.fixed[k]) fixed[static_cast<size_t>(c.node) * 6 + k] = 1;
 
     // Links: first link of a slave wins.
-    std::vector<int> linkOf(nn, -1);
+    std::vector<int> linkOf(anyLink ? nn : 0, -1);
     for (size_t i = 0; i < model.rigidLinks.size(); ++i) {
         const FeaRigidLink& l = model.rigidLinks[i];
         if (linkOf[l.slave] < 0) linkOf[l.slave] = static_cast<int>(i);
         else log.Warn("node " + std::to_string(model.nodes[l.slave].number) + " linked twice; first link kept");
     }
-    std::vector<uint8_t> slave(ndof, 0);
-    for (size_t n = 0; n < nn; ++n) {
+    for (size_t n = 0; anyLink && n < nn; ++n) {
         if (linkOf[n] < 0) continue;
         const FeaRigidLink& l = model.rigidLinks[linkOf[n]];
         for (int k = 0; k < 6; ++k) {
@@ -667,7 +685,7 @@ void FeaSystem::NumberEquations(FeaLog& log, bool orderingInput)
         return c;
     };
     // Connectivity runs from connected slave dofs to the master dofs they use.
-    for (int pass = 0; pass < 16; ++pass) {
+    for (int pass = 0; anyLink && pass < 16; ++pass) {
         bool changed = false;
         for (size_t n = 0; n < nn; ++n) {
             if (linkOf[n] < 0) continue;
@@ -690,128 +708,133 @@ void FeaSystem::NumberEquations(FeaLog& log, bool orderingInput)
         }
         if (!changed) break;
     }
-    // Equations, node by node: the dofs' kinds and each piece's equations counted side by side, then
-    // numbered at their places.
+    // Equations, node by node: the dofs' kinds (in place of their connected flags, which are kept
+    // as the kinds) and each piece's equations counted side by side, then numbered at their places.
+    std::vector<uint8_t>& kind = m_connected;
     const std::vector<size_t> cut = ListPieces(nn);   // pieces of whole nodes
     const int pieces = static_cast<int>(cut.size()) - 1;
+    std::vector<uint8_t> pieceSlaves(static_cast<size_t>(pieces), 0);
     const std::vector<size_t> eqAt = PieceStarts(pieces, [&](int p) {
         size_t count = 0;
+        bool slaves = false;
         for (size_t g = cut[p] * 6; g < cut[p + 1] * 6; ++g) {
             const int k = static_cast<int>(g % 6);
+            const bool connected = kind[g] != 0;
             if (m_planar && InPlaneDof(k)) kind[g] = kLeftOut;
             else if (fixed[g]) kind[g] = kFixed;
-            else if (slave[g]) kind[g] = kSlave;
-            else if (m_connected[g]) kind[g] = kEquation, ++count;
+            else if (anyLink && slave[g]) kind[g] = kSlave, slaves = true;
+            else if (connected) kind[g] = kEquation, ++count;
+            else kind[g] = kUnconnected;
         }
+        pieceSlaves[static_cast<size_t>(p)] = slaves;
         return count;
     });
     m_neq = static_cast<int64_t>(eqAt[pieces]);
-    // Every dof's equation (-1 for none), written once by its piece: its pages come in side by side.
-    const std::unique_ptr<int64_t[]> eqOf(new int64_t[ndof]);
+    const bool anySlave = std::find(pieceSlaves.begin(), pieceSlaves.end(), uint8_t{1}) != pieceSlaves.end();
+    m_slaveTerms = anySlave;
     std::vector<int64_t>().swap(m_orderingNodes);
     std::vector<double>().swap(m_orderingXyz);
     m_orderingGraph = NodeAdjacency{};
-    // The lists' fresh pages brought in together, side by side (each alone is too small for it).
     const size_t neq = static_cast<size_t>(m_neq);
-    m_eqDof.clear();
-    m_eqDof.reserve(neq);
+    // Lists left unmade: each piece's pages first touched by the thread that writes them below.
+    m_eqDof.resize(neq);
+    m_nodeFirstEq.resize(nn);   // every node's first and last equation (-1, -2: none), for the pattern
+    m_nodeLastEq.resize(nn);
+    // The ordering's lists (value-initialised): their fresh pages brought in together, side by side.
     if (orderingInput) {
         m_orderingNodes.reserve(neq);
         m_orderingXyz.reserve(3 * nn);
-        PopulateBlocksSideBySide({{m_eqDof.data(), neq * sizeof(int64_t)},
-                                  {m_orderingNodes.data(), neq * sizeof(int64_t)},
+        PopulateBlocksSideBySide({{m_orderingNodes.data(), neq * sizeof(int64_t)},
                                   {m_orderingXyz.data(), 3 * nn * sizeof(double)}});
         m_orderingNodes.resize(neq);
         m_orderingXyz.resize(3 * nn);
-    } else {
-        PopulateSideBySide(m_eqDof.data(), neq * sizeof(int64_t));
     }
-    m_eqDof.resize(neq);
+    // Every dof's equation (-1 for none), where slaves take their masters' equations.
+    const std::unique_ptr<int64_t[]> eqOf(anySlave ? new int64_t[ndof] : nullptr);
+    // Without slaves a dof's one term is its equation: the starts are the equations.
+    m_termStart.resize(ndof + 1);
+    m_terms.clear();
+    m_masterStart.resize(nn + 1);   // without slaves no node has masters
+    m_masters.clear();
+    // The fresh lists written side by side, each piece's pages first touched by its own thread.
     RunParallel(pieces, 1, [&](int p) {
         int64_t eq = static_cast<int64_t>(eqAt[p]);
-        for (size_t g = cut[p] * 6; g < cut[p + 1] * 6; ++g) {
-            if (kind[g] != kEquation) {
-                eqOf[g] = -1;
-                continue;
+        for (size_t n = cut[p]; n < cut[p + 1]; ++n) {
+            m_nodeFirstEq[n] = -1;
+            m_nodeLastEq[n] = -2;
+            for (size_t g = n * 6; g < n * 6 + 6; ++g) {
+                if (!anySlave) m_termStart[g] = static_cast<uint32_t>(eq);
+                if (kind[g] != kEquation) {
+                    if (anySlave) eqOf[g] = -1;
+                    continue;
+                }
+                m_eqDof[static_cast<size_t>(eq)] = static_cast<int64_t>(g);
+                if (orderingInput) m_orderingNodes[static_cast<size_t>(eq)] = static_cast<int64_t>(n);
+                if (m_nodeFirstEq[n] < 0) m_nodeFirstEq[n] = eq;
+                m_nodeLastEq[n] = eq;
+                if (anySlave) eqOf[g] = eq;
+                ++eq;
             }
-            m_eqDof[static_cast<size_t>(eq)] = static_cast<int64_t>(g);
-            if (orderingInput) m_orderingNodes[static_cast<size_t>(eq)] = static_cast<int64_t>(g / 6);
-            eqOf[g] = eq++;
-        }
-        if (orderingInput)
-            for (size_t n = cut[p]; n < cut[p + 1]; ++n) {
+            if (!anySlave) m_masterStart[n + 1] = 0;
+            if (orderingInput) {
                 m_orderingXyz[3 * n] = model.nodes[n].xyz.x;
                 m_orderingXyz[3 * n + 1] = model.nodes[n].xyz.y;
                 m_orderingXyz[3 * n + 2] = model.nodes[n].xyz.z;
             }
+        }
     });
-    // Terms: equations directly, slaves through their masters (chains followed, loops cut).
-    const bool anySlave = std::find(slave.begin(), slave.end(), uint8_t{1}) != slave.end();
-    std::vector<std::vector<DofTerm>> slaveTerms(anySlave ? ndof : 0);
-    std::vector<uint8_t> state(ndof, 0);     // 0 not done, 1 in progress, 2 done
-    std::function<void(size_t)> resolve = [&](size_t g) {
-        if (state[g] == 2) return;
-        if (state[g] == 1) {
-            log.Warn("rigid links form a loop at node " + std::to_string(model.nodes[g / 6].number));
-            return;
-        }
-        state[g] = 1;
-        size_t n = g / 6;
-        int k = static_cast<int>(g % 6);
-        int master = model.rigidLinks[linkOf[n]].master;
-        std::array<std::pair<int, double>, 3> t;
-        int c = masterTerms(n, k, t);
-        std::vector<DofTerm> out;
-        for (int i = 0; i < c; ++i) {
-            if (std::fabs(t[i].second) < 1e-15) continue;
-            size_t gm = static_cast<size_t>(master) * 6 + t[i].first;
-            if (kind[gm] == kEquation) {
-                out.push_back({eqOf[gm], t[i].second});
-            } else if (kind[gm] == kSlave) {
-                resolve(gm);
-                for (const DofTerm& d : slaveTerms[gm]) out.push_back({d.eq, d.coef * t[i].second});
-            }
-        }
-        slaveTerms[g] = std::move(out);
-        state[g] = 2;
-    };
-    for (size_t g = 0; g < ndof; ++g)
-        if (kind[g] == kSlave) resolve(g);
-
-    m_termStart.assign(ndof + 1, 0);
-    m_terms.clear();
     if (!anySlave) {
-        // One term per equation, at its number: filled side by side.
         if (static_cast<uint64_t>(m_neq) > UINT32_MAX) throw std::length_error("too many dof terms");
-        AssignFresh(m_terms, static_cast<size_t>(m_neq));
-        RunParallel(pieces, 1, [&](int p) {
-            uint32_t at = static_cast<uint32_t>(eqAt[p]);
-            for (size_t g = cut[p] * 6; g < cut[p + 1] * 6; ++g) {
-                m_termStart[g] = at;
-                if (kind[g] == kEquation) m_terms[at++] = {eqOf[g], 1.0};
+        m_termStart[ndof] = static_cast<uint32_t>(m_neq);
+    } else {
+        // Terms: equations directly, slaves through their masters (chains followed, loops cut).
+        std::vector<std::vector<DofTerm>> slaveTerms(ndof);
+        std::vector<uint8_t> state(ndof, 0);     // 0 not done, 1 in progress, 2 done
+        std::function<void(size_t)> resolve = [&](size_t g) {
+            if (state[g] == 2) return;
+            if (state[g] == 1) {
+                log.Warn("rigid links form a loop at node " + std::to_string(model.nodes[g / 6].number));
+                return;
             }
-        });
+            state[g] = 1;
+            size_t n = g / 6;
+            int k = static_cast<int>(g % 6);
+            int master = model.rigidLinks[linkOf[n]].master;
+            std::array<std::pair<int, double>, 3> t;
+            int c = masterTerms(n, k, t);
+            std::vector<DofTerm> out;
+            for (int i = 0; i < c; ++i) {
+                if (std::fabs(t[i].second) < 1e-15) continue;
+                size_t gm = static_cast<size_t>(master) * 6 + t[i].first;
+                if (kind[gm] == kEquation) {
+                    out.push_back({eqOf[gm], t[i].second});
+                } else if (kind[gm] == kSlave) {
+                    resolve(gm);
+                    for (const DofTerm& d : slaveTerms[gm]) out.push_back({d.eq, d.coef * t[i].second});
+                }
+            }
+            slaveTerms[g] = std::move(out);
+            state[g] = 2;
+        };
+        for (size_t g = 0; g < ndof; ++g)
+            if (kind[g] == kSlave) resolve(g);
+        for (size_t g = 0; g < ndof; ++g) {
+            m_termStart[g] = static_cast<uint32_t>(m_terms.size());
+            if (kind[g] == kEquation) m_terms.push_back({eqOf[g], 1.0});
+            else if (kind[g] == kSlave) m_terms.insert(m_terms.end(), slaveTerms[g].begin(), slaveTerms[g].end());
+        }
+        if (m_terms.size() > UINT32_MAX) throw std::length_error("too many dof terms");   // the starts above wrapped
+        m_termStart[ndof] = static_cast<uint32_t>(m_terms.size());
     }
-    for (size_t g = 0; anySlave && g < ndof; ++g) {
-        m_termStart[g] = static_cast<uint32_t>(m_terms.size());
-        if (kind[g] == kEquation) m_terms.push_back({eqOf[g], 1.0});
-        else if (kind[g] == kSlave) m_terms.insert(m_terms.end(), slaveTerms[g].begin(), slaveTerms[g].end());
-    }
-    if (m_terms.size() > UINT32_MAX) throw std::length_error("too many dof terms");   // the starts above wrapped
-    m_termStart[ndof] = static_cast<uint32_t>(m_terms.size());
-    // Keep the dof kinds for load checks (connected flag reused as kind).
-    m_connected = std::move(kind);
 
     // Master nodes reached from each linked node, for the pattern (none without a slave dof: every
     // term is then the node's own equation).
-    m_masterStart.assign(nn + 1, 0);
-    m_masters.clear();
+    m_masterStart[0] = 0;
     for (size_t n = 0; anySlave && n < nn; ++n) {
         const size_t from = m_masters.size();
         for (int k = 0; k < 6; ++k) {
-            size_t g = n * 6 + k;
-            for (int64_t t = m_termStart[g]; t < m_termStart[g + 1]; ++t) {
-                int node = static_cast<int>(m_eqDof[m_terms[t].eq] / 6);
+            for (const DofTerm& t : TermsOf(static_cast<int64_t>(n) * 6 + k)) {
+                int node = static_cast<int>(m_eqDof[t.eq] / 6);
                 if (node != static_cast<int>(n) &&
                     std::find(m_masters.begin() + static_cast<std::ptrdiff_t>(from), m_masters.end(), node) == m_masters.end())
                     m_masters.push_back(node);
@@ -851,11 +874,18 @@ void FeaSystem::BuildPattern(bool populateValues)
     const size_t nn = m_model->nodes.size();
     const int parts = AssemblyParts();
     // Equations of each node (contiguous, node-major numbering).
-    std::vector<int64_t> firstEq(nn, -1), lastEq(nn, -2);
-    for (int64_t e = 0; e < m_neq; ++e) {
-        size_t n = static_cast<size_t>(m_eqDof[e] / 6);
-        if (firstEq[n] < 0) firstEq[n] = e;
-        lastEq[n] = e;
+    std::vector<int64_t, UnmadeItems<int64_t>> firstEq, lastEq;
+    if (m_nodeFirstEq.size() == nn && m_nodeLastEq.size() == nn) {   // the numbering's, once
+        firstEq.swap(m_nodeFirstEq);
+        lastEq.swap(m_nodeLastEq);
+    } else {
+        firstEq.assign(nn, -1);
+        lastEq.assign(nn, -2);
+        for (int64_t e = 0; e < m_neq; ++e) {
+            size_t n = static_cast<size_t>(m_eqDof[e] / 6);
+            if (firstEq[n] < 0) firstEq[n] = e;
+            lastEq[n] = e;
+        }
     }
     // Node graph: every pair (a <= b) of (effective) nodes of an element. Each part keeps, for
     // every node b of its range, the nodes a <= b it meets, ascending.
@@ -963,7 +993,7 @@ void FeaSystem::BuildPattern(bool populateValues)
 }
 
 void FeaSystem::OrderingGraph(const std::vector<int>& nodeCut, const std::vector<std::vector<int>>& lower,
-                              const std::vector<std::vector<size_t>>& lowerStart, const std::vector<int64_t>& firstEq)
+                              const std::vector<std::vector<size_t>>& lowerStart, const std::vector<int64_t, UnmadeItems<int64_t>>& firstEq)
 {
     const size_t nn = m_model->nodes.size();
     const int parts = static_cast<int>(nodeCut.size()) - 1;
@@ -1026,10 +1056,11 @@ void FeaSystem::Scatter(const int* nodes, int nodeCount, const double* k, int or
     const int ndofs = 6 * nodeCount;
     for (int i = 0; i < ndofs; ++i) {
         int64_t g = static_cast<int64_t>(nodes[i / 6]) * 6 + i % 6;
-        if (m_termStart[g + 1] == m_termStart[g]) continue;
+        const DofTerms of = TermsOf(g);
+        if (of.empty()) continue;
         idx[count] = i;
         from[count++] = static_cast<int>(terms.size());
-        terms.insert(terms.end(), m_terms.begin() + m_termStart[g], m_terms.begin() + m_termStart[g + 1]);
+        terms.insert(terms.end(), of.begin(), of.end());
     }
     from[count] = static_cast<int>(terms.size());
     const int64_t* rows = m_pattern.rowIndex.data();
@@ -1101,8 +1132,7 @@ void FeaSystem::SpringVector(int spring, std::vector<DofTerm>& v) const
         for (int k = 0; k < 3; ++k) {
             if (d[k] == 0.0) continue;
             int64_t g = static_cast<int64_t>(node) * 6 + k;
-            for (int64_t t = m_termStart[g]; t < m_termStart[g + 1]; ++t)
-                v.push_back({m_terms[t].eq, sign * d[k] * m_terms[t].coef});
+            for (const DofTerm& t : TermsOf(g)) v.push_back({t.eq, sign * d[k] * t.coef});
         }
     };
     add(s.node, 1.0);
@@ -1148,9 +1178,9 @@ void FeaSystem::AssembleAll(ElementCache& cache)
         it.last = -1;
         for (int i = 0; i < 6 * nodeCount; ++i) {
             const int64_t g = static_cast<int64_t>(nodes[i / 6]) * 6 + i % 6;
-            for (int64_t t = m_termStart[g]; t < m_termStart[g + 1]; ++t) {
-                it.first = std::min(it.first, m_terms[t].eq);
-                it.last = std::max(it.last, m_terms[t].eq);
+            for (const DofTerm& t : TermsOf(g)) {
+                it.first = std::min(it.first, t.eq);
+                it.last = std::max(it.last, t.eq);
             }
         }
     };

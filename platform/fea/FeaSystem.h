@@ -24,6 +24,22 @@ struct DofTerm {
     double coef;
 };
 
+/// The terms of one dof: a run of its system's list, or its own equation alone.
+class DofTerms {
+public:
+    DofTerms() = default;
+    DofTerms(const DofTerm* begin, const DofTerm* end) : m_list(begin), m_count(static_cast<size_t>(end - begin)) {}
+    explicit DofTerms(int64_t eq) : m_count(1), m_one{eq, 1.0} {}
+    const DofTerm* begin() const { return m_list ? m_list : &m_one; }
+    const DofTerm* end() const { return begin() + m_count; }
+    bool empty() const { return m_count == 0; }
+
+private:
+    const DofTerm* m_list = nullptr;
+    size_t m_count = 0;
+    DofTerm m_one{};
+};
+
 /// Element matrices evaluated once per distinct shape (translation-invariant key).
 class ElementCache;
 
@@ -75,7 +91,7 @@ public:
     bool SpringActive(int i) const { return m_springActive[i] != 0; }
 
     /// Terms of global dof g = 6·node + k (empty: fixed, unused or left out).
-    void TermsOf(int64_t g, const DofTerm*& begin, const DofTerm*& end) const;
+    DofTerms TermsOf(int64_t g) const;
     /// Adds a force vector of one dof (kN or kN·m) into an equation-space column.
     void AddDofLoad(int64_t g, double value, double* column) const;
     /// Node displacements (6 per node) from an equation-space solution, in pieces side by side.
@@ -144,7 +160,7 @@ private:
     /// The pattern's node graph for the ordering (m_orderingGraph), from the pattern's lists of the
     /// nodes each node meets below it (per part of nodeCut) and each node's first equation.
     void OrderingGraph(const std::vector<int>& nodeCut, const std::vector<std::vector<int>>& lower,
-                       const std::vector<std::vector<size_t>>& lowerStart, const std::vector<int64_t>& firstEq);
+                       const std::vector<std::vector<size_t>>& lowerStart, const std::vector<int64_t, UnmadeItems<int64_t>>& firstEq);
     void AssembleAll(ElementCache& cache);
     /// Threads of the pattern and the assembly (1 for a small model).
     int AssemblyParts() const;
@@ -166,15 +182,19 @@ private:
     int m_maxLevel = 1;
     bool m_planar = false;
     int64_t m_neq = 0;
-    std::vector<uint32_t> m_termStart;      // per global dof, into m_terms
+    // Per global dof, into m_terms; without slaves (m_slaveTerms false) a dof's one term is the
+    // equation at its start, and m_terms stays empty.
+    std::vector<uint32_t, UnmadeItems<uint32_t>> m_termStart;
     std::vector<DofTerm> m_terms;
-    std::vector<uint8_t> m_connected;       // per global dof
+    bool m_slaveTerms = false;
+    std::vector<uint8_t> m_connected;       // per global dof: connected, and once numbered its kind
     std::vector<uint8_t> m_plateActive, m_frameActive, m_solidActive, m_springActive;
-    std::vector<int64_t> m_eqDof;           // equation -> global dof
+    std::vector<int64_t, UnmadeItems<int64_t>> m_eqDof;   // equation -> global dof
     std::vector<int64_t> m_orderingNodes;   // EquationNodes() and NodeCoordinates() made by Build, until taken
     std::vector<double> m_orderingXyz;
+    std::vector<int64_t, UnmadeItems<int64_t>> m_nodeFirstEq, m_nodeLastEq;   // per node (-1, -2: none), from the numbering to the pattern
     NodeAdjacency m_orderingGraph;          // made with the pattern beside the ordering's input, until taken
-    std::vector<size_t> m_masterStart;         // per node, + 1: into m_masters
+    std::vector<size_t, UnmadeItems<size_t>> m_masterStart;   // per node, + 1: into m_masters
     std::vector<int> m_masters;                // master nodes reached by each node's links, node by node
     SymmetricPattern m_pattern;
     std::vector<double> m_values;

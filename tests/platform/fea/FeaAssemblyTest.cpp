@@ -80,8 +80,8 @@ std::unique_ptr<Built> Build(const std::string& text, int threads)
 /// Equation of dof k of node position n (-1 without one of its own).
 int64_t EquationOf(const FeaSystem& sys, int n, int k)
 {
-    const qelfea::DofTerm *b, *e;
-    sys.TermsOf(static_cast<int64_t>(n) * 6 + k, b, e);
+    const qelfea::DofTerms terms = sys.TermsOf(static_cast<int64_t>(n) * 6 + k);
+    const qelfea::DofTerm *b = terms.begin(), *e = terms.end();
     return e - b == 1 && b->coef == 1.0 && sys.EquationNodes()[static_cast<size_t>(b->eq)] == n ? b->eq : -1;
 }
 
@@ -122,8 +122,8 @@ TEST(FeaAssembly, NumberingInPiecesIsNodeByNode)
         ASSERT_EQ(sys.EquationCount(), 3 * static_cast<int64_t>(nn));
         for (int n = 0; n < nn; ++n)
             for (int k = 0; k < 6; ++k) {
-                const qelfea::DofTerm *t0, *t1;
-                sys.TermsOf(static_cast<int64_t>(n) * 6 + k, t0, t1);
+                const qelfea::DofTerms terms = sys.TermsOf(static_cast<int64_t>(n) * 6 + k);
+                const qelfea::DofTerm *t0 = terms.begin(), *t1 = terms.end();
                 if (k == 0 || k == 1 || k == 5) {
                     ASSERT_EQ(t1 - t0, 0) << "node " << n << " dof " << k;
                 } else {
