@@ -495,14 +495,14 @@ bool FeaAnalysis::DetectPlanar() const
 void FeaAnalysis::AnalyzePattern(FeaSystem& sys, SparseCholesky& chol, PatternAnalysis& out)
 {
     const auto t0 = std::chrono::steady_clock::now();
-    std::vector<int64_t> groups;
-    std::vector<double> xyz;
+    EquationNodeList groups;
+    NodeXyzList xyz;
     NodeAdjacency graph;
     sys.TakeOrderingInput(groups, xyz, graph);
     chol.SetNodeCoordinates(std::move(xyz));
     chol.SetNodeAdjacency(std::move(graph));
-    out.ok = chol.Analyze(sys.Pattern(), &out.err, &groups);
-    chol.SetNodeCoordinates({});   // the ordering's alone: they go before the factor comes
+    out.ok = chol.Analyze(sys.Pattern(), &out.err, std::span<const int64_t>(groups));
+    chol.SetNodeCoordinates(NodeXyzList());   // the ordering's alone: they go before the factor comes
     out.seconds = Seconds(t0);
     out.made = true;
 }

@@ -389,7 +389,7 @@ std::vector<double> FeaSystem::NodeCoordinates() const
     return xyz;
 }
 
-void FeaSystem::TakeOrderingInput(std::vector<int64_t>& equationNodes, std::vector<double>& nodeXyz, NodeAdjacency& graph)
+void FeaSystem::TakeOrderingInput(EquationNodeList& equationNodes, NodeXyzList& nodeXyz, NodeAdjacency& graph)
 {
     graph = NodeAdjacency{};
     if (!m_eqDof.empty() && m_orderingNodes.size() == m_eqDof.size() && m_orderingXyz.size() == 3 * m_model->nodes.size()) {
@@ -397,11 +397,18 @@ void FeaSystem::TakeOrderingInput(std::vector<int64_t>& equationNodes, std::vect
         nodeXyz = std::move(m_orderingXyz);
         graph = std::move(m_orderingGraph);
     } else {
-        equationNodes = EquationNodes();
-        nodeXyz = NodeCoordinates();
+        const std::vector<FeaNode>& list = m_model->nodes;
+        equationNodes.resize(m_eqDof.size());
+        nodeXyz.resize(3 * list.size());
+        ForEachInPieces(m_eqDof.size(), [&](size_t e) { equationNodes[e] = m_eqDof[e] / 6; });
+        ForEachInPieces(list.size(), [&](size_t n) {
+            nodeXyz[3 * n] = list[n].xyz.x;
+            nodeXyz[3 * n + 1] = list[n].xyz.y;
+            nodeXyz[3 * n + 2] = list[n].xyz.z;
+        });
     }
-    std::vector<int64_t>().swap(m_orderingNodes);
-    std::vector<double>().swap(m_orderingXyz);
+    EquationNodeList().swap(m_orderingNodes);
+    NodeXyzList().swap(m_orderingXyz);
     m_orderingGraph = NodeAdjacency{};
 }
 
@@ -603,8 +610,8 @@ void FeaSystem::Build(const FeaModel& model, int maxLevel, bool planar, ElementC
     SideJob beside(withPattern, aside);
     AssembleAll(cache);
     beside.Join();
-    std::vector<int64_t>().swap(m_orderingNodes);   // left when no analysis took them
-    std::vector<double>().swap(m_orderingXyz);
+    EquationNodeList().swap(m_orderingNodes);   // left when no analysis took them
+    NodeXyzList().swap(m_orderingXyz);
     m_orderingGraph = NodeAdjacency{};
 }
 
@@ -732,20 +739,15 @@ void FeaSystem::NumberEquations(FeaLog& log, bool orderingInput)
     m_neq = static_cast<int64_t>(eqAt[pieces]);
     const bool anySlave = std::find(pieceSlaves.begin(), pieceSlaves.end(), uint8_t{1}) != pieceSlaves.end();
     m_slaveTerms = anySlave;
-    std::vector<int64_t>().swap(m_orderingNodes);
-    std::vector<double>().swap(m_orderingXyz);
+    EquationNodeList().swap(m_orderingNodes);
+    NodeXyzList().swap(m_orderingXyz);
     m_orderingGraph = NodeAdjacency{};
     const size_t neq = static_cast<size_t>(m_neq);
     // Lists left unmade: each piece's pages first touched by the thread that writes them below.
     m_eqDof.resize(neq);
     m_nodeFirstEq.resize(nn);   // every node's first and last equation (-1, -2: none), for the pattern
     m_nodeLastEq.resize(nn);
-    // The ordering's lists (value-initialised): their fresh pages brought in together, side by side.
     if (orderingInput) {
-        m_orderingNodes.reserve(neq);
-        m_orderingXyz.reserve(3 * nn);
-        PopulateBlocksSideBySide({{m_orderingNodes.data(), neq * sizeof(int64_t)},
-                                  {m_orderingXyz.data(), 3 * nn * sizeof(double)}});
         m_orderingNodes.resize(neq);
         m_orderingXyz.resize(3 * nn);
     }

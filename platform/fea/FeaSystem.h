@@ -24,6 +24,10 @@ struct DofTerm {
     double coef;
 };
 
+/// The ordering's input lists, left unmade (their pages first touched where they are filled).
+using EquationNodeList = std::vector<int64_t, UnmadeItems<int64_t>>;
+using NodeXyzList = std::vector<double, UnmadeItems<double>>;
+
 /// The terms of one dof: a run of its system's list, or its own equation alone.
 class DofTerms {
 public:
@@ -127,7 +131,7 @@ public:
     /// The two above for the factor's analysis: those Build made before the analysis it runs beside
     /// the assembly (handed over once), else made here; with them the node graph of the pattern
     /// (SparseCholesky::SetNodeAdjacency) where Build made it, else empty.
-    void TakeOrderingInput(std::vector<int64_t>& equationNodes, std::vector<double>& nodeXyz, NodeAdjacency& graph);
+    void TakeOrderingInput(EquationNodeList& equationNodes, NodeXyzList& nodeXyz, NodeAdjacency& graph);
     /// Hands lists that neither the factor nor the solves read to be held packed meanwhile: those
     /// that the node loads read (loads), or the others (the messages, other loads and the results
     /// read them); counts and the matrix are not among them.
@@ -190,8 +194,8 @@ private:
     std::vector<uint8_t> m_connected;       // per global dof: connected, and once numbered its kind
     std::vector<uint8_t> m_plateActive, m_frameActive, m_solidActive, m_springActive;
     std::vector<int64_t, UnmadeItems<int64_t>> m_eqDof;   // equation -> global dof
-    std::vector<int64_t> m_orderingNodes;   // EquationNodes() and NodeCoordinates() made by Build, until taken
-    std::vector<double> m_orderingXyz;
+    EquationNodeList m_orderingNodes;   // EquationNodes() and NodeCoordinates() made by Build, until taken
+    NodeXyzList m_orderingXyz;
     std::vector<int64_t, UnmadeItems<int64_t>> m_nodeFirstEq, m_nodeLastEq;   // per node (-1, -2: none), from the numbering to the pattern
     NodeAdjacency m_orderingGraph;          // made with the pattern beside the ordering's input, until taken
     std::vector<size_t, UnmadeItems<size_t>> m_masterStart;   // per node, + 1: into m_masters

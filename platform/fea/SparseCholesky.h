@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,6 +54,8 @@ public:
     /// dissection, and the symbolic analysis where every node's block is whole, then run on the
     /// much smaller node graph.
     bool Analyze(const SymmetricPattern& pattern, std::string* err, const std::vector<int64_t>* groups = nullptr);
+    /// The same with the groups in a list of any kind (none when empty).
+    bool Analyze(const SymmetricPattern& pattern, std::string* err, std::span<const int64_t> groups);
     /// Numeric factorisation of values on the analysed pattern. On failure badColumn is the
     /// equation (original numbering) of the first zero, negative or vanishing pivot.
     bool Factorize(const std::vector<double>& values, int64_t& badColumn, std::string* err);
@@ -95,7 +98,16 @@ public:
     /// x, y, z of every node, by the node numbers Analyze is given as groups: the node graph is then
     /// dissected on them where that suits the mesh (else, and without them, ordered by METIS). Kept
     /// until KeepFactorOnly.
-    void SetNodeCoordinates(std::vector<double> xyz) { m_coordinates = std::move(xyz); }
+    void SetNodeCoordinates(std::vector<double> xyz)
+    {
+        m_coordinates = std::move(xyz);
+        m_freshCoordinates = {};
+    }
+    void SetNodeCoordinates(std::vector<double, UnmadeItems<double>> xyz)
+    {
+        m_freshCoordinates = std::move(xyz);
+        m_coordinates = {};
+    }
     /// The node graph of the next Analyze's pattern and groups, from the pattern's maker, whose
     /// pattern is made of whole node blocks (every column of a node holds all equations of the nodes
     /// it is coupled with, and its own node's up to the diagonal): taken for the graph Analyze would
@@ -170,6 +182,11 @@ private:
     Symbolic m_symbolic = Symbolic::Own;
     int m_threads = 0;
     std::vector<double> m_coordinates;
+    std::vector<double, UnmadeItems<double>> m_freshCoordinates;   // or these
+    std::span<const double> Coordinates() const
+    {
+        return m_coordinates.empty() ? std::span<const double>(m_freshCoordinates) : std::span<const double>(m_coordinates);
+    }
     NodeAdjacency m_adjacency;
 };
 

@@ -277,8 +277,8 @@ TEST(FeaAssembly, OrderingGraphIsThePatternsNodeGraph)
         qelfea::ElementCache cache;
         FeaSystem sys;
         qelfea::FeaLog log;
-        std::vector<int64_t> groups;
-        std::vector<double> xyz;
+        qelfea::EquationNodeList groups;
+        qelfea::NodeXyzList xyz;
         qelfea::NodeAdjacency graph;
         sys.Build(model, INT_MAX, true, cache, log, [&] { sys.TakeOrderingInput(groups, xyz, graph); });
         const qelfea::SymmetricPattern& p = sys.Pattern();
