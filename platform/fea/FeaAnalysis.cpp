@@ -880,7 +880,7 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
         res.system = &sys;
         res.x.swap(r.x);
         res.springOff.clear();
-        const std::vector<double>& baseK = sys.BaseSpringStiffness();
+        const std::span<const double> baseK = sys.BaseSpringStiffness();
         for (int s : nl)
             if (r.state[s].k != baseK[s] || r.state[s].f0 != 0.0) res.springOff.push_back({s, r.state[s].k, r.state[s].f0});
         res.springOff.shrink_to_fit();
@@ -1467,7 +1467,8 @@ void FeaAnalysis::RecoverCase(int c, const RecoveryTables& t, bool platesSideByS
     const double* disp = dispAll.data();
 
     // Springs: the force on the node (upward support force for vertical springs).
-    std::vector<double> springK = sys.BaseSpringStiffness(), springF0Of;
+    const std::span<const double> baseK = sys.BaseSpringStiffness();
+    std::vector<double> springK(baseK.begin(), baseK.end()), springF0Of;
     if (!r.springOff.empty()) springF0Of.assign(springK.size(), 0.0);
     for (const FeaCaseResults::SpringBranch& b : r.springOff) {
         springK[static_cast<size_t>(b.spring)] = b.k;

@@ -566,7 +566,7 @@ void FeaSystem::Build(const FeaModel& model, int maxLevel, bool planar, ElementC
         for (int k = 0; k < s.nodeCount; ++k) ok = ok && s.node[k] >= 0;
         m_solidActive[i] = ok;
     }
-    m_springBaseK.assign(model.springs.size(), 0.0);
+    m_springBaseK.resize(model.springs.size());
     ForEachInPieces(model.springs.size(), [&](size_t i) {
         const FeaSpring& s = model.springs[i];
         bool ok = s.level <= maxLevel && s.node >= 0;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -150,7 +151,7 @@ public:
     size_t FreeEquationCount() const { return m_freeEqs.size(); }
 
     /// Base branch stiffness of every spring (linear: k; combined: compression).
-    const std::vector<double>& BaseSpringStiffness() const { return m_springBaseK; }
+    std::span<const double> BaseSpringStiffness() const { return m_springBaseK; }
 
     /// Element matrices copied for the assembly (frames, and those the cache does not keep) before
     /// the elements so far are added, at most.
@@ -202,7 +203,7 @@ private:
     std::vector<int> m_masters;                // master nodes reached by each node's links, node by node
     SymmetricPattern m_pattern;
     std::vector<double> m_values;
-    std::vector<double> m_springBaseK;
+    std::vector<double, UnmadeItems<double>> m_springBaseK;   // every spring's, written by the springs' pass
     std::vector<int64_t> m_freeEqs;          // equations held at zero for want of stiffness
     std::vector<size_t> m_frameLoadOrder;   // load indices sorted by frame, then case
     std::vector<size_t> m_frameLoadStart;   // per frame, into m_frameLoadOrder
