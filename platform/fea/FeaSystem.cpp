@@ -342,7 +342,8 @@ void FeaSystem::ReleasePattern()
 {
     DropPagesSideBySide(m_pattern.rowIndex.data(), m_pattern.rowIndex.capacity() * sizeof(int64_t));
     decltype(m_pattern.rowIndex)().swap(m_pattern.rowIndex);
-    FreeSideBySide(m_pattern.colStart);
+    DropPagesSideBySide(m_pattern.colStart.data(), m_pattern.colStart.capacity() * sizeof(int64_t));
+    decltype(m_pattern.colStart)().swap(m_pattern.colStart);
     m_pattern = SymmetricPattern{};
 }
 
@@ -897,7 +898,8 @@ void FeaSystem::BuildPattern(bool populateValues)
     std::vector<std::vector<size_t>> lowerStart(static_cast<size_t>(parts));   // per node of the part, into lower
     const size_t expected = m_model->plates.size() * 10 + m_model->frames.size() * 3 + m_model->springs.size() * 2 + nn;
     m_pattern.n = m_neq;
-    m_pattern.colStart.assign(static_cast<size_t>(m_neq) + 1, 0);
+    m_pattern.colStart.resize(static_cast<size_t>(m_neq) + 1);   // every column's end is written by its part
+    m_pattern.colStart[0] = 0;
     RunParallel(parts, 1, [&](int t) {
         const int lo = nodeCut[t], hi = nodeCut[t + 1];
         std::vector<std::pair<int, int>> pairs;   // (a, b), b in the range

@@ -3598,7 +3598,7 @@ public:
         std::shared_ptr<const SharedSymbolic> symbolic;
         std::shared_ptr<const EntryPlaces> places;      // null: packed, or the pattern is kept instead
         std::shared_ptr<const PackedPlaces> packed;     // the places while no factor uses them whole
-        std::vector<int64_t> colStart;
+        decltype(SymmetricPattern::colStart) colStart;
         decltype(SymmetricPattern::rowIndex) rowIndex;
         // The symbolic factor while no factor uses it (symbolic then null): its arrays packed, the
         // rest of it with the arrays' pointers cleared, and which arrays it had of how many bytes.
@@ -3772,7 +3772,7 @@ public:
         for (auto& k : m_kept)
             if (k->symbolic == symbolic && !k->places) {
                 k->places = places;
-                k->colStart = std::vector<int64_t>{};
+                k->colStart = decltype(SymmetricPattern::colStart){};
                 k->rowIndex = decltype(SymmetricPattern::rowIndex){};
             }
     }

@@ -24,7 +24,7 @@ namespace qelfea {
 /// Upper triangle of a symmetric matrix in compressed columns (rows sorted in each column).
 struct SymmetricPattern {
     int64_t n = 0;
-    std::vector<int64_t> colStart;          // n + 1
+    std::vector<int64_t, UnmadeItems<int64_t>> colStart;   // n + 1
     std::vector<int64_t, UnmadeItems<int64_t>> rowIndex;   // row of every stored entry (row <= column)
 
     /// Position of (row, col) with row <= col, or -1.

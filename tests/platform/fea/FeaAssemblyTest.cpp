@@ -162,7 +162,7 @@ TEST(FeaAssembly, GridPatternIsItsClosedForm)
             for (int r = 0; r <= k; ++r) rows.push_back(3 * int64_t{n} + r);
             colStart.push_back(static_cast<int64_t>(rows.size()));
         }
-    ASSERT_EQ(p.colStart, colStart);
+    ASSERT_EQ(std::vector<int64_t>(p.colStart.begin(), p.colStart.end()), colStart);
     ASSERT_EQ(p.rowIndex.size(), rows.size());
     for (size_t e = 0; e < rows.size(); ++e) ASSERT_EQ(p.rowIndex[e], rows[e]) << "entry " << e;
 }
