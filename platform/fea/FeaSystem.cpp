@@ -397,6 +397,11 @@ void FeaSystem::TakeOrderingInput(EquationNodeList& equationNodes, NodeXyzList& 
         equationNodes = std::move(m_orderingNodes);
         nodeXyz = std::move(m_orderingXyz);
         graph = std::move(m_orderingGraph);
+        if (!graph.empty()) {
+            graph.first = std::move(m_orderingFirst);
+            graph.weight = std::move(m_orderingWeight);
+            graph.groupOf = std::move(m_orderingGroupOf);
+        }
     } else {
         const std::vector<FeaNode>& list = m_model->nodes;
         equationNodes.resize(m_eqDof.size());
@@ -410,6 +415,9 @@ void FeaSystem::TakeOrderingInput(EquationNodeList& equationNodes, NodeXyzList& 
     }
     EquationNodeList().swap(m_orderingNodes);
     NodeXyzList().swap(m_orderingXyz);
+    std::vector<int64_t>().swap(m_orderingFirst);
+    std::vector<int32_t>().swap(m_orderingWeight);
+    decltype(m_orderingGroupOf)().swap(m_orderingGroupOf);
     m_orderingGraph = NodeAdjacency{};
 }
 
@@ -613,6 +621,9 @@ void FeaSystem::Build(const FeaModel& model, int maxLevel, bool planar, ElementC
     beside.Join();
     EquationNodeList().swap(m_orderingNodes);   // left when no analysis took them
     NodeXyzList().swap(m_orderingXyz);
+    std::vector<int64_t>().swap(m_orderingFirst);
+    std::vector<int32_t>().swap(m_orderingWeight);
+    decltype(m_orderingGroupOf)().swap(m_orderingGroupOf);
     m_orderingGraph = NodeAdjacency{};
 }
 
@@ -722,35 +733,49 @@ void FeaSystem::NumberEquations(FeaLog& log, bool orderingInput)
     const std::vector<size_t> cut = ListPieces(nn);   // pieces of whole nodes
     const int pieces = static_cast<int>(cut.size()) - 1;
     std::vector<uint8_t> pieceSlaves(static_cast<size_t>(pieces), 0);
+    std::vector<size_t> vertexAt(static_cast<size_t>(pieces) + 1, 0);   // nodes with equations, by piece
     const std::vector<size_t> eqAt = PieceStarts(pieces, [&](int p) {
-        size_t count = 0;
+        size_t count = 0, nodes = 0;
         bool slaves = false;
-        for (size_t g = cut[p] * 6; g < cut[p + 1] * 6; ++g) {
-            const int k = static_cast<int>(g % 6);
-            const bool connected = kind[g] != 0;
-            if (m_planar && InPlaneDof(k)) kind[g] = kLeftOut;
-            else if (fixed[g]) kind[g] = kFixed;
-            else if (anyLink && slave[g]) kind[g] = kSlave, slaves = true;
-            else if (connected) kind[g] = kEquation, ++count;
-            else kind[g] = kUnconnected;
+        for (size_t n = cut[p]; n < cut[p + 1]; ++n) {
+            const size_t before = count;
+            for (size_t g = n * 6; g < n * 6 + 6; ++g) {
+                const int k = static_cast<int>(g % 6);
+                const bool connected = kind[g] != 0;
+                if (m_planar && InPlaneDof(k)) kind[g] = kLeftOut;
+                else if (fixed[g]) kind[g] = kFixed;
+                else if (anyLink && slave[g]) kind[g] = kSlave, slaves = true;
+                else if (connected) kind[g] = kEquation, ++count;
+                else kind[g] = kUnconnected;
+            }
+            nodes += count > before;
         }
         pieceSlaves[static_cast<size_t>(p)] = slaves;
+        vertexAt[static_cast<size_t>(p) + 1] = nodes;
         return count;
     });
+    for (int p = 0; p < pieces; ++p) vertexAt[p + 1] += vertexAt[p];
     m_neq = static_cast<int64_t>(eqAt[pieces]);
     const bool anySlave = std::find(pieceSlaves.begin(), pieceSlaves.end(), uint8_t{1}) != pieceSlaves.end();
     m_slaveTerms = anySlave;
     EquationNodeList().swap(m_orderingNodes);
     NodeXyzList().swap(m_orderingXyz);
+    std::vector<int64_t>().swap(m_orderingFirst);
+    std::vector<int32_t>().swap(m_orderingWeight);
+    decltype(m_orderingGroupOf)().swap(m_orderingGroupOf);
     m_orderingGraph = NodeAdjacency{};
     const size_t neq = static_cast<size_t>(m_neq);
     // Lists left unmade: each piece's pages first touched by the thread that writes them below.
     m_eqDof.resize(neq);
     m_nodeFirstEq.resize(nn);   // every node's first and last equation (-1, -2: none), for the pattern
     m_nodeLastEq.resize(nn);
+    const size_t vertices = vertexAt[pieces];
     if (orderingInput) {
         m_orderingNodes.resize(neq);
         m_orderingXyz.resize(3 * nn);
+        m_orderingFirst.resize(vertices + 1);
+        m_orderingWeight.resize(vertices);
+        m_orderingGroupOf.resize(neq);
     }
     // Every dof's equation (-1 for none), where slaves take their masters' equations.
     const std::unique_ptr<int64_t[]> eqOf(anySlave ? new int64_t[ndof] : nullptr);
@@ -762,9 +787,11 @@ void FeaSystem::NumberEquations(FeaLog& log, bool orderingInput)
     // The fresh lists written side by side, each piece's pages first touched by its own thread.
     RunParallel(pieces, 1, [&](int p) {
         int64_t eq = static_cast<int64_t>(eqAt[p]);
+        size_t vertex = vertexAt[p];
         for (size_t n = cut[p]; n < cut[p + 1]; ++n) {
             m_nodeFirstEq[n] = -1;
             m_nodeLastEq[n] = -2;
+            const int64_t nodeFirst = eq;
             for (size_t g = n * 6; g < n * 6 + 6; ++g) {
                 if (!anySlave) m_termStart[g] = static_cast<uint32_t>(eq);
                 if (kind[g] != kEquation) {
@@ -772,13 +799,21 @@ void FeaSystem::NumberEquations(FeaLog& log, bool orderingInput)
                     continue;
                 }
                 m_eqDof[static_cast<size_t>(eq)] = static_cast<int64_t>(g);
-                if (orderingInput) m_orderingNodes[static_cast<size_t>(eq)] = static_cast<int64_t>(n);
+                if (orderingInput) {
+                    m_orderingNodes[static_cast<size_t>(eq)] = static_cast<int64_t>(n);
+                    m_orderingGroupOf[static_cast<size_t>(eq)] = static_cast<int32_t>(vertex);
+                }
                 if (m_nodeFirstEq[n] < 0) m_nodeFirstEq[n] = eq;
                 m_nodeLastEq[n] = eq;
                 if (anySlave) eqOf[g] = eq;
                 ++eq;
             }
             if (!anySlave) m_masterStart[n + 1] = 0;
+            if (orderingInput && eq > nodeFirst) {
+                m_orderingFirst[vertex] = nodeFirst;
+                m_orderingWeight[vertex] = static_cast<int32_t>(eq - nodeFirst);
+                ++vertex;
+            }
             if (orderingInput) {
                 m_orderingXyz[3 * n] = model.nodes[n].xyz.x;
                 m_orderingXyz[3 * n + 1] = model.nodes[n].xyz.y;
@@ -786,6 +821,7 @@ void FeaSystem::NumberEquations(FeaLog& log, bool orderingInput)
             }
         }
     });
+    if (orderingInput) m_orderingFirst[vertices] = m_neq;
     if (!anySlave) {
         if (static_cast<uint64_t>(m_neq) > UINT32_MAX) throw std::length_error("too many dof terms");
         m_termStart[ndof] = static_cast<uint32_t>(m_neq);

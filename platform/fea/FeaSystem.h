@@ -197,6 +197,11 @@ private:
     std::vector<int64_t, UnmadeItems<int64_t>> m_eqDof;   // equation -> global dof
     EquationNodeList m_orderingNodes;   // EquationNodes() and NodeCoordinates() made by Build, until taken
     NodeXyzList m_orderingXyz;
+    // The nodes with equations numbered in their order, with the ordering's input: each one's first
+    // equation (+ 1: the count), its equations' count, and every equation's node number there.
+    std::vector<int64_t> m_orderingFirst;
+    std::vector<int32_t> m_orderingWeight;
+    std::vector<int32_t, UnmadeItems<int32_t>> m_orderingGroupOf;
     std::vector<int64_t, UnmadeItems<int64_t>> m_nodeFirstEq, m_nodeLastEq;   // per node (-1, -2: none), from the numbering to the pattern
     NodeAdjacency m_orderingGraph;          // made with the pattern beside the ordering's input, until taken
     std::vector<size_t, UnmadeItems<size_t>> m_masterStart;   // per node, + 1: into m_masters

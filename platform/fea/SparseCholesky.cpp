@@ -524,6 +524,21 @@ bool BuildNodeGraph(const SymmetricPattern& a, std::span<const int64_t> group, i
     auto range = [&](int64_t size, int t) {
         return std::pair<int64_t, int64_t>{size * t / parts, size * (t + 1) / parts};
     };
+    // The groups' numbering given with the graph, of the graph's and the pattern's sizes, is taken.
+    if (!given.empty() && given.first.size() == given.xadj.size() && given.weight.size() + 1 == given.xadj.size() &&
+        given.groupOf.size() == static_cast<size_t>(n) && given.first.back() == n && given.xadj[0] == 0 &&
+        given.adjncy.size() == static_cast<size_t>(given.xadj.back())) {
+        const idx_t g = static_cast<idx_t>(given.weight.size());
+        out.nodes = g;
+        if (g < 2) return false;
+        out.blockFull = true;
+        out.first = std::move(given.first);
+        out.groupOf = std::move(given.groupOf);
+        out.weight = std::move(given.weight);
+        out.xadj = std::move(given.xadj);
+        out.adjncy = std::move(given.adjncy);
+        return true;
+    }
     // Groups numbered in equation ranges: each range counts the groups starting in it, then numbers them.
     std::vector<int64_t> starts(static_cast<size_t>(parts) + 1, 0);
     WorkerPool::Get().Run(parts, [&](int t) {

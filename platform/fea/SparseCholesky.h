@@ -38,6 +38,11 @@ struct SymmetricPattern {
 struct NodeAdjacency {
     std::vector<int32_t> xadj;                            // nodes + 1
     std::vector<int32_t, UnmadeItems<int32_t>> adjncy;
+    // With the graph, or all empty: what the groups give, every node's first equation (and the
+    // equations' count after the last), its equations' count, and every equation's node.
+    std::vector<int64_t> first;
+    std::vector<int32_t> weight;
+    std::vector<int32_t, UnmadeItems<int32_t>> groupOf;
     bool empty() const { return xadj.empty(); }
 };
 

@@ -167,6 +167,48 @@ TEST(FeaAssembly, GridPatternIsItsClosedForm)
     for (size_t e = 0; e < rows.size(); ++e) ASSERT_EQ(p.rowIndex[e], rows[e]) << "entry " << e;
 }
 
+// The nodes' numbering handed to the ordering with the graph, on a grid of more nodes than one
+// piece with every 97th node held in every dof: the free nodes in turn, three equations each.
+TEST(FeaAssembly, OrderingNodesSkipHeldNodesAcrossPieces)
+{
+    constexpr int kCells = 130;   // 131 × 131 nodes
+    featest::Deck d;
+    featest::AddPlateMesh(d, kCells, kCells, 65.0, 65.0, 0.5);
+    for (int n = 1; n <= d.NodeCount(); ++n) d.VerticalSpring(n, n, 1000.0);
+    for (int n = 1; n <= d.NodeCount(); n += 97) d.Support(n, "1,1,1,1,1,1");
+    d.AddCase("Dead");
+    Threads t(8);
+    qelfea::FeaModel model;
+    qelfea::ParseKeywordText(d.Text(), "grid.dat", model);
+    qelfea::ElementCache cache;
+    FeaSystem sys;
+    qelfea::FeaLog log;
+    qelfea::EquationNodeList groups;
+    qelfea::NodeXyzList xyz;
+    qelfea::NodeAdjacency graph;
+    sys.Build(model, INT_MAX, true, cache, log, [&] { sys.TakeOrderingInput(groups, xyz, graph); });
+    const int nn = d.NodeCount();
+    ASSERT_GT(nn, 1 << 14);
+    std::vector<int> freeNodes;
+    for (int n = 0; n < nn; ++n)
+        if (n % 97 != 0) freeNodes.push_back(n);
+    const size_t g = freeNodes.size();
+    ASSERT_EQ(sys.EquationCount(), 3 * static_cast<int64_t>(g));
+    ASSERT_EQ(graph.xadj.size(), g + 1);
+    ASSERT_EQ(graph.first.size(), g + 1);
+    ASSERT_EQ(graph.weight.size(), g);
+    ASSERT_EQ(graph.groupOf.size(), 3 * g);
+    for (size_t v = 0; v < g; ++v) {
+        ASSERT_EQ(graph.first[v], 3 * static_cast<int64_t>(v)) << "node " << v;
+        ASSERT_EQ(graph.weight[v], 3) << "node " << v;
+        for (int k = 0; k < 3; ++k) {
+            ASSERT_EQ(graph.groupOf[3 * v + k], static_cast<int32_t>(v)) << "node " << v;
+            ASSERT_EQ(groups[3 * v + k], freeNodes[v]) << "node " << v;
+        }
+    }
+    ASSERT_EQ(graph.first[g], 3 * static_cast<int64_t>(g));
+}
+
 // Lifting every node by 1 strains the springs alone: K·u is k at each free node, and at a master
 // its slaves' k on uz, k·dy on rx and -k·dx on ry (uz_s = uz_m + rx·dy - ry·dx).
 TEST(FeaAssembly, RigidLiftLoadsTheSpringsOnly)
@@ -297,6 +339,16 @@ TEST(FeaAssembly, OrderingGraphIsThePatternsNodeGraph)
             }
         ASSERT_EQ(graph.xadj.size(), static_cast<size_t>(vertices) + 1);
         ASSERT_EQ(graph.xadj[0], 0);
+        // The groups' numbering handed with the graph is the groups' own.
+        ASSERT_EQ(graph.groupOf.size(), groups.size());
+        ASSERT_EQ(graph.first.size(), static_cast<size_t>(vertices) + 1);
+        ASSERT_EQ(graph.weight.size(), static_cast<size_t>(vertices));
+        for (size_t e = 0; e < groups.size(); ++e) {
+            ASSERT_EQ(graph.groupOf[e], vertexOf[e]) << "equation " << e;
+            if (e == 0 || vertexOf[e] != vertexOf[e - 1]) ASSERT_EQ(graph.first[static_cast<size_t>(vertexOf[e])], static_cast<int64_t>(e));
+        }
+        ASSERT_EQ(graph.first.back(), p.n);
+        for (int v = 0; v < vertices; ++v) ASSERT_EQ(graph.weight[v], graph.first[v + 1] - graph.first[v]) << "node " << v;
         ASSERT_EQ(graph.adjncy.size(), static_cast<size_t>(graph.xadj.back()));
         for (int v = 0; v < vertices; ++v)
             ASSERT_EQ(std::vector<int>(graph.adjncy.begin() + graph.xadj[v], graph.adjncy.begin() + graph.xadj[v + 1]),
