@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -887,15 +888,18 @@ void FeaSystem::BuildPattern(bool populateValues)
         return eff.data();
     };
     // The ranges that hold a node of each element (a bit each), in chunks of elements side by side,
-    // and whether each chunk has an element in each range.
+    // and how many elements of each chunk each range has, and their nodes.
     const std::unique_ptr<uint64_t[]> rangeBits(new uint64_t[elements]);
     const std::vector<size_t> chunkCut = ListPieces(elements);
     const int chunks = static_cast<int>(chunkCut.size()) - 1;
-    std::vector<uint8_t> chunkMeets(static_cast<size_t>(chunks) * static_cast<size_t>(ranges));
+    struct Share {
+        uint32_t elements = 0, nodes = 0;
+    };
+    std::vector<Share> chunkShare(static_cast<size_t>(chunks) * static_cast<size_t>(ranges));
     RunParallel(chunks, 1, [&](int k) {
         int two[2], count;
         std::vector<int> eff;
-        uint64_t any = 0;
+        Share* const share = chunkShare.data() + static_cast<size_t>(k) * ranges;
         for (size_t i = chunkCut[k]; i < chunkCut[k + 1]; ++i) {
             const int* e = effective(i, two, eff, count);
             uint64_t bits = 0;
@@ -907,9 +911,12 @@ void FeaSystem::BuildPattern(bool populateValues)
                     for (int q = 0; q < count; ++q) bits |= uint64_t{1} << rangeOf(e[q]);
             }
             rangeBits[i] = bits;
-            any |= bits;
+            for (uint64_t b = bits; b != 0; b &= b - 1) {
+                Share& s = share[std::countr_zero(b)];
+                ++s.elements;
+                s.nodes += static_cast<uint32_t>(count);
+            }
         }
-        for (int t = 0; t < ranges; ++t) chunkMeets[static_cast<size_t>(k) * ranges + t] = any >> t & 1u;
     }, parts);
     // The nodes each linked node is a master of.
     std::vector<size_t> slaveStart;
@@ -941,23 +948,30 @@ void FeaSystem::BuildPattern(bool populateValues)
         RangeLists& part = lists[t];
         // The nodes of the elements with a node in the range, element after element, and the
         // nodes that the range's nodes can meet.
-        std::vector<int> elementNodes;
-        std::vector<uint32_t> elementStart{0};
+        uint32_t mine = 0, mineNodes = 0;
+        for (int k = 0; k < chunks; ++k) {
+            mine += chunkShare[static_cast<size_t>(k) * ranges + t].elements;
+            mineNodes += chunkShare[static_cast<size_t>(k) * ranges + t].nodes;
+        }
+        std::vector<int, UnmadeItems<int>> elementNodes(mineNodes);
+        std::vector<uint32_t, UnmadeItems<uint32_t>> elementStart(mine + 1);
         int reachLo = lo, reachHi = hi;
         {
             int two[2], count;
             std::vector<int> eff;
+            uint32_t j = 0, at = 0;
+            elementStart[0] = 0;
             for (int k = 0; k < chunks; ++k) {
-                if (!chunkMeets[static_cast<size_t>(k) * ranges + t]) continue;
+                if (chunkShare[static_cast<size_t>(k) * ranges + t].elements == 0) continue;
                 for (size_t i = chunkCut[k]; i < chunkCut[k + 1]; ++i) {
                     if (!(rangeBits[i] >> t & 1u)) continue;
                     const int* e = effective(i, two, eff, count);
                     for (int q = 0; q < count; ++q) {
                         reachLo = std::min(reachLo, e[q]);
                         reachHi = std::max(reachHi, e[q] + 1);
+                        elementNodes[at++] = e[q];
                     }
-                    elementNodes.insert(elementNodes.end(), e, e + count);
-                    elementStart.push_back(static_cast<uint32_t>(elementNodes.size()));
+                    elementStart[++j] = at;
                 }
             }
         }
@@ -973,7 +987,6 @@ void FeaSystem::BuildPattern(bool populateValues)
             }
             links += m_masterStart[b + 1] - m_masterStart[b] + slaveStart[b + 1] - slaveStart[b];
         }
-        const uint32_t mine = static_cast<uint32_t>(elementStart.size() - 1);
         // The elements at each node of the range, counted, then placed; with them the most nodes
         // the range's lists can hold.
         std::vector<uint32_t> at(range + 1, 0);
@@ -1012,11 +1025,12 @@ void FeaSystem::BuildPattern(bool populateValues)
             nodes[end++] = b;
             seen[b] = b;
             size_t lower = 0;   // of them below b
-            auto meet = [&](int a) {
-                if ((!graph && a > b) || seen[a] == b) return;
+            auto meet = [&](int a) {   // without branches: half of them are met twice
+                const bool fresh = seen[a] != b && (graph || a < b);
                 seen[a] = b;
-                nodes[end++] = a;
-                lower += a < b;
+                nodes[end] = a;
+                end += fresh;
+                lower += fresh && a < b;
             };
             for (uint32_t q = at[b - lo]; q < at[b - lo + 1]; ++q) {
                 const uint32_t j = incident[q];
