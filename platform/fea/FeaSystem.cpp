@@ -862,7 +862,7 @@ void FeaSystem::BuildPattern(bool populateValues)
     const size_t elements = plates + frames + solids + model.springs.size();
     // Element i's nodes (plates, frames, solids, springs in turn) and their masters, count of them
     // (0 when it is not active); two and eff hold them where the element does not.
-    auto effective = [&](size_t i, int* two, std::vector<int>& eff, int& count) -> const int* {
+    auto anyEffective = [&](size_t i, int* two, std::vector<int>& eff, int& count) -> const int* {
         const int* nodes;
         if (i < plates) {
             count = m_plateActive[i] ? model.plates[i].nodeCount : 0;
@@ -886,6 +886,11 @@ void FeaSystem::BuildPattern(bool populateValues)
             for (size_t q = m_masterStart[nodes[k]]; q < m_masterStart[nodes[k] + 1]; ++q) eff.push_back(m_masters[q]);
         count = static_cast<int>(eff.size());
         return eff.data();
+    };
+    auto effective = [&](size_t i, int* two, std::vector<int>& eff, int& count) -> const int* {
+        if (linked || i >= plates) return anyEffective(i, two, eff, count);
+        count = m_plateActive[i] ? model.plates[i].nodeCount : 0;   // most often
+        return model.plates[i].node;
     };
     // The ranges that hold a node of each element (a bit each), in chunks of elements side by side,
     // and how many elements of each chunk each range has, and their nodes.
