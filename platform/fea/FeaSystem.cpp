@@ -15,6 +15,7 @@
 #include <deque>
 #include <exception>
 #include <functional>
+#include <numeric>
 #include <unordered_map>
 
 namespace qelfea {
@@ -893,7 +894,8 @@ void FeaSystem::BuildPattern(bool populateValues)
         return model.plates[i].node;
     };
     // The ranges that hold a node of each element (a bit each), in chunks of elements side by side,
-    // and how many elements of each chunk each range has, and their nodes.
+    // and how many elements of each chunk each range has, and their nodes; with them the nodes with
+    // equations (the graph's) counted in as many pieces, and the columns' starts made.
     const std::unique_ptr<uint64_t[]> rangeBits(new uint64_t[elements]);
     const std::vector<size_t> chunkCut = ListPieces(elements);
     const int chunks = static_cast<int>(chunkCut.size()) - 1;
@@ -901,7 +903,13 @@ void FeaSystem::BuildPattern(bool populateValues)
         uint32_t elements = 0, nodes = 0;
     };
     std::vector<Share> chunkShare(static_cast<size_t>(chunks) * static_cast<size_t>(ranges));
+    std::vector<int32_t> graphNodes(static_cast<size_t>(chunks), 0);
+    m_pattern.n = m_neq;
     RunParallel(chunks, 1, [&](int k) {
+        if (k == 0) m_pattern.colStart.assign(static_cast<size_t>(m_neq) + 1, 0);
+        for (size_t n = nn * static_cast<size_t>(k) / static_cast<size_t>(chunks);
+             graph && n < nn * static_cast<size_t>(k + 1) / static_cast<size_t>(chunks); ++n)
+            graphNodes[k] += firstEq[n] >= 0;
         int two[2], count;
         std::vector<int> eff;
         Share* const share = chunkShare.data() + static_cast<size_t>(k) * ranges;
@@ -944,10 +952,12 @@ void FeaSystem::BuildPattern(bool populateValues)
     };
     std::vector<RangeLists> lists(static_cast<size_t>(ranges));
     // The graph's node of every node with equations (in node order), counted from its range's first.
-    std::vector<int32_t> vertex(graph ? nn : 0);
-    m_pattern.n = m_neq;
-    m_pattern.colStart.assign(static_cast<size_t>(m_neq) + 1, 0);
+    std::vector<int32_t, UnmadeItems<int32_t>> vertex(graph ? nn : 0);
+    NodeAdjacency& adjacency = m_orderingGraph;
     RunParallel(ranges, 1, [&](int t) {
+        // The graph's rows' starts made beside the lists (written with the rows).
+        if (t == 0 && graph)
+            adjacency.xadj.assign(static_cast<size_t>(std::accumulate(graphNodes.begin(), graphNodes.end(), 0)) + 1, 0);
         const int lo = nodeCut[t], hi = nodeCut[t + 1];
         const size_t range = static_cast<size_t>(hi - lo);
         RangeLists& part = lists[t];
@@ -1090,11 +1100,7 @@ void FeaSystem::BuildPattern(bool populateValues)
         verticesBefore[t + 1] = verticesBefore[t] + lists[t].vertices;
         edgesBefore[t + 1] = edgesBefore[t] + lists[t].edges;
     }
-    NodeAdjacency& adjacency = m_orderingGraph;
-    if (graph) {
-        adjacency.xadj.assign(static_cast<size_t>(verticesBefore[ranges]) + 1, 0);
-        adjacency.adjncy.resize(static_cast<size_t>(edgesBefore[ranges]));
-    }
+    if (graph) adjacency.adjncy.resize(static_cast<size_t>(edgesBefore[ranges]));
     const size_t nnz = static_cast<size_t>(entriesBefore[ranges]);
     // Every entry's row is written below: the list's items left unmade.
     m_pattern.rowIndex.clear();
