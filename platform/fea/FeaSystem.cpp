@@ -1114,16 +1114,21 @@ void FeaSystem::BuildPattern(bool populateValues)
         int64_t next = entriesBefore[t];   // where the next column starts
         for (int n = lo; n < hi; ++n) {
             if (firstEq[n] < 0) continue;
+            // The node's first column: the equations of the nodes below it that it meets, then its
+            // own first; each further column those again and its own up to it.
+            int64_t* const first = m_pattern.rowIndex.data() + next;
+            int64_t* p = first;
+            for (size_t e = part.start[n - lo]; e < part.upTo[n - lo]; ++e) {
+                const int a = part.nodes[e];
+                if (a == n || firstEq[a] < 0) continue;
+                for (int64_t r = firstEq[a]; r <= lastEq[a]; ++r) *p++ = r;
+            }
+            const std::ptrdiff_t below = p - first;
             for (int64_t col = firstEq[n]; col <= lastEq[n]; ++col) {
-                int64_t p = next;
+                if (col > firstEq[n]) p = std::copy(first, first + below, p);
+                for (int64_t r = firstEq[n]; r <= col; ++r) *p++ = r;
                 next += m_pattern.colStart[col + 1];
                 m_pattern.colStart[col + 1] = next;
-                for (size_t e = part.start[n - lo]; e < part.upTo[n - lo]; ++e) {
-                    const int a = part.nodes[e];
-                    if (a == n || firstEq[a] < 0) continue;
-                    for (int64_t r = firstEq[a]; r <= lastEq[a]; ++r) m_pattern.rowIndex[p++] = r;
-                }
-                for (int64_t r = firstEq[n]; r <= col; ++r) m_pattern.rowIndex[p++] = r;
             }
         }
         if (!graph) return;
