@@ -160,18 +160,12 @@ public:
 private:
     /// With orderingInput, the ordering's input (EquationNodes(), NodeCoordinates()) made in the same pass.
     void NumberEquations(FeaLog& log, bool orderingInput);
-    /// With populateValues, the values' block is reserved and its pages made present in the same pass.
+    /// With populateValues, the values' block is reserved and its pages made present in the same pass;
+    /// with the ordering's input there, the pattern's node graph for it (m_orderingGraph) is made too.
     void BuildPattern(bool populateValues = false);
-    /// The pattern's node graph for the ordering (m_orderingGraph), from the pattern's lists of the
-    /// nodes each node meets below it (per part of nodeCut) and each node's first equation.
-    void OrderingGraph(const std::vector<int>& nodeCut, const std::vector<std::vector<int>>& lower,
-                       const std::vector<std::vector<size_t>>& lowerStart, const std::vector<int64_t, UnmadeItems<int64_t>>& firstEq);
     void AssembleAll(ElementCache& cache);
     /// Threads of the pattern and the assembly (1 for a small model).
     int AssemblyParts() const;
-    /// visit(nodes, count) for every active plate, frame, solid and spring, in that order.
-    template <class Visit>
-    void ForEachActiveElement(Visit&& visit) const;
     /// Adds the terms of an element matrix (row-major, of the given order; 6 dofs per node) in
     /// columns [c0, c1).
     void Scatter(const int* nodes, int nodeCount, const double* k, int order, int64_t c0, int64_t c1,

@@ -209,6 +209,71 @@ TEST(FeaAssembly, OrderingNodesSkipHeldNodesAcrossPieces)
     ASSERT_EQ(graph.first[g], 3 * static_cast<int64_t>(g));
 }
 
+// The raft's last row of nodes is linked to its first (slave (i, kN) to master (7i mod (kN + 1), 0)),
+// so a plate of the last cell row joins its two nodes below the slaves to both masters, nodes at the
+// other end of the numbering; a spring joins nodes 75 and 3000. The slaves have no equations: the
+// graph's nodes are the other nodes in order, uz, rx, ry each, and column 3v + d holds the three
+// equations of every node below v that v meets, then v's own up to d.
+TEST(FeaAssembly, LinkedRaftPatternAndGraphAreTheirClosedForm)
+{
+    std::string text = RaftText(false);
+    text.insert(text.find("*SPRING\n") + 8, "90001 T=0 N=75,3000 K=500.000000 DIR=0,0,1 G=1 L=1 TWR=1\n");
+    constexpr int w = kN + 1;
+    const int vertices = w * kN;   // node (i, j) of the rows below the last is vertex i + j w
+    auto vertex = [](int i, int j) { return i + j * w; };
+    std::vector<std::set<int>> want(static_cast<size_t>(vertices));
+    auto join = [&](int a, int b) {
+        if (a == b) return;
+        want[static_cast<size_t>(a)].insert(b);
+        want[static_cast<size_t>(b)].insert(a);
+    };
+    for (int j = 0; j < kN; ++j)
+        for (int i = 0; i < w; ++i)
+            for (int dj = -1; dj <= 1; ++dj)
+                for (int di = -1; di <= 1; ++di)
+                    if (i + di >= 0 && i + di < w && j + dj >= 0 && j + dj < kN) join(vertex(i, j), vertex(i + di, j + dj));
+    for (int c = 0; c < kN; ++c) {
+        const int cell[4] = {vertex(c, kN - 1), vertex(c + 1, kN - 1), vertex((7 * c) % w, 0), vertex((7 * (c + 1)) % w, 0)};
+        for (int a : cell)
+            for (int b : cell) join(a, b);
+    }
+    join(vertex(74 % w, 74 / w), vertex(2999 % w, 2999 / w));
+    std::vector<int64_t> colStart{0}, rows;
+    for (int v = 0; v < vertices; ++v)
+        for (int d = 0; d < 3; ++d) {
+            for (int u : want[static_cast<size_t>(v)])
+                if (u < v)
+                    for (int r = 0; r < 3; ++r) rows.push_back(3 * int64_t{u} + r);
+            for (int r = 0; r <= d; ++r) rows.push_back(3 * int64_t{v} + r);
+            colStart.push_back(static_cast<int64_t>(rows.size()));
+        }
+    for (int threads : {3, 8}) {
+        SCOPED_TRACE(threads);
+        Threads t(threads);
+        qelfea::FeaModel model;
+        qelfea::ParseKeywordText(text, "raft.dat", model);
+        ASSERT_EQ(model.nodes.size(), static_cast<size_t>(w * w));
+        for (int p = 0; p < w * w; ++p) ASSERT_EQ(model.nodes[static_cast<size_t>(p)].number, p + 1);
+        qelfea::ElementCache cache;
+        FeaSystem sys;
+        qelfea::FeaLog log;
+        qelfea::EquationNodeList groups;
+        qelfea::NodeXyzList xyz;
+        qelfea::NodeAdjacency graph;
+        sys.Build(model, INT_MAX, true, cache, log, [&] { sys.TakeOrderingInput(groups, xyz, graph); });
+        const qelfea::SymmetricPattern& p = sys.Pattern();
+        ASSERT_EQ(std::vector<int64_t>(p.colStart.begin(), p.colStart.end()), colStart);
+        ASSERT_EQ(p.rowIndex.size(), rows.size());
+        for (size_t e = 0; e < rows.size(); ++e) ASSERT_EQ(p.rowIndex[e], rows[e]) << "entry " << e;
+        ASSERT_EQ(graph.xadj.size(), static_cast<size_t>(vertices) + 1);
+        ASSERT_EQ(graph.xadj[0], 0);
+        ASSERT_EQ(graph.adjncy.size(), static_cast<size_t>(graph.xadj.back()));
+        for (int v = 0; v < vertices; ++v)
+            ASSERT_EQ(std::vector<int>(graph.adjncy.begin() + graph.xadj[v], graph.adjncy.begin() + graph.xadj[v + 1]),
+                      std::vector<int>(want[v].begin(), want[v].end())) << "node " << v;
+    }
+}
+
 // Lifting every node by 1 strains the springs alone: K·u is k at each free node, and at a master
 // its slaves' k on uz, k·dy on rx and -k·dx on ry (uz_s = uz_m + rx·dy - ry·dx).
 TEST(FeaAssembly, RigidLiftLoadsTheSpringsOnly)
