@@ -349,13 +349,6 @@ void FeaSystem::ReleasePattern()
     m_pattern = SymmetricPattern{};
 }
 
-DofTerms FeaSystem::TermsOf(int64_t g) const
-{
-    const uint32_t at = m_termStart[g], end = m_termStart[g + 1];
-    if (!m_slaveTerms) return end > at ? DofTerms(at) : DofTerms();
-    return DofTerms(m_terms.data() + at, m_terms.data() + end);
-}
-
 void FeaSystem::AddDofLoad(int64_t g, double value, double* column) const
 {
     for (const DofTerm& t : TermsOf(g)) column[t.eq] += t.coef * value;

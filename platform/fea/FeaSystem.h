@@ -96,7 +96,12 @@ public:
     bool SpringActive(int i) const { return m_springActive[i] != 0; }
 
     /// Terms of global dof g = 6·node + k (empty: fixed, unused or left out).
-    DofTerms TermsOf(int64_t g) const;
+    DofTerms TermsOf(int64_t g) const
+    {
+        const uint32_t at = m_termStart[g], end = m_termStart[g + 1];
+        if (!m_slaveTerms) return end > at ? DofTerms(at) : DofTerms();
+        return DofTerms(m_terms.data() + at, m_terms.data() + end);
+    }
     /// Adds a force vector of one dof (kN or kN·m) into an equation-space column.
     void AddDofLoad(int64_t g, double value, double* column) const;
     /// Node displacements (6 per node) from an equation-space solution, in pieces side by side.
