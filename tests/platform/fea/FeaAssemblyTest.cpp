@@ -77,6 +77,23 @@ std::unique_ptr<Built> Build(const std::string& text, int threads)
     return b;
 }
 
+/// A system built with the ordering's input taken beside it, as the factor's analysis takes it.
+struct BuiltWithOrdering : Built {
+    qelfea::EquationNodeList groups;
+    qelfea::NodeXyzList xyz;
+    qelfea::NodeAdjacency graph;
+};
+
+std::unique_ptr<BuiltWithOrdering> BuildTakingOrdering(const std::string& text, int threads)
+{
+    Threads t(threads);
+    auto b = std::make_unique<BuiltWithOrdering>();
+    qelfea::ParseKeywordText(text, "raft.dat", b->model);
+    qelfea::FeaLog log;
+    b->sys.Build(b->model, INT_MAX, true, b->cache, log, [&] { b->sys.TakeOrderingInput(b->groups, b->xyz, b->graph); });
+    return b;
+}
+
 /// Equation of dof k of node position n (-1 without one of its own).
 int64_t EquationOf(const FeaSystem& sys, int n, int k)
 {
@@ -177,16 +194,10 @@ TEST(FeaAssembly, OrderingNodesSkipHeldNodesAcrossPieces)
     for (int n = 1; n <= d.NodeCount(); ++n) d.VerticalSpring(n, n, 1000.0);
     for (int n = 1; n <= d.NodeCount(); n += 97) d.Support(n, "1,1,1,1,1,1");
     d.AddCase("Dead");
-    Threads t(8);
-    qelfea::FeaModel model;
-    qelfea::ParseKeywordText(d.Text(), "grid.dat", model);
-    qelfea::ElementCache cache;
-    FeaSystem sys;
-    qelfea::FeaLog log;
-    qelfea::EquationNodeList groups;
-    qelfea::NodeXyzList xyz;
-    qelfea::NodeAdjacency graph;
-    sys.Build(model, INT_MAX, true, cache, log, [&] { sys.TakeOrderingInput(groups, xyz, graph); });
+    const auto b = BuildTakingOrdering(d.Text(), 8);
+    const FeaSystem& sys = b->sys;
+    const qelfea::EquationNodeList& groups = b->groups;
+    const qelfea::NodeAdjacency& graph = b->graph;
     const int nn = d.NodeCount();
     ASSERT_GT(nn, 1 << 14);
     std::vector<int> freeNodes;
@@ -249,19 +260,12 @@ TEST(FeaAssembly, LinkedRaftPatternAndGraphAreTheirClosedForm)
         }
     for (int threads : {3, 8}) {
         SCOPED_TRACE(threads);
-        Threads t(threads);
-        qelfea::FeaModel model;
-        qelfea::ParseKeywordText(text, "raft.dat", model);
+        const auto b = BuildTakingOrdering(text, threads);
+        const qelfea::FeaModel& model = b->model;
         ASSERT_EQ(model.nodes.size(), static_cast<size_t>(w * w));
         for (int p = 0; p < w * w; ++p) ASSERT_EQ(model.nodes[static_cast<size_t>(p)].number, p + 1);
-        qelfea::ElementCache cache;
-        FeaSystem sys;
-        qelfea::FeaLog log;
-        qelfea::EquationNodeList groups;
-        qelfea::NodeXyzList xyz;
-        qelfea::NodeAdjacency graph;
-        sys.Build(model, INT_MAX, true, cache, log, [&] { sys.TakeOrderingInput(groups, xyz, graph); });
-        const qelfea::SymmetricPattern& p = sys.Pattern();
+        const qelfea::NodeAdjacency& graph = b->graph;
+        const qelfea::SymmetricPattern& p = b->sys.Pattern();
         ASSERT_EQ(std::vector<int64_t>(p.colStart.begin(), p.colStart.end()), colStart);
         ASSERT_EQ(p.rowIndex.size(), rows.size());
         for (size_t e = 0; e < rows.size(); ++e) ASSERT_EQ(p.rowIndex[e], rows[e]) << "entry " << e;
@@ -378,17 +382,11 @@ TEST(FeaAssembly, OrderingGraphIsThePatternsNodeGraph)
     text.insert(text.find("*SPRING\n") + 8, "90001 T=0 N=75,3000 K=500.000000 DIR=0,0,1 G=1 L=1 TWR=1\n");
     for (int threads : {2, 8}) {
         SCOPED_TRACE(threads);
-        Threads t(threads);
-        qelfea::FeaModel model;
-        qelfea::ParseKeywordText(text, "raft.dat", model);
-        qelfea::ElementCache cache;
-        FeaSystem sys;
-        qelfea::FeaLog log;
-        qelfea::EquationNodeList groups;
-        qelfea::NodeXyzList xyz;
-        qelfea::NodeAdjacency graph;
-        sys.Build(model, INT_MAX, true, cache, log, [&] { sys.TakeOrderingInput(groups, xyz, graph); });
-        const qelfea::SymmetricPattern& p = sys.Pattern();
+        const auto b = BuildTakingOrdering(text, threads);
+        const qelfea::FeaModel& model = b->model;
+        const qelfea::EquationNodeList& groups = b->groups;
+        const qelfea::NodeAdjacency& graph = b->graph;
+        const qelfea::SymmetricPattern& p = b->sys.Pattern();
         ASSERT_EQ(static_cast<int64_t>(groups.size()), p.n);
         std::vector<int> vertexOf(groups.size());
         int vertices = 0;
