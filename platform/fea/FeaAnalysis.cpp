@@ -268,9 +268,8 @@ bool FeaCaseResults::NodeDisp(int node, double* disp6) const
     std::fill(disp6, disp6 + 6, 0.0);
     if (!system || node < 0) return false;
     for (int k = 0; k < 6; ++k) {
-        const DofTerm *b, *e;
-        system->TermsOf(static_cast<int64_t>(node) * 6 + k, b, e);
-        for (const DofTerm* t = b; t != e; ++t) disp6[k] += t->coef * x[static_cast<size_t>(t->eq)];
+        for (const DofTerm& t : system->TermsOf(static_cast<int64_t>(node) * 6 + k))
+            disp6[k] += t.coef * x[static_cast<size_t>(t.eq)];
     }
     return true;
 }
@@ -496,14 +495,14 @@ bool FeaAnalysis::DetectPlanar() const
 void FeaAnalysis::AnalyzePattern(FeaSystem& sys, SparseCholesky& chol, PatternAnalysis& out)
 {
     const auto t0 = std::chrono::steady_clock::now();
-    std::vector<int64_t> groups;
-    std::vector<double> xyz;
+    EquationNodeList groups;
+    NodeXyzList xyz;
     NodeAdjacency graph;
     sys.TakeOrderingInput(groups, xyz, graph);
     chol.SetNodeCoordinates(std::move(xyz));
     chol.SetNodeAdjacency(std::move(graph));
-    out.ok = chol.Analyze(sys.Pattern(), &out.err, &groups);
-    chol.SetNodeCoordinates({});   // the ordering's alone: they go before the factor comes
+    out.ok = chol.Analyze(sys.Pattern(), &out.err, std::span<const int64_t>(groups));
+    chol.SetNodeCoordinates(NodeXyzList());   // the ordering's alone: they go before the factor comes
     out.seconds = Seconds(t0);
     out.made = true;
 }
@@ -634,9 +633,7 @@ bool FeaAnalysis::LoadsOnEquations(const FeaSystem& sys, const std::vector<int>&
     for (int c : cases) inSet[c] = 1;
     auto onEquations = [&](int caseIndex, int64_t g, double v) {
         if (!inSet[caseIndex] || std::fabs(v) < 1e-12) return true;
-        const DofTerm *b, *e;
-        sys.TermsOf(g, b, e);
-        return b != e;
+        return !sys.TermsOf(g).empty();
     };
     // Pieces looked at side by side.
     const std::vector<size_t> cut = ListPieces(m.NodeLoadPositions());
@@ -661,9 +658,7 @@ bool FeaAnalysis::HeldLoads(const FeaSystem& sys, const std::vector<int>& cases,
     bool held = true;
     m.ForEachNodeLoad([&](int caseIndex, int64_t g, double v) {
         if (!held || !inSet[caseIndex] || std::fabs(v) < 1e-12) return;
-        const DofTerm *b, *e;
-        sys.TermsOf(g, b, e);
-        if (b != e) return;
+        if (!sys.TermsOf(g).empty()) return;
         static const char* names[6] = {"UX", "UY", "UZ", "RX", "RY", "RZ"};
         const int node = static_cast<int>(g / 6), k = static_cast<int>(g % 6);
         bool supported = false;
@@ -885,7 +880,7 @@ bool FeaAnalysis::SolveNonlinear(FeaSystem& sys, SparseCholesky& chol, const std
         res.system = &sys;
         res.x.swap(r.x);
         res.springOff.clear();
-        const std::vector<double>& baseK = sys.BaseSpringStiffness();
+        const std::span<const double> baseK = sys.BaseSpringStiffness();
         for (int s : nl)
             if (r.state[s].k != baseK[s] || r.state[s].f0 != 0.0) res.springOff.push_back({s, r.state[s].k, r.state[s].f0});
         res.springOff.shrink_to_fit();
@@ -1472,7 +1467,8 @@ void FeaAnalysis::RecoverCase(int c, const RecoveryTables& t, bool platesSideByS
     const double* disp = dispAll.data();
 
     // Springs: the force on the node (upward support force for vertical springs).
-    std::vector<double> springK = sys.BaseSpringStiffness(), springF0Of;
+    const std::span<const double> baseK = sys.BaseSpringStiffness();
+    std::vector<double> springK(baseK.begin(), baseK.end()), springF0Of;
     if (!r.springOff.empty()) springF0Of.assign(springK.size(), 0.0);
     for (const FeaCaseResults::SpringBranch& b : r.springOff) {
         springK[static_cast<size_t>(b.spring)] = b.k;

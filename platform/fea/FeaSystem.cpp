@@ -8,12 +8,17 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <deque>
 #include <exception>
 #include <functional>
+#include <memory>
+#include <new>
+#include <numeric>
 #include <unordered_map>
 
 namespace qelfea {
@@ -23,6 +28,19 @@ namespace {
 constexpr const char* kDofNames[6] = {"UX", "UY", "UZ", "RX", "RY", "RZ"};
 
 enum DofKind : uint8_t { kEquation = 0, kSlave = 1, kFixed = 2, kLeftOut = 3, kUnconnected = 4 };
+
+struct FreeBytes {
+    void operator()(uint8_t* p) const { std::free(p); }
+};
+using ZeroedBytes = std::unique_ptr<uint8_t[], FreeBytes>;
+
+// n zero bytes: a large block's pages come zeroed from the system, with no pass over them here.
+ZeroedBytes Zeroed(size_t n)
+{
+    auto* p = static_cast<uint8_t*>(std::calloc(n > 0 ? n : 1, 1));
+    if (!p) throw std::bad_alloc();
+    return ZeroedBytes(p);
+}
 
 bool InPlaneDof(int k) { return k == 0 || k == 1 || k == 5; }
 
@@ -326,19 +344,14 @@ void FeaSystem::ReleasePattern()
 {
     DropPagesSideBySide(m_pattern.rowIndex.data(), m_pattern.rowIndex.capacity() * sizeof(int64_t));
     decltype(m_pattern.rowIndex)().swap(m_pattern.rowIndex);
-    FreeSideBySide(m_pattern.colStart);
+    DropPagesSideBySide(m_pattern.colStart.data(), m_pattern.colStart.capacity() * sizeof(int64_t));
+    decltype(m_pattern.colStart)().swap(m_pattern.colStart);
     m_pattern = SymmetricPattern{};
-}
-
-void FeaSystem::TermsOf(int64_t g, const DofTerm*& begin, const DofTerm*& end) const
-{
-    begin = m_terms.data() + m_termStart[g];
-    end = m_terms.data() + m_termStart[g + 1];
 }
 
 void FeaSystem::AddDofLoad(int64_t g, double value, double* column) const
 {
-    for (int64_t t = m_termStart[g]; t < m_termStart[g + 1]; ++t) column[m_terms[t].eq] += m_terms[t].coef * value;
+    for (const DofTerm& t : TermsOf(g)) column[t.eq] += t.coef * value;
 }
 
 void FeaSystem::Expand(const double* x, double* disp) const
@@ -346,7 +359,7 @@ void FeaSystem::Expand(const double* x, double* disp) const
     if (m_termStart.empty()) return;
     ForEachInPieces(m_termStart.size() - 1, [&](size_t g) {
         double s = 0.0;
-        for (int64_t t = m_termStart[g]; t < m_termStart[g + 1]; ++t) s += m_terms[t].coef * x[m_terms[t].eq];
+        for (const DofTerm& t : TermsOf(static_cast<int64_t>(g))) s += t.coef * x[t.eq];
         disp[g] = s;
     });
 }
@@ -372,19 +385,34 @@ std::vector<double> FeaSystem::NodeCoordinates() const
     return xyz;
 }
 
-void FeaSystem::TakeOrderingInput(std::vector<int64_t>& equationNodes, std::vector<double>& nodeXyz, NodeAdjacency& graph)
+void FeaSystem::TakeOrderingInput(EquationNodeList& equationNodes, NodeXyzList& nodeXyz, NodeAdjacency& graph)
 {
     graph = NodeAdjacency{};
     if (!m_eqDof.empty() && m_orderingNodes.size() == m_eqDof.size() && m_orderingXyz.size() == 3 * m_model->nodes.size()) {
         equationNodes = std::move(m_orderingNodes);
         nodeXyz = std::move(m_orderingXyz);
         graph = std::move(m_orderingGraph);
+        if (!graph.empty()) {
+            graph.first = std::move(m_orderingFirst);
+            graph.weight = std::move(m_orderingWeight);
+            graph.groupOf = std::move(m_orderingGroupOf);
+        }
     } else {
-        equationNodes = EquationNodes();
-        nodeXyz = NodeCoordinates();
+        const std::vector<FeaNode>& list = m_model->nodes;
+        equationNodes.resize(m_eqDof.size());
+        nodeXyz.resize(3 * list.size());
+        ForEachInPieces(m_eqDof.size(), [&](size_t e) { equationNodes[e] = m_eqDof[e] / 6; });
+        ForEachInPieces(list.size(), [&](size_t n) {
+            nodeXyz[3 * n] = list[n].xyz.x;
+            nodeXyz[3 * n + 1] = list[n].xyz.y;
+            nodeXyz[3 * n + 2] = list[n].xyz.z;
+        });
     }
-    std::vector<int64_t>().swap(m_orderingNodes);
-    std::vector<double>().swap(m_orderingXyz);
+    EquationNodeList().swap(m_orderingNodes);
+    NodeXyzList().swap(m_orderingXyz);
+    std::vector<int64_t>().swap(m_orderingFirst);
+    std::vector<int32_t>().swap(m_orderingWeight);
+    decltype(m_orderingGroupOf)().swap(m_orderingGroupOf);
     m_orderingGraph = NodeAdjacency{};
 }
 
@@ -542,7 +570,7 @@ void FeaSystem::Build(const FeaModel& model, int maxLevel, bool planar, ElementC
         for (int k = 0; k < s.nodeCount; ++k) ok = ok && s.node[k] >= 0;
         m_solidActive[i] = ok;
     }
-    m_springBaseK.assign(model.springs.size(), 0.0);
+    m_springBaseK.resize(model.springs.size());
     ForEachInPieces(model.springs.size(), [&](size_t i) {
         const FeaSpring& s = model.springs[i];
         bool ok = s.level <= maxLevel && s.node >= 0;
@@ -586,8 +614,11 @@ void FeaSystem::Build(const FeaModel& model, int maxLevel, bool planar, ElementC
     SideJob beside(withPattern, aside);
     AssembleAll(cache);
     beside.Join();
-    std::vector<int64_t>().swap(m_orderingNodes);   // left when no analysis took them
-    std::vector<double>().swap(m_orderingXyz);
+    EquationNodeList().swap(m_orderingNodes);   // left when no analysis took them
+    NodeXyzList().swap(m_orderingXyz);
+    std::vector<int64_t>().swap(m_orderingFirst);
+    std::vector<int32_t>().swap(m_orderingWeight);
+    decltype(m_orderingGroupOf)().swap(m_orderingGroupOf);
     m_orderingGraph = NodeAdjacency{};
 }
 
@@ -618,21 +649,22 @@ void FeaSystem::NumberEquations(FeaLog& log, bool orderingInput)
     const FeaModel& model = *m_model;
     const size_t nn = model.nodes.size();
     const size_t ndof = nn * 6;
-    std::vector<uint8_t> kind(ndof, kUnconnected);
-    std::vector<uint8_t> fixed(ndof, 0);
+    const bool anyLink = !model.rigidLinks.empty();
+    // Supports and slaves by dof: zeroed pages, read side by side below.
+    const ZeroedBytes fixed = Zeroed(ndof);
+    const ZeroedBytes slave = Zeroed(anyLink ? ndof : 0);
     for (const FeaConstraint& c : model.constraints)
         for (int k = 0; k < 6; ++k)
             if (c.fixed[k]) fixed[static_cast<size_t>(c.node) * 6 + k] = 1;
 
     // Links: first link of a slave wins.
-    std::vector<int> linkOf(nn, -1);
+    std::vector<int> linkOf(anyLink ? nn : 0, -1);
     for (size_t i = 0; i < model.rigidLinks.size(); ++i) {
         const FeaRigidLink& l = model.rigidLinks[i];
         if (linkOf[l.slave] < 0) linkOf[l.slave] = static_cast<int>(i);
         else log.Warn("node " + std::to_string(model.nodes[l.slave].number) + " linked twice; first link kept");
     }
-    std::vector<uint8_t> slave(ndof, 0);
-    for (size_t n = 0; n < nn; ++n) {
+    for (size_t n = 0; anyLink && n < nn; ++n) {
         if (linkOf[n] < 0) continue;
         const FeaRigidLink& l = model.rigidLinks[linkOf[n]];
         for (int k = 0; k < 6; ++k) {
@@ -667,7 +699,7 @@ void FeaSystem::NumberEquations(FeaLog& log, bool orderingInput)
         return c;
     };
     // Connectivity runs from connected slave dofs to the master dofs they use.
-    for (int pass = 0; pass < 16; ++pass) {
+    for (int pass = 0; anyLink && pass < 16; ++pass) {
         bool changed = false;
         for (size_t n = 0; n < nn; ++n) {
             if (linkOf[n] < 0) continue;
@@ -690,128 +722,153 @@ void FeaSystem::NumberEquations(FeaLog& log, bool orderingInput)
         }
         if (!changed) break;
     }
-    // Equations, node by node: the dofs' kinds and each piece's equations counted side by side, then
-    // numbered at their places.
+    // Equations, node by node: the dofs' kinds (in place of their connected flags, which are kept
+    // as the kinds) and each piece's equations counted side by side, then numbered at their places.
+    std::vector<uint8_t>& kind = m_connected;
     const std::vector<size_t> cut = ListPieces(nn);   // pieces of whole nodes
     const int pieces = static_cast<int>(cut.size()) - 1;
+    std::vector<uint8_t> pieceSlaves(static_cast<size_t>(pieces), 0);
+    std::vector<size_t> vertexAt(static_cast<size_t>(pieces) + 1, 0);   // nodes with equations, by piece
     const std::vector<size_t> eqAt = PieceStarts(pieces, [&](int p) {
-        size_t count = 0;
-        for (size_t g = cut[p] * 6; g < cut[p + 1] * 6; ++g) {
-            const int k = static_cast<int>(g % 6);
-            if (m_planar && InPlaneDof(k)) kind[g] = kLeftOut;
-            else if (fixed[g]) kind[g] = kFixed;
-            else if (slave[g]) kind[g] = kSlave;
-            else if (m_connected[g]) kind[g] = kEquation, ++count;
+        size_t count = 0, nodes = 0;
+        bool slaves = false;
+        for (size_t n = cut[p]; n < cut[p + 1]; ++n) {
+            const size_t before = count;
+            for (size_t g = n * 6; g < n * 6 + 6; ++g) {
+                const int k = static_cast<int>(g % 6);
+                const bool connected = kind[g] != 0;
+                if (m_planar && InPlaneDof(k)) kind[g] = kLeftOut;
+                else if (fixed[g]) kind[g] = kFixed;
+                else if (anyLink && slave[g]) kind[g] = kSlave, slaves = true;
+                else if (connected) kind[g] = kEquation, ++count;
+                else kind[g] = kUnconnected;
+            }
+            nodes += count > before;
         }
+        pieceSlaves[static_cast<size_t>(p)] = slaves;
+        vertexAt[static_cast<size_t>(p) + 1] = nodes;
         return count;
     });
+    for (int p = 0; p < pieces; ++p) vertexAt[p + 1] += vertexAt[p];
     m_neq = static_cast<int64_t>(eqAt[pieces]);
-    // Every dof's equation (-1 for none), written once by its piece: its pages come in side by side.
-    const std::unique_ptr<int64_t[]> eqOf(new int64_t[ndof]);
-    std::vector<int64_t>().swap(m_orderingNodes);
-    std::vector<double>().swap(m_orderingXyz);
+    const bool anySlave = std::find(pieceSlaves.begin(), pieceSlaves.end(), uint8_t{1}) != pieceSlaves.end();
+    m_slaveTerms = anySlave;
+    EquationNodeList().swap(m_orderingNodes);
+    NodeXyzList().swap(m_orderingXyz);
+    std::vector<int64_t>().swap(m_orderingFirst);
+    std::vector<int32_t>().swap(m_orderingWeight);
+    decltype(m_orderingGroupOf)().swap(m_orderingGroupOf);
     m_orderingGraph = NodeAdjacency{};
-    // The lists' fresh pages brought in together, side by side (each alone is too small for it).
     const size_t neq = static_cast<size_t>(m_neq);
-    m_eqDof.clear();
-    m_eqDof.reserve(neq);
+    // Lists left unmade: each piece's pages first touched by the thread that writes them below.
+    m_eqDof.resize(neq);
+    m_nodeFirstEq.resize(nn);   // every node's first and last equation (-1, -2: none), for the pattern
+    m_nodeLastEq.resize(nn);
+    const size_t vertices = vertexAt[pieces];
     if (orderingInput) {
-        m_orderingNodes.reserve(neq);
-        m_orderingXyz.reserve(3 * nn);
-        PopulateBlocksSideBySide({{m_eqDof.data(), neq * sizeof(int64_t)},
-                                  {m_orderingNodes.data(), neq * sizeof(int64_t)},
-                                  {m_orderingXyz.data(), 3 * nn * sizeof(double)}});
         m_orderingNodes.resize(neq);
         m_orderingXyz.resize(3 * nn);
-    } else {
-        PopulateSideBySide(m_eqDof.data(), neq * sizeof(int64_t));
+        m_orderingFirst.resize(vertices + 1);
+        m_orderingWeight.resize(vertices);
+        m_orderingGroupOf.resize(neq);
     }
-    m_eqDof.resize(neq);
+    // Every dof's equation (-1 for none), where slaves take their masters' equations.
+    const std::unique_ptr<int64_t[]> eqOf(anySlave ? new int64_t[ndof] : nullptr);
+    // Without slaves a dof's one term is its equation: the starts are the equations.
+    m_termStart.resize(ndof + 1);
+    m_terms.clear();
+    m_masterStart.resize(nn + 1);   // without slaves no node has masters
+    m_masters.clear();
+    // The fresh lists written side by side, each piece's pages first touched by its own thread.
     RunParallel(pieces, 1, [&](int p) {
         int64_t eq = static_cast<int64_t>(eqAt[p]);
-        for (size_t g = cut[p] * 6; g < cut[p + 1] * 6; ++g) {
-            if (kind[g] != kEquation) {
-                eqOf[g] = -1;
-                continue;
+        size_t vertex = vertexAt[p];
+        for (size_t n = cut[p]; n < cut[p + 1]; ++n) {
+            m_nodeFirstEq[n] = -1;
+            m_nodeLastEq[n] = -2;
+            const int64_t nodeFirst = eq;
+            for (size_t g = n * 6; g < n * 6 + 6; ++g) {
+                if (!anySlave) m_termStart[g] = static_cast<uint32_t>(eq);
+                if (kind[g] != kEquation) {
+                    if (anySlave) eqOf[g] = -1;
+                    continue;
+                }
+                m_eqDof[static_cast<size_t>(eq)] = static_cast<int64_t>(g);
+                if (orderingInput) {
+                    m_orderingNodes[static_cast<size_t>(eq)] = static_cast<int64_t>(n);
+                    m_orderingGroupOf[static_cast<size_t>(eq)] = static_cast<int32_t>(vertex);
+                }
+                if (m_nodeFirstEq[n] < 0) m_nodeFirstEq[n] = eq;
+                m_nodeLastEq[n] = eq;
+                if (anySlave) eqOf[g] = eq;
+                ++eq;
             }
-            m_eqDof[static_cast<size_t>(eq)] = static_cast<int64_t>(g);
-            if (orderingInput) m_orderingNodes[static_cast<size_t>(eq)] = static_cast<int64_t>(g / 6);
-            eqOf[g] = eq++;
-        }
-        if (orderingInput)
-            for (size_t n = cut[p]; n < cut[p + 1]; ++n) {
+            if (!anySlave) m_masterStart[n + 1] = 0;
+            if (orderingInput && eq > nodeFirst) {
+                m_orderingFirst[vertex] = nodeFirst;
+                m_orderingWeight[vertex] = static_cast<int32_t>(eq - nodeFirst);
+                ++vertex;
+            }
+            if (orderingInput) {
                 m_orderingXyz[3 * n] = model.nodes[n].xyz.x;
                 m_orderingXyz[3 * n + 1] = model.nodes[n].xyz.y;
                 m_orderingXyz[3 * n + 2] = model.nodes[n].xyz.z;
             }
+        }
     });
-    // Terms: equations directly, slaves through their masters (chains followed, loops cut).
-    const bool anySlave = std::find(slave.begin(), slave.end(), uint8_t{1}) != slave.end();
-    std::vector<std::vector<DofTerm>> slaveTerms(anySlave ? ndof : 0);
-    std::vector<uint8_t> state(ndof, 0);     // 0 not done, 1 in progress, 2 done
-    std::function<void(size_t)> resolve = [&](size_t g) {
-        if (state[g] == 2) return;
-        if (state[g] == 1) {
-            log.Warn("rigid links form a loop at node " + std::to_string(model.nodes[g / 6].number));
-            return;
-        }
-        state[g] = 1;
-        size_t n = g / 6;
-        int k = static_cast<int>(g % 6);
-        int master = model.rigidLinks[linkOf[n]].master;
-        std::array<std::pair<int, double>, 3> t;
-        int c = masterTerms(n, k, t);
-        std::vector<DofTerm> out;
-        for (int i = 0; i < c; ++i) {
-            if (std::fabs(t[i].second) < 1e-15) continue;
-            size_t gm = static_cast<size_t>(master) * 6 + t[i].first;
-            if (kind[gm] == kEquation) {
-                out.push_back({eqOf[gm], t[i].second});
-            } else if (kind[gm] == kSlave) {
-                resolve(gm);
-                for (const DofTerm& d : slaveTerms[gm]) out.push_back({d.eq, d.coef * t[i].second});
-            }
-        }
-        slaveTerms[g] = std::move(out);
-        state[g] = 2;
-    };
-    for (size_t g = 0; g < ndof; ++g)
-        if (kind[g] == kSlave) resolve(g);
-
-    m_termStart.assign(ndof + 1, 0);
-    m_terms.clear();
+    if (orderingInput) m_orderingFirst[vertices] = m_neq;
     if (!anySlave) {
-        // One term per equation, at its number: filled side by side.
         if (static_cast<uint64_t>(m_neq) > UINT32_MAX) throw std::length_error("too many dof terms");
-        AssignFresh(m_terms, static_cast<size_t>(m_neq));
-        RunParallel(pieces, 1, [&](int p) {
-            uint32_t at = static_cast<uint32_t>(eqAt[p]);
-            for (size_t g = cut[p] * 6; g < cut[p + 1] * 6; ++g) {
-                m_termStart[g] = at;
-                if (kind[g] == kEquation) m_terms[at++] = {eqOf[g], 1.0};
+        m_termStart[ndof] = static_cast<uint32_t>(m_neq);
+    } else {
+        // Terms: equations directly, slaves through their masters (chains followed, loops cut).
+        std::vector<std::vector<DofTerm>> slaveTerms(ndof);
+        std::vector<uint8_t> state(ndof, 0);     // 0 not done, 1 in progress, 2 done
+        std::function<void(size_t)> resolve = [&](size_t g) {
+            if (state[g] == 2) return;
+            if (state[g] == 1) {
+                log.Warn("rigid links form a loop at node " + std::to_string(model.nodes[g / 6].number));
+                return;
             }
-        });
+            state[g] = 1;
+            size_t n = g / 6;
+            int k = static_cast<int>(g % 6);
+            int master = model.rigidLinks[linkOf[n]].master;
+            std::array<std::pair<int, double>, 3> t;
+            int c = masterTerms(n, k, t);
+            std::vector<DofTerm> out;
+            for (int i = 0; i < c; ++i) {
+                if (std::fabs(t[i].second) < 1e-15) continue;
+                size_t gm = static_cast<size_t>(master) * 6 + t[i].first;
+                if (kind[gm] == kEquation) {
+                    out.push_back({eqOf[gm], t[i].second});
+                } else if (kind[gm] == kSlave) {
+                    resolve(gm);
+                    for (const DofTerm& d : slaveTerms[gm]) out.push_back({d.eq, d.coef * t[i].second});
+                }
+            }
+            slaveTerms[g] = std::move(out);
+            state[g] = 2;
+        };
+        for (size_t g = 0; g < ndof; ++g)
+            if (kind[g] == kSlave) resolve(g);
+        for (size_t g = 0; g < ndof; ++g) {
+            m_termStart[g] = static_cast<uint32_t>(m_terms.size());
+            if (kind[g] == kEquation) m_terms.push_back({eqOf[g], 1.0});
+            else if (kind[g] == kSlave) m_terms.insert(m_terms.end(), slaveTerms[g].begin(), slaveTerms[g].end());
+        }
+        if (m_terms.size() > UINT32_MAX) throw std::length_error("too many dof terms");   // the starts above wrapped
+        m_termStart[ndof] = static_cast<uint32_t>(m_terms.size());
     }
-    for (size_t g = 0; anySlave && g < ndof; ++g) {
-        m_termStart[g] = static_cast<uint32_t>(m_terms.size());
-        if (kind[g] == kEquation) m_terms.push_back({eqOf[g], 1.0});
-        else if (kind[g] == kSlave) m_terms.insert(m_terms.end(), slaveTerms[g].begin(), slaveTerms[g].end());
-    }
-    if (m_terms.size() > UINT32_MAX) throw std::length_error("too many dof terms");   // the starts above wrapped
-    m_termStart[ndof] = static_cast<uint32_t>(m_terms.size());
-    // Keep the dof kinds for load checks (connected flag reused as kind).
-    m_connected = std::move(kind);
 
     // Master nodes reached from each linked node, for the pattern (none without a slave dof: every
     // term is then the node's own equation).
-    m_masterStart.assign(nn + 1, 0);
-    m_masters.clear();
+    m_masterStart[0] = 0;
     for (size_t n = 0; anySlave && n < nn; ++n) {
         const size_t from = m_masters.size();
         for (int k = 0; k < 6; ++k) {
-            size_t g = n * 6 + k;
-            for (int64_t t = m_termStart[g]; t < m_termStart[g + 1]; ++t) {
-                int node = static_cast<int>(m_eqDof[m_terms[t].eq] / 6);
+            for (const DofTerm& t : TermsOf(static_cast<int64_t>(n) * 6 + k)) {
+                int node = static_cast<int>(m_eqDof[t.eq] / 6);
                 if (node != static_cast<int>(n) &&
                     std::find(m_masters.begin() + static_cast<std::ptrdiff_t>(from), m_masters.end(), node) == m_masters.end())
                     m_masters.push_back(node);
@@ -824,26 +881,9 @@ void FeaSystem::NumberEquations(FeaLog& log, bool orderingInput)
 
 int FeaSystem::AssemblyParts() const
 {
-    // Every part walks all elements: below some thousand nodes one part does it all.
+    // Below some thousand nodes one part does it all.
     if (m_model->nodes.size() < 4096) return 1;
     return std::clamp(ProcessThreadCount(), 1, 16);
-}
-
-template <class Visit>
-void FeaSystem::ForEachActiveElement(Visit&& visit) const
-{
-    const FeaModel& model = *m_model;
-    for (size_t i = 0; i < model.plates.size(); ++i)
-        if (m_plateActive[i]) visit(model.plates[i].node, model.plates[i].nodeCount);
-    for (size_t i = 0; i < model.frames.size(); ++i)
-        if (m_frameActive[i]) visit(model.frames[i].node, 2);
-    for (size_t i = 0; i < model.solids.size(); ++i)
-        if (m_solidActive[i]) visit(model.solids[i].node, model.solids[i].nodeCount);
-    for (size_t i = 0; i < model.springs.size(); ++i) {
-        if (!m_springActive[i]) continue;
-        const int nodes[2] = {model.springs[i].node, model.springs[i].node2};
-        visit(nodes, nodes[1] >= 0 ? 2 : 1);
-    }
 }
 
 void FeaSystem::BuildPattern(bool populateValues)
@@ -851,166 +891,338 @@ void FeaSystem::BuildPattern(bool populateValues)
     const size_t nn = m_model->nodes.size();
     const int parts = AssemblyParts();
     // Equations of each node (contiguous, node-major numbering).
-    std::vector<int64_t> firstEq(nn, -1), lastEq(nn, -2);
-    for (int64_t e = 0; e < m_neq; ++e) {
-        size_t n = static_cast<size_t>(m_eqDof[e] / 6);
-        if (firstEq[n] < 0) firstEq[n] = e;
-        lastEq[n] = e;
+    std::vector<int64_t, UnmadeItems<int64_t>> firstEq, lastEq;
+    if (m_nodeFirstEq.size() == nn && m_nodeLastEq.size() == nn) {   // the numbering's, once
+        firstEq.swap(m_nodeFirstEq);
+        lastEq.swap(m_nodeLastEq);
+    } else {
+        firstEq.assign(nn, -1);
+        lastEq.assign(nn, -2);
+        for (int64_t e = 0; e < m_neq; ++e) {
+            size_t n = static_cast<size_t>(m_eqDof[e] / 6);
+            if (firstEq[n] < 0) firstEq[n] = e;
+            lastEq[n] = e;
+        }
     }
-    // Node graph: every pair (a <= b) of (effective) nodes of an element. Each part keeps, for
-    // every node b of its range, the nodes a <= b it meets, ascending.
-    std::vector<int> nodeCut(static_cast<size_t>(parts) + 1);
-    for (int t = 0; t <= parts; ++t) nodeCut[t] = static_cast<int>(nn * static_cast<size_t>(t) / static_cast<size_t>(parts));
-    std::vector<std::vector<int>> lower(static_cast<size_t>(parts));
-    std::vector<std::vector<size_t>> lowerStart(static_cast<size_t>(parts));   // per node of the part, into lower
-    const size_t expected = m_model->plates.size() * 10 + m_model->frames.size() * 3 + m_model->springs.size() * 2 + nn;
+    // Node graph: two (effective) nodes of an element meet, and a linked node meets its masters.
+    // Each range of nodes keeps, for every node b in it, the nodes b meets, ascending, b among them:
+    // those up to b (its columns' rows) and, for the ordering's graph, those above it too.
+    const FeaModel& model = *m_model;
+    const bool graph = !m_orderingNodes.empty();
+    const bool linked = !m_masters.empty();
+    // Ranges of nodes, some for each thread (one that starts late leaves its share to the others).
+    const int ranges = parts > 1 ? std::min(64, 4 * parts) : 1;
+    std::vector<int> nodeCut(static_cast<size_t>(ranges) + 1);
+    for (int t = 0; t <= ranges; ++t) nodeCut[t] = static_cast<int>(nn * static_cast<size_t>(t) / static_cast<size_t>(ranges));
+    const double rangesPerNode = nn > 0 ? static_cast<double>(ranges) / static_cast<double>(nn) : 0.0;
+    auto rangeOf = [&](int n) {
+        int t = std::min(ranges - 1, static_cast<int>(n * rangesPerNode));
+        while (nodeCut[t] > n) --t;
+        while (nodeCut[t + 1] <= n) ++t;
+        return t;
+    };
+    const size_t plates = model.plates.size(), frames = model.frames.size(), solids = model.solids.size();
+    const size_t elements = plates + frames + solids + model.springs.size();
+    // Element i's nodes (plates, frames, solids, springs in turn) and their masters, count of them
+    // (0 when it is not active); two and eff hold them where the element does not.
+    auto anyEffective = [&](size_t i, int* two, std::vector<int>& eff, int& count) -> const int* {
+        const int* nodes;
+        if (i < plates) {
+            count = m_plateActive[i] ? model.plates[i].nodeCount : 0;
+            nodes = model.plates[i].node;
+        } else if (i < plates + frames) {
+            count = m_frameActive[i - plates] ? 2 : 0;
+            nodes = model.frames[i - plates].node;
+        } else if (i < plates + frames + solids) {
+            count = m_solidActive[i - plates - frames] ? model.solids[i - plates - frames].nodeCount : 0;
+            nodes = model.solids[i - plates - frames].node;
+        } else {
+            const size_t s = i - plates - frames - solids;
+            two[0] = model.springs[s].node;
+            two[1] = model.springs[s].node2;
+            count = m_springActive[s] ? (two[1] >= 0 ? 2 : 1) : 0;
+            nodes = two;
+        }
+        if (!linked || count == 0) return nodes;
+        eff.assign(nodes, nodes + count);
+        for (int k = 0; k < count; ++k)
+            for (size_t q = m_masterStart[nodes[k]]; q < m_masterStart[nodes[k] + 1]; ++q) eff.push_back(m_masters[q]);
+        count = static_cast<int>(eff.size());
+        return eff.data();
+    };
+    auto effective = [&](size_t i, int* two, std::vector<int>& eff, int& count) -> const int* {
+        if (linked || i >= plates) return anyEffective(i, two, eff, count);
+        count = m_plateActive[i] ? model.plates[i].nodeCount : 0;   // most often
+        return model.plates[i].node;
+    };
+    // The ranges that hold a node of each element (a bit each), in chunks of elements side by side,
+    // and how many elements of each chunk each range has, and their nodes; with them the nodes with
+    // equations (the graph's) counted in as many pieces, and the columns' starts made.
+    const std::unique_ptr<uint64_t[]> rangeBits(new uint64_t[elements]);
+    const std::vector<size_t> chunkCut = ListPieces(elements);
+    const int chunks = static_cast<int>(chunkCut.size()) - 1;
+    struct Share {
+        uint32_t elements = 0, nodes = 0;
+    };
+    std::vector<Share> chunkShare(static_cast<size_t>(chunks) * static_cast<size_t>(ranges));
+    std::vector<int32_t> graphNodes(static_cast<size_t>(chunks), 0);
     m_pattern.n = m_neq;
-    m_pattern.colStart.assign(static_cast<size_t>(m_neq) + 1, 0);
-    RunParallel(parts, 1, [&](int t) {
-        const int lo = nodeCut[t], hi = nodeCut[t + 1];
-        std::vector<std::pair<int, int>> pairs;   // (a, b), b in the range
-        pairs.reserve(expected / static_cast<size_t>(parts) + 16);
+    RunParallel(chunks, 1, [&](int k) {
+        if (k == 0) {   // every column's end is written by its range below
+            m_pattern.colStart.resize(static_cast<size_t>(m_neq) + 1);
+            m_pattern.colStart[0] = 0;
+        }
+        for (size_t n = nn * static_cast<size_t>(k) / static_cast<size_t>(chunks);
+             graph && n < nn * static_cast<size_t>(k + 1) / static_cast<size_t>(chunks); ++n)
+            graphNodes[k] += firstEq[n] >= 0;
+        int two[2], count;
         std::vector<int> eff;
-        ForEachActiveElement([&](const int* nodes, int count) {
-            eff.assign(nodes, nodes + count);
-            for (int i = 0; i < count; ++i)
-                for (size_t k = m_masterStart[nodes[i]]; k < m_masterStart[nodes[i] + 1]; ++k) eff.push_back(m_masters[k]);
-            const auto [mn, mx] = std::minmax_element(eff.begin(), eff.end());
-            if (*mx < lo || *mn >= hi) return;
-            for (int b : eff) {
-                if (b < lo || b >= hi) continue;
-                for (int a : eff)
-                    if (a <= b) pairs.emplace_back(a, b);
+        Share* const share = chunkShare.data() + static_cast<size_t>(k) * ranges;
+        for (size_t i = chunkCut[k]; i < chunkCut[k + 1]; ++i) {
+            const int* e = effective(i, two, eff, count);
+            uint64_t bits = 0;
+            if (count > 0) {
+                const auto [low, high] = std::minmax_element(e, e + count);
+                const int t = rangeOf(*low);
+                if (*high < nodeCut[t + 1]) bits = uint64_t{1} << t;
+                else
+                    for (int q = 0; q < count; ++q) bits |= uint64_t{1} << rangeOf(e[q]);
             }
-        });
-        for (int n = lo; n < hi; ++n) pairs.emplace_back(n, n);
+            rangeBits[i] = bits;
+            for (uint64_t b = bits; b != 0; b &= b - 1) {
+                Share& s = share[std::countr_zero(b)];
+                ++s.elements;
+                s.nodes += static_cast<uint32_t>(count);
+            }
+        }
+    }, parts);
+    // The nodes each linked node is a master of.
+    std::vector<size_t> slaveStart;
+    std::vector<int> slaves;
+    if (linked) {
+        slaveStart.assign(nn + 1, 0);
+        for (int m : m_masters) ++slaveStart[static_cast<size_t>(m) + 1];
+        for (size_t n = 0; n < nn; ++n) slaveStart[n + 1] += slaveStart[n];
+        slaves.resize(m_masters.size());
+        std::vector<size_t> at(slaveStart.begin(), slaveStart.end() - 1);
         for (size_t n = 0; n < nn; ++n)
-            for (size_t k = m_masterStart[n]; k < m_masterStart[n + 1]; ++k) {
-                const int m = m_masters[k];
-                const int b = std::max<int>(static_cast<int>(n), m);
-                if (b >= lo && b < hi) pairs.emplace_back(std::min<int>(static_cast<int>(n), m), b);
-            }
-        // By b (counting), then each node's list sorted and without repeats.
-        std::vector<size_t> start(static_cast<size_t>(hi - lo) + 1, 0);
-        for (const auto& e : pairs) ++start[static_cast<size_t>(e.second - lo) + 1];
-        for (int n = lo; n < hi; ++n) start[n - lo + 1] += start[n - lo];
-        std::vector<int> rows(pairs.size());
+            for (size_t q = m_masterStart[n]; q < m_masterStart[n + 1]; ++q) slaves[at[m_masters[q]]++] = static_cast<int>(n);
+    }
+    struct RangeLists {
+        std::vector<int, UnmadeItems<int>> nodes;
+        std::vector<size_t> start;   // per node of the range, + 1: into nodes
+        std::vector<size_t> upTo;    // per node of the range: the end of those up to it
+        int64_t entries = 0;         // of the range's columns
+        int32_t vertices = 0, edges = 0;   // the graph's nodes in the range, and their neighbours
+    };
+    std::vector<RangeLists> lists(static_cast<size_t>(ranges));
+    // The graph's node of every node with equations (in node order), counted from its range's first.
+    std::vector<int32_t, UnmadeItems<int32_t>> vertex(graph ? nn : 0);
+    NodeAdjacency& adjacency = m_orderingGraph;
+    RunParallel(ranges, 1, [&](int t) {
+        // The graph's rows' starts made beside the lists (written with the rows).
+        if (t == 0 && graph)
+            adjacency.xadj.assign(static_cast<size_t>(std::accumulate(graphNodes.begin(), graphNodes.end(), 0)) + 1, 0);
+        const int lo = nodeCut[t], hi = nodeCut[t + 1];
+        const size_t range = static_cast<size_t>(hi - lo);
+        RangeLists& part = lists[t];
+        // The nodes of the elements with a node in the range, element after element, and the
+        // nodes that the range's nodes can meet.
+        uint32_t mine = 0, mineNodes = 0;
+        for (int k = 0; k < chunks; ++k) {
+            mine += chunkShare[static_cast<size_t>(k) * ranges + t].elements;
+            mineNodes += chunkShare[static_cast<size_t>(k) * ranges + t].nodes;
+        }
+        std::vector<int, UnmadeItems<int>> elementNodes(mineNodes);
+        std::vector<uint32_t, UnmadeItems<uint32_t>> elementStart(mine + 1);
+        int reachLo = lo, reachHi = hi;
         {
-            std::vector<size_t> at(start.begin(), start.end() - 1);
-            for (const auto& e : pairs) rows[at[static_cast<size_t>(e.second - lo)]++] = e.first;
-        }
-        pairs = {};
-        size_t out = 0;
-        for (int n = lo; n < hi; ++n) {
-            auto b0 = rows.begin() + static_cast<std::ptrdiff_t>(start[n - lo]);
-            auto b1 = rows.begin() + static_cast<std::ptrdiff_t>(start[n - lo + 1]);
-            std::sort(b0, b1);
-            start[n - lo] = out;
-            for (auto it = b0; it != b1; ++it)
-                if (it == b0 || *it != *(it - 1)) rows[out++] = *it;
-        }
-        start[static_cast<size_t>(hi - lo)] = out;
-        rows.resize(out);
-        // Entries of the part's columns.
-        for (int n = lo; n < hi; ++n) {
-            if (firstEq[n] < 0) continue;
-            int64_t below = 0;
-            for (size_t e = start[n - lo]; e < start[n - lo + 1]; ++e) {
-                int a = rows[e];
-                if (a != n && firstEq[a] >= 0) below += lastEq[a] - firstEq[a] + 1;
+            int two[2], count;
+            std::vector<int> eff;
+            uint32_t j = 0, at = 0;
+            elementStart[0] = 0;
+            for (int k = 0; k < chunks; ++k) {
+                if (chunkShare[static_cast<size_t>(k) * ranges + t].elements == 0) continue;
+                for (size_t i = chunkCut[k]; i < chunkCut[k + 1]; ++i) {
+                    if (!(rangeBits[i] >> t & 1u)) continue;
+                    const int* e = effective(i, two, eff, count);
+                    for (int q = 0; q < count; ++q) {
+                        reachLo = std::min(reachLo, e[q]);
+                        reachHi = std::max(reachHi, e[q] + 1);
+                        elementNodes[at++] = e[q];
+                    }
+                    elementStart[++j] = at;
+                }
             }
-            for (int64_t col = firstEq[n]; col <= lastEq[n]; ++col)
-                m_pattern.colStart[col + 1] = below + (col - firstEq[n] + 1);
         }
-        lower[t] = std::move(rows);
-        lowerStart[t] = std::move(start);
-    });
-    if (!m_orderingNodes.empty()) OrderingGraph(nodeCut, lower, lowerStart, firstEq);
-    for (int64_t c = 0; c < m_neq; ++c) m_pattern.colStart[c + 1] += m_pattern.colStart[c];
-    const size_t nnz = static_cast<size_t>(m_pattern.colStart[m_neq]);
-    // Every entry's row is written below: the list's pages made present, its items left unmade.
+        size_t links = 0;
+        for (int b = lo; linked && b < hi; ++b) {
+            for (size_t q = m_masterStart[b]; q < m_masterStart[b + 1]; ++q) {
+                reachLo = std::min(reachLo, m_masters[q]);
+                reachHi = std::max(reachHi, m_masters[q] + 1);
+            }
+            for (size_t q = slaveStart[b]; q < slaveStart[b + 1]; ++q) {
+                reachLo = std::min(reachLo, slaves[q]);
+                reachHi = std::max(reachHi, slaves[q] + 1);
+            }
+            links += m_masterStart[b + 1] - m_masterStart[b] + slaveStart[b + 1] - slaveStart[b];
+        }
+        // The elements at each node of the range, counted, then placed; with them the most nodes
+        // the range's lists can hold.
+        std::vector<uint32_t> at(range + 1, 0);
+        size_t most = range + links;
+        for (uint32_t j = 0; j < mine; ++j)
+            for (uint32_t q = elementStart[j]; q < elementStart[j + 1]; ++q) {
+                const int a = elementNodes[q];
+                if (a < lo || a >= hi) continue;
+                ++at[static_cast<size_t>(a - lo) + 1];
+                most += elementStart[j + 1] - elementStart[j];
+            }
+        for (size_t n = 0; n < range; ++n) at[n + 1] += at[n];
+        std::vector<uint32_t> incident(at[range]);
+        {
+            std::vector<uint32_t> fill(at.begin(), at.end() - 1);
+            for (uint32_t j = 0; j < mine; ++j)
+                for (uint32_t q = elementStart[j]; q < elementStart[j + 1]; ++q) {
+                    const int a = elementNodes[q];
+                    if (a >= lo && a < hi) incident[fill[static_cast<size_t>(a - lo)]++] = j;
+                }
+        }
+        // Each node's list: the nodes it meets, each once (those up to it alone without the graph),
+        // sorted.
+        part.start.resize(range + 1);
+        part.upTo.resize(range);
+        part.nodes.resize(most);
+        int* const nodes = part.nodes.data();
+        std::vector<int> metBy(static_cast<size_t>(reachHi - reachLo), -1);   // the last node that met each
+        int* const seen = metBy.data() - reachLo;
+        size_t end = 0;
+        int64_t entries = 0;
+        int32_t vertices = 0, edges = 0;
+        for (int b = lo; b < hi; ++b) {
+            const size_t from = end;
+            part.start[b - lo] = from;
+            nodes[end++] = b;
+            seen[b] = b;
+            size_t lower = 0;   // of them below b
+            auto meet = [&](int a) {   // without branches: half of them are met twice
+                const bool fresh = seen[a] != b && (graph || a < b);
+                seen[a] = b;
+                nodes[end] = a;
+                end += fresh;
+                lower += fresh && a < b;
+            };
+            for (uint32_t q = at[b - lo]; q < at[b - lo + 1]; ++q) {
+                const uint32_t j = incident[q];
+                for (uint32_t k = elementStart[j]; k < elementStart[j + 1]; ++k) meet(elementNodes[k]);
+            }
+            if (linked) {
+                for (size_t q = m_masterStart[b]; q < m_masterStart[b + 1]; ++q) meet(m_masters[q]);
+                for (size_t q = slaveStart[b]; q < slaveStart[b + 1]; ++q) meet(slaves[q]);
+            }
+            int* const v = nodes + from;
+            const size_t n = end - from;
+            if (n > 32) {
+                std::sort(v, v + n);
+            } else {
+                for (size_t i = 1; i < n; ++i) {
+                    const int a = v[i];
+                    size_t j = i;
+                    for (; j > 0 && v[j - 1] > a; --j) v[j] = v[j - 1];
+                    v[j] = a;
+                }
+            }
+            part.upTo[b - lo] = from + lower + 1;
+            // Entries of the node's columns, and its neighbours in the graph.
+            if (firstEq[b] < 0) continue;
+            int64_t below = 0;
+            int32_t met = 0;
+            for (size_t i = 0; i < n; ++i) {
+                const int a = v[i];
+                if (a == b || firstEq[a] < 0) continue;
+                ++met;
+                if (a < b) below += lastEq[a] - firstEq[a] + 1;
+            }
+            for (int64_t col = firstEq[b]; col <= lastEq[b]; ++col) {
+                m_pattern.colStart[col + 1] = below + (col - firstEq[b] + 1);
+                entries += below + (col - firstEq[b] + 1);
+            }
+            if (!graph) continue;
+            vertex[b] = vertices++;
+            edges += met;
+        }
+        part.start[range] = end;
+        part.nodes.resize(end);
+        part.entries = entries;
+        part.vertices = vertices;
+        part.edges = edges;
+    }, parts);
+    // Where each range's entries and graph rows start.
+    std::vector<int64_t> entriesBefore(static_cast<size_t>(ranges) + 1, 0);
+    std::vector<int32_t> verticesBefore(static_cast<size_t>(ranges) + 1, 0), edgesBefore(static_cast<size_t>(ranges) + 1, 0);
+    for (int t = 0; t < ranges; ++t) {
+        entriesBefore[t + 1] = entriesBefore[t] + lists[t].entries;
+        verticesBefore[t + 1] = verticesBefore[t] + lists[t].vertices;
+        edgesBefore[t + 1] = edgesBefore[t] + lists[t].edges;
+    }
+    if (graph) adjacency.adjncy.resize(static_cast<size_t>(edgesBefore[ranges]));
+    const size_t nnz = static_cast<size_t>(entriesBefore[ranges]);
+    // Every entry's row is written below: the list's items left unmade.
     m_pattern.rowIndex.clear();
     m_pattern.rowIndex.reserve(nnz);
-    PopulateSideBySide(m_pattern.rowIndex.data(), nnz * sizeof(int64_t), parts);
     m_pattern.rowIndex.resize(nnz);
-    // The values' block too: each part brings in the pages of its own entries once their rows are
-    // written (the kernel's share of it beside the other parts' writes). While they came in beside
-    // the analysis the process's memory map was held, and the analysis's first blocks waited for it.
     m_values.clear();
     if (populateValues) m_values.reserve(nnz);
-    RunParallel(parts, 1, [&](int t) {
+    auto writeRange = [&](int t) {
         const int lo = nodeCut[t], hi = nodeCut[t + 1];
-        const std::vector<int>& rows = lower[t];
-        const std::vector<size_t>& start = lowerStart[t];
-        int64_t first = -1, end = -1;   // the part's entries
+        const RangeLists& part = lists[t];
+        int64_t next = entriesBefore[t];   // where the next column starts
         for (int n = lo; n < hi; ++n) {
             if (firstEq[n] < 0) continue;
-            if (first < 0) first = m_pattern.colStart[firstEq[n]];
-            end = m_pattern.colStart[lastEq[n] + 1];
+            // The node's first column: the equations of the nodes below it that it meets, then its
+            // own first; each further column those again and its own up to it.
+            int64_t* const first = m_pattern.rowIndex.data() + next;
+            int64_t* p = first;
+            for (size_t e = part.start[n - lo]; e < part.upTo[n - lo]; ++e) {
+                const int a = part.nodes[e];
+                if (a == n || firstEq[a] < 0) continue;
+                for (int64_t r = firstEq[a]; r <= lastEq[a]; ++r) *p++ = r;
+            }
+            const std::ptrdiff_t below = p - first;
             for (int64_t col = firstEq[n]; col <= lastEq[n]; ++col) {
-                int64_t p = m_pattern.colStart[col];
-                for (size_t e = start[n - lo]; e < start[n - lo + 1]; ++e) {
-                    int a = rows[e];
-                    if (a == n || firstEq[a] < 0) continue;
-                    for (int64_t r = firstEq[a]; r <= lastEq[a]; ++r) m_pattern.rowIndex[p++] = r;
-                }
-                for (int64_t r = firstEq[n]; r <= col; ++r) m_pattern.rowIndex[p++] = r;
+                if (col > firstEq[n]) p = std::copy(first, first + below, p);
+                for (int64_t r = firstEq[n]; r <= col; ++r) *p++ = r;
+                next += m_pattern.colStart[col + 1];
+                m_pattern.colStart[col + 1] = next;
             }
         }
-        if (populateValues && parts > 1 && first >= 0 && nnz * sizeof(double) >= (size_t{4} << 20))
-            PopulateForWrite(m_values.data() + first, static_cast<size_t>(end - first) * sizeof(double));
-    });
-}
-
-void FeaSystem::OrderingGraph(const std::vector<int>& nodeCut, const std::vector<std::vector<int>>& lower,
-                              const std::vector<std::vector<size_t>>& lowerStart, const std::vector<int64_t>& firstEq)
-{
-    const size_t nn = m_model->nodes.size();
-    const int parts = static_cast<int>(nodeCut.size()) - 1;
-    // The nodes with equations, in their order (that of their equations), are the graph's.
-    std::vector<int32_t> vertex(nn, -1);
-    int32_t g = 0;
-    for (size_t n = 0; n < nn; ++n)
-        if (firstEq[n] >= 0) vertex[n] = g++;
-    // A node's row: the nodes below it that it meets (its lower list, ascending), then those above it
-    // that meet it, put in by their own lists and sorted.
-    std::vector<int32_t> below(static_cast<size_t>(g), 0), above(static_cast<size_t>(g), 0);
-    auto eachBelow = [&](int t, auto&& edge) {
-        const int lo = nodeCut[t], hi = nodeCut[t + 1];
-        const std::vector<int>& rows = lower[t];
-        const std::vector<size_t>& start = lowerStart[t];
+        if (!graph) return;
+        // A node's row in the graph: the graph's nodes it meets but itself, ascending as the nodes are.
+        int32_t v = verticesBefore[t], at = edgesBefore[t];
         for (int n = lo; n < hi; ++n) {
-            const int32_t v = vertex[n];
-            if (v < 0) continue;
-            for (size_t e = start[n - lo]; e < start[n - lo + 1]; ++e)
-                if (rows[e] != n && vertex[rows[e]] >= 0) edge(v, vertex[rows[e]]);
+            if (firstEq[n] < 0) continue;
+            for (size_t e = part.start[n - lo]; e < part.start[n - lo + 1]; ++e) {
+                const int a = part.nodes[e];
+                if (a == n || firstEq[a] < 0) continue;
+                adjacency.adjncy[at++] = vertex[a] + verticesBefore[a >= lo && a < hi ? t : rangeOf(a)];
+            }
+            adjacency.xadj[++v] = at;
         }
     };
-    RunParallel(parts, 1, [&](int t) {
-        eachBelow(t, [&](int32_t v, int32_t u) {
-            ++below[v];
-            std::atomic_ref<int32_t>(above[u]).fetch_add(1, std::memory_order_relaxed);
-        });
-    });
-    NodeAdjacency& graph = m_orderingGraph;
-    graph.xadj.assign(static_cast<size_t>(g) + 1, 0);
-    for (int32_t v = 0; v < g; ++v) graph.xadj[v + 1] = graph.xadj[v] + below[v] + above[v];
-    graph.adjncy.resize(static_cast<size_t>(graph.xadj[g]));
-    std::fill(above.begin(), above.end(), 0);
-    RunParallel(parts, 1, [&](int t) {
-        int32_t at = -1, v0 = -1;
-        eachBelow(t, [&](int32_t v, int32_t u) {
-            if (v != v0) at = graph.xadj[v], v0 = v;
-            graph.adjncy[at++] = u;
-            graph.adjncy[graph.xadj[u] + below[u] + std::atomic_ref<int32_t>(above[u]).fetch_add(1, std::memory_order_relaxed)] = v;
-        });
-    });
-    RunParallel(parts, 1, [&](int t) {
-        const int32_t v0 = static_cast<int32_t>(int64_t{g} * t / parts);
-        const int32_t v1 = static_cast<int32_t>(int64_t{g} * (t + 1) / parts);
-        for (int32_t v = v0; v < v1; ++v)
-            std::sort(graph.adjncy.begin() + graph.xadj[v] + below[v], graph.adjncy.begin() + graph.xadj[v + 1]);
-    });
+    // A thread's ranges in turn: the pages of their entries' rows brought in first, and once the rows
+    // are written those of their values (the kernel's share of it beside the other threads' writes).
+    // While the values' pages came in beside the analysis the process's memory map was held, and the
+    // analysis's first blocks waited for it.
+    const bool populate = parts > 1 && nnz * sizeof(double) >= (size_t{4} << 20);
+    RunParallel(parts, 1, [&](int g) {
+        const int t0 = ranges * g / parts, t1 = ranges * (g + 1) / parts;
+        const int64_t first = entriesBefore[t0], end = entriesBefore[t1];
+        if (populate && end > first)
+            PopulateForWrite(m_pattern.rowIndex.data() + first, static_cast<size_t>(end - first) * sizeof(int64_t));
+        for (int t = t0; t < t1; ++t) writeRange(t);
+        if (populate && populateValues && end > first)
+            PopulateForWrite(m_values.data() + first, static_cast<size_t>(end - first) * sizeof(double));
+    }, parts);
 }
 
 void FeaSystem::Scatter(const int* nodes, int nodeCount, const double* k, int order, int64_t c0, int64_t c1,
@@ -1026,10 +1238,11 @@ void FeaSystem::Scatter(const int* nodes, int nodeCount, const double* k, int or
     const int ndofs = 6 * nodeCount;
     for (int i = 0; i < ndofs; ++i) {
         int64_t g = static_cast<int64_t>(nodes[i / 6]) * 6 + i % 6;
-        if (m_termStart[g + 1] == m_termStart[g]) continue;
+        const DofTerms of = TermsOf(g);
+        if (of.empty()) continue;
         idx[count] = i;
         from[count++] = static_cast<int>(terms.size());
-        terms.insert(terms.end(), m_terms.begin() + m_termStart[g], m_terms.begin() + m_termStart[g + 1]);
+        terms.insert(terms.end(), of.begin(), of.end());
     }
     from[count] = static_cast<int>(terms.size());
     const int64_t* rows = m_pattern.rowIndex.data();
@@ -1101,8 +1314,7 @@ void FeaSystem::SpringVector(int spring, std::vector<DofTerm>& v) const
         for (int k = 0; k < 3; ++k) {
             if (d[k] == 0.0) continue;
             int64_t g = static_cast<int64_t>(node) * 6 + k;
-            for (int64_t t = m_termStart[g]; t < m_termStart[g + 1]; ++t)
-                v.push_back({m_terms[t].eq, sign * d[k] * m_terms[t].coef});
+            for (const DofTerm& t : TermsOf(g)) v.push_back({t.eq, sign * d[k] * t.coef});
         }
     };
     add(s.node, 1.0);
@@ -1148,9 +1360,9 @@ void FeaSystem::AssembleAll(ElementCache& cache)
         it.last = -1;
         for (int i = 0; i < 6 * nodeCount; ++i) {
             const int64_t g = static_cast<int64_t>(nodes[i / 6]) * 6 + i % 6;
-            for (int64_t t = m_termStart[g]; t < m_termStart[g + 1]; ++t) {
-                it.first = std::min(it.first, m_terms[t].eq);
-                it.last = std::max(it.last, m_terms[t].eq);
+            for (const DofTerm& t : TermsOf(g)) {
+                it.first = std::min(it.first, t.eq);
+                it.last = std::max(it.last, t.eq);
             }
         }
     };

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,26 @@ class FeaLog;
 struct DofTerm {
     int64_t eq;
     double coef;
+};
+
+/// The ordering's input lists, left unmade (their pages first touched where they are filled).
+using EquationNodeList = std::vector<int64_t, UnmadeItems<int64_t>>;
+using NodeXyzList = std::vector<double, UnmadeItems<double>>;
+
+/// The terms of one dof: a run of its system's list, or its own equation alone.
+class DofTerms {
+public:
+    DofTerms() = default;
+    DofTerms(const DofTerm* begin, const DofTerm* end) : m_list(begin), m_count(static_cast<size_t>(end - begin)) {}
+    explicit DofTerms(int64_t eq) : m_count(1), m_one{eq, 1.0} {}
+    const DofTerm* begin() const { return m_list ? m_list : &m_one; }
+    const DofTerm* end() const { return begin() + m_count; }
+    bool empty() const { return m_count == 0; }
+
+private:
+    const DofTerm* m_list = nullptr;
+    size_t m_count = 0;
+    DofTerm m_one{};
 };
 
 /// Element matrices evaluated once per distinct shape (translation-invariant key).
@@ -75,7 +96,12 @@ public:
     bool SpringActive(int i) const { return m_springActive[i] != 0; }
 
     /// Terms of global dof g = 6·node + k (empty: fixed, unused or left out).
-    void TermsOf(int64_t g, const DofTerm*& begin, const DofTerm*& end) const;
+    DofTerms TermsOf(int64_t g) const
+    {
+        const uint32_t at = m_termStart[g], end = m_termStart[g + 1];
+        if (!m_slaveTerms) return end > at ? DofTerms(at) : DofTerms();
+        return DofTerms(m_terms.data() + at, m_terms.data() + end);
+    }
     /// Adds a force vector of one dof (kN or kN·m) into an equation-space column.
     void AddDofLoad(int64_t g, double value, double* column) const;
     /// Node displacements (6 per node) from an equation-space solution, in pieces side by side.
@@ -111,7 +137,7 @@ public:
     /// The two above for the factor's analysis: those Build made before the analysis it runs beside
     /// the assembly (handed over once), else made here; with them the node graph of the pattern
     /// (SparseCholesky::SetNodeAdjacency) where Build made it, else empty.
-    void TakeOrderingInput(std::vector<int64_t>& equationNodes, std::vector<double>& nodeXyz, NodeAdjacency& graph);
+    void TakeOrderingInput(EquationNodeList& equationNodes, NodeXyzList& nodeXyz, NodeAdjacency& graph);
     /// Hands lists that neither the factor nor the solves read to be held packed meanwhile: those
     /// that the node loads read (loads), or the others (the messages, other loads and the results
     /// read them); counts and the matrix are not among them.
@@ -130,7 +156,7 @@ public:
     size_t FreeEquationCount() const { return m_freeEqs.size(); }
 
     /// Base branch stiffness of every spring (linear: k; combined: compression).
-    const std::vector<double>& BaseSpringStiffness() const { return m_springBaseK; }
+    std::span<const double> BaseSpringStiffness() const { return m_springBaseK; }
 
     /// Element matrices copied for the assembly (frames, and those the cache does not keep) before
     /// the elements so far are added, at most.
@@ -139,18 +165,12 @@ public:
 private:
     /// With orderingInput, the ordering's input (EquationNodes(), NodeCoordinates()) made in the same pass.
     void NumberEquations(FeaLog& log, bool orderingInput);
-    /// With populateValues, the values' block is reserved and its pages made present in the same pass.
+    /// With populateValues, the values' block is reserved and its pages made present in the same pass;
+    /// with the ordering's input there, the pattern's node graph for it (m_orderingGraph) is made too.
     void BuildPattern(bool populateValues = false);
-    /// The pattern's node graph for the ordering (m_orderingGraph), from the pattern's lists of the
-    /// nodes each node meets below it (per part of nodeCut) and each node's first equation.
-    void OrderingGraph(const std::vector<int>& nodeCut, const std::vector<std::vector<int>>& lower,
-                       const std::vector<std::vector<size_t>>& lowerStart, const std::vector<int64_t>& firstEq);
     void AssembleAll(ElementCache& cache);
     /// Threads of the pattern and the assembly (1 for a small model).
     int AssemblyParts() const;
-    /// visit(nodes, count) for every active plate, frame, solid and spring, in that order.
-    template <class Visit>
-    void ForEachActiveElement(Visit&& visit) const;
     /// Adds the terms of an element matrix (row-major, of the given order; 6 dofs per node) in
     /// columns [c0, c1).
     void Scatter(const int* nodes, int nodeCount, const double* k, int order, int64_t c0, int64_t c1,
@@ -166,19 +186,28 @@ private:
     int m_maxLevel = 1;
     bool m_planar = false;
     int64_t m_neq = 0;
-    std::vector<uint32_t> m_termStart;      // per global dof, into m_terms
+    // Per global dof, into m_terms; without slaves (m_slaveTerms false) a dof's one term is the
+    // equation at its start, and m_terms stays empty.
+    std::vector<uint32_t, UnmadeItems<uint32_t>> m_termStart;
     std::vector<DofTerm> m_terms;
-    std::vector<uint8_t> m_connected;       // per global dof
+    bool m_slaveTerms = false;
+    std::vector<uint8_t> m_connected;       // per global dof: connected, and once numbered its kind
     std::vector<uint8_t> m_plateActive, m_frameActive, m_solidActive, m_springActive;
-    std::vector<int64_t> m_eqDof;           // equation -> global dof
-    std::vector<int64_t> m_orderingNodes;   // EquationNodes() and NodeCoordinates() made by Build, until taken
-    std::vector<double> m_orderingXyz;
+    std::vector<int64_t, UnmadeItems<int64_t>> m_eqDof;   // equation -> global dof
+    EquationNodeList m_orderingNodes;   // EquationNodes() and NodeCoordinates() made by Build, until taken
+    NodeXyzList m_orderingXyz;
+    // The nodes with equations numbered in their order, with the ordering's input: each one's first
+    // equation (+ 1: the count), its equations' count, and every equation's node number there.
+    std::vector<int64_t> m_orderingFirst;
+    std::vector<int32_t> m_orderingWeight;
+    std::vector<int32_t, UnmadeItems<int32_t>> m_orderingGroupOf;
+    std::vector<int64_t, UnmadeItems<int64_t>> m_nodeFirstEq, m_nodeLastEq;   // per node (-1, -2: none), from the numbering to the pattern
     NodeAdjacency m_orderingGraph;          // made with the pattern beside the ordering's input, until taken
-    std::vector<size_t> m_masterStart;         // per node, + 1: into m_masters
+    std::vector<size_t, UnmadeItems<size_t>> m_masterStart;   // per node, + 1: into m_masters
     std::vector<int> m_masters;                // master nodes reached by each node's links, node by node
     SymmetricPattern m_pattern;
     std::vector<double> m_values;
-    std::vector<double> m_springBaseK;
+    std::vector<double, UnmadeItems<double>> m_springBaseK;   // every spring's, written by the springs' pass
     std::vector<int64_t> m_freeEqs;          // equations held at zero for want of stiffness
     std::vector<size_t> m_frameLoadOrder;   // load indices sorted by frame, then case
     std::vector<size_t> m_frameLoadStart;   // per frame, into m_frameLoadOrder

@@ -514,7 +514,7 @@ bool GroupsBlockFull(const SymmetricPattern& a, const std::vector<int64_t>& firs
 /// ranges of equations or of groups on parts threads; the graph does not depend on them. given, when
 /// of the groups' size, is the graph of a pattern made of whole node blocks (SetNodeAdjacency), taken
 /// as it is.
-bool BuildNodeGraph(const SymmetricPattern& a, const std::vector<int64_t>& group, int parts, NodeGraph& out,
+bool BuildNodeGraph(const SymmetricPattern& a, std::span<const int64_t> group, int parts, NodeGraph& out,
                     NodeAdjacency&& given)
 {
     const int64_t n = a.n;
@@ -524,6 +524,21 @@ bool BuildNodeGraph(const SymmetricPattern& a, const std::vector<int64_t>& group
     auto range = [&](int64_t size, int t) {
         return std::pair<int64_t, int64_t>{size * t / parts, size * (t + 1) / parts};
     };
+    // The groups' numbering given with the graph, of the graph's and the pattern's sizes, is taken.
+    if (!given.empty() && given.first.size() == given.xadj.size() && given.weight.size() + 1 == given.xadj.size() &&
+        given.groupOf.size() == static_cast<size_t>(n) && given.first.back() == n && given.xadj[0] == 0 &&
+        given.adjncy.size() == static_cast<size_t>(given.xadj.back())) {
+        const idx_t g = static_cast<idx_t>(given.weight.size());
+        out.nodes = g;
+        if (g < 2) return false;
+        out.blockFull = true;
+        out.first = std::move(given.first);
+        out.groupOf = std::move(given.groupOf);
+        out.weight = std::move(given.weight);
+        out.xadj = std::move(given.xadj);
+        out.adjncy = std::move(given.adjncy);
+        return true;
+    }
     // Groups numbered in equation ranges: each range counts the groups starting in it, then numbers them.
     std::vector<int64_t> starts(static_cast<size_t>(parts) + 1, 0);
     WorkerPool::Get().Run(parts, [&](int t) {
@@ -646,7 +661,7 @@ bool BuildNodeGraph(const SymmetricPattern& a, const std::vector<int64_t>& group
 /// Nested-dissection order of the node graph (position -> node): on the nodes' coordinates (xyz by
 /// group number) where they are given, the graph is not small and suits them (parts then gets the
 /// positions of the parts the dissection ordered apart), else by METIS; empty when METIS fails.
-std::vector<idx_t> NodeOrder(NodeGraph& graph, const std::vector<int64_t>& groups, const std::vector<double>& xyz,
+std::vector<idx_t> NodeOrder(NodeGraph& graph, std::span<const int64_t> groups, std::span<const double> xyz,
                              int threads, std::vector<std::pair<int32_t, int32_t>>& parts)
 {
     parts.clear();
@@ -3491,11 +3506,10 @@ bool SameEntries(const SymmetricPattern& a, const cholmod_factor& L, const Entry
 
 /// First equation of every group (and n), the groups' boundaries: all the analysis takes of them.
 /// Ranges of equations side by side: each counts the groups starting in it, then writes them.
-std::vector<int64_t> GroupStarts(const std::vector<int64_t>* groups, int parts)
+std::vector<int64_t> GroupStarts(std::span<const int64_t> g, int parts)
 {
     std::vector<int64_t> out;
-    if (!groups) return out;
-    const std::vector<int64_t>& g = *groups;
+    if (g.empty()) return out;
     const size_t n = g.size();
     std::vector<size_t> at(static_cast<size_t>(parts) + 1, 0);
     auto starts = [&](size_t e) { return e == 0 || g[e] != g[e - 1]; };
@@ -3599,7 +3613,7 @@ public:
         std::shared_ptr<const SharedSymbolic> symbolic;
         std::shared_ptr<const EntryPlaces> places;      // null: packed, or the pattern is kept instead
         std::shared_ptr<const PackedPlaces> packed;     // the places while no factor uses them whole
-        std::vector<int64_t> colStart;
+        decltype(SymmetricPattern::colStart) colStart;
         decltype(SymmetricPattern::rowIndex) rowIndex;
         // The symbolic factor while no factor uses it (symbolic then null): its arrays packed, the
         // rest of it with the arrays' pointers cleared, and which arrays it had of how many bytes.
@@ -3773,7 +3787,7 @@ public:
         for (auto& k : m_kept)
             if (k->symbolic == symbolic && !k->places) {
                 k->places = places;
-                k->colStart = std::vector<int64_t>{};
+                k->colStart = decltype(SymmetricPattern::colStart){};
                 k->rowIndex = decltype(SymmetricPattern::rowIndex){};
             }
     }
@@ -4134,6 +4148,11 @@ SparseCholesky::~SparseCholesky()
 
 bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, const std::vector<int64_t>* groups)
 {
+    return Analyze(pattern, err, groups ? std::span<const int64_t>(*groups) : std::span<const int64_t>());
+}
+
+bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, std::span<const int64_t> groups)
+{
     const auto t0 = std::chrono::steady_clock::now();
     Impl& d = *m_impl;
     NodeAdjacency given = std::move(m_adjacency);   // this analysis's alone
@@ -4173,7 +4192,7 @@ bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, 
             }
         });
     };
-    const std::vector<int64_t>* grouped = groups && static_cast<int64_t>(groups->size()) == m_n ? groups : nullptr;
+    const std::span<const int64_t> grouped = static_cast<int64_t>(groups.size()) == m_n ? groups : std::span<const int64_t>();
     const bool ownSymbolic = m_symbolic == Symbolic::Own;
     std::vector<int64_t> groupStarts;
     // The pattern's hash finds a kept analysis of it. Where none is of its size the hash only goes
@@ -4223,9 +4242,9 @@ bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, 
             std::vector<idx_t> order;
             std::vector<std::pair<int32_t, int32_t>> orderParts;
             const auto o0 = std::chrono::steady_clock::now();
-            if (grouped && BuildNodeGraph(pattern, *grouped, pattern.rowIndex.size() < (size_t{1} << 17) ? 1 : AnalysisThreads(m_threads), graph,
+            if (!grouped.empty() && BuildNodeGraph(pattern, grouped, pattern.rowIndex.size() < (size_t{1} << 17) ? 1 : AnalysisThreads(m_threads), graph,
                                           std::move(given)))
-                order = NodeOrder(graph, *grouped, m_coordinates, m_threads, orderParts);
+                order = NodeOrder(graph, grouped, Coordinates(), m_threads, orderParts);
             d.orderingSeconds = Seconds(o0);
             if (!order.empty() && graph.blockFull && ownSymbolic) {
                 d.factor = NodeSymbolic(graph, order, orderParts, AnalysisThreads(m_threads), &d.common);
@@ -4580,6 +4599,7 @@ void SparseCholesky::KeepFactorOnly()
     d.scratch = std::vector<NumericScratch>{};
     d.loadedDiagonal = std::vector<double>{};
     m_coordinates = std::vector<double>{};
+    m_freshCoordinates = {};
     d.nnz = 0;
     if (d.a) {
         d.a->p = nullptr;

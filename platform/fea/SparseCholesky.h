@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,7 +24,7 @@ namespace qelfea {
 /// Upper triangle of a symmetric matrix in compressed columns (rows sorted in each column).
 struct SymmetricPattern {
     int64_t n = 0;
-    std::vector<int64_t> colStart;          // n + 1
+    std::vector<int64_t, UnmadeItems<int64_t>> colStart;   // n + 1
     std::vector<int64_t, UnmadeItems<int64_t>> rowIndex;   // row of every stored entry (row <= column)
 
     /// Position of (row, col) with row <= col, or -1.
@@ -37,6 +38,11 @@ struct SymmetricPattern {
 struct NodeAdjacency {
     std::vector<int32_t> xadj;                            // nodes + 1
     std::vector<int32_t, UnmadeItems<int32_t>> adjncy;
+    // With the graph, or all empty: what the groups give, every node's first equation (and the
+    // equations' count after the last), its equations' count, and every equation's node.
+    std::vector<int64_t> first;
+    std::vector<int32_t> weight;
+    std::vector<int32_t, UnmadeItems<int32_t>> groupOf;
     bool empty() const { return xadj.empty(); }
 };
 
@@ -53,6 +59,8 @@ public:
     /// dissection, and the symbolic analysis where every node's block is whole, then run on the
     /// much smaller node graph.
     bool Analyze(const SymmetricPattern& pattern, std::string* err, const std::vector<int64_t>* groups = nullptr);
+    /// The same with the groups in a list of any kind (none when empty).
+    bool Analyze(const SymmetricPattern& pattern, std::string* err, std::span<const int64_t> groups);
     /// Numeric factorisation of values on the analysed pattern. On failure badColumn is the
     /// equation (original numbering) of the first zero, negative or vanishing pivot.
     bool Factorize(const std::vector<double>& values, int64_t& badColumn, std::string* err);
@@ -95,7 +103,16 @@ public:
     /// x, y, z of every node, by the node numbers Analyze is given as groups: the node graph is then
     /// dissected on them where that suits the mesh (else, and without them, ordered by METIS). Kept
     /// until KeepFactorOnly.
-    void SetNodeCoordinates(std::vector<double> xyz) { m_coordinates = std::move(xyz); }
+    void SetNodeCoordinates(std::vector<double> xyz)
+    {
+        m_coordinates = std::move(xyz);
+        m_freshCoordinates = {};
+    }
+    void SetNodeCoordinates(std::vector<double, UnmadeItems<double>> xyz)
+    {
+        m_freshCoordinates = std::move(xyz);
+        m_coordinates = {};
+    }
     /// The node graph of the next Analyze's pattern and groups, from the pattern's maker, whose
     /// pattern is made of whole node blocks (every column of a node holds all equations of the nodes
     /// it is coupled with, and its own node's up to the diagonal): taken for the graph Analyze would
@@ -170,6 +187,11 @@ private:
     Symbolic m_symbolic = Symbolic::Own;
     int m_threads = 0;
     std::vector<double> m_coordinates;
+    std::vector<double, UnmadeItems<double>> m_freshCoordinates;   // or these
+    std::span<const double> Coordinates() const
+    {
+        return m_coordinates.empty() ? std::span<const double>(m_freshCoordinates) : std::span<const double>(m_coordinates);
+    }
     NodeAdjacency m_adjacency;
 };
 

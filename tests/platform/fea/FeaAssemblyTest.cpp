@@ -77,11 +77,28 @@ std::unique_ptr<Built> Build(const std::string& text, int threads)
     return b;
 }
 
+/// A system built with the ordering's input taken beside it, as the factor's analysis takes it.
+struct BuiltWithOrdering : Built {
+    qelfea::EquationNodeList groups;
+    qelfea::NodeXyzList xyz;
+    qelfea::NodeAdjacency graph;
+};
+
+std::unique_ptr<BuiltWithOrdering> BuildTakingOrdering(const std::string& text, int threads)
+{
+    Threads t(threads);
+    auto b = std::make_unique<BuiltWithOrdering>();
+    qelfea::ParseKeywordText(text, "raft.dat", b->model);
+    qelfea::FeaLog log;
+    b->sys.Build(b->model, INT_MAX, true, b->cache, log, [&] { b->sys.TakeOrderingInput(b->groups, b->xyz, b->graph); });
+    return b;
+}
+
 /// Equation of dof k of node position n (-1 without one of its own).
 int64_t EquationOf(const FeaSystem& sys, int n, int k)
 {
-    const qelfea::DofTerm *b, *e;
-    sys.TermsOf(static_cast<int64_t>(n) * 6 + k, b, e);
+    const qelfea::DofTerms terms = sys.TermsOf(static_cast<int64_t>(n) * 6 + k);
+    const qelfea::DofTerm *b = terms.begin(), *e = terms.end();
     return e - b == 1 && b->coef == 1.0 && sys.EquationNodes()[static_cast<size_t>(b->eq)] == n ? b->eq : -1;
 }
 
@@ -122,8 +139,8 @@ TEST(FeaAssembly, NumberingInPiecesIsNodeByNode)
         ASSERT_EQ(sys.EquationCount(), 3 * static_cast<int64_t>(nn));
         for (int n = 0; n < nn; ++n)
             for (int k = 0; k < 6; ++k) {
-                const qelfea::DofTerm *t0, *t1;
-                sys.TermsOf(static_cast<int64_t>(n) * 6 + k, t0, t1);
+                const qelfea::DofTerms terms = sys.TermsOf(static_cast<int64_t>(n) * 6 + k);
+                const qelfea::DofTerm *t0 = terms.begin(), *t1 = terms.end();
                 if (k == 0 || k == 1 || k == 5) {
                     ASSERT_EQ(t1 - t0, 0) << "node " << n << " dof " << k;
                 } else {
@@ -162,9 +179,103 @@ TEST(FeaAssembly, GridPatternIsItsClosedForm)
             for (int r = 0; r <= k; ++r) rows.push_back(3 * int64_t{n} + r);
             colStart.push_back(static_cast<int64_t>(rows.size()));
         }
-    ASSERT_EQ(p.colStart, colStart);
+    ASSERT_EQ(std::vector<int64_t>(p.colStart.begin(), p.colStart.end()), colStart);
     ASSERT_EQ(p.rowIndex.size(), rows.size());
     for (size_t e = 0; e < rows.size(); ++e) ASSERT_EQ(p.rowIndex[e], rows[e]) << "entry " << e;
+}
+
+// The nodes' numbering handed to the ordering with the graph, on a grid of more nodes than one
+// piece with every 97th node held in every dof: the free nodes in turn, three equations each.
+TEST(FeaAssembly, OrderingNodesSkipHeldNodesAcrossPieces)
+{
+    constexpr int kCells = 130;   // 131 × 131 nodes
+    featest::Deck d;
+    featest::AddPlateMesh(d, kCells, kCells, 65.0, 65.0, 0.5);
+    for (int n = 1; n <= d.NodeCount(); ++n) d.VerticalSpring(n, n, 1000.0);
+    for (int n = 1; n <= d.NodeCount(); n += 97) d.Support(n, "1,1,1,1,1,1");
+    d.AddCase("Dead");
+    const auto b = BuildTakingOrdering(d.Text(), 8);
+    const FeaSystem& sys = b->sys;
+    const qelfea::EquationNodeList& groups = b->groups;
+    const qelfea::NodeAdjacency& graph = b->graph;
+    const int nn = d.NodeCount();
+    ASSERT_GT(nn, 1 << 14);
+    std::vector<int> freeNodes;
+    for (int n = 0; n < nn; ++n)
+        if (n % 97 != 0) freeNodes.push_back(n);
+    const size_t g = freeNodes.size();
+    ASSERT_EQ(sys.EquationCount(), 3 * static_cast<int64_t>(g));
+    ASSERT_EQ(graph.xadj.size(), g + 1);
+    ASSERT_EQ(graph.first.size(), g + 1);
+    ASSERT_EQ(graph.weight.size(), g);
+    ASSERT_EQ(graph.groupOf.size(), 3 * g);
+    for (size_t v = 0; v < g; ++v) {
+        ASSERT_EQ(graph.first[v], 3 * static_cast<int64_t>(v)) << "node " << v;
+        ASSERT_EQ(graph.weight[v], 3) << "node " << v;
+        for (int k = 0; k < 3; ++k) {
+            ASSERT_EQ(graph.groupOf[3 * v + k], static_cast<int32_t>(v)) << "node " << v;
+            ASSERT_EQ(groups[3 * v + k], freeNodes[v]) << "node " << v;
+        }
+    }
+    ASSERT_EQ(graph.first[g], 3 * static_cast<int64_t>(g));
+}
+
+// The raft's last row of nodes is linked to its first (slave (i, kN) to master (7i mod (kN + 1), 0)),
+// so a plate of the last cell row joins its two nodes below the slaves to both masters, nodes at the
+// other end of the numbering; a spring joins nodes 75 and 3000. The slaves have no equations: the
+// graph's nodes are the other nodes in order, uz, rx, ry each, and column 3v + d holds the three
+// equations of every node below v that v meets, then v's own up to d.
+TEST(FeaAssembly, LinkedRaftPatternAndGraphAreTheirClosedForm)
+{
+    std::string text = RaftText(false);
+    text.insert(text.find("*SPRING\n") + 8, "90001 T=0 N=75,3000 K=500.000000 DIR=0,0,1 G=1 L=1 TWR=1\n");
+    constexpr int w = kN + 1;
+    const int vertices = w * kN;   // node (i, j) of the rows below the last is vertex i + j w
+    auto vertex = [](int i, int j) { return i + j * w; };
+    std::vector<std::set<int>> want(static_cast<size_t>(vertices));
+    auto join = [&](int a, int b) {
+        if (a == b) return;
+        want[static_cast<size_t>(a)].insert(b);
+        want[static_cast<size_t>(b)].insert(a);
+    };
+    for (int j = 0; j < kN; ++j)
+        for (int i = 0; i < w; ++i)
+            for (int dj = -1; dj <= 1; ++dj)
+                for (int di = -1; di <= 1; ++di)
+                    if (i + di >= 0 && i + di < w && j + dj >= 0 && j + dj < kN) join(vertex(i, j), vertex(i + di, j + dj));
+    for (int c = 0; c < kN; ++c) {
+        const int cell[4] = {vertex(c, kN - 1), vertex(c + 1, kN - 1), vertex((7 * c) % w, 0), vertex((7 * (c + 1)) % w, 0)};
+        for (int a : cell)
+            for (int b : cell) join(a, b);
+    }
+    join(vertex(74 % w, 74 / w), vertex(2999 % w, 2999 / w));
+    std::vector<int64_t> colStart{0}, rows;
+    for (int v = 0; v < vertices; ++v)
+        for (int d = 0; d < 3; ++d) {
+            for (int u : want[static_cast<size_t>(v)])
+                if (u < v)
+                    for (int r = 0; r < 3; ++r) rows.push_back(3 * int64_t{u} + r);
+            for (int r = 0; r <= d; ++r) rows.push_back(3 * int64_t{v} + r);
+            colStart.push_back(static_cast<int64_t>(rows.size()));
+        }
+    for (int threads : {3, 8}) {
+        SCOPED_TRACE(threads);
+        const auto b = BuildTakingOrdering(text, threads);
+        const qelfea::FeaModel& model = b->model;
+        ASSERT_EQ(model.nodes.size(), static_cast<size_t>(w * w));
+        for (int p = 0; p < w * w; ++p) ASSERT_EQ(model.nodes[static_cast<size_t>(p)].number, p + 1);
+        const qelfea::NodeAdjacency& graph = b->graph;
+        const qelfea::SymmetricPattern& p = b->sys.Pattern();
+        ASSERT_EQ(std::vector<int64_t>(p.colStart.begin(), p.colStart.end()), colStart);
+        ASSERT_EQ(p.rowIndex.size(), rows.size());
+        for (size_t e = 0; e < rows.size(); ++e) ASSERT_EQ(p.rowIndex[e], rows[e]) << "entry " << e;
+        ASSERT_EQ(graph.xadj.size(), static_cast<size_t>(vertices) + 1);
+        ASSERT_EQ(graph.xadj[0], 0);
+        ASSERT_EQ(graph.adjncy.size(), static_cast<size_t>(graph.xadj.back()));
+        for (int v = 0; v < vertices; ++v)
+            ASSERT_EQ(std::vector<int>(graph.adjncy.begin() + graph.xadj[v], graph.adjncy.begin() + graph.xadj[v + 1]),
+                      std::vector<int>(want[v].begin(), want[v].end())) << "node " << v;
+    }
 }
 
 // Lifting every node by 1 strains the springs alone: K·u is k at each free node, and at a master
@@ -271,17 +382,11 @@ TEST(FeaAssembly, OrderingGraphIsThePatternsNodeGraph)
     text.insert(text.find("*SPRING\n") + 8, "90001 T=0 N=75,3000 K=500.000000 DIR=0,0,1 G=1 L=1 TWR=1\n");
     for (int threads : {2, 8}) {
         SCOPED_TRACE(threads);
-        Threads t(threads);
-        qelfea::FeaModel model;
-        qelfea::ParseKeywordText(text, "raft.dat", model);
-        qelfea::ElementCache cache;
-        FeaSystem sys;
-        qelfea::FeaLog log;
-        std::vector<int64_t> groups;
-        std::vector<double> xyz;
-        qelfea::NodeAdjacency graph;
-        sys.Build(model, INT_MAX, true, cache, log, [&] { sys.TakeOrderingInput(groups, xyz, graph); });
-        const qelfea::SymmetricPattern& p = sys.Pattern();
+        const auto b = BuildTakingOrdering(text, threads);
+        const qelfea::FeaModel& model = b->model;
+        const qelfea::EquationNodeList& groups = b->groups;
+        const qelfea::NodeAdjacency& graph = b->graph;
+        const qelfea::SymmetricPattern& p = b->sys.Pattern();
         ASSERT_EQ(static_cast<int64_t>(groups.size()), p.n);
         std::vector<int> vertexOf(groups.size());
         int vertices = 0;
@@ -297,6 +402,16 @@ TEST(FeaAssembly, OrderingGraphIsThePatternsNodeGraph)
             }
         ASSERT_EQ(graph.xadj.size(), static_cast<size_t>(vertices) + 1);
         ASSERT_EQ(graph.xadj[0], 0);
+        // The groups' numbering handed with the graph is the groups' own.
+        ASSERT_EQ(graph.groupOf.size(), groups.size());
+        ASSERT_EQ(graph.first.size(), static_cast<size_t>(vertices) + 1);
+        ASSERT_EQ(graph.weight.size(), static_cast<size_t>(vertices));
+        for (size_t e = 0; e < groups.size(); ++e) {
+            ASSERT_EQ(graph.groupOf[e], vertexOf[e]) << "equation " << e;
+            if (e == 0 || vertexOf[e] != vertexOf[e - 1]) ASSERT_EQ(graph.first[static_cast<size_t>(vertexOf[e])], static_cast<int64_t>(e));
+        }
+        ASSERT_EQ(graph.first.back(), p.n);
+        for (int v = 0; v < vertices; ++v) ASSERT_EQ(graph.weight[v], graph.first[v + 1] - graph.first[v]) << "node " << v;
         ASSERT_EQ(graph.adjncy.size(), static_cast<size_t>(graph.xadj.back()));
         for (int v = 0; v < vertices; ++v)
             ASSERT_EQ(std::vector<int>(graph.adjncy.begin() + graph.xadj[v], graph.adjncy.begin() + graph.xadj[v + 1]),
