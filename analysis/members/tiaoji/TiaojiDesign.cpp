@@ -267,7 +267,15 @@ bool CalcuTiaojiPressure(TiaojiCell* cells, int count, const double* matrix, dou
 
 TiaojiSectionCells TiaojiCellsUnder(const TiaojiCell* cells, int count, const TiaojiSection& sec) {
   TiaojiSectionCells under;
-  if (count <= 0) return under;
+  TiaojiCellsUnder(cells, count, sec, under);
+  return under;
+}
+
+void TiaojiCellsUnder(const TiaojiCell* cells, int count, const TiaojiSection& sec, TiaojiSectionCells& under) {
+  under.cell.clear();
+  under.in.clear();
+  under.arm.clear();
+  if (count <= 0) return;
   const double yf = (sec.xy[1] + sec.xy[3]) / 2;
   double x0 = sec.xy[0], x1 = sec.xy[0], y0 = sec.xy[1], y1 = sec.xy[1];
   for (int k = 1; k < 4; ++k) {
@@ -287,7 +295,6 @@ TiaojiSectionCells TiaojiCellsUnder(const TiaojiCell* cells, int count, const Ti
     under.in.push_back(in);
     under.arm.push_back(sec.side == 0 ? yf - gy : gy - yf);
   }
-  return under;
 }
 
 double SumCellMoment(const TiaojiCell* cells, const TiaojiSectionCells& under) {
@@ -518,7 +525,10 @@ bool StripIsDesignable(const CBaseModel& m, const CTiaoji& t) {
 void DesignAllTiaoji(const RunContext& run) {
   if (run.model.m_aTiaoji.GetSize() == 0) return;
   CalcuAllTiaojiLoads(run.model, run.fsb);
-  std::vector<TiaojiCell> cells(kTiaojiCellCapacity);
+  // The cells (400 KB) and the sections' cell lists are kept from one design to the next: made
+  // afresh, their pages came from the system each time. Every strip's grid writes the cells it uses.
+  thread_local std::vector<TiaojiCell> cells(kTiaojiCellCapacity);
+  thread_local TiaojiSectionCells underM[2], underV[2];
   std::vector<TiaojiSection> secM(20), secV(20);
   double matrix[9] = {};
   std::vector<char> designable(run.model.m_aTiaoji.GetSize(), 0);
@@ -562,9 +572,10 @@ void DesignAllTiaoji(const RunContext& run) {
     MakeRigidBaseMatrix(cells.data(), count, matrix);
     const double half = TiaojiHalfWidth(cells.data(), count);
     // The cells under each section are the same for every combination.
-    TiaojiSectionCells underM[2], underV[2];
-    for (int k = 0; k < nm && k < 2; ++k) underM[k] = TiaojiCellsUnder(cells.data(), count, secM[k]);
-    for (int k = 0; k < nv && k < 2; ++k) underV[k] = TiaojiCellsUnder(cells.data(), count, secV[k]);
+    for (int k = 0; k < 2; ++k) {
+      TiaojiCellsUnder(cells.data(), k < nm ? count : 0, secM[k], underM[k]);
+      TiaojiCellsUnder(cells.data(), k < nv ? count : 0, secV[k], underV[k]);
+    }
     for (INT_PTR c = 0; c < run.model.m_aLoadComb.GetSize(); ++c) {
       CTiaojiResult* r = t->GetResult(static_cast<int>(c), 1);
       if (r == nullptr) continue;

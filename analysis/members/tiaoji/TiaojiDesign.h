@@ -71,6 +71,8 @@ double SumCellMoment(const TiaojiCell* cells, int count, const TiaojiSection& se
 double SumCellForce(const TiaojiCell* cells, int count, const TiaojiSection& sec);
 /// The cells of the section, for the sums below.
 TiaojiSectionCells TiaojiCellsUnder(const TiaojiCell* cells, int count, const TiaojiSection& sec);
+/// The same into under, whose lists keep their room.
+void TiaojiCellsUnder(const TiaojiCell* cells, int count, const TiaojiSection& sec, TiaojiSectionCells& under);
 /// The sums above over the section's cells, in the same order. A cell outside adds p·0 to the resultant,
 /// nothing while every pressure is finite: `finite` as CalcuTiaojiPressure returned it, else all count cells.
 double SumCellMoment(const TiaojiCell* cells, const TiaojiSectionCells& under);
