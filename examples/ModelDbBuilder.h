@@ -265,4 +265,25 @@ class MeshDbBuilder {
 /// and text formats of the modeller's writer (section, key, value).
 const std::vector<std::array<std::wstring, 3>>& DefaultParameters();
 
+/// The grid lines of AddStripUnderTwoWalls.
+struct TwoWallLines {
+  int own, partner;
+};
+
+/// Two 240 walls 6 m long on grid lines 600 mm apart: the own line from (0, 0) to (6000, 0), the partner's at
+/// y −600 from (6000, −600) to (0, −600), the other way round (or the own line's way with sameWay); one 2000 × 500
+/// strip on the own line and the partner entry on the other, base −1.5 m, fk 150, ηb 0.3, ηd 1.6, fk_dd 1.5.
+inline TwoWallLines AddStripUnderTwoWalls(ModelDbBuilder& b, bool sameWay = false) {
+  const int a0 = b.AddNode(0, 0), a1 = b.AddNode(6000, 0);
+  const int b0 = b.AddNode(sameWay ? 0 : 6000, -600), b1 = b.AddNode(sameWay ? 6000 : 0, -600);
+  const TwoWallLines lines{b.AddGridLine(a0, a1, b.AddAxis(a0, a1, L"A")), b.AddGridLine(b0, b1, b.AddAxis(b0, b1, L"B"))};
+  const int wall = b.AddWallDef(240);
+  b.AddWall(lines.own, wall);
+  b.AddWall(lines.partner, wall);
+  const BeamBearing soil{150.0, 0.3, 1.6, 1.5};
+  b.AddStripFooting(lines.own, b.AddRectStripFootingDef(2000, 500), -1.5, soil);
+  b.AddStripFooting(lines.partner, -(lines.own + 1), -1.5, soil);
+  return lines;
+}
+
 }  // namespace fixtures

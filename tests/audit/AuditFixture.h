@@ -56,6 +56,14 @@ std::string LE(T v) {
   return s;
 }
 
+/// How many of the result tree's node labels hold text.
+inline int LabelsHolding(JcAuditContext& ctx, const wchar_t* text) {
+  int n = 0;
+  for (int64_t i = 0; i < ctx.ResultTree().GetNodeCount(); ++i)
+    n += ctx.ResultTree().GetNodeLabel(static_cast<int>(i)).find(text) != std::wstring::npos;
+  return n;
+}
+
 /// Value lines of the items the context's result tree holds for one check.
 inline std::vector<std::string> ItemLines(JcAuditContext& ctx, int code) {
   std::vector<std::string> lines;

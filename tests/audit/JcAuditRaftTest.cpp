@@ -119,13 +119,7 @@ TEST_F(RaftAudit, PileBearingNotCheckedIsListedAsNotAudited) {
   p.iCombAvg = p.iCombMax = p.iCombAvgE = p.iCombMaxE = -1;
   p.AVGW = p.MAXW = L"TRUE";  // the wind columns of the general rules, combination 0
   result().m_pile.push_back(p);
-  const auto notAudited = [&] {
-    int n = 0;
-    for (int64_t i = 0; i < ctx.ResultTree().GetNodeCount(); ++i)
-      n += ctx.ResultTree().GetNodeLabel(static_cast<int>(i)).find(L"（未校审：无标准组合，未验算桩承载力）") !=
-           std::wstring::npos;
-    return n;
-  };
+  const auto notAudited = [&] { return LabelsHolding(ctx, L"（未校审：无标准组合，未验算桩承载力）"); };
   ctx.RunAudit();
   EXPECT_EQ(notAudited(), 1);
   result().m_pile[0].iCombAvgE = 2, result().m_pile[0].AVGE = L"TRUE";

@@ -179,13 +179,7 @@ TEST_F(StripCapAudit, CapPileReactionsNotCheckedAreListedAsNotAudited) {
   JcAuditContext::RegisterMemberAudit(400, [this] { return std::make_unique<JcAudit_Dais>(&base()); });
   for (int member : {100, 200, 300, 500, 600, 700, 800, 900}) JcAuditContext::RegisterMemberAudit(member, nullptr);
   DaisPileCheckResult& p = *AddCap().Result().m_pPileCheck;
-  const auto notAudited = [&] {
-    int n = 0;
-    for (int64_t i = 0; i < ctx.ResultTree().GetNodeCount(); ++i)
-      n += ctx.ResultTree().GetNodeLabel(static_cast<int>(i)).find(L"（未校审：无标准组合，未验算桩承载力）") !=
-           std::wstring::npos;
-    return n;
-  };
+  const auto notAudited = [&] { return LabelsHolding(ctx, L"（未校审：无标准组合，未验算桩承载力）"); };
   for (const wchar_t* stored : {L"", L"TRUE"}) {
     p.dR = 0.0;
     for (auto& c : p.check) c = {-1, -1.0, stored};

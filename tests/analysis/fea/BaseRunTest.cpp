@@ -36,6 +36,40 @@ class BaseRun : public EngineRunFixture {
  protected:
   BaseRun() : EngineRunFixture("base-run-") {}
 
+  // The 2 × 2 raft with its member results made and one record given a value (returned).
+  CFeaPointResult* RaftWithAValuedRecord() {
+    BuildRaft(2, 20000.0);
+    M().CreateMemberResults();
+    CFeaPointResult* kept = M().m_aFeaPoint[4]->m_aSrcResult[0];
+    kept->dValue[3] = 2.5;
+    return kept;
+  }
+  // The sizes of every node's case and source lists, then (withPlates) every plate's case list.
+  std::vector<INT_PTR> ListSizes(bool withPlates) {
+    std::vector<INT_PTR> sizes;
+    for (const CFeaPoint* p : M().m_aFeaPoint)
+      for (const auto* list : {&p->m_aCaseResult, &p->m_aSrcResult}) sizes.push_back(list->GetSize());
+    if (withPlates)
+      for (const CFeaPlate* p : M().m_aFeaPlate) sizes.push_back(p->m_aCaseResult.GetSize());
+    return sizes;
+  }
+  // Every list back at its size, no record lost or given a value but kept, which is the same record.
+  void ExpectRecordsBack(const std::vector<INT_PTR>& sizes, bool withPlates, const CFeaPointResult* kept) {
+    size_t s = 0;
+    for (const CFeaPoint* p : M().m_aFeaPoint)
+      for (const auto* list : {&p->m_aCaseResult, &p->m_aSrcResult}) {
+        ASSERT_EQ(list->GetSize(), sizes[s++]);
+        for (const CFeaPointResult* r : *list) {
+          ASSERT_NE(r, nullptr);
+          if (r != kept) EXPECT_EQ(r->dValue[3], 0.0);
+        }
+      }
+    if (withPlates)
+      for (const CFeaPlate* p : M().m_aFeaPlate) ASSERT_EQ(p->m_aCaseResult.GetSize(), sizes[s++]);
+    EXPECT_EQ(M().m_aFeaPoint[4]->m_aSrcResult[0], kept);
+    EXPECT_EQ(kept->dValue[3], 2.5);
+  }
+
   // Raft of n × n plates of 1 m on springs of modulus k (kN/m³) by tributary area; plate self weight
   // 15 kPa (dead) and live 10 kPa.
   void BuildRaft(int n, double k) {
@@ -522,14 +556,8 @@ TEST_F(BaseRun, RecordsComeBackWhenTheRunEndsBeforeTheEngine) {
       SetUp();
       std::optional<EveryModelOut> out;
       if (meshOut) out.emplace();
-      BuildRaft(2, 20000.0);
-      M().CreateMemberResults();
-      CFeaPointResult* kept = M().m_aFeaPoint[4]->m_aSrcResult[0];
-      kept->dValue[3] = 2.5;
-      std::vector<INT_PTR> sizes;
-      for (const CFeaPoint* p : M().m_aFeaPoint)
-        for (const auto* list : {&p->m_aCaseResult, &p->m_aSrcResult}) sizes.push_back(list->GetSize());
-      for (const CFeaPlate* p : M().m_aFeaPlate) sizes.push_back(p->m_aCaseResult.GetSize());
+      const CFeaPointResult* kept = RaftWithAValuedRecord();
+      const std::vector<INT_PTR> sizes = ListSizes(true);
       ASSERT_EQ(sizes[0], 2);
       if (written) {
         SetProgramFolder(ToWindowsPath(m_dir.string()));  // no engine library there
@@ -539,18 +567,7 @@ TEST_F(BaseRun, RecordsComeBackWhenTheRunEndsBeforeTheEngine) {
       }
       EXPECT_EQ(RunBaseModel(CurrentRunContext()), 0);
       EXPECT_EQ(fs::exists(MidData() / "CAL_MID.dat"), written);
-      size_t s = 0;
-      for (const CFeaPoint* p : M().m_aFeaPoint)
-        for (const auto* list : {&p->m_aCaseResult, &p->m_aSrcResult}) {
-          ASSERT_EQ(list->GetSize(), sizes[s++]);
-          for (const CFeaPointResult* r : *list) {
-            ASSERT_NE(r, nullptr);
-            if (r != kept) EXPECT_EQ(r->dValue[3], 0.0);
-          }
-        }
-      for (const CFeaPlate* p : M().m_aFeaPlate) ASSERT_EQ(p->m_aCaseResult.GetSize(), sizes[s++]);
-      EXPECT_EQ(M().m_aFeaPoint[4]->m_aSrcResult[0], kept);
-      EXPECT_EQ(kept->dValue[3], 2.5);
+      ExpectRecordsBack(sizes, true, kept);
     }
 }
 
@@ -692,13 +709,8 @@ TEST_F(BaseRun, RecoveryThatFailsLeavesEveryRecordBack) {
     SetUp();
     std::optional<EveryModelOut> out;
     if (meshOut) out.emplace();
-    BuildRaft(2, 20000.0);
-    M().CreateMemberResults();
-    CFeaPointResult* kept = M().m_aFeaPoint[4]->m_aSrcResult[0];
-    kept->dValue[3] = 2.5;
-    std::vector<INT_PTR> sizes;
-    for (const CFeaPoint* p : M().m_aFeaPoint)
-      for (const auto* list : {&p->m_aCaseResult, &p->m_aSrcResult}) sizes.push_back(list->GetSize());
+    const CFeaPointResult* kept = RaftWithAValuedRecord();
+    const std::vector<INT_PTR> sizes = ListSizes(false);
     ASSERT_EQ(sizes[0], 2);
     const std::string plates = Bytes(M().m_aFeaPlate), nodes = Bytes(M().m_aFeaPoint);
     g_watchedList = meshOut ? nullptr : &M().m_aFeaPoint[0]->m_aCaseResult;
@@ -712,17 +724,7 @@ TEST_F(BaseRun, RecoveryThatFailsLeavesEveryRecordBack) {
     UnregisterStandInModule(L"qelfea64.dll");
     EXPECT_NE(m_log.find(L"基本模型提取结果失败!"), std::wstring::npos);
     EXPECT_EQ(g_recordsAtRecovery, meshOut ? -1 : 0);
-    size_t s = 0;
-    for (const CFeaPoint* p : M().m_aFeaPoint)
-      for (const auto* list : {&p->m_aCaseResult, &p->m_aSrcResult}) {
-        ASSERT_EQ(list->GetSize(), sizes[s++]);
-        for (const CFeaPointResult* r : *list) {
-          ASSERT_NE(r, nullptr);
-          if (r != kept) EXPECT_EQ(r->dValue[3], 0.0);
-        }
-      }
-    EXPECT_EQ(M().m_aFeaPoint[4]->m_aSrcResult[0], kept);
-    EXPECT_EQ(kept->dValue[3], 2.5);
+    ExpectRecordsBack(sizes, false, kept);
     EXPECT_TRUE(Bytes(M().m_aFeaPlate) == plates);
     EXPECT_TRUE(Bytes(M().m_aFeaPoint) == nodes);
   }

@@ -110,14 +110,9 @@ class RaftPunchBookRows : public punchtest::PunchHandFixture {};
 TEST_F(RaftPunchBookRows, Ec2ColumnOnARigidPierIsNotRequiredWithItsReason) {
   Build(10000, 10000, 1);
   CBaseModel& m = s.M();
-  const double outline[] = {-10000, -10000, 10000, -10000, 10000, 0, 0, 0, 0, 10000, -10000, 10000};
-  m.m_aRaft[0]->SetOutline(outline, 6);
+  ReentrantCornerAtOrigin();
   const int col = Column(-2500, -2500, 3000);
-  auto* pier = new CColumnPierDef();
-  pier->kind = CColumnPierDef::kUpper;
-  pier->x = pier->y = 1600;
-  pier->h = 1200;
-  m.m_aColumnPierDef.Add(pier);
+  Pier(1600, 1600, 1200, CColumnPierDef::kUpper);
   m.m_aColumn[col]->m_nPier = 0;
   Combine();
   auto* b = new CPunchMember();

@@ -29,6 +29,7 @@ namespace {
 constexpr double kH0 = 550, kRgb = 0.7 * 1.43;  // GB: 0.7·(0.4 + 1.2/βs)·βhp·ft with βs ≤ 2, βhp 1.0
 
 struct PunchRaft : punchtest::PunchHandFixture {
+  using PunchHandFixture::Pier;
   void TestBody() override {}
   explicit PunchRaft(int code, double right = 10000, double top = 10000) : code(code) {
     Build(right, top, code);
@@ -44,12 +45,6 @@ struct PunchRaft : punchtest::PunchHandFixture {
     p.dMx = mx, p.dMy = my;
     ColumnBody(col);
     return *this;
-  }
-  // A column pier under the column to come (kind 0 upper, 1 lower with vertical sides), x × y × h mm.
-  void Pier(int x, int y, int h, int kind = 0) {
-    auto* pier = new CColumnPierDef();
-    pier->kind = kind, pier->x = x, pier->y = y, pier->h = h, pier->h1 = kind == 1 ? 90 : 0;
-    s.M().m_aColumnPierDef.Add(pier);
   }
   // The column stands on pier 0; the body becomes the pier's (kind 1) when pierBody.
   void StandOnPier(bool pierBody) {

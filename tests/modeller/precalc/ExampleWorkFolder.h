@@ -1,5 +1,5 @@
-// A copy of a built example's model database as the calculation's work folder; the previous work
-// folder comes back after each test.
+// A private folder, or a copy of a built example's model database in one, as the calculation's work
+// folder; the previous work folder comes back after each test.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,12 +14,9 @@
 #include "precalc/FoundationParams.h"
 #include "session/ModellerGlobals.h"
 
-class ExampleWorkFolder : public ::testing::Test {
+class WorkFolderTest : public ::testing::Test {
  protected:
-  explicit ExampleWorkFolder(const char* example) : example_(example) {}
-
   void SetUp() override {
-    std::filesystem::copy_file(BuildDir() + "/examples/" + example_ + "/Dravo_0.MDB", dir.native() + "/Dravo_0.mdb");
     saved = g_WorkPath;
     g_WorkPath = CString(dir.win(L"").c_str());
     SetWorkPathBuffer();
@@ -38,6 +35,16 @@ class ExampleWorkFolder : public ::testing::Test {
 
   TempDir dir;
   CString saved;
+};
+
+class ExampleWorkFolder : public WorkFolderTest {
+ protected:
+  explicit ExampleWorkFolder(const char* example) : example_(example) {}
+
+  void SetUp() override {
+    std::filesystem::copy_file(BuildDir() + "/examples/" + example_ + "/Dravo_0.MDB", dir.native() + "/Dravo_0.mdb");
+    WorkFolderTest::SetUp();
+  }
 
  private:
   std::string example_;

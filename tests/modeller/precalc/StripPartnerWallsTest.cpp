@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ExampleDirs.h"
+#include "ExampleWorkFolder.h"
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
 #include "examples/ModelDbBuilder.h"
@@ -27,29 +28,12 @@ using namespace fixtures;
 // from (6000, −600) to (0, −600), the other way round. One 2000 × 500 strip on the own line, centred between the
 // walls (EC −300), with the partner entry on the other line; base −1.5 m, fk 150, ηb 0.3, ηd 1.6, fk_dd 1.5.
 // Each wall carries dead 150 kN/m and its own moment My and shear Qx; the one row: standard 1.0D.
-class StripPartnerWalls : public ::testing::Test {
+class StripPartnerWalls : public WorkFolderTest {
  protected:
-  void SetUp() override {
-    saved = g_WorkPath;
-    g_WorkPath = CString(dir.win(L"").c_str());
-    SetWorkPathBuffer();
-    g_CalPara = FoundationParams();
-  }
-  void TearDown() override {
-    g_WorkPath = saved;
-    SetWorkPathBuffer();
-  }
   void Build(double ownMy, double partnerMy, double partnerQx, int partnerWallEc = 0) {
     ModelDbBuilder b;
     ASSERT_TRUE(b.Create(ToWindowsPath(BuildDir() + "/bin/qeljc") + L"\\ZIZAZEDU.mdb", dir.win(L"Dravo_0.mdb")));
-    const int a0 = b.AddNode(0, 0), a1 = b.AddNode(6000, 0), b0 = b.AddNode(6000, -600), b1 = b.AddNode(0, -600);
-    const int own = b.AddGridLine(a0, a1, b.AddAxis(a0, a1, L"A")), partner = b.AddGridLine(b0, b1, b.AddAxis(b0, b1, L"B"));
-    const int wall = b.AddWallDef(240);
-    b.AddWall(own, wall);
-    b.AddWall(partner, wall);
-    const BeamBearing soil{150.0, 0.3, 1.6, 1.5};
-    b.AddStripFooting(own, b.AddRectStripFootingDef(2000, 500), -1.5, soil);
-    b.AddStripFooting(partner, -(own + 1), -1.5, soil);
+    const auto [own, partner] = AddStripUnderTwoWalls(b);
     for (const int g : {own, partner}) b.SetGridLoad(g, Dead, N, 150.0);
     b.SetGridLoad(own, Dead, My, ownMy);
     b.SetGridLoad(partner, Dead, My, partnerMy);
@@ -58,13 +42,10 @@ class StripPartnerWalls : public ::testing::Test {
     b.SetLoadChoice({0, 1, 0, 0, 0, 0, 0});
     b.AddCombination(1, {{Dead, 1.0}});
     ASSERT_TRUE(b.Finish());
-    zorDAODatabase edit;
-    ASSERT_TRUE(edit.Open(CString(dir.win(L"Dravo_0.mdb").c_str())));
-    ASSERT_TRUE(edit.Execute(L"update app_tj set ec = -300 where kind = 1"));
+    Execute(L"update app_tj set ec = -300 where kind = 1");
     CString sql;
     sql.Format(L"update app_wall set ec = %d where ngrid = %d", partnerWallEc, partner);
-    ASSERT_TRUE(edit.Execute(sql));
-    edit.Close();
+    Execute(sql);
   }
   // Pk,max − Pk of the book's first row and its width (m).
   void FirstRow(double& spread, double& width) {
@@ -86,9 +67,6 @@ class StripPartnerWalls : public ::testing::Test {
     s << in.rdbuf();
     return s.str();
   }
-
-  TempDir dir;
-  CString saved;
 };
 
 // In the footing's axes (its own line's direction, the normal to its right) the partner's moment and shear about

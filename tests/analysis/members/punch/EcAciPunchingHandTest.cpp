@@ -902,18 +902,10 @@ TEST_F(EcAciPunching, ColumnOnARigidUpperPierIsNotRequiredBesideAFreeEdgeToo) {
       g_pCurModel = g_pMainModel;
       body.m_aColumn.RemoveAll();
       Setup(code);
-      CBaseModel& m = s.M();
-      if (p.notch) {
-        const double outline[] = {-10000, -10000, 10000, -10000, 10000, 0, 0, 0, 0, 10000, -10000, 10000};
-        m.m_aRaft[0]->SetOutline(outline, 6);
-      }
+      if (p.notch) ReentrantCornerAtOrigin();
       const int col = Column(p.x, p.y, 3000);
-      auto* pier = new CColumnPierDef();
-      pier->kind = CColumnPierDef::kUpper;
-      pier->x = pier->y = 1600;
-      pier->h = 1200;
-      m.m_aColumnPierDef.Add(pier);
-      m.m_aColumn[col]->m_nPier = 0;
+      Pier(1600, 1600, 1200, CColumnPierDef::kUpper);
+      s.M().m_aColumn[col]->m_nPier = 0;
       Combine();
       ColumnBody(col);
       ResetPunchWorkspace();

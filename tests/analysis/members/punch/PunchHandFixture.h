@@ -56,6 +56,18 @@ class PunchHandFixture : public ::testing::Test {
     m.m_aZivNode.Add(n);
     return n->GetIndex();
   }
+  // The raft of Build(10000, 10000) cut to an L: the quadrant x > 0, y > 0 left out, a re-entrant corner at
+  // the origin.
+  void ReentrantCornerAtOrigin() {
+    const double outline[] = {-10000, -10000, 10000, -10000, 10000, 0, 0, 0, 0, 10000, -10000, 10000};
+    s.M().m_aRaft[0]->SetOutline(outline, 6);
+  }
+  // A column pier (kind 0 upper, 1 lower with vertical sides), x × y × h mm, for m_nPier to name.
+  void Pier(int x, int y, int h, int kind = 0) {
+    auto* pier = new CColumnPierDef();
+    pier->kind = kind, pier->x = x, pier->y = y, pier->h = h, pier->h1 = kind == 1 ? 90 : 0;
+    s.M().m_aColumnPierDef.Add(pier);
+  }
   int Column(double x, double y, double dead) {
     CBaseModel& m = s.M();
     const int node = Node(x, y);

@@ -28,16 +28,7 @@ struct Walls {
 void BuildProject(const fs::path& project, const Walls& w) {
   ModelDbBuilder b;
   ASSERT_TRUE(BeginProject(project, b));
-  const int a0 = b.AddNode(0, 0), a1 = b.AddNode(6000, 0);
-  const int b0 = b.AddNode(w.sameWay ? 0 : 6000, -600), b1 = b.AddNode(w.sameWay ? 6000 : 0, -600);
-  const int own = b.AddGridLine(a0, a1, b.AddAxis(a0, a1, L"A"));
-  const int partner = b.AddGridLine(b0, b1, b.AddAxis(b0, b1, L"B"));
-  const int wall = b.AddWallDef(240);
-  b.AddWall(own, wall);
-  b.AddWall(partner, wall);
-  const BeamBearing soil{150.0, 0.3, 1.6, 1.5};
-  b.AddStripFooting(own, b.AddRectStripFootingDef(2000, 500), -1.5, soil);
-  b.AddStripFooting(partner, -(own + 1), -1.5, soil);
+  const auto [own, partner] = AddStripUnderTwoWalls(b, w.sameWay);
   b.SetGridLoad(own, Dead, N, w.own);
   b.SetGridLoad(partner, Dead, N, w.partner);
   if (w.ownMy != 0) b.SetGridLoad(own, Dead, My, w.ownMy);
