@@ -9,10 +9,26 @@
 
 #include "ExampleDirs.h"
 #include "dao/zorDAODatabase.h"
+#include "dao/zorDAORecordset.h"
 #include "platform/winapi/TempDir.h"
+#include "precalc/CalcModel.h"
 #include "precalc/CalcWorkPath.h"
 #include "precalc/FoundationParams.h"
 #include "session/ModellerGlobals.h"
+
+// The calculation model and its strips read from the work folder's database; false when the model cannot be
+// opened. The caller frees the strips and releases the model.
+inline bool LoadCalStrips(ClassCalData& data, zorDAODatabase& db) {
+  if (!data.LoadCalModel(db)) return false;
+  data.AllocCalStrips(120, 20);
+  {
+    zorDAORecordset rs(&db);
+    data.ReadCalDefTJ(rs);
+    data.ReadCalAppTJ(rs);
+  }
+  data.ResolveCalStrips();
+  return true;
+}
 
 class WorkFolderTest : public ::testing::Test {
  protected:

@@ -78,14 +78,7 @@ class StripSizingModel : public ExampleWorkFolder {
     data.ReleaseCalModel(db);
     ExampleWorkFolder::TearDown();
   }
-  void Load() {
-    ASSERT_TRUE(data.LoadCalModel(db));
-    data.AllocCalStrips(120, 20);
-    zorDAORecordset rs(&db);
-    data.ReadCalDefTJ(rs);
-    data.ReadCalAppTJ(rs);
-    data.ResolveCalStrips();
-  }
+  void Load() { ASSERT_TRUE(LoadCalStrips(data, db)); }
 
   ClassCalData data;
   zorDAODatabase db;

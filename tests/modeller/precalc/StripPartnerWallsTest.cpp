@@ -107,14 +107,7 @@ TEST_F(StripPartnerWalls, SizingCentresOnTheReversedPartnersOffsetWall) {
   Build(0, 0, 0, 60);
   ClassCalData data;
   zorDAODatabase db;
-  ASSERT_TRUE(data.LoadCalModel(db));
-  data.AllocCalStrips(120, 20);
-  {
-    zorDAORecordset rs(&db);
-    data.ReadCalDefTJ(rs);
-    data.ReadCalAppTJ(rs);
-  }
-  data.ResolveCalStrips();
+  ASSERT_TRUE(LoadCalStrips(data, db));
   ClsCal_TJ_JXW_GuiFan sizing;
   sizing.Size(-1, {0, 1}, 1, -1.5);
   ASSERT_EQ(sizing.m_placed.size(), 2u);
