@@ -5,6 +5,7 @@
 #include <new>
 
 #include "classlib/CArray.h"
+#include "fea/WordSteps.h"
 #include "fea/ZstdCopy.h"
 
 namespace {
@@ -16,15 +17,10 @@ PointerListAside::PointerListAside(CPtrArray* list) {
   const auto n = static_cast<std::size_t>(list->GetSize());
   try {
     // A list made in turn from the pools steps by one slot most of the time: the steps compress.
-    std::vector<std::uint64_t> steps(n);
-    std::uint64_t last = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-      const auto p = reinterpret_cast<std::uintptr_t>(list->GetAt(static_cast<INT_PTR>(i)));
-      steps[i] = static_cast<std::uint64_t>(p) - last;
-      last = p;
-    }
-    const std::size_t bytes = n * sizeof(std::uint64_t);
-    if (!zstdcopy::Pack(steps.data(), bytes, m_packed)) return;
+    std::vector<void*> raw(list->GetData(), list->GetData() + n);
+    const std::size_t bytes = n * sizeof(void*);
+    wordsteps::Steps(raw.data(), bytes / 4, sizeof(void*) / 4);
+    if (!zstdcopy::Pack(raw.data(), bytes, m_packed)) return;
   } catch (const std::bad_alloc&) {
     m_packed.clear();
     return;
@@ -39,16 +35,10 @@ PointerListAside::~PointerListAside() { Restore(); }
 
 void PointerListAside::Restore() {
   if (m_list == nullptr) return;
-  std::vector<std::uint64_t> steps(m_count);
-  const std::size_t bytes = m_count * sizeof(std::uint64_t);
-  zstdcopy::Unpack(m_packed, steps.data(), bytes);
+  const std::size_t bytes = m_count * sizeof(void*);
   m_list->SetSize(static_cast<INT_PTR>(m_count));
-  void** to = m_list->GetData();
-  std::uint64_t at = 0;
-  for (std::size_t i = 0; i < m_count; ++i) {
-    at += steps[i];
-    to[i] = reinterpret_cast<void*>(static_cast<std::uintptr_t>(at));
-  }
+  zstdcopy::Unpack(m_packed, m_list->GetData(), bytes);
+  wordsteps::Sums(m_list->GetData(), bytes / 4, sizeof(void*) / 4);
   m_list = nullptr;
   std::vector<std::uint8_t>().swap(m_packed);
   m_count = 0;
