@@ -268,25 +268,30 @@ TEST_F(StripTest, SeismicAndStandardCombinations) {
 }
 
 // Footings of other widths designed in turn in one process, each by its own hand: 240 kN/m on b, p = 240/b,
-// cantilever c = (b − 240)/2, M = p·c²/2, V = p·c. 2000: 120 kPa, 46.464 kN·m/m, 105.6 kN/m; 800 (80 columns
-// of cells, fewer than the 2000's 100): 300 kPa, c 280 mm, 11.76 kN·m/m, 84 kN/m.
+// cantilever c = (b − 240)/2, M = p·c²/2 at the wall face in every edition, and under GB 50007 V = p·c at the
+// face. 2000: 120 kPa, 46.464 kN·m/m, 105.6 kN/m; 800 (80 columns of cells, fewer than the 2000's 100): 300 kPa,
+// c 280 mm, 11.76 kN·m/m, 84 kN/m.
 TEST_F(StripTest, FootingsOfOtherWidthsInTurnKeepTheirOwnDesign) {
   struct Case {
     int width;
     double p, m, v;
   } cases[] = {{2000, 120.0, 46.464, 105.6}, {800, 300.0, 11.76, 84.0}, {2000, 120.0, 46.464, 105.6}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.width);
-    Reset();
-    CTiaoji& t = WallFooting(2, c.width);
-    b.Comb({1.3, 1.5});
-    b.Results();
-    DesignAllTiaoji(RunContextOf(m, nullptr, g_CombKindLists, g_nQuasiComb, {g_pSoilModel, g_pSoilData}));
-    const CTiaojiResult* r = t.GetResult(0, 1);
-    ASSERT_NE(r, nullptr);
-    EXPECT_NEAR(r->m_fPkAvg, c.p, 0.01);
-    EXPECT_NEAR(r->m_fM, c.m, c.m * 0.005);
-    EXPECT_NEAR(r->m_fV, c.v, c.v * 0.005);
+  for (const int edition : {0, 1, 2}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "edition " << edition << ", " << c.width);
+      Reset();
+      m.m_nCodeType = edition;
+      m.m_pCalPara->EuroConcreteCoef = 1.0;
+      CTiaoji& t = WallFooting(2, c.width);
+      b.Comb({1.3, 1.5});
+      b.Results();
+      DesignAllTiaoji(RunContextOf(m, nullptr, g_CombKindLists, g_nQuasiComb, {g_pSoilModel, g_pSoilData}));
+      const CTiaojiResult* r = t.GetResult(0, 1);
+      ASSERT_NE(r, nullptr);
+      EXPECT_NEAR(r->m_fPkAvg, c.p, 0.01);
+      EXPECT_NEAR(r->m_fM, c.m, c.m * 0.005);
+      if (edition == 0) EXPECT_NEAR(r->m_fV, c.v, c.v * 0.005);
+    }
   }
 }
 
